@@ -1,0 +1,41 @@
+// Diagnostic text of the library: the bounded formatter, debug lines and the
+// dump files. All text is UTF-8 inside; files are written as UTF-16LE.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Formats into buf only when the whole text and its terminator fit in
+// capacity characters: returns 1 then, else 0 with buf untouched.
+int FormatWide(char* buf, size_t capacity, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// Formats a message of any length.
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A debug line: to standard error while "logConsole" is on, and to the sink a
+// test installed. No result.
+void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Receives every debug line (tests); null removes it.
+void SetDebugSink(std::function<void(const std::string&)> sink);
+
+// Dump files in the per-user dump folder; nothing happens unless
+// revDataToFile is set. A file that cannot be opened is skipped.
+inline constexpr const char* kDumpLogFile = "RYX_Log.txt";
+inline constexpr const char* kDumpSimuFile = "RYX_simu_data.txt";
+
+// Appends the title, then the bytes as hex: "%.2x " each, two more spaces
+// after every 8th byte, a line end after every 16th, and a final line end.
+void DumpHexToLog(const char* title, const uint8_t* bytes, int length);
+
+// Appends the title, then one line per byte with its bits from 7 down to 0.
+void DumpSimuBits(const char* title, const uint8_t* bytes, int length);
+
+// Appends UTF-8 text, as UTF-16LE, to a dump file.
+void AppendDumpText(const char* fileName, const std::string& text);
+
+// Empties the dump log and writes its first line, as each write run does.
+void RecreateDumpLog();

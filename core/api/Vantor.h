@@ -1,0 +1,84 @@
+// The public interface of the core library: plain exported functions named
+// Vantor_*, the records they exchange, the callback types and result codes.
+// Every export catches its own failures and reports them as a result code.
+#pragma once
+
+#include <cstdint>
+
+#include "core/api/VantorRecords.h"
+
+#define VANTOR_API extern "C" __attribute__((visibility("default")))
+
+// Opaque handles. The context handle comes first in the context-level
+// exports; the display handle in the per-display and per-card exports.
+struct CoreContext;
+class DisplayObject;
+
+// Result codes the library produces. Any other non-zero code comes from the
+// transport callback and is passed up unchanged.
+enum VantorResult : int {
+  VANTOR_OK = 0,
+  VANTOR_FILE_OPEN_FAILED = 3,
+  VANTOR_FILE_PARSE_FAILED = 4,
+  VANTOR_INVALID_PARAMETER = 7,
+  VANTOR_NO_RECEIVING_CARD = 51,
+  VANTOR_CARD_DATA_CRC = 55,
+  VANTOR_CARD_FLASH_VERIFY = 56,
+  VANTOR_NO_SENDING_CARD = 150,
+  VANTOR_SENDING_FLASH_VERIFY = 151,
+  VANTOR_COMM_INVALID_PARAMETER = 1101,
+  VANTOR_COMM_CHECKSUM = 1104,
+  VANTOR_COMM_DATA_ERROR = 1105,
+};
+
+// The program's transport: sends txLen bytes and, when rxLen > 0, stores
+// exactly rxLen reply bytes. kind is the frame's object (0-15); delayMs is 0
+// except in send-only mode. Returns 0 or a communication result code.
+typedef int (*TransferCallback)(const uint8_t* tx, int txLen, uint8_t* rx, int rxLen, int kind,
+                                int delayMs, void* user);
+
+// Progress of a long operation, called on the thread that runs it.
+typedef void (*ProgressCallback)(int status, int percent, void* user);
+
+// ---- Initialisation and library-wide settings ----
+// Writes the library version (6) to each pointer that is not null.
+VANTOR_API void Vantor_Version(int* version, int* versionAgain);
+VANTOR_API CoreContext* Vantor_Init();
+VANTOR_API void Vantor_DeInit(CoreContext* ctx);
+VANTOR_API void Vantor_SetSrcFrameRate(CoreContext* ctx, float rate);
+VANTOR_API float Vantor_GetSrcFrameRate(CoreContext* ctx);
+VANTOR_API int Vantor_SetLightOrderProcFront(CoreContext* ctx, int flag);
+// The handle is accepted and ignored: the flag is library-wide.
+VANTOR_API int Vantor_IsLightOrderProcFront(CoreContext* ctx);
+VANTOR_API int Vantor_SetWorkMode(CoreContext* ctx, int mode);
+VANTOR_API void Vantor_SetSysConf(CoreContext* ctx, int workMode, int sysClockOption,
+                                  int sysPwmWeightOption, int ignored, int revDataToFile,
+                                  int sysWaveOption, int simuDataToFile);
+VANTOR_API void Vantor_GetSysConf(CoreContext* ctx, int* workMode, int* sysClockOption,
+                                  int* sysPwmWeightOption, int* sysJumpOption, int* revDataToFile,
+                                  int* sysWaveOption, int* simuDataToFile);
+VANTOR_API void Vantor_DataWriteCtrl(CoreContext* ctx, int writeCtrlData, int writeWaveData,
+                                     int writeDriverReg, int writeScanOrder, int writeLightOrder,
+                                     int writeBufWrite, int writePsramAddr, int writeBitOrder,
+                                     int writeGamma);
+VANTOR_API int Vantor_AutoDecideCtrl(CoreContext* ctx, int detect, int autoDecide);
+
+// ---- Transport ----
+
+// ---- Command log ----
+
+// ---- Sending cards ----
+
+// ---- Receiving-card commands ----
+
+// ---- Receiving-card parameters ----
+
+// ---- Displays and the card layout ----
+
+// ---- Display-wide operations ----
+
+// ---- Settings files ----
+
+// ---- Smart setting ----
+
+// ---- Driver-chip functions ----
