@@ -9,9 +9,11 @@ namespace {
 constexpr int kTableSize = 256;
 constexpr int kMostLevels = 65536;
 
-// Stretching the steps may cycle or stall without ever leaving a single input
-// at the top level; past this many passes the last pass stands.
-constexpr int kMaxFillPasses = 256;
+// Insertions only ever shrink steps, so the fill ends at the latest when a
+// pass's insertions change no step (they may stall with several inputs still
+// at the top level). Ordinary curves need up to about 250 passes; the cap only
+// bounds the time, and past it the last pass stands.
+constexpr int kMaxFillPasses = 4096;
 
 // Steps 1..255 of the curve plus one spare slot that insertions push into.
 using Steps = std::array<int, kTableSize + 1>;

@@ -16,9 +16,9 @@ float GammaCurveExponent(float gamma, int contrast);
 
 // Fills out[256] with the own curve. levelCount is the chip's grey level
 // count: below 256 the levels are plainly quantised and held below it; from
-// 256 on the steps are stretched so that at most one input reaches the top.
-// Counts above 65536 are treated as 65536, the most a 16-bit table holds.
-// When aligned is false the levels are moved to the top bits of 16. A null
-// out does nothing.
+// 256 on, the steps between inputs never shrink and are repeated where the
+// curve would reach the top level too early. Counts above 65536 are treated as 65536, the most a
+// 16-bit table holds. When aligned is false the levels are moved to the top bits of 16. A null out
+// does nothing.
 void BuildGammaCurve(float gamma, int contrast, int gain, int brightness, int levelCount,
                      bool aligned, uint16_t* out);

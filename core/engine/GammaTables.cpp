@@ -39,7 +39,8 @@ bool BuildVendorTables(StructBoardParam& board, StructDispParam& disp, const Str
     return false;
   }
   const int frameRate = static_cast<int>(std::ceil(chip.cardFrameRate()));
-  const int refresh = chip.refreshMultiple(board, disp) * frameRate / 60 * 60;
+  const int refresh =
+      static_cast<int>(int64_t{chip.refreshMultiple(board, disp)} * frameRate / 60 * 60);
   const ExtendedGammaEntry entry = library.Entry();
   if (!entry) {
     DebugLog("Get ExtendedGamma function address failed!!!!!!!!\n");

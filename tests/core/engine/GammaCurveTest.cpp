@@ -69,6 +69,21 @@ TEST(GammaCurve, LinearCurveOnSixteenBitsAligned) {
   EXPECT_EQ(out[255], 65535);
 }
 
+TEST(GammaCurve, StretchedStepsLeaveOnlyTheLastInputAtTheTop) {
+  // Curves whose steps need from two to several dozen passes of repeats
+  // before the top level is reached by input 255 alone.
+  struct Case {
+    float gamma;
+    int levels;
+  };
+  const Case cases[] = {{2.8f, 4096}, {2.8f, 5248}, {2.2f, 1024}, {2.0f, 512}};
+  for (const Case& c : cases) {
+    const Curve out = MakeCurve(c.gamma, 50, 255, 100, c.levels, true);
+    EXPECT_EQ(out[255], c.levels - 1) << c.gamma << " " << c.levels;
+    EXPECT_LT(out[254], c.levels - 1) << c.gamma << " " << c.levels;
+  }
+}
+
 TEST(GammaCurve, NullOutputIsIgnored) { BuildGammaCurve(2.8f, 50, 255, 100, 4096, false, nullptr); }
 
 // Inputs for which stretching the steps cycles or stalls, and level counts

@@ -161,14 +161,15 @@ TEST_F(GammaTables, NullOutputIsIgnored) {
   EXPECT_TRUE(debugLines.empty());
 }
 
-TEST(GammaVendorPath, LivesBesideTheProgramUnlessATestMovesIt) {
+using GammaVendorPath = CoreTest;
+
+TEST_F(GammaVendorPath, LivesBesideTheProgramUnlessATestMovesIt) {
   ASSERT_FALSE(ExecutableDir().empty());
   EXPECT_EQ(GammaVendorLibraryPath(), ExecutableDir() + "/chipLib/chipone/libIcnGamma.so");
   SetGammaVendorLibraryDirForTests("relative/dir");
   EXPECT_EQ(GammaVendorLibraryPath(), "");  // only absolute paths are ever loaded
   SetGammaVendorLibraryDirForTests("/opt/x");
   EXPECT_EQ(GammaVendorLibraryPath(), "/opt/x/libIcnGamma.so");
-  SetGammaVendorLibraryDirForTests("");
 }
 
 // One call the fake vendor library logged.
