@@ -1,0 +1,24 @@
+// The library's own gamma curve for one colour: 256 output levels of the
+// driver chips for the 8-bit input levels, from gamma, contrast, colour gain,
+// brightness and the chip's grey level count.
+#pragma once
+
+#include <cstdint>
+
+// The rounding rule of the own curve: 0 up to 0.5, 2^bits - 1 from 2^bits
+// on, otherwise floor(x) with bit 0 set when the fraction exceeds 0.5. The
+// result saturates at 0xFFFF when bits is above 16.
+uint16_t QuantizeLevel(float value, int bits);
+
+// The exponent of the curve, (contrast - 50) x (gamma - 1) / 50 + gamma, in
+// single precision.
+float GammaCurveExponent(float gamma, int contrast);
+
+// Fills out[256] with the own curve. levelCount is the chip's grey level
+// count: below 256 the levels are plainly quantised and held below it; from
+// 256 on, the steps between inputs never shrink and are repeated where the
+// curve would reach the top level too early. Counts above 65536 are treated as 65536, the most a
+// 16-bit table holds. When aligned is false the levels are moved to the top bits of 16. A null out
+// does nothing.
+void BuildGammaCurve(float gamma, int contrast, int gain, int brightness, int levelCount,
+                     bool aligned, uint16_t* out);

@@ -1,0 +1,39 @@
+// The red, green and blue gamma tables of a display: 768 unsigned 16-bit
+// levels, three tables of 256 in a row. Work mode 1 puts red third and blue
+// first; every other mode keeps red, green, blue.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/api/VantorRecords.h"
+
+// Colour gains 0-255 from a colour temperature in kelvin (held to 2000-9900).
+struct GammaGains {
+  int red;
+  int green;
+  int blue;
+};
+GammaGains GammaGainsOfTemperature(int kelvin);
+
+// What the gamma builder asks of the chip decoders, the card layer and the
+// write path. Each is asked only on the road that needs it: the decoders may
+// rewrite register entries of the display record for some chips.
+struct GammaChipQueries {
+  // Grey levels per frame of the board's chip for this display.
+  std::function<int(StructBoardParam&, StructDispParam&)> grayLevelCount;
+  // Complete scans per frame.
+  std::function<int(StructBoardParam&, StructDispParam&)> refreshMultiple;
+  // Whether the chip takes its levels in the low bits of 16.
+  std::function<bool(const StructBoardParam&)> lsbAligned;
+  // Frame rate of the sending card of the card prepared last.
+  std::function<float()> cardFrameRate;
+};
+
+// Fills out[768] from the display's gamma setting, brightness, contrast and
+// colour temperature: the vendor library for chips 271 and 272 when it is
+// present and all three colours succeed, else the custom tables when
+// uGammaType is not 0 (other chips only), else the own curve. A null out does
+// nothing.
+void BuildGammaTables(StructBoardParam& board, StructDispParam& disp, const StructGammaInfo& info,
+                      uint16_t* out, const GammaChipQueries& chip);

@@ -1,0 +1,46 @@
+// The chip vendor's gamma library for the ICN2053 and ICN2153 (chips 271 and
+// 272), loaded for one computation and released after it.
+//
+// It is looked up only by an absolute path, chipLib/chipone/libIcnGamma.so
+// in the folder of the running program's executable, never through the
+// loader's search path or the current folder, and never at a place a setting
+// chooses. Whoever can write to the program's folder can therefore run code
+// in the process, as with any plug-in folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The entry: fills out[256] for one colour. A result of 0 or more is success;
+// only the low 16 bits of each value are levels.
+using ExtendedGammaEntry = int (*)(int32_t* out, int bitWidth, int topLevel, int refreshHz,
+                                   int regField6, int regField3, int reserved0, double gamma,
+                                   int reserved1);
+
+inline constexpr const char* kExtendedGammaEntryName =
+    "ExtendedGamma_Variable_BitWidth_Exponent_Mode";
+inline constexpr const char* kGammaVendorLibraryFile = "libIcnGamma.so";
+
+// The absolute path the library is loaded from; empty when the program's
+// folder cannot be read.
+std::string GammaVendorLibraryPath();
+
+// Tests only: look for the library in this absolute folder instead of the
+// program's. Empty restores the program's folder.
+void SetGammaVendorLibraryDirForTests(std::string dir);
+
+// One loading of the library; released when the object goes.
+class GammaVendorLibrary {
+ public:
+  GammaVendorLibrary();
+  ~GammaVendorLibrary();
+  GammaVendorLibrary(const GammaVendorLibrary&) = delete;
+  GammaVendorLibrary& operator=(const GammaVendorLibrary&) = delete;
+
+  bool Loaded() const { return handle_ != nullptr; }
+  // The entry, or null when the library does not have it.
+  ExtendedGammaEntry Entry() const;
+
+ private:
+  void* handle_ = nullptr;
+};
