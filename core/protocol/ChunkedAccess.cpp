@@ -142,7 +142,7 @@ int WalkPsramRows(int64_t base, int column, int length, int divisor, int rowLeng
 
 // The highest address a PSRAM transfer reaches must fit in 24 bits.
 bool PsramFits(int64_t base, int column, int length, int divisor, int rowLength, int maxPiece) {
-  if (column < 0 || base < 0) return false;
+  if (column < 0 || base < 0 || length > kWideSpace) return false;
   int64_t highest = 0;
   WalkPsramRows(
       base, column, length, divisor, rowLength, maxPiece,
