@@ -145,6 +145,22 @@ VANTOR_API int Vantor_GetDispParam(CoreContext* ctx, int index, StructDispParam*
 // ---- Display-wide operations ----
 
 // ---- Settings files ----
+// Paths are zero-terminated UTF-16. Results: 0; 3 the file cannot be opened
+// (or, saving, not written whole: the old file then stays); 4 the file is not
+// JSON or holds a value of the wrong type; 7 a null argument. A failed load
+// changes nothing.
+
+// Rebuilds the displays from a screen file; a context left without displays
+// gets one new display.
+VANTOR_API int Vantor_LoadSetting(CoreContext* ctx, const char16_t* path);
+VANTOR_API int Vantor_SaveSetting(CoreContext* ctx, const char16_t* path);
+// Reads a display-parameter file into the caller's records and makes them
+// the built-in display's only records.
+VANTOR_API int Vantor_LoadDispParamSetting(CoreContext* ctx, const char16_t* path,
+                                           StructBoardParam* board, StructDispParam* disp);
+VANTOR_API int Vantor_SaveDispParamSetting(CoreContext* ctx, const char16_t* path,
+                                           const StructBoardParam* board,
+                                           const StructDispParam* disp);
 
 // ---- Smart setting ----
 
