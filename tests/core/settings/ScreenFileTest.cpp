@@ -345,6 +345,7 @@ TEST_F(ScreenFile, UnreadableFilesLeaveTheModel) {
     const char* text;  // null: no file
     int result;
   } cases[] = {{"missing", nullptr, 3},
+               {"a folder", nullptr, 3},
                {"not JSON", "{ \"screens\": [", 4},
                {"not an object", "[1, 2]", 4},
                {"screens not an array", "{\"screens\": 5}", 4}};
@@ -352,6 +353,7 @@ TEST_F(ScreenFile, UnreadableFilesLeaveTheModel) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(path);
     if (c.text) TempDir::Write(path, c.text);
+    if (std::string(c.what) == "a folder") std::filesystem::create_directory(path);
     ClearDisplays(*ctx);
     EXPECT_EQ(LoadSettingsFile(*ctx, path), c.result);
     ASSERT_EQ(ctx->displayCount, 1);  // an empty context gets one display
