@@ -8,6 +8,7 @@
 
 #include "core/api/VantorRecords.h"
 #include "core/cards/CardRecBase.h"
+#include "core/protocol/FrameLayout.h"
 
 class DisplayObject;
 
@@ -70,8 +71,25 @@ class CCardRecASIC : public CCardRecBase {
   static void DecodeProductInfo(const uint8_t* block, size_t size, char* model, int* highVersion,
                                 int* lowVersion);
 
+  // Reads the card's 128-byte product block from its flash and decodes it as
+  // DecodeProductInfo does; the outputs stay untouched when the read fails.
+  int ReadProductInfo(char* model, int* highVersion, int* lowVersion) const;
+
+  // Writes the card's port colour masks (BuildPortColorMasks with the
+  // library-wide work mode) to card RAM with the given broadcast mode.
+  int WritePortColorMasks(const DisplayObject& display, AddressMode mode) const;
+
+  // Writes the control word: kControlWordOn when enable is non-zero, else
+  // kControlWordOff.
+  int WriteRamWord(const DisplayObject& display, int enable, AddressMode mode) const;
+
   // The first step of BuildPortGeometry on its own.
   static void NormalisePortNumbers(StructDispParam& disp);
 
   int16_t portNum = 4;
 };
+
+// Erases a flash sector (kind ' ') or block (any other kind) of one card, or
+// of the cards the broadcast mode selects.
+int EraseCardFlash(int sendingCard, int netPort, int screen, int cardAddress, AddressMode mode,
+                   uint32_t flashAddress, int kind, bool wait);

@@ -3,18 +3,14 @@
 #include <cstring>
 
 #include "core/api/ExportGuard.h"
+#include "core/cards/CardMemoryMap.h"
+#include "core/cards/CardRecASIC.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FixedCommands.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/Transaction.h"
 
 namespace {
-
-constexpr uint32_t kProductBlockAddress = 0xA000;
-constexpr int kProductBlockSize = 128;
-constexpr int kModelOffset = 16;
-constexpr int kModelSize = 32;
-constexpr char kBlankModel[] = "qel7720-L32";
 
 FrameAddress OneCard(int sendingCard, int netPort, int screen, int card, bool read) {
   FrameAddress a;
@@ -145,19 +141,10 @@ VANTOR_API int Vantor_GetRevInfo(CoreContext* ctx, int sendingCard, int netPort,
                                  char* model, int* firstDigit, int* secondDigit) {
   return Export(ctx, [&] {
     if (const int r = GenerateAddressesTwice()) return r;
-    uint8_t block[kProductBlockSize] = {};
+    uint8_t block[CardFlash::kProductInfoSize] = {};
     const FrameAddress a = OneCard(sendingCard, netPort, 63, card, true);
-    if (const int r = ReadFlash(a, kProductBlockAddress, block, kProductBlockSize)) return r;
-    if (firstDigit) *firstDigit = block[0] >> 4;
-    if (secondDigit) *secondDigit = block[0] & 0x0F;
-    if (model) {
-      // An erased product block has no model text: the card's default name.
-      if (block[kModelOffset] == 0xFF) {
-        std::memcpy(model, kBlankModel, sizeof kBlankModel);
-      } else {
-        std::memcpy(model, block + kModelOffset, kModelSize);
-      }
-    }
+    if (const int r = ReadFlash(a, CardFlash::kProductInfo, block, sizeof block)) return r;
+    CCardRecASIC::DecodeProductInfo(block, sizeof block, model, firstDigit, secondDigit);
     return static_cast<int>(VANTOR_OK);
   });
 }
