@@ -1,7 +1,5 @@
 // The raw receiving-card exports: one card addressed by sending card, net
 // port, screen and card address, or every card for address generation.
-#include <cstring>
-
 #include "core/api/ExportGuard.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/CardRecASIC.h"
