@@ -38,7 +38,6 @@ class ProcessRing : public QDialog {
 
   QString text() const { return ringText; }
   QColor textColor() const { return ringTextColor; }
-  int spinStep() const { return step; }
 
   // Draws the ring with the origin at the middle of a size-sized area.
   void paintRing(QPainter& painter, const QSize& size) const;

@@ -9,6 +9,10 @@
 #include <QWidget>
 #include <cmath>
 
+int shadowRingAlpha(int ring) {
+  return static_cast<int>(120 - 40 * std::sqrt(static_cast<double>(ring)));
+}
+
 void paintWindowShadow(QPaintDevice* device, int margin, int radius) {
   QPainter painter(device);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -18,7 +22,7 @@ void paintWindowShadow(QPaintDevice* device, int margin, int radius) {
   painter.setBrush(Qt::NoBrush);
   for (int i = 0; i < margin; ++i) {
     QColor color(50, 50, 50);
-    color.setAlpha(static_cast<int>(120 - 40 * std::sqrt(static_cast<double>(i))));
+    color.setAlpha(shadowRingAlpha(i));
     painter.setPen(color);
     const int inset = margin - i;
     const QRect ring(inset, inset, width - 2 * inset, height - 2 * inset);

@@ -8,6 +8,9 @@
 class QPaintDevice;
 class QWidget;
 
+// Alpha of shadow ring i, counted from the body outwards.
+int shadowRingAlpha(int ring);
+
 // Fills the body and draws margin shadow rings of (50, 50, 50), fading out.
 void paintWindowShadow(QPaintDevice* device, int margin, int radius);
 
