@@ -95,6 +95,11 @@ QString RyxCoreAPI::modelText(const char* buffer, int maxBytes) {
   return QString::fromUtf8(buffer, length);
 }
 
+QString RyxCoreAPI::sendingCardModel(int result, const char (&buffer)[16]) {
+  if (result != 0 || buffer[0] == '\0') return QStringLiteral("unknown");
+  return modelText(buffer, sizeof buffer);
+}
+
 int RyxCoreAPI::applyToEachDisplay(const std::function<int()>& displayCount,
                                    const std::function<int(int index)>& apply) {
   int result = 0;

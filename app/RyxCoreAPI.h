@@ -36,6 +36,11 @@ class RyxCoreAPI : public QObject {
   // zero, never beyond maxBytes.
   static QString modelText(const char* buffer, int maxBytes);
 
+  // A sending card's model from its zero-preset 16-byte buffer: "unknown"
+  // when the call failed or wrote nothing, so that a short name the card
+  // left unterminated is never mixed with a preset text.
+  static QString sendingCardModel(int result, const char (&buffer)[16]);
+
   // Applies one call to display 0, 1, ... while the index is below the
   // count (asked again after each display); stops at the first failure.
   static int applyToEachDisplay(const std::function<int()>& displayCount,

@@ -84,6 +84,18 @@ TEST(RyxCoreAPIModelText, StopsAtZeroOrTheLimit) {
   EXPECT_EQ(RyxCoreAPI::modelText(utf8, 16), QString::fromUtf8("型X"));
 }
 
+TEST(RyxCoreAPIModelText, SendingCardModelOrUnknown) {
+  const char written[16] = {'A', 'B', 'C'};  // short, as the card leaves it
+  const char nothing[16] = {};
+  char full[16];
+  std::memset(full, 'Q', sizeof full);
+  EXPECT_EQ(RyxCoreAPI::sendingCardModel(0, written), "ABC");
+  EXPECT_EQ(RyxCoreAPI::sendingCardModel(0, nothing), "unknown");
+  EXPECT_EQ(RyxCoreAPI::sendingCardModel(150, written), "unknown");
+  EXPECT_EQ(RyxCoreAPI::sendingCardModel(1117, nothing), "unknown");
+  EXPECT_EQ(RyxCoreAPI::sendingCardModel(0, full), QString(16, 'Q'));
+}
+
 TEST(RyxCoreAPIDisplays, ApplyStopsAtTheFirstFailure) {
   std::vector<int> calls;
   const auto record = [&](int result) {
