@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "app/AppSettings.h"
 #include "app/DialogTitleBar.h"
 #include "app/PasswordDialog.h"
 #include "app/QelMessageBox.h"
@@ -147,4 +149,20 @@ TEST(PasswordDialog, CancelAndCloseReject) {
   dialog.show();
   QTest::mouseClick(dialog.findChild<QPushButton*>("pbConfirm"), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(PasswordDialog, TextsFollowTheLanguage) {
+  PasswordDialog dialog;
+  auto* confirm = dialog.findChild<QPushButton*>("pbConfirm");
+  {
+    AppSettings settings(2, QCoreApplication::applicationDirPath());
+    settings.setLanguage(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(dialog.titleBar()->title(), "密码输入");
+    EXPECT_EQ(confirm->text(), "确定");
+  }
+  // The translator went with its settings: the source texts are back.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(dialog.titleBar()->title(), "Password Input");
+  EXPECT_EQ(confirm->text(), "OK");
 }
