@@ -46,7 +46,7 @@ int QelMessageBox::showMessage(QWidget* parent, const QString& title, const QStr
   if (answerHook()) return answerHook()(parent, title, text, buttons, icon);
   QelMessageBox box(parent, title, text, buttons, icon);
   box.exec();
-  return box.result();
+  return box.buttonResult();
 }
 
 void QelMessageBox::setAnswerHook(AnswerHook hook) { answerHook() = std::move(hook); }

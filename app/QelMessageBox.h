@@ -30,7 +30,8 @@ class QelMessageBox : public FramelessDialog {
 
   QelMessageBox(QWidget* parent, const QString& title, const QString& text, int buttons, int icon);
 
-  int result() const { return pressed; }
+  // The pressed button's result (not QDialog::result, which exec returns).
+  int buttonResult() const { return pressed; }
 
  public slots:
   void onButton_0_Clicked();

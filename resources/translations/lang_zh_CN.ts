@@ -251,4 +251,15 @@
         <translation>弹窗标题</translation>
     </message>
 </context>
+<context>
+    <name>UserMessages</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+</context>
 </TS>

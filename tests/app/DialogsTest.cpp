@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "app/AppSettings.h"
 #include "app/DialogTitleBar.h"
 #include "app/PasswordDialog.h"
 #include "app/QelMessageBox.h"
+#include "app/UserMessages.h"
 
 namespace {
 
@@ -40,7 +43,7 @@ TEST(QelMessageBox, ButtonsAndTheirResults) {
       QTest::mouseClick(button(box, c.pressed), Qt::LeftButton);
     else
       QTest::mouseClick(button(box, "titleBar_CloseButton"), Qt::LeftButton);
-    EXPECT_EQ(box.result(), c.result);
+    EXPECT_EQ(box.buttonResult(), c.result);
     EXPECT_FALSE(box.isVisible());
   }
 }
@@ -73,7 +76,7 @@ TEST(QelMessageBox, EscapeLeavesTheResultAtZero) {
   QelMessageBox box(nullptr, "Question", "Go on?", 2, 2);
   box.show();
   QTest::keyClick(&box, Qt::Key_Escape);
-  EXPECT_EQ(box.result(), 0);
+  EXPECT_EQ(box.buttonResult(), 0);
   EXPECT_FALSE(box.isVisible());
 }
 
@@ -165,4 +168,36 @@ TEST(PasswordDialog, TextsFollowTheLanguage) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   EXPECT_EQ(dialog.titleBar()->title(), "Password Input");
   EXPECT_EQ(confirm->text(), "OK");
+}
+
+TEST(UserMessages, ErrorsAndTipsGoToTheOwningWindow) {
+  struct Shown {
+    QWidget* parent;
+    QString title, text;
+    int buttons, icon;
+  };
+  std::vector<Shown> shown;
+  QelMessageBox::setAnswerHook(
+      [&](QWidget* parent, const QString& title, const QString& text, int buttons, int icon) {
+        shown.push_back({parent, title, text, buttons, icon});
+        return 1;
+      });
+  QDialog window;
+  auto* page = new QWidget(&window);
+  showError(page, "Parameters sending failed!\nError: ", 1107);
+  showTips(page, "Parameters sent successfully!");
+  QWidget lonely;
+  showTips(&lonely, "Saved.");
+  QelMessageBox::setAnswerHook(nullptr);
+
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].parent, &window);
+  EXPECT_EQ(shown[0].title, "Error");
+  EXPECT_EQ(shown[0].text, "Parameters sending failed!\nError: No USB device(1107).");
+  EXPECT_EQ(shown[0].buttons, 0);
+  EXPECT_EQ(shown[0].icon, 4);
+  EXPECT_EQ(shown[1].parent, &window);
+  EXPECT_EQ(shown[1].title, "Tips");
+  EXPECT_EQ(shown[1].icon, 1);
+  EXPECT_EQ(shown[2].parent, &lonely);  // no window above: the widget itself
 }
