@@ -24,7 +24,8 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& name, QObject* parent) :
 
   lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
   lock->setStaleLockTime(0);  // stale only when its owner process is gone
-  if (!lock->tryLock(0)) {
+  const bool locked = lock->tryLock(0);
+  if (!locked && lock->error() == QLockFile::LockFailedError) {
     running = true;
     QLocalSocket knock;
     knock.connectToServer(path, QIODevice::ReadWrite);
@@ -33,7 +34,9 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& name, QObject* parent) :
   }
 
   // Holding the lock, any socket at the path is left by a crashed instance.
-  QLocalServer::removeServer(path);
+  // Without one (the folder refuses the lock file) the program still starts:
+  // an unusable runtime folder must not read as another instance running.
+  if (locked) QLocalServer::removeServer(path);
   server = new QLocalServer(this);
   server->setSocketOptions(QLocalServer::UserAccessOption);
   connect(server, &QLocalServer::newConnection, this, &SingleInstanceGuard::serverBeenConnected);

@@ -73,6 +73,11 @@ TEST(SingleInstanceGuard, LeftoversOfACrashAreRecovered) {
   EXPECT_TRUE(second.isRunning());
 }
 
+TEST(SingleInstanceGuard, AFolderWithoutLockIsNoRunningInstance) {
+  SingleInstanceGuard guard(QStringLiteral("no-such-folder/") + uniqueName());
+  EXPECT_FALSE(guard.isRunning());
+}
+
 TEST(SingleInstanceGuard, KnockRaisesTheWindowLater) {
   const QString name = uniqueName();
   SingleInstanceGuard first(name);
