@@ -2,7 +2,6 @@
 // type reads as 0 or an empty text, an absent key keeps the caller's value.
 #pragma once
 
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>

@@ -16,11 +16,10 @@ constexpr int kKnockTimeoutMs = 500;
 }
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& name, QObject* parent) : QObject(parent) {
-  // The runtime folder is the user's own (mode 0700), so no other user can
-  // take the name or knock.
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
-  path = QDir(dir).absoluteFilePath(name);
+  // The runtime folder is the user's own (Qt makes sure of mode 0700), so no
+  // other user can take the name or knock.
+  path = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+             .absoluteFilePath(name);
 
   lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
   lock->setStaleLockTime(0);  // stale only when its owner process is gone
