@@ -1,21 +1,34 @@
-#include <QApplication>
 #include <QWidget>
+#include <QtDebug>
 
-#include "core/api/Vantor.h"
+#include "app/QelApplication.h"
+#include "app/QelMessageBox.h"
+#include "app/Startup.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  CoreContext* core = Vantor_Init();
-  int version = 0;
-  Vantor_Version(&version, nullptr);
+  QelApplication app(argc, argv);
+  Q_INIT_RESOURCE(resources);
+  substituteFonts();
+  if (app.isRunning()) {
+    QelMessageBox::showMessage(nullptr, QStringLiteral("提示"),
+                               QStringLiteral("系统运行中，请勿重复启动！"), QelMessageBox::Ok,
+                               QelMessageBox::Information);
+    return -1;
+  }
+  QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+  applyApplicationFont();
+  createProgramFolders();
+  qInfo() << "QelRYX has been Started!!!";
+  openCoreLibrary();
+  applyStartArguments(QCoreApplication::arguments());
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &onAboutToQuit,
+                   Qt::DirectConnection);
 
   QWidget window;
-  window.setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
   window.setWindowTitle(QStringLiteral("Pivora"));
   window.resize(1280, 800);
+  app.setWindow(&window);
   window.show();
-
-  const int rc = app.exec();
-  Vantor_DeInit(core);
-  return rc == 0 ? 1 : rc;
+  app.exec();
+  return 1;
 }

@@ -10,6 +10,7 @@ packages=(
   libjsoncpp-dev libusb-1.0-0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  fonts-wqy-microhei
 )
 
 missing=()

@@ -1,0 +1,92 @@
+// The program's settings: language, work mode, connection, last folder and
+// the parameter-file history, kept in "systemsetting.json". Also owns the two
+// translators and switches the interface language.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QUuid>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "app/Edition.h"
+
+struct ConnectionSettings {
+  int Type = 0;  // 0 USB, 1 network, 2 serial port
+  QString IP = QStringLiteral("127.0.0.1");
+  int Port = 8166;
+  QString SerialPort;
+  int BaudRate = 2000000;
+  int Timeout = 300;  // milliseconds
+
+  bool operator==(const ConnectionSettings&) const = default;
+};
+
+struct AppSettingsData {
+  int langType = 0;  // 0 Chinese, any other value English
+  int WorkMode = 1;  // 0 SPI, 1 RGB24, 2 RGMII, 3 RGMII + LVDS
+  ConnectionSettings Connection;
+  int editionCode = kBuildEditionCode;
+  QString lastOpenFilePath;
+
+  bool operator==(const AppSettingsData&) const = default;
+};
+
+struct HistoryFile {
+  QUuid ID;
+  QString Name;
+  QString directory;  // kept in memory only
+  QString Path;
+
+  bool operator==(const HistoryFile&) const = default;
+};
+
+// The address a fresh installation points the network connection at.
+inline const char* const kDefaultDeviceAddress = "192.168.1.10";
+
+// Names of work modes 0 to 3.
+QStringList workModeNames();
+
+class AppSettings {
+ public:
+  // The process-wide settings, built with the program's edition and the
+  // translations beside the executable.
+  static AppSettings& instance();
+
+  // translationDir holds "lang_zh_CN.qm" and "lang_en_US.qm".
+  AppSettings(int editionCode, const QString& translationDir);
+  ~AppSettings();
+  AppSettings(const AppSettings&) = delete;
+  AppSettings& operator=(const AppSettings&) = delete;
+
+  // Readers on any thread take a copy or a snapshot; the published value
+  // never changes, so a worker can hold it while the GUI thread edits.
+  AppSettingsData data() const;
+  std::shared_ptr<const AppSettingsData> snapshot() const;
+  // GUI thread: edits a copy and publishes it. The edition code is fixed.
+  void update(const std::function<void(AppSettingsData&)>& edit);
+  void setData(const AppSettingsData& value);
+
+  void load(const QString& path);
+  void save(const QString& path) const;
+
+  void setLanguage(int langType);
+
+  const QList<HistoryFile>& historyFiles() const { return history; }
+  bool addHistoryFile(const QString& path);
+  bool removeHistoryFile(const QString& path);
+
+ private:
+  int edition;
+  mutable std::mutex snapshotMutex;
+  std::shared_ptr<const AppSettingsData> current;
+  // Children of the application object: when the application goes first,
+  // the pointers turn null and nothing here touches them.
+  QPointer<QTranslator> chineseTranslator;
+  QPointer<QTranslator> englishTranslator;
+  QList<HistoryFile> history;
+};

@@ -1,0 +1,42 @@
+#include "app/FramelessDialog.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include "app/DialogTitleBar.h"
+#include "app/WindowHelpers.h"
+
+namespace {
+constexpr int kShadowMargin = 3;
+constexpr int kCornerRadius = 3;
+constexpr int kTitleBarHeight = 30;
+}  // namespace
+
+FramelessDialog::FramelessDialog(QWidget* parent) : QDialog(parent) {
+  outer = new QVBoxLayout(this);
+  outer->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
+  winTitleBar = new DialogTitleBar(this);
+  winTitleBar->setObjectName(QStringLiteral("winTitleBar"));
+  winTitleBar->setFixedHeight(kTitleBarHeight);
+  outer->addWidget(winTitleBar);
+  connect(winTitleBar, &DialogTitleBar::closeDialog, this, &FramelessDialog::onCloseDialog);
+}
+
+bool FramelessDialog::onCloseDialog() { return true; }
+
+void FramelessDialog::initFrameless(const QString& styleSheetPath) {
+  setWindowModality(Qt::WindowModal);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+  loadStyleSheet(this, styleSheetPath);
+  centerWidget(this);
+}
+
+void FramelessDialog::paintEvent(QPaintEvent*) {
+  paintWindowShadow(this, kShadowMargin, kCornerRadius);
+}
+
+void FramelessDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QDialog::changeEvent(event);
+}

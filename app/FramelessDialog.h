@@ -1,0 +1,38 @@
+// Base of the program's dialogs: frameless, translucent and window-modal,
+// with the shared title bar on top of an outer layout of margins 3, the
+// painted body and shadow, a style sheet from the resources, centred over
+// the window that opened it, and its texts set again on a language change.
+#pragma once
+
+#include <QDialog>
+
+class DialogTitleBar;
+class QVBoxLayout;
+
+class FramelessDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit FramelessDialog(QWidget* parent = nullptr);
+
+  DialogTitleBar* titleBar() const { return winTitleBar; }
+
+ public slots:
+  // The title bar's close button closes the dialog (as a rejection).
+  bool onCloseDialog();
+
+ protected:
+  // The layout under the title bar where a dialog puts its content.
+  QVBoxLayout* outerLayout() const { return outer; }
+  // Frameless flags, style sheet and centring, once the form is built.
+  void initFrameless(const QString& styleSheetPath);
+  // Sets every text of the form; called again on each language change.
+  virtual void retranslate() = 0;
+
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QVBoxLayout* outer = nullptr;
+  DialogTitleBar* winTitleBar = nullptr;
+};

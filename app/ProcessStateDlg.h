@@ -1,0 +1,37 @@
+// The progress strip of firmware transfers: an information line, a
+// progress bar and a Cancel button whose press is only reported.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class ProcessStateDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ProcessStateDlg(QWidget* parent = nullptr);
+
+  void setMinimum(int minimum);
+  void setMaximum(int maximum);
+  void setValue(int value);
+  void setInfo(bool visible, const QString& text);
+
+ signals:
+  void processCancel();
+
+ public slots:
+  void onButtonCancel();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void retranslate();
+
+  QLabel* label_info = nullptr;
+  QProgressBar* progressBar = nullptr;
+  QPushButton* pbCancel = nullptr;
+};

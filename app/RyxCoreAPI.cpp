@@ -1,0 +1,130 @@
+#include "app/RyxCoreAPI.h"
+
+#include <QCoreApplication>
+#include <cstring>
+
+namespace {
+
+struct ResultText {
+  int code;
+  const char* text;
+};
+
+// The system's one list of result codes and their messages.
+constexpr ResultText kResultTexts[] = {
+    {0, QT_TRANSLATE_NOOP("RyxCoreAPI", "Ok(%1).")},
+    {1, QT_TRANSLATE_NOOP("RyxCoreAPI", "XML instance create failed(%1).")},
+    {2, QT_TRANSLATE_NOOP("RyxCoreAPI", "File create failed(%1).")},
+    {3, QT_TRANSLATE_NOOP("RyxCoreAPI", "Open file failed(%1).")},
+    {4, QT_TRANSLATE_NOOP("RyxCoreAPI", "Read file failed(%1).")},
+    {5, QT_TRANSLATE_NOOP("RyxCoreAPI", "Write file failed(%1).")},
+    {6, QT_TRANSLATE_NOOP("RyxCoreAPI", "File format error(%1).")},
+    {7, QT_TRANSLATE_NOOP("RyxCoreAPI", "Invalid parameter(%1).")},
+    {50, QT_TRANSLATE_NOOP("RyxCoreAPI", "Invalid parameter for receiving card(%1).")},
+    {51, QT_TRANSLATE_NOOP("RyxCoreAPI", "No receiving card(%1).")},
+    {52, QT_TRANSLATE_NOOP("RyxCoreAPI", "Failed to create buffer for receiving card(%1).")},
+    {53, QT_TRANSLATE_NOOP("RyxCoreAPI",
+                           "Not meeting requirements for upgrade the receiving card(%1).")},
+    {54, QT_TRANSLATE_NOOP("RyxCoreAPI",
+                           "Verification failed for receiving card upgrade program(%1).")},
+    {55, QT_TRANSLATE_NOOP("RyxCoreAPI", "Error data format for receiving card's flash(%1).")},
+    {56, QT_TRANSLATE_NOOP("RyxCoreAPI", "Save data into receiving card's flash failed(%1).")},
+    {150, QT_TRANSLATE_NOOP("RyxCoreAPI", "No sending card(%1).")},
+    {151,
+     QT_TRANSLATE_NOOP("RyxCoreAPI", "Verification failed for sending card upgrade program(%1).")},
+    {1100, QT_TRANSLATE_NOOP("RyxCoreAPI", "No communication object(%1).")},
+    {1101, QT_TRANSLATE_NOOP("RyxCoreAPI", "Invalid parameter for communication(%1).")},
+    {1102, QT_TRANSLATE_NOOP("RyxCoreAPI", "Failed to create buffer for communication(%1).")},
+    {1103, QT_TRANSLATE_NOOP("RyxCoreAPI", "Failed to create communication event(%1).")},
+    {1104, QT_TRANSLATE_NOOP("RyxCoreAPI", "Checksum of communication is error(%1).")},
+    {1105, QT_TRANSLATE_NOOP("RyxCoreAPI", "Communication data error(%1).")},
+    {1106, QT_TRANSLATE_NOOP("RyxCoreAPI", "Communication data check failed(%1).")},
+    {1107, QT_TRANSLATE_NOOP("RyxCoreAPI", "No USB device(%1).")},
+    {1108, QT_TRANSLATE_NOOP("RyxCoreAPI", "Failed to open USB(%1).")},
+    {1109, QT_TRANSLATE_NOOP("RyxCoreAPI", "USB write error(%1).")},
+    {1110, QT_TRANSLATE_NOOP("RyxCoreAPI", "USB read error(%1).")},
+    {1111, QT_TRANSLATE_NOOP("RyxCoreAPI", "USB read none data(%1).")},
+    {1112, QT_TRANSLATE_NOOP("RyxCoreAPI", "Failed to open serial port(%1).")},
+    {1113, QT_TRANSLATE_NOOP("RyxCoreAPI", "Failed to configure serial port(%1).")},
+    {1114, QT_TRANSLATE_NOOP("RyxCoreAPI", "Serial port write error(%1).")},
+    {1115, QT_TRANSLATE_NOOP("RyxCoreAPI", "Serial port read error(%1).")},
+    {1116, QT_TRANSLATE_NOOP("RyxCoreAPI", "Serial port read none data(%1).")},
+    {1117, QT_TRANSLATE_NOOP("RyxCoreAPI", "Socket connection failed(%1).")},
+    {1118, QT_TRANSLATE_NOOP("RyxCoreAPI", "Socket start error(%1).")},
+    {1119, QT_TRANSLATE_NOOP("RyxCoreAPI", "Socket write error(%1).")},
+    {1120, QT_TRANSLATE_NOOP("RyxCoreAPI", "Socket read error(%1).")},
+};
+
+// A failure outside the table must never read as success.
+constexpr const char* kUnknownResult = QT_TRANSLATE_NOOP("RyxCoreAPI", "Unknown error(%1).");
+
+}  // namespace
+
+RyxCoreAPI& RyxCoreAPI::instance() {
+  static RyxCoreAPI api;
+  return api;
+}
+
+RyxCoreAPI::RyxCoreAPI() : context(Vantor_Init()) {}
+
+RyxCoreAPI::~RyxCoreAPI() {
+  Vantor_DeInit(context);
+  context = nullptr;
+  progress = nullptr;
+}
+
+QString RyxCoreAPI::errorString(int code) {
+  const char* text = kUnknownResult;
+  for (const ResultText& entry : kResultTexts) {
+    if (entry.code == code) text = entry.text;
+  }
+  return QCoreApplication::translate("RyxCoreAPI", text).arg(code, 0, 10, QLatin1Char(' '));
+}
+
+bool RyxCoreAPI::toCorePath(const QString& path, CorePathBuffer& buffer) {
+  if (path.size() >= static_cast<int>(buffer.size())) return false;
+  static_assert(sizeof(QChar) == sizeof(char16_t));
+  std::memcpy(buffer.data(), path.utf16(), sizeof(char16_t) * path.size());
+  buffer[path.size()] = u'\0';
+  return true;
+}
+
+QString RyxCoreAPI::modelText(const char* buffer, int maxBytes) {
+  const void* end = std::memchr(buffer, 0, maxBytes);
+  const int length = end ? static_cast<int>(static_cast<const char*>(end) - buffer) : maxBytes;
+  return QString::fromUtf8(buffer, length);
+}
+
+QString RyxCoreAPI::sendingCardModel(int result, const char (&buffer)[16]) {
+  if (result != 0 || buffer[0] == '\0') return QStringLiteral("unknown");
+  return modelText(buffer, sizeof buffer);
+}
+
+int RyxCoreAPI::applyToEachDisplay(const std::function<int()>& displayCount,
+                                   const std::function<int(int index)>& apply) {
+  int result = 0;
+  for (int index = 0; index < displayCount(); ++index) {
+    result = apply(index);
+    if (result != 0) break;
+  }
+  return result;
+}
+
+void RyxCoreAPI::progressTrampoline(int status, int percent, void* user) {
+  auto* api = static_cast<RyxCoreAPI*>(user);
+  if (api && api->progress) api->progress(status, percent);
+}
+
+// ---- Initialisation and library-wide settings ----
+
+int RyxCoreAPI::setWorkMode(int mode) { return Vantor_SetWorkMode(context, mode); }
+
+void RyxCoreAPI::setSrcFrameRate(float rate) { Vantor_SetSrcFrameRate(context, rate); }
+
+float RyxCoreAPI::getSrcFrameRate() { return Vantor_GetSrcFrameRate(context); }
+
+int RyxCoreAPI::setLightOrderProcFront(int flag) {
+  return Vantor_SetLightOrderProcFront(context, flag & 0xFF);
+}
+
+bool RyxCoreAPI::isLightOrderProcFront() { return Vantor_IsLightOrderProcFront(context) != 0; }

@@ -1,0 +1,47 @@
+// Keeps the program to one running instance per user. A lock file beside a
+// per-user local socket tells a live instance from one that crashed; a
+// later start knocks on the socket and the first instance brings its
+// window to the front a moment later.
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QWidget;
+
+class SingleInstanceGuard : public QObject {
+  Q_OBJECT
+
+ public:
+  // name: the channel's file name inside the user's runtime folder.
+  explicit SingleInstanceGuard(const QString& name, QObject* parent = nullptr);
+  ~SingleInstanceGuard() override;
+
+  // The channel of the running executable for the current user.
+  static QString defaultName();
+
+  bool isRunning() const { return running; }
+  bool isListening() const;
+  QString socketPath() const { return path; }
+
+  void setWindow(QWidget* window);
+  // How long after a knock the window is raised.
+  void setRaiseDelayMs(int delayMs) { raiseDelayMs = delayMs; }
+
+ public slots:
+  void serverBeenConnected();
+
+ private:
+  void raiseWindow();
+
+  QString path;
+  std::unique_ptr<QLockFile> lock;
+  QLocalServer* server = nullptr;
+  QPointer<QWidget> window;
+  bool running = false;
+  int raiseDelayMs = 1000;
+};

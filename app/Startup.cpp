@@ -1,0 +1,46 @@
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QtDebug>
+
+#include "app/AppSettings.h"
+#include "app/CommonService.h"
+#include "app/RyxCoreAPI.h"
+#include "app/StartArguments.h"
+
+void substituteFonts() {
+  const QStringList installed{QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans")};
+  QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei UI"), installed);
+  QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei UI Light"), installed);
+}
+
+void applyApplicationFont() {
+  QFont font = QApplication::font();
+  font.setStyleStrategy(QFont::PreferAntialias);
+  QApplication::setFont(font);
+}
+
+void createProgramFolders() {
+  // One level each, in order: a failure shows later, in the file operations.
+  QDir().mkdir(CommonService::appDataPath());
+  QDir().mkdir(CommonService::resourceDir());
+  QDir().mkdir(CommonService::standardBoardsDir());
+}
+
+void openCoreLibrary() { RyxCoreAPI::instance(); }
+
+void applyStartArguments(const QStringList& args) {
+  AppSettings& settings = AppSettings::instance();
+  settings.load(CommonService::systemSettingFilePath());
+  const AppSettingsData loaded = settings.data();
+  settings.setLanguage(loaded.langType);
+
+  const StartArgumentsResult parsed = parseStartArguments(args, loaded, loaded.editionCode);
+  for (const QString& line : parsed.log) qInfo().noquote() << line;
+  settings.setData(parsed.settings);
+  RyxCoreAPI::instance().setWorkMode(parsed.settings.WorkMode);
+}
+
+void onAboutToQuit() { AppSettings::instance().save(CommonService::systemSettingFilePath()); }

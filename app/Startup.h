@@ -1,0 +1,25 @@
+// The steps of the program's start and quit that follow the single-instance
+// probe, in the order main runs them.
+#pragma once
+
+#include <QStringList>
+
+// Fonts the forms and style sheets name are mapped onto installed ones.
+void substituteFonts();
+
+// Prefers antialiased text in the application font.
+void applyApplicationFont();
+
+// Creates the app-data, Resource and StandardBoards folders when missing.
+void createProgramFolders();
+
+// Opens the core library. It comes before every other process-wide service
+// so that it is destroyed after them at exit.
+void openCoreLibrary();
+
+// Loads the settings, installs their language, applies the first command
+// argument and tells the core library the work mode.
+void applyStartArguments(const QStringList& args);
+
+// The quit handler: writes the settings file back.
+void onAboutToQuit();

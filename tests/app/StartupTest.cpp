@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include "app/AppSettings.h"
+#include "app/CommonService.h"
+#include "app/Startup.h"
+#include "core/api/Vantor.h"
+
+// The start as main runs it, in this process's application: folders, core,
+// start arguments, then the quit handler's save.
+TEST(Startup, ArgumentsReachTheCoreAndTheSettingsFile) {
+  const QString before = QDir::currentPath();
+  QTemporaryDir work;
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+
+  createProgramFolders();
+  EXPECT_TRUE(QFileInfo(CommonService::appDataPath()).isDir());
+  EXPECT_TRUE(QFileInfo(work.filePath("Resource/StandardBoards")).isDir());
+
+  // A settings file from an earlier run: its language and history stay.
+  {
+    QFile file(CommonService::systemSettingFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"Lang": {"Type": 1}, "WorkMode": 0, "Connection": {"Timeout": 500},
+                   "HistoryFiles": [{"Name": "a.disp", "Path": "/x/a.disp"}]})");
+  }
+  openCoreLibrary();
+  applyStartArguments({"Pivora", "-type net -ip 010.0.0.5 -port 6001 -mode 3"});
+  EXPECT_EQ(Vantor_SetWorkMode(nullptr, 0), 3);  // the core got the work mode
+  // The file's language is installed.
+  EXPECT_EQ(QCoreApplication::translate("DialogTitleBar", "弹窗标题"), "Dialog Title");
+  onAboutToQuit();
+
+  QFile saved(CommonService::systemSettingFilePath());
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QJsonObject root = QJsonDocument::fromJson(saved.readAll()).object();
+  const QJsonObject connection = root.value("Connection").toObject();
+  EXPECT_EQ(connection.value("Type").toInt(), 1);
+  EXPECT_EQ(connection.value("IP").toString(), "10.0.0.5");
+  EXPECT_EQ(connection.value("Port").toInt(), 6001);
+  EXPECT_EQ(connection.value("Timeout").toInt(), 500);
+  EXPECT_EQ(root.value("WorkMode").toInt(), 3);
+  EXPECT_EQ(root.value("Lang").toObject().value("Type").toInt(), 1);
+  EXPECT_EQ(root.value("HistoryFiles").toArray().size(), 1);
+  EXPECT_FALSE(root.contains("editionCode"));
+
+  // Later tests read the source texts.
+  for (QTranslator* translator : qApp->findChildren<QTranslator*>())
+    QCoreApplication::removeTranslator(translator);
+  QDir::setCurrent(before);
+}
