@@ -240,20 +240,17 @@ bool CCardTransBase::BuildParamImage(ParamImage& image, PortArea* rects, ImageLi
 
 namespace {
 
-void DumpParamImage(const uint8_t* block, int blockBytes, const uint32_t* table, int tableBytes) {
-  if (!Settings().revDataToFile) return;
-  DumpHexToLog("\nbase data\n", block, blockBytes);
-  uint8_t bytes[kLookupTableMaxEntries * 4];
-  ByteWriter out(bytes, sizeof bytes);
-  for (int i = 0; i < tableBytes / 4; ++i) out.PutU32(static_cast<size_t>(4 * i), table[i]);
-  DumpHexToLog("img lut data\n", bytes, tableBytes);
-}
-
 std::vector<uint8_t> TableBytes(const uint32_t* table, int tableBytes) {
   std::vector<uint8_t> bytes(static_cast<size_t>(tableBytes));
   ByteWriter out(bytes.data(), bytes.size());
   for (int i = 0; i < tableBytes / 4; ++i) out.PutU32(static_cast<size_t>(4 * i), table[i]);
   return bytes;
+}
+
+void DumpParamImage(const uint8_t* block, int blockBytes, const std::vector<uint8_t>& table) {
+  if (!Settings().revDataToFile) return;
+  DumpHexToLog("\nbase data\n", block, blockBytes);
+  DumpHexToLog("img lut data\n", table.data(), static_cast<int>(table.size()));
 }
 
 }  // namespace
@@ -269,7 +266,7 @@ int CCardTransBase::WriteParamToRam(PortArea* rects, ImageLineEntry* lines, int 
   const std::vector<uint8_t> table = TableBytes(image->table, image->tableBytes);
   int result = WriteRam(fpga, 0, image->block, blockBytes);
   if (result == 0) result = WriteRam(fpga, kLookupTableRamAddress, table.data(), image->tableBytes);
-  DumpParamImage(image->block, blockBytes, image->table, image->tableBytes);
+  DumpParamImage(image->block, blockBytes, table);
   return result;
 }
 

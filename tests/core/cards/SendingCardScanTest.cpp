@@ -222,6 +222,15 @@ TEST_F(SendingCardScan, VirtualSocCardReplacesTheList) {
   EXPECT_TRUE(controller.log().empty());
 }
 
+TEST_F(SendingCardScan, AFailedInitDoesNotStopTheScan) {
+  emu::AddEmulatedSendingCard(controller, 0, 1).SetMcuConfig(0x01);
+  emu::AddEmulatedSendingCard(controller, 1, 16);
+  controller.InjectFault(emu::Fault::NoAnswer, 0, 1, 8);  // card 0's configuration read
+  EXPECT_EQ(Vantor_ScanLedSystem(ctx), 2);
+  EXPECT_EQ(FindSendingCard(1)->type, 16);
+  EXPECT_EQ(Settings().writeAckEnabled, 0);
+}
+
 TEST_F(SendingCardScan, NullHandleDoesNothing) {
   emu::AddEmulatedSendingCard(controller, 0, 1);
   EXPECT_EQ(Vantor_ScanLedSystem(nullptr), 0);

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/api/DebugLog.h"
 #include "core/api/LibrarySettings.h"
+#include "core/api/TextCodec.h"
 #include "core/api/Vantor.h"
 #include "core/cards/CardTransBase.h"
 #include "core/cards/CardTransEasy.h"
@@ -112,6 +114,22 @@ TEST_F(TransCardParams, EasyWritesBaseDataAndTableToRam) {
   EXPECT_EQ(controller.log()[1].frame.fields.size(), 2u + 16);
   ExpectTwoPortEasyBlock(device.fpgaRam.Read(0, 256));
   ExpectTwoPortTable(device.fpgaRam.Read(0x1800, 16));
+}
+
+TEST_F(TransCardParams, RamWriteDumpsBlockAndTableWhenAsked) {
+  emu::AddEmulatedSendingCard(controller, 0, 16);
+  Settings().revDataToFile = 1;
+  CCardTransEasy card(16, 0);
+  TwoPortLayout layout;
+  ASSERT_EQ(
+      card.WriteParamToRam(layout.rects, layout.lines.data(), layout.count(), 0, nullptr, nullptr),
+      0);
+  const std::string dump = TempDir::Read(temp.Path() + "/state/QelRyx/dump/" + kDumpLogFile);
+  // Bounds 0, 0, 256 x 16; the first table entry 0x3000, low byte first.
+  const std::string block = Utf8ToUtf16LeBytes("\nbase data\n00 00 00 00 00 01 10 00   ");
+  const std::string table = Utf8ToUtf16LeBytes("img lut data\n00 30 00 00 01 30 00 00   ");
+  EXPECT_NE(dump.find(block), std::string::npos);
+  EXPECT_NE(dump.find(table), std::string::npos);
 }
 
 TEST_F(TransCardParams, CardsWithMoreThanFourPortsWrite512Bytes) {

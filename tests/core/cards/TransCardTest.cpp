@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/api/DebugLog.h"
 #include "core/api/LibrarySettings.h"
 #include "core/api/Vantor.h"
 #include "core/cards/CardTransBase.h"
@@ -103,7 +104,12 @@ TEST_F(TransCard, InitReadsTheLookupTablePlacementForSomeTypes) {
     device.fpgaInfo[8] = c.version;
     CCardTransBase card(c.type, 0);
     card.lookupTableInPsram = -1;  // untouched for the other types
+    std::vector<std::string> lines;
+    SetDebugSink([&](const std::string& s) { lines.push_back(s); });
     card.Init();
+    SetDebugSink(nullptr);
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"lookup tbl psram:" + std::to_string(c.expected) + "\n"});
     EXPECT_EQ(card.lookupTableInPsram, c.expected) << c.type << " " << int(c.variant);
     EXPECT_EQ(local.FramesWithCommand(kProductInfo).size(), c.expected < 0 ? 0u : 1u);
   }
