@@ -53,21 +53,38 @@ int WriteRam(const FrameAddress& address, uint32_t ramAddress, const uint8_t* da
   return VANTOR_OK;
 }
 
+namespace {
+
+// Reads length bytes in chunks: request(offset, n) builds each request into
+// its frame, which is sent up to `attempts` times until it succeeds.
+template <typename Request>
+int ReadInChunks(const FrameAddress& address, FrameCommand command, int chunk, uint8_t* out,
+                 int length, int attempts, Request&& request) {
+  ReplyBuffer reply;
+  for (int offset = 0; offset < length; offset += chunk) {
+    const int n = std::min(chunk, length - offset);
+    Frame f(address, command);
+    request(f, offset, n);
+    if (!f.Finish()) return VANTOR_INVALID_PARAMETER;
+    int r = 0;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+      r = TransactFrame(f, reply.data(), n + kReplyOverhead, 0);
+      if (r == VANTOR_OK) break;
+    }
+    if (r) return r;
+    std::memcpy(out + offset, reply.data() + kFrameHeadSize, static_cast<size_t>(n));
+  }
+  return VANTOR_OK;
+}
+
+}  // namespace
+
 int ReadRam(const FrameAddress& address, uint32_t ramAddress, uint8_t* out, int length) {
   if (BadLength(out, length) || !Fits(ramAddress, length, kRamSpace)) {
     return VANTOR_INVALID_PARAMETER;
   }
-  const int chunk = RamReadChunk(address.object());
-  ReplyBuffer reply;
-  for (int offset = 0; offset < length; offset += chunk) {
-    const int n = std::min(chunk, length - offset);
-    Frame f(address, FrameCommand::RamRead);
-    f.U16(ramAddress + offset).U16(n);
-    if (!f.Finish()) return VANTOR_INVALID_PARAMETER;
-    if (const int r = TransactFrame(f, reply.data(), n + kReplyOverhead, 0)) return r;
-    std::memcpy(out + offset, reply.data() + kFrameHeadSize, static_cast<size_t>(n));
-  }
-  return VANTOR_OK;
+  return ReadInChunks(address, FrameCommand::RamRead, RamReadChunk(address.object()), out, length,
+                      1, [&](Frame& f, int offset, int n) { f.U16(ramAddress + offset).U16(n); });
 }
 
 int WriteFlash(const FrameAddress& address, uint32_t flashAddress, const uint8_t* data, int length,
@@ -93,19 +110,10 @@ int ReadFlash(const FrameAddress& address, uint32_t flashAddress, uint8_t* out, 
   if (BadLength(out, length) || !Fits(flashAddress, length, kWideSpace)) {
     return VANTOR_INVALID_PARAMETER;
   }
-  const int chunk = FlashReadChunk(address.object());
-  ReplyBuffer reply;
-  for (int offset = 0; offset < length; offset += chunk) {
-    const int n = std::min(chunk, length - offset);
-    Frame f(address, FrameCommand::FlashRead);
-    f.U24(flashAddress + offset).U16(n);
-    if (!f.Finish()) return VANTOR_INVALID_PARAMETER;
-    int r = TransactFrame(f, reply.data(), n + kReplyOverhead, 0);
-    if (r) r = TransactFrame(f, reply.data(), n + kReplyOverhead, 0);
-    if (r) return r;
-    std::memcpy(out + offset, reply.data() + kFrameHeadSize, static_cast<size_t>(n));
-  }
-  return VANTOR_OK;
+  // A flash chunk that fails is asked for once more.
+  return ReadInChunks(address, FrameCommand::FlashRead, FlashReadChunk(address.object()), out,
+                      length, 2,
+                      [&](Frame& f, int offset, int n) { f.U24(flashAddress + offset).U16(n); });
 }
 
 namespace {
@@ -134,7 +142,7 @@ int WalkPsramRows(int64_t base, int column, int length, int divisor, int rowLeng
 
 // The highest address a PSRAM transfer reaches must fit in 24 bits.
 bool PsramFits(int64_t base, int column, int length, int divisor, int rowLength, int maxPiece) {
-  if (column < 0 || base < 0) return false;
+  if (column < 0 || base < 0 || length > kWideSpace) return false;
   int64_t highest = 0;
   WalkPsramRows(
       base, column, length, divisor, rowLength, maxPiece,
