@@ -101,8 +101,7 @@ VANTOR_API int Vantor_TransGetCardResolution(CoreContext* ctx, int card, int* wi
 VANTOR_API int Vantor_TransFlashProtectOff(CoreContext* ctx, int card);
 VANTOR_API int Vantor_TransFlashProtectOn(CoreContext* ctx, int card);
 // kind ' ' erases a sector, any other kind a block.
-VANTOR_API int Vantor_TransFlashErase(CoreContext* ctx, int card, uint32_t flashAddress,
-                                      char kind);
+VANTOR_API int Vantor_TransFlashErase(CoreContext* ctx, int card, uint32_t flashAddress, char kind);
 // toMcu non-zero addresses the card's MCU (its firmware), zero its FPGA.
 VANTOR_API int Vantor_TransFlashWrite(CoreContext* ctx, int card, uint32_t flashAddress,
                                       const uint8_t* data, int length, int toMcu);
