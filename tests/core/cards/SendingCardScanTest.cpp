@@ -5,6 +5,8 @@
 
 #include "core/api/LibrarySettings.h"
 #include "core/api/Vantor.h"
+#include "core/cards/CardTransEasy.h"
+#include "core/cards/CardTransGeneral.h"
 #include "core/cards/SendingCardFactory.h"
 #include "core/cards/SendingCardList.h"
 #include "core/protocol/FrameLayout.h"
@@ -70,6 +72,23 @@ TEST_F(SendingCardScan, NoCardCostsSixRequestsAndTheWait) {
   EXPECT_TRUE(Waited2000());
   EXPECT_EQ(Settings().transferMode, 0x10);
   EXPECT_EQ(Vantor_GetTransCardCnt(ctx), 0);
+}
+
+TEST_F(SendingCardScan, EachCardBecomesAnObjectOfItsClass) {
+  emu::AddEmulatedSendingCard(controller, 0, 1);
+  emu::AddEmulatedSendingCard(controller, 1, 16);
+  emu::AddEmulatedSendingCard(controller, 2, 256);
+  emu::AddEmulatedSendingCard(controller, 3, 1).SetModel("P4-19");
+  ASSERT_EQ(Vantor_ScanLedSystem(ctx), 4);
+  EXPECT_NE(dynamic_cast<CCardTransGeneral*>(FindSendingCard(0)), nullptr);
+  const int types[] = {1, 16, 256, 16};
+  for (int id = 1; id < 4; ++id) {
+    EXPECT_NE(dynamic_cast<CCardTransEasy*>(FindSendingCard(id)), nullptr) << id;
+  }
+  for (int id = 0; id < 4; ++id) {
+    EXPECT_EQ(FindSendingCard(id)->type, types[id]);
+    EXPECT_EQ(FindSendingCard(id)->id, id);
+  }
 }
 
 TEST_F(SendingCardScan, FirstCardAnsweringLateIsFoundAfterTheWait) {
