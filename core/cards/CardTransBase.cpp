@@ -22,7 +22,11 @@ constexpr uint32_t kParamRegionDefault = 0x200000;
 constexpr uint32_t kParamRegionHigh = 0xC00000;
 constexpr uint32_t kLookupTableRamAddress = 0x1800;
 constexpr uint32_t kLookupTableFlashOffset = 0x3000;
-constexpr uint32_t kLookupTableFlashEnd = 0x4000;
+constexpr uint32_t kFlashSectorBytes = 0x1000;
+// The table's place holds two sectors; the save reports the table's largest
+// size, 4096 entries.
+constexpr uint32_t kLookupTableReservedBytes = 2 * kFlashSectorBytes;
+constexpr int kLookupTableReportedBytes = 0x4000;
 constexpr int kSavedBlockBytes = 512;
 constexpr int kResolutionReplyLength = 17 + 32 + 4;
 
@@ -285,13 +289,18 @@ int CCardTransBase::SaveParamToFlash(PortArea* rects, ImageLineEntry* lines, int
   if (result == 0)
     result = WriteFlash(fpga, region, image->block, kSavedBlockBytes, nullptr, nullptr);
   Report(callback, result, kSavedBlockBytes, context);
-  if (result == 0) result = EraseFlash(fpga, region + kLookupTableFlashOffset, ' ', true);
-  if (result == 0) result = EraseFlash(fpga, region + kLookupTableFlashEnd, ' ', true);
+  // Every sector the table covers is erased: a table larger than its two
+  // sectors would otherwise be programmed over old data.
+  const uint32_t tableSpan =
+      std::max(kLookupTableReservedBytes, static_cast<uint32_t>(image->tableBytes));
+  for (uint32_t at = 0; result == 0 && at < tableSpan; at += kFlashSectorBytes) {
+    result = EraseFlash(fpga, region + kLookupTableFlashOffset + at, ' ', true);
+  }
   if (result == 0) {
     result = WriteFlash(fpga, region + kLookupTableFlashOffset, table.data(), image->tableBytes,
                         nullptr, nullptr);
   }
-  Report(callback, result, kLookupTableFlashEnd, context);
+  Report(callback, result, kLookupTableReportedBytes, context);
   return FinishFlashSave(result);
 }
 

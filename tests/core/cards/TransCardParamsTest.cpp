@@ -164,6 +164,32 @@ TEST_F(TransCardParams, EasySavesToFlashAndReadsBack) {
   EXPECT_TRUE(device.fpgaFlash.writeProtected());
 }
 
+TEST_F(TransCardParams, ALargeTableIsSavedOverErasedSectorsOnly) {
+  emu::EmulatedSendingCard& device = emu::AddEmulatedSendingCard(controller, 0, 16);
+  CCardTransEasy card(16, 0);
+  // One port of 3000 rows: 3000 entries, 12000 bytes from 0x203000, past the
+  // two sectors the table's place holds.
+  auto save = [&](int16_t firstRow) {
+    PortArea rects[kPortAreaCount] = {{0, 0, 64, 3000}, {0, 0, 64, 3000}};
+    std::vector<ImageLineEntry> lines(3000);
+    for (int i = 0; i < 3000; ++i) lines[i].lineY = static_cast<int16_t>(firstRow + i);
+    return card.SaveParamToFlash(rects, lines.data(), 3000, 0, nullptr, nullptr);
+  };
+  ASSERT_EQ(save(0), 0);
+  controller.ClearLog();
+  ASSERT_EQ(save(1), 0);
+  std::vector<uint32_t> erased;
+  for (const emu::LoggedFrame* f : controller.FramesWithCommand(kEraseSector)) {
+    erased.push_back(f->frame.FieldU24(0));
+  }
+  EXPECT_EQ(erased, (std::vector<uint32_t>{0x200000, 0x203000, 0x204000, 0x205000}));
+  // The second save's rows 1..2999 read back, also in the third sector.
+  const std::vector<uint8_t> table = device.fpgaFlash.Read(0x203000, 12000);
+  int wrong = 0;
+  for (uint32_t i = 0; i < 2999; ++i) wrong += U32(table, 4 * i) != 0x3000u + i + 1;
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(TransCardParams, HighFlashRegionForSomeTypes) {
   for (int type : {17, 288}) {
     emu::EmulatedController local;
