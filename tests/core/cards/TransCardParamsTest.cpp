@@ -317,6 +317,25 @@ TEST_F(TransCardParams, GeneralScriptWriteFailureStopsBeforeTheFlash) {
   EXPECT_EQ(controller.log().size(), 1u);
 }
 
+TEST_F(TransCardParams, GeneralFlashFailuresStillProtectTheFlash) {
+  for (uint8_t failing : {kEraseSector, kFlashWrite}) {
+    for (bool save : {false, true}) {
+      emu::EmulatedController local;
+      local.Attach(ctx, 0);
+      emu::EmulatedSendingCard& device = emu::AddEmulatedSendingCard(local, 0, 1);
+      local.InjectFault(emu::Fault::WriteFailure, 0, 1, failing);
+      CCardTransGeneral card(1, 0);
+      TwoPortLayout layout;
+      const int result = save ? card.SaveParamToFlash(layout.rects, layout.lines.data(),
+                                                      layout.count(), 0, nullptr, nullptr)
+                              : card.SetCardResolution(1920, 1080, 60);
+      EXPECT_EQ(result, emu::EmulatedController::kWriteErrorCode) << int(failing) << save;
+      EXPECT_EQ(local.log().back().frame.command, kProtectOn);
+      EXPECT_TRUE(device.fpgaFlash.writeProtected());
+    }
+  }
+}
+
 TEST_F(TransCardParams, GeneralImageEnableByte) {
   emu::EmulatedSendingCard& device = emu::AddEmulatedSendingCard(controller, 0, 1);
   CCardTransGeneral card(1, 0);
