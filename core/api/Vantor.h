@@ -82,6 +82,34 @@ VANTOR_API void Vantor_CmdLogConf(CoreContext* ctx, const char16_t* folder, int 
                                   int toConsole, int time, int pktCounter);
 
 // ---- Sending cards ----
+// Every export takes the context handle (only tested for null) and, where it
+// names a card, the card's id: 7 for a null handle, 150 for an id that is not
+// in the list. Model texts are 8 bytes, not terminated when the name fills
+// them: read them with a bounded length.
+VANTOR_API int Vantor_ScanLedSystem(CoreContext* ctx);
+VANTOR_API int Vantor_GetTransCardCnt(CoreContext* ctx);
+VANTOR_API void Vantor_AddVirtualTransSoc(CoreContext* ctx);
+VANTOR_API int Vantor_TransGetInfo(CoreContext* ctx, int card, char* model, uint8_t* fpgaMajor,
+                                   uint8_t* fpgaMinor, uint8_t* mcuMajor, uint8_t* mcuMinor,
+                                   uint8_t* portCount);
+VANTOR_API int Vantor_TransGetConf(CoreContext* ctx, int card, uint16_t* word0, uint16_t* word1,
+                                   uint16_t* word2, uint16_t* word3);
+VANTOR_API int Vantor_TransSetCardResolution(CoreContext* ctx, int card, int width, int height,
+                                             int rate);
+VANTOR_API int Vantor_TransGetCardResolution(CoreContext* ctx, int card, int* width, int* height,
+                                             int* rate);
+VANTOR_API int Vantor_TransFlashProtectOff(CoreContext* ctx, int card);
+VANTOR_API int Vantor_TransFlashProtectOn(CoreContext* ctx, int card);
+// kind ' ' erases a sector, any other kind a block.
+VANTOR_API int Vantor_TransFlashErase(CoreContext* ctx, int card, uint32_t flashAddress, char kind);
+// toMcu non-zero addresses the card's MCU (its firmware), zero its FPGA.
+VANTOR_API int Vantor_TransFlashWrite(CoreContext* ctx, int card, uint32_t flashAddress,
+                                      const uint8_t* data, int length, int toMcu);
+VANTOR_API int Vantor_TransFlashRead(CoreContext* ctx, int card, uint32_t flashAddress,
+                                     uint8_t* buffer, int length, int toMcu);
+VANTOR_API int Vantor_TransFwUpgradeCtrl(CoreContext* ctx, int card, int value);
+VANTOR_API int Vantor_TransReset(CoreContext* ctx, int card);
+VANTOR_API int Vantor_TransEnImageData(CoreContext* ctx, int card, int enable);
 
 // ---- Receiving-card commands ----
 // Each takes the context handle first (null: 7) and addresses one receiving
