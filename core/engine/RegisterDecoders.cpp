@@ -71,7 +71,8 @@ float PllRatio(int32_t a, int32_t b, int32_t dclkHz) {
   return sel == 3 ? t2() : sel == 2 ? t4() : t3();
 }
 
-float Pow2(int32_t e) { return static_cast<float>(1 << (e & 31)); }
+// 2^e of a two-bit register field.
+float Pow2(int32_t e) { return static_cast<float>(1u << (e & 3)); }
 
 int32_t ScanCount(const StructBoardParam& board) { return board.scanNum; }
 
