@@ -73,6 +73,16 @@ TEST_F(BitTimingTest, GeneratorBConvertsToGclkCycles) {
   EXPECT_FLOAT_EQ(ratio, 138.0f / 152.0f);
 }
 
+TEST_F(BitTimingTest, GeneratorBBudgetOf1150IsItsScansPerFrame) {
+  Run(1150);
+  // v = 36 (R[0] = 0xFEE1), c = 0: line 16 + 36 = 52 DCLK cycles;
+  // (216616 - 2448) / (32 x 52) = 128 scans, budget 52 x 32 x 128 = 212992.
+  EXPECT_EQ(disp.uSubframe_num, 128);
+  EXPECT_EQ(timing.nUnit, (212992 - 3291 - 5 * 192) / 512);
+  EXPECT_EQ(timing.tbl_subframeTime[0], 52);
+  EXPECT_EQ(timing.tbl_bitWeight[0], 36);
+}
+
 TEST_F(BitTimingTest, GeneratorsCAndDBitOrderAndRatio) {
   Run(280);
   // latch 1 x 192: (219907 - 768 - 3291 - 192) / (32 x 14).
