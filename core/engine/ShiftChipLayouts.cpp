@@ -352,16 +352,6 @@ const std::vector<std::pair<uint8_t, uint8_t>>* RegisterShiftPairs(int bits, int
   return it == tables.end() ? nullptr : &it->second;
 }
 
-std::vector<int> ShiftLayoutCases(int bits, int uMode) {
-  const int mode = CellMode(bits, uMode);
-  std::vector<int> cases;
-  for (const CellSpec& cell : CellSpecs()) {
-    if (cell.bits != bits || cell.mode != mode) continue;
-    for (const LayoutCase& c : cell.cases) cases.push_back(c.subframes);
-  }
-  return cases;
-}
-
 bool IsShiftLayoutException(int bits, int uMode, int subframes) {
   for (const ExceptionLayout& e : kExceptions) {
     if (e.bits == bits && e.mode == uMode && e.subframes == subframes) return true;

@@ -4,6 +4,7 @@
 // bounded limits.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -78,12 +79,21 @@ TEST_F(HostileRecordsTest, QueriesSurviveExtremeAndRandomRecords) {
           disp.tbl_DriverRegBlue[k] = any32();
         }
       }
-      int32_t width = 0, height = 0, lsb = 0;
-      float ratio = 0.0f;
+      constexpr int32_t kUnset = -12345;
+      int32_t width = kUnset, height = kUnset, lsb = kUnset;
+      float ratio = -2.0f;
       StructBoardParam b = board;
       StructDispParam d = disp;
-      Vantor_GetDispLimits(nullptr, &b, &d, &width, &height, &ratio, &lsb);
-      EXPECT_LE(width, 1024);
+      const int result = Vantor_GetDispLimits(nullptr, &b, &d, &width, &height, &ratio, &lsb);
+      if (result == 7) {
+        EXPECT_EQ(width, kUnset);
+        EXPECT_EQ(ratio, -2.0f);
+        EXPECT_TRUE(b == board && d == disp);
+      } else {
+        EXPECT_EQ(result, 0);
+        EXPECT_LE(width, 1024);
+        EXPECT_FALSE(std::isnan(ratio));
+      }
       b = board;
       d = disp;
       Vantor_Driver_GetFreshRate(ctx, &b, &d);
