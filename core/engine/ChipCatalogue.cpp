@@ -236,7 +236,7 @@ bool ParseExpr(const std::string& text, WordExpr& out) {
 }
 
 // A token that does not parse is dropped; the row then has fewer words than
-// documented, which the catalogue tests catch.
+// its chip has, which the catalogue tests catch.
 std::vector<std::array<WordExpr, 3>> ParseWords(const char* words) {
   std::vector<std::array<WordExpr, 3>> out;
   const std::string all = words;

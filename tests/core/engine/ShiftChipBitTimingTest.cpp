@@ -145,7 +145,7 @@ TEST_F(ShiftTimingTest, SubframeCountsBeyondTheTablesAndZero) {
   }
 }
 
-// Documented slice counts: (S, slices per sub-frame) per (depth, uMode) cell,
+// Slice counts the layouts must have: (S, slices per sub-frame) per (depth, uMode) cell,
 // the default layout last as (sub-frames, slices).
 struct CellCase {
   int bits, mode;
@@ -153,7 +153,7 @@ struct CellCase {
   std::pair<int, int> defaults;
 };
 
-const std::vector<CellCase>& DocumentedCells() {
+const std::vector<CellCase>& RequiredCells() {
   static const std::vector<CellCase> cells = {
       {10, 0, {{1, 10}, {2, 8}, {8, 5}, {16, 3}, {24, 2}}, {4, 6}},
       {10, 1, {{1, 10}, {2, 9}, {8, 7}, {16, 6}, {24, 4}}, {4, 8}},
@@ -197,7 +197,7 @@ std::vector<int> UnitsPerBit(const SliceLayout& layout, int subframes) {
 
 TEST(ShiftChipLayouts, InvariantsOverEveryCell) {
   constexpr int kDefault = 0;
-  for (const CellCase& cell : DocumentedCells()) {
+  for (const CellCase& cell : RequiredCells()) {
     SCOPED_TRACE(testing::Message() << cell.bits << " bits, uMode " << cell.mode);
     std::map<int, std::vector<int>> units;  // by S, kDefault for the default
     auto check = [&](int s, int subframes, int slices) {
@@ -222,7 +222,7 @@ TEST(ShiftChipLayouts, InvariantsOverEveryCell) {
     };
     for (auto [s, slices] : cell.cases) check(s, s, slices);
     check(kDefault, cell.defaults.first, cell.defaults.second);
-    // Same units within the cell, except the three named layouts.
+    // Same units within the cell, except the three exceptional layouts.
     const std::vector<int>* reference = nullptr;
     for (const auto& [s, r] : units) {
       const int mode = cell.mode == 3 && cell.bits >= 14 ? 2 : cell.mode;
@@ -247,7 +247,7 @@ std::vector<std::vector<std::pair<int, int>>> Rows(const SliceLayout& layout) {
   return out;
 }
 
-TEST(ShiftChipLayouts, QuotedRowsVerbatim) {
+TEST(ShiftChipLayouts, FixedRowsVerbatim) {
   using Row = std::vector<std::pair<int, int>>;
   EXPECT_EQ(
       Rows(ShiftChipLayout(10, 0, 1)),
@@ -274,7 +274,7 @@ TEST(ShiftChipLayouts, QuotedRowsVerbatim) {
   EXPECT_EQ(Rows(ShiftChipLayout(16, 0, 16)), rows16);
 }
 
-TEST(RegisterShiftPairs, QuotedTablesAndEveryBitShown) {
+TEST(RegisterShiftPairs, FixedTablesAndEveryBitShown) {
   using Pairs = std::vector<std::pair<uint8_t, uint8_t>>;
   ASSERT_NE(RegisterShiftPairs(13, 8), nullptr);
   EXPECT_EQ(*RegisterShiftPairs(13, 8),
