@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/model/DisplayList.h"
+
 namespace {
 std::unique_ptr<CoreContext> g_context;
 }
@@ -9,7 +11,10 @@ std::unique_ptr<CoreContext> g_context;
 CoreContext* CurrentContext() { return g_context.get(); }
 
 CoreContext* CreateContext() {
-  if (!g_context) g_context = std::make_unique<CoreContext>();
+  if (!g_context) {
+    g_context = std::make_unique<CoreContext>();
+    BuildSmartSettingDisplay(g_context->smartSettingDisplay);
+  }
   return g_context.get();
 }
 

@@ -74,10 +74,93 @@ VANTOR_API int Vantor_AutoDecideCtrl(CoreContext* ctx, int detect, int autoDecid
 // ---- Receiving-card parameters ----
 
 // ---- Displays and the card layout ----
+// Per-display and per-card exports take the display handle first. A null
+// handle makes a void export do nothing and a getter answer 0 (or null);
+// "row" and "column" address the display's current layout (the grid of a
+// type-1 display, the free list otherwise), and a place outside it makes a
+// getter answer 0 and a setter do nothing.
+
+// A new display with one row holding one active card; null for a null
+// context or when the context holds 128 displays.
+VANTOR_API DisplayObject* Vantor_CreateDisplay(CoreContext* ctx);
+VANTOR_API void Vantor_DestroyDisplay(CoreContext* ctx, DisplayObject* display);
+// The display count when any display has an active card, otherwise 1 (also
+// with no display at all, when Vantor_GetDisplay(ctx, 0) is null).
+VANTOR_API int Vantor_GetDisplayCount(CoreContext* ctx);
+// The display at a position (the low 8 bits of index, signed), else null.
+VANTOR_API DisplayObject* Vantor_GetDisplay(CoreContext* ctx, int index);
+VANTOR_API DisplayObject* Vantor_GetDisplayForSmartSetting(CoreContext* ctx);
+VANTOR_API void Vantor_SetDisplayLeft(DisplayObject* display, int left);
+VANTOR_API void Vantor_SetDisplayTop(DisplayObject* display, int top);
+VANTOR_API int Vantor_GetDisplayLeft(DisplayObject* display);
+VANTOR_API int Vantor_GetDisplayTop(DisplayObject* display);
+// Grid: the widest row of active cards' widthUser and the highest column of
+// every card's heightUser; free list: the largest left + widthUser of its
+// active cards and top + heightUser of all its cards.
+VANTOR_API int Vantor_GetDisplayWidth(DisplayObject* display);
+VANTOR_API int Vantor_GetDisplayHeight(DisplayObject* display);
+// 1 grid, 2 free list (low 8 bits are stored).
+VANTOR_API void Vantor_SetDisplayType(DisplayObject* display, int type);
+VANTOR_API int Vantor_GetDisplayType(DisplayObject* display);
+// Rows and columns of the current layout: at most 256 of each, 2048 cards in
+// a grid, one row in the free list; a negative count means none.
+VANTOR_API void Vantor_SetRevNumV(DisplayObject* display, int rows);
+VANTOR_API void Vantor_SetRevNumH(DisplayObject* display, int columns);
+VANTOR_API int Vantor_GetRevNumV(DisplayObject* display);
+VANTOR_API int Vantor_GetRevNumH(DisplayObject* display);
+// A card's state: 0 empty slot ("init"), 1 active, 2 virtual.
+VANTOR_API int Vantor_RevIsInit(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevIsActive(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevIsVirtual(DisplayObject* display, int row, int column);
+VANTOR_API void Vantor_RevEnterInit(DisplayObject* display, int row, int column);
+VANTOR_API void Vantor_RevEnterActive(DisplayObject* display, int row, int column);
+VANTOR_API void Vantor_RevEnterVirtual(DisplayObject* display, int row, int column);
+// widthUser, heightUser, left and top are stored as signed 16-bit values; ID,
+// the sending card and the net port as unsigned 8-bit values.
+VANTOR_API void Vantor_RevSetWidthUser(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetHeightUser(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetLeft(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetTop(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetID(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetTransID(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetNetport(DisplayObject* display, int row, int column, int value);
+VANTOR_API int Vantor_RevGetWidthUser(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetHeightUser(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetLeft(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetTop(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetID(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetTransID(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetNetport(DisplayObject* display, int row, int column);
+// The free list, whatever the display's type: adds an empty card and returns
+// its column (256 when the row is full, 0 without a row), or removes one.
+VANTOR_API int Vantor_RevCardAdd(DisplayObject* display);
+VANTOR_API void Vantor_RevCardDelete(DisplayObject* display, int column);
+// Destroys every card of both layouts.
+VANTOR_API void Vantor_DeleteAllRev(DisplayObject* display);
+// Copies record 0 of the display at position index (below the effective
+// display count) into out; nothing otherwise. The result carries nothing.
+VANTOR_API int Vantor_GetBoardParam(CoreContext* ctx, int index, StructBoardParam* out);
+VANTOR_API int Vantor_GetDispParam(CoreContext* ctx, int index, StructDispParam* out);
 
 // ---- Display-wide operations ----
 
 // ---- Settings files ----
+// Paths are zero-terminated UTF-16. Results: 0; 3 the file cannot be opened
+// (or, saving, not written whole: the old file then stays); 4 the file is not
+// JSON or holds a value of the wrong type; 7 a null argument. A failed load
+// changes nothing.
+
+// Rebuilds the displays from a screen file; a context left without displays
+// gets one new display.
+VANTOR_API int Vantor_LoadSetting(CoreContext* ctx, const char16_t* path);
+VANTOR_API int Vantor_SaveSetting(CoreContext* ctx, const char16_t* path);
+// Reads a display-parameter file into the caller's records and makes them
+// the built-in display's only records.
+VANTOR_API int Vantor_LoadDispParamSetting(CoreContext* ctx, const char16_t* path,
+                                           StructBoardParam* board, StructDispParam* disp);
+VANTOR_API int Vantor_SaveDispParamSetting(CoreContext* ctx, const char16_t* path,
+                                           const StructBoardParam* board,
+                                           const StructDispParam* disp);
 
 // ---- Smart setting ----
 

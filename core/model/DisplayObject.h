@@ -1,9 +1,185 @@
-// One screen of the model: its card layout and parameter records.
+// One screen of the model: its receiving cards, laid out as a grid of rows
+// and columns (type 1) or as a free list placed by coordinates (type 2), the
+// board and display records its cards share by index, and the work records
+// that the engine and the block builders fill.
 #pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/api/VantorRecords.h"
+#include "core/cards/CardRecASIC.h"
+#include "core/engine/BitTiming.h"
+#include "core/engine/ClockParam.h"
+#include "core/model/RevDefaults.h"
+
+inline constexpr int kMaxCardsPerRow = 256;
+inline constexpr int kMaxCardRows = 256;
+inline constexpr int kMaxGridCards = 2048;
+inline constexpr int kMaxParamRecords = 32;
+inline constexpr int kMaxDisplayNameChars = 63;
+// AddBoardParam/AddDispParam: no equal record and no room for another.
+inline constexpr int kRecordTableFull = -1;
+
+inline constexpr int kDisplayTypeGrid = 1;
+inline constexpr int kDisplayTypeIrregular = 2;
+// Container selectors of the resize operations; any other value selects the
+// container of the display's current type.
+inline constexpr int kTargetCurrent = 0;
+inline constexpr int kTargetGrid = 1;
+inline constexpr int kTargetIrregular = 2;
+
+struct CardRow {
+  std::vector<std::unique_ptr<CCardRecASIC>> cards;
+
+  int count() const { return static_cast<int>(cards.size()); }
+  // The card at column, null outside the row.
+  CCardRecASIC* at(int column) const {
+    return column >= 0 && column < count() ? cards[column].get() : nullptr;
+  }
+};
+
+struct CardRowList {
+  std::vector<std::unique_ptr<CardRow>> rows;
+
+  int count() const { return static_cast<int>(rows.size()); }
+  // Cards in row 0, which a grid keeps in every row.
+  int columns() const { return rows.empty() ? 0 : rows[0]->count(); }
+  CCardRecASIC* at(int row, int column) const {
+    return row >= 0 && row < count() ? rows[row]->at(column) : nullptr;
+  }
+};
+
+// Which cards a visit reaches.
+enum class CardFilter {
+  All,
+  Placed,  // state not 0: active or virtual
+  Active,  // state 1
+};
 
 class DisplayObject {
  public:
-  DisplayObject() = default;
+  // Default records and work records, no rows.
+  DisplayObject();
+  ~DisplayObject();
   DisplayObject(const DisplayObject&) = delete;
   DisplayObject& operator=(const DisplayObject&) = delete;
+
+  std::u16string name;
+  // The screen number of the display's cards.
+  uint8_t index = 0;
+  uint8_t type = kDisplayTypeGrid;
+  int32_t left = 0;
+  int32_t top = 0;
+  // Non-zero: the cards are placed as if the display stood at (0, 0).
+  int32_t resetCoordinates = 0;
+  StructClockParam clockParam;
+  StructRevDefaults revDefaults;
+  StructGammaInfo gammaInfo;
+  StructBitTiming bitTiming;
+  CardRowList grid;
+  CardRowList irregular;
+  // Borrowed: the grid's cards while a 90/270-degree remap is in force.
+  std::vector<CCardRecASIC*> rotationList;
+  int32_t twoBankFlag = 0;
+  // 1..32 records each; a card's index at or beyond the count selects 0.
+  std::vector<std::unique_ptr<StructBoardParam>> boardParams;
+  std::vector<std::unique_ptr<StructDispParam>> dispParams;
+
+  // At most 63 characters; a longer name is cut, never inside a character.
+  void SetName(const std::u16string& text);
+
+  // grid when type is 1, irregular for any other value.
+  CardRowList& CurrentContainer() { return type == kDisplayTypeGrid ? grid : irregular; }
+  const CardRowList& CurrentContainer() const {
+    return type == kDisplayTypeGrid ? grid : irregular;
+  }
+  CardRowList& Container(int target);
+  const CardRowList& Container(int target) const;
+
+  // The card at (row, column) of the current container, null outside it.
+  CCardRecASIC* Card(int row, int column) const { return CurrentContainer().at(row, column); }
+
+  // Visits the cards of the current container that pass the filter, rows in
+  // order, columns up to the card count of row 0.
+  template <typename Fn>
+  void ForEachCard(CardFilter filter, Fn&& fn) const {
+    const CardRowList& list = CurrentContainer();
+    const int columns = list.columns();
+    for (const auto& row : list.rows) {
+      const int n = std::min(columns, row->count());
+      for (int c = 0; c < n; ++c) {
+        CCardRecASIC& card = *row->cards[c];
+        if (filter == CardFilter::All || (filter == CardFilter::Placed && card.state != 0) ||
+            (filter == CardFilter::Active && card.state == kCardActive)) {
+          fn(card);
+        }
+      }
+    }
+  }
+
+  // The type switch: type 2 fills an irregular list without cards from the
+  // grid's active cards.
+  void SetType(int newType);
+  void SetRowCount(int rows, int target);
+  void SetColumnCount(int columns, int target);
+  int GetRowCount(int target) const { return Container(target).count(); }
+  int GetColumnCount(int target) const { return Container(target).columns(); }
+  void DeleteAllCards();
+
+  bool FindCard(const CCardRecASIC* card, int& row, int& column) const;
+  // The active card with the smallest ID below 255, the first of equals.
+  CCardRecASIC* FirstActiveCard() const;
+  int ActiveCardCount() const;
+  bool HasCardsOnSendingCard(int sendingCardId) const;
+
+  // A new card of this display (state 0, screen number index).
+  std::unique_ptr<CCardRecASIC> NewCard() const;
+  // Appends a card to the irregular list's row: its column, 256 when the row
+  // is full, 0 without a row.
+  int RevCardAdd();
+  void RevCardDelete(int column);
+
+  // The index of an equal record or of the added one; replace makes the
+  // record the only one (index 0). With 32 records and no equal one the table
+  // is left as it is and the result is kRecordTableFull. The board record is
+  // first normalised in place (scanNum 0 -> 4, breakNum 0 -> 1, width 0 -> 64).
+  int AddBoardParam(StructBoardParam& record, bool replace);
+  int AddDispParam(const StructDispParam& record, bool replace);
+  void RemoveBoardParam(int i);
+  void RemoveDispParam(int i);
+  // Drops records no active card uses and merges equal records, fixing the
+  // cards' indexes; at least one record of each kind remains.
+  void CompactParamRecords();
+  int BoardParamCount() const { return static_cast<int>(boardParams.size()); }
+  int DispParamCount() const { return static_cast<int>(dispParams.size()); }
+
+  const StructBoardParam& BoardParamOf(const CCardRecBase& card) const;
+  const StructDispParam& DispParamOf(const CCardRecBase& card) const;
+  StructDispParam& DispParamOf(const CCardRecBase& card);
+
+  void SetAllCardsBoardIndex(uint8_t i);
+  void SetAllCardsDispIndex(uint8_t i);
+  void SetAllCardsSize(int width, int height);
+  void SetCardSize(int row, int column, int width, int height);
+  void RebuildPortGeometry(bool useRecordSize);
+
+  int GetDisplayWidth() const;
+  int GetDisplayHeight() const;
+
+  // Position of a card inside the display: left/top in an irregular display;
+  // in a grid the widths of the columns to its left (heights of the rows
+  // above), each the topmost (leftmost) placed card's widthUser (heightUser)
+  // when useUserSize, else its span.
+  int GetCardX(const CCardRecASIC& card, bool useUserSize) const;
+  int GetCardY(const CCardRecASIC& card, bool useUserSize) const;
+
+ private:
+  int GridCardX(const CCardRecASIC& card, bool useUserSize) const;
+  int GridCardY(const CCardRecASIC& card, bool useUserSize) const;
+  template <typename Record>
+  void CompactRecords(std::vector<std::unique_ptr<Record>>& records, uint8_t CCardRecBase::*index);
 };

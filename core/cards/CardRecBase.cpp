@@ -1,0 +1,3 @@
+#include "core/cards/CardRecBase.h"
+
+int CCardRecBase::MapOutputBit(int, bool, int, int portNo) const { return portNo; }

@@ -1,0 +1,55 @@
+// A receiving card of a display: its addressing, its place and size in the
+// display, the indexes of the records that configure it, and its output
+// ports. CCardRecASIC (CardRecASIC.h) is the kind the library creates.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// One output port of a card: the rectangle it drives and the port (or, for
+// data types with three signals a port, the signal) that feeds it.
+struct StructPortRect {
+  uint8_t portNo = 0;
+  uint8_t portClk = 0;
+  int16_t x = 0;
+  int16_t y = 0;
+  int16_t width = 96;
+  int16_t height = 32;
+
+  bool operator==(const StructPortRect&) const = default;
+};
+
+// Values of a card's state.
+inline constexpr uint32_t kCardInit = 0;     // empty slot
+inline constexpr uint32_t kCardActive = 1;   // a card that is written
+inline constexpr uint32_t kCardVirtual = 2;  // a place holder of widthUser x heightUser
+
+class CCardRecBase {
+ public:
+  CCardRecBase() = default;
+  virtual ~CCardRecBase() = default;
+  CCardRecBase(const CCardRecBase&) = delete;
+  CCardRecBase& operator=(const CCardRecBase&) = delete;
+
+  // The output index of a port number (see CCardRecASIC); the base kind
+  // passes the port number through.
+  virtual int MapOutputBit(int workMode, bool dataTypeZero, int portCapacity, int portNo) const;
+
+  uint32_t state = kCardInit;
+  uint8_t uScreenID = 0;
+  uint8_t transCardID = 0;
+  uint8_t netPort = 0;
+  uint8_t cardAddress = 0;
+  uint8_t ID = 0;
+  uint8_t uBoardParamIndex = 0;
+  uint8_t uDispParamIndex = 0;
+  int16_t left = 0;
+  int16_t top = 0;
+  int16_t widthUser = 64;
+  int16_t heightUser = 64;
+  // 1 when the port geometry came from a parameter write: the control data
+  // then gives the card the picture origin (0, 0).
+  uint8_t useLocalOrigin = 0;
+  // The output ports; its size is the derived kind's portNum.
+  std::vector<StructPortRect> tbl_port;
+};

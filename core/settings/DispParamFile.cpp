@@ -1,0 +1,53 @@
+#include "core/settings/DispParamFile.h"
+
+#include "core/api/LibrarySettings.h"
+#include "core/settings/JsonFile.h"
+#include "core/settings/SettingsJson.h"
+
+namespace {
+constexpr const char* kDispParamFileVersion = "1.0";
+}
+
+int LoadDispParamFile(CoreContext& ctx, const std::string& path, StructBoardParam& board,
+                      StructDispParam& disp) {
+  Json::Value root;
+  if (const int result = ReadJsonFile(path, root); result != VANTOR_OK) return result;
+  StructBoardParam newBoard = board;
+  StructDispParam newDisp = disp;
+  FileFrameSettings frame;
+  bool frameRead = false;
+  try {
+    const Json::Value& boardJson = JsonMember(root, "boardParam");
+    if (!IsEmptyJson(boardJson)) ReadBoardParamJson(boardJson, newBoard);
+    const Json::Value& dispJson = JsonMember(root, "dispParam");
+    if (!IsEmptyJson(dispJson)) {
+      // The default registers of newBoard's chip (chip catalogue) are
+      // applied to newDisp here, before the record is read.
+      ReadDispParamJson(dispJson, newDisp, frame);
+      frameRead = true;
+    }
+  } catch (const FileFormatError&) {
+    return VANTOR_FILE_PARSE_FAILED;
+  } catch (const Json::Exception&) {
+    return VANTOR_FILE_PARSE_FAILED;
+  }
+  board = newBoard;
+  disp = newDisp;
+  if (frameRead) {
+    Settings().srcFrameRate = frame.srcFrameRate;
+    Settings().lightOrderProcFront = frame.lightOrderProcFront;
+  }
+  ctx.smartSettingDisplay.AddBoardParam(board, true);
+  ctx.smartSettingDisplay.AddDispParam(disp, true);
+  return VANTOR_OK;
+}
+
+int SaveDispParamFile(const std::string& path, const StructBoardParam& board,
+                      const StructDispParam& disp) {
+  const FileFrameSettings frame{Settings().srcFrameRate, Settings().lightOrderProcFront};
+  Json::Value root(Json::objectValue);
+  root["fileVer"] = kDispParamFileVersion;
+  root["boardParam"] = WriteBoardParamJson(board);
+  root["dispParam"] = WriteDispParamJson(disp, frame);
+  return WriteJsonFileAtomic(path, root);
+}

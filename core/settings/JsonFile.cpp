@@ -1,0 +1,74 @@
+#include "core/settings/JsonFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "core/api/Vantor.h"
+
+namespace {
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The mode a newly created file would get: 0666 less the umask.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+int ReadJsonFile(const std::string& path, Json::Value& root) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return VANTOR_FILE_OPEN_FAILED;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return VANTOR_FILE_OPEN_FAILED;
+  const std::string text = bytes.str();
+
+  Json::CharReaderBuilder builder;
+  builder["allowComments"] = true;
+  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  std::string errors;
+  Json::Value parsed;
+  if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &errors) ||
+      !parsed.isObject()) {
+    return VANTOR_FILE_PARSE_FAILED;
+  }
+  root = std::move(parsed);
+  return VANTOR_OK;
+}
+
+int WriteJsonFileAtomic(const std::string& path, const Json::Value& root) {
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "   ";
+  builder["emitUTF8"] = true;
+  const std::string text = Json::writeString(builder, root) + "\n";
+
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return VANTOR_FILE_OPEN_FAILED;
+  bool ok = ::fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return VANTOR_FILE_OPEN_FAILED;
+  }
+  return VANTOR_OK;
+}

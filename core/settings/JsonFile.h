@@ -1,0 +1,15 @@
+// Whole JSON files: read and parsed, or written whole or not at all.
+#pragma once
+
+#include <string>
+
+#include <json/json.h>
+
+// 0, VANTOR_FILE_OPEN_FAILED when the file cannot be read, or
+// VANTOR_FILE_PARSE_FAILED when it is not a JSON object (comments allowed).
+int ReadJsonFile(const std::string& path, Json::Value& root);
+
+// Writes the styled text to a temporary file in the same folder and renames
+// it over path, so a failed or interrupted write leaves the old file. 0, or
+// VANTOR_FILE_OPEN_FAILED on any failure.
+int WriteJsonFileAtomic(const std::string& path, const Json::Value& root);

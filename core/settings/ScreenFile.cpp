@@ -1,0 +1,189 @@
+#include "core/settings/ScreenFile.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/api/LibrarySettings.h"
+#include "core/api/TextCodec.h"
+#include "core/model/DisplayList.h"
+#include "core/settings/FileText.h"
+#include "core/settings/JsonFile.h"
+#include "core/settings/SettingsJson.h"
+
+namespace {
+
+constexpr const char* kScreenFileVersion = "0.2";
+constexpr const char* kSingleRecordVersion = "0.1";
+
+// What a load builds before anything of the context changes.
+struct LoadedScreens {
+  std::vector<std::unique_ptr<DisplayObject>> displays;
+  FileFrameSettings frame;
+  bool frameRead = false;
+};
+
+// The records of one file are read into working records that carry over
+// from one record to the next, so a key missing in a record keeps the value
+// of the record read before it.
+struct WorkingRecords {
+  StructBoardParam board;
+  StructDispParam disp;
+  WorkingRecords() {
+    board.SetDefaults();
+    disp.SetDefaults();
+  }
+};
+
+// A count for the resize operations, which hold it within their limits.
+int CountOf(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1, 1 << 16)); }
+
+void ReadLayoutCounts(const Json::Value& screen, DisplayObject& display) {
+  const struct {
+    const char* rows;
+    const char* columns;
+    int target;
+  } layouts[] = {{"uCardCountV", "uCardCountH", kTargetGrid},
+                 {"uCardCountV_adv", "uCardCountH_adv", kTargetIrregular}};
+  for (const auto& layout : layouts) {
+    int64_t v = 0;
+    if (ReadJsonInteger(screen, layout.rows, v)) display.SetRowCount(CountOf(v), layout.target);
+    if (ReadJsonInteger(screen, layout.columns, v)) {
+      display.SetColumnCount(CountOf(v), layout.target);
+    }
+  }
+}
+
+void ReadSingleRecords(const Json::Value& screen, DisplayObject& display, WorkingRecords& work,
+                       LoadedScreens& loaded) {
+  ReadBoardParamJson(JsonMember(screen, "boardParam"), work.board);
+  display.AddBoardParam(work.board, true);
+  // The chip's default registers (chip catalogue) are applied to work.disp
+  // here, before its record is read.
+  ReadDispParamJson(JsonMember(screen, "dispParam"), work.disp, loaded.frame);
+  loaded.frameRead = true;
+  display.AddDispParam(work.disp, true);
+}
+
+// Record lists: element 0 becomes the only record, later ones are added
+// unless an equal one is listed; beyond 32 distinct records they are skipped.
+void ReadRecordLists(const Json::Value& screen, DisplayObject& display, WorkingRecords& work,
+                     LoadedScreens& loaded) {
+  const Json::Value& boards = JsonMember(screen, "boardParam");
+  if (!IsEmptyJson(boards)) {
+    RequireArray(boards, "boardParam");
+    for (Json::ArrayIndex j = 0; j < boards.size(); ++j) {
+      if (IsEmptyJson(boards[j])) continue;
+      ReadBoardParamJson(boards[j], work.board);
+      display.AddBoardParam(work.board, j == 0);
+    }
+  }
+  const Json::Value& disps = JsonMember(screen, "dispParam");
+  if (!IsEmptyJson(disps)) {
+    RequireArray(disps, "dispParam");
+    for (Json::ArrayIndex j = 0; j < disps.size(); ++j) {
+      if (IsEmptyJson(disps[j])) continue;
+      ReadDispParamJson(disps[j], work.disp, loaded.frame);
+      loaded.frameRead = true;
+      display.AddDispParam(work.disp, j == 0);
+    }
+  }
+}
+
+void ReadScreen(const Json::Value& screen, DisplayObject& display, bool singleRecords,
+                WorkingRecords& work, LoadedScreens& loaded) {
+  const Json::Value& name = JsonMember(screen, "name");
+  if (!IsEmptyJson(name)) {
+    if (!name.isString()) throw FileFormatError("not a string: name");
+    display.SetName(DecodeFileText(name.asString()));
+  }
+  int64_t v = 0;
+  if (ReadJsonInteger(screen, "posX", v)) display.left = static_cast<int32_t>(v);
+  if (ReadJsonInteger(screen, "posY", v)) display.top = static_cast<int32_t>(v);
+  if (ReadJsonInteger(screen, "type", v)) display.SetType(static_cast<uint8_t>(v));
+  ReadLayoutCounts(screen, display);
+  if (singleRecords) {
+    ReadSingleRecords(screen, display, work, loaded);
+  } else {
+    ReadRecordLists(screen, display, work, loaded);
+  }
+  ReadGammaInfoJson(JsonMember(screen, "gammaInfo"), display.gammaInfo);
+  ReadCardsJson(JsonMember(screen, "tbl_cards"), display.grid);
+  ReadCardsJson(JsonMember(screen, "tbl_cards_adv"), display.irregular);
+}
+
+LoadedScreens ReadScreens(const Json::Value& root) {
+  LoadedScreens loaded;
+  const Json::Value& version = JsonMember(root, "fileVer");
+  const bool singleRecords = version.isString() && version.asString() == kSingleRecordVersion;
+  const Json::Value& screens = JsonMember(root, "screens");
+  if (IsEmptyJson(screens)) return loaded;
+  RequireArray(screens, "screens");
+  WorkingRecords work;
+  for (const Json::Value& screen : screens) {
+    if (IsEmptyJson(screen)) continue;
+    RequireObject(screen, "screen");
+    if (static_cast<int>(loaded.displays.size()) >= kMaxDisplays) continue;
+    auto display = MakeDisplay(static_cast<uint8_t>(loaded.displays.size()));
+    ReadScreen(screen, *display, singleRecords, work, loaded);
+    loaded.displays.push_back(std::move(display));
+  }
+  return loaded;
+}
+
+Json::Value WriteScreen(const DisplayObject& display, const FileFrameSettings& frame) {
+  Json::Value screen(Json::objectValue);
+  screen["name"] = Utf16ToUtf8(display.name);
+  screen["posX"] = display.left;
+  screen["posY"] = display.top;
+  screen["type"] = display.type;
+  screen["uCardCountV"] = display.grid.count();
+  screen["uCardCountH"] = display.grid.columns();
+  screen["uCardCountV_adv"] = display.irregular.count();
+  screen["uCardCountH_adv"] = display.irregular.columns();
+  Json::Value boards(Json::arrayValue);
+  for (const auto& board : display.boardParams) boards.append(WriteBoardParamJson(*board));
+  screen["boardParam"] = boards;
+  Json::Value disps(Json::arrayValue);
+  for (const auto& disp : display.dispParams) disps.append(WriteDispParamJson(*disp, frame));
+  screen["dispParam"] = disps;
+  screen["gammaInfo"] = WriteGammaInfoJson(display.gammaInfo);
+  screen["tbl_cards"] = WriteCardsJson(display.grid);
+  screen["tbl_cards_adv"] = WriteCardsJson(display.irregular);
+  return screen;
+}
+
+}  // namespace
+
+int LoadSettingsFile(CoreContext& ctx, const std::string& path) {
+  Json::Value root;
+  int result = ReadJsonFile(path, root);
+  if (result == VANTOR_OK) {
+    try {
+      LoadedScreens loaded = ReadScreens(root);
+      ReplaceDisplays(ctx, std::move(loaded.displays));
+      if (loaded.frameRead) {
+        Settings().srcFrameRate = loaded.frame.srcFrameRate;
+        Settings().lightOrderProcFront = loaded.frame.lightOrderProcFront;
+      }
+    } catch (const FileFormatError&) {
+      result = VANTOR_FILE_PARSE_FAILED;
+    } catch (const Json::Exception&) {
+      result = VANTOR_FILE_PARSE_FAILED;
+    }
+  }
+  if (ctx.displayCount == 0) AddDisplay(ctx);
+  return result;
+}
+
+int SaveSettingsFile(const CoreContext& ctx, const std::string& path) {
+  Json::Value root(Json::objectValue);
+  root["fileVer"] = kScreenFileVersion;
+  const FileFrameSettings frame{Settings().srcFrameRate, Settings().lightOrderProcFront};
+  Json::Value screens(Json::arrayValue);
+  for (int i = 0; i < ctx.displayCount; ++i) {
+    if (ctx.displays[i]) screens.append(WriteScreen(*ctx.displays[i], frame));
+  }
+  if (!screens.empty()) root["screens"] = screens;
+  return WriteJsonFileAtomic(path, root);
+}

@@ -1,0 +1,295 @@
+#include "core/settings/SettingsJson.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/api/LibrarySettings.h"
+#include "core/settings/RecordFields.h"
+
+namespace {
+
+constexpr int kMaxGammaEntries = 1024;
+
+[[noreturn]] void Reject(const std::string& what) { throw FileFormatError(what); }
+
+// A number of the file as an integer: integral values as they are, real
+// values truncated toward zero. Anything else is outside the format.
+int64_t IntegerOf(const Json::Value& v, const char* key) {
+  if (v.isInt64()) return v.asInt64();
+  if (v.isUInt64()) return static_cast<int64_t>(v.asUInt64());
+  if (v.isDouble()) {
+    const double d = v.asDouble();
+    if (std::isfinite(d) && std::fabs(d) < 9.0e18) return static_cast<int64_t>(d);
+  }
+  Reject(std::string("not a number: ") + key);
+}
+
+// Reads one field of a record; false when its key is empty.
+bool ReadField(const Json::Value& obj, const RecordField& field, void* record) {
+  const Json::Value& v = JsonMember(obj, field.key);
+  if (IsEmptyJson(v)) return false;
+  if (field.count == 1) {
+    SetFieldValue(record, field, 0, IntegerOf(v, field.key));
+    return true;
+  }
+  RequireArray(v, field.key);
+  const int n = std::min<int>(v.size(), field.count);
+  for (int i = 0; i < n; ++i) {
+    if (!v[i].isNull()) SetFieldValue(record, field, i, IntegerOf(v[i], field.key));
+  }
+  return true;
+}
+
+// tbl_portNO: the low 7 bits are the port number; bit 7 sets the port's
+// clock flag, which a "tbl_portClk" entry read afterwards overrides.
+void ReadPortNumbers(const Json::Value& obj, const RecordField& field, StructDispParam& disp) {
+  const Json::Value& v = JsonMember(obj, field.key);
+  if (IsEmptyJson(v)) return;
+  RequireArray(v, field.key);
+  const int n = std::min<int>(v.size(), field.count);
+  for (int i = 0; i < n; ++i) {
+    if (v[i].isNull()) continue;
+    const auto raw = static_cast<uint8_t>(IntegerOf(v[i], field.key));
+    disp.tbl_portNO[i] = raw & 0x7F;
+    if (raw & 0x80) disp.tbl_portClk[i] = 1;
+  }
+}
+
+Json::Value FieldJson(const void* record, const RecordField& field) {
+  const auto one = [&](int i) {
+    const int64_t v = GetFieldValue(record, field, i);
+    return FieldTypeSigned(field.type) ? Json::Value(static_cast<Json::Int>(v))
+                                       : Json::Value(static_cast<Json::UInt>(v));
+  };
+  if (field.count == 1) return one(0);
+  Json::Value array(Json::arrayValue);
+  for (int i = 0; i < field.count; ++i) array.append(one(i));
+  return array;
+}
+
+Json::Value RecordJson(const void* record, std::span<const RecordField> fields) {
+  Json::Value obj(Json::objectValue);
+  for (const RecordField& field : fields) {
+    if (field.rule != FieldRule::NotInFile) obj[field.key] = FieldJson(record, field);
+  }
+  return obj;
+}
+
+void ReadCard(const Json::Value& obj, CCardRecASIC& card) {
+  int64_t v = 0;
+  if (ReadJsonInteger(obj, "ID", v)) card.ID = static_cast<uint8_t>(v);
+  if (ReadJsonInteger(obj, "state", v)) card.state = static_cast<uint8_t>(v);
+  if (ReadJsonInteger(obj, "left", v)) card.left = static_cast<int16_t>(v);
+  if (ReadJsonInteger(obj, "top", v)) card.top = static_cast<int16_t>(v);
+  if (ReadJsonInteger(obj, "widthUser", v)) card.widthUser = static_cast<int16_t>(v);
+  if (ReadJsonInteger(obj, "heightUser", v)) card.heightUser = static_cast<int16_t>(v);
+  if (ReadJsonInteger(obj, "netPort", v)) card.netPort = static_cast<uint8_t>(v);
+  if (ReadJsonInteger(obj, "transCardID", v)) card.transCardID = static_cast<uint8_t>(v);
+  if (ReadJsonInteger(obj, "uBoardParamIndex", v)) card.uBoardParamIndex = static_cast<uint8_t>(v);
+  if (ReadJsonInteger(obj, "uDispParamIndex", v)) card.uDispParamIndex = static_cast<uint8_t>(v);
+  // The count is held within 0..128 before any entry is read.
+  if (ReadJsonInteger(obj, "portNum", v)) card.ResizePortTable(static_cast<int16_t>(v));
+  ReadPortTableJson(JsonMember(obj, "tbl_port"), card);
+}
+
+Json::Value WriteCard(const CCardRecASIC& card) {
+  Json::Value obj(Json::objectValue);
+  obj["state"] = static_cast<Json::UInt>(card.state);
+  if (card.state == kCardInit) return obj;
+  obj["ID"] = card.ID;
+  obj["left"] = card.left;
+  obj["top"] = card.top;
+  obj["widthUser"] = card.widthUser;
+  obj["heightUser"] = card.heightUser;
+  obj["uScreenID"] = card.uScreenID;
+  obj["netPort"] = card.netPort;
+  obj["transCardID"] = card.transCardID;
+  obj["uBoardParamIndex"] = card.uBoardParamIndex;
+  obj["uDispParamIndex"] = card.uDispParamIndex;
+  obj["portNum"] = card.portNum;
+  obj["tbl_port"] = WritePortTableJson(card);
+  return obj;
+}
+
+}  // namespace
+
+const Json::Value& JsonMember(const Json::Value& obj, const char* key) {
+  static const Json::Value kNull;
+  if (!obj.isObject()) return kNull;
+  const Json::Value* v = obj.find(key, key + std::char_traits<char>::length(key));
+  return v ? *v : kNull;
+}
+
+const Json::Value& RequireArray(const Json::Value& v, const char* key) {
+  if (!v.isArray()) Reject(std::string("not an array: ") + key);
+  return v;
+}
+
+bool IsEmptyJson(const Json::Value& v) {
+  return v.isNull() || ((v.isArray() || v.isObject()) && v.empty());
+}
+
+bool ReadJsonInteger(const Json::Value& obj, const char* key, int64_t& out) {
+  const Json::Value& v = JsonMember(obj, key);
+  if (IsEmptyJson(v)) return false;
+  out = IntegerOf(v, key);
+  return true;
+}
+
+void RequireObject(const Json::Value& obj, const char* what) {
+  if (!IsEmptyJson(obj) && !obj.isObject()) Reject(std::string("not an object: ") + what);
+}
+
+void ReadBoardParamJson(const Json::Value& obj, StructBoardParam& board) {
+  RequireObject(obj, "boardParam");
+  for (const RecordField& field : BoardParamFields()) ReadField(obj, field, &board);
+}
+
+Json::Value WriteBoardParamJson(const StructBoardParam& board) {
+  return RecordJson(&board, BoardParamFields());
+}
+
+void ReadDispParamJson(const Json::Value& obj, StructDispParam& disp, FileFrameSettings& frame) {
+  RequireObject(obj, "dispParam");
+  frame = FileFrameSettings{};
+  const Json::Value& rate = JsonMember(obj, "nSrcFrameRate");
+  if (!IsEmptyJson(rate)) {
+    if (!rate.isNumeric()) Reject("not a number: nSrcFrameRate");
+    frame.srcFrameRate = ClampSrcFrameRate(static_cast<float>(rate.asDouble()));
+  }
+  int64_t v = 0;
+  if (ReadJsonInteger(obj, "isLightProcFront", v)) frame.lightOrderProcFront = static_cast<int>(v);
+
+  for (const bool registerPass : {false, true}) {
+    for (const RecordField& field : DispParamFields()) {
+      if ((field.rule == FieldRule::ReadLast) != registerPass) continue;
+      switch (field.rule) {
+        case FieldRule::NotInFile:
+          break;
+        case FieldRule::PortNumbers:
+          ReadPortNumbers(obj, field, disp);
+          break;
+        case FieldRule::IrregularOnly:
+          if (disp.bIrregular && !ReadField(obj, field, &disp)) {
+            disp.nPortNumH_Irregular = static_cast<uint8_t>(disp.portBreakNum);
+          }
+          break;
+        case FieldRule::Plain:
+        case FieldRule::ReadLast:
+          ReadField(obj, field, &disp);
+          break;
+      }
+    }
+  }
+}
+
+Json::Value WriteDispParamJson(const StructDispParam& disp, const FileFrameSettings& frame) {
+  Json::Value obj = RecordJson(&disp, DispParamFields());
+  obj["nSrcFrameRate"] = static_cast<double>(frame.srcFrameRate);
+  obj["isLightProcFront"] = frame.lightOrderProcFront;
+  return obj;
+}
+
+void ReadGammaInfoJson(const Json::Value& obj, StructGammaInfo& gamma) {
+  RequireObject(obj, "gammaInfo");
+  int64_t v = 0;
+  if (ReadJsonInteger(obj, "uGamma", v)) gamma.uGamma = static_cast<uint8_t>(v);
+  if (ReadJsonInteger(obj, "uGammaCount", v)) {
+    gamma.uGammaCount = std::min<uint16_t>(static_cast<uint16_t>(v), kMaxGammaEntries);
+  }
+  if (ReadJsonInteger(obj, "uGammaType", v)) gamma.uGammaType = static_cast<uint8_t>(v);
+  const struct {
+    const char* key;
+    uint16_t* table;
+  } tables[] = {{"tbl_gammaR", gamma.tbl_gammaR},
+                {"tbl_gammaG", gamma.tbl_gammaG},
+                {"tbl_gammaB", gamma.tbl_gammaB}};
+  for (const auto& t : tables) {
+    const Json::Value& entries = JsonMember(obj, t.key);
+    if (IsEmptyJson(entries)) continue;
+    RequireArray(entries, t.key);
+    const int n = std::min<int>(entries.size(), gamma.uGammaCount);
+    for (int i = 0; i < n; ++i) {
+      if (!entries[i].isNull()) t.table[i] = static_cast<uint16_t>(IntegerOf(entries[i], t.key));
+    }
+  }
+}
+
+Json::Value WriteGammaInfoJson(const StructGammaInfo& gamma) {
+  Json::Value obj(Json::objectValue);
+  obj["uGamma"] = gamma.uGamma;
+  obj["uGammaCount"] = gamma.uGammaCount;
+  obj["uGammaType"] = gamma.uGammaType;
+  const int n = std::min<int>(gamma.uGammaCount, kMaxGammaEntries);
+  const struct {
+    const char* key;
+    const uint16_t* table;
+  } tables[] = {{"tbl_gammaR", gamma.tbl_gammaR},
+                {"tbl_gammaG", gamma.tbl_gammaG},
+                {"tbl_gammaB", gamma.tbl_gammaB}};
+  for (const auto& t : tables) {
+    Json::Value entries(Json::arrayValue);
+    for (int i = 0; i < n; ++i) entries.append(t.table[i]);
+    obj[t.key] = entries;
+  }
+  return obj;
+}
+
+void ReadCardsJson(const Json::Value& cards, const CardRowList& layout) {
+  if (IsEmptyJson(cards)) return;
+  RequireArray(cards, "tbl_cards");
+  const int columns = layout.columns();
+  if (columns == 0) return;
+  for (Json::ArrayIndex i = 0; i < cards.size(); ++i) {
+    const Json::Value& entry = cards[i];
+    CCardRecASIC* card = layout.at(static_cast<int>(i / columns), static_cast<int>(i % columns));
+    if (!card || IsEmptyJson(entry)) continue;
+    RequireObject(entry, "card");
+    ReadCard(entry, *card);
+  }
+}
+
+Json::Value WriteCardsJson(const CardRowList& layout) {
+  Json::Value cards(Json::arrayValue);
+  const int columns = layout.columns();
+  for (const auto& row : layout.rows) {
+    for (int c = 0; c < columns; ++c) {
+      if (const CCardRecASIC* card = row->at(c)) cards.append(WriteCard(*card));
+    }
+  }
+  return cards;
+}
+
+void ReadPortTableJson(const Json::Value& ports, CCardRecASIC& card) {
+  if (IsEmptyJson(ports)) return;
+  RequireArray(ports, "tbl_port");
+  const int n = std::min<int>(ports.size(), card.portNum);
+  for (int i = 0; i < n; ++i) {
+    const Json::Value& entry = ports[i];
+    if (IsEmptyJson(entry)) continue;
+    RequireObject(entry, "port");
+    StructPortRect& port = card.tbl_port[i];
+    int64_t v = 0;
+    if (ReadJsonInteger(entry, "x", v)) port.x = static_cast<int16_t>(v);
+    if (ReadJsonInteger(entry, "y", v)) port.y = static_cast<int16_t>(v);
+    if (ReadJsonInteger(entry, "width", v)) port.width = static_cast<int16_t>(v);
+    if (ReadJsonInteger(entry, "height", v)) port.height = static_cast<int16_t>(v);
+    if (ReadJsonInteger(entry, "portNo", v)) port.portNo = static_cast<uint8_t>(v);
+  }
+}
+
+Json::Value WritePortTableJson(const CCardRecASIC& card) {
+  Json::Value ports(Json::arrayValue);
+  for (int i = 0; i < card.portNum; ++i) {
+    const StructPortRect& port = card.tbl_port[i];
+    Json::Value entry(Json::objectValue);
+    entry["x"] = port.x;
+    entry["y"] = port.y;
+    entry["width"] = port.width;
+    entry["height"] = port.height;
+    entry["portNo"] = port.portNo;
+    ports.append(entry);
+  }
+  return ports;
+}

@@ -1,0 +1,61 @@
+// Readers and writers of the sections of the screen file and the
+// display-parameter file, each on one JSON object. A key that is absent,
+// null, an empty array or an empty object leaves its field as it was;
+// numbers are stored truncated to the field's width. A value of the wrong
+// type throws FileFormatError, which the file loaders turn into result 4.
+#pragma once
+
+#include <stdexcept>
+
+#include <json/json.h>
+
+#include "core/api/VantorRecords.h"
+#include "core/model/DisplayObject.h"
+
+struct FileFormatError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The library-wide values that travel with every display record in a file
+// ("nSrcFrameRate", "isLightProcFront").
+struct FileFrameSettings {
+  float srcFrameRate = 60.0f;
+  int lightOrderProcFront = 0;
+};
+
+// The member key of obj; null when absent or when obj is not an object.
+const Json::Value& JsonMember(const Json::Value& obj, const char* key);
+
+// v must be an array; throws FileFormatError otherwise.
+const Json::Value& RequireArray(const Json::Value& v, const char* key);
+
+// True for a value that leaves its field as it was.
+bool IsEmptyJson(const Json::Value& v);
+
+// Reads key of obj as an integer into out; false when the key is empty.
+bool ReadJsonInteger(const Json::Value& obj, const char* key, int64_t& out);
+
+// obj must be an object (or empty); throws FileFormatError otherwise.
+void RequireObject(const Json::Value& obj, const char* what);
+
+void ReadBoardParamJson(const Json::Value& obj, StructBoardParam& board);
+Json::Value WriteBoardParamJson(const StructBoardParam& board);
+
+// Resets frame to 60.0 and 0 first, then reads "nSrcFrameRate" (held within
+// 10.0 .. 120.0), "isLightProcFront" and the record's keys.
+void ReadDispParamJson(const Json::Value& obj, StructDispParam& disp, FileFrameSettings& frame);
+Json::Value WriteDispParamJson(const StructDispParam& disp, const FileFrameSettings& frame);
+
+// "uGamma", "uGammaCount" (at most 1024), "uGammaType", then the first
+// uGammaCount entries of the three tables.
+void ReadGammaInfoJson(const Json::Value& obj, StructGammaInfo& gamma);
+Json::Value WriteGammaInfoJson(const StructGammaInfo& gamma);
+
+// Entry i goes to the card at row i / C, column i mod C, C being the card
+// count of the layout's first row; nothing is read when C is 0.
+void ReadCardsJson(const Json::Value& cards, const CardRowList& layout);
+Json::Value WriteCardsJson(const CardRowList& layout);
+
+// Entries 0 .. portNum-1 of "tbl_port".
+void ReadPortTableJson(const Json::Value& ports, CCardRecASIC& card);
+Json::Value WritePortTableJson(const CCardRecASIC& card);
