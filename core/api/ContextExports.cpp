@@ -4,6 +4,7 @@
 #include "core/api/LibrarySettings.h"
 #include "core/api/LogConf.h"
 #include "core/api/SystemPaths.h"
+#include "core/protocol/CommandLog.h"
 
 namespace {
 constexpr int kLibraryVersion = 6;
@@ -22,6 +23,8 @@ VANTOR_API CoreContext* Vantor_Init() {
     SetStartupLogConf(conf);
     Settings().revDataToFile = conf.revDataToFile;
     Settings().logConsole = conf.logConsole;
+    SetCmdLogConfigUtf8(conf.fileDir, conf.outputToFile, conf.outputToConsole, conf.outputTime,
+                        conf.pktCounter);
     return ctx;
   });
 }

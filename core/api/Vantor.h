@@ -64,8 +64,22 @@ VANTOR_API void Vantor_DataWriteCtrl(CoreContext* ctx, int writeCtrlData, int wr
 VANTOR_API int Vantor_AutoDecideCtrl(CoreContext* ctx, int detect, int autoDecide);
 
 // ---- Transport ----
+// Stores the transport, its user data and the mode byte (drop bits per
+// object, bit 7 send-only); a null callback turns the transport off. A null
+// handle does nothing.
+VANTOR_API void Vantor_SetConfCallback(CoreContext* ctx, TransferCallback callback, void* user,
+                                       uint8_t mode);
+// Reports the registration to each out-pointer that is not null.
+VANTOR_API void Vantor_GetConfCallback(CoreContext* ctx, TransferCallback* callback, void** user,
+                                       uint8_t* mode);
 
 // ---- Command log ----
+// Sets the log folder (at most 259 characters; created one level deep), the
+// file and console switches, the time in the counter line and the counter
+// line itself. With a folder and toFile the day's log file is emptied; the
+// counters restart at 0.
+VANTOR_API void Vantor_CmdLogConf(CoreContext* ctx, const char16_t* folder, int toFile,
+                                  int toConsole, int time, int pktCounter);
 
 // ---- Sending cards ----
 

@@ -33,9 +33,14 @@ class ByteWriter {
   // Writes at the cursor and moves it on.
   void AppendU8(uint32_t v) { Append(v, 1); }
   void AppendU16(uint32_t v) { Append(v, 2); }
+  void AppendU24(uint32_t v) { Append(v, 3); }
   void AppendU32(uint32_t v) { Append(v, 4); }
   void AppendBytes(const void* src, size_t n) {
     PutBytes(pos_, src, n);
+    if (ok_) pos_ += n;
+  }
+  void AppendFill(uint8_t value, size_t n) {
+    Fill(pos_, value, n);
     if (ok_) pos_ += n;
   }
   void Seek(size_t pos) {

@@ -1,0 +1,21 @@
+// One picture-line segment of a sending card: which of its net ports take the
+// line and where it lies. The display layout builds the list per sending card;
+// the sending-card classes read it to build their look-up tables.
+#pragma once
+
+#include <cstdint>
+
+struct ImageLineEntry {
+  uint8_t senderId = 0;
+  uint32_t portMask = 0;  // bit p: net port p takes this segment
+  uint8_t displayIndex = 0;
+  uint8_t cardAddress = 0;
+  int16_t lineX = 0;
+  int16_t lineY = 0;  // row in the sending card's picture
+  int16_t lineInPort = 0;
+  int16_t lineWidth = 0;
+  int16_t lineTag = 0;  // line offset in the line-merged grid form, else 0
+  uint8_t firstLine = 0;
+  uint8_t gridForm = 0;
+  uint16_t consumedCount = 0;
+};
