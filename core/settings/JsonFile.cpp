@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "core/api/Vantor.h"
 
@@ -24,6 +22,24 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
+// The whole file as raw bytes; false when it cannot be opened or read (a
+// folder, for instance).
+bool ReadAll(const std::string& path, std::string& text) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buffer[65536];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return ok;
+}
+
 // The mode a newly created file would get: 0666 less the umask.
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
@@ -34,12 +50,8 @@ mode_t NewFileMode() {
 }  // namespace
 
 int ReadJsonFile(const std::string& path, Json::Value& root) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return VANTOR_FILE_OPEN_FAILED;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return VANTOR_FILE_OPEN_FAILED;
-  const std::string text = bytes.str();
+  std::string text;
+  if (!ReadAll(path, text)) return VANTOR_FILE_OPEN_FAILED;
 
   Json::CharReaderBuilder builder;
   builder["allowComments"] = true;
