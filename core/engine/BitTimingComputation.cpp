@@ -123,7 +123,7 @@ struct Dividers {
   int32_t nG;
 };
 
-int32_t ToGclk(int32_t v, const Dividers& n) { return DivOr1(n.nD * v, n.nG); }
+int32_t ToGclk(int32_t v, const Dividers& n) { return Sat(Div64Or1(int64_t(n.nD) * v, n.nG)); }
 
 void PwmTiming(TimingPath path, const StructBoardParam& board, StructDispParam& disp,
                const StructClockParam& clk, StructBitTiming& t, const DispLimitOutputs& out) {
@@ -155,8 +155,7 @@ void PwmTiming(TimingPath path, const StructBoardParam& board, StructDispParam& 
       t.tbl_sliceCount[0] = 16;
       disp.uSubframe_num = SubframesOf(GetRefreshMultiple(board, disp));
       if (code == 1150 || code == 1151) {
-        const int64_t b = int64_t(GetLinePeriod(board, disp, 1)) * s * disp.uSubframe_num;
-        budget = TruncToInt(static_cast<double>(b));
+        budget = Sat(int64_t(GetLinePeriod(board, disp, 1)) * s * disp.uSubframe_num);
       }
       lineElement = GetLinePeriod(board, disp, 0);
       litElement = GetLitPeriod(board, disp, 0);
@@ -203,7 +202,7 @@ void PwmTiming(TimingPath path, const StructBoardParam& board, StructDispParam& 
 
   const int32_t unitCount =
       path == TimingPath::PwmC || path == TimingPath::PwmD ? s * 14 : bitCount * s;
-  t.nUnit = TruncToInt(static_cast<double>((int64_t(budget) - blank - latch) / unitCount));
+  t.nUnit = Sat((int64_t(budget) - blank - latch) / unitCount);
   t.tbl_subframeTime[0] = lineElement;
   if (writeLit) t.tbl_bitWeight[0] = litElement;
   if (convertTimes) {
@@ -218,9 +217,10 @@ void PwmTiming(TimingPath path, const StructBoardParam& board, StructDispParam& 
   if (out.lightRatio && ratio) *out.lightRatio = *ratio;
 
   if (out.maxLoadWidth) {
-    int32_t w = std::min(t.nUnit, kMaxChainWidth) / board.breakNum * HorizontalPortCount(disp);
+    int64_t w =
+        int64_t(std::min(t.nUnit, kMaxChainWidth)) / board.breakNum * HorizontalPortCount(disp);
     if (board.uDataType != 0) w = w * s / 3;
-    *out.maxLoadWidth = std::min(w, kMaxLoadWidth);
+    *out.maxLoadWidth = Sat(std::min<int64_t>(w, kMaxLoadWidth));
   }
   if (out.maxLoadHeight) {
     int32_t h = MaxPortRows(board, disp) * board.breakNum;

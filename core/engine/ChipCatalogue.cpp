@@ -66,10 +66,10 @@ struct MosRegRow {
 };
 constexpr MosRegRow kMosRegDefaults[] = {{3, 13}, {10, 50}, {11, 40}, {16, 10}};
 
-// Default register rows, one word per
-// token, "a/b/c" for red/green/blue when the colours differ, s for the
-// board's scanNum. Codes 1231/1232 (entries 1 and 2) and 1301 (entry 1) hold
-// the starting values that their post-steps adjust.
+// Default register rows, one word per token in sending order: "a/b/c" gives
+// red/green/blue when the colours differ, s is the board's scanNum. Codes
+// 1231/1232 (entries 1 and 2) and 1301 (entry 1) hold the starting values
+// that their post-steps adjust.
 struct DefaultRowText {
   std::vector<int> codes;
   const char* words;
@@ -236,7 +236,7 @@ bool ParseExpr(const std::string& text, WordExpr& out) {
 }
 
 // A token that does not parse is dropped; the row then has fewer words than
-// documented, which the catalogue tests catch.
+// its chip has, which the catalogue tests catch.
 std::vector<std::array<WordExpr, 3>> ParseWords(const char* words) {
   std::vector<std::array<WordExpr, 3>> out;
   const std::string all = words;

@@ -42,7 +42,7 @@ VANTOR_API int Vantor_Driver_GetFreshRate(CoreContext* ctx, StructBoardParam* bo
   if (!ctx || !board || !disp || board->scanNum == 0) return 0;
   return Guarded<int>(0, [&] {
     const int32_t rate = TruncToInt(std::round(CardFrameRate()));
-    return GetRefreshMultiple(*board, *disp) * rate;
+    return Sat(int64_t(GetRefreshMultiple(*board, *disp)) * rate);
   });
 }
 

@@ -19,6 +19,17 @@ inline int32_t TruncToInt(double x) {
 // The smallest whole number not below x, with the same guards.
 inline int32_t CeilToInt(double x) { return TruncToInt(std::ceil(x)); }
 
+// Holds a 64-bit intermediate to the int32 range.
+inline int32_t Sat(int64_t v) {
+  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+
+// Truncating 64-bit division that counts a zero divisor as 1 (operands are
+// int32 values or their products, so the quotient cannot overflow).
+inline int64_t Div64Or1(int64_t a, int64_t b) { return b == 0 ? a : a / b; }
+
 // Truncating int32 division that counts a zero divisor as 1, and keeps the
 // one overflowing quotient (INT32_MIN / -1) in range.
 inline int32_t DivOr1(int32_t a, int32_t b) {

@@ -36,8 +36,8 @@ Dividers DividersOf(const StructDispParam& d) {
   return {DividerByteOfIndex(d.uDclk), DividerByteOfIndex(d.uGclk)};
 }
 // GCLK cycles in DCLK cycles and back, truncating int32 arithmetic.
-int32_t ToD(int32_t x, const Dividers& n) { return DivOr1(x * n.nG, n.nD); }
-int32_t ToG(int32_t x, const Dividers& n) { return DivOr1(x * n.nD, n.nG); }
+int32_t ToD(int32_t x, const Dividers& n) { return Sat(Div64Or1(int64_t(x) * n.nG, n.nD)); }
+int32_t ToG(int32_t x, const Dividers& n) { return Sat(Div64Or1(int64_t(x) * n.nD, n.nG)); }
 
 // A ratio of 0 (a zero register numerator) would divide by zero; the
 // divisions count it as 1 like the chips' "or 1" fields.
@@ -51,8 +51,8 @@ int32_t PwmPattern(int32_t g, int32_t lineBlank, float rho, bool inDclk) {
 }
 
 int32_t CyclePattern(int32_t v, int32_t c, int32_t lineBlank, const Dividers& n, bool inDclk) {
-  if (inDclk) return lineBlank + ToD(v, n) + c;
-  return v + ToG(lineBlank + c, n);
+  if (inDclk) return Sat(int64_t(lineBlank) + ToD(v, n) + c);
+  return Sat(int64_t(v) + ToG(Sat(int64_t(lineBlank) + c), n));
 }
 
 // PLL ratio tables of chips 1, 261, 274-276, 781.
@@ -71,7 +71,8 @@ float PllRatio(int32_t a, int32_t b, int32_t dclkHz) {
   return sel == 3 ? t2() : sel == 2 ? t4() : t3();
 }
 
-float Pow2(int32_t e) { return static_cast<float>(1 << (e & 31)); }
+// 2^e of a two-bit register field.
+float Pow2(int32_t e) { return static_cast<float>(1u << (e & 3)); }
 
 int32_t ScanCount(const StructBoardParam& board) { return board.scanNum; }
 
@@ -323,11 +324,12 @@ int32_t LitCount1054(int code, const StructDispParam& d) {
 int32_t LinePeriod1220(const StructBoardParam& board, const StructDispParam& d, bool inDclk) {
   const int32_t q = (R(d, 4) & 7) + 1;
   const int32_t s = ScanCount(board);
-  int32_t c = ((R(d, 2) & 0x7F) * 4 + 4 + 2 * ((R(d, 3) & 15) + ((R(d, 3) >> 4) & 15)) + 4) / q +
-              d.nLineBlankLen;
+  int32_t c =
+      Sat(((R(d, 2) & 0x7F) * 4 + 4 + 2 * ((R(d, 3) & 15) + ((R(d, 3) >> 4) & 15)) + 4) / q +
+          int64_t(d.nLineBlankLen));
   const int32_t budget = FrameBudget(d, 843, true);
-  if (DivOr1(budget, c * s) > 64) c = DivOr1(budget, s * 64);
-  return inDclk ? c : q * c;
+  if (Div64Or1(budget, int64_t(c) * s) > 64) c = DivOr1(budget, s * 64);
+  return inDclk ? c : Sat(int64_t(q) * c);
 }
 
 // Chips 1230-1233 fit at most 64 scans in a frame: a shorter line stretches
@@ -337,16 +339,16 @@ int32_t LinePeriodDp3264(const StructBoardParam& board, StructDispParam& d, bool
   const int32_t s = ScanCount(board);
   const int32_t L = d.nLineBlankLen;
   const int32_t b = 2 * ((R(d, 3) & 15) + ((R(d, 3) >> 4) & 15)) + 4;
-  int32_t period = ((R(d, 2) & 0x7F) * 4 + 4 + b) / q + L;
+  int32_t period = Sat(((R(d, 2) & 0x7F) * 4 + 4 + b) / q + int64_t(L));
   const int32_t budget = FrameBudget(d, 913, true);
-  if (DivOr1(budget, period * s) > 64) {
+  if (Div64Or1(budget, int64_t(period) * s) > 64) {
     period = DivOr1(budget, s * 64);
-    const int32_t c = std::min(64, (q * (period - L) - b) / 4);
+    const int64_t c = std::min<int64_t>(64, (int64_t(q) * (int64_t(period) - L) - b) / 4);
     for (int32_t* table : {d.tbl_DriverRegRed, d.tbl_DriverRegGreen, d.tbl_DriverRegBlue}) {
-      table[2] = (table[2] & 0xFF80) + c - 1;
+      table[2] = Sat((table[2] & 0xFF80) + c - 1);
     }
   }
-  return inDclk ? period : q * period;
+  return inDclk ? period : Sat(int64_t(q) * period);
 }
 
 // Lit count in GCLK cycles of the chips whose lit period is a GCLK value.
@@ -392,7 +394,7 @@ bool LitGclkValue(int code, const StructDispParam& d, int32_t& value) {
 
 int32_t FrameBudget(const StructDispParam& disp, int32_t k, bool inDclk) {
   const int which = inDclk ? 1 : 0;
-  return CyclesPerFrame(which, disp) - FrameBlankCycles(which, disp) - k;
+  return Sat(int64_t(CyclesPerFrame(which, disp)) - FrameBlankCycles(which, disp) - k);
 }
 
 float GetGclkDivider(const StructBoardParam& board, const StructDispParam& d) {
@@ -468,8 +470,11 @@ int GetLinePeriod(const StructBoardParam& board, StructDispParam& d, int inDclk)
     case 1702: {
       const float rho = GetGclkDivider(board, d);
       const int32_t b = Base1702(d);
-      if (dclk) return TruncToInt(static_cast<float>(b) / UsableRatio(rho)) + d.nLineBlankLen + 4;
-      return TruncToInt(rho * static_cast<float>(d.nLineBlankLen + 4) + static_cast<float>(b));
+      if (dclk) {
+        return Sat(int64_t(TruncToInt(static_cast<float>(b) / UsableRatio(rho))) + d.nLineBlankLen +
+                   4);
+      }
+      return TruncToInt(rho * (static_cast<float>(d.nLineBlankLen) + 4.0f) + static_cast<float>(b));
     }
     case 280:
       return LinePeriod280(board, d, dclk);
@@ -478,7 +483,7 @@ int GetLinePeriod(const StructBoardParam& board, StructDispParam& d, int inDclk)
     case 1054:
     case 1055: {
       const int32_t r = DivOr1(FrameBudget(d, 913, true), ScanCount(board) * RowsOf1054(code, d));
-      return dclk ? r : GclkPerDclk1054(d) * r;
+      return dclk ? r : Sat(int64_t(GclkPerDclk1054(d)) * r);
     }
     case 1220:
       return LinePeriod1220(board, d, dclk);
@@ -533,17 +538,19 @@ int GetRefreshMultiple(const StructBoardParam& board, StructDispParam& d) {
   }
   const BudgetRow* budget = FindBudget(code);
   if (!budget) return 1;
-  const int32_t scanLength = ScanCount(board) * GetLinePeriod(board, d, 1);
+  const int64_t scanLength = int64_t(ScanCount(board)) * GetLinePeriod(board, d, 1);
   // A line of 0 cycles (an unusable register set) leaves one scan per frame.
   if (scanLength == 0) return 1;
-  int32_t n = FrameBudget(d, budget->k, true) / scanLength;
+  int32_t n = Sat(FrameBudget(d, budget->k, true) / scanLength);
   if (code == 1220 || IsDp3264Group(code)) n = std::min(n, 64);
   return n;
 }
 
-int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& d) {
+namespace {
+
+int64_t GrayLevelCount64(const StructBoardParam& board, StructDispParam& d) {
   const int code = board.icType;
-  auto c = [&] { return GetRefreshMultiple(board, d); };
+  auto c = [&] { return int64_t(GetRefreshMultiple(board, d)); };
   const int32_t r0 = R(d, 0);
   switch (code) {
     case 1:
@@ -631,6 +638,14 @@ int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& d) {
     default:
       return d.nGray;
   }
+}
+
+}  // namespace
+
+int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& d) {
+  // Refresh multiples of unusable register sets can be huge: the products
+  // are formed in 64 bits and held to the int32 range.
+  return Sat(GrayLevelCount64(board, d));
 }
 
 void ComputeCodePatterns(const StructBoardParam& board, const StructDispParam& disp, int slots,

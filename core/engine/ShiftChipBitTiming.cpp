@@ -57,19 +57,17 @@ void BitUnits(const StructBitTiming& t, int32_t S, int32_t (&w)[kBits]) {
 
 int32_t ScaledWeight(int32_t span, int32_t w, int32_t m, int32_t divisor) {
   if (divisor == 0) return 0;
-  const int64_t v = static_cast<int64_t>(span) * w * m / divisor;
-  return TruncToInt(static_cast<double>(v));
+  return Sat(static_cast<int64_t>(span) * w * m / divisor);
 }
-
-int32_t Saturate(int64_t v) { return TruncToInt(static_cast<double>(v)); }
 
 void WriteLimits(const StructBoardParam& board, const StructDispParam& disp,
                  const StructBitTiming& t, const ShiftCommon& c, int32_t widthBase,
                  const DispLimitOutputs& out) {
   if (out.maxLoadWidth) {
-    int32_t w = std::min(widthBase, kMaxChainWidth) / board.breakNum * HorizontalPortCount(disp);
+    int64_t w =
+        int64_t(std::min(widthBase, kMaxChainWidth)) / board.breakNum * HorizontalPortCount(disp);
     if (board.uDataType != 0) w = w * c.L / 3;
-    *out.maxLoadWidth = std::min(w, kMaxLoadWidth);
+    *out.maxLoadWidth = Sat(std::min<int64_t>(w, kMaxLoadWidth));
   }
   if (out.maxLoadHeight) {
     int32_t h = MaxPortRows(board, disp) * board.breakNum;
@@ -77,7 +75,7 @@ void WriteLimits(const StructBoardParam& board, const StructDispParam& disp,
     *out.maxLoadHeight = h;
   }
   const bool baseTicks = Settings().sysPwmWeightOption != 0;
-  if (out.lsbTime) *out.lsbTime = 6 * t.tbl_bitWeight[0] * (baseTicks ? 1 : c.n);
+  if (out.lsbTime) *out.lsbTime = Sat(int64_t(6) * t.tbl_bitWeight[0] * (baseTicks ? 1 : c.n));
   if (out.lightRatio) {
     int64_t lit = 0;
     int k = 0;
@@ -128,7 +126,7 @@ void ShiftChipBitTiming(const StructBoardParam& board, const StructDispParam& di
   const int64_t num = int64_t(c.frame) - int64_t(c.F) * 256 - c.blank -
                       int64_t(c.L) * c.S * c.F * disp.nLineBlankLen - latch;
   const int64_t den = int64_t(c.F) + int64_t(c.L) * c.F * units;
-  t.nUnit = Saturate(den != 0 ? num / den : 0);
+  t.nUnit = Sat(den != 0 ? num / den : 0);
 
   {
     int idx = 0;
@@ -137,13 +135,13 @@ void ShiftChipBitTiming(const StructBoardParam& board, const StructDispParam& di
       for (int i = 0; i < t.tbl_sliceCount[s] && idx < 256; ++i, ++idx) {
         sum += int64_t(t.tbl_sliceRepeat[idx]) * t.nUnit;
       }
-      t.tbl_subframeTime[s] = Saturate(sum + disp.nLineBlankLen);
+      t.tbl_subframeTime[s] = Sat(sum + disp.nLineBlankLen);
     }
   }
 
   int32_t w[kBits];
   BitUnits(t, c.S, w);
-  const int32_t span = t.nUnit - c.minLsb;
+  const int32_t span = Sat(int64_t(t.nUnit) - c.minLsb);
   int kBest = 0;
   float best = 1048575.0f;
   for (int b = 0; b < kBits; ++b) {
@@ -157,7 +155,7 @@ void ShiftChipBitTiming(const StructBoardParam& board, const StructDispParam& di
   // No bit shown (S = 0 or an empty layout): every weight stays 0.
   for (int b = 0; b < kBits; ++b) t.tbl_bitWeight[b] = ScaledWeight(span, w[b], c.m, w[kBest]);
 
-  WriteLimits(board, disp, t, c, t.nUnit - 2, out);
+  WriteLimits(board, disp, t, c, Sat(int64_t(t.nUnit) - 2), out);
 }
 
 void RegisterShiftBitTiming(const StructBoardParam& board, const StructDispParam& disp,
@@ -168,7 +166,7 @@ void RegisterShiftBitTiming(const StructBoardParam& board, const StructDispParam
   const int32_t latch = clk.uLatchMode * (c.shift + 64);
   const int64_t num = int64_t(c.frame) - int64_t(c.F) * 256 - latch - c.blank;
   const int64_t den = int64_t(c.F) + 2 * int64_t(c.L) * c.S * c.F;
-  t.nUnit = Saturate(den != 0 ? num / den : 0);
+  t.nUnit = Sat(den != 0 ? num / den : 0);
 
   const auto* pairs = RegisterShiftPairs(RegisterShiftBits(disp.nGray), c.S);
   for (int s = 0; s < c.S; ++s) {
@@ -178,7 +176,7 @@ void RegisterShiftBitTiming(const StructBoardParam& board, const StructDispParam
     t.tbl_sliceCount[s] = 2;
     t.tbl_sliceRepeat[2 * s] = 1;
     t.tbl_sliceRepeat[2 * s + 1] = 1;
-    t.tbl_subframeTime[s] = Saturate(2 * int64_t(t.nUnit));
+    t.tbl_subframeTime[s] = Sat(2 * int64_t(t.nUnit));
   }
 
   int32_t w[kBits];
@@ -188,12 +186,14 @@ void RegisterShiftBitTiming(const StructBoardParam& board, const StructDispParam
     a = std::max(a, w[t.tbl_sliceBit[2 * s] % kBits] + w[t.tbl_sliceBit[2 * s + 1] % kBits]);
   }
   if (a > 0) {
-    const int32_t span = Saturate(2 * int64_t(t.nUnit) - c.minLsb - disp.nLineBlankLen);
+    const int32_t span = Sat(2 * int64_t(t.nUnit) - c.minLsb - disp.nLineBlankLen);
     for (int b = 0; b < kBits; ++b) t.tbl_bitWeight[b] = ScaledWeight(span, w[b], c.m, a);
   }
 
-  int32_t widthBase = t.nUnit - 2;
-  if (board.icType == 260) widthBase = 2 * t.nUnit - 4;
-  if (board.icType == 780 || board.icType == 1032 || board.icType == 1537) widthBase = t.nUnit - 14;
+  int32_t widthBase = Sat(int64_t(t.nUnit) - 2);
+  if (board.icType == 260) widthBase = Sat(2 * int64_t(t.nUnit) - 4);
+  if (board.icType == 780 || board.icType == 1032 || board.icType == 1537) {
+    widthBase = Sat(int64_t(t.nUnit) - 14);
+  }
   WriteLimits(board, disp, t, c, widthBase, out);
 }

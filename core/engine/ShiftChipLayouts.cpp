@@ -18,7 +18,7 @@ struct LayoutCase {
 // One (depth, uMode) cell: its own sub-frame counts, its default layout and
 // the units R[b] its layouts give each bit (empty: generated from the
 // largest case).
-struct CellSpec {
+struct LayoutCell {
   int bits;
   int mode;
   std::vector<LayoutCase> cases;
@@ -35,8 +35,8 @@ struct FixedLayout {
   const char* slices;
 };
 
-const std::vector<CellSpec>& CellSpecs() {
-  static const std::vector<CellSpec> cells = {
+const std::vector<LayoutCell>& LayoutCells() {
+  static const std::vector<LayoutCell> cells = {
       {10, 0, {{1, 10}, {2, 8}, {8, 5}, {16, 3}, {24, 2}}, {4, 6}, {1, 1, 1, 1, 2, 2, 8, 8, 8, 16}},
       {10, 1, {{1, 10}, {2, 9}, {8, 7}, {16, 6}, {24, 4}}, {4, 8}, {}},
       {10, 2, {{9, 4}, {12, 3}}, {4, 9}, {}},
@@ -172,7 +172,7 @@ SliceLayout GenerateLayout(const std::vector<int>& totals, int subframes, int sl
   return layout;
 }
 
-int CellTotal(const CellSpec& cell) {
+int CellTotal(const LayoutCell& cell) {
   int total = 0;
   for (const LayoutCase& c : cell.cases) {
     if (!IsShiftLayoutException(cell.bits, cell.mode, c.subframes)) {
@@ -189,7 +189,7 @@ using LayoutKey = std::tuple<int, int, int>;
 
 std::map<LayoutKey, SliceLayout> BuildLayouts() {
   std::map<LayoutKey, SliceLayout> layouts;
-  for (const CellSpec& cell : CellSpecs()) {
+  for (const LayoutCell& cell : LayoutCells()) {
     const std::vector<int> totals =
         cell.totals.empty() ? GenerateTotals(cell.bits, CellTotal(cell)) : cell.totals;
     auto build = [&](int key, const LayoutCase& c) {
@@ -350,16 +350,6 @@ const std::vector<std::pair<uint8_t, uint8_t>>* RegisterShiftPairs(int bits, int
   static const std::map<std::pair<int, int>, PairTable> tables = BuildPairs();
   auto it = tables.find({bits, subframes});
   return it == tables.end() ? nullptr : &it->second;
-}
-
-std::vector<int> ShiftLayoutCases(int bits, int uMode) {
-  const int mode = CellMode(bits, uMode);
-  std::vector<int> cases;
-  for (const CellSpec& cell : CellSpecs()) {
-    if (cell.bits != bits || cell.mode != mode) continue;
-    for (const LayoutCase& c : cell.cases) cases.push_back(c.subframes);
-  }
-  return cases;
 }
 
 bool IsShiftLayoutException(int bits, int uMode, int subframes) {

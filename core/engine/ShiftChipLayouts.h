@@ -35,8 +35,6 @@ const SliceLayout& ShiftChipLayout(int bits, int uMode, int subframes);
 // the depth has no table for that sub-frame count.
 const std::vector<std::pair<uint8_t, uint8_t>>* RegisterShiftPairs(int bits, int subframes);
 
-// Sub-frame counts that have their own layout in a (depth, uMode) cell, and
-// whether a layout is one of the three that do not share their cell's totals
+// Whether a layout is one of the three that do not share their cell's totals
 // (S = 0 asks about the default layout).
-std::vector<int> ShiftLayoutCases(int bits, int uMode);
 bool IsShiftLayoutException(int bits, int uMode, int subframes);

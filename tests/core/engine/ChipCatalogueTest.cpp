@@ -56,8 +56,8 @@ TEST(ChipClasses, ExactSetsOverTheWholeCodeRange) {
   }
 }
 
-TEST(DefaultRegisters, EveryRowHasItsDocumentedWordCount) {
-  // Code -> number of default words, as the chip table states them.
+TEST(DefaultRegisters, EveryRowHasItsWordCount) {
+  // Code -> number of default register words of the chip.
   const std::vector<std::pair<int, int>> counts = {
       {0, 1},     {1, 33},   {250, 2},   {256, 2},   {258, 2},   {259, 2},   {260, 2},   {261, 11},
       {271, 5},   {272, 5},  {783, 5},   {273, 5},   {274, 47},  {781, 47},  {275, 42},  {276, 42},
