@@ -82,8 +82,80 @@ VANTOR_API void Vantor_CmdLogConf(CoreContext* ctx, const char16_t* folder, int 
                                   int toConsole, int time, int pktCounter);
 
 // ---- Sending cards ----
+// Every export takes the context handle (only tested for null) and, where it
+// names a card, the card's id: 7 for a null handle, 150 for an id that is not
+// in the list. Model texts are 8 bytes, not terminated when the name fills
+// them: read them with a bounded length.
+VANTOR_API int Vantor_ScanLedSystem(CoreContext* ctx);
+VANTOR_API int Vantor_GetTransCardCnt(CoreContext* ctx);
+VANTOR_API void Vantor_AddVirtualTransSoc(CoreContext* ctx);
+VANTOR_API int Vantor_TransGetInfo(CoreContext* ctx, int card, char* model, uint8_t* fpgaMajor,
+                                   uint8_t* fpgaMinor, uint8_t* mcuMajor, uint8_t* mcuMinor,
+                                   uint8_t* portCount);
+VANTOR_API int Vantor_TransGetConf(CoreContext* ctx, int card, uint16_t* word0, uint16_t* word1,
+                                   uint16_t* word2, uint16_t* word3);
+VANTOR_API int Vantor_TransSetCardResolution(CoreContext* ctx, int card, int width, int height,
+                                             int rate);
+VANTOR_API int Vantor_TransGetCardResolution(CoreContext* ctx, int card, int* width, int* height,
+                                             int* rate);
+VANTOR_API int Vantor_TransFlashProtectOff(CoreContext* ctx, int card);
+VANTOR_API int Vantor_TransFlashProtectOn(CoreContext* ctx, int card);
+// kind ' ' erases a sector, any other kind a block.
+VANTOR_API int Vantor_TransFlashErase(CoreContext* ctx, int card, uint32_t flashAddress, char kind);
+// toMcu non-zero addresses the card's MCU (its firmware), zero its FPGA.
+VANTOR_API int Vantor_TransFlashWrite(CoreContext* ctx, int card, uint32_t flashAddress,
+                                      const uint8_t* data, int length, int toMcu);
+VANTOR_API int Vantor_TransFlashRead(CoreContext* ctx, int card, uint32_t flashAddress,
+                                     uint8_t* buffer, int length, int toMcu);
+VANTOR_API int Vantor_TransFwUpgradeCtrl(CoreContext* ctx, int card, int value);
+VANTOR_API int Vantor_TransReset(CoreContext* ctx, int card);
+VANTOR_API int Vantor_TransEnImageData(CoreContext* ctx, int card, int enable);
 
 // ---- Receiving-card commands ----
+// Each takes the context handle first (null: 7) and addresses one receiving
+// card by sending card, net port, screen (255: all; where no screen is taken
+// it is all screens) and card address. Results are 0, a library code or the
+// transport's code. Lengths below 0, missing buffers and ranges beyond the
+// card's address field give 7 before anything is sent.
+// Address generation, twice to every card; the second result.
+VANTOR_API int Vantor_RevAddrGenerate(CoreContext* ctx);
+VANTOR_API int Vantor_RevReset(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                               int card);
+VANTOR_API int Vantor_RevFlashProtectOff(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                                         int card);
+VANTOR_API int Vantor_RevFlashProtectOn(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                                        int card);
+// kind ' ' erases the 4 KiB sector, any other the 64 KiB block, with the wait.
+VANTOR_API int Vantor_RevFlashErase(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                                    int card, uint32_t flashAddress, int kind);
+VANTOR_API int Vantor_RevFlashWrite(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                                    int card, uint32_t flashAddress, const uint8_t* data,
+                                    int length);
+VANTOR_API int Vantor_RevFlashRead(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                                   int card, uint32_t flashAddress, uint8_t* buffer, int length);
+VANTOR_API int Vantor_RevRamWrite(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                  uint32_t ramAddress, const uint8_t* data, int length);
+VANTOR_API int Vantor_RevRamRead(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                 uint32_t ramAddress, uint8_t* buffer, int length);
+// PSRAM rows of rowLength bytes from bank, row and column.
+VANTOR_API int Vantor_RevPsramWrite(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                    int bank, int row, int column, const uint8_t* data, int length,
+                                    int rowLength);
+VANTOR_API int Vantor_RevPsramRead(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                   int bank, int row, int column, uint8_t* buffer, int length,
+                                   int rowLength);
+VANTOR_API int Vantor_RevWaveCodeWrite(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                       int bank, const uint8_t* data, int length);
+VANTOR_API int Vantor_RevWaveCodeEnd(CoreContext* ctx, int sendingCard, int netPort, int card);
+VANTOR_API int Vantor_RevWaveCodeRead(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                      int bank, uint8_t* buffer, int length);
+// Model text (32 bytes; "qel7720-L32" with its terminator when the card's
+// product block is blank) and the two version digits; each out-pointer may
+// be null.
+VANTOR_API int Vantor_GetRevInfo(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                 char* model, int* firstDigit, int* secondDigit);
+// One pattern frame (at most 1259 bytes) to the SoC sending card.
+VANTOR_API int Vantor_PatternCmdGenerate(CoreContext* ctx, const uint8_t* data, int length);
 
 // ---- Receiving-card parameters ----
 

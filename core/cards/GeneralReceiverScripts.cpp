@@ -63,14 +63,31 @@ Script MakeScript(const ReceiverScriptSize& size) {
   const uint32_t clock = timing.pixelClock10kHz;
   const uint32_t vSync = static_cast<uint32_t>(timing.verticalSync);
   const uint32_t timingValues[16] = {
-      hTotal,       hTotal >> 8,  hActive,     hActive >> 8, 160,         0,
-      48,           32,           vTotal,      vTotal >> 8,  vActive,     vActive >> 8,
-      static_cast<uint32_t>(timing.verticalBlank), 3, vSync, 0x00,
+      hTotal,
+      hTotal >> 8,
+      hActive,
+      hActive >> 8,
+      160,
+      0,
+      48,
+      32,
+      vTotal,
+      vTotal >> 8,
+      vActive,
+      vActive >> 8,
+      static_cast<uint32_t>(timing.verticalBlank),
+      3,
+      vSync,
+      0x00,
   };
   for (uint8_t reg = 0; reg < 16; ++reg) w.Record(timingValues[reg], reg, kPageTiming);
   const uint32_t syncValues[12] = {
-      hActive / 2, (hActive / 2) >> 8, vActive / 2, (vActive / 2) >> 8, 0x03, 0x00,
-      0x10,        0x00,               0x01,        0x00,               0x00, 0x0F,
+      hActive / 2, (hActive / 2) >> 8,
+      vActive / 2, (vActive / 2) >> 8,
+      0x03,        0x00,
+      0x10,        0x00,
+      0x01,        0x00,
+      0x00,        0x0F,
   };
   for (uint8_t reg = 0; reg < 12; ++reg) w.Record(syncValues[reg], reg, kPageSync);
   const uint32_t clockValues[7] = {clock, clock >> 8, 0x02, 0x41, 0x00, 0x00, 0x01};

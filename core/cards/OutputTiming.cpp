@@ -6,6 +6,7 @@
 
 #include "core/cards/SendingCardMath.h"
 #include "core/protocol/ByteWriter.h"
+#include "core/protocol/FrameCrc.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void FillTimingBlock(int width, int height, const DetailedTiming& timing, uint8_
   }
   BuildIdentificationBlock(timing, withExtension, block + kTimingBaseOffset);
   if (withExtension) BuildCeaExtension(block + kTimingExtensionOffset);
-  out.PutU32(kTimingCrcOffset, SendingCardCrc32(block, kTimingCrcOffset));
+  out.PutU32(kTimingCrcOffset, FrameCrc32(block, kTimingCrcOffset));
 }
 
 }  // namespace

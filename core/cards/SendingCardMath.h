@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -20,7 +19,3 @@ inline int32_t RoundUpToMultiple(int32_t value, int32_t unit) {
   const int32_t rest = value % unit;
   return rest > 0 ? value + (unit - rest) : value;
 }
-
-// CRC-32 of the frames (reflected IEEE 802.3 polynomial, start and final XOR
-// 0xFFFFFFFF), over the whole of the given bytes.
-uint32_t SendingCardCrc32(const uint8_t* data, size_t length);

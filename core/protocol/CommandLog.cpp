@@ -10,6 +10,7 @@
 
 #include "core/api/DebugLog.h"
 #include "core/api/LibraryState.h"
+#include "core/api/LogConf.h"
 #include "core/api/TextCodec.h"
 #include "core/protocol/ByteWriter.h"
 #include "core/protocol/FrameCommands.h"
@@ -177,7 +178,7 @@ void SetCmdLogConfigUtf8(const std::string& folder, int toFile, int toConsole, i
     const std::string path = FormatText("%s/Vantor_cmd_log_%.4d_%.2d_%.2d.txt", folder.c_str(),
                                         local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     // A folder or path that does not fit the stored paths is refused, not cut.
-    if (folder.size() <= kCmdLogMaxPath && path.size() <= kCmdLogMaxPath) {
+    if (folder.size() <= kMaxLogDirLength && path.size() <= kCmdLogMaxPath) {
       g_log.folder = folder;
       g_log.filePath = path;
       if (EnsureFolder(folder)) {
@@ -239,8 +240,8 @@ void LogFrame(const std::string& filePath, bool toFile, bool toConsole, int dire
   if ((!toFile && !toConsole) || !bytes || length < 22) return;
   const std::string block = FormatCmdLogBlock(direction, bytes, length);
   if (toFile && !filePath.empty()) {
-    const size_t slash = filePath.rfind('/');
-    if (slash != std::string::npos && slash > 0) EnsureFolder(filePath.substr(0, slash));
+    // The folder may have gone since the log was configured.
+    if (!g_log.folder.empty()) EnsureFolder(g_log.folder);
     const int fd =
         open(filePath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd >= 0) {

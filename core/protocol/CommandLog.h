@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+// Longest log file path accepted; the folder is bounded by kMaxLogDirLength.
 inline constexpr size_t kCmdLogMaxPath = 259;
 // A block holds at most this many characters; a piece that does not fit in
 // the rest of the block is left out.

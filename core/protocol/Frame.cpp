@@ -40,13 +40,6 @@ Frame& Frame::Zeros(size_t n) {
   return *this;
 }
 
-size_t Frame::RoomLeft() const {
-  const size_t used = w_.position();
-  // One pad byte may be needed whatever is appended.
-  const size_t limit = kFrameCapacity - kFrameCrcSize;
-  return used >= limit ? 0 : limit - used;
-}
-
 bool Frame::Finish() {
   if (!w_.ok()) return false;
   const size_t fields = w_.position() - kFrameHeadSize;

@@ -28,9 +28,6 @@ class Frame {
   Frame& Bytes(const void* data, size_t n);
   Frame& Zeros(size_t n);
 
-  // Room left for fields so that pad and CRC still fit.
-  size_t RoomLeft() const;
-
   // Writes the length field (the field bytes, less the command's quirk),
   // pads and appends the CRC. False when the fields overran the buffer.
   bool Finish();

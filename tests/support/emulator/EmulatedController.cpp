@@ -369,7 +369,7 @@ int EmulatedController::Exchange(const uint8_t* tx, int txLength, uint8_t* rx, i
   std::vector<uint8_t> reply;
   if (answer.hasReply) {
     reply = BuildReply(f, answer.data);
-  } else if (acknowledgeWrites) {
+  } else if (acknowledgeWrites && !f.read) {
     reply = MakeAck();
   }
   if (rxLength <= 0) {

@@ -152,7 +152,9 @@ class EmulatedController {
   // Registers this controller as the library's transport with the mode byte.
   void Attach(CoreContext* ctx, uint8_t mode = 0);
 
-  // The cards a frame's address selects, in topology order.
+  // The cards a frame's address selects, in topology order: sending card
+  // (15 all), wire net port (63 all), screen (63 all), card (255 all). The
+  // port group is recorded but selects nothing.
   std::vector<ReceivingCard*> Select(const ParsedFrame& frame);
 
  private:

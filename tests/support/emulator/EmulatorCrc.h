@@ -1,4 +1,4 @@
-// The emulated controller's own CRC-32 (IEEE 802.3, reflected, bit by bit),
+// The emulated controller's own CRC-32 (IEEE 802.3, reflected, one table),
 // kept apart from the library's so that a fault in one cannot hide in both.
 #pragma once
 

@@ -1,0 +1,110 @@
+// One sending card found by the scan: its type, id and the settings the
+// library keeps for it, and its operations as virtual functions in slot
+// order. Subclasses replace the operations their hardware does differently.
+#pragma once
+
+#include <cstdint>
+
+#include "core/cards/CardTransFields.h"
+#include "core/cards/ImageLineEntry.h"
+#include "core/cards/PortAreas.h"
+#include "core/protocol/ChunkedAccess.h"
+#include "core/protocol/FrameLayout.h"
+
+inline constexpr int kModelTextBytes = 8;
+
+class CCardTransBase : public CardTransFields {
+ public:
+  CCardTransBase(int32_t cardType, uint8_t cardId);
+  CCardTransBase(const CCardTransBase&) = delete;
+  CCardTransBase& operator=(const CCardTransBase&) = delete;
+  virtual ~CCardTransBase() = default;
+
+  // 0: configuration read, acknowledgement switch, look-up-table placement.
+  virtual void Init();
+  // 1
+  virtual int FwUpgradeCtrl(int value);
+  // 2: every out is optional. model gets exactly 8 bytes, not terminated when
+  // the card's name fills them.
+  virtual int GetInfo(char* model, int32_t* typeOut, uint8_t* fpgaMajor, uint8_t* fpgaMinor,
+                      uint8_t* mcuMajor, uint8_t* mcuMinor);
+  // 3
+  virtual int SetCardResolution(int width, int height, int rate);
+  // 4: outs untouched unless the card reports a value.
+  virtual int GetCardResolution(int* width, int* height, int* rate);
+  // 5
+  virtual int GetConf(uint16_t* word0, uint16_t* word1, uint16_t* word2, uint16_t* word3,
+                      int32_t* imageEnableOut);
+  // 6
+  virtual int EnImageData(int enable);
+  // 7
+  virtual int UpdatePortAreaFlag(int keep);
+  // 8
+  virtual void ResetFrameRate();
+  // 9-13: toMcu non-zero addresses the card's MCU, else its FPGA.
+  virtual int FlashRead(uint32_t flashAddress, uint8_t* buffer, int length, int toMcu);
+  virtual int FlashWrite(uint32_t flashAddress, const uint8_t* data, int length, int toMcu);
+  virtual int FlashErase(uint32_t flashAddress, char kind);
+  virtual int FlashProtectOff();
+  virtual int FlashProtectOn();
+  // 14, 15: the wire net port and port group of a net port index.
+  virtual uint8_t MapNetPort(int port) const;
+  virtual uint8_t GetPortGroupBits(int port) const;
+  // 16
+  virtual int GetParamDataSize(int forSave, const PortArea* rects, int16_t rotation,
+                               const ImageLineEntry* lines, int lineCount) const;
+  // 17, 18: rects holds kPortAreaCount entries and is normalised in place.
+  virtual int WriteParamToRam(PortArea* rects, ImageLineEntry* lines, int lineCount,
+                              int16_t rotation, ChunkCallback callback, void* context);
+  virtual int SaveParamToFlash(PortArea* rects, ImageLineEntry* lines, int lineCount,
+                               int16_t rotation, ChunkCallback callback, void* context);
+  // 19
+  virtual int WritePortLayout(int width, int height, ImageLineEntry* lines, int lineCount);
+  // 20-23: the base card has none of these; they succeed without sending.
+  virtual int WriteLevelTable(const uint8_t* data, int length, int level, int part,
+                              ChunkCallback callback, void* context);
+  virtual int WriteExtConfig(const uint8_t* block, int length);
+  virtual int SetOutputWindow(int x, int y, int width, int height, int value0, int value1,
+                              int value2);
+  virtual int SendRawCommand(const uint8_t* data, int length);
+  // 24: fills a zeroed block. False when the layout does not fit the block
+  // (a port needing more than five segments); the base block stays zero.
+  virtual bool BuildBaseData(uint8_t* block, int portCount, const ImageBounds& bounds,
+                             const PortArea* rects);
+
+  // Net ports of this card, from its type.
+  int PortCount() const;
+
+ protected:
+  // Bytes 8-13 of a frame to this card's own object (1 FPGA, 2 MCU, 8 SoC).
+  FrameAddress OwnAddress(FrameObject object, bool read) const;
+
+  // The base block and look-up table of the parameter writes.
+  struct ParamImage {
+    uint8_t block[512] = {};
+    uint32_t table[kLookupTableMaxEntries] = {};
+    int tableBytes = 0;
+  };
+  // False when the layout does not fit the base-data block.
+  bool BuildParamImage(ParamImage& image, PortArea* rects, ImageLineEntry* lines, int lineCount,
+                       int16_t rotation);
+  // Last step of a flash save: protection back on, also after a failure;
+  // returns the first failure, else the protection's result.
+  int FinishFlashSave(int result);
+};
+
+// The plain normalisation with this card's settings and the library's work
+// mode: bounds out, the first n entries changed in place.
+ImageBounds NormalizePortAreas(const CCardTransBase& card, int n, PortArea* rects,
+                               int16_t rotation);
+
+// The aligned form: also the picture size, the card's imageWidth4 and
+// frameStride4, and the port order (kPortAreaCount entries).
+ImageBounds NormalizePortAreasAligned(CCardTransBase& card, int n, PortArea* rects,
+                                      int16_t rotation, int32_t* pictureWidth,
+                                      int32_t* pictureHeight, int32_t* portOrder);
+
+// The look-up table with this card's settings and net-port map.
+int BuildCardLookupTable(const CCardTransBase& card, uint32_t* out, const ImageBounds& bounds,
+                         const PortArea* rects, const int32_t* portOrder, int n,
+                         ImageLineEntry* lines, int lineCount);

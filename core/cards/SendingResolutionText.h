@@ -1,0 +1,18 @@
+// The resolution a sending card reports as text: two zero-terminated
+// UTF-16LE strings in a fixed data area, "width*height" and the rate.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct ResolutionText {
+  bool hasSize = false;  // the first string is terminated and not empty
+  bool hasStar = false;  // it holds width '*' height
+  int width = 0;
+  int height = 0;
+  int rate = 60;  // the second string's value when it has 1 to 3 characters
+};
+
+// Parses strictly within size bytes: a string without its terminator inside
+// the area counts as missing.
+ResolutionText ParseResolutionText(const uint8_t* data, size_t size);

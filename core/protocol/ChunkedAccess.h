@@ -1,0 +1,52 @@
+// Transfers of any length to and from card memory, cut into frames: RAM,
+// flash and PSRAM reads and writes, the wave-code and driver-register areas.
+// Each stops at the first failing frame and returns its result (0 when every
+// frame succeeded). Lengths of 0 send nothing; a negative length, a missing
+// buffer where one is needed, or a range beyond the 16-bit RAM or 24-bit
+// flash/PSRAM address field gives 7 before anything is sent.
+#pragma once
+
+#include <cstdint>
+
+#include "core/protocol/FrameLayout.h"
+
+// Told about each piece: the status of its last frame, the amount the
+// operation reports for it and the caller's context.
+typedef void (*ChunkCallback)(int status, int bytes, void* context);
+
+// Fixed PSRAM areas.
+inline constexpr uint32_t kWaveCodeBase = 0x3C0;
+inline constexpr uint32_t kWaveCodeStep = 4096;  // per 256-byte chunk
+inline constexpr uint32_t kDriverRegBase = 0x1E03C0;
+inline constexpr uint32_t kDriverRegStep = 1024;  // per 64-byte chunk
+inline constexpr uint32_t kPsramRowSpan = 1024;
+
+// Chunk sizes by the object of the address.
+int RamReadChunk(int object);
+int FlashWriteChunk(int object);
+int FlashReadChunk(int object);
+
+// data null writes zeros.
+int WriteRam(const FrameAddress& address, uint32_t ramAddress, const uint8_t* data, int length);
+int ReadRam(const FrameAddress& address, uint32_t ramAddress, uint8_t* out, int length);
+// Full chunks always: the last one is filled up with zeros. The callback
+// hears each chunk's own byte count.
+int WriteFlash(const FrameAddress& address, uint32_t flashAddress, const uint8_t* data, int length,
+               ChunkCallback callback, void* context);
+// Each chunk is asked for once more when it fails.
+int ReadFlash(const FrameAddress& address, uint32_t flashAddress, uint8_t* out, int length);
+// Rows of rowLength bytes at ((bank & 3) << 12 + row) << 10, one row span
+// apart, starting at column; within a row the address advances by the bytes
+// written divided by divisor. data null writes zeros. The callback hears each
+// row's byte count.
+int WritePsram(const FrameAddress& address, int bank, int row, int column, const uint8_t* data,
+               int length, int divisor, int rowLength, ChunkCallback callback, void* context);
+// As WritePsram with bank & 1, 64-byte requests, no divisor, no callback.
+int ReadPsram(const FrameAddress& address, int bank, int row, int column, uint8_t* out, int length,
+              int rowLength);
+// 256-byte chunks from 0x3C0 (bank 1: 0x4003C0), 4096 units apart, the last
+// one zero-filled; the callback hears 256 for every chunk.
+int WriteWaveCodeData(const FrameAddress& address, int bank, const uint8_t* data, int length,
+                      ChunkCallback callback, void* context);
+// 64-byte chunks from 0x1E03C0 (phase 1: 0x5E03C0), 1024 units apart.
+int WriteDriverRegFrames(const FrameAddress& address, int phase, const uint8_t* data, int length);
