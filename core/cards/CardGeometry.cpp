@@ -8,6 +8,7 @@
 #include "core/api/DebugLog.h"
 #include "core/cards/CardDataLayout.h"
 #include "core/cards/CardRecASIC.h"
+#include "core/cards/SendingCardList.h"
 #include "core/model/DisplayList.h"
 #include "core/model/DisplayObject.h"
 
@@ -16,7 +17,9 @@ namespace {
 constexpr int kNetPorts = 32;
 constexpr uint8_t kGridCardAddress = 0xFF;
 
-// The card's place in the display, which every line of the card shares.
+// BuildImageLines maps every line of every card; the card's place in the
+// display, which all its lines share, is found once per card here rather than
+// by CCardRecASIC::MapImageLine on each line (a search of the grid each).
 struct CardPlace {
   int x = 0;
   int yBase = 0;  // GetCardY with the record's bIrregular flag
@@ -145,13 +148,14 @@ void GetPortOrigin(const DisplayObject& display, int sendingCardId, int port, in
 }
 
 void GetCardSourcePos(CoreContext& ctx, const DisplayObject& display, const CCardRecASIC& card,
-                      int& x, int& y, const SenderTableInPsram& tableInPsram) {
+                      int& x, int& y) {
   if (display.resetCoordinates != 0) {
     x = y = 0;
     return;
   }
   if (display.type != kDisplayTypeGrid) {
-    if (tableInPsram && tableInPsram(card.transCardID)) {
+    const CCardTransBase* sender = FindSendingCard(card.transCardID);
+    if (sender && sender->lookupTableInPsram) {
       x = y = 0;
     } else {
       x = card.left;

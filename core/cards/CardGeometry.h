@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "core/cards/ImageLineEntry.h"
 
@@ -20,9 +19,9 @@ inline constexpr int kAllPorts = 63;
 // GetPortOrigin of a port without cards.
 inline constexpr int kNoPortOrigin = 65535;
 
-// Where picture line `index` of the card lies in the display: x, y and the
-// line offset (each optional). 0 for a line at or beyond the card's height,
-// else 1.
+// CCardRecASIC::MapImageLine with the light-order test of the card's board:
+// where picture line `index` lies in the display (x, y and the line offset,
+// each optional). 0 for a line at or beyond the card's height, else 1.
 int MapImageLine(const CCardRecASIC& card, const DisplayObject& display, int index, int* x, int* y,
                  int* offset);
 
@@ -35,15 +34,13 @@ bool GetPortBounds(const DisplayObject& display, int sendingCardId, int port, in
 // The smallest card x and y on one port; kNoPortOrigin for each without cards.
 void GetPortOrigin(const DisplayObject& display, int sendingCardId, int port, int& x, int& y);
 
-// Whether a sending card with this id exists and keeps its look-up table in
-// PSRAM. Empty: no sending card is known.
-using SenderTableInPsram = std::function<bool(int sendingCardId)>;
-
 // The card's place in the picture of its sending card as the control data
-// uses it: relative to the top-left card of its sending-card port across the
-// context's effective displays.
+// uses it: in a grid relative to the top-left card of its sending-card port
+// across the context's effective displays; in an irregular display its own
+// left and top, or (0, 0) when its sending card keeps the look-up table in
+// PSRAM.
 void GetCardSourcePos(CoreContext& ctx, const DisplayObject& display, const CCardRecASIC& card,
-                      int& x, int& y, const SenderTableInPsram& tableInPsram = {});
+                      int& x, int& y);
 
 // Appends the display's image-line entries for one sending card to out
 // (kMaxImageLines entries), never beyond kMaxImageLines; count grows by the

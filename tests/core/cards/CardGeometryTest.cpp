@@ -8,6 +8,7 @@
 #include "core/api/CoreContext.h"
 #include "core/api/DebugLog.h"
 #include "core/api/LibrarySettings.h"
+#include "core/cards/SendingCardList.h"
 #include "core/model/DisplayList.h"
 #include "tests/support/CoreTest.h"
 
@@ -59,12 +60,16 @@ TEST_F(CardGeometryTest, IrregularSourcePositionDependsOnTheSendersTableInPsram)
   CCardRecASIC& card = *display->Card(0, 0);
   card.left = 40;
   card.top = 30;
-  card.transCardID = 2;
   int x = 0, y = 0;
-  GetCardSourcePos(ctx, *display, card, x, y);
+  GetCardSourcePos(ctx, *display, card, x, y);  // no sending card
   EXPECT_EQ(x, 40);
   EXPECT_EQ(y, 30);
-  GetCardSourcePos(ctx, *display, card, x, y, [](int id) { return id == 2; });
+  AddVirtualSocCard();
+  ASSERT_NE(FindSendingCard(0), nullptr);
+  GetCardSourcePos(ctx, *display, card, x, y);
+  EXPECT_EQ(x, 40);
+  FindSendingCard(0)->lookupTableInPsram = 1;
+  GetCardSourcePos(ctx, *display, card, x, y);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
 }
@@ -106,6 +111,28 @@ TEST_F(CardGeometryTest, LinesInterleaveAcrossBreaksWhenTheLightOrderIsInFront) 
     EXPECT_EQ(y, expected[i]) << i;
   }
   EXPECT_EQ(MapImageLine(*display->Card(0, 0), *display, 8, nullptr, nullptr, nullptr), 0);
+  Settings().lightOrderProcFront = 0;
+}
+
+TEST_F(CardGeometryTest, ImageLinesFollowTheCardsOwnLineMapping) {
+  auto display = Grid(2, 1, 64, 8);
+  StructBoardParam& board = *display->boardParams[0];
+  board.scanNum = 2;
+  board.breakNum = 2;
+  Settings().lightOrderProcFront = 1;
+  std::vector<ImageLineEntry> out(kMaxImageLines);
+  int count = 0;
+  BuildImageLines(*display, 0, false, count, out.data());
+  ASSERT_EQ(count, 16);
+  // Merged lines come row by row for each line: entry 2 i + r.
+  for (int i = 0; i < 8; ++i) {
+    for (int r = 0; r < 2; ++r) {
+      int y = -1;
+      ASSERT_EQ(MapImageLine(*display->Card(r, 0), *display, i, nullptr, &y, nullptr), 1);
+      EXPECT_EQ(out[2 * i + r].lineY, y) << i << "/" << r;
+    }
+  }
+  EXPECT_EQ(out[3].lineY, 8 + 2);
   Settings().lightOrderProcFront = 0;
 }
 
