@@ -89,6 +89,26 @@ TEST_F(CardPortBlocksTest, BufWriteDataTypeZeroHoldsAtMost42Slots) {
   EXPECT_EQ(block[127], 0xFF);
 }
 
+TEST_F(CardPortBlocksTest, BufWriteOtherDataTypesTakeOneByteASlot) {
+  // Data type 1, scan 1: four one-line ports make four port rows of one
+  // line group in one column; port y lands in slot y. Output = port number.
+  Board().width = 64;
+  Board().scanNum = 1;
+  Board().uDataType = 1;
+  NoPorts();
+  for (int y = 0; y < 4; ++y) AddPort(0, y, 64, 1, 10 + y);
+  uint8_t block[kBufWriteBlockSize];
+  BuildBufWriteData(Card(), block, *display);
+  EXPECT_EQ(std::vector<uint8_t>(block, block + 6), Bytes({10, 11, 12, 13, 0xFF, 0xFF}));
+
+  // The same four rows in PSRAM: a shift chip with data type 1 steps by 16.
+  uint8_t addr[kPsramAddrBlockSize];
+  int count = 0;
+  BuildPsramAddrData(Card(), addr, *display, &count);
+  ASSERT_EQ(count, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Word(addr, i), 16 * i);
+}
+
 TEST_F(CardPortBlocksTest, PsramAddressesByChipKind) {
   NoPorts();
   AddPort(0, 0, 128, 32, 0);
