@@ -90,8 +90,9 @@ TEST_F(CardPortBlocksTest, BufWriteDataTypeZeroHoldsAtMost42Slots) {
 }
 
 TEST_F(CardPortBlocksTest, BufWriteOtherDataTypesTakeOneByteASlot) {
-  // Data type 1, scan 1: four one-line ports make four port rows of one
-  // line group in one column; port y lands in slot y. Output = port number.
+  // Data type 1 at scan 1 folds eight 64-pixel groups into one output line
+  // (8 x 64 < 1025), so the four one-line ports share one line group of
+  // eight columns: port y lands in column y. Output = port number.
   Board().width = 64;
   Board().scanNum = 1;
   Board().uDataType = 1;
@@ -99,9 +100,17 @@ TEST_F(CardPortBlocksTest, BufWriteOtherDataTypesTakeOneByteASlot) {
   for (int y = 0; y < 4; ++y) AddPort(0, y, 64, 1, 10 + y);
   uint8_t block[kBufWriteBlockSize];
   BuildBufWriteData(Card(), block, *display);
-  EXPECT_EQ(std::vector<uint8_t>(block, block + 6), Bytes({10, 11, 12, 13, 0xFF, 0xFF}));
+  EXPECT_EQ(std::vector<uint8_t>(block, block + 9),
+            Bytes({10, 11, 12, 13, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+}
 
-  // The same four rows in PSRAM: a shift chip with data type 1 steps by 16.
+TEST_F(CardPortBlocksTest, PsramAddressesOfOtherDataTypesStepBy16) {
+  // Scan 16 does not fold: four 16-line ports are four port rows.
+  Board().width = 64;
+  Board().scanNum = 16;
+  Board().uDataType = 1;
+  NoPorts();
+  for (int j = 0; j < 4; ++j) AddPort(0, 16 * j, 64, 16, j);
   uint8_t addr[kPsramAddrBlockSize];
   int count = 0;
   BuildPsramAddrData(Card(), addr, *display, &count);
