@@ -1,0 +1,57 @@
+// Where each receiving card of a display lies: in the display, in the picture
+// of its sending card and net port, the boxes of the cards of one port, the
+// picture-line segments a sending card routes to its ports, the longest port
+// chain, and the re-ordering of a grid turned by 90 or 270 degrees.
+#pragma once
+
+#include <cstdint>
+
+#include "core/cards/ImageLineEntry.h"
+
+class CCardRecASIC;
+class DisplayObject;
+struct CoreContext;
+
+// The size of the image-line buffer a caller hands to BuildImageLines.
+inline constexpr int kMaxImageLines = 65536;
+// GetPortBounds: every port of the sending card.
+inline constexpr int kAllPorts = 63;
+// GetPortOrigin of a port without cards.
+inline constexpr int kNoPortOrigin = 65535;
+
+// CCardRecASIC::MapImageLine with the light-order test of the card's board:
+// where picture line `index` lies in the display (x, y and the line offset,
+// each optional). 0 for a line at or beyond the card's height, else 1.
+int MapImageLine(const CCardRecASIC& card, const DisplayObject& display, int index, int* x, int* y,
+                 int* offset);
+
+// Bounding box of the placed cards on one port of a sending card (port
+// kAllPorts: any port), moved by the display's position unless it is reset
+// or irregular. False, with every output 0, when the port has no card.
+bool GetPortBounds(const DisplayObject& display, int sendingCardId, int port, int& x, int& y,
+                   int& width, int& height);
+
+// The smallest card x and y on one port; kNoPortOrigin for each without cards.
+void GetPortOrigin(const DisplayObject& display, int sendingCardId, int port, int& x, int& y);
+
+// The card's place in the picture of its sending card as the control data
+// uses it: in a grid relative to the top-left card of its sending-card port
+// across the context's effective displays; in an irregular display its own
+// left and top, or (0, 0) when its sending card keeps the look-up table in
+// PSRAM.
+void GetCardSourcePos(CoreContext& ctx, const DisplayObject& display, const CCardRecASIC& card,
+                      int& x, int& y);
+
+// Appends the display's image-line entries for one sending card to out
+// (kMaxImageLines entries), never beyond kMaxImageLines; count grows by the
+// entries written. perPortLines selects the per-port grid form. Returns count.
+int BuildImageLines(const DisplayObject& display, int sendingCardId, bool perPortLines, int& count,
+                    ImageLineEntry* out);
+
+// The longest port chain of any card of the display, in driver chips.
+int16_t MaxPortChainUnits(const DisplayObject& display);
+
+// Re-orders a grid whose display record 0 turns it by 90 or 270 degrees, so
+// that its rows follow the turned picture; RestoreFromRotation undoes it.
+void RemapForRotation(DisplayObject& display);
+void RestoreFromRotation(DisplayObject& display);
