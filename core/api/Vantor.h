@@ -249,5 +249,34 @@ VANTOR_API int Vantor_SaveDispParamSetting(CoreContext* ctx, const char16_t* pat
                                            const StructDispParam* disp);
 
 // ---- Smart setting ----
+// Starting card width and scan count of the wizard for a driver chip and row
+// decoder; null pointers are skipped and a null handle does nothing.
+VANTOR_API void Vantor_DefaultConfForSmartSetting(CoreContext* ctx, int icType, int mosType,
+                                                  uint16_t* width, uint8_t* scanNum);
 
 // ---- Driver-chip functions ----
+// The load limits of a board and display pair (largest card width and height,
+// lit share of the frame, shortest pulse). The handle is not used; null
+// out-pointers are skipped and outputs the chip's path does not write keep
+// their values. The records receive the writes of the timing computation.
+// 7 for null records or records without a needed divisor (scan, break or
+// horizontal port count, refresh or sub-frame count), else 0.
+VANTOR_API int Vantor_GetDispLimits(CoreContext* ctx, StructBoardParam* board,
+                                    StructDispParam* disp, int32_t* maxLoadWidth,
+                                    int32_t* maxLoadHeight, float* lightRatio, int32_t* lsbTime);
+// Frequency in Hz of a clock index (low byte counts); 0 with a null handle.
+VANTOR_API int Vantor_GetClkFreq(CoreContext* ctx, int index);
+// Refresh rate in Hz of a PWM chip's registers (refresh multiple times the
+// rounded card frame rate); 0 with a null handle or record, or scanNum 0.
+VANTOR_API int Vantor_Driver_GetFreshRate(CoreContext* ctx, StructBoardParam* board,
+                                          StructDispParam* disp);
+// Grey-scale bits of the chip's registers; 0 as above.
+VANTOR_API int Vantor_Driver_GetBitCnt(CoreContext* ctx, StructBoardParam* board,
+                                       StructDispParam* disp);
+// GCLK ratio of the chip's registers; 0.0 with a null handle or record.
+VANTOR_API float Vantor_Driver_GClkDiv(CoreContext* ctx, StructBoardParam* board,
+                                       StructDispParam* disp);
+// Fills the display record's register tables and uMosReg with the chip's
+// defaults. The handle is not examined; 7 for null records, else 0.
+VANTOR_API int Vantor_chipRegDefault(CoreContext* ctx, StructBoardParam* board,
+                                     StructDispParam* disp);

@@ -1,0 +1,32 @@
+// Timing quantities that PWM driver chips keep in their configuration
+// registers, decoded by chip family from the display's register tables and
+// clock settings: the GCLK ratio, line and lit periods, the refresh multiple
+// and the grey level count; and the single-wire code patterns.
+#pragma once
+
+#include <cstdint>
+
+#include "core/api/VantorRecords.h"
+
+// Chips 1230-1233 rewrite entry 2 of the register tables while a line period
+// is decoded, so the display record is taken by non-const reference.
+
+// GCLK cycles per DCLK cycle (1.0 for chips without a rule).
+float GetGclkDivider(const StructBoardParam& board, const StructDispParam& disp);
+// Clock cycles of one scan line in DCLK (inDclk non-zero) or GCLK terms.
+int GetLinePeriod(const StructBoardParam& board, StructDispParam& disp, int inDclk);
+// The lit part of a line in DCLK or GCLK terms.
+int GetLitPeriod(const StructBoardParam& board, const StructDispParam& disp, int inDclk);
+// Complete scans per frame (1 for chips without a rule, and whenever the
+// line period or scan count leaves nothing to divide by).
+int GetRefreshMultiple(const StructBoardParam& board, StructDispParam& disp);
+// Grey levels per frame (the display's nGray for chips without a rule).
+int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& disp);
+
+// Slot patterns of a 0 bit and a 1 bit of a single-wire code (bit 0 = the
+// first of `slots` DCLK slots).
+void ComputeCodePatterns(const StructBoardParam& board, const StructDispParam& disp, int slots,
+                         uint16_t& code0, uint16_t& code1);
+
+// Budget(K): DCLK cycles of a frame less the frame blank and K.
+int32_t FrameBudget(const StructDispParam& disp, int32_t k, bool inDclk);

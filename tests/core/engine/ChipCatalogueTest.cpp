@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "core/api/Vantor.h"
+#include "core/engine/ChipCatalogue.h"
+#include "tests/support/CoreTest.h"
+
+namespace {
+
+std::set<int> Codes(std::initializer_list<std::pair<int, int>> ranges) {
+  std::set<int> out;
+  for (auto [first, last] : ranges) {
+    for (int c = first; c <= last; ++c) out.insert(c);
+  }
+  return out;
+}
+
+TEST(ChipClasses, ExactSetsOverTheWholeCodeRange) {
+  const std::set<int> plain = Codes({{128, 128},
+                                     {250, 250},
+                                     {512, 516},
+                                     {768, 769},
+                                     {1024, 1024},
+                                     {1030, 1031},
+                                     {1200, 1200},
+                                     {1664, 1664}});
+  const std::set<int> reg = Codes(
+      {{256, 260}, {770, 770}, {778, 780}, {1025, 1027}, {1032, 1032}, {1208, 1210}, {1537, 1537}});
+  const std::set<int> pwm = Codes({{1, 1},
+                                   {261, 261},
+                                   {271, 277},
+                                   {282, 283},
+                                   {525, 526},
+                                   {530, 531},
+                                   {533, 534},
+                                   {781, 783},
+                                   {1047, 1056},
+                                   {1150, 1151},
+                                   {1220, 1220},
+                                   {1230, 1233},
+                                   {1300, 1301},
+                                   {1680, 1681},
+                                   {1700, 1702}});
+  for (int code = 0; code <= 65535; ++code) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(IsPlainShiftChip(code), plain.count(code) == 1);
+    EXPECT_EQ(IsRegisterShiftChip(code), reg.count(code) == 1);
+    EXPECT_EQ(IsPwmChip(code), pwm.count(code) == 1);
+    EXPECT_LE(int(IsPlainShiftChip(code)) + IsRegisterShiftChip(code) + IsPwmChip(code), 1);
+  }
+  // Codes that other chip branches single out but that are in no class.
+  for (int code : {0, 280, 281, 310, 784, 1028, 1029, 1202, 1280, 1536, 1792, 1798, 1850, 1665}) {
+    EXPECT_FALSE(IsPlainShiftChip(code) || IsRegisterShiftChip(code) || IsPwmChip(code)) << code;
+  }
+}
+
+TEST(DefaultRegisters, EveryRowHasItsWordCount) {
+  // Code -> number of default register words of the chip.
+  const std::vector<std::pair<int, int>> counts = {
+      {0, 1},     {1, 33},   {250, 2},   {256, 2},   {258, 2},   {259, 2},   {260, 2},   {261, 11},
+      {271, 5},   {272, 5},  {783, 5},   {273, 5},   {274, 47},  {781, 47},  {275, 42},  {276, 42},
+      {277, 34},  {280, 16}, {281, 16},  {282, 34},  {283, 22},  {310, 1},   {513, 1},   {516, 1},
+      {525, 1},   {526, 2},  {530, 3},   {533, 3},   {531, 6},   {770, 3},   {779, 2},   {780, 1},
+      {1032, 1},  {1537, 1}, {782, 5},   {1025, 1},  {1026, 1},  {1027, 2},  {1031, 1},  {1048, 3},
+      {1049, 3},  {1050, 2}, {1051, 6},  {1052, 6},  {1053, 34}, {1054, 32}, {1055, 32}, {1056, 34},
+      {1150, 5},  {1151, 3}, {1220, 15}, {1230, 13}, {1233, 13}, {1231, 13}, {1232, 13}, {1300, 12},
+      {1301, 15}, {1664, 1}, {1680, 2},  {1700, 4},  {1701, 5},  {1702, 6},  {1795, 1},  {1797, 1},
+      {1850, 3}};
+  std::set<int> listed;
+  for (auto [code, count] : counts) {
+    EXPECT_EQ(DefaultDriverRegisterCount(code), count) << code;
+    listed.insert(code);
+  }
+  for (int code = 0; code <= 2048; ++code) {
+    if (!listed.count(code)) {
+      EXPECT_EQ(DefaultDriverRegisterCount(code), 0) << code;
+    }
+  }
+}
+
+class DefaultRegisterValues : public CoreTest {
+ protected:
+  void Apply(int icType, int scanNum, int mosType = 0) {
+    board.SetDefaults();
+    board.icType = static_cast<uint16_t>(icType);
+    board.scanNum = static_cast<uint8_t>(scanNum);
+    board.mosType = static_cast<uint16_t>(mosType);
+    SetDefaultDriverRegisters(board, disp);
+  }
+  void ExpectEntry(int k, int32_t r, int32_t g, int32_t b) {
+    EXPECT_EQ(disp.tbl_DriverRegRed[k], r) << "entry " << k;
+    EXPECT_EQ(disp.tbl_DriverRegGreen[k], g) << "entry " << k;
+    EXPECT_EQ(disp.tbl_DriverRegBlue[k], b) << "entry " << k;
+  }
+  StructBoardParam board{};
+  StructDispParam disp{};
+  void SetUp() override {
+    CoreTest::SetUp();
+    disp.SetDefaults();
+  }
+};
+
+TEST_F(DefaultRegisterValues, ScanExpressionsAndColourCells) {
+  struct Case {
+    int icType, scan, entry;
+    int32_t r, g, b;
+  };
+  const Case cases[] = {
+      {1048, 32, 0, 0xFF39, 0xFFF9, 0xFFF9},  // +(s<<8) per colour
+      {1027, 32, 1, 0x4012, 0x4012, 0x4012},  // +(s<<9)
+      {1049, 1, 0, 0xDFB9 + 128, 0xDFF9 + 128, 0xDFF9 + 128},
+      {1300, 0, 0, -1, -1, -1},  // s-1 stored whole
+      {1300, 32, 0, 31, 31, 31},
+      {271, 1, 0, 0x0070, 0x0070, 0x0070},
+      {271, 0, 0, int32_t(0xFFFFFF70u), int32_t(0xFFFFFF70u), int32_t(0xFFFFFF70u)},
+      {271, 32, 1, 0x7F9C, 0x679C, 0x5F9C},
+      {1, 1, 2, 0x0200, 0x0200, 0x0200},  // 01FF+s
+      {1, 32, 24, 0x19C0, 0x1900, 0x1900},
+      {261, 32, 0, 0x0208, 0x0002 + (32 << 8), 0x0023},
+      {274, 32, 46, 0x2300, 0x2300, 0x2300},  // last of 47 words
+      {1850, 32, 0, int32_t(0xEFFEEFFEu), int32_t(0xEFFEEFFEu), int32_t(0xEFFEEFFEu)},
+      {770, 16, 2, 0x0F01, 0x0F01, 0x0F01},  // ((s-1)<<8)+01
+      {1702, 32, 3, 0x1063, 0x6163, 0x7163},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "chip " << c.icType << " s " << c.scan);
+    Apply(c.icType, c.scan);
+    ExpectEntry(c.entry, c.r, c.g, c.b);
+  }
+}
+
+TEST_F(DefaultRegisterValues, WordsAfterTheRowAndChipsWithoutARowAreZero) {
+  for (int k = 0; k < 64; ++k) {
+    disp.tbl_DriverRegRed[k] = 0x1234;
+    disp.tbl_DriverRegGreen[k] = -5;
+    disp.tbl_DriverRegBlue[k] = 77;
+  }
+  Apply(514, 32);
+  for (int k = 0; k < 64; ++k) ExpectEntry(k, 0, 0, 0);
+
+  Apply(526, 32);
+  ExpectEntry(0, 0xBF2B + (32 << 8), 0xBF2B + (32 << 8), 0xBF2B + (32 << 8));
+  ExpectEntry(1, 0x3010, 0x3010, 0x3010);
+  for (int k = 2; k < 64; ++k) ExpectEntry(k, 0, 0, 0);
+}
+
+TEST_F(DefaultRegisterValues, DecoderRegisterByMosType) {
+  const std::pair<int, int32_t> cases[] = {{3, 13}, {10, 50}, {11, 40}, {16, 10}, {0, 0}, {4, 0}};
+  for (auto [mos, value] : cases) {
+    disp.uMosReg = 999;
+    Apply(256, 32, mos);
+    EXPECT_EQ(disp.uMosReg, value) << "mosType " << mos;
+  }
+}
+
+TEST_F(DefaultRegisterValues, RefreshCountPostStepOf1231And1232) {
+  // Default display (DCLK index 7, 60 Hz): entry 1 carries 64 scans and
+  // entry 2 the stretched lit time, which shortens by one at 32 scans.
+  for (int chip : {1231, 1232}) {
+    for (int s = 1; s <= 32; ++s) {
+      SCOPED_TRACE(testing::Message() << "chip " << chip << " s " << s);
+      disp.SetDefaults();
+      Apply(chip, s);
+      EXPECT_EQ(disp.tbl_DriverRegRed[1], 0x033F);
+      EXPECT_EQ(disp.tbl_DriverRegBlue[1], 0x033F);
+      EXPECT_EQ(disp.tbl_DriverRegRed[2], s == 32 ? 0x043E : 0x043F);
+      EXPECT_EQ(disp.tbl_DriverRegGreen[2], s == 32 ? 0x043E : 0x043F);
+      EXPECT_EQ(disp.tbl_DriverRegRed[3], 0x0505);
+    }
+  }
+}
+
+TEST_F(DefaultRegisterValues, GreyDepthPostStepOf1301) {
+  for (int s = 1; s <= 32; ++s) {
+    SCOPED_TRACE(s);
+    disp.SetDefaults();
+    Apply(1301, s);
+    const int32_t expected = s <= 8 ? 0x010F : s <= 17 ? 0x014F : 0x018F;
+    ExpectEntry(1, expected, expected, expected);
+    ExpectEntry(0, s - 1, s - 1, s - 1);
+  }
+}
+
+TEST_F(DefaultRegisterValues, ExportFillsRecordsWhateverTheHandle) {
+  board.SetDefaults();
+  board.icType = 1048;
+  board.mosType = 10;
+  EXPECT_EQ(Vantor_chipRegDefault(nullptr, &board, &disp), 0);
+  EXPECT_EQ(disp.tbl_DriverRegRed[0], 0xFF39);
+  EXPECT_EQ(disp.uMosReg, 50);
+  EXPECT_EQ(Vantor_chipRegDefault(nullptr, nullptr, &disp), 7);
+  EXPECT_EQ(Vantor_chipRegDefault(nullptr, &board, nullptr), 7);
+}
+
+}  // namespace
