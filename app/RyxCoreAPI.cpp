@@ -292,3 +292,32 @@ int RyxCoreAPI::saveDispParamSetting(const QString& path, const StructBoardParam
   if (!toCorePath(path, buffer)) return VANTOR_INVALID_PARAMETER;
   return Vantor_SaveDispParamSetting(context, buffer.data(), board, disp);
 }
+
+// ---- Smart setting ----
+
+void RyxCoreAPI::defaultConfForSmartSetting(int icType, int mosType, uint16_t* width,
+                                            uint8_t* scanNum) {
+  Vantor_DefaultConfForSmartSetting(context, icType, mosType, width, scanNum);
+}
+
+// ---- Driver-chip functions ----
+
+int RyxCoreAPI::getDispLimits(StructBoardParam* board, StructDispParam* disp, int32_t* maxLoadWidth,
+                              int32_t* maxLoadHeight, float* lightRatio, int32_t* lsbTime) {
+  return Vantor_GetDispLimits(context, board, disp, maxLoadWidth, maxLoadHeight, lightRatio,
+                              lsbTime);
+}
+
+int RyxCoreAPI::getClkFreq(int index) { return Vantor_GetClkFreq(context, index); }
+
+int RyxCoreAPI::driverGetFreshRate(StructBoardParam* board, StructDispParam* disp) {
+  return Vantor_Driver_GetFreshRate(context, board, disp);
+}
+
+int RyxCoreAPI::driverGetBitCnt(StructBoardParam* board, StructDispParam* disp) {
+  return Vantor_Driver_GetBitCnt(context, board, disp);
+}
+
+float RyxCoreAPI::driverGClkDiv(StructBoardParam* board, StructDispParam* disp) {
+  return Vantor_Driver_GClkDiv(context, board, disp);
+}

@@ -120,6 +120,17 @@ class RyxCoreAPI : public QObject {
   int saveDispParamSetting(const QString& path, const StructBoardParam* board,
                            const StructDispParam* disp);
 
+  // ---- Smart setting ----
+  void defaultConfForSmartSetting(int icType, int mosType, uint16_t* width, uint8_t* scanNum);
+
+  // ---- Driver-chip functions ----
+  int getDispLimits(StructBoardParam* board, StructDispParam* disp, int32_t* maxLoadWidth,
+                    int32_t* maxLoadHeight, float* lightRatio, int32_t* lsbTime);
+  int getClkFreq(int index);
+  int driverGetFreshRate(StructBoardParam* board, StructDispParam* disp);
+  int driverGetBitCnt(StructBoardParam* board, StructDispParam* disp);
+  float driverGClkDiv(StructBoardParam* board, StructDispParam* disp);
+
   // The result of the last scanLedSystem.
   int sendingCardCount = 0;
 
