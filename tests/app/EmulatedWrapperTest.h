@@ -22,6 +22,12 @@ class EmulatedWrapperTest : public ::testing::Test {
     removeAllDisplays();
   }
 
+  // Send-only mode hands each frame over with its delay instead of waiting
+  // it out: the protection switches wait 800 ms on the real clock.
+  void sendOnly(bool on) {
+    api.setConfCallback(&emu::EmulatedController::Transfer, &device, on ? 0x80 : 0);
+  }
+
   void removeAllDisplays() {
     while (DisplayObject* display = api.getDisplay(0)) api.destroyDisplay(display);
   }

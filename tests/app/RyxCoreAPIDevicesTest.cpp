@@ -77,13 +77,22 @@ TEST_F(SendingCardWrappers, ResolutionAndFlashReachTheCard) {
 
   std::vector<uint8_t> data(64);
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
+  sendOnly(true);
   ASSERT_EQ(api.transFlashProtectOff(0), 0);
+  EXPECT_FALSE(card->fpgaFlash.writeProtected());
+  EXPECT_EQ(device.log().back().delayMs, 800);
+  sendOnly(false);
   ASSERT_EQ(api.transFlashWrite(0, 0x2000, data.data(), 64, 0), 0);
-  ASSERT_EQ(api.transFlashProtectOn(0), 0);
   EXPECT_EQ(card->fpgaFlash.Read(0x2000, 64), data);
   std::vector<uint8_t> back(64);
   ASSERT_EQ(api.transFlashRead(0, 0x2000, back.data(), 64, 0), 0);
   EXPECT_EQ(back, data);
+  sendOnly(true);
+  ASSERT_EQ(api.transFlashErase(0, 0x2000, ' '), 0);  // a blank kind: one sector
+  EXPECT_EQ(card->fpgaFlash.Read(0x2000, 64), std::vector<uint8_t>(64, 0xFF));
+  ASSERT_EQ(api.transFlashProtectOn(0), 0);
+  EXPECT_TRUE(card->fpgaFlash.writeProtected());
+  sendOnly(false);
 
   ASSERT_EQ(api.transFwUpgradeCtrl(0, 3), 0);
   EXPECT_EQ(card->upgradeControl, 3);
@@ -118,18 +127,42 @@ TEST_F(ReceivingCardWrappers, ModelTextIsBoundedToItsField) {
 TEST_F(ReceivingCardWrappers, FlashRoundTripAndCommands) {
   std::vector<uint8_t> data(64);
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i ^ 0x5A);
+  sendOnly(true);
   ASSERT_EQ(api.revFlashProtectOff(1, 40, 3, 5), 0);
+  EXPECT_FALSE(card->flash.writeProtected());
+  sendOnly(false);
   ASSERT_EQ(api.revFlashWrite(1, 40, 3, 5, 0x10000, data.data(), 64), 0);
-  ASSERT_EQ(api.revFlashProtectOn(1, 40, 3, 5), 0);
   EXPECT_EQ(card->flash.Read(0x10000, 64), data);
   std::vector<uint8_t> back(64);
   ASSERT_EQ(api.revFlashRead(1, 40, 255, 5, 0x10000, back.data(), 64), 0);
   EXPECT_EQ(back, data);
+  sendOnly(true);
+  ASSERT_EQ(api.revFlashErase(1, 40, 3, 5, 0x10000, ' '), 0);
+  EXPECT_EQ(card->flash.Read(0x10000, 64), std::vector<uint8_t>(64, 0xFF));
+  ASSERT_EQ(api.revFlashProtectOn(1, 40, 3, 5), 0);
+  EXPECT_TRUE(card->flash.writeProtected());
+  sendOnly(false);
 
   ASSERT_EQ(api.revReset(1, 40, 3, 5), 0);
   EXPECT_EQ(card->resets, 1);
   ASSERT_EQ(api.revAddrGenerate(), 0);
   EXPECT_EQ(card->addressGenerations, 2);
+}
+
+// The pattern frames of the screen test go to the SoC sending card that the
+// program puts in place when it talks to a partner device.
+using PatternWrappers = EmulatedWrapperTest;
+
+TEST_F(PatternWrappers, PatternFramesReachAVirtualSocCard) {
+  api.addVirtualTransSoc();
+  EXPECT_EQ(Vantor_GetTransCardCnt(api.handle()), 1);
+  const uint8_t data[5] = {1, 2, 3, 4, 5};
+  ASSERT_EQ(api.patternCmdGenerate(data, 5), 0);
+  ASSERT_FALSE(device.log().empty());
+  const emu::LoggedFrame& sent = device.log().back();
+  EXPECT_EQ(sent.kind, 8);
+  EXPECT_EQ(sent.frame.command, 0x70);
+  EXPECT_EQ(sent.frame.fields, std::vector<uint8_t>(data, data + 5));
 }
 
 // The program shows the transport's own code, so it must come back unchanged.
