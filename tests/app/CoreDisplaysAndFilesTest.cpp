@@ -1,5 +1,6 @@
 // Displays, their handle and the settings files, through the program's
 // wrappers and the real core library.
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 

@@ -1,6 +1,5 @@
 // The wrappers that reach cards, through the real core library and the
 // emulated controller.
-#include <QTemporaryDir>
 #include <cstring>
 #include <vector>
 
