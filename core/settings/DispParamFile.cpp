@@ -1,6 +1,7 @@
 #include "core/settings/DispParamFile.h"
 
 #include "core/api/LibrarySettings.h"
+#include "core/engine/ChipCatalogue.h"
 #include "core/settings/JsonFile.h"
 #include "core/settings/SettingsJson.h"
 
@@ -21,8 +22,8 @@ int LoadDispParamFile(CoreContext& ctx, const std::string& path, StructBoardPara
     if (!IsEmptyJson(boardJson)) ReadBoardParamJson(boardJson, newBoard);
     const Json::Value& dispJson = JsonMember(root, "dispParam");
     if (!IsEmptyJson(dispJson)) {
-      // The default registers of newBoard's chip (chip catalogue) are
-      // applied to newDisp here, before the record is read.
+      // A file without register keys keeps the chip's defaults.
+      SetDefaultDriverRegisters(newBoard, newDisp);
       ReadDispParamJson(dispJson, newDisp, frame);
       frameRead = true;
     }

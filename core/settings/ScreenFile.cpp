@@ -6,6 +6,7 @@
 
 #include "core/api/LibrarySettings.h"
 #include "core/api/TextCodec.h"
+#include "core/engine/ChipCatalogue.h"
 #include "core/model/DisplayList.h"
 #include "core/settings/FileText.h"
 #include "core/settings/JsonFile.h"
@@ -58,8 +59,8 @@ void ReadSingleRecords(const Json::Value& screen, DisplayObject& display, Workin
                        LoadedScreens& loaded) {
   ReadBoardParamJson(JsonMember(screen, "boardParam"), work.board);
   display.AddBoardParam(work.board, true);
-  // The chip's default registers (chip catalogue) are applied to work.disp
-  // here, before its record is read.
+  // A record without register keys keeps the chip's defaults.
+  SetDefaultDriverRegisters(work.board, work.disp);
   ReadDispParamJson(JsonMember(screen, "dispParam"), work.disp, loaded.frame);
   loaded.frameRead = true;
   display.AddDispParam(work.disp, true);

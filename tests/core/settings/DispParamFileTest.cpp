@@ -99,6 +99,19 @@ TEST_F(DispParamFile, LoadingNormalisesTheCallersBoardAndKeepsAbsentTables) {
   EXPECT_FLOAT_EQ(Settings().srcFrameRate, 60.0f);
 }
 
+TEST_F(DispParamFile, DisplayRecordStartsFromTheChipsDefaultRegisters) {
+  disp.tbl_DriverRegRed[5] = 99;  // a stale value of the caller's record
+  TempDir::Write(Utf16ToUtf8(path), R"({"fileVer": "1.0",
+      "boardParam": {"icType": 260}, "dispParam": {"tbl_DriverRegBlue": [1, 2]}})");
+  ASSERT_EQ(Vantor_LoadDispParamSetting(ctx, path.c_str(), &board, &disp), VANTOR_OK);
+  EXPECT_EQ(disp.tbl_DriverRegRed[0], 0xFF40);
+  EXPECT_EQ(disp.tbl_DriverRegRed[1], 0x0160);
+  EXPECT_EQ(disp.tbl_DriverRegRed[5], 0);
+  EXPECT_EQ(disp.tbl_DriverRegGreen[1], 0x0160);
+  EXPECT_EQ(disp.tbl_DriverRegBlue[0], 1);
+  EXPECT_EQ(disp.tbl_DriverRegBlue[1], 2);
+}
+
 TEST_F(DispParamFile, FailuresChangeNothing) {
   const struct {
     const char* what;

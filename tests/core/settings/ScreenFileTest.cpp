@@ -396,6 +396,26 @@ TEST_F(ScreenFile, SingleRecordLayoutOfVersion01) {
   EXPECT_EQ(LoadSettingsFile(*ctx, path), VANTOR_FILE_PARSE_FAILED);
 }
 
+TEST_F(ScreenFile, Version01RecordStartsFromTheChipsDefaultRegisters) {
+  // Chip 260's default row is FF40 0160 in all three colours.
+  TempDir::Write(path, R"({"fileVer": "0.1", "screens": [{
+      "boardParam": {"icType": 260},
+      "dispParam": {"uBright": 90, "tbl_DriverRegGreen": [17]}}]})");
+  ASSERT_EQ(LoadSettingsFile(*ctx, path), VANTOR_OK);
+  const StructDispParam& disp = *ctx->displays[0]->dispParams[0];
+  EXPECT_EQ(disp.tbl_DriverRegRed[0], 0xFF40);
+  EXPECT_EQ(disp.tbl_DriverRegRed[1], 0x0160);
+  EXPECT_EQ(disp.tbl_DriverRegRed[2], 0);
+  EXPECT_EQ(disp.tbl_DriverRegBlue[1], 0x0160);
+  EXPECT_EQ(disp.tbl_DriverRegGreen[0], 17);  // the file's own value wins
+
+  // The list layout keeps the working record's registers as they were.
+  TempDir::Write(path, R"({"fileVer": "0.2", "screens": [{
+      "boardParam": [{"icType": 260}], "dispParam": [{"uBright": 90}]}]})");
+  ASSERT_EQ(LoadSettingsFile(*ctx, path), VANTOR_OK);
+  EXPECT_EQ(ctx->displays[0]->dispParams[0]->tbl_DriverRegRed[0], 0);
+}
+
 TEST_F(ScreenFile, MissingKeysCarryOverFromTheRecordReadBefore) {
   TempDir::Write(path, R"({"fileVer": "0.2", "screens": [
       {"boardParam": [{"icType": 2000, "width": 64}, {"icType": 3000}, {"icType": 3000}],
