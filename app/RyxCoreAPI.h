@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "core/api/Vantor.h"
@@ -61,6 +62,77 @@ class RyxCoreAPI : public QObject {
   float getSrcFrameRate();
   int setLightOrderProcFront(int flag);
   bool isLightOrderProcFront();
+
+  // ---- Transport ----
+  void setConfCallback(TransferCallback callback, void* user, uint8_t mode);
+
+  // ---- Sending cards ----
+  // Also keeps the count in sendingCardCount.
+  int scanLedSystem();
+  void addVirtualTransSoc();
+  // Appends the card's model, or "unknown" when the call fails or the card
+  // names none, to model.
+  int transGetInfo(int card, QString& model, uint8_t* fpgaMajor, uint8_t* fpgaMinor,
+                   uint8_t* mcuMajor, uint8_t* mcuMinor);
+  // The card's number of net ports; 0 when it reports none (the result code
+  // is dropped).
+  int transGetPortCount(int card);
+  // The configuration words read as signed 16-bit values.
+  int transGetConf(int card, int16_t* word0, int16_t* word1, int16_t* word2, int16_t* word3);
+  int transSetCardResolution(int card, int width, int height, int rate);
+  int transGetCardResolution(int card, int* width, int* height, int* rate);
+  int transFlashProtectOff(int card);
+  int transFlashProtectOn(int card);
+  int transFlashErase(int card, uint32_t flashAddress, char kind);
+  int transFlashWrite(int card, uint32_t flashAddress, const uint8_t* data, int length, int toMcu);
+  int transFlashRead(int card, uint32_t flashAddress, uint8_t* buffer, int length, int toMcu);
+  int transFwUpgradeCtrl(int card, int value);
+
+  // ---- Receiving-card commands ----
+  int revAddrGenerate();
+  int revReset(int sendingCard, int netPort, int screen, int card);
+  int revFlashProtectOff(int sendingCard, int netPort, int screen, int card);
+  int revFlashProtectOn(int sendingCard, int netPort, int screen, int card);
+  int revFlashErase(int sendingCard, int netPort, int screen, int card, uint32_t flashAddress,
+                    int kind);
+  int revFlashWrite(int sendingCard, int netPort, int screen, int card, uint32_t flashAddress,
+                    const uint8_t* data, int length);
+  int revFlashRead(int sendingCard, int netPort, int screen, int card, uint32_t flashAddress,
+                   uint8_t* buffer, int length);
+  // Sets model to the card's model text (at most 32 bytes).
+  int getRevInfo(int sendingCard, int netPort, int card, QString& model, int* firstDigit,
+                 int* secondDigit);
+  int patternCmdGenerate(const uint8_t* data, int length);
+
+  // ---- Displays and the card layout ----
+  DisplayObject* createDisplay();
+  void destroyDisplay(DisplayObject* display);
+  int getDisplayCount();
+  DisplayObject* getDisplay(int index);
+  int getBoardParam(int index, StructBoardParam* out);
+  int getDispParam(int index, StructDispParam* out);
+
+  // ---- Settings files ----
+  // A path that does not fit the core's buffer gives 7 and reaches no file.
+  int loadSetting(const QString& path);
+  int saveSetting(const QString& path);
+  int loadDispParamSetting(const QString& path, StructBoardParam* board, StructDispParam* disp);
+  int saveDispParamSetting(const QString& path, const StructBoardParam* board,
+                           const StructDispParam* disp);
+
+  // ---- Smart setting ----
+  void defaultConfForSmartSetting(int icType, int mosType, uint16_t* width, uint8_t* scanNum);
+
+  // ---- Driver-chip functions ----
+  int getDispLimits(StructBoardParam* board, StructDispParam* disp, int32_t* maxLoadWidth,
+                    int32_t* maxLoadHeight, float* lightRatio, int32_t* lsbTime);
+  int getClkFreq(int index);
+  int driverGetFreshRate(StructBoardParam* board, StructDispParam* disp);
+  int driverGetBitCnt(StructBoardParam* board, StructDispParam* disp);
+  float driverGClkDiv(StructBoardParam* board, StructDispParam* disp);
+
+  // The result of the last scanLedSystem.
+  int sendingCardCount = 0;
 
  private:
   RyxCoreAPI();

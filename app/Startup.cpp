@@ -31,6 +31,11 @@ void createProgramFolders() {
 
 void openCoreLibrary() { RyxCoreAPI::instance(); }
 
+bool createDisplayWhenNone(RyxCoreAPI& api) {
+  if (api.getDisplay(0) != nullptr) return false;
+  return api.createDisplay() != nullptr;
+}
+
 void applyStartArguments(const QStringList& args) {
   AppSettings& settings = AppSettings::instance();
   settings.load(CommonService::systemSettingFilePath());

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class RyxCoreAPI;
+
 // Fonts the forms and style sheets name are mapped onto installed ones.
 void substituteFonts();
 
@@ -16,6 +18,11 @@ void createProgramFolders();
 // Opens the core library. It comes before every other process-wide service
 // so that it is destroyed after them at exit.
 void openCoreLibrary();
+
+// Gives the core library its first display when it holds none, so that a
+// first start edits a display of its own. The display count cannot tell:
+// the core reports 1 also when there is no display. True when one was made.
+bool createDisplayWhenNone(RyxCoreAPI& api);
 
 // Loads the settings, installs their language, applies the first command
 // argument and tells the core library the work mode.

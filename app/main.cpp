@@ -3,6 +3,7 @@
 
 #include "app/QelApplication.h"
 #include "app/QelMessageBox.h"
+#include "app/RyxCoreAPI.h"
 #include "app/Startup.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   createProgramFolders();
   qInfo() << "QelRYX has been Started!!!";
   openCoreLibrary();
+  createDisplayWhenNone(RyxCoreAPI::instance());
   applyStartArguments(QCoreApplication::arguments());
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &onAboutToQuit,
                    Qt::DirectConnection);
