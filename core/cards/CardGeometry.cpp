@@ -18,8 +18,8 @@ constexpr int kNetPorts = 32;
 constexpr uint8_t kGridCardAddress = 0xFF;
 
 // BuildImageLines maps every line of every card; the card's place in the
-// display, which all its lines share, is found once per card here rather than
-// by CCardRecASIC::MapImageLine on each line (a search of the grid each).
+// display, which all its lines share, is found once per card rather than on
+// each line (a search of the grid each).
 struct CardPlace {
   int x = 0;
   int yBase = 0;  // GetCardY with the record's bIrregular flag

@@ -19,9 +19,10 @@ inline constexpr int kAllPorts = 63;
 // GetPortOrigin of a port without cards.
 inline constexpr int kNoPortOrigin = 65535;
 
-// CCardRecASIC::MapImageLine with the light-order test of the card's board:
-// where picture line `index` lies in the display (x, y and the line offset,
-// each optional). 0 for a line at or beyond the card's height, else 1.
+// Where line `index` of the card's picture lies in its display: x, y and the
+// line offset (each optional). With the light order processed in front of the
+// card (IsLightOrderFront of its board) the lines interleave by scan and
+// break. 0 for a line outside the card's span height, else 1.
 int MapImageLine(const CCardRecASIC& card, const DisplayObject& display, int index, int* x, int* y,
                  int* offset);
 

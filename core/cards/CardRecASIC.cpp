@@ -163,26 +163,6 @@ void BuildIrregularPorts(CCardRecASIC& card, const StructBoardParam& board,
   }
 }
 
-// The picture line shown by line index when the light order is processed in
-// front: groups of breakNum x s lines, scan-major inside a group. Lines the
-// groups do not reach keep their own number.
-int LightOrderLine(const StructBoardParam& board, int height, int index) {
-  const int s = board.bColScan ? 1 : board.scanNum;
-  const int group = board.breakNum * s;
-  if (group <= 0) return index;
-  int n = 0;
-  for (int j = 0; j < height / group; ++j) {
-    for (int k = 0; k < board.scanNum; ++k) {
-      for (int l = 0; l < board.breakNum; ++l) {
-        if (n >= height) return index;
-        if (n == index) return board.scanNum * l + group * j + k;
-        ++n;
-      }
-    }
-  }
-  return index;
-}
-
 }  // namespace
 
 CCardRecASIC::CCardRecASIC() {
@@ -281,27 +261,6 @@ int CCardRecASIC::MapIrregularLine(const StructDispParam& disp, int line) const 
 
 int CCardRecASIC::MapIrregularLine(const DisplayObject& display, int line) const {
   return MapIrregularLine(display.DispParamOf(*this), line);
-}
-
-int CCardRecASIC::MapImageLine(const DisplayObject& display, int index, bool lightOrderFront,
-                               int* x, int* y, int* offset) const {
-  const int height = GetSpanHeight();
-  if (index < 0 || index >= height) return 0;
-  const StructDispParam& disp = display.DispParamOf(*this);
-  const int entry =
-      lightOrderFront ? LightOrderLine(display.BoardParamOf(*this), height, index) : index;
-  if (x) *x = display.GetCardX(*this, false);
-  const int yB = display.GetCardY(*this, disp.bIrregular != 0);
-  if (disp.bIrregular) {
-    const int y0 = display.GetCardY(*this, false);
-    const int m = MapIrregularLine(disp, entry);
-    if (y) *y = yB + m;
-    if (offset) *offset = entry + y0 - yB - m;
-  } else {
-    if (y) *y = yB + entry;
-    if (offset) *offset = 0;
-  }
-  return 1;
 }
 
 int CCardRecASIC::MapOutputBit(int workMode, bool dataTypeZero, int portCapacity,

@@ -49,12 +49,6 @@ class CCardRecASIC : public CCardRecBase {
   int MapIrregularLine(const StructDispParam& disp, int line) const;
   int MapIrregularLine(const DisplayObject& display, int line) const;
 
-  // Where line index of the card's picture lies in its display: x, y and the
-  // line offset (each optional). lightOrderFront (the light-order test of
-  // the card's board) interleaves the lines by scan and break. 1, or 0 for
-  // an index outside the card's span height.
-  int MapImageLine(const DisplayObject& display, int index, bool lightOrderFront, int* x, int* y,
-                   int* offset) const;
 
   // The output index of a port number from the fixed tables chosen by the
   // work mode, whether uDataType is 0 and nMaxPortCnt; 0 beyond a table.

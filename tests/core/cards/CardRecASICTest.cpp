@@ -1,5 +1,7 @@
 #include "core/cards/CardRecASIC.h"
 
+#include "core/api/LibrarySettings.h"
+#include "core/cards/CardGeometry.h"
 #include "core/model/DisplayObject.h"
 
 #include <gtest/gtest.h>
@@ -310,28 +312,30 @@ TEST(CardRecASIC, ImageLinesOfACardInAGrid) {
   const CCardRecASIC& card = *d.Card(1, 1);
 
   int x = -1, y = -1, offset = -1;
-  EXPECT_EQ(card.MapImageLine(d, 5, false, &x, &y, &offset), 1);
+  EXPECT_EQ(MapImageLine(card, d, 5, &x, &y, &offset), 1);
   EXPECT_EQ(x, 64);
   EXPECT_EQ(y, 37);  // below row 0's span of 32
   EXPECT_EQ(offset, 0);
 
   // Light order in front: groups of 16 lines, scan-major.
+  Settings().lightOrderProcFront = 1;
   const struct {
     int index, y;
   } interleaved[] = {{0, 32}, {1, 40}, {2, 33}, {3, 41}, {16, 48}, {17, 56}, {31, 63}};
   for (const auto& c : interleaved) {
-    ASSERT_EQ(card.MapImageLine(d, c.index, true, nullptr, &y, nullptr), 1);
+    ASSERT_EQ(MapImageLine(card, d, c.index, nullptr, &y, nullptr), 1);
     EXPECT_EQ(y, c.y) << c.index;
   }
-  EXPECT_EQ(card.MapImageLine(d, 32, true, &x, &y, &offset), 0);
-  EXPECT_EQ(card.MapImageLine(d, -1, false, &x, &y, &offset), 0);
+  EXPECT_EQ(MapImageLine(card, d, 32, &x, &y, &offset), 0);
+  Settings().lightOrderProcFront = 0;
+  EXPECT_EQ(MapImageLine(card, d, -1, &x, &y, &offset), 0);
 
   // Irregular ports: the line lands at 100 + 20 mod 16 below the card's user
   // place (row 0's heightUser 40), and the offset takes it back.
   d.dispParams[0]->bIrregular = 1;
   d.dispParams[0]->tblPortsCoor[1] = 100;
   d.dispParams[0]->tblPortsCoor[3] = 16;
-  ASSERT_EQ(card.MapImageLine(d, 20, false, &x, &y, &offset), 1);
+  ASSERT_EQ(MapImageLine(card, d, 20, &x, &y, &offset), 1);
   EXPECT_EQ(y, 144);
   EXPECT_EQ(offset, 20 + 32 - 40 - 104);
 }
