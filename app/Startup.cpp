@@ -7,6 +7,7 @@
 
 #include "app/AppSettings.h"
 #include "app/CommonService.h"
+#include "app/PatternSettings.h"
 #include "app/RyxCoreAPI.h"
 #include "app/StartArguments.h"
 
@@ -48,4 +49,9 @@ void applyStartArguments(const QStringList& args) {
   RyxCoreAPI::instance().setWorkMode(parsed.settings.WorkMode);
 }
 
-void onAboutToQuit() { AppSettings::instance().save(CommonService::systemSettingFilePath()); }
+void loadPatternSettings() { PatternSettings::instance().load(CommonService::painterFilePath()); }
+
+void onAboutToQuit() {
+  AppSettings::instance().save(CommonService::systemSettingFilePath());
+  PatternSettings::instance().save(CommonService::painterFilePath());
+}

@@ -28,5 +28,10 @@ bool createDisplayWhenNone(RyxCoreAPI& api);
 // argument and tells the core library the work mode.
 void applyStartArguments(const QStringList& args);
 
-// The quit handler: writes the settings file back.
+// Loads the test-pattern settings from "painter.json"; a missing or broken
+// file leaves the defaults.
+void loadPatternSettings();
+
+// The quit handler: writes the settings file back, then the test-pattern
+// settings.
 void onAboutToQuit();

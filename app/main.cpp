@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
   openCoreLibrary();
   createDisplayWhenNone(RyxCoreAPI::instance());
   applyStartArguments(QCoreApplication::arguments());
+  loadPatternSettings();
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &onAboutToQuit,
                    Qt::DirectConnection);
 

@@ -1,0 +1,161 @@
+// What the screen test and its pattern pages remember between runs: the
+// pattern window's place and size, its flags, the page shown last and the
+// settings of each pattern, kept in "painter.json".
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// Pattern type codes, as SelectedType and the records' type fields hold them.
+enum PatternTypeCode : int {
+  kPatternGray = 0,
+  kPatternGrid = 1,
+  kPatternVitta = 2,
+  kPatternBlur = 3,
+  kPatternAgeing = 4,
+};
+
+struct PatternColor {
+  QString Value;  // "#RRGGBB" in the defaults, colorToHex's text once picked
+  bool IsChecked = true;
+
+  bool operator==(const PatternColor&) const = default;
+};
+
+struct PatternHeader {
+  explicit PatternHeader(int code) : type(code) {}
+
+  int type;             // fixed per record, not stored
+  bool isAuto = false;  // not stored: every run starts without the automatic run
+  int Speed = 5;        // steps per second; may be below 1 when read from a file
+
+  // The automatic run's timer interval, 1000 / Speed milliseconds. A stored
+  // Speed below 1 counts as 1 so that an edited file never divides by zero.
+  int stepIntervalMs() const;
+
+  bool operator==(const PatternHeader&) const = default;
+};
+
+struct GrayPattern : PatternHeader {
+  GrayPattern() : PatternHeader(kPatternGray) {}
+
+  int Color = 0;
+  int Value = 255;
+  bool HideValue = false;
+
+  bool operator==(const GrayPattern&) const = default;
+};
+
+struct GridPattern : PatternHeader {
+  GridPattern() : PatternHeader(kPatternGrid) {}
+
+  PatternColor FirstColor{QStringLiteral("#FF0000"), true};
+  PatternColor SecondColor{QStringLiteral("#00FF00"), true};
+  PatternColor ThirdColor{QStringLiteral("#0000FF"), true};
+  PatternColor FourthColor{QStringLiteral("#FFFFFF"), true};
+  bool IsHorizontal = true;
+  bool IsVertical = true;
+  bool IsLeftInclin = true;
+  bool IsRightInclin = true;
+  int LineWidth = 1;
+  int GridDistance = 8;
+
+  bool operator==(const GridPattern&) const = default;
+};
+
+struct VittaPattern : PatternHeader {
+  VittaPattern() : PatternHeader(kPatternVitta) {}
+
+  bool IsRed = true;
+  bool IsGreen = true;
+  bool IsBlue = true;
+  bool IsWhite = true;
+  int Height = 16;
+  int GrayNum = 256;
+  int StretchNum = 1;
+  int Direction = 0;
+
+  bool operator==(const VittaPattern&) const = default;
+};
+
+struct BlurPattern : PatternHeader {
+  BlurPattern() : PatternHeader(kPatternBlur) {}
+
+  int ShowMode = 0;
+
+  bool operator==(const BlurPattern&) const = default;
+};
+
+// Has no automatic run of its own, so no header; only the type code.
+struct AgeingPattern {
+  int type = kPatternAgeing;
+  bool ShowColor = true;
+  int ColorRetention = 5;
+  PatternColor FirstColor{QStringLiteral("#FF0000"), true};
+  PatternColor SecondColor{QStringLiteral("#00FF00"), true};
+  PatternColor ThirdColor{QStringLiteral("#0000FF"), true};
+  PatternColor FourthColor{QStringLiteral("#FF0000"), false};
+  PatternColor FifthColor{QStringLiteral("#FFFFFF"), true};
+  PatternColor SixthColor{QStringLiteral("#00FFFF"), true};
+  PatternColor SeventhColor{QStringLiteral("#FF00FF"), true};
+  PatternColor EighthColor{QStringLiteral("#000000"), true};
+  bool ShowGrid = true;
+  int GridRetention = 10;
+  bool IsHorizontal = true;
+  bool IsVertical = true;
+  bool IsLeftInclin = true;
+  bool IsRightInclin = true;
+  int LineWidth = 1;
+  int GridDistance = 16;
+  double GridSpeed = 1.0;  // shake steps per second
+
+  // The grid shake interval, 1000.0 / GridSpeed milliseconds truncated; a
+  // stored GridSpeed below 1 counts as 1.
+  int shakeIntervalMs() const;
+
+  bool operator==(const AgeingPattern&) const = default;
+};
+
+// One process-wide record that the screen-test dialog and the pattern pages
+// read and write in place on the GUI thread; loaded once at start, saved
+// once at quit. Nothing here bounds the values: the pages' widgets do.
+class PatternSettings {
+ public:
+  static PatternSettings& instance();
+
+  // Copies the keys present with the right type into the record. False, and
+  // nothing changed, when the file is missing, does not open or is no JSON.
+  bool load(const QString& path);
+  // Writes every stored field, whole or not at all. False when the file
+  // cannot be written.
+  bool save(const QString& path) const;
+
+  int X = 0;
+  int Y = 0;
+  int Width = 256;
+  int Height = 64;
+  bool TopMost = false;
+  bool IsHide = false;
+  int SelectedType = kPatternGray;
+  // Qualified: each member is named after its record type.
+  ::GrayPattern GrayPattern;
+  ::GridPattern GridPattern;
+  ::VittaPattern VittaPattern;
+  ::BlurPattern BlurPattern;
+  ::AgeingPattern AgeingPattern;
+
+  bool operator==(const PatternSettings&) const = default;
+
+ private:
+  static void readPatternHeader(const QJsonObject& object, PatternHeader& header);
+  static void readColor(const QJsonObject& object, PatternColor& color);
+  static void readGrayPattern(const QJsonObject& object, ::GrayPattern& pattern);
+  static void readGridPattern(const QJsonObject& object, ::GridPattern& pattern);
+  static void readVittaPattern(const QJsonObject& object, ::VittaPattern& pattern);
+  static void readAgeingPattern(const QJsonObject& object, ::AgeingPattern& pattern);
+
+  static QJsonObject writeColor(const PatternColor& color);
+  static QJsonObject writeGridPattern(const ::GridPattern& pattern);
+  static QJsonObject writeVittaPattern(const ::VittaPattern& pattern);
+  static QJsonObject writeAgeingPattern(const ::AgeingPattern& pattern);
+};
