@@ -5,39 +5,16 @@
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/PortChainLength.h"
-#include "tests/support/CoreTest.h"
+#include "tests/support/TimingRecordsTest.h"
 
 namespace {
 
 // Default records at 60 Hz (see ShiftChipBitTimingTest for the frame
 // arithmetic): frame 219907 DCLK cycles, blank 3291, chain 128 cycles. Chips
 // get their default registers.
-class BitTimingTest : public CoreTest {
+class BitTimingTest : public TimingRecordsTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    Reset();
-  }
-  void Reset() {
-    board.SetDefaults();
-    disp.SetDefaults();
-    clk.SetDefaults();
-    timing.Clear();
-    width = height = lsb = -1;
-    ratio = -1.0f;
-  }
-  void Run(int icType, bool registers = true) {
-    board.icType = static_cast<uint16_t>(icType);
-    if (registers) SetDefaultDriverRegisters(board, disp);
-    ComputeClockParam(board, disp, clk, 0);
-    ComputeBitTiming(board, disp, clk, timing, {&width, &height, &ratio, &lsb});
-  }
-  StructBoardParam board{};
-  StructDispParam disp{};
-  StructClockParam clk{};
-  StructBitTiming timing{};
-  int32_t width = -1, height = -1, lsb = -1;
-  float ratio = -1.0f;
+  void Run(int icType, bool registers = true) { TimingRecordsTest::Run(icType, registers); }
 };
 
 TEST_F(BitTimingTest, GeneratorAOnChip274) {

@@ -8,38 +8,16 @@
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/ShiftChipLayouts.h"
-#include "tests/support/CoreTest.h"
+#include "tests/support/TimingRecordsTest.h"
 
 namespace {
 
 // The default records at 60 Hz: DCLK divider 12, frame 219907 cycles, frame
 // blank 3291, shortest pulse ceil(200 x 158.33 / 12 / 1000) = 3 cycles, and a
 // chain of 128 outputs shifted in 128 cycles.
-class ShiftTimingTest : public CoreTest {
+class ShiftTimingTest : public TimingRecordsTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    Reset();
-  }
-  void Reset() {
-    board.SetDefaults();
-    disp.SetDefaults();
-    clk.SetDefaults();
-    timing.Clear();
-    width = height = lsb = -1;
-    ratio = -1.0f;
-  }
-  void Run(int icType) {
-    board.icType = static_cast<uint16_t>(icType);
-    ComputeClockParam(board, disp, clk, 0);
-    ComputeBitTiming(board, disp, clk, timing, {&width, &height, &ratio, &lsb});
-  }
-  StructBoardParam board{};
-  StructDispParam disp{};
-  StructClockParam clk{};
-  StructBitTiming timing{};
-  int32_t width = -1, height = -1, lsb = -1;
-  float ratio = -1.0f;
+  void Run(int icType) { TimingRecordsTest::Run(icType, false); }
 };
 
 TEST_F(ShiftTimingTest, PlainShiftChipOnTheDefaultRecords) {
