@@ -71,16 +71,18 @@ void PatternSettings::readGrayPattern(const QJsonObject& object, ::GrayPattern& 
   readBool(object, QStringLiteral("HideValue"), pattern.HideValue);
 }
 
+void PatternSettings::readColorSlot(const QJsonObject& object, const char* key,
+                                    PatternColor& slot) {
+  if (const auto color = objectIfPresent(object, QLatin1String(key))) readColor(*color, slot);
+}
+
 void PatternSettings::readGridPattern(const QJsonObject& object, ::GridPattern& pattern) {
   if (object.isEmpty()) return;
   readPatternHeader(object, pattern);
-  const auto readSlot = [&object](const char* key, PatternColor& slot) {
-    if (const auto color = objectIfPresent(object, QLatin1String(key))) readColor(*color, slot);
-  };
-  readSlot("FirstColor", pattern.FirstColor);
-  readSlot("SecondColor", pattern.SecondColor);
-  readSlot("ThirdColor", pattern.ThirdColor);
-  readSlot("FourthColor", pattern.FourthColor);
+  readColorSlot(object, "FirstColor", pattern.FirstColor);
+  readColorSlot(object, "SecondColor", pattern.SecondColor);
+  readColorSlot(object, "ThirdColor", pattern.ThirdColor);
+  readColorSlot(object, "FourthColor", pattern.FourthColor);
   readBool(object, QStringLiteral("IsHorizontal"), pattern.IsHorizontal);
   readBool(object, QStringLiteral("IsVertical"), pattern.IsVertical);
   readBool(object, QStringLiteral("IsLeftInclin"), pattern.IsLeftInclin);
@@ -106,17 +108,14 @@ void PatternSettings::readAgeingPattern(const QJsonObject& object, ::AgeingPatte
   if (object.isEmpty()) return;
   readBool(object, QStringLiteral("ShowColor"), pattern.ShowColor);
   readInt(object, QStringLiteral("ColorRetention"), pattern.ColorRetention);
-  const auto readSlot = [&object](const char* key, PatternColor& slot) {
-    if (const auto color = objectIfPresent(object, QLatin1String(key))) readColor(*color, slot);
-  };
-  readSlot("FirstColor", pattern.FirstColor);
-  readSlot("SecondColor", pattern.SecondColor);
-  readSlot("ThirdColor", pattern.ThirdColor);
-  readSlot("FourthColor", pattern.FourthColor);
-  readSlot("FifthColor", pattern.FifthColor);
-  readSlot("SixthColor", pattern.SixthColor);
-  readSlot("SeventhColor", pattern.SeventhColor);
-  readSlot("EighthColor", pattern.EighthColor);
+  readColorSlot(object, "FirstColor", pattern.FirstColor);
+  readColorSlot(object, "SecondColor", pattern.SecondColor);
+  readColorSlot(object, "ThirdColor", pattern.ThirdColor);
+  readColorSlot(object, "FourthColor", pattern.FourthColor);
+  readColorSlot(object, "FifthColor", pattern.FifthColor);
+  readColorSlot(object, "SixthColor", pattern.SixthColor);
+  readColorSlot(object, "SeventhColor", pattern.SeventhColor);
+  readColorSlot(object, "EighthColor", pattern.EighthColor);
   readBool(object, QStringLiteral("ShowGrid"), pattern.ShowGrid);
   readInt(object, QStringLiteral("GridRetention"), pattern.GridRetention);
   readBool(object, QStringLiteral("IsHorizontal"), pattern.IsHorizontal);

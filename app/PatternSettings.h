@@ -149,6 +149,8 @@ class PatternSettings {
  private:
   static void readPatternHeader(const QJsonObject& object, PatternHeader& header);
   static void readColor(const QJsonObject& object, PatternColor& color);
+  // Reads the colour object under key, when there is one.
+  static void readColorSlot(const QJsonObject& object, const char* key, PatternColor& slot);
   static void readGrayPattern(const QJsonObject& object, ::GrayPattern& pattern);
   static void readGridPattern(const QJsonObject& object, ::GridPattern& pattern);
   static void readVittaPattern(const QJsonObject& object, ::VittaPattern& pattern);
