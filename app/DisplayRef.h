@@ -3,7 +3,7 @@
 // calls. It owns nothing; the display belongs to the core library.
 #pragma once
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 
 class DisplayRef {
  public:

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 
 // A zero-terminated UTF-16 path as the core's file exports take it.
 using CorePathBuffer = std::array<char16_t, 1024>;

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "core/api/Clock.h"
-#include "core/api/LibraryState.h"
-#include "core/api/Vantor.h"
+#include "core/base/Clock.h"
+#include "core/base/LibraryState.h"
+#include "vantor/Vantor.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/FrameCrc.h"

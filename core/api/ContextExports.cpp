@@ -1,9 +1,9 @@
 // Exports of the context and the library-wide settings.
 #include "core/api/CoreContext.h"
-#include "core/api/ExportGuard.h"
-#include "core/api/LibrarySettings.h"
-#include "core/api/LogConf.h"
-#include "core/api/SystemPaths.h"
+#include "core/base/ExportGuard.h"
+#include "core/base/LibrarySettings.h"
+#include "core/base/LogConf.h"
+#include "core/base/SystemPaths.h"
 #include "core/protocol/CommandLog.h"
 
 namespace {

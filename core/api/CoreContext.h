@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 #include "core/model/DisplayObject.h"
 
 inline constexpr int kMaxDisplays = 128;

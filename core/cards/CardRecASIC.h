@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 #include "core/cards/CardRecBase.h"
 #include "core/protocol/FrameLayout.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/api/DebugLog.h"
-#include "core/api/LibrarySettings.h"
+#include "core/base/DebugLog.h"
+#include "core/base/LibrarySettings.h"
 #include "core/cards/OutputTiming.h"
 #include "core/cards/SendingCardTypes.h"
 #include "core/cards/SendingResolutionText.h"

@@ -1,6 +1,6 @@
 #include "core/cards/CardTransEasy.h"
 
-#include "core/api/LibrarySettings.h"
+#include "core/base/LibrarySettings.h"
 #include "core/cards/SendingBaseData.h"
 #include "core/cards/SendingFrameRate.h"
 #include "core/protocol/ChunkedAccess.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/api/DebugLog.h"
-#include "core/api/LibrarySettings.h"
+#include "core/base/DebugLog.h"
+#include "core/base/LibrarySettings.h"
 #include "core/cards/GeneralReceiverScripts.h"
 #include "core/cards/SendingBaseData.h"
 #include "core/protocol/ByteWriter.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/api/LibraryState.h"
+#include "core/base/LibraryState.h"
 #include "core/cards/CardTransEasy.h"
 #include "core/cards/CardTransGeneral.h"
 

@@ -1,8 +1,8 @@
 #include "core/cards/SendingCardList.h"
 
-#include "core/api/Clock.h"
-#include "core/api/LibrarySettings.h"
-#include "core/api/LibraryState.h"
+#include "core/base/Clock.h"
+#include "core/base/LibrarySettings.h"
+#include "core/base/LibraryState.h"
 #include "core/cards/SendingCardFactory.h"
 #include "core/cards/SendingCardTypes.h"
 #include "core/protocol/FixedCommands.h"

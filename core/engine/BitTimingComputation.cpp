@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/api/LibrarySettings.h"
-#include "core/api/Vantor.h"
+#include "core/base/LibrarySettings.h"
+#include "vantor/Vantor.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"

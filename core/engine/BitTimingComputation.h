@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 #include "core/engine/BitTiming.h"
 #include "core/engine/ClockParam.h"
 

@@ -1,6 +1,6 @@
 #include "core/engine/CardFrameRate.h"
 
-#include "core/api/LibraryState.h"
+#include "core/base/LibraryState.h"
 
 namespace {
 constexpr float kInitialCardFrameRate = 60.0f;

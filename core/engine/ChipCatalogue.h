@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 
 // Shift-register drivers without configuration registers.
 bool IsPlainShiftChip(int icType);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/api/LibrarySettings.h"
+#include "core/base/LibrarySettings.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/RegisterDecoders.h"
 

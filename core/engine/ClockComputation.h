@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 #include "core/engine/ClockParam.h"
 
 inline constexpr int32_t kBaseClockHz = 158333333;

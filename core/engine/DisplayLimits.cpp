@@ -1,6 +1,6 @@
 #include "core/engine/DisplayLimits.h"
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 #include "core/engine/ClockComputation.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 #include "core/engine/BitTimingComputation.h"
 
 // Runs the clock and bit-timing computations on private records. The board

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/api/DebugLog.h"
-#include "core/api/LibrarySettings.h"
+#include "core/base/DebugLog.h"
+#include "core/base/LibrarySettings.h"
 #include "core/engine/GammaCurve.h"
 #include "core/engine/GammaVendorLibrary.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 
 // Colour gains 0-255 from a colour temperature in kelvin (held to 2000-9900).
 struct GammaGains {

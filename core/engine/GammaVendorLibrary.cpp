@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "core/api/LibraryState.h"
-#include "core/api/SystemPaths.h"
+#include "core/base/LibraryState.h"
+#include "core/base/SystemPaths.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 #include "core/engine/ClockParam.h"
 
 int16_t ComputePortChainLength(const StructBoardParam& board, const StructClockParam& clk,

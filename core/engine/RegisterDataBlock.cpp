@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/api/DebugLog.h"
+#include "core/base/DebugLog.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/protocol/ByteWriter.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 
 // The longest block any chip has.
 inline constexpr int kMaxDriverRegBlockSize = 1536;

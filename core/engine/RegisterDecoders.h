@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 
 // Chips 1230-1233 rewrite entry 2 of the register tables while a line period
 // is decoded, so the display record is taken by non-const reference.

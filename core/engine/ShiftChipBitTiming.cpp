@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/api/LibrarySettings.h"
+#include "core/base/LibrarySettings.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/PortChainLength.h"

@@ -1,6 +1,6 @@
 #include "core/model/DisplayObject.h"
 
-#include "core/api/DebugLog.h"
+#include "core/base/DebugLog.h"
 
 namespace {
 bool FindInList(const CardRowList& list, const CCardRecASIC* card, int& row, int& column) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 #include "core/cards/CardRecASIC.h"
 #include "core/engine/BitTiming.h"
 #include "core/engine/ClockParam.h"

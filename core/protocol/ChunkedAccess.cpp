@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/Transaction.h"
 

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/api/DebugLog.h"
-#include "core/api/LibraryState.h"
-#include "core/api/LogConf.h"
-#include "core/api/TextCodec.h"
+#include "core/base/DebugLog.h"
+#include "core/base/LibraryState.h"
+#include "core/base/LogConf.h"
+#include "core/base/TextCodec.h"
 #include "core/protocol/ByteWriter.h"
 #include "core/protocol/FrameCommands.h"
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 
-#include "core/api/Clock.h"
-#include "core/api/Vantor.h"
+#include "core/base/Clock.h"
+#include "vantor/Vantor.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/Transaction.h"
 

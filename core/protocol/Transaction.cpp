@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/api/Clock.h"
-#include "core/api/DebugLog.h"
-#include "core/api/LibrarySettings.h"
-#include "core/api/Vantor.h"
+#include "core/base/Clock.h"
+#include "core/base/DebugLog.h"
+#include "core/base/LibrarySettings.h"
+#include "vantor/Vantor.h"
 #include "core/protocol/CommandLog.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/FrameCrc.h"

@@ -1,6 +1,6 @@
 #include "core/settings/DispParamFile.h"
 
-#include "core/api/LibrarySettings.h"
+#include "core/base/LibrarySettings.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/settings/JsonFile.h"
 #include "core/settings/SettingsJson.h"

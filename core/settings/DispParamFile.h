@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/api/CoreContext.h"
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 
 // Reads the file into the caller's records and makes them the only records
 // of the built-in display (normalising the caller's board record as adding

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "core/api/TextCodec.h"
+#include "core/base/TextCodec.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/api/LibrarySettings.h"
-#include "core/api/TextCodec.h"
+#include "core/base/LibrarySettings.h"
+#include "core/base/TextCodec.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/model/DisplayList.h"
 #include "core/settings/FileText.h"

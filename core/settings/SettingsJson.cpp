@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/api/LibrarySettings.h"
+#include "core/base/LibrarySettings.h"
 #include "core/settings/RecordFields.h"
 
 namespace {

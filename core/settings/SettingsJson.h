@@ -9,7 +9,7 @@
 
 #include <json/json.h>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 #include "core/model/DisplayObject.h"
 
 struct FileFormatError : std::runtime_error {

@@ -12,7 +12,7 @@
 #include "app/AppSettings.h"
 #include "app/CommonService.h"
 #include "app/Startup.h"
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 
 // The start as main runs it, in this process's application: folders, core,
 // start arguments, then the quit handler's save.

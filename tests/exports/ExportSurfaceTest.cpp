@@ -1,7 +1,7 @@
 // Calls through libVantor.so exactly as the program does.
 #include <gtest/gtest.h>
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

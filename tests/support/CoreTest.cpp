@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/api/Clock.h"
-#include "core/api/LibraryState.h"
+#include "core/base/Clock.h"
+#include "core/base/LibraryState.h"
 
 void CoreTest::SetUp() {
   ResetLibraryState();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/api/Clock.h"
+#include "core/base/Clock.h"
 
 class FakeClock final : public Clock {
  public:

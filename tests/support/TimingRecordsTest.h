@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 #include "core/engine/BitTiming.h"
 #include "core/engine/BitTimingComputation.h"
 #include "core/engine/ChipCatalogue.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/api/CoreContext.h"
-#include "core/api/LibrarySettings.h"
-#include "core/api/Vantor.h"
+#include "core/base/LibrarySettings.h"
+#include "vantor/Vantor.h"
 #include "tests/support/CoreTest.h"
 
 namespace {

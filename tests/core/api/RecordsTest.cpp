@@ -4,7 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/cards/CardRecASIC.h"
 
-#include "core/api/LibrarySettings.h"
-#include "core/cards/CardGeometry.h"
+#include "core/base/LibrarySettings.h"
+#include "core/blocks/CardGeometry.h"
 #include "core/model/DisplayObject.h"
 
 #include <gtest/gtest.h>

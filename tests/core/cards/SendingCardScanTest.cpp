@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/api/LibrarySettings.h"
-#include "core/api/Vantor.h"
+#include "core/base/LibrarySettings.h"
+#include "vantor/Vantor.h"
 #include "core/cards/CardTransEasy.h"
 #include "core/cards/CardTransGeneral.h"
 #include "core/cards/SendingCardFactory.h"

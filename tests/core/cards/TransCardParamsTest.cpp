@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/api/DebugLog.h"
-#include "core/api/LibrarySettings.h"
-#include "core/api/TextCodec.h"
-#include "core/api/Vantor.h"
+#include "core/base/DebugLog.h"
+#include "core/base/LibrarySettings.h"
+#include "core/base/TextCodec.h"
+#include "vantor/Vantor.h"
 #include "core/cards/CardTransBase.h"
 #include "core/cards/CardTransEasy.h"
 #include "core/cards/CardTransGeneral.h"

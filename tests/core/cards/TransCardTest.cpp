@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/api/DebugLog.h"
-#include "core/api/LibrarySettings.h"
-#include "core/api/Vantor.h"
+#include "core/base/DebugLog.h"
+#include "core/base/LibrarySettings.h"
+#include "vantor/Vantor.h"
 #include "core/cards/CardTransBase.h"
 #include "core/cards/CardTransEasy.h"
 #include "core/cards/SendingCardList.h"

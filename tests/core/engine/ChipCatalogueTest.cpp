@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 #include "core/engine/ChipCatalogue.h"
 #include "tests/support/CoreTest.h"
 

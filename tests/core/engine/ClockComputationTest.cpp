@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/api/LibrarySettings.h"
-#include "core/api/Vantor.h"
+#include "core/base/LibrarySettings.h"
+#include "vantor/Vantor.h"
 #include "core/engine/ClockComputation.h"
 #include "tests/support/CoreTest.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 #include "core/engine/ChipCatalogue.h"
 #include "tests/support/CoreTest.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/api/DebugLog.h"
-#include "core/api/LibrarySettings.h"
-#include "core/api/SystemPaths.h"
+#include "core/base/DebugLog.h"
+#include "core/base/LibrarySettings.h"
+#include "core/base/SystemPaths.h"
 #include "core/engine/GammaCurve.h"
 #include "core/engine/GammaVendorLibrary.h"
 #include "tests/support/CoreTest.h"

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/RegisterDecoders.h"

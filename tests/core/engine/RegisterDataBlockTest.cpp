@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/api/DebugLog.h"
+#include "core/base/DebugLog.h"
 #include "core/engine/ChipCatalogue.h"
 #include "tests/support/CoreTest.h"
 

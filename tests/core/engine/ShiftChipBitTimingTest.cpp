@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "core/api/LibrarySettings.h"
+#include "core/base/LibrarySettings.h"
 #include "core/engine/BitTimingComputation.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"

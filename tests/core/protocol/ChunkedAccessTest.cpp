@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 #include "tests/support/emulator/EmulatedCoreTest.h"
 
 namespace {

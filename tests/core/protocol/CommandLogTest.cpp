@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/api/TextCodec.h"
-#include "core/api/Vantor.h"
+#include "core/base/TextCodec.h"
+#include "vantor/Vantor.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FixedCommands.h"
 #include "core/protocol/Frame.h"

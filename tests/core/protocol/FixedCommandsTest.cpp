@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/api/LibrarySettings.h"
-#include "core/api/Vantor.h"
+#include "core/base/LibrarySettings.h"
+#include "vantor/Vantor.h"
 #include "core/protocol/Transaction.h"
 #include "tests/support/emulator/EmulatedCoreTest.h"
 #include "tests/support/emulator/EmulatorCrc.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/api/CoreContext.h"
-#include "core/api/DebugLog.h"
-#include "core/api/LibrarySettings.h"
-#include "core/api/Vantor.h"
+#include "core/base/DebugLog.h"
+#include "core/base/LibrarySettings.h"
+#include "vantor/Vantor.h"
 #include "core/protocol/CommandLog.h"
 #include "core/protocol/Frame.h"
 #include "tests/support/CoreTest.h"

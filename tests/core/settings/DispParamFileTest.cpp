@@ -8,9 +8,9 @@
 
 #include <json/json.h>
 
-#include "core/api/LibrarySettings.h"
-#include "core/api/TextCodec.h"
-#include "core/api/Vantor.h"
+#include "core/base/LibrarySettings.h"
+#include "core/base/TextCodec.h"
+#include "vantor/Vantor.h"
 #include "core/settings/JsonFile.h"
 #include "core/settings/SettingsJson.h"
 #include "tests/support/CoreTest.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/api/VantorRecords.h"
+#include "vantor/VantorRecords.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 #include "tests/support/emulator/EmulatedMemory.h"
 
 namespace emu {

@@ -2,7 +2,7 @@
 // library's transport (mode 0: nothing dropped).
 #pragma once
 
-#include "core/api/Vantor.h"
+#include "vantor/Vantor.h"
 #include "tests/support/CoreTest.h"
 #include "tests/support/emulator/EmulatedController.h"
 

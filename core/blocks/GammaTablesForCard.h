@@ -1,0 +1,16 @@
+// The gamma tables of a card as the write path builds them: the chip's grey
+// levels and refresh count from its register decoders, its gamma alignment
+// and the frame rate of the card prepared last.
+#pragma once
+
+#include <cstdint>
+
+#include "vantor/VantorRecords.h"
+#include "core/engine/GammaTables.h"
+
+// The queries the gamma builder asks, answered by the library's own decoders.
+GammaChipQueries CardGammaQueries();
+
+// BuildGammaTables with CardGammaQueries.
+void BuildGammaTables(StructBoardParam& board, StructDispParam& disp, const StructGammaInfo& info,
+                      uint16_t* out);

@@ -1,0 +1,282 @@
+// The public interface of the core library: plain exported functions named
+// Vantor_*, the records they exchange, the callback types and result codes.
+// Every export catches its own failures and reports them as a result code.
+#pragma once
+
+#include <cstdint>
+
+#include "vantor/VantorRecords.h"
+
+#define VANTOR_API extern "C" __attribute__((visibility("default")))
+
+// Opaque handles. The context handle comes first in the context-level
+// exports; the display handle in the per-display and per-card exports.
+struct CoreContext;
+class DisplayObject;
+
+// Result codes the library produces. Any other non-zero code comes from the
+// transport callback and is passed up unchanged.
+enum VantorResult : int {
+  VANTOR_OK = 0,
+  VANTOR_FILE_OPEN_FAILED = 3,
+  VANTOR_FILE_PARSE_FAILED = 4,
+  VANTOR_INVALID_PARAMETER = 7,
+  VANTOR_NO_RECEIVING_CARD = 51,
+  VANTOR_CARD_DATA_CRC = 55,
+  VANTOR_CARD_FLASH_VERIFY = 56,
+  VANTOR_NO_SENDING_CARD = 150,
+  VANTOR_SENDING_FLASH_VERIFY = 151,
+  VANTOR_COMM_INVALID_PARAMETER = 1101,
+  VANTOR_COMM_CHECKSUM = 1104,
+  VANTOR_COMM_DATA_ERROR = 1105,
+};
+
+// The program's transport: sends txLen bytes and, when rxLen > 0, stores
+// exactly rxLen reply bytes. kind is the frame's object (0-15); delayMs is 0
+// except in send-only mode. Returns 0 or a communication result code.
+typedef int (*TransferCallback)(const uint8_t* tx, int txLen, uint8_t* rx, int rxLen, int kind,
+                                int delayMs, void* user);
+
+// Progress of a long operation, called on the thread that runs it.
+typedef void (*ProgressCallback)(int status, int percent, void* user);
+
+// ---- Initialisation and library-wide settings ----
+// Writes the library version (6) to each pointer that is not null.
+VANTOR_API void Vantor_Version(int* version, int* versionAgain);
+VANTOR_API CoreContext* Vantor_Init();
+VANTOR_API void Vantor_DeInit(CoreContext* ctx);
+VANTOR_API void Vantor_SetSrcFrameRate(CoreContext* ctx, float rate);
+VANTOR_API float Vantor_GetSrcFrameRate(CoreContext* ctx);
+VANTOR_API int Vantor_SetLightOrderProcFront(CoreContext* ctx, int flag);
+// The handle is accepted and ignored: the flag is library-wide.
+VANTOR_API int Vantor_IsLightOrderProcFront(CoreContext* ctx);
+VANTOR_API int Vantor_SetWorkMode(CoreContext* ctx, int mode);
+VANTOR_API void Vantor_SetSysConf(CoreContext* ctx, int workMode, int sysClockOption,
+                                  int sysPwmWeightOption, int ignored, int revDataToFile,
+                                  int sysWaveOption, int simuDataToFile);
+VANTOR_API void Vantor_GetSysConf(CoreContext* ctx, int* workMode, int* sysClockOption,
+                                  int* sysPwmWeightOption, int* sysJumpOption, int* revDataToFile,
+                                  int* sysWaveOption, int* simuDataToFile);
+VANTOR_API void Vantor_DataWriteCtrl(CoreContext* ctx, int writeCtrlData, int writeWaveData,
+                                     int writeDriverReg, int writeScanOrder, int writeLightOrder,
+                                     int writeBufWrite, int writePsramAddr, int writeBitOrder,
+                                     int writeGamma);
+VANTOR_API int Vantor_AutoDecideCtrl(CoreContext* ctx, int detect, int autoDecide);
+
+// ---- Transport ----
+// Stores the transport, its user data and the mode byte (drop bits per
+// object, bit 7 send-only); a null callback turns the transport off. A null
+// handle does nothing.
+VANTOR_API void Vantor_SetConfCallback(CoreContext* ctx, TransferCallback callback, void* user,
+                                       uint8_t mode);
+// Reports the registration to each out-pointer that is not null.
+VANTOR_API void Vantor_GetConfCallback(CoreContext* ctx, TransferCallback* callback, void** user,
+                                       uint8_t* mode);
+
+// ---- Command log ----
+// Sets the log folder (at most 259 characters; created one level deep), the
+// file and console switches, the time in the counter line and the counter
+// line itself. With a folder and toFile the day's log file is emptied; the
+// counters restart at 0.
+VANTOR_API void Vantor_CmdLogConf(CoreContext* ctx, const char16_t* folder, int toFile,
+                                  int toConsole, int time, int pktCounter);
+
+// ---- Sending cards ----
+// Every export takes the context handle (only tested for null) and, where it
+// names a card, the card's id: 7 for a null handle, 150 for an id that is not
+// in the list. Model texts are 8 bytes, not terminated when the name fills
+// them: read them with a bounded length.
+VANTOR_API int Vantor_ScanLedSystem(CoreContext* ctx);
+VANTOR_API int Vantor_GetTransCardCnt(CoreContext* ctx);
+VANTOR_API void Vantor_AddVirtualTransSoc(CoreContext* ctx);
+VANTOR_API int Vantor_TransGetInfo(CoreContext* ctx, int card, char* model, uint8_t* fpgaMajor,
+                                   uint8_t* fpgaMinor, uint8_t* mcuMajor, uint8_t* mcuMinor,
+                                   uint8_t* portCount);
+VANTOR_API int Vantor_TransGetConf(CoreContext* ctx, int card, uint16_t* word0, uint16_t* word1,
+                                   uint16_t* word2, uint16_t* word3);
+VANTOR_API int Vantor_TransSetCardResolution(CoreContext* ctx, int card, int width, int height,
+                                             int rate);
+VANTOR_API int Vantor_TransGetCardResolution(CoreContext* ctx, int card, int* width, int* height,
+                                             int* rate);
+VANTOR_API int Vantor_TransFlashProtectOff(CoreContext* ctx, int card);
+VANTOR_API int Vantor_TransFlashProtectOn(CoreContext* ctx, int card);
+// kind ' ' erases a sector, any other kind a block.
+VANTOR_API int Vantor_TransFlashErase(CoreContext* ctx, int card, uint32_t flashAddress, char kind);
+// toMcu non-zero addresses the card's MCU (its firmware), zero its FPGA.
+VANTOR_API int Vantor_TransFlashWrite(CoreContext* ctx, int card, uint32_t flashAddress,
+                                      const uint8_t* data, int length, int toMcu);
+VANTOR_API int Vantor_TransFlashRead(CoreContext* ctx, int card, uint32_t flashAddress,
+                                     uint8_t* buffer, int length, int toMcu);
+VANTOR_API int Vantor_TransFwUpgradeCtrl(CoreContext* ctx, int card, int value);
+VANTOR_API int Vantor_TransReset(CoreContext* ctx, int card);
+VANTOR_API int Vantor_TransEnImageData(CoreContext* ctx, int card, int enable);
+
+// ---- Receiving-card commands ----
+// Each takes the context handle first (null: 7) and addresses one receiving
+// card by sending card, net port, screen (255: all; where no screen is taken
+// it is all screens) and card address. Results are 0, a library code or the
+// transport's code. Lengths below 0, missing buffers and ranges beyond the
+// card's address field give 7 before anything is sent.
+// Address generation, twice to every card; the second result.
+VANTOR_API int Vantor_RevAddrGenerate(CoreContext* ctx);
+VANTOR_API int Vantor_RevReset(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                               int card);
+VANTOR_API int Vantor_RevFlashProtectOff(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                                         int card);
+VANTOR_API int Vantor_RevFlashProtectOn(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                                        int card);
+// kind ' ' erases the 4 KiB sector, any other the 64 KiB block, with the wait.
+VANTOR_API int Vantor_RevFlashErase(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                                    int card, uint32_t flashAddress, int kind);
+VANTOR_API int Vantor_RevFlashWrite(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                                    int card, uint32_t flashAddress, const uint8_t* data,
+                                    int length);
+VANTOR_API int Vantor_RevFlashRead(CoreContext* ctx, int sendingCard, int netPort, int screen,
+                                   int card, uint32_t flashAddress, uint8_t* buffer, int length);
+VANTOR_API int Vantor_RevRamWrite(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                  uint32_t ramAddress, const uint8_t* data, int length);
+VANTOR_API int Vantor_RevRamRead(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                 uint32_t ramAddress, uint8_t* buffer, int length);
+// PSRAM rows of rowLength bytes from bank, row and column.
+VANTOR_API int Vantor_RevPsramWrite(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                    int bank, int row, int column, const uint8_t* data, int length,
+                                    int rowLength);
+VANTOR_API int Vantor_RevPsramRead(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                   int bank, int row, int column, uint8_t* buffer, int length,
+                                   int rowLength);
+VANTOR_API int Vantor_RevWaveCodeWrite(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                       int bank, const uint8_t* data, int length);
+VANTOR_API int Vantor_RevWaveCodeEnd(CoreContext* ctx, int sendingCard, int netPort, int card);
+VANTOR_API int Vantor_RevWaveCodeRead(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                      int bank, uint8_t* buffer, int length);
+// Model text (32 bytes; "qel7720-L32" with its terminator when the card's
+// product block is blank) and the two version digits; each out-pointer may
+// be null.
+VANTOR_API int Vantor_GetRevInfo(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                 char* model, int* firstDigit, int* secondDigit);
+// One pattern frame (at most 1259 bytes) to the SoC sending card.
+VANTOR_API int Vantor_PatternCmdGenerate(CoreContext* ctx, const uint8_t* data, int length);
+
+// ---- Receiving-card parameters ----
+
+// ---- Displays and the card layout ----
+// Per-display and per-card exports take the display handle first. A null
+// handle makes a void export do nothing and a getter answer 0 (or null);
+// "row" and "column" address the display's current layout (the grid of a
+// type-1 display, the free list otherwise), and a place outside it makes a
+// getter answer 0 and a setter do nothing.
+
+// A new display with one row holding one active card; null for a null
+// context or when the context holds 128 displays.
+VANTOR_API DisplayObject* Vantor_CreateDisplay(CoreContext* ctx);
+VANTOR_API void Vantor_DestroyDisplay(CoreContext* ctx, DisplayObject* display);
+// The display count when any display has an active card, otherwise 1 (also
+// with no display at all, when Vantor_GetDisplay(ctx, 0) is null).
+VANTOR_API int Vantor_GetDisplayCount(CoreContext* ctx);
+// The display at a position (the low 8 bits of index, signed), else null.
+VANTOR_API DisplayObject* Vantor_GetDisplay(CoreContext* ctx, int index);
+VANTOR_API DisplayObject* Vantor_GetDisplayForSmartSetting(CoreContext* ctx);
+VANTOR_API void Vantor_SetDisplayLeft(DisplayObject* display, int left);
+VANTOR_API void Vantor_SetDisplayTop(DisplayObject* display, int top);
+VANTOR_API int Vantor_GetDisplayLeft(DisplayObject* display);
+VANTOR_API int Vantor_GetDisplayTop(DisplayObject* display);
+// Grid: the widest row of active cards' widthUser and the highest column of
+// every card's heightUser; free list: the largest left + widthUser of its
+// active cards and top + heightUser of all its cards.
+VANTOR_API int Vantor_GetDisplayWidth(DisplayObject* display);
+VANTOR_API int Vantor_GetDisplayHeight(DisplayObject* display);
+// 1 grid, 2 free list (low 8 bits are stored).
+VANTOR_API void Vantor_SetDisplayType(DisplayObject* display, int type);
+VANTOR_API int Vantor_GetDisplayType(DisplayObject* display);
+// Rows and columns of the current layout: at most 256 of each, 2048 cards in
+// a grid, one row in the free list; a negative count means none.
+VANTOR_API void Vantor_SetRevNumV(DisplayObject* display, int rows);
+VANTOR_API void Vantor_SetRevNumH(DisplayObject* display, int columns);
+VANTOR_API int Vantor_GetRevNumV(DisplayObject* display);
+VANTOR_API int Vantor_GetRevNumH(DisplayObject* display);
+// A card's state: 0 empty slot ("init"), 1 active, 2 virtual.
+VANTOR_API int Vantor_RevIsInit(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevIsActive(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevIsVirtual(DisplayObject* display, int row, int column);
+VANTOR_API void Vantor_RevEnterInit(DisplayObject* display, int row, int column);
+VANTOR_API void Vantor_RevEnterActive(DisplayObject* display, int row, int column);
+VANTOR_API void Vantor_RevEnterVirtual(DisplayObject* display, int row, int column);
+// widthUser, heightUser, left and top are stored as signed 16-bit values; ID,
+// the sending card and the net port as unsigned 8-bit values.
+VANTOR_API void Vantor_RevSetWidthUser(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetHeightUser(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetLeft(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetTop(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetID(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetTransID(DisplayObject* display, int row, int column, int value);
+VANTOR_API void Vantor_RevSetNetport(DisplayObject* display, int row, int column, int value);
+VANTOR_API int Vantor_RevGetWidthUser(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetHeightUser(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetLeft(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetTop(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetID(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetTransID(DisplayObject* display, int row, int column);
+VANTOR_API int Vantor_RevGetNetport(DisplayObject* display, int row, int column);
+// The free list, whatever the display's type: adds an empty card and returns
+// its column (256 when the row is full, 0 without a row), or removes one.
+VANTOR_API int Vantor_RevCardAdd(DisplayObject* display);
+VANTOR_API void Vantor_RevCardDelete(DisplayObject* display, int column);
+// Destroys every card of both layouts.
+VANTOR_API void Vantor_DeleteAllRev(DisplayObject* display);
+// Copies record 0 of the display at position index (below the effective
+// display count) into out; nothing otherwise. The result carries nothing.
+VANTOR_API int Vantor_GetBoardParam(CoreContext* ctx, int index, StructBoardParam* out);
+VANTOR_API int Vantor_GetDispParam(CoreContext* ctx, int index, StructDispParam* out);
+
+// ---- Display-wide operations ----
+
+// ---- Settings files ----
+// Paths are zero-terminated UTF-16. Results: 0; 3 the file cannot be opened
+// (or, saving, not written whole: the old file then stays); 4 the file is not
+// JSON or holds a value of the wrong type; 7 a null argument. A failed load
+// changes nothing.
+
+// Rebuilds the displays from a screen file; a context left without displays
+// gets one new display.
+VANTOR_API int Vantor_LoadSetting(CoreContext* ctx, const char16_t* path);
+VANTOR_API int Vantor_SaveSetting(CoreContext* ctx, const char16_t* path);
+// Reads a display-parameter file into the caller's records and makes them
+// the built-in display's only records.
+VANTOR_API int Vantor_LoadDispParamSetting(CoreContext* ctx, const char16_t* path,
+                                           StructBoardParam* board, StructDispParam* disp);
+VANTOR_API int Vantor_SaveDispParamSetting(CoreContext* ctx, const char16_t* path,
+                                           const StructBoardParam* board,
+                                           const StructDispParam* disp);
+
+// ---- Smart setting ----
+// Starting card width and scan count of the wizard for a driver chip and row
+// decoder; null pointers are skipped and a null handle does nothing.
+VANTOR_API void Vantor_DefaultConfForSmartSetting(CoreContext* ctx, int icType, int mosType,
+                                                  uint16_t* width, uint8_t* scanNum);
+
+// ---- Driver-chip functions ----
+// The load limits of a board and display pair (largest card width and height,
+// lit share of the frame, shortest pulse). The handle is not used; null
+// out-pointers are skipped and outputs the chip's path does not write keep
+// their values. The records receive the writes of the timing computation.
+// 7 for null records or records without a needed divisor (scan, break or
+// horizontal port count, refresh or sub-frame count), else 0.
+VANTOR_API int Vantor_GetDispLimits(CoreContext* ctx, StructBoardParam* board,
+                                    StructDispParam* disp, int32_t* maxLoadWidth,
+                                    int32_t* maxLoadHeight, float* lightRatio, int32_t* lsbTime);
+// Frequency in Hz of a clock index (low byte counts); 0 with a null handle.
+VANTOR_API int Vantor_GetClkFreq(CoreContext* ctx, int index);
+// Refresh rate in Hz of a PWM chip's registers (refresh multiple times the
+// rounded card frame rate); 0 with a null handle or record, or scanNum 0.
+VANTOR_API int Vantor_Driver_GetFreshRate(CoreContext* ctx, StructBoardParam* board,
+                                          StructDispParam* disp);
+// Grey-scale bits of the chip's registers; 0 as above.
+VANTOR_API int Vantor_Driver_GetBitCnt(CoreContext* ctx, StructBoardParam* board,
+                                       StructDispParam* disp);
+// GCLK ratio of the chip's registers; 0.0 with a null handle or record.
+VANTOR_API float Vantor_Driver_GClkDiv(CoreContext* ctx, StructBoardParam* board,
+                                       StructDispParam* disp);
+// Fills the display record's register tables and uMosReg with the chip's
+// defaults. The handle is not examined; 7 for null records, else 0.
+VANTOR_API int Vantor_chipRegDefault(CoreContext* ctx, StructBoardParam* board,
+                                     StructDispParam* disp);

@@ -1,9 +1,0 @@
-// The export that configures the command log.
-#include "core/api/ExportGuard.h"
-#include "core/protocol/CommandLog.h"
-
-VANTOR_API void Vantor_CmdLogConf(CoreContext* ctx, const char16_t* folder, int toFile,
-                                  int toConsole, int time, int pktCounter) {
-  if (!ctx) return;
-  GuardedVoid([&] { SetCmdLogConfig(folder, toFile, toConsole, time, pktCounter); });
-}
