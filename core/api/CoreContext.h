@@ -3,10 +3,8 @@
 
 #include <cstdint>
 
+#include "core/model/DisplayList.h"
 #include "vantor/Vantor.h"
-#include "core/model/DisplayObject.h"
-
-inline constexpr int kMaxDisplays = 128;
 
 struct CoreContext {
   // Progress of the running long operation; each operation sets these first.
@@ -17,12 +15,7 @@ struct CoreContext {
   int32_t progressLastReported = 0;
   int32_t progressBase = 0;
 
-  int16_t displayCount = 0;
-  DisplayObject* displays[kMaxDisplays] = {};
-
-  // The built-in one-card display of the smart setting, also the display the
-  // write path works on when no display has an active card.
-  DisplayObject smartSettingDisplay;
+  DisplayList displays;
 
   // While non-zero the write path first reads the work mode from a card.
   int32_t detectWorkMode = 1;

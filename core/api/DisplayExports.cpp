@@ -1,7 +1,8 @@
 // Exports of the displays and their card layout.
+#include "core/api/CoreContext.h"
 #include "core/base/ExportGuard.h"
-#include "vantor/Vantor.h"
 #include "core/model/DisplayList.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void SetOnDisplay(DisplayObject* display, Fn&& fn) {
 
 // The display at an effective position, or null.
 DisplayObject* EffectivePosition(CoreContext& ctx, int index) {
-  if (index < 0 || index >= EffectiveDisplayCount(ctx) || index >= ctx.displayCount) return nullptr;
+  if (index >= ctx.displays.EffectiveCount()) return nullptr;
   return ctx.displays[index];
 }
 
@@ -44,28 +45,27 @@ DisplayObject* EffectivePosition(CoreContext& ctx, int index) {
 
 VANTOR_API DisplayObject* Vantor_CreateDisplay(CoreContext* ctx) {
   if (!ctx) return nullptr;
-  return Guarded<DisplayObject*>(nullptr, [&] { return AddDisplay(*ctx); });
+  return Guarded<DisplayObject*>(nullptr, [&] { return ctx->displays.Add(); });
 }
 
 VANTOR_API void Vantor_DestroyDisplay(CoreContext* ctx, DisplayObject* display) {
   if (!ctx) return;
-  GuardedVoid([&] { DestroyDisplay(*ctx, display); });
+  GuardedVoid([&] { ctx->displays.Destroy(display); });
 }
 
 VANTOR_API int Vantor_GetDisplayCount(CoreContext* ctx) {
   if (!ctx) return 0;
-  return Guarded<int>(0, [&] { return EffectiveDisplayCount(*ctx); });
+  return Guarded<int>(0, [&] { return ctx->displays.EffectiveCount(); });
 }
 
 VANTOR_API DisplayObject* Vantor_GetDisplay(CoreContext* ctx, int index) {
   if (!ctx) return nullptr;
   const int position = static_cast<int8_t>(index);
-  if (position < 0 || position >= ctx->displayCount) return nullptr;
   return ctx->displays[position];
 }
 
 VANTOR_API DisplayObject* Vantor_GetDisplayForSmartSetting(CoreContext* ctx) {
-  return ctx ? &ctx->smartSettingDisplay : nullptr;
+  return ctx ? &ctx->displays.smartSettingDisplay : nullptr;
 }
 
 VANTOR_API void Vantor_SetDisplayLeft(DisplayObject* display, int left) {

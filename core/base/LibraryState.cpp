@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "core/api/CoreContext.h"
-
 namespace {
 std::vector<std::function<void()>>& Resets() {
   static std::vector<std::function<void()>> resets;
@@ -17,6 +15,5 @@ bool RegisterStateReset(std::function<void()> reset) {
 }
 
 void ResetLibraryState() {
-  DestroyContext();
   for (auto& reset : Resets()) reset();
 }

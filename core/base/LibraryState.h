@@ -10,5 +10,5 @@
 // same file as the state, so the registration is linked whenever the state is.
 bool RegisterStateReset(std::function<void()> reset);
 
-// Frees the context and puts every registered module back to its initial state.
+// Puts every registered module (the context among them) back to its initial state.
 void ResetLibraryState();

@@ -119,7 +119,7 @@ bool GetPortBounds(const DisplayObject& display, int sendingCardId, int port, in
     const int cy = display.GetCardY(card, false);
     x0 = std::min(x0, cx);
     y0 = std::min(y0, cy);
-    x1 = std::max(x1, cx + card.GetSpanWidth(false, display));
+    x1 = std::max(x1, cx + display.SpanWidthOf(card));
     y1 = std::max(y1, cy + card.GetSpanHeight());
     found = true;
   });
@@ -147,8 +147,8 @@ void GetPortOrigin(const DisplayObject& display, int sendingCardId, int port, in
   });
 }
 
-void GetCardSourcePos(CoreContext& ctx, const DisplayObject& display, const CCardRecASIC& card,
-                      int& x, int& y) {
+void GetCardSourcePos(const DisplayList& displays, const DisplayObject& display,
+                      const CCardRecASIC& card, int& x, int& y) {
   if (display.resetCoordinates != 0) {
     x = y = 0;
     return;
@@ -164,9 +164,9 @@ void GetCardSourcePos(CoreContext& ctx, const DisplayObject& display, const CCar
     return;
   }
   int mx = kNoPortOrigin, my = kNoPortOrigin;
-  const int n = EffectiveDisplayCount(ctx);
+  const int n = displays.EffectiveCount();
   for (int i = 0; i < n; ++i) {
-    const DisplayObject* other = GetEffectiveDisplay(ctx, i);
+    const DisplayObject* other = displays.Effective(i);
     if (!other) continue;
     int bx = 0, by = 0, bw = 0, bh = 0;
     if (GetPortBounds(*other, card.transCardID, card.netPort, bx, by, bw, bh)) {
@@ -210,11 +210,10 @@ int BuildImageLines(const DisplayObject& display, int sendingCardId, bool perPor
           int x = 0, y = 0;
           if (!MapLine(*card, display, places[r][c], i, &x, &y, nullptr)) continue;
           if (count >= kMaxImageLines) continue;
-          Append(
-              {s, PortBit(card->netPort), display.index, card->cardAddress, static_cast<int16_t>(x),
-               static_cast<int16_t>(y), static_cast<int16_t>(i), card->GetSpanWidth(false, display),
-               0, static_cast<uint8_t>(i == 0 ? 1 : 0), 0, 0},
-              count, out);
+          Append({s, PortBit(card->netPort), display.index, card->cardAddress,
+                  static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(i),
+                  display.SpanWidthOf(*card), 0, static_cast<uint8_t>(i == 0 ? 1 : 0), 0, 0},
+                 count, out);
         }
       }
     }
@@ -243,7 +242,7 @@ int BuildImageLines(const DisplayObject& display, int sendingCardId, bool perPor
             found = true;
             x0 = std::min(x0, x);
             yMax = std::max(yMax, y);
-            right = x + card->GetSpanWidth(false, display);
+            right = x + display.SpanWidthOf(*card);
           }
           if (!found) continue;
           if (count >= kMaxImageLines) {
@@ -270,7 +269,7 @@ int BuildImageLines(const DisplayObject& display, int sendingCardId, bool perPor
         int x = 0, y = 0, offset = 0;
         if (!MapLine(*card, display, places[r][c], i, &x, &y, &offset)) continue;
         x0 = std::min(x0, x);
-        right = x + card->GetSpanWidth(false, display);
+        right = x + display.SpanWidthOf(*card);
         mask |= PortBit(card->netPort);
         yLast = y;
         tag = offset;

@@ -10,7 +10,7 @@
 
 class CCardRecASIC;
 class DisplayObject;
-struct CoreContext;
+class DisplayList;
 
 // The size of the image-line buffer a caller hands to BuildImageLines.
 inline constexpr int kMaxImageLines = 65536;
@@ -40,8 +40,8 @@ void GetPortOrigin(const DisplayObject& display, int sendingCardId, int port, in
 // across the context's effective displays; in an irregular display its own
 // left and top, or (0, 0) when its sending card keeps the look-up table in
 // PSRAM.
-void GetCardSourcePos(CoreContext& ctx, const DisplayObject& display, const CCardRecASIC& card,
-                      int& x, int& y);
+void GetCardSourcePos(const DisplayList& displays, const DisplayObject& display,
+                      const CCardRecASIC& card, int& x, int& y);
 
 // Appends the display's image-line entries for one sending card to out
 // (kMaxImageLines entries), never beyond kMaxImageLines; count grows by the

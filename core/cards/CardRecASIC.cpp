@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "core/cards/CardMemoryMap.h"
-#include "core/model/DisplayObject.h"
 #include "core/protocol/ByteWriter.h"
 
 namespace {
@@ -196,10 +195,6 @@ int16_t CCardRecASIC::GetSpanWidth(bool moduleAligned, const StructBoardParam& b
   return static_cast<int16_t>(span);
 }
 
-int16_t CCardRecASIC::GetSpanWidth(bool moduleAligned, const DisplayObject& display) const {
-  return GetSpanWidth(moduleAligned, display.BoardParamOf(*this));
-}
-
 int16_t CCardRecASIC::GetSpanHeight() const {
   if (state == kCardVirtual) return heightUser;
   if (state == kCardInit) return 0;
@@ -257,10 +252,6 @@ int CCardRecASIC::MapIrregularLine(const StructDispParam& disp, int line) const 
     return disp.tblPortsCoor[4 * k + 1] + line % coorHeight;
   }
   return line;
-}
-
-int CCardRecASIC::MapIrregularLine(const DisplayObject& display, int line) const {
-  return MapIrregularLine(display.DispParamOf(*this), line);
 }
 
 int CCardRecASIC::MapOutputBit(int workMode, bool dataTypeZero, int portCapacity,

@@ -1,6 +1,7 @@
 #include "core/model/DisplayList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -8,13 +9,6 @@ void MakeOneActiveCard(DisplayObject& display) {
   display.SetRowCount(1, kTargetCurrent);
   display.SetColumnCount(1, kTargetCurrent);
   display.Card(0, 0)->state = kCardActive;
-}
-
-bool AnyDisplayHasActiveCard(const CoreContext& ctx) {
-  for (int i = 0; i < ctx.displayCount; ++i) {
-    if (ctx.displays[i] && ctx.displays[i]->FirstActiveCard()) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -26,65 +20,69 @@ std::unique_ptr<DisplayObject> MakeDisplay(uint8_t index) {
   return display;
 }
 
-void BuildSmartSettingDisplay(DisplayObject& display) {
-  MakeOneActiveCard(display);
-  CCardRecASIC* card = display.Card(0, 0);
+DisplayList::DisplayList() {
+  MakeOneActiveCard(smartSettingDisplay);
+  CCardRecASIC* card = smartSettingDisplay.Card(0, 0);
   card->left = 0;
   card->top = 0;
   card->transCardID = 0;
 }
 
-uint8_t LowestFreeDisplayIndex(const CoreContext& ctx) {
+DisplayObject* DisplayList::operator[](int position) const {
+  if (position < 0 || position >= Count()) return nullptr;
+  return displays_[static_cast<size_t>(position)].get();
+}
+
+uint8_t DisplayList::LowestFreeIndex() const {
   bool used[kMaxDisplays] = {};
-  for (int i = 0; i < ctx.displayCount; ++i) {
-    if (ctx.displays[i] && ctx.displays[i]->index < kMaxDisplays) {
-      used[ctx.displays[i]->index] = true;
-    }
+  for (const auto& display : displays_) {
+    if (display->index < kMaxDisplays) used[display->index] = true;
   }
   int free = 0;
   while (free < kMaxDisplays - 1 && used[free]) ++free;
   return static_cast<uint8_t>(free);
 }
 
-DisplayObject* AddDisplay(CoreContext& ctx) {
-  if (ctx.displayCount >= kMaxDisplays) return nullptr;
-  DisplayObject* display = MakeDisplay(LowestFreeDisplayIndex(ctx)).release();
-  ctx.displays[ctx.displayCount++] = display;
-  return display;
+DisplayObject* DisplayList::Add() {
+  if (Count() >= kMaxDisplays) return nullptr;
+  displays_.push_back(MakeDisplay(LowestFreeIndex()));
+  return displays_.back().get();
 }
 
-bool DestroyDisplay(CoreContext& ctx, DisplayObject* display) {
-  DisplayObject** end = ctx.displays + ctx.displayCount;
-  DisplayObject** found = std::find(ctx.displays, end, display);
-  if (!display || found == end) return false;
-  delete *found;
-  std::move(found + 1, end, found);
-  ctx.displays[--ctx.displayCount] = nullptr;
+bool DisplayList::Destroy(const DisplayObject* display) {
+  const auto found = std::find_if(displays_.begin(), displays_.end(),
+                                  [&](const auto& held) { return held.get() == display; });
+  if (!display || found == displays_.end()) return false;
+  displays_.erase(found);
   return true;
 }
 
-void ClearDisplays(CoreContext& ctx) {
-  while (ctx.displayCount > 0) {
-    --ctx.displayCount;
-    delete ctx.displays[ctx.displayCount];
-    ctx.displays[ctx.displayCount] = nullptr;
-  }
+void DisplayList::Clear() {
+  while (!displays_.empty()) displays_.pop_back();
 }
 
-void ReplaceDisplays(CoreContext& ctx, std::vector<std::unique_ptr<DisplayObject>> displays) {
-  ClearDisplays(ctx);
-  for (auto& display : displays) {
-    if (ctx.displayCount >= kMaxDisplays) break;
-    ctx.displays[ctx.displayCount++] = display.release();
-  }
+void DisplayList::Replace(std::vector<std::unique_ptr<DisplayObject>> displays) {
+  Clear();
+  if (displays.size() > static_cast<size_t>(kMaxDisplays)) displays.resize(kMaxDisplays);
+  displays_ = std::move(displays);
 }
 
-int EffectiveDisplayCount(const CoreContext& ctx) {
-  return AnyDisplayHasActiveCard(ctx) ? ctx.displayCount : 1;
+std::vector<std::unique_ptr<DisplayObject>> DisplayList::Release() {
+  return std::exchange(displays_, {});
 }
 
-DisplayObject* GetEffectiveDisplay(CoreContext& ctx, int index) {
-  if (!AnyDisplayHasActiveCard(ctx)) return &ctx.smartSettingDisplay;
-  if (index < 0 || index >= ctx.displayCount) return nullptr;
-  return ctx.displays[index];
+bool DisplayList::AnyActiveCard() const {
+  return std::any_of(displays_.begin(), displays_.end(),
+                     [](const auto& display) { return display->FirstActiveCard() != nullptr; });
+}
+
+int DisplayList::EffectiveCount() const { return AnyActiveCard() ? Count() : 1; }
+
+const DisplayObject* DisplayList::Effective(int position) const {
+  if (!AnyActiveCard()) return &smartSettingDisplay;
+  return (*this)[position];
+}
+
+DisplayObject* DisplayList::Effective(int position) {
+  return const_cast<DisplayObject*>(std::as_const(*this).Effective(position));
 }

@@ -1,41 +1,68 @@
-// The context's displays: creation, destruction and the effective-display
-// rule that every long operation walks.
+// The library's displays in index order, and the built-in display that stands
+// in for them while none has an active card. Every long operation walks the
+// displays through the effective-display rule below.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "core/api/CoreContext.h"
 #include "core/model/DisplayObject.h"
+
+inline constexpr int kMaxDisplays = 128;
 
 // A display as a new one is made: one row holding one active card.
 std::unique_ptr<DisplayObject> MakeDisplay(uint8_t index);
 
-// The built-in display: a 1 x 1 grid whose card is active at left 0, top 0,
-// on sending card 0.
-void BuildSmartSettingDisplay(DisplayObject& display);
+class DisplayList {
+ public:
+  DisplayList();
+  DisplayList(const DisplayList&) = delete;
+  DisplayList& operator=(const DisplayList&) = delete;
+  // Displays go last first, as they went in.
+  ~DisplayList() { Clear(); }
 
-// The lowest index no display of the context uses, so that screen numbers
-// never repeat after a destroy.
-uint8_t LowestFreeDisplayIndex(const CoreContext& ctx);
+  int16_t Count() const { return static_cast<int16_t>(displays_.size()); }
 
-// A new display appended to the context; null when it holds 128 already.
-DisplayObject* AddDisplay(CoreContext& ctx);
+  // The display at a position, or null outside 0 .. Count() - 1.
+  DisplayObject* operator[](int position) const;
 
-// Destroys the display when the context holds it; later displays move up
-// and keep their index. False when the display is not the context's.
-bool DestroyDisplay(CoreContext& ctx, DisplayObject* display);
+  // The lowest index no display uses, so that screen numbers never repeat
+  // after a destroy.
+  uint8_t LowestFreeIndex() const;
 
-// Destroys every display, last first.
-void ClearDisplays(CoreContext& ctx);
+  // A new display appended; null when 128 are held already.
+  DisplayObject* Add();
 
-// Puts the given displays (at most 128) in place of the context's.
-void ReplaceDisplays(CoreContext& ctx, std::vector<std::unique_ptr<DisplayObject>> displays);
+  // Destroys the display when the list holds it; later displays move up and
+  // keep their index. False when the display is not one of the list's.
+  bool Destroy(const DisplayObject* display);
 
-// The display count when any display has an active card, otherwise 1 (the
-// built-in display stands in).
-int EffectiveDisplayCount(const CoreContext& ctx);
+  // Destroys every display, last first.
+  void Clear();
 
-// displays[index] when any display has an active card (null for an index
-// out of range), otherwise the built-in display whatever the index.
-DisplayObject* GetEffectiveDisplay(CoreContext& ctx, int index);
+  // Puts the given displays (the first 128) in place of the list's.
+  void Replace(std::vector<std::unique_ptr<DisplayObject>> displays);
+
+  // Hands every display over to the caller and leaves the list empty.
+  std::vector<std::unique_ptr<DisplayObject>> Release();
+
+  // Count() when any display has an active card, otherwise 1 (the built-in
+  // display stands in).
+  int EffectiveCount() const;
+
+  // The display at a position when any display has an active card (null out
+  // of range), otherwise the built-in display whatever the position.
+  DisplayObject* Effective(int position);
+  const DisplayObject* Effective(int position) const;
+
+  // A 1 x 1 grid whose card is active at left 0, top 0, on sending card 0: the
+  // smart setting's display, and the one the write path works on when no
+  // display has an active card.
+  DisplayObject smartSettingDisplay;
+
+ private:
+  bool AnyActiveCard() const;
+
+  std::vector<std::unique_ptr<DisplayObject>> displays_;
+};

@@ -349,7 +349,7 @@ int DisplayObject::GridCardX(const CCardRecASIC& card, bool useUserSize) const {
     for (const auto& r : grid.rows) {
       const CCardRecASIC* top = r->at(c);
       if (!top || top->state == kCardInit) continue;
-      x += useUserSize ? top->widthUser : top->GetSpanWidth(false, *this);
+      x += useUserSize ? top->widthUser : SpanWidthOf(*top);
       break;
     }
   }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "vantor/VantorRecords.h"
 #include "core/cards/CardRecASIC.h"
 #include "core/engine/BitTiming.h"
 #include "core/engine/ClockParam.h"
 #include "core/model/RevDefaults.h"
+#include "vantor/VantorRecords.h"
 
 inline constexpr int kMaxCardsPerRow = 256;
 inline constexpr int kMaxCardRows = 256;
@@ -158,6 +158,10 @@ class DisplayObject {
   int DispParamCount() const { return static_cast<int>(dispParams.size()); }
 
   const StructBoardParam& BoardParamOf(const CCardRecBase& card) const;
+  // The card's span in pixels under the board record it uses.
+  int16_t SpanWidthOf(const CCardRecASIC& card, bool moduleAligned = false) const {
+    return card.GetSpanWidth(moduleAligned, BoardParamOf(card));
+  }
   const StructDispParam& DispParamOf(const CCardRecBase& card) const;
   StructDispParam& DispParamOf(const CCardRecBase& card);
 

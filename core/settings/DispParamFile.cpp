@@ -9,8 +9,8 @@ namespace {
 constexpr const char* kDispParamFileVersion = "1.0";
 }
 
-int LoadDispParamFile(CoreContext& ctx, const std::string& path, StructBoardParam& board,
-                      StructDispParam& disp) {
+int LoadDispParamFile(DisplayObject& smartSettingDisplay, const std::string& path,
+                      StructBoardParam& board, StructDispParam& disp) {
   Json::Value root;
   if (const int result = ReadJsonFile(path, root); result != VANTOR_OK) return result;
   StructBoardParam newBoard = board;
@@ -38,8 +38,8 @@ int LoadDispParamFile(CoreContext& ctx, const std::string& path, StructBoardPara
     Settings().srcFrameRate = frame.srcFrameRate;
     Settings().lightOrderProcFront = frame.lightOrderProcFront;
   }
-  ctx.smartSettingDisplay.AddBoardParam(board, true);
-  ctx.smartSettingDisplay.AddDispParam(disp, true);
+  smartSettingDisplay.AddBoardParam(board, true);
+  smartSettingDisplay.AddDispParam(disp, true);
   return VANTOR_OK;
 }
 

@@ -156,13 +156,13 @@ Json::Value WriteScreen(const DisplayObject& display, const FileFrameSettings& f
 
 }  // namespace
 
-int LoadSettingsFile(CoreContext& ctx, const std::string& path) {
+int LoadSettingsFile(DisplayList& displays, const std::string& path) {
   Json::Value root;
   int result = ReadJsonFile(path, root);
   if (result == VANTOR_OK) {
     try {
       LoadedScreens loaded = ReadScreens(root);
-      ReplaceDisplays(ctx, std::move(loaded.displays));
+      displays.Replace(std::move(loaded.displays));
       if (loaded.frameRead) {
         Settings().srcFrameRate = loaded.frame.srcFrameRate;
         Settings().lightOrderProcFront = loaded.frame.lightOrderProcFront;
@@ -173,17 +173,17 @@ int LoadSettingsFile(CoreContext& ctx, const std::string& path) {
       result = VANTOR_FILE_PARSE_FAILED;
     }
   }
-  if (ctx.displayCount == 0) AddDisplay(ctx);
+  if (displays.Count() == 0) displays.Add();
   return result;
 }
 
-int SaveSettingsFile(const CoreContext& ctx, const std::string& path) {
+int SaveSettingsFile(const DisplayList& displays, const std::string& path) {
   Json::Value root(Json::objectValue);
   root["fileVer"] = kScreenFileVersion;
   const FileFrameSettings frame{Settings().srcFrameRate, Settings().lightOrderProcFront};
   Json::Value screens(Json::arrayValue);
-  for (int i = 0; i < ctx.displayCount; ++i) {
-    if (ctx.displays[i]) screens.append(WriteScreen(*ctx.displays[i], frame));
+  for (int i = 0; i < displays.Count(); ++i) {
+    screens.append(WriteScreen(*displays[i], frame));
   }
   if (!screens.empty()) root["screens"] = screens;
   return WriteJsonFileAtomic(path, root);

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "core/api/CoreContext.h"
+#include "core/model/DisplayList.h"
 
 // Rebuilds the context's displays from the file: 0, 3 (cannot be read) or 4
 // (not JSON, or a value of the wrong type); on 3 and 4 the displays and the
 // library-wide frame values stay as they were. A context left without
 // displays gets one new display.
-int LoadSettingsFile(CoreContext& ctx, const std::string& path);
+int LoadSettingsFile(DisplayList& displays, const std::string& path);
 
 // Writes every display ("fileVer" "0.2"); the built-in display is not
 // saved. 0, or 3 when the file cannot be written whole.
-int SaveSettingsFile(const CoreContext& ctx, const std::string& path);
+int SaveSettingsFile(const DisplayList& displays, const std::string& path);

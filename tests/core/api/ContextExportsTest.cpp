@@ -2,8 +2,8 @@
 
 #include "core/api/CoreContext.h"
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -13,14 +13,14 @@ TEST_F(ContextExports, InitReturnsOneHandleUntilDeInit) {
   CoreContext* first = Vantor_Init();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(Vantor_Init(), first);
-  EXPECT_EQ(first->displayCount, 0);
+  EXPECT_EQ(first->displays.Count(), 0);
   EXPECT_EQ(first->detectWorkMode, 1);
 
   Vantor_DeInit(first);
   EXPECT_EQ(CurrentContext(), nullptr);
   CoreContext* second = Vantor_Init();
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->displayCount, 0);
+  EXPECT_EQ(second->displays.Count(), 0);
   EXPECT_EQ(second->detectWorkMode, 1);
 }
 
@@ -103,8 +103,8 @@ TEST_F(ContextExports, DataWriteEnablesInTableOrder) {
   Vantor_DataWriteCtrl(ctx, 0, 1, 0, 1, 0, 1, 0, 1, 0);
   const LibrarySettings& s = Settings();
   EXPECT_EQ(std::vector<int>({s.writeCtrlData, s.writeWaveData, s.writeDriverReg, s.writeScanOrder,
-                              s.writeLightOrder, s.writeBufWrite, s.writePsramAddr,
-                              s.writeBitOrder, s.writeGamma}),
+                              s.writeLightOrder, s.writeBufWrite, s.writePsramAddr, s.writeBitOrder,
+                              s.writeGamma}),
             (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1, 0}));
   Vantor_DataWriteCtrl(nullptr, 1, 1, 1, 1, 1, 1, 1, 1, 1);
   EXPECT_EQ(Settings().writeCtrlData, 0);

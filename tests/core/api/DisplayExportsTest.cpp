@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/api/CoreContext.h"
-#include "vantor/Vantor.h"
 #include "core/model/DisplayList.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class DisplayExports : public CoreTest {
 
 TEST_F(DisplayExports, InitBuildsTheOneCardSmartSettingDisplay) {
   DisplayObject* smart = Vantor_GetDisplayForSmartSetting(ctx);
-  ASSERT_EQ(smart, &ctx->smartSettingDisplay);
+  ASSERT_EQ(smart, &ctx->displays.smartSettingDisplay);
   EXPECT_EQ(Vantor_GetRevNumV(smart), 1);
   EXPECT_EQ(Vantor_GetRevNumH(smart), 1);
   EXPECT_EQ(Vantor_RevIsActive(smart, 0, 0), 1);
@@ -40,14 +40,14 @@ TEST_F(DisplayExports, CreateGivesOneActiveCardUpTo128Displays) {
   for (int i = 1; i < 128; ++i) ASSERT_NE(Vantor_CreateDisplay(ctx), nullptr) << i;
   EXPECT_EQ(Vantor_CreateDisplay(ctx), nullptr);
   EXPECT_EQ(Vantor_GetDisplayCount(ctx), 128);  // not -128
-  EXPECT_EQ(GetEffectiveDisplay(*ctx, 127), ctx->displays[127]);
+  EXPECT_EQ(ctx->displays.Effective(127), ctx->displays[127]);
   EXPECT_EQ(Vantor_CreateDisplay(nullptr), nullptr);
 }
 
 TEST_F(DisplayExports, EffectiveCountNeedsAnActiveCard) {
   EXPECT_EQ(Vantor_GetDisplayCount(ctx), 1);
   EXPECT_EQ(Vantor_GetDisplay(ctx, 0), nullptr);
-  EXPECT_EQ(GetEffectiveDisplay(*ctx, 5), &ctx->smartSettingDisplay);
+  EXPECT_EQ(ctx->displays.Effective(5), &ctx->displays.smartSettingDisplay);
 
   DisplayObject* d[3];
   for (auto& display : d) {
@@ -55,12 +55,12 @@ TEST_F(DisplayExports, EffectiveCountNeedsAnActiveCard) {
     Vantor_RevEnterVirtual(display, 0, 0);
   }
   EXPECT_EQ(Vantor_GetDisplayCount(ctx), 1);
-  EXPECT_EQ(GetEffectiveDisplay(*ctx, 2), &ctx->smartSettingDisplay);
+  EXPECT_EQ(ctx->displays.Effective(2), &ctx->displays.smartSettingDisplay);
 
   Vantor_RevEnterActive(d[1], 0, 0);
   EXPECT_EQ(Vantor_GetDisplayCount(ctx), 3);
-  EXPECT_EQ(GetEffectiveDisplay(*ctx, 2), d[2]);
-  EXPECT_EQ(GetEffectiveDisplay(*ctx, 3), nullptr);
+  EXPECT_EQ(ctx->displays.Effective(2), d[2]);
+  EXPECT_EQ(ctx->displays.Effective(3), nullptr);
   EXPECT_EQ(Vantor_GetDisplayCount(nullptr), 0);
 }
 
@@ -69,7 +69,7 @@ TEST_F(DisplayExports, DestroyKeepsIndexesAndANewDisplayTakesTheLowestFreeOne) {
   for (auto& display : d) display = Vantor_CreateDisplay(ctx);
   EXPECT_EQ(d[2]->index, 2);
   Vantor_DestroyDisplay(ctx, d[0]);
-  ASSERT_EQ(ctx->displayCount, 2);
+  ASSERT_EQ(ctx->displays.Count(), 2);
   EXPECT_EQ(Vantor_GetDisplay(ctx, 0), d[1]);
   EXPECT_EQ(Vantor_GetDisplay(ctx, 1), d[2]);
   EXPECT_EQ(d[1]->index, 1);
@@ -84,7 +84,7 @@ TEST_F(DisplayExports, DestroyKeepsIndexesAndANewDisplayTakesTheLowestFreeOne) {
   Vantor_DestroyDisplay(ctx, &stranger);
   Vantor_DestroyDisplay(ctx, nullptr);
   Vantor_DestroyDisplay(nullptr, d[1]);
-  EXPECT_EQ(ctx->displayCount, 4);
+  EXPECT_EQ(ctx->displays.Count(), 4);
 }
 
 TEST_F(DisplayExports, GetDisplayTakesThePositionsLow8Bits) {

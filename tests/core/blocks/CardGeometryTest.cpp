@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/api/CoreContext.h"
 #include "core/base/DebugLog.h"
 #include "core/base/LibrarySettings.h"
 #include "core/cards/SendingCardList.h"
@@ -36,40 +35,40 @@ std::unique_ptr<DisplayObject> Grid(int rows, int columns, int w, int h) {
 class CardGeometryTest : public CoreTest {};
 
 TEST_F(CardGeometryTest, SourcePositionIsRelativeToTheTopLeftCardOfThePortAcrossDisplays) {
-  CoreContext& ctx = *CreateContext();
-  DisplayObject* first = AddDisplay(ctx);
-  DisplayObject* second = AddDisplay(ctx);
+  DisplayList displays;
+  DisplayObject* first = displays.Add();
+  DisplayObject* second = displays.Add();
   second->left = 256;
   int x = -1, y = -1;
-  GetCardSourcePos(ctx, *second, *second->Card(0, 0), x, y);
+  GetCardSourcePos(displays, *second, *second->Card(0, 0), x, y);
   EXPECT_EQ(x, 256);
   EXPECT_EQ(y, 0);
-  GetCardSourcePos(ctx, *first, *first->Card(0, 0), x, y);
+  GetCardSourcePos(displays, *first, *first->Card(0, 0), x, y);
   EXPECT_EQ(x, 0);
 
   second->resetCoordinates = 1;
-  GetCardSourcePos(ctx, *second, *second->Card(0, 0), x, y);
+  GetCardSourcePos(displays, *second, *second->Card(0, 0), x, y);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
 }
 
 TEST_F(CardGeometryTest, IrregularSourcePositionDependsOnTheSendersTableInPsram) {
-  CoreContext& ctx = *CreateContext();
-  DisplayObject* display = AddDisplay(ctx);
+  DisplayList displays;
+  DisplayObject* display = displays.Add();
   display->SetType(kDisplayTypeIrregular);
   CCardRecASIC& card = *display->Card(0, 0);
   card.left = 40;
   card.top = 30;
   int x = 0, y = 0;
-  GetCardSourcePos(ctx, *display, card, x, y);  // no sending card
+  GetCardSourcePos(displays, *display, card, x, y);  // no sending card
   EXPECT_EQ(x, 40);
   EXPECT_EQ(y, 30);
   AddVirtualSocCard();
   ASSERT_NE(FindSendingCard(0), nullptr);
-  GetCardSourcePos(ctx, *display, card, x, y);
+  GetCardSourcePos(displays, *display, card, x, y);
   EXPECT_EQ(x, 40);
   FindSendingCard(0)->lookupTableInPsram = 1;
-  GetCardSourcePos(ctx, *display, card, x, y);
+  GetCardSourcePos(displays, *display, card, x, y);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
 }

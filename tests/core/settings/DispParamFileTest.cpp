@@ -1,3 +1,4 @@
+#include "core/api/CoreContext.h"
 #include "core/settings/DispParamFile.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/base/TextCodec.h"
-#include "vantor/Vantor.h"
 #include "core/settings/JsonFile.h"
 #include "core/settings/SettingsJson.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(DispParamFile, EveryFileFieldSurvivesARoundTrip) {
   EXPECT_EQ(Settings().lightOrderProcFront, 3);
 
   // The records become the built-in display's only records.
-  const DisplayObject& smart = ctx->smartSettingDisplay;
+  const DisplayObject& smart = ctx->displays.smartSettingDisplay;
   ASSERT_EQ(smart.BoardParamCount(), 1);
   ASSERT_EQ(smart.DispParamCount(), 1);
   EXPECT_TRUE(*smart.boardParams[0] == board);
@@ -135,7 +136,7 @@ TEST_F(DispParamFile, FailuresChangeNothing) {
     EXPECT_EQ(board.icType, 1);
     EXPECT_EQ(disp.uBright, 1);
     EXPECT_FLOAT_EQ(Settings().srcFrameRate, 33.0f);
-    EXPECT_EQ(ctx->smartSettingDisplay.boardParams[0]->icType, 256);
+    EXPECT_EQ(ctx->displays.smartSettingDisplay.boardParams[0]->icType, 256);
   }
   EXPECT_EQ(Vantor_LoadDispParamSetting(nullptr, path.c_str(), &board, &disp), 7);
   EXPECT_EQ(Vantor_LoadDispParamSetting(ctx, path.c_str(), nullptr, &disp), 7);

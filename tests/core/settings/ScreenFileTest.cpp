@@ -1,3 +1,4 @@
+#include "core/api/CoreContext.h"
 #include "core/settings/ScreenFile.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,10 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/base/TextCodec.h"
-#include "vantor/Vantor.h"
 #include "core/model/DisplayList.h"
 #include "core/settings/JsonFile.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class ScreenFile : public CoreTest {
   std::u16string Path16(const std::string& p) const { return Utf8ToUtf16(p); }
 
   Json::Value SavedRoot() {
-    EXPECT_EQ(SaveSettingsFile(*ctx, path), VANTOR_OK);
+    EXPECT_EQ(SaveSettingsFile(ctx->displays, path), VANTOR_OK);
     Json::Value root;
     EXPECT_EQ(ReadJsonFile(path, root), VANTOR_OK);
     return root;
@@ -50,7 +51,7 @@ class ScreenFile : public CoreTest {
 // A model with a grid display and a free-list display, shared and distinct
 // records, a custom gamma curve, virtual and empty cards and edited ports.
 void BuildModel(CoreContext& ctx) {
-  DisplayObject& grid = *AddDisplay(ctx);
+  DisplayObject& grid = *ctx.displays.Add();
   grid.SetName(u"Stage left \u5c4f");
   grid.left = -16;
   grid.top = 480;
@@ -93,7 +94,7 @@ void BuildModel(CoreContext& ctx) {
   grid.gammaInfo.uGammaCount = 300;
   for (int i = 0; i < 300; ++i) grid.gammaInfo.tbl_gammaG[i] = static_cast<uint16_t>(i * 200);
 
-  DisplayObject& free = *AddDisplay(ctx);
+  DisplayObject& free = *ctx.displays.Add();
   free.SetType(kDisplayTypeIrregular);
   free.RevCardAdd();
   free.RevCardAdd();
@@ -159,15 +160,13 @@ TEST_F(ScreenFile, RoundTripRebuildsEveryDisplay) {
   ASSERT_EQ(Vantor_SaveSetting(ctx, Path16(path).c_str()), VANTOR_OK);
 
   // Keep the saved displays aside and load into a context that holds others.
-  std::vector<std::unique_ptr<DisplayObject>> saved;
-  for (int i = 0; i < ctx->displayCount; ++i) saved.emplace_back(ctx->displays[i]);
-  ctx->displayCount = 0;
-  AddDisplay(*ctx)->SetName(u"stale");
+  std::vector<std::unique_ptr<DisplayObject>> saved = ctx->displays.Release();
+  ctx->displays.Add()->SetName(u"stale");
   Settings().srcFrameRate = 70.0f;
   Settings().lightOrderProcFront = 0;
 
   ASSERT_EQ(Vantor_LoadSetting(ctx, Path16(path).c_str()), VANTOR_OK);
-  ASSERT_EQ(ctx->displayCount, 2);
+  ASSERT_EQ(ctx->displays.Count(), 2);
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     ExpectSameDisplay(*saved[i], *ctx->displays[i]);
@@ -204,7 +203,7 @@ TEST_F(ScreenFile, WrittenLayoutAndKeys) {
   EXPECT_EQ(s["tbl_cards"][4]["uScreenID"].asInt(), 0);
   EXPECT_EQ(root["screens"][1]["tbl_cards_adv"].size(), 3u);
 
-  ClearDisplays(*ctx);
+  ctx->displays.Clear();
   const Json::Value empty = SavedRoot();
   EXPECT_EQ(empty.getMemberNames(), std::vector<std::string>{"fileVer"});
 }
@@ -312,8 +311,8 @@ TEST_F(ScreenFile, HostileFilesNeverCrashAndFailWithoutChanges) {
        }},
   };
 
-  ClearDisplays(*ctx);
-  DisplayObject& base = *AddDisplay(*ctx);
+  ctx->displays.Clear();
+  DisplayObject& base = *ctx->displays.Add();
   base.SetColumnCount(2, kTargetGrid);
   const Json::Value baseRoot = SavedRoot();
 
@@ -322,12 +321,12 @@ TEST_F(ScreenFile, HostileFilesNeverCrashAndFailWithoutChanges) {
     Json::Value root = baseRoot;
     c.edit(root["screens"][0]);
     WriteRoot(root);
-    ClearDisplays(*ctx);
-    DisplayObject* before = AddDisplay(*ctx);
+    ctx->displays.Clear();
+    DisplayObject* before = ctx->displays.Add();
     before->SetName(u"before");
     Settings().srcFrameRate = 33.0f;
-    ASSERT_EQ(LoadSettingsFile(*ctx, path), c.result);
-    ASSERT_EQ(ctx->displayCount, 1);
+    ASSERT_EQ(LoadSettingsFile(ctx->displays, path), c.result);
+    ASSERT_EQ(ctx->displays.Count(), 1);
     if (!c.check) {
       EXPECT_EQ(ctx->displays[0], before);
       EXPECT_EQ(ctx->displays[0]->name, u"before");
@@ -354,15 +353,15 @@ TEST_F(ScreenFile, UnreadableFilesLeaveTheModel) {
     std::filesystem::remove(path);
     if (c.text) TempDir::Write(path, c.text);
     if (std::string(c.what) == "a folder") std::filesystem::create_directory(path);
-    ClearDisplays(*ctx);
-    EXPECT_EQ(LoadSettingsFile(*ctx, path), c.result);
-    ASSERT_EQ(ctx->displayCount, 1);  // an empty context gets one display
+    ctx->displays.Clear();
+    EXPECT_EQ(LoadSettingsFile(ctx->displays, path), c.result);
+    ASSERT_EQ(ctx->displays.Count(), 1);  // an empty context gets one display
     EXPECT_EQ(ctx->displays[0]->GetColumnCount(kTargetGrid), 1);
 
     DisplayObject* kept = ctx->displays[0];
-    AddDisplay(*ctx);
-    EXPECT_EQ(LoadSettingsFile(*ctx, path), c.result);
-    ASSERT_EQ(ctx->displayCount, 2);
+    ctx->displays.Add();
+    EXPECT_EQ(LoadSettingsFile(ctx->displays, path), c.result);
+    ASSERT_EQ(ctx->displays.Count(), 2);
     EXPECT_EQ(ctx->displays[0], kept);
   }
   EXPECT_EQ(Vantor_LoadSetting(nullptr, u"x"), VANTOR_INVALID_PARAMETER);
@@ -372,17 +371,17 @@ TEST_F(ScreenFile, UnreadableFilesLeaveTheModel) {
 
 TEST_F(ScreenFile, EmptyScreensStillLeaveOneDisplay) {
   TempDir::Write(path, "// comments are allowed\n{\"fileVer\": \"0.2\", \"screens\": [null, {}]}");
-  AddDisplay(*ctx);
-  AddDisplay(*ctx);
-  EXPECT_EQ(LoadSettingsFile(*ctx, path), VANTOR_OK);
-  EXPECT_EQ(ctx->displayCount, 1);
+  ctx->displays.Add();
+  ctx->displays.Add();
+  EXPECT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
+  EXPECT_EQ(ctx->displays.Count(), 1);
 }
 
 TEST_F(ScreenFile, SingleRecordLayoutOfVersion01) {
   TempDir::Write(path, R"({"fileVer": "0.1", "screens": [{
       "boardParam": {"icType": 2038, "scanNum": 0},
       "dispParam": {"uBright": 90, "nSrcFrameRate": 50.0}}]})");
-  ASSERT_EQ(LoadSettingsFile(*ctx, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
   const DisplayObject& d = *ctx->displays[0];
   ASSERT_EQ(d.BoardParamCount(), 1);
   ASSERT_EQ(d.DispParamCount(), 1);
@@ -393,7 +392,7 @@ TEST_F(ScreenFile, SingleRecordLayoutOfVersion01) {
 
   // The same objects without "fileVer" are read as the list layout.
   TempDir::Write(path, R"({"screens": [{"boardParam": {"icType": 2038}}]})");
-  EXPECT_EQ(LoadSettingsFile(*ctx, path), VANTOR_FILE_PARSE_FAILED);
+  EXPECT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_FILE_PARSE_FAILED);
 }
 
 TEST_F(ScreenFile, Version01RecordStartsFromTheChipsDefaultRegisters) {
@@ -401,7 +400,7 @@ TEST_F(ScreenFile, Version01RecordStartsFromTheChipsDefaultRegisters) {
   TempDir::Write(path, R"({"fileVer": "0.1", "screens": [{
       "boardParam": {"icType": 260},
       "dispParam": {"uBright": 90, "tbl_DriverRegGreen": [17]}}]})");
-  ASSERT_EQ(LoadSettingsFile(*ctx, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
   const StructDispParam& disp = *ctx->displays[0]->dispParams[0];
   EXPECT_EQ(disp.tbl_DriverRegRed[0], 0xFF40);
   EXPECT_EQ(disp.tbl_DriverRegRed[1], 0x0160);
@@ -412,7 +411,7 @@ TEST_F(ScreenFile, Version01RecordStartsFromTheChipsDefaultRegisters) {
   // The list layout keeps the working record's registers as they were.
   TempDir::Write(path, R"({"fileVer": "0.2", "screens": [{
       "boardParam": [{"icType": 260}], "dispParam": [{"uBright": 90}]}]})");
-  ASSERT_EQ(LoadSettingsFile(*ctx, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
   EXPECT_EQ(ctx->displays[0]->dispParams[0]->tbl_DriverRegRed[0], 0);
 }
 
@@ -421,7 +420,7 @@ TEST_F(ScreenFile, MissingKeysCarryOverFromTheRecordReadBefore) {
       {"boardParam": [{"icType": 2000, "width": 64}, {"icType": 3000}, {"icType": 3000}],
        "dispParam": [{"uBright": 10, "nSrcFrameRate": 200}, {"uContrast": 5}]},
       {"boardParam": [{"scanNum": 8}]}]})");
-  ASSERT_EQ(LoadSettingsFile(*ctx, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
   const DisplayObject& first = *ctx->displays[0];
   ASSERT_EQ(first.BoardParamCount(), 2);  // the third equals the second
   EXPECT_EQ(first.boardParams[1]->icType, 3000);
@@ -440,7 +439,7 @@ TEST_F(ScreenFile, MissingKeysCarryOverFromTheRecordReadBefore) {
 TEST_F(ScreenFile, PortNumbersCarryTheirClockInBit7) {
   TempDir::Write(path, R"({"screens": [{"dispParam": [
       {"tbl_portNO": [133, 133, 7], "tbl_portClk": [null, 0], "nSrcFrameRate": 200}]}]})");
-  ASSERT_EQ(LoadSettingsFile(*ctx, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
   const StructDispParam& d = *ctx->displays[0]->dispParams[0];
   EXPECT_EQ(d.tbl_portNO[0], 5);
   EXPECT_EQ(d.tbl_portClk[0], 1);
@@ -460,7 +459,7 @@ TEST_F(ScreenFile, IrregularPortsPerRowFallBackToThePortBreakCount) {
                {R"({"bIrregular": 0, "portBreakNum": 4, "nPortNumH_Irregular": 6})", 1}};
   for (const auto& c : cases) {
     TempDir::Write(path, std::string(R"({"screens": [{"dispParam": [)") + c.record + "]}]}");
-    ASSERT_EQ(LoadSettingsFile(*ctx, path), VANTOR_OK) << c.record;
+    ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK) << c.record;
     EXPECT_EQ(ctx->displays[0]->dispParams[0]->nPortNumH_Irregular, c.portsPerRow) << c.record;
   }
 }
@@ -468,7 +467,7 @@ TEST_F(ScreenFile, IrregularPortsPerRowFallBackToThePortBreakCount) {
 TEST_F(ScreenFile, CardEntriesFillTheLayoutRowByRow) {
   TempDir::Write(path, R"({"screens": [{"uCardCountV": 2, "uCardCountH": 2,
       "tbl_cards": [{"state": 0}, {}, {"state": 257, "ID": 4, "uScreenID": 9}, {"state": 2}]}]})");
-  ASSERT_EQ(LoadSettingsFile(*ctx, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
   const DisplayObject& d = *ctx->displays[0];
   EXPECT_EQ(d.Card(0, 0)->state, kCardInit);  // was the new display's active card
   EXPECT_EQ(d.Card(0, 0)->widthUser, 64);
@@ -481,17 +480,18 @@ TEST_F(ScreenFile, CardEntriesFillTheLayoutRowByRow) {
 TEST_F(ScreenFile, NamesInAChineseCodePageAreDecoded) {
   // "屏幕" in GB18030, as older programs wrote it.
   TempDir::Write(path, "{\"screens\": [{\"name\": \"\xc6\xc1\xc4\xbb\"}]}");
-  ASSERT_EQ(LoadSettingsFile(*ctx, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
   EXPECT_EQ(ctx->displays[0]->name, u"\u5c4f\u5e55");
 }
 
 TEST_F(ScreenFile, AFailedSaveLeavesTheOldFile) {
   BuildModel(*ctx);
-  EXPECT_EQ(SaveSettingsFile(*ctx, temp.File("missing/screen.json")), VANTOR_FILE_OPEN_FAILED);
+  EXPECT_EQ(SaveSettingsFile(ctx->displays, temp.File("missing/screen.json")),
+            VANTOR_FILE_OPEN_FAILED);
 
   const std::string folder = temp.File("taken");
   std::filesystem::create_directory(folder);
-  EXPECT_EQ(SaveSettingsFile(*ctx, folder), VANTOR_FILE_OPEN_FAILED);
+  EXPECT_EQ(SaveSettingsFile(ctx->displays, folder), VANTOR_FILE_OPEN_FAILED);
   EXPECT_TRUE(std::filesystem::is_directory(folder));
 
   // A write that fails midway (here: past the file size limit) keeps the old file.
@@ -502,7 +502,7 @@ TEST_F(ScreenFile, AFailedSaveLeavesTheOldFile) {
   struct rlimit tiny = saved;
   tiny.rlim_cur = 64;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const int result = SaveSettingsFile(*ctx, path);
+  const int result = SaveSettingsFile(ctx->displays, path);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(result, VANTOR_FILE_OPEN_FAILED);
