@@ -1,0 +1,122 @@
+// The core's folders are layers: a file may include files of its own folder
+// and of the folders below it, never of one above. The order is declared here
+// and nowhere else; a new folder under core/ must be placed in it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lowest first. The public headers stand below everything: every layer may
+// use the records and result codes, and they include nothing of the core.
+const std::vector<std::string> kLayers = {"include", "base",  "protocol", "engine",   "wave",
+                                          "cards",   "model", "blocks",   "settings", "api"};
+
+int RankOf(const std::string& folder) {
+  for (size_t i = 0; i < kLayers.size(); ++i) {
+    if (kLayers[i] == folder) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+struct Include {
+  std::string file;
+  int line;
+  std::string target;
+};
+
+std::vector<Include> QuotedIncludes(const fs::path& root, const fs::path& file) {
+  static const std::regex pattern(R"(^\s*#\s*include\s*"([^"]+)\")");
+  std::vector<Include> found;
+  std::ifstream in(file);
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    std::smatch match;
+    if (std::regex_search(text, match, pattern)) {
+      found.push_back({fs::relative(file, root).string(), number, match[1]});
+    }
+  }
+  return found;
+}
+
+// The layer a quoted include names: "core/<folder>/..." or "vantor/..." (the
+// public headers); empty for anything else.
+std::string TargetLayer(const std::string& target) {
+  if (target.rfind("vantor/", 0) == 0) return "include";
+  static const std::regex pattern(R"(^core/([^/]+)/)");
+  std::smatch match;
+  return std::regex_search(target, match, pattern) ? std::string(match[1]) : std::string();
+}
+
+bool IsSource(const fs::path& path) {
+  const std::string ext = path.extension().string();
+  return ext == ".h" || ext == ".cpp" || ext == ".c";
+}
+
+}  // namespace
+
+TEST(LayerOrder, EveryCoreFolderIsDeclared) {
+  const fs::path core = fs::path(PROJECT_SOURCE_DIR) / "core";
+  ASSERT_TRUE(fs::is_directory(core));
+  for (const auto& entry : fs::directory_iterator(core)) {
+    if (!entry.is_directory()) continue;
+    EXPECT_GE(RankOf(entry.path().filename().string()), 0)
+        << "core/" << entry.path().filename().string() << " is not in the declared layer order";
+  }
+}
+
+TEST(LayerOrder, NoIncludeGoesUpOrAcross) {
+  const fs::path root(PROJECT_SOURCE_DIR);
+  std::vector<std::string> faults;
+  int checked = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "core")) {
+    if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+    const std::string folder = fs::relative(entry.path(), root / "core").begin()->string();
+    const int rank = RankOf(folder);
+    for (const Include& inc : QuotedIncludes(root, entry.path())) {
+      ++checked;
+      const std::string target = TargetLayer(inc.target);
+      const std::string where =
+          inc.file + ":" + std::to_string(inc.line) + " includes \"" + inc.target + "\"";
+      if (target.empty()) {
+        faults.push_back(where + ": not a core path");
+      } else if (RankOf(target) < 0) {
+        faults.push_back(where + ": core/" + target + " is not a declared layer");
+      } else if (RankOf(target) > rank) {
+        faults.push_back(where + ": " + folder + " may not use the layer above it, " + target);
+      } else if (folder == "include" && target != "include") {
+        faults.push_back(where + ": the public headers stand alone");
+      }
+    }
+  }
+  EXPECT_GT(checked, 100);  // the walk found the tree
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// The reading itself: a made-up tree with one include of each kind.
+TEST(LayerOrder, TheReaderSeesEveryKindOfInclude) {
+  const fs::path dir = fs::temp_directory_path() / ("layer_order_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  {
+    std::ofstream out(dir / "probe.cpp");
+    out << "#include \"core/base/Clock.h\"\n"
+           "  #  include \"vantor/Vantor.h\" // trailing\n"
+           "#include <vector>\n"
+           "// #include \"core/api/CoreContext.h\" is only a comment\n";
+  }
+  const std::vector<Include> found = QuotedIncludes(dir, dir / "probe.cpp");
+  fs::remove_all(dir);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(TargetLayer(found[0].target), "base");
+  EXPECT_EQ(found[0].line, 1);
+  EXPECT_EQ(TargetLayer(found[1].target), "include");
+  EXPECT_EQ(TargetLayer("tests/support/CoreTest.h"), "");
+}
