@@ -6,6 +6,7 @@
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
+#include "core/engine/ClockTable.h"
 #include "core/engine/DisplayLimits.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/RegisterDecoders.h"

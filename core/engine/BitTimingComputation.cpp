@@ -4,14 +4,15 @@
 #include <optional>
 
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
+#include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/PortChainLength.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/engine/ShiftChipBitTiming.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "core/engine/BitTimingComputation.h"
 #include "core/engine/ClockComputation.h"
+#include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/engine/ClockComputation.h"
+#include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/PortChainLength.h"
 #include "core/engine/ShiftChipLayouts.h"

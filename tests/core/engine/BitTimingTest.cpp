@@ -4,6 +4,7 @@
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
+#include "core/engine/ClockTable.h"
 #include "core/engine/PortChainLength.h"
 #include "tests/support/TimingRecordsTest.h"
 

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/engine/ClockComputation.h"
+#include "core/engine/ClockTable.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
