@@ -9,6 +9,7 @@
 #include "core/engine/ClockComputation.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
+#include "core/engine/FrameCycles.h"
 #include "core/engine/PortChainLength.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/engine/ShiftChipBitTiming.h"
@@ -231,23 +232,6 @@ void PwmTiming(TimingPath path, const StructBoardParam& board, StructDispParam& 
 }
 
 }  // namespace
-
-int32_t NsToDclk(int32_t timeNs, int32_t clockHz) {
-  const int32_t n = DividerOfClock(clockHz) & 0xFF;
-  const float cycles =
-      static_cast<float>(timeNs) * 158.33333f / static_cast<float>(n == 0 ? 1 : n) / 1000.0f;
-  return std::max(1, CeilToInt(cycles));
-}
-
-int32_t CyclesPerFrame(int which, const StructDispParam& disp) {
-  const int32_t n = DividerByteOfIndex(which != 0 ? disp.uDclk : disp.uGclk);
-  return TruncToInt(158333330.0f / CardFrameRate() / static_cast<float>(n == 0 ? 1 : n));
-}
-
-int32_t FrameBlankCycles(int which, const StructDispParam& disp) {
-  const int32_t n = DividerByteOfIndex(which != 0 ? disp.uDclk : disp.uGclk);
-  return DivOr1(disp.nFrameBlankTimeUs * 158, n);
-}
 
 int HorizontalPortCount(const StructDispParam& disp) {
   return disp.bIrregular ? disp.nPortNumH_Irregular : disp.portBreakNum;

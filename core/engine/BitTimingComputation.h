@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "vantor/VantorRecords.h"
 #include "core/engine/BitTiming.h"
 #include "core/engine/ClockParam.h"
+#include "vantor/VantorRecords.h"
 
 // Capacity of the per-sub-frame tables of StructBitTiming.
 inline constexpr int kMaxSubframes = 128;
@@ -23,16 +23,6 @@ struct DispLimitOutputs {
   float* lightRatio = nullptr;
   int32_t* lsbTime = nullptr;
 };
-
-// max(1, ceil(time x 158.33333 / n / 1000)) in single precision, n the divider
-// byte of the clock (a divider byte of 0 counts as 1).
-int32_t NsToDclk(int32_t timeNs, int32_t clockHz);
-
-// DCLK (which non-zero) or GCLK cycles of one frame at the card frame rate,
-// in single precision as the card computes it.
-int32_t CyclesPerFrame(int which, const StructDispParam& disp);
-// Cycles of the frame blanking time, integer arithmetic.
-int32_t FrameBlankCycles(int which, const StructDispParam& disp);
 
 // Ports side by side: nPortNumH_Irregular for an irregular layout, else
 // portBreakNum.

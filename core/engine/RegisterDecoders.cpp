@@ -7,6 +7,7 @@
 #include "core/engine/ClockComputation.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
+#include "core/engine/FrameCycles.h"
 
 namespace {
 
@@ -392,11 +393,6 @@ bool LitGclkValue(int code, const StructDispParam& d, int32_t& value) {
 }
 
 }  // namespace
-
-int32_t FrameBudget(const StructDispParam& disp, int32_t k, bool inDclk) {
-  const int which = inDclk ? 1 : 0;
-  return Sat(int64_t(CyclesPerFrame(which, disp)) - FrameBlankCycles(which, disp) - k);
-}
 
 float GetGclkDivider(const StructBoardParam& board, const StructDispParam& d) {
   const int code = board.icType;

@@ -27,6 +27,3 @@ int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& disp);
 // first of `slots` DCLK slots).
 void ComputeCodePatterns(const StructBoardParam& board, const StructDispParam& disp, int slots,
                          uint16_t& code0, uint16_t& code1);
-
-// Budget(K): DCLK cycles of a frame less the frame blank and K.
-int32_t FrameBudget(const StructDispParam& disp, int32_t k, bool inDclk);

@@ -6,6 +6,7 @@
 #include "core/engine/ClockComputation.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
+#include "core/engine/FrameCycles.h"
 #include "core/engine/PortChainLength.h"
 #include "core/engine/ShiftChipLayouts.h"
 

@@ -5,6 +5,7 @@
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/ClockTable.h"
+#include "core/engine/FrameCycles.h"
 #include "core/engine/PortChainLength.h"
 #include "tests/support/TimingRecordsTest.h"
 
