@@ -9,26 +9,9 @@
 #include <cstdint>
 
 #include "core/engine/BitTiming.h"
+#include "core/engine/BitTimingLimits.h"
 #include "core/engine/ClockParam.h"
 #include "vantor/VantorRecords.h"
-
-// Capacity of the per-sub-frame tables of StructBitTiming.
-inline constexpr int kMaxSubframes = 128;
-
-// The four optional outputs of a timing computation; a null pointer skips
-// that output, and an output a path does not write keeps the caller's value.
-struct DispLimitOutputs {
-  int32_t* maxLoadWidth = nullptr;
-  int32_t* maxLoadHeight = nullptr;
-  float* lightRatio = nullptr;
-  int32_t* lsbTime = nullptr;
-};
-
-// Ports side by side: nPortNumH_Irregular for an irregular layout, else
-// portBreakNum.
-int HorizontalPortCount(const StructDispParam& disp);
-// Port rows the card's port count allows (0 when there is no horizontal port).
-int MaxPortRows(const StructBoardParam& board, const StructDispParam& disp);
 
 // Whether the records carry every divisor the chip's timing path needs
 // (breakNum, scanNum, horizontal port count, refresh and sub-frame counts).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/BitTimingComputation.h"
+#include "core/engine/BitTimingLimits.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"

@@ -1,0 +1,26 @@
+// Limits of a bit timing: the capacity of its sub-frame tables, and the load
+// limits it leaves for the cards (the optional outputs of a timing
+// computation and the port counts they are made of).
+#pragma once
+
+#include <cstdint>
+
+#include "vantor/VantorRecords.h"
+
+// Capacity of the per-sub-frame tables of StructBitTiming.
+inline constexpr int kMaxSubframes = 128;
+
+// The four optional outputs of a timing computation; a null pointer skips
+// that output, and an output a path does not write keeps the caller's value.
+struct DispLimitOutputs {
+  int32_t* maxLoadWidth = nullptr;
+  int32_t* maxLoadHeight = nullptr;
+  float* lightRatio = nullptr;
+  int32_t* lsbTime = nullptr;
+};
+
+// Ports side by side: nPortNumH_Irregular for an irregular layout, else
+// portBreakNum.
+int HorizontalPortCount(const StructDispParam& disp);
+// Port rows the card's port count allows (0 when there is no horizontal port).
+int MaxPortRows(const StructBoardParam& board, const StructDispParam& disp);
