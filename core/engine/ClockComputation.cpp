@@ -7,6 +7,7 @@
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/RegisterDecoders.h"
+#include "core/engine/SingleWireCodes.h"
 
 namespace {
 

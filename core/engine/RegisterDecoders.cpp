@@ -28,8 +28,6 @@ int32_t MaxOfEntry(const StructDispParam& d, int k, Field field) {
   return std::max({field(Reg(d, 0, k)), field(Reg(d, 1, k)), field(Reg(d, 2, k))});
 }
 
-int32_t OrOne(int32_t v) { return v == 0 ? 1 : v; }
-
 struct Dividers {
   int32_t nD;
   int32_t nG;
@@ -643,24 +641,4 @@ int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& d) {
   // Refresh multiples of unusable register sets can be huge: the products
   // are formed in 64 bits and held to the int32 range.
   return Sat(GrayLevelCount64(board, d));
-}
-
-void ComputeCodePatterns(const StructBoardParam& board, const StructDispParam& disp, int slots,
-                         uint16_t& code0, uint16_t& code1) {
-  if (board.icType == 310) {
-    code0 = 0;
-    code1 = 1;
-    return;
-  }
-  const int64_t rate = static_cast<int64_t>(slots) * disp.dataRate_of_zeroChip * 1000;
-  const float n = static_cast<float>(OrOne(DividerOfClock(NearestClock(rate)) & 0xFF));
-  // A pattern holds 16 slots: longer times fill it rather than shift past it.
-  auto slotsOf = [&](int32_t timeNs) {
-    const int32_t k = CeilToInt(static_cast<float>(timeNs) * 158.33333f / n / 1000.0f);
-    return std::clamp(k, 1, 16);
-  };
-  const uint32_t k0 = static_cast<uint32_t>(slotsOf(disp.logic_0_time_ns_h));
-  const uint32_t k1 = static_cast<uint32_t>(slotsOf(disp.logic_1_time_ns_h));
-  code0 = static_cast<uint16_t>(((1u << k0) - 1u) & 0xFFFEu);
-  code1 = static_cast<uint16_t>(((1u << k1) - 1u) | 1u);
 }

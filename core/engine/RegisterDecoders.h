@@ -1,7 +1,7 @@
 // Timing quantities that PWM driver chips keep in their configuration
 // registers, decoded by chip family from the display's register tables and
 // clock settings: the GCLK ratio, line and lit periods, the refresh multiple
-// and the grey level count; and the single-wire code patterns.
+// and the grey level count.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,3 @@ int GetLitPeriod(const StructBoardParam& board, const StructDispParam& disp, int
 int GetRefreshMultiple(const StructBoardParam& board, StructDispParam& disp);
 // Grey levels per frame (the display's nGray for chips without a rule).
 int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& disp);
-
-// Slot patterns of a 0 bit and a 1 bit of a single-wire code (bit 0 = the
-// first of `slots` DCLK slots).
-void ComputeCodePatterns(const StructBoardParam& board, const StructDispParam& disp, int slots,
-                         uint16_t& code0, uint16_t& code1);
