@@ -5,7 +5,7 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/engine/CardFrameRate.h"
-#include "core/engine/ChipCatalogue.h"
+#include "core/engine/ChipClasses.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
