@@ -5,7 +5,6 @@
 #include "core/base/ExportGuard.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
-#include "core/engine/ClockComputation.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/DisplayLimits.h"
 #include "core/engine/EngineMath.h"

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/base/LibrarySettings.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipClasses.h"
-#include "core/engine/ClockComputation.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/FrameCycles.h"

@@ -1,12 +1,8 @@
 #include "core/engine/ClockComputation.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "core/base/LibrarySettings.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
-#include "core/engine/RegisterDecoders.h"
 #include "core/engine/SingleWireCodes.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "core/base/DebugLog.h"
-#include "core/engine/ClockComputation.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/protocol/ByteWriter.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/engine/BitTimingComputation.h"
-#include "core/engine/ClockComputation.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/FrameCycles.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/base/LibrarySettings.h"
-#include "core/engine/ClockComputation.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/FrameCycles.h"
