@@ -9,21 +9,23 @@
 
 namespace {
 
-int32_t Reg(const StructDispParam& d, int colour, int k) {
+// Entry k of one colour's driver-register table (0 red, 1 green, 2 blue).
+int32_t ColourReg(const StructDispParam& d, int colour, int k) {
   if (colour == 0) return d.tbl_DriverRegRed[k];
   if (colour == 1) return d.tbl_DriverRegGreen[k];
   return d.tbl_DriverRegBlue[k];
 }
-int32_t R(const StructDispParam& d, int k) { return d.tbl_DriverRegRed[k]; }
-int32_t G(const StructDispParam& d, int k) { return d.tbl_DriverRegGreen[k]; }
-int32_t B(const StructDispParam& d, int k) { return d.tbl_DriverRegBlue[k]; }
+int32_t RedReg(const StructDispParam& d, int k) { return d.tbl_DriverRegRed[k]; }
+int32_t GreenReg(const StructDispParam& d, int k) { return d.tbl_DriverRegGreen[k]; }
+int32_t BlueReg(const StructDispParam& d, int k) { return d.tbl_DriverRegBlue[k]; }
 int32_t LowByte(int32_t v) { return v & 0xFF; }
 bool Bit(int32_t v, int bit) { return ((v >> bit) & 1) != 0; }
 
 // The largest of a field of entry k over the three colour tables.
 template <typename Field>
 int32_t MaxOfEntry(const StructDispParam& d, int k, Field field) {
-  return std::max({field(Reg(d, 0, k)), field(Reg(d, 1, k)), field(Reg(d, 2, k))});
+  return std::max(
+      {field(ColourReg(d, 0, k)), field(ColourReg(d, 1, k)), field(ColourReg(d, 2, k))});
 }
 
 struct Dividers {
@@ -114,17 +116,17 @@ int32_t V74(const StructDispParam&) { return 74; }
 int32_t V525(const StructDispParam& d) {
   constexpr int32_t kWide[] = {1023, 4092, 16368, 65536};
   constexpr int32_t kNarrow[] = {63, 252, 1008, 4096};
-  const int sel = (R(d, 0) >> 11) & 3;
-  return Bit(R(d, 0), 13) ? kNarrow[sel] : kWide[sel];
+  const int sel = (RedReg(d, 0) >> 11) & 3;
+  return Bit(RedReg(d, 0), 13) ? kNarrow[sel] : kWide[sel];
 }
 int32_t V526(const StructDispParam& d) {
-  const bool b6 = Bit(R(d, 0), 6), b7 = Bit(R(d, 0), 7);
+  const bool b6 = Bit(RedReg(d, 0), 6), b7 = Bit(RedReg(d, 0), 7);
   if (!b6 && !b7) return 1025;
   if (b6 && b7) return 257;
   return 513;
 }
 int32_t V530(const StructDispParam& d) {
-  const bool b6 = Bit(R(d, 0), 6), b10 = Bit(R(d, 1), 10);
+  const bool b6 = Bit(RedReg(d, 0), 6), b10 = Bit(RedReg(d, 1), 10);
   if (!b6 && !b10) return 513;
   if (b6 && b10) return 129;
   return 257;
@@ -132,32 +134,32 @@ int32_t V530(const StructDispParam& d) {
 int32_t V1048(const StructDispParam& d) {
   constexpr int32_t kPlain[] = {1027, 515, 259, 131};
   constexpr int32_t kLong[] = {1041, 529, 273, 145};
-  const int sel = (R(d, 0) >> 13) & 3;
-  return Bit(R(d, 3), 3) ? kLong[sel] : kPlain[sel];
+  const int sel = (RedReg(d, 0) >> 13) & 3;
+  return Bit(RedReg(d, 3), 3) ? kLong[sel] : kPlain[sel];
 }
 int32_t V1049(const StructDispParam& d) {
   constexpr int32_t kV[] = {67, 515, 259, 131};
-  return kV[(R(d, 0) >> 13) & 3];
+  return kV[(RedReg(d, 0) >> 13) & 3];
 }
-int32_t V1050(const StructDispParam& d) { return (R(d, 0) & 0x6000) == 0x4000 ? 257 : 129; }
+int32_t V1050(const StructDispParam& d) { return (RedReg(d, 0) & 0x6000) == 0x4000 ? 257 : 129; }
 int32_t V1150(const StructDispParam& d) {
   constexpr int32_t kV[] = {36, 132, 20, 68, 20, 68, 12, 36};
-  return kV[(R(d, 0) >> 5) & 7];
+  return kV[(RedReg(d, 0) >> 5) & 7];
 }
 int32_t V1151(const StructDispParam& d) {
   constexpr int32_t kPlain[] = {526, 270, 263, 135};
   constexpr int32_t kLong[] = {528, 272, 264, 136};
-  const int sel = (R(d, 0) >> 6) & 3;
-  return Bit(R(d, 0), 9) ? kLong[sel] : kPlain[sel];
+  const int sel = (RedReg(d, 0) >> 6) & 3;
+  return Bit(RedReg(d, 0), 9) ? kLong[sel] : kPlain[sel];
 }
 int32_t V1680(const StructDispParam& d) {
   constexpr int32_t kV[] = {1041, 529, 273, 145};
-  return kV[(R(d, 0) >> 11) & 3];
+  return kV[(RedReg(d, 0) >> 11) & 3];
 }
 int32_t V1700(const StructDispParam& d) {
   constexpr int32_t kH[] = {512, 256, 128, 64};
-  const int32_t h = kH[(R(d, 0) >> 11) & 3];
-  return 17 + (Bit(R(d, 2), 2) ? h : 2 * h);
+  const int32_t h = kH[(RedReg(d, 0) >> 11) & 3];
+  return 17 + (Bit(RedReg(d, 2), 2) ? h : 2 * h);
 }
 int32_t V1701(const StructDispParam& d) {
   constexpr int32_t kW[] = {1024, 512, 256, 128};
@@ -168,11 +170,11 @@ int32_t V1701(const StructDispParam& d) {
       {6, 2, 0, 3, 4, 0, 0, 0},
       {12, 4, 0, 5, 6, 8, 10, 0},
   };
-  const int sel = (R(d, 0) >> 12) & 3;
-  if (Bit(R(d, 2), 15)) {
-    return 17 + kShortW[sel] + kD[(R(d, 0) >> 14) & 3][(R(d, 4) >> 12) & 7];
+  const int sel = (RedReg(d, 0) >> 12) & 3;
+  if (Bit(RedReg(d, 2), 15)) {
+    return 17 + kShortW[sel] + kD[(RedReg(d, 0) >> 14) & 3][(RedReg(d, 4) >> 12) & 7];
   }
-  const int32_t w = Bit(R(d, 2), 2) ? kW[sel] / 2 : kW[sel];
+  const int32_t w = Bit(RedReg(d, 2), 2) ? kW[sel] / 2 : kW[sel];
   return 17 + w;
 }
 
@@ -198,7 +200,7 @@ int32_t FieldW281(int32_t y) {
 
 int32_t Base1702(const StructDispParam& d) {
   constexpr int32_t kB[] = {520, 264, 136, 72};
-  return kB[(R(d, 0) >> 12) & 3];
+  return kB[(RedReg(d, 0) >> 12) & 3];
 }
 
 // Grey clock count of the PWM-pattern chips' line.
@@ -208,55 +210,57 @@ bool PwmLineCount(int code, const StructDispParam& d, int32_t& g) {
   auto m9 = [&] { return MaxOfEntry(d, 9, [](int32_t x) { return x & 15; }); };
   switch (code) {
     case 1:
-      g = 4 * LowByte(R(d, 7)) + 2 * ((R(d, 10) & 31) + (R(d, 9) & 31) + (R(d, 11) & 15)) + 1;
+      g = 4 * LowByte(RedReg(d, 7)) +
+          2 * ((RedReg(d, 10) & 31) + (RedReg(d, 9) & 31) + (RedReg(d, 11) & 15)) + 1;
       return true;
     case 274:
     case 781:
-      g = 4 * LowByte(R(d, 7)) + 2 * ((R(d, 14) & 31) + (R(d, 13) & 31) + (R(d, 15) & 15)) + 1;
+      g = 4 * LowByte(RedReg(d, 7)) +
+          2 * ((RedReg(d, 14) & 31) + (RedReg(d, 13) & 31) + (RedReg(d, 15) & 15)) + 1;
       return true;
     case 261: {
       int32_t q = 0, a = 0, dd = 0;
       for (int k : {4, 6, 8}) {
-        const uint32_t bk = static_cast<uint32_t>(B(d, k));
-        q = std::max(q, static_cast<int32_t>(((bk << 3) & 0x3F) | ((G(d, k) >> 14) & 3)));
-        a = std::max(a, (G(d, k) >> 9) & 31);
+        const uint32_t bk = static_cast<uint32_t>(BlueReg(d, k));
+        q = std::max(q, static_cast<int32_t>(((bk << 3) & 0x3F) | ((GreenReg(d, k) >> 14) & 3)));
+        a = std::max(a, (GreenReg(d, k) >> 9) & 31);
       }
-      for (int k : {5, 7, 9}) dd = std::max(dd, B(d, k) & 15);
-      g = 4 * (R(d, 1) & 0x7F) + 2 * (dd + a + q) + 1;
+      for (int k : {5, 7, 9}) dd = std::max(dd, BlueReg(d, k) & 15);
+      g = 4 * (RedReg(d, 1) & 0x7F) + 2 * (dd + a + q) + 1;
       return true;
     }
     case 275:
     case 276:
     case 277:
     case 282:
-      g = 4 * LowByte(R(d, 5)) + 2 * (m7() + m9() + m8()) + 1;
+      g = 4 * LowByte(RedReg(d, 5)) + 2 * (m7() + m9() + m8()) + 1;
       return true;
     case 283:
-      g = 4 * LowByte(R(d, 5)) + 2 * (m7() + 2 * m9() + m8()) + 1;
+      g = 4 * LowByte(RedReg(d, 5)) + 2 * (m7() + 2 * m9() + m8()) + 1;
       return true;
     case 1053:
     case 1056: {
       int32_t best = 0;
       for (int c = 0; c < 3; ++c) {
-        const int32_t v =
-            (Reg(d, c, 9) & 3) + 2 * ((Reg(d, c, 14) & 31) + 2 * LowByte(Reg(d, c, 8)) +
-                                      (Reg(d, c, 13) & 31) + (Reg(d, c, 15) & 15));
+        const int32_t v = (ColourReg(d, c, 9) & 3) +
+                          2 * ((ColourReg(d, c, 14) & 31) + 2 * LowByte(ColourReg(d, c, 8)) +
+                               (ColourReg(d, c, 13) & 31) + (ColourReg(d, c, 15) & 15));
         best = c == 0 ? v : std::max(best, v);
       }
       g = 3 + best;
       return true;
     }
     case 1300: {
-      const int32_t b = TruncToInt(1024.0 / Pow2((R(d, 4) >> 2) & 3));
+      const int32_t b = TruncToInt(1024.0 / Pow2((RedReg(d, 4) >> 2) & 3));
       g = b + 2 * MaxOfEntry(d, 1, [](int32_t x) { return x & 31; }) + 16;
       return true;
     }
     case 1301: {
-      const int32_t b = TruncToInt(1024.0 / Pow2(R(d, 1) & 3));
+      const int32_t b = TruncToInt(1024.0 / Pow2(RedReg(d, 1) & 3));
       int32_t c = 0;
       for (int col = 0; col < 3; ++col) {
-        const int32_t v =
-            (Reg(d, col, 4) & 31) + 2 * ((Reg(d, col, 5) >> 4) & 15) + (Reg(d, col, 2) & 31);
+        const int32_t v = (ColourReg(d, col, 4) & 31) + 2 * ((ColourReg(d, col, 5) >> 4) & 15) +
+                          (ColourReg(d, col, 2) & 31);
         c = col == 0 ? v : std::max(c, v);
       }
       g = b + 2 * (c + 8);
@@ -272,13 +276,13 @@ int32_t LinePeriod280(const StructBoardParam& board, const StructDispParam& d, b
   const int32_t clockDivider = inDclk ? n.nD : n.nG;
   const float xf = std::ceil(79166.664f / static_cast<float>(OrOne(clockDivider)) / 1000.0f);
   const int32_t x = std::max(1, TruncToInt(xf));
-  const int32_t t = (R(d, 3) >> 2) & 3;
+  const int32_t t = (RedReg(d, 3) >> 2) & 3;
   const int32_t f = t == 1 ? 75 : t == 2 ? 139 : 43;
   int32_t g = inDclk ? ToD(f, n) : f;
-  if (R(d, 16) != 0) {
+  if (RedReg(d, 16) != 0) {
     g = g + x;
   } else {
-    const int32_t rows = Bit(R(d, 3), 1) ? 64 : 32;
+    const int32_t rows = Bit(RedReg(d, 3), 1) ? 64 : 32;
     const int32_t m = DivOr1(FrameBudget(d, 840, inDclk), ScanCount(board) * rows);
     g = x + g < m ? m : x + g;
   }
@@ -287,44 +291,45 @@ int32_t LinePeriod280(const StructBoardParam& board, const StructDispParam& d, b
 
 int32_t LinePeriod281(const StructBoardParam& board, const StructDispParam& d, bool inDclk) {
   const float rho = GetGclkDivider(board, d);
-  if (R(d, 16) != 0) {
+  if (RedReg(d, 16) != 0) {
     int32_t p = 0;
     for (int c = 0; c < 3; ++c) {
-      const int32_t x2 = Reg(d, c, 2), x3 = Reg(d, c, 3);
+      const int32_t x2 = ColourReg(d, c, 2), x3 = ColourReg(d, c, 3);
       const int32_t v = FieldW281(x3) + ((x2 >> 4) & 31) + ((x2 >> 9) & 7) + ((x3 >> 4) & 31);
       p = c == 0 ? v : std::max(p, v);
     }
     if (inDclk) return TruncToInt(static_cast<float>(p) / UsableRatio(rho) + 2.0f);
     return TruncToInt(static_cast<float>(p) + 2.0f * rho);
   }
-  const int32_t rows = Bit(R(d, 3), 1) ? 64 : 32;
+  const int32_t rows = Bit(RedReg(d, 3), 1) ? 64 : 32;
   const int32_t r = DivOr1(FrameBudget(d, 840, true), rows * ScanCount(board));
   if (inDclk) return r;
   return TruncToInt(static_cast<float>(r) * rho);
 }
 
 int32_t RowsOf1054(int code, const StructDispParam& d) {
-  const int32_t t = (R(d, 1) >> 6) & 3;
+  const int32_t t = (RedReg(d, 1) >> 6) & 3;
   if (t == 2) return 32;
   if (code == 1055 && t == 3) return 128;
   return 64;
 }
 
-int32_t GclkPerDclk1054(const StructDispParam& d) { return ((R(d, 5) >> 5) & 7) + 1; }
+int32_t GclkPerDclk1054(const StructDispParam& d) { return ((RedReg(d, 5) >> 5) & 7) + 1; }
 
 int32_t LitCount1054(int code, const StructDispParam& d) {
   constexpr int32_t k1054[] = {128, 256, 512, 1024};
   constexpr int32_t k1055[] = {64, 128, 256, 512};
-  const int sel = (R(d, 5) >> 3) & 3;
+  const int sel = (RedReg(d, 5) >> 3) & 3;
   return code == 1054 ? k1054[sel] : k1055[sel];
 }
 
 int32_t LinePeriod1220(const StructBoardParam& board, const StructDispParam& d, bool inDclk) {
-  const int32_t q = (R(d, 4) & 7) + 1;
+  const int32_t q = (RedReg(d, 4) & 7) + 1;
   const int32_t s = ScanCount(board);
-  int32_t c =
-      Sat(((R(d, 2) & 0x7F) * 4 + 4 + 2 * ((R(d, 3) & 15) + ((R(d, 3) >> 4) & 15)) + 4) / q +
-          int64_t(d.nLineBlankLen));
+  int32_t c = Sat(
+      ((RedReg(d, 2) & 0x7F) * 4 + 4 + 2 * ((RedReg(d, 3) & 15) + ((RedReg(d, 3) >> 4) & 15)) + 4) /
+          q +
+      int64_t(d.nLineBlankLen));
   const int32_t budget = FrameBudget(d, 843, true);
   if (Div64Or1(budget, int64_t(c) * s) > 64) c = DivOr1(budget, s * 64);
   return inDclk ? c : Sat(int64_t(q) * c);
@@ -333,11 +338,11 @@ int32_t LinePeriod1220(const StructBoardParam& board, const StructDispParam& d, 
 // Chips 1230-1233 fit at most 64 scans in a frame: a shorter line stretches
 // to fill the frame and the chip's lit-time register (entry 2) follows.
 int32_t LinePeriodDp3264(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
-  const int32_t q = (R(d, 4) & 7) + 1;
+  const int32_t q = (RedReg(d, 4) & 7) + 1;
   const int32_t s = ScanCount(board);
   const int32_t L = d.nLineBlankLen;
-  const int32_t b = 2 * ((R(d, 3) & 15) + ((R(d, 3) >> 4) & 15)) + 4;
-  int32_t period = Sat(((R(d, 2) & 0x7F) * 4 + 4 + b) / q + int64_t(L));
+  const int32_t b = 2 * ((RedReg(d, 3) & 15) + ((RedReg(d, 3) >> 4) & 15)) + 4;
+  int32_t period = Sat(((RedReg(d, 2) & 0x7F) * 4 + 4 + b) / q + int64_t(L));
   const int32_t budget = FrameBudget(d, 913, true);
   if (Div64Or1(budget, int64_t(period) * s) > 64) {
     period = DivOr1(budget, s * 64);
@@ -355,33 +360,33 @@ bool LitGclkValue(int code, const StructDispParam& d, int32_t& value) {
     case 1:
     case 274:
     case 781:
-      value = 4 * LowByte(R(d, 7));
+      value = 4 * LowByte(RedReg(d, 7));
       return true;
     case 261:
-      value = 4 * (R(d, 1) & 0x7F);
+      value = 4 * (RedReg(d, 1) & 0x7F);
       return true;
     case 275:
     case 276:
     case 277:
     case 282:
     case 283:
-      value = 4 * LowByte(R(d, 5));
+      value = 4 * LowByte(RedReg(d, 5));
       return true;
     case 1053:
     case 1056:
-      value = 4 * LowByte(R(d, 8)) + (R(d, 9) & 3) + 3;
+      value = 4 * LowByte(RedReg(d, 8)) + (RedReg(d, 9) & 3) + 3;
       return true;
     case 1300:
-      value = TruncToInt(1024.0 / Pow2((R(d, 4) >> 2) & 3));
+      value = TruncToInt(1024.0 / Pow2((RedReg(d, 4) >> 2) & 3));
       return true;
     case 1301:
-      value = TruncToInt(1024.0 / Pow2(R(d, 1) & 3));
+      value = TruncToInt(1024.0 / Pow2(RedReg(d, 1) & 3));
       return true;
     case 1702:
       value = Base1702(d);
       return true;
     case 281:
-      value = FieldW281(G(d, 3));
+      value = FieldW281(GreenReg(d, 3));
       return true;
     default:
       return false;
@@ -396,34 +401,35 @@ float GetGclkDivider(const StructBoardParam& board, const StructDispParam& d) {
     case 1:
     case 274:
     case 781:
-      return PllRatio(R(d, 5), R(d, 6), DclkOfIndex(d.uDclk));
+      return PllRatio(RedReg(d, 5), RedReg(d, 6), DclkOfIndex(d.uDclk));
     case 261:
-      return PllRatio(R(d, 0), G(d, 0), DclkOfIndex(d.uDclk));
+      return PllRatio(RedReg(d, 0), GreenReg(d, 0), DclkOfIndex(d.uDclk));
     case 275:
     case 276:
-      return PllRatio(R(d, 3), R(d, 4), DclkOfIndex(d.uDclk));
+      return PllRatio(RedReg(d, 3), RedReg(d, 4), DclkOfIndex(d.uDclk));
     case 277:
     case 282: {
-      int32_t m = R(d, 4) & 3;
+      int32_t m = RedReg(d, 4) & 3;
       if (m == 3) m = 4;
       // A zero denominator counts as 1, as the other chips' fields do.
-      const int32_t den = OrOne((m * (R(d, 2) & 31)) & 0xFF);
-      return static_cast<float>(R(d, 3) & 31) / static_cast<float>(den);
+      const int32_t den = OrOne((m * (RedReg(d, 2) & 31)) & 0xFF);
+      return static_cast<float>(RedReg(d, 3) & 31) / static_cast<float>(den);
     }
     case 281: {
-      const int32_t t = (R(d, 13) >> 8) & 3;
+      const int32_t t = (RedReg(d, 13) >> 8) & 3;
       const int32_t q = t == 2 ? 2 : t == 3 ? 4 : 1;
-      return static_cast<float>(OrOne(R(d, 12) & 31)) /
-             static_cast<float>(OrOne(R(d, 13) & 31) * q);
+      return static_cast<float>(OrOne(RedReg(d, 12) & 31)) /
+             static_cast<float>(OrOne(RedReg(d, 13) & 31) * q);
     }
     case 283:
-      return static_cast<float>(OrOne((R(d, 2) >> 3) & 31)) /
-             static_cast<float>(OrOne((R(d, 2) >> 1) & 3));
+      return static_cast<float>(OrOne((RedReg(d, 2) >> 3) & 31)) /
+             static_cast<float>(OrOne((RedReg(d, 2) >> 1) & 3));
     case 1053:
     case 1056: {
-      const int32_t t = R(d, 6) & 3;
+      const int32_t t = RedReg(d, 6) & 3;
       const int32_t q = t == 2 ? 2 : t == 3 ? 4 : 1;
-      return static_cast<float>(OrOne(R(d, 5) & 31)) / static_cast<float>(OrOne(R(d, 4) & 31) * q);
+      return static_cast<float>(OrOne(RedReg(d, 5) & 31)) /
+             static_cast<float>(OrOne(RedReg(d, 4) & 31) * q);
     }
     case 1054:
     case 1055:
@@ -433,18 +439,19 @@ float GetGclkDivider(const StructBoardParam& board, const StructDispParam& d) {
     case 1231:
     case 1232:
     case 1233:
-      return static_cast<float>((R(d, 4) & 7) + 1);
+      return static_cast<float>((RedReg(d, 4) & 7) + 1);
     case 1300: {
-      const int32_t r8 = R(d, 8);
+      const int32_t r8 = RedReg(d, 8);
       return static_cast<float>(((r8 >> 1) & 7) + 9) / (Pow2((r8 >> 6) & 3) * Pow2((r8 >> 4) & 3));
     }
     case 1301: {
-      const int32_t r13 = R(d, 13);
+      const int32_t r13 = RedReg(d, 13);
       auto u = [](int32_t x) { return (x & 3) == 1 ? 2.0f : (x & 3) == 2 ? 4.0f : 1.0f; };
       return static_cast<float>(((r13 >> 1) & 7) + 9) / (u(r13 >> 6) * u(r13 >> 4));
     }
     case 1702:
-      return static_cast<float>((R(d, 4) & 15) + 1) / static_cast<float>(((R(d, 4) >> 6) & 3) + 1);
+      return static_cast<float>((RedReg(d, 4) & 15) + 1) /
+             static_cast<float>(((RedReg(d, 4) >> 6) & 3) + 1);
     default:
       return 1.0f;
   }
@@ -499,7 +506,7 @@ int GetLitPeriod(const StructBoardParam& board, const StructDispParam& d, int in
     return dclk ? ToD(v, DividersOf(d)) : v;
   }
   if (code == 280) {
-    const int32_t t = (R(d, 3) >> 2) & 3;
+    const int32_t t = (RedReg(d, 3) >> 2) & 3;
     const int32_t f = t == 1 ? 75 : t == 2 ? 139 : 43;
     return dclk ? ToD(f, DividersOf(d)) : f;
   }
@@ -508,9 +515,9 @@ int GetLitPeriod(const StructBoardParam& board, const StructDispParam& d, int in
     return dclk ? h / GclkPerDclk1054(d) : h;
   }
   if (code == 1220 || IsDp3264Group(code)) {
-    const int32_t v = 4 * (R(d, 2) & 0x7F) + 4;
+    const int32_t v = 4 * (RedReg(d, 2) & 0x7F) + 4;
     if (!dclk) return v;
-    return TruncToInt(static_cast<float>(v) / static_cast<float>((R(d, 4) & 7) + 1));
+    return TruncToInt(static_cast<float>(v) / static_cast<float>((RedReg(d, 4) & 7) + 1));
   }
   return 0;
 }
@@ -519,10 +526,10 @@ int GetRefreshMultiple(const StructBoardParam& board, StructDispParam& d) {
   const int code = board.icType;
   switch (code) {
     case 1:
-      return (R(d, 3) & 0x7F) + 1;
+      return (RedReg(d, 3) & 0x7F) + 1;
     case 280:
     case 281:
-      return Bit(R(d, 3), 1) ? 64 : 32;
+      return Bit(RedReg(d, 3), 1) ? 64 : 32;
     case 1054:
     case 1055:
       return RowsOf1054(code, d);
@@ -544,12 +551,12 @@ namespace {
 int64_t GrayLevelCount64(const StructBoardParam& board, StructDispParam& d) {
   const int code = board.icType;
   auto c = [&] { return int64_t(GetRefreshMultiple(board, d)); };
-  const int32_t r0 = R(d, 0);
+  const int32_t r0 = RedReg(d, 0);
   switch (code) {
     case 1:
-      return ((R(d, 3) & 0x7F) + 1) * 4 * LowByte(R(d, 7));
+      return ((RedReg(d, 3) & 0x7F) + 1) * 4 * LowByte(RedReg(d, 7));
     case 261:
-      return ((B(d, 0) & 0x7F) + 1) * 4 * (R(d, 1) & 0x7F);
+      return ((BlueReg(d, 0) & 0x7F) + 1) * 4 * (RedReg(d, 1) & 0x7F);
     case 271:
     case 272:
     case 783:
@@ -559,21 +566,21 @@ int64_t GrayLevelCount64(const StructBoardParam& board, StructDispParam& d) {
       return c() * 64;
     case 274:
     case 781:
-      return (4 * c() - 4) * LowByte(R(d, 7));
+      return (4 * c() - 4) * LowByte(RedReg(d, 7));
     case 275:
     case 276:
-      return (4 * c() - 4) * LowByte(R(d, 5));
+      return (4 * c() - 4) * LowByte(RedReg(d, 5));
     case 277:
     case 282:
     case 283:
-      return 4 * c() * LowByte(R(d, 5));
+      return 4 * c() * LowByte(RedReg(d, 5));
     case 1053:
     case 1056:
-      return (4 * c() - 4) * LowByte(R(d, 8));
+      return (4 * c() - 4) * LowByte(RedReg(d, 8));
     case 280:
     case 281: {
-      const int32_t m = Bit(R(d, 3), 1) ? 2 : 1;
-      const int32_t t = (R(d, 3) >> 2) & 3;
+      const int32_t m = Bit(RedReg(d, 3), 1) ? 2 : 1;
+      const int32_t t = (RedReg(d, 3) >> 2) & 3;
       if (code == 280) return (t == 1 ? 4096 : t == 2 ? 8192 : 2048) * m;
       return (t == 0 ? 2048 : t == 2 ? 8192 : 4096) * m;
     }
@@ -605,16 +612,16 @@ int64_t GrayLevelCount64(const StructBoardParam& board, StructDispParam& d) {
       return board.scanNum > 32 ? n / 2 : n;
     }
     case 1220:
-      return c() * (4 * (R(d, 2) & 0x7F) + 4);
+      return c() * (4 * (RedReg(d, 2) & 0x7F) + 4);
     case 1230:
     case 1231:
     case 1232:
     case 1233:
-      return 4 * ((R(d, 2) & 0x3F) + 1) * ((R(d, 1) & 0x3F) + 1);
+      return 4 * ((RedReg(d, 2) & 0x3F) + 1) * ((RedReg(d, 1) & 0x3F) + 1);
     case 1300:
-      return (c() - 1) * TruncToInt(1024.0 / Pow2((R(d, 4) >> 2) & 3));
+      return (c() - 1) * TruncToInt(1024.0 / Pow2((RedReg(d, 4) >> 2) & 3));
     case 1301:
-      return (c() - 1) * TruncToInt(1024.0 / Pow2(R(d, 1) & 3));
+      return (c() - 1) * TruncToInt(1024.0 / Pow2(RedReg(d, 1) & 3));
     case 1680: {
       constexpr int32_t kCount[] = {65536, 32768, 16384, 8192, 4096, 2048, 1024, 1024};
       return kCount[(r0 >> 13) & 7];
@@ -622,11 +629,11 @@ int64_t GrayLevelCount64(const StructBoardParam& board, StructDispParam& d) {
     case 1700:
     case 1701: {
       constexpr int32_t kCount[] = {65536, 32768, 16384, 8192};
-      return kCount[(R(d, 1) & 0xC) >> 2];
+      return kCount[(RedReg(d, 1) & 0xC) >> 2];
     }
     case 1702: {
       constexpr int32_t kBase[] = {512, 256, 128, 64};
-      return (Bit(R(d, 5), 2) ? 2 : 1) * c() * kBase[(r0 >> 12) & 3];
+      return (Bit(RedReg(d, 5), 2) ? 2 : 1) * c() * kBase[(r0 >> 12) & 3];
     }
     default:
       return d.nGray;
