@@ -10,6 +10,9 @@
 // Capacity of the per-sub-frame tables of StructBitTiming.
 inline constexpr int kMaxSubframes = 128;
 
+// The widest load a card takes, in pixels.
+inline constexpr int32_t kMaxLoadWidth = 1024;
+
 // The four optional outputs of a timing computation; a null pointer skips
 // that output, and an output a path does not write keeps the caller's value.
 struct DispLimitOutputs {
@@ -24,3 +27,10 @@ struct DispLimitOutputs {
 int HorizontalPortCount(const StructDispParam& disp);
 // Port rows the card's port count allows (0 when there is no horizontal port).
 int MaxPortRows(const StructBoardParam& board, const StructDispParam& disp);
+
+// Writes the width and height limits of a multiplexed load: the chain of
+// widthBase outputs (at most 256) shared by the breaks, times the ports side
+// by side, and the port rows times the breaks (times the scans for data type
+// 0; other data types carry three scans in a width instead).
+void WriteLoadLimits(const StructBoardParam& board, const StructDispParam& disp, int32_t widthBase,
+                     const DispLimitOutputs& out);
