@@ -12,9 +12,31 @@
 
 namespace {
 
-// Grey levels of chips 1054 and 1055 count in whole powers of two from 4096.
+// How the bit count export reads a chip's grey level count, by chip code; a
+// code without a row takes the count as it is.
+enum class GrayCountSteps : uint8_t { AsCounted, PowersOfTwoFrom4096 };
+
+struct GrayCountRow {
+  int code;
+  GrayCountSteps steps;
+};
+
+constexpr GrayCountRow kGrayCountRows[] = {
+    {1054, GrayCountSteps::PowersOfTwoFrom4096},
+    {1055, GrayCountSteps::PowersOfTwoFrom4096},
+};
+
+GrayCountSteps GrayCountStepsOf(int icType) {
+  for (const GrayCountRow& row : kGrayCountRows) {
+    if (row.code == icType) return row.steps;
+  }
+  return GrayCountSteps::AsCounted;
+}
+
+// Such a count is raised to the first of 4096, 8192, .. 32768 above it, else
+// to 65536.
 int32_t RaisedGrayCount(int icType, int32_t n) {
-  if (icType != 1054 && icType != 1055) return n;
+  if (GrayCountStepsOf(icType) == GrayCountSteps::AsCounted) return n;
   for (int32_t step : {4096, 8192, 16384, 32768}) {
     if (n < step) return step;
   }

@@ -17,13 +17,19 @@ struct MosRegRow {
 };
 constexpr MosRegRow kMosRegDefaults[] = {{3, 13}, {10, 50}, {11, 40}, {16, 10}};
 
+// What a row's chips do after the row is written: nothing, write the refresh
+// count into entry 1, or choose the grey depth of entry 1.
+enum class PostStep : uint8_t { None, RefreshCount, GreyDepth };
+
 // Default register rows, one word per token in sending order: "a/b/c" gives
-// red/green/blue when the colours differ, s is the board's scanNum. Codes
-// 1231/1232 (entries 1 and 2) and 1301 (entry 1) hold the starting values
-// that their post-steps adjust.
+// red/green/blue when the colours differ, s is the board's scanNum. A row with
+// a post step holds starting values that the step adjusts (entries 1 and 2 for
+// the refresh count, entry 1 for the grey depth).
+
 struct DefaultRowText {
   std::vector<int> codes;
   const char* words;
+  PostStep post = PostStep::None;
 };
 
 const std::vector<DefaultRowText>& DefaultRowTexts() {
@@ -114,9 +120,12 @@ const std::vector<DefaultRowText>& DefaultRowTexts() {
        "0D08/0D12/0D18 1100"},
       {{1231, 1232},
        "01FF+s 033F 041F 0505/0504/0504 0642 0700 08BF 0960 0ABF 0B88/0B8B/0B91 0C98 "
-       "0D48/0D52/0D58 1100"},
+       "0D48/0D52/0D58 1100",
+       PostStep::RefreshCount},
       {{1300}, "s-1 0185 02BF 03A0 040E 05AE 062D 070C 0852 0901 0A10 0C00"},
-      {{1301}, "s-1 018F 0201 03BF 0464 0517 0620 0721 083D 0900 0A04 0B08 0C00 0D6E 0E00"},
+      {{1301},
+       "s-1 018F 0201 03BF 0464 0517 0620 0721 083D 0900 0A04 0B08 0C00 0D6E 0E00",
+       PostStep::GreyDepth},
       {{1664}, "A63F"},
       {{1680}, "3FEA+(s<<7) 1A93"},
       {{1700}, "57FF F28D/328D/D28D 1C61 1800"},
@@ -146,6 +155,7 @@ struct WordExpr {
 
 struct DefaultRow {
   std::vector<int> codes;
+  PostStep post;
   // One expression per colour (red, green, blue) for each word.
   std::vector<std::array<WordExpr, 3>> words;
 };
@@ -219,7 +229,7 @@ const std::vector<DefaultRow>& DefaultRows() {
   static const std::vector<DefaultRow> rows = [] {
     std::vector<DefaultRow> parsed;
     for (const DefaultRowText& text : DefaultRowTexts()) {
-      parsed.push_back({text.codes, ParseWords(text.words)});
+      parsed.push_back({text.codes, text.post, ParseWords(text.words)});
     }
     return parsed;
   }();
@@ -270,7 +280,7 @@ int32_t* Table(StructDispParam& disp, int colour) {
   return disp.tbl_DriverRegBlue;
 }
 
-// The refresh count of chips 1231/1232 goes into the low 7 bits of entry 1.
+// The refresh count goes into the low 7 bits of entry 1.
 void ApplyRefreshCount(const StructBoardParam& board, StructDispParam& disp) {
   const int n = GetRefreshMultiple(board, disp);
   for (int c = 0; c < 3; ++c) {
@@ -279,8 +289,8 @@ void ApplyRefreshCount(const StructBoardParam& board, StructDispParam& disp) {
   }
 }
 
-// Chip 1301 selects its grey depth in entry 1 from the count that the
-// starting entry gives.
+// The grey depth in entry 1 is chosen from the count that the starting entry
+// gives.
 void ApplyGreyDepth(const StructBoardParam& board, StructDispParam& disp) {
   const int count = GetGrayLevelCount(board, disp);
   int bits = 0;
@@ -318,6 +328,14 @@ void SetDefaultDriverRegisters(const StructBoardParam& board, StructDispParam& d
   for (size_t i = 0; i < row->words.size() && i < 64; ++i) {
     for (int c = 0; c < 3; ++c) Table(disp, c)[i] = Evaluate(row->words[i][c], s);
   }
-  if (board.icType == 1231 || board.icType == 1232) ApplyRefreshCount(board, disp);
-  if (board.icType == 1301) ApplyGreyDepth(board, disp);
+  switch (row->post) {
+    case PostStep::None:
+      break;
+    case PostStep::RefreshCount:
+      ApplyRefreshCount(board, disp);
+      break;
+    case PostStep::GreyDepth:
+      ApplyGreyDepth(board, disp);
+      break;
+  }
 }

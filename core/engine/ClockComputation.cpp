@@ -28,6 +28,7 @@ enum ClockFlag : uint8_t {
   kSingleWireFlag = 8,
   kClearOptA = 16,
   kSerialColour = 32,
+  kNoRowLines = 64,  // the row-address lines stay out of the signal masks
 };
 
 // One chip's clock step. Which columns a group reads is the group's rule in
@@ -218,6 +219,7 @@ constexpr ClockStepRow kClockSteps[] = {
      .latchMode = 13,
      .signalMask = 0x6483,
      .signalMask3 = 0x0400,
+     .flags = kNoRowLines,
      .channels = 3,
      .clocksPerChip = 10},
     Wire(310, 1, 1, 0x3880, 0, 192, 16, 16, 0x0C00),
@@ -487,11 +489,12 @@ void ComputeClockParam(StructBoardParam& board, StructDispParam& disp, StructClo
     disp.uPhaseDCLK_2 = static_cast<uint8_t>(((n & 0xFF) >> 1) + disp.uPhaseDCLK);
   }
 
-  if (const ClockStepRow* row = FindClockStep(board.icType)) ApplyChipStep(*row, board, disp, clk);
+  const ClockStepRow* row = FindClockStep(board.icType);
+  if (row) ApplyChipStep(*row, board, disp, clk);
 
   // Common end.
   if (board.bJump && jumpFlag) clk.uSignalMask |= 0x4000;
   if (Settings().sysClockOption == 0) clk.uSignalMask2 = 0;
-  if (board.icType == 1280 || board.scanNum <= 1) return;
+  if ((row && (row->flags & kNoRowLines)) || board.scanNum <= 1) return;
   AddRowLines(board, clk);
 }

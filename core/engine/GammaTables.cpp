@@ -27,7 +27,26 @@ ColourTables PlaceTables(uint16_t* out) {
           out + (swapped ? 0 : 2) * kTableSize};
 }
 
-bool HasVendorLibrary(uint16_t icType) { return icType == 271 || icType == 272; }
+// Where a chip's gamma levels come from, by chip code; a code without a row
+// takes the custom tables or the own curve.
+enum class GammaSource : uint8_t { OwnOrCustom, VendorLibrary };
+
+struct GammaSourceRow {
+  int code;
+  GammaSource source;
+};
+
+constexpr GammaSourceRow kGammaSources[] = {
+    {271, GammaSource::VendorLibrary},
+    {272, GammaSource::VendorLibrary},
+};
+
+GammaSource GammaSourceOf(int icType) {
+  for (const GammaSourceRow& row : kGammaSources) {
+    if (row.code == icType) return row.source;
+  }
+  return GammaSource::OwnOrCustom;
+}
 
 // The vendor road: true when the library filled all three tables.
 bool BuildVendorTables(StructBoardParam& board, StructDispParam& disp, const StructGammaInfo& info,
@@ -91,7 +110,7 @@ void BuildGammaTables(StructBoardParam& board, StructDispParam& disp, const Stru
   const bool aligned = chip.lsbAligned(board);
   const ColourTables tables = PlaceTables(out);
 
-  if (HasVendorLibrary(board.icType)) {
+  if (GammaSourceOf(board.icType) == GammaSource::VendorLibrary) {
     if (BuildVendorTables(board, disp, info, gains, tables, chip)) return;
   } else if (info.uGammaType != 0) {
     std::copy_n(info.tbl_gammaR, kTableSize, tables.red);
