@@ -5,6 +5,7 @@
 #include "core/base/ExportGuard.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
+#include "core/engine/ChipRows.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/DisplayLimits.h"
 #include "core/engine/EngineMath.h"
@@ -16,27 +17,17 @@ namespace {
 // code without a row takes the count as it is.
 enum class GrayCountSteps : uint8_t { AsCounted, PowersOfTwoFrom4096 };
 
-struct GrayCountRow {
-  int code;
-  GrayCountSteps steps;
-};
-
-constexpr GrayCountRow kGrayCountRows[] = {
+constexpr ChipValue<GrayCountSteps> kGrayCountSteps[] = {
     {1054, GrayCountSteps::PowersOfTwoFrom4096},
     {1055, GrayCountSteps::PowersOfTwoFrom4096},
 };
 
-GrayCountSteps GrayCountStepsOf(int icType) {
-  for (const GrayCountRow& row : kGrayCountRows) {
-    if (row.code == icType) return row.steps;
-  }
-  return GrayCountSteps::AsCounted;
-}
-
 // Such a count is raised to the first of 4096, 8192, .. 32768 above it, else
 // to 65536.
 int32_t RaisedGrayCount(int icType, int32_t n) {
-  if (GrayCountStepsOf(icType) == GrayCountSteps::AsCounted) return n;
+  if (ChipColumn(kGrayCountSteps, icType, GrayCountSteps::AsCounted) == GrayCountSteps::AsCounted) {
+    return n;
+  }
   for (int32_t step : {4096, 8192, 16384, 32768}) {
     if (n < step) return step;
   }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/engine/CardFrameRate.h"
+#include "core/engine/ChipRows.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/FrameCycles.h"
@@ -106,10 +107,8 @@ constexpr TimingRow kTimingRows[] = {
 constexpr TimingRow kShiftTablesRow = {0, 0, TimingPath::ShiftTables};
 
 const TimingRow& TimingRowOf(int icType) {
-  for (const TimingRow& row : kTimingRows) {
-    if (icType >= row.first && icType <= row.last) return row;
-  }
-  return kShiftTablesRow;
+  const TimingRow* row = FindChipRow(kTimingRows, icType);
+  return row ? *row : kShiftTablesRow;
 }
 
 void FixedTiming3352(StructDispParam& disp, StructBitTiming& t) {

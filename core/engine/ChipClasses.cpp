@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/engine/ChipRows.h"
+
 namespace {
 
 enum class ChipClass : uint8_t { PlainShift, RegisterShift, Pwm };
@@ -47,10 +49,8 @@ constexpr ClassRange kClassRanges[] = {
 };
 
 bool InClass(int icType, ChipClass cls) {
-  for (const ClassRange& r : kClassRanges) {
-    if (icType >= r.first && icType <= r.last) return r.cls == cls;
-  }
-  return false;
+  const ClassRange* range = FindChipRow(kClassRanges, icType);
+  return range && range->cls == cls;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/engine/ClockComputation.h"
 
 #include "core/base/LibrarySettings.h"
+#include "core/engine/ChipRows.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/SingleWireCodes.h"
@@ -232,13 +233,6 @@ constexpr ClockStepRow kClockSteps[] = {
     Wire(1798, 0, 0, 0x0080, kWire | kClearOptA, 3, 0, 8),
     Wire(1850, 0, 0, 0x1880, kWire, 16, 16, 16),
 };
-
-const ClockStepRow* FindClockStep(int icType) {
-  for (const ClockStepRow& row : kClockSteps) {
-    if (row.code == icType) return &row;
-  }
-  return nullptr;
-}
 
 // Row-address lines in use, by the board's decoder code.
 enum class RowLines : uint8_t { ByScanFrom2, ByScanFrom8, FixedThree, Decoder8 };
@@ -489,7 +483,7 @@ void ComputeClockParam(StructBoardParam& board, StructDispParam& disp, StructClo
     disp.uPhaseDCLK_2 = static_cast<uint8_t>(((n & 0xFF) >> 1) + disp.uPhaseDCLK);
   }
 
-  const ClockStepRow* row = FindClockStep(board.icType);
+  const ClockStepRow* row = FindChipRow(kClockSteps, board.icType);
   if (row) ApplyChipStep(*row, board, disp, clk);
 
   // Common end.

@@ -6,6 +6,7 @@
 
 #include "core/base/DebugLog.h"
 #include "core/base/LibrarySettings.h"
+#include "core/engine/ChipRows.h"
 #include "core/engine/GammaCurve.h"
 #include "core/engine/GammaVendorLibrary.h"
 
@@ -31,22 +32,10 @@ ColourTables PlaceTables(uint16_t* out) {
 // takes the custom tables or the own curve.
 enum class GammaSource : uint8_t { OwnOrCustom, VendorLibrary };
 
-struct GammaSourceRow {
-  int code;
-  GammaSource source;
-};
-
-constexpr GammaSourceRow kGammaSources[] = {
+constexpr ChipValue<GammaSource> kGammaSources[] = {
     {271, GammaSource::VendorLibrary},
     {272, GammaSource::VendorLibrary},
 };
-
-GammaSource GammaSourceOf(int icType) {
-  for (const GammaSourceRow& row : kGammaSources) {
-    if (row.code == icType) return row.source;
-  }
-  return GammaSource::OwnOrCustom;
-}
 
 // The vendor road: true when the library filled all three tables.
 bool BuildVendorTables(StructBoardParam& board, StructDispParam& disp, const StructGammaInfo& info,
@@ -110,7 +99,8 @@ void BuildGammaTables(StructBoardParam& board, StructDispParam& disp, const Stru
   const bool aligned = chip.lsbAligned(board);
   const ColourTables tables = PlaceTables(out);
 
-  if (GammaSourceOf(board.icType) == GammaSource::VendorLibrary) {
+  if (ChipColumn(kGammaSources, board.icType, GammaSource::OwnOrCustom) ==
+      GammaSource::VendorLibrary) {
     if (BuildVendorTables(board, disp, info, gains, tables, chip)) return;
   } else if (info.uGammaType != 0) {
     std::copy_n(info.tbl_gammaR, kTableSize, tables.red);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/engine/ChipRows.h"
 #include "core/engine/EngineMath.h"
 
 namespace {
@@ -26,10 +27,8 @@ constexpr ChainRow kChainRows[] = {
 constexpr ChainRow kPlainChain = {0, false, false};
 
 const ChainRow& ChainRowOf(int icType) {
-  for (const ChainRow& row : kChainRows) {
-    if (row.code == icType) return row;
-  }
-  return kPlainChain;
+  const ChainRow* row = FindChipRow(kChainRows, icType);
+  return row ? *row : kPlainChain;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/engine/ChipRows.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/FrameCycles.h"
@@ -602,37 +603,30 @@ constexpr DecoderRow kDecoderRows[] = {
     {1702, Ratio1702, Line1702, GclkLit<Base1702>, RefreshByBudget<2839>, Grey1702},
 };
 
-const DecoderRow* FindDecoderRow(int code) {
-  for (const DecoderRow& row : kDecoderRows) {
-    if (row.code == code) return &row;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 float GetGclkDivider(const StructBoardParam& board, const StructDispParam& d) {
-  const DecoderRow* row = FindDecoderRow(board.icType);
+  const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
   return row && row->gclkRatio ? row->gclkRatio(d) : 1.0f;
 }
 
 int GetLinePeriod(const StructBoardParam& board, StructDispParam& d, int inDclk) {
-  const DecoderRow* row = FindDecoderRow(board.icType);
+  const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
   return row && row->linePeriod ? row->linePeriod(board, d, inDclk != 0) : 0;
 }
 
 int GetLitPeriod(const StructBoardParam& board, const StructDispParam& d, int inDclk) {
-  const DecoderRow* row = FindDecoderRow(board.icType);
+  const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
   return row && row->litPeriod ? row->litPeriod(board, d, inDclk != 0) : 0;
 }
 
 int GetRefreshMultiple(const StructBoardParam& board, StructDispParam& d) {
-  const DecoderRow* row = FindDecoderRow(board.icType);
+  const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
   return row && row->refreshMultiple ? row->refreshMultiple(board, d) : 1;
 }
 
 int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& d) {
-  const DecoderRow* row = FindDecoderRow(board.icType);
+  const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
   // Held to the int32 range.
   return Sat(row && row->grayLevels ? row->grayLevels(board, d) : d.nGray);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/LibrarySettings.h"
+#include "core/engine/ChipRows.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/FrameCycles.h"
@@ -18,12 +19,7 @@ constexpr int32_t kShortestPulseNs = 200;
 // load width, by chip code: one unit time less 2 for a code without a row.
 enum class ChainUnits : uint8_t { OneUnit, TwoUnits, OneUnitLess14 };
 
-struct ChainUnitsRow {
-  int code;
-  ChainUnits units;
-};
-
-constexpr ChainUnitsRow kChainUnits[] = {
+constexpr ChipValue<ChainUnits> kChainUnits[] = {
     {260, ChainUnits::TwoUnits},
     {780, ChainUnits::OneUnitLess14},
     {1032, ChainUnits::OneUnitLess14},
@@ -31,11 +27,7 @@ constexpr ChainUnitsRow kChainUnits[] = {
 };
 
 int32_t RegisterShiftWidthBase(int icType, int32_t unit) {
-  ChainUnits units = ChainUnits::OneUnit;
-  for (const ChainUnitsRow& row : kChainUnits) {
-    if (row.code == icType) units = row.units;
-  }
-  switch (units) {
+  switch (ChipColumn(kChainUnits, icType, ChainUnits::OneUnit)) {
     case ChainUnits::TwoUnits:
       return Sat(2 * int64_t(unit) - 4);
     case ChainUnits::OneUnitLess14:

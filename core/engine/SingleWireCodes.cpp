@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/engine/ChipRows.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 
@@ -11,25 +12,13 @@ namespace {
 // from the display's code times, or plainly (a 0 as 0, a 1 as 1).
 enum class CodeForm : uint8_t { SlotPatterns, PlainBits };
 
-struct CodeFormRow {
-  int code;
-  CodeForm form;
-};
-
-constexpr CodeFormRow kCodeForms[] = {{310, CodeForm::PlainBits}};
-
-CodeForm CodeFormOf(int icType) {
-  for (const CodeFormRow& row : kCodeForms) {
-    if (row.code == icType) return row.form;
-  }
-  return CodeForm::SlotPatterns;
-}
+constexpr ChipValue<CodeForm> kCodeForms[] = {{310, CodeForm::PlainBits}};
 
 }  // namespace
 
 void ComputeCodePatterns(const StructBoardParam& board, const StructDispParam& disp, int slots,
                          uint16_t& code0, uint16_t& code1) {
-  if (CodeFormOf(board.icType) == CodeForm::PlainBits) {
+  if (ChipColumn(kCodeForms, board.icType, CodeForm::SlotPatterns) == CodeForm::PlainBits) {
     code0 = 0;
     code1 = 1;
     return;
