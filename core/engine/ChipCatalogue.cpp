@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -196,8 +197,8 @@ bool ParseExpr(const std::string& text, WordExpr& out) {
   return ParseHex(text, out.constant);
 }
 
-// A token that does not parse is dropped; the row then has fewer words than
-// its chip has, which the catalogue tests catch.
+// The rows are built in, so a token that does not parse is a fault of the
+// build: it throws rather than leave its chip a word short.
 std::vector<std::array<WordExpr, 3>> ParseWords(const char* words) {
   std::vector<std::array<WordExpr, 3>> out;
   const std::string all = words;
@@ -216,11 +217,12 @@ std::vector<std::array<WordExpr, 3>> ParseWords(const char* words) {
       if (slash == std::string::npos) break;
       p = slash + 1;
     }
-    if (parts.size() != 1 && parts.size() != 3) continue;
     std::array<WordExpr, 3> word;
-    bool ok = true;
-    for (int c = 0; c < 3; ++c) ok = ok && ParseExpr(parts[parts.size() == 1 ? 0 : c], word[c]);
-    if (ok) out.push_back(word);
+    bool ok = parts.size() == 1 || parts.size() == 3;
+    for (int c = 0; c < 3 && ok; ++c) ok = ParseExpr(parts[parts.size() == 1 ? 0 : c], word[c]);
+    if (!ok)
+      throw std::invalid_argument("default register token does not parse: \"" + token + "\"");
+    out.push_back(word);
   }
   return out;
 }
@@ -303,6 +305,16 @@ void ApplyGreyDepth(const StructBoardParam& board, StructDispParam& disp) {
 }
 
 }  // namespace
+
+int ParseDefaultRegisterRow(const char* words) {
+  return static_cast<int>(ParseWords(words).size());
+}
+
+std::vector<const char*> DefaultRegisterRowWords() {
+  std::vector<const char*> out;
+  for (const DefaultRowText& text : DefaultRowTexts()) out.push_back(text.words);
+  return out;
+}
 
 int32_t DefaultMosReg(int mosType) {
   for (const MosRegRow& row : kMosRegDefaults) {

@@ -6,9 +6,18 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/engine/ChipClasses.h"
 #include "vantor/VantorRecords.h"
+
+// The register words a default row's tokens make. A token that does not parse
+// throws std::invalid_argument naming it, here and at the first use of the
+// rows.
+int ParseDefaultRegisterRow(const char* words);
+
+// The tokens of every default register row, in table order.
+std::vector<const char*> DefaultRegisterRowWords();
 
 // Default configuration register of the row-decoder chip (`uMosReg`).
 int32_t DefaultMosReg(int mosType);
