@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kTableSize = 256;
+constexpr int kTableSize = kGammaCurveSize;
 constexpr int kMostLevels = 65536;
 
 // Insertions only ever shrink steps, so the fill ends at the latest when a
@@ -82,8 +82,7 @@ float GammaCurveExponent(float gamma, int contrast) {
 }
 
 void BuildGammaCurve(float gamma, int contrast, int gain, int brightness, int levelCount,
-                     bool aligned, uint16_t* out) {
-  if (!out) return;
+                     bool aligned, std::span<uint16_t, kGammaCurveSize> out) {
   const int levels = std::min(std::max(levelCount, 0), kMostLevels);
   const int bits = LevelBits(levels);
   const int top = std::max(levels - 1, 0);
