@@ -13,8 +13,9 @@ inline constexpr int kMaxSubframes = 128;
 // The widest load a card takes, in pixels.
 inline constexpr int32_t kMaxLoadWidth = 1024;
 
-// The four optional outputs of a timing computation; a null pointer skips
-// that output, and an output a path does not write keeps the caller's value.
+// Where a timing computation writes its four results; each may be null to
+// leave it out. A result the chip's road does not produce keeps the value the
+// caller put there.
 struct DispLimitOutputs {
   int32_t* maxLoadWidth = nullptr;
   int32_t* maxLoadHeight = nullptr;

@@ -1,9 +1,9 @@
-// The three driver-chip classes that many chip branches share.
+// The three families of driver chips that many rules of the engine ask about.
 #pragma once
 
 // Shift-register drivers without configuration registers.
 bool IsPlainShiftChip(int icType);
 // Shift-register drivers with configuration registers.
 bool IsRegisterShiftChip(int icType);
-// Drivers with their own grey-scale clock and frame memory.
+// Drivers that keep a frame in memory and make their own grey-scale clock.
 bool IsPwmChip(int icType);

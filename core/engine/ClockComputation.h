@@ -7,8 +7,9 @@
 #include "core/engine/ClockParam.h"
 #include "vantor/VantorRecords.h"
 
-// Fills the clock record from the board and display records. Chips 534 and
-// 1280 and the single-wire chips write back into the records; a board with
-// uDataType other than 0 gets a new uPhaseDCLK_2.
+// Computes the clock record of a board and display pair. Some chip steps also
+// change the records (534 its line times, 1280 the jump and chip count, the
+// single-wire chips the sub-frame count), and any uDataType but 0 rewrites
+// uPhaseDCLK_2.
 void ComputeClockParam(StructBoardParam& board, StructDispParam& disp, StructClockParam& clk,
                        int jumpFlag);

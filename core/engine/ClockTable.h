@@ -8,9 +8,9 @@
 inline constexpr int32_t kBaseClockHz = 158333333;
 inline constexpr int kDclkTableSize = 31;
 
-// Entry of the selectable-clock table: the base clock over the index's
-// divisor, rounded to the nearest hertz (13,194,444 Hz for 31 or more). Only
-// the low byte of the index counts.
+// A clock the user can select by index: the base clock divided by the index's
+// divisor, to the nearest hertz. Indexes from 31 give 13,194,444 Hz; bits
+// above the low byte are ignored.
 int32_t DclkTableEntry(int index);
 
 // The reachable clock (158333333 / n, n = 4 .. 63) nearest to the frequency;
@@ -31,6 +31,6 @@ int DividerByteOfIndex(int index);
 // any unknown type).
 int32_t DutyHighTicks(int32_t n, int dutyType);
 
-// n = 158333333 / frequency split by the duty type; both parts stored as
-// bytes, so a divider of 256 or more wraps.
+// Splits the divider n = 158333333 / frequency into high and low ticks by the
+// duty type. Each part is kept as a byte: dividers from 256 on wrap.
 void SplitDivider(int32_t frequency, int dutyType, uint8_t& high, uint8_t& low);

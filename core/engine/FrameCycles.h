@@ -6,8 +6,9 @@
 
 #include "vantor/VantorRecords.h"
 
-// max(1, ceil(time x 158.33333 / n / 1000)) in single precision, n the divider
-// byte of the clock (a divider byte of 0 counts as 1).
+// A time in nanoseconds as a count of the clock's cycles, at least 1: the
+// quotient time x 158.33333 / n / 1000 rounded up in single precision, where
+// n is the clock's divider byte (0 taken as 1).
 int32_t NsToDclk(int32_t timeNs, int32_t clockHz);
 
 // DCLK (which non-zero) or GCLK cycles of one frame at the card frame rate,

@@ -9,10 +9,10 @@ namespace {
 constexpr int kTableSize = kGammaCurveSize;
 constexpr int kMostLevels = 65536;
 
-// Insertions only ever shrink steps, so the fill ends at the latest when a
-// pass's insertions change no step (they may stall with several inputs still
-// at the top level). Ordinary curves need up to about 250 passes; the cap only
-// bounds the time, and past it the last pass stands.
+// Each insertion makes steps smaller or leaves them, so the passes stop once a
+// pass changes nothing, even if several inputs still reach the top level then.
+// A usual curve takes some 250 passes at most; the cap is there only to bound
+// the time, and the last pass is kept when it is reached.
 constexpr int kMaxFillPasses = 4096;
 
 // Steps 1..255 of the curve plus one spare slot that insertions push into.

@@ -17,8 +17,9 @@ float GetGclkDivider(const StructBoardParam& board, const StructDispParam& disp)
 int GetLinePeriod(const StructBoardParam& board, StructDispParam& disp, int inDclk);
 // The lit part of a line in DCLK or GCLK terms.
 int GetLitPeriod(const StructBoardParam& board, const StructDispParam& disp, int inDclk);
-// Complete scans per frame (1 for chips without a rule, and whenever the
-// line period or scan count leaves nothing to divide by).
+// How often the whole scan repeats in a frame: 1 for a chip without a rule,
+// and 1 when a line of 0 cycles or a scan count of 0 gives no quotient.
 int GetRefreshMultiple(const StructBoardParam& board, StructDispParam& disp);
-// Grey levels per frame (the display's nGray for chips without a rule).
+// The grey levels a frame shows; a chip without a rule keeps the display's
+// nGray.
 int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& disp);

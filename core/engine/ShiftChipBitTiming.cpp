@@ -66,7 +66,8 @@ ShiftCommon CommonValues(const StructBoardParam& board, const StructDispParam& d
   return c;
 }
 
-// R[b] over the first S sub-frames, and w[b] = 2^b / R[b] (0 when R[b] is 0).
+// The units R[b] that the first S sub-frames give each bit, turned into the
+// weight per unit w[b] = 2^b / R[b]; a bit never shown gets 0.
 void BitUnits(const StructBitTiming& t, int32_t S, int32_t (&w)[kBits]) {
   int32_t r[kBits] = {};
   int k = 0;

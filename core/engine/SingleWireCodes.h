@@ -6,7 +6,7 @@
 
 #include "vantor/VantorRecords.h"
 
-// Slot patterns of a 0 bit and a 1 bit of a single-wire code (bit 0 = the
-// first of `slots` DCLK slots).
+// The high slots of a 0 and of a 1 on the single wire, one bit per DCLK slot
+// with bit 0 the first of `slots`.
 void ComputeCodePatterns(const StructBoardParam& board, const StructDispParam& disp, int slots,
                          uint16_t& code0, uint16_t& code1);
