@@ -77,8 +77,8 @@ float Pow2(int32_t e) { return static_cast<float>(1u << (e & 3)); }
 
 int32_t ScanCount(const StructBoardParam& board) { return board.scanNum; }
 
-// How the card counts one colour's frame: each family of chips has its own
-// rule for every quantity, chosen by the chip's row of kDecoderRows below.
+// The rules below decode one quantity each for a family of chips; the chip's
+// row of kDecoderRows, at the end, chooses its rule for every quantity.
 
 int32_t FieldW281(int32_t y) {
   const int32_t t = (y >> 2) & 3;
@@ -445,8 +445,8 @@ int32_t RefreshRows(const StructBoardParam&, StructDispParam& d) {
   return Rows(d);
 }
 
-// The frame budget less K over the scan length, at most Cap when Cap is not
-// 0.
+// How many whole scans fit the frame budget less K; a Cap other than 0 bounds
+// the count.
 template <int32_t K, int32_t Cap = 0>
 int32_t RefreshByBudget(const StructBoardParam& board, StructDispParam& d) {
   const int64_t scanLength = int64_t(ScanCount(board)) * GetLinePeriod(board, d, 1);
