@@ -5,16 +5,29 @@
 #include "core/base/ExportGuard.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
-#include "core/engine/ClockComputation.h"
+#include "core/engine/ChipRows.h"
+#include "core/engine/ClockTable.h"
 #include "core/engine/DisplayLimits.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/RegisterDecoders.h"
 
 namespace {
 
-// Grey levels of chips 1054 and 1055 count in whole powers of two from 4096.
+// How the bit count export reads a chip's grey level count, by chip code; a
+// code without a row takes the count as it is.
+enum class GrayCountSteps : uint8_t { AsCounted, PowersOfTwoFrom4096 };
+
+constexpr ChipValue<GrayCountSteps> kGrayCountSteps[] = {
+    {1054, GrayCountSteps::PowersOfTwoFrom4096},
+    {1055, GrayCountSteps::PowersOfTwoFrom4096},
+};
+
+// Such a count is raised to the first of 4096, 8192, .. 32768 above it, else
+// to 65536.
 int32_t RaisedGrayCount(int icType, int32_t n) {
-  if (icType != 1054 && icType != 1055) return n;
+  if (ChipColumn(kGrayCountSteps, icType, GrayCountSteps::AsCounted) == GrayCountSteps::AsCounted) {
+    return n;
+  }
   for (int32_t step : {4096, 8192, 16384, 32768}) {
     if (n < step) return step;
   }

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/engine/CardFrameRate.h"
-#include "core/engine/ChipCatalogue.h"
-#include "core/engine/ClockComputation.h"
+#include "core/engine/ChipRows.h"
+#include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
+#include "core/engine/FrameCycles.h"
 #include "core/engine/PortChainLength.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/engine/ShiftChipBitTiming.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -29,43 +29,87 @@ enum class TimingPath : uint8_t {
   SingleWire,
 };
 
+// How a single-wire chip's load width follows from its data rate: a fixed
+// count, a count shared by the breaks, or the bits a frame at the card frame
+// rate carries.
+enum class WireWidth : uint8_t { Fixed, PerBreak, ByFrameRate };
+
+// One row per range of chip codes, one column per aspect of the timing.
 struct TimingRow {
   int first;
   int last;
   TimingPath path;
+  // PwmB: the frame budget is the DCLK line period over every scan and
+  // sub-frame instead of the whole frame.
+  bool budgetOfLines = false;
+  // PwmE: line and lit periods in DCLK terms, the line times left as they are.
+  bool dclkTerms = false;
+  // SingleWire: the width rule and its value, and the dead time of a frame in
+  // microseconds.
+  WireWidth wireWidth = WireWidth::Fixed;
+  int32_t wireWidthValue = 256;
+  float wireDeadUs = 280.0f;
 };
 
-// Generators of the chips outside the two shift classes; any other code
-// takes the table-driven shift generator.
-constexpr TimingRow kTimingRows[] = {
-    {0, 0, TimingPath::Fixed3352},        {1, 1, TimingPath::PwmA},
-    {261, 261, TimingPath::PwmA},         {274, 277, TimingPath::PwmA},
-    {282, 283, TimingPath::PwmA},         {781, 781, TimingPath::PwmA},
-    {1053, 1056, TimingPath::PwmA},       {1220, 1220, TimingPath::PwmA},
-    {1230, 1233, TimingPath::PwmA},       {1300, 1301, TimingPath::PwmA},
-    {271, 273, TimingPath::PwmB},         {782, 783, TimingPath::PwmB},
-    {1150, 1151, TimingPath::PwmB},       {280, 280, TimingPath::PwmC},
-    {281, 281, TimingPath::PwmD},         {525, 526, TimingPath::PwmE},
-    {530, 531, TimingPath::PwmE},         {533, 533, TimingPath::PwmE},
-    {1048, 1052, TimingPath::PwmE},       {1680, 1680, TimingPath::PwmE},
-    {1700, 1702, TimingPath::PwmE},       {534, 534, TimingPath::Single534},
-    {1280, 1280, TimingPath::Single1280}, {310, 310, TimingPath::SingleWire},
-    {1792, 1798, TimingPath::SingleWire}, {1850, 1850, TimingPath::SingleWire},
-};
-
-// Class first, as the shift classes hold chips that have their own rows
-// elsewhere (780, 1032 and 1537 among them).
-TimingPath PathOf(int icType) {
-  if (IsPlainShiftChip(icType)) return TimingPath::ShiftTables;
-  if (IsRegisterShiftChip(icType)) return TimingPath::RegisterShift;
-  for (const TimingRow& row : kTimingRows) {
-    if (icType >= row.first && icType <= row.last) return row.path;
-  }
-  return TimingPath::ShiftTables;
+constexpr TimingRow Path(int first, int last, TimingPath path) { return {first, last, path}; }
+constexpr TimingRow Wire(int code, WireWidth width, int32_t value, float deadUs = 280.0f) {
+  return {.first = code,
+          .last = code,
+          .path = TimingPath::SingleWire,
+          .wireWidth = width,
+          .wireWidthValue = value,
+          .wireDeadUs = deadUs};
 }
 
-constexpr int32_t kMaxLoadWidth = 1024;
-constexpr int32_t kMaxChainWidth = 256;
+// Any code without a row takes the table-driven shift generator.
+constexpr TimingRow kTimingRows[] = {
+    Path(0, 0, TimingPath::Fixed3352),
+    Path(1, 1, TimingPath::PwmA),
+    Path(256, 260, TimingPath::RegisterShift),
+    Path(261, 261, TimingPath::PwmA),
+    Path(271, 273, TimingPath::PwmB),
+    Path(274, 277, TimingPath::PwmA),
+    Path(280, 280, TimingPath::PwmC),
+    Path(281, 281, TimingPath::PwmD),
+    Path(282, 283, TimingPath::PwmA),
+    Path(310, 310, TimingPath::SingleWire),
+    Path(525, 526, TimingPath::PwmE),
+    Path(530, 531, TimingPath::PwmE),
+    Path(533, 533, TimingPath::PwmE),
+    Path(534, 534, TimingPath::Single534),
+    Path(770, 770, TimingPath::RegisterShift),
+    Path(778, 780, TimingPath::RegisterShift),
+    Path(781, 781, TimingPath::PwmA),
+    Path(782, 783, TimingPath::PwmB),
+    Path(1025, 1027, TimingPath::RegisterShift),
+    Path(1032, 1032, TimingPath::RegisterShift),
+    Path(1048, 1052, TimingPath::PwmE),
+    Path(1053, 1056, TimingPath::PwmA),
+    {.first = 1150, .last = 1151, .path = TimingPath::PwmB, .budgetOfLines = true},
+    Path(1208, 1210, TimingPath::RegisterShift),
+    Path(1220, 1220, TimingPath::PwmA),
+    Path(1230, 1233, TimingPath::PwmA),
+    Path(1280, 1280, TimingPath::Single1280),
+    Path(1300, 1301, TimingPath::PwmA),
+    Path(1537, 1537, TimingPath::RegisterShift),
+    Path(1680, 1680, TimingPath::PwmE),
+    Path(1700, 1701, TimingPath::PwmE),
+    {.first = 1702, .last = 1702, .path = TimingPath::PwmE, .dclkTerms = true},
+    Path(1792, 1793, TimingPath::SingleWire),
+    Wire(1794, WireWidth::ByFrameRate, 750000),
+    Wire(1795, WireWidth::PerBreak, 224),
+    Wire(1796, WireWidth::PerBreak, 170, 45.0f),
+    Wire(1797, WireWidth::ByFrameRate, 750000),
+    Path(1798, 1798, TimingPath::SingleWire),
+    Wire(1850, WireWidth::ByFrameRate, 1000000),
+};
+
+constexpr TimingRow kShiftTablesRow = {0, 0, TimingPath::ShiftTables};
+
+const TimingRow& TimingRowOf(int icType) {
+  const TimingRow* row = FindChipRow(kTimingRows, icType);
+  return row ? *row : kShiftTablesRow;
+}
 
 void FixedTiming3352(StructDispParam& disp, StructBitTiming& t) {
   t.tbl_sliceCount[0] = 13;
@@ -78,27 +122,21 @@ void FixedTiming3352(StructDispParam& disp, StructBitTiming& t) {
   for (int i = 0; i < 16; ++i) t.tbl_bitWeight[i] = kWeights[i];
 }
 
-void SingleWireLimits(const StructBoardParam& board, const StructDispParam& disp,
-                      const StructClockParam& clk, const DispLimitOutputs& out) {
+void SingleWireLimits(const TimingRow& row, const StructBoardParam& board,
+                      const StructDispParam& disp, const StructClockParam& clk,
+                      const DispLimitOutputs& out) {
   const float rate = CardFrameRate();
   const float codeBits = static_cast<float>(std::max<int>(clk.uCodeBits, 1));
   const float breaks = static_cast<float>(board.breakNum);
-  int32_t v = 256;
-  switch (board.icType) {
-    case 1796:
-      v = 170 / board.breakNum;
+  int32_t v = row.wireWidthValue;
+  switch (row.wireWidth) {
+    case WireWidth::Fixed:
       break;
-    case 1795:
-      v = 224 / board.breakNum;
+    case WireWidth::PerBreak:
+      v = row.wireWidthValue / board.breakNum;
       break;
-    case 1794:
-    case 1797:
-      v = TruncToInt(750000.0f / rate / 3.0f / codeBits / breaks);
-      break;
-    case 1850:
-      v = TruncToInt(1000000.0f / rate / 3.0f / codeBits / breaks);
-      break;
-    default:
+    case WireWidth::ByFrameRate:
+      v = TruncToInt(static_cast<float>(row.wireWidthValue) / rate / 3.0f / codeBits / breaks);
       break;
   }
   if (out.maxLoadWidth) {
@@ -108,7 +146,7 @@ void SingleWireLimits(const StructBoardParam& board, const StructDispParam& disp
   if (out.maxLoadHeight) *out.maxLoadHeight = MaxPortRows(board, disp) * board.breakNum;
   if (out.lightRatio) {
     const float frameUs = 1000000.0f / rate;
-    *out.lightRatio = 1.0f - (board.icType == 1796 ? 45.0f : 280.0f) / frameUs;
+    *out.lightRatio = 1.0f - row.wireDeadUs / frameUs;
   }
 }
 
@@ -125,9 +163,9 @@ struct Dividers {
 
 int32_t ToGclk(int32_t v, const Dividers& n) { return Sat(Div64Or1(int64_t(n.nD) * v, n.nG)); }
 
-void PwmTiming(TimingPath path, const StructBoardParam& board, StructDispParam& disp,
+void PwmTiming(const TimingRow& row, const StructBoardParam& board, StructDispParam& disp,
                const StructClockParam& clk, StructBitTiming& t, const DispLimitOutputs& out) {
-  const int code = board.icType;
+  const TimingPath path = row.path;
   const int32_t s = board.scanNum;
   const int32_t shift = ComputePortChainLength(board, clk, board.width, false);
   const int32_t latch = clk.uLatchMode * (shift + 64);
@@ -154,7 +192,7 @@ void PwmTiming(TimingPath path, const StructBoardParam& board, StructDispParam& 
     case TimingPath::PwmB: {
       t.tbl_sliceCount[0] = 16;
       disp.uSubframe_num = SubframesOf(GetRefreshMultiple(board, disp));
-      if (code == 1150 || code == 1151) {
+      if (row.budgetOfLines) {
         budget = Sat(int64_t(GetLinePeriod(board, disp, 1)) * s * disp.uSubframe_num);
       }
       lineElement = GetLinePeriod(board, disp, 0);
@@ -188,7 +226,7 @@ void PwmTiming(TimingPath path, const StructBoardParam& board, StructDispParam& 
     case TimingPath::PwmE: {
       t.tbl_sliceCount[0] = 16;
       budget = static_cast<int32_t>(int64_t(frame) * 94 / 100);
-      const bool dclkTerms = code == 1702;
+      const bool dclkTerms = row.dclkTerms;
       lineElement = GetLinePeriod(board, disp, dclkTerms);
       litElement = GetLitPeriod(board, disp, dclkTerms);
       writeLit = true;
@@ -215,55 +253,13 @@ void PwmTiming(TimingPath path, const StructBoardParam& board, StructDispParam& 
     ratio = static_cast<float>(litElement) / static_cast<float>(lineElement);
   }
   if (out.lightRatio && ratio) *out.lightRatio = *ratio;
-
-  if (out.maxLoadWidth) {
-    int64_t w =
-        int64_t(std::min(t.nUnit, kMaxChainWidth)) / board.breakNum * HorizontalPortCount(disp);
-    if (board.uDataType != 0) w = w * s / 3;
-    *out.maxLoadWidth = Sat(std::min<int64_t>(w, kMaxLoadWidth));
-  }
-  if (out.maxLoadHeight) {
-    int32_t h = MaxPortRows(board, disp) * board.breakNum;
-    if (board.uDataType == 0) h *= s;
-    *out.maxLoadHeight = h;
-  }
+  WriteLoadLimits(board, disp, t.nUnit, out);
 }
 
 }  // namespace
 
-int32_t NsToDclk(int32_t timeNs, int32_t clockHz) {
-  const int32_t n = DividerOfClock(clockHz) & 0xFF;
-  const float cycles =
-      static_cast<float>(timeNs) * 158.33333f / static_cast<float>(n == 0 ? 1 : n) / 1000.0f;
-  return std::max(1, CeilToInt(cycles));
-}
-
-int32_t CyclesPerFrame(int which, const StructDispParam& disp) {
-  const int32_t n = DividerByteOfIndex(which != 0 ? disp.uDclk : disp.uGclk);
-  return TruncToInt(158333330.0f / CardFrameRate() / static_cast<float>(n == 0 ? 1 : n));
-}
-
-int32_t FrameBlankCycles(int which, const StructDispParam& disp) {
-  const int32_t n = DividerByteOfIndex(which != 0 ? disp.uDclk : disp.uGclk);
-  return DivOr1(disp.nFrameBlankTimeUs * 158, n);
-}
-
-int HorizontalPortCount(const StructDispParam& disp) {
-  return disp.bIrregular ? disp.nPortNumH_Irregular : disp.portBreakNum;
-}
-
-int MaxPortRows(const StructBoardParam& board, const StructDispParam& disp) {
-  const int h = HorizontalPortCount(disp);
-  if (h == 0) return 0;
-  const int m = disp.nMaxPortCnt;
-  if (board.uDataType == 0) return m / h;
-  if (board.uDataType == 1) return std::min(m * 3, 72) / h;
-  const int rows = m * 3 / h;
-  return board.bDoubleClk ? rows * 2 : rows;
-}
-
 bool BitTimingInputsUsable(const StructBoardParam& board, const StructDispParam& disp) {
-  const TimingPath path = PathOf(board.icType);
+  const TimingPath path = TimingRowOf(board.icType).path;
   if (path == TimingPath::Fixed3352 || path == TimingPath::Single534 ||
       path == TimingPath::Single1280) {
     return true;
@@ -288,8 +284,8 @@ int ComputeBitTiming(const StructBoardParam& board, StructDispParam& disp,
   t.nCrTime = disp.nCrTime;
   if (!BitTimingInputsUsable(board, disp)) return VANTOR_INVALID_PARAMETER;
 
-  const TimingPath path = PathOf(board.icType);
-  switch (path) {
+  const TimingRow& row = TimingRowOf(board.icType);
+  switch (row.path) {
     case TimingPath::ShiftTables:
       ShiftChipBitTiming(board, disp, clk, t, out);
       break;
@@ -309,10 +305,10 @@ int ComputeBitTiming(const StructBoardParam& board, StructDispParam& disp,
       for (int i = 0; i < 16; ++i) t.tbl_sliceBit[i] = static_cast<uint8_t>(15 - i);
       break;
     case TimingPath::SingleWire:
-      SingleWireLimits(board, disp, clk, out);
+      SingleWireLimits(row, board, disp, clk, out);
       break;
     default:
-      PwmTiming(path, board, disp, clk, t, out);
+      PwmTiming(row, board, disp, clk, t, out);
       break;
   }
   return VANTOR_OK;

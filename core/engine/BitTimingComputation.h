@@ -8,37 +8,10 @@
 
 #include <cstdint>
 
-#include "vantor/VantorRecords.h"
 #include "core/engine/BitTiming.h"
+#include "core/engine/BitTimingLimits.h"
 #include "core/engine/ClockParam.h"
-
-// Capacity of the per-sub-frame tables of StructBitTiming.
-inline constexpr int kMaxSubframes = 128;
-
-// The four optional outputs of a timing computation; a null pointer skips
-// that output, and an output a path does not write keeps the caller's value.
-struct DispLimitOutputs {
-  int32_t* maxLoadWidth = nullptr;
-  int32_t* maxLoadHeight = nullptr;
-  float* lightRatio = nullptr;
-  int32_t* lsbTime = nullptr;
-};
-
-// max(1, ceil(time x 158.33333 / n / 1000)) in single precision, n the divider
-// byte of the clock (a divider byte of 0 counts as 1).
-int32_t NsToDclk(int32_t timeNs, int32_t clockHz);
-
-// DCLK (which non-zero) or GCLK cycles of one frame at the card frame rate,
-// in single precision as the card computes it.
-int32_t CyclesPerFrame(int which, const StructDispParam& disp);
-// Cycles of the frame blanking time, integer arithmetic.
-int32_t FrameBlankCycles(int which, const StructDispParam& disp);
-
-// Ports side by side: nPortNumH_Irregular for an irregular layout, else
-// portBreakNum.
-int HorizontalPortCount(const StructDispParam& disp);
-// Port rows the card's port count allows (0 when there is no horizontal port).
-int MaxPortRows(const StructBoardParam& board, const StructDispParam& disp);
+#include "vantor/VantorRecords.h"
 
 // Whether the records carry every divisor the chip's timing path needs
 // (breakNum, scanNum, horizontal port count, refresh and sub-frame counts).

@@ -3,61 +3,13 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/engine/RegisterDecoders.h"
 
 namespace {
-
-enum class ChipClass : uint8_t { PlainShift, RegisterShift, Pwm };
-
-struct ClassRange {
-  int first;
-  int last;
-  ChipClass cls;
-};
-
-// No code belongs to two classes; a code in no range is in none.
-constexpr ClassRange kClassRanges[] = {
-    {1, 1, ChipClass::Pwm},
-    {128, 128, ChipClass::PlainShift},
-    {250, 250, ChipClass::PlainShift},
-    {256, 260, ChipClass::RegisterShift},
-    {261, 261, ChipClass::Pwm},
-    {271, 277, ChipClass::Pwm},
-    {282, 283, ChipClass::Pwm},
-    {512, 516, ChipClass::PlainShift},
-    {525, 526, ChipClass::Pwm},
-    {530, 531, ChipClass::Pwm},
-    {533, 534, ChipClass::Pwm},
-    {768, 769, ChipClass::PlainShift},
-    {770, 770, ChipClass::RegisterShift},
-    {778, 780, ChipClass::RegisterShift},
-    {781, 783, ChipClass::Pwm},
-    {1024, 1024, ChipClass::PlainShift},
-    {1025, 1027, ChipClass::RegisterShift},
-    {1030, 1031, ChipClass::PlainShift},
-    {1032, 1032, ChipClass::RegisterShift},
-    {1047, 1056, ChipClass::Pwm},
-    {1150, 1151, ChipClass::Pwm},
-    {1200, 1200, ChipClass::PlainShift},
-    {1208, 1210, ChipClass::RegisterShift},
-    {1220, 1220, ChipClass::Pwm},
-    {1230, 1233, ChipClass::Pwm},
-    {1300, 1301, ChipClass::Pwm},
-    {1537, 1537, ChipClass::RegisterShift},
-    {1664, 1664, ChipClass::PlainShift},
-    {1680, 1681, ChipClass::Pwm},
-    {1700, 1702, ChipClass::Pwm},
-};
-
-bool InClass(int icType, ChipClass cls) {
-  for (const ClassRange& r : kClassRanges) {
-    if (icType >= r.first && icType <= r.last) return r.cls == cls;
-  }
-  return false;
-}
 
 // Row-decoder chips with a configuration register.
 struct MosRegRow {
@@ -66,13 +18,19 @@ struct MosRegRow {
 };
 constexpr MosRegRow kMosRegDefaults[] = {{3, 13}, {10, 50}, {11, 40}, {16, 10}};
 
+// What a row's chips do after the row is written: nothing, write the refresh
+// count into entry 1, or choose the grey depth of entry 1.
+enum class PostStep : uint8_t { None, RefreshCount, GreyDepth };
+
 // Default register rows, one word per token in sending order: "a/b/c" gives
-// red/green/blue when the colours differ, s is the board's scanNum. Codes
-// 1231/1232 (entries 1 and 2) and 1301 (entry 1) hold the starting values
-// that their post-steps adjust.
+// red/green/blue when the colours differ, s is the board's scanNum. A row with
+// a post step holds starting values that the step adjusts (entries 1 and 2 for
+// the refresh count, entry 1 for the grey depth).
+
 struct DefaultRowText {
   std::vector<int> codes;
   const char* words;
+  PostStep post = PostStep::None;
 };
 
 const std::vector<DefaultRowText>& DefaultRowTexts() {
@@ -163,9 +121,12 @@ const std::vector<DefaultRowText>& DefaultRowTexts() {
        "0D08/0D12/0D18 1100"},
       {{1231, 1232},
        "01FF+s 033F 041F 0505/0504/0504 0642 0700 08BF 0960 0ABF 0B88/0B8B/0B91 0C98 "
-       "0D48/0D52/0D58 1100"},
+       "0D48/0D52/0D58 1100",
+       PostStep::RefreshCount},
       {{1300}, "s-1 0185 02BF 03A0 040E 05AE 062D 070C 0852 0901 0A10 0C00"},
-      {{1301}, "s-1 018F 0201 03BF 0464 0517 0620 0721 083D 0900 0A04 0B08 0C00 0D6E 0E00"},
+      {{1301},
+       "s-1 018F 0201 03BF 0464 0517 0620 0721 083D 0900 0A04 0B08 0C00 0D6E 0E00",
+       PostStep::GreyDepth},
       {{1664}, "A63F"},
       {{1680}, "3FEA+(s<<7) 1A93"},
       {{1700}, "57FF F28D/328D/D28D 1C61 1800"},
@@ -195,6 +156,7 @@ struct WordExpr {
 
 struct DefaultRow {
   std::vector<int> codes;
+  PostStep post;
   // One expression per colour (red, green, blue) for each word.
   std::vector<std::array<WordExpr, 3>> words;
 };
@@ -235,8 +197,8 @@ bool ParseExpr(const std::string& text, WordExpr& out) {
   return ParseHex(text, out.constant);
 }
 
-// A token that does not parse is dropped; the row then has fewer words than
-// its chip has, which the catalogue tests catch.
+// The rows are built in, so a token that does not parse is a fault of the
+// build: it throws rather than leave its chip a word short.
 std::vector<std::array<WordExpr, 3>> ParseWords(const char* words) {
   std::vector<std::array<WordExpr, 3>> out;
   const std::string all = words;
@@ -255,11 +217,12 @@ std::vector<std::array<WordExpr, 3>> ParseWords(const char* words) {
       if (slash == std::string::npos) break;
       p = slash + 1;
     }
-    if (parts.size() != 1 && parts.size() != 3) continue;
     std::array<WordExpr, 3> word;
-    bool ok = true;
-    for (int c = 0; c < 3; ++c) ok = ok && ParseExpr(parts[parts.size() == 1 ? 0 : c], word[c]);
-    if (ok) out.push_back(word);
+    bool ok = parts.size() == 1 || parts.size() == 3;
+    for (int c = 0; c < 3 && ok; ++c) ok = ParseExpr(parts[parts.size() == 1 ? 0 : c], word[c]);
+    if (!ok)
+      throw std::invalid_argument("default register token does not parse: \"" + token + "\"");
+    out.push_back(word);
   }
   return out;
 }
@@ -268,7 +231,7 @@ const std::vector<DefaultRow>& DefaultRows() {
   static const std::vector<DefaultRow> rows = [] {
     std::vector<DefaultRow> parsed;
     for (const DefaultRowText& text : DefaultRowTexts()) {
-      parsed.push_back({text.codes, ParseWords(text.words)});
+      parsed.push_back({text.codes, text.post, ParseWords(text.words)});
     }
     return parsed;
   }();
@@ -319,7 +282,7 @@ int32_t* Table(StructDispParam& disp, int colour) {
   return disp.tbl_DriverRegBlue;
 }
 
-// The refresh count of chips 1231/1232 goes into the low 7 bits of entry 1.
+// The refresh count goes into the low 7 bits of entry 1.
 void ApplyRefreshCount(const StructBoardParam& board, StructDispParam& disp) {
   const int n = GetRefreshMultiple(board, disp);
   for (int c = 0; c < 3; ++c) {
@@ -328,8 +291,8 @@ void ApplyRefreshCount(const StructBoardParam& board, StructDispParam& disp) {
   }
 }
 
-// Chip 1301 selects its grey depth in entry 1 from the count that the
-// starting entry gives.
+// The grey depth in entry 1 is chosen from the count that the starting entry
+// gives.
 void ApplyGreyDepth(const StructBoardParam& board, StructDispParam& disp) {
   const int count = GetGrayLevelCount(board, disp);
   int bits = 0;
@@ -343,9 +306,15 @@ void ApplyGreyDepth(const StructBoardParam& board, StructDispParam& disp) {
 
 }  // namespace
 
-bool IsPlainShiftChip(int icType) { return InClass(icType, ChipClass::PlainShift); }
-bool IsRegisterShiftChip(int icType) { return InClass(icType, ChipClass::RegisterShift); }
-bool IsPwmChip(int icType) { return InClass(icType, ChipClass::Pwm); }
+int ParseDefaultRegisterRow(const char* words) {
+  return static_cast<int>(ParseWords(words).size());
+}
+
+std::vector<const char*> DefaultRegisterRowWords() {
+  std::vector<const char*> out;
+  for (const DefaultRowText& text : DefaultRowTexts()) out.push_back(text.words);
+  return out;
+}
 
 int32_t DefaultMosReg(int mosType) {
   for (const MosRegRow& row : kMosRegDefaults) {
@@ -371,6 +340,14 @@ void SetDefaultDriverRegisters(const StructBoardParam& board, StructDispParam& d
   for (size_t i = 0; i < row->words.size() && i < 64; ++i) {
     for (int c = 0; c < 3; ++c) Table(disp, c)[i] = Evaluate(row->words[i][c], s);
   }
-  if (board.icType == 1231 || board.icType == 1232) ApplyRefreshCount(board, disp);
-  if (board.icType == 1301) ApplyGreyDepth(board, disp);
+  switch (row->post) {
+    case PostStep::None:
+      break;
+    case PostStep::RefreshCount:
+      ApplyRefreshCount(board, disp);
+      break;
+    case PostStep::GreyDepth:
+      ApplyGreyDepth(board, disp);
+      break;
+  }
 }

@@ -1,20 +1,23 @@
-// The driver-chip catalogue: the three chip classes that most chip branches
-// share, and the default driver-register rows a display record receives for
-// its chip. Other per-chip aspects (clock step, bit-timing generator, field
-// decoders, smart-setting defaults) have their own tables beside the code that
-// reads them, because their groupings differ from these classes.
+// The driver-chip catalogue: the default driver-register rows a display record
+// receives for its chip, with the chip classes of ChipClasses.h that the
+// callers of the catalogue also ask. Other per-chip aspects (clock step,
+// bit-timing generator, field decoders, smart-setting defaults) have their own
+// tables beside the code that reads them, because their groupings differ.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "core/engine/ChipClasses.h"
 #include "vantor/VantorRecords.h"
 
-// Shift-register drivers without configuration registers.
-bool IsPlainShiftChip(int icType);
-// Shift-register drivers with configuration registers.
-bool IsRegisterShiftChip(int icType);
-// Drivers with their own grey-scale clock and frame memory.
-bool IsPwmChip(int icType);
+// The register words a default row's tokens make. A token that does not parse
+// throws std::invalid_argument naming it, here and at the first use of the
+// rows.
+int ParseDefaultRegisterRow(const char* words);
+
+// The tokens of every default register row, in table order.
+std::vector<const char*> DefaultRegisterRowWords();
 
 // Default configuration register of the row-decoder chip (`uMosReg`).
 int32_t DefaultMosReg(int mosType);

@@ -1,19 +1,12 @@
 #include "core/engine/ClockComputation.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "core/base/LibrarySettings.h"
+#include "core/engine/ChipRows.h"
+#include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
-#include "core/engine/RegisterDecoders.h"
+#include "core/engine/SingleWireCodes.h"
 
 namespace {
-
-// Divisors of the selectable clocks: 5 .. 18, then 20, 22, .. 52.
-constexpr int DclkDivisor(int index) { return index <= 13 ? 5 + index : 20 + 2 * (index - 14); }
-constexpr int kDefaultClockIndex = 7;
-constexpr int kFirstDivider = 4;
-constexpr int kLastDivider = 63;
 
 enum class ClockGroup : uint8_t {
   Qel3352,
@@ -36,6 +29,7 @@ enum ClockFlag : uint8_t {
   kSingleWireFlag = 8,
   kClearOptA = 16,
   kSerialColour = 32,
+  kNoRowLines = 64,  // the row-address lines stay out of the signal masks
 };
 
 // One chip's clock step. Which columns a group reads is the group's rule in
@@ -226,6 +220,7 @@ constexpr ClockStepRow kClockSteps[] = {
      .latchMode = 13,
      .signalMask = 0x6483,
      .signalMask3 = 0x0400,
+     .flags = kNoRowLines,
      .channels = 3,
      .clocksPerChip = 10},
     Wire(310, 1, 1, 0x3880, 0, 192, 16, 16, 0x0C00),
@@ -238,13 +233,6 @@ constexpr ClockStepRow kClockSteps[] = {
     Wire(1798, 0, 0, 0x0080, kWire | kClearOptA, 3, 0, 8),
     Wire(1850, 0, 0, 0x1880, kWire, 16, 16, 16),
 };
-
-const ClockStepRow* FindClockStep(int icType) {
-  for (const ClockStepRow& row : kClockSteps) {
-    if (row.code == icType) return &row;
-  }
-  return nullptr;
-}
 
 // Row-address lines in use, by the board's decoder code.
 enum class RowLines : uint8_t { ByScanFrom2, ByScanFrom8, FixedThree, Decoder8 };
@@ -464,56 +452,6 @@ void ApplyChipStep(const ClockStepRow& row, StructBoardParam& board, StructDispP
 
 }  // namespace
 
-int32_t DclkTableEntry(int index) {
-  const int i = index & 0xFF;
-  const int d = DclkDivisor(i < kDclkTableSize ? i : kDefaultClockIndex);
-  return (kBaseClockHz + d / 2) / d;
-}
-
-int32_t NearestClock(int64_t frequency) {
-  int64_t bestDistance = kBaseClockHz;
-  int32_t result = 0;
-  for (int n = kFirstDivider; n <= kLastDivider; ++n) {
-    const int32_t c = kBaseClockHz / n;
-    const int64_t distance = std::llabs(frequency - c);
-    if (distance < bestDistance) {
-      result = c;
-      bestDistance = distance;
-    }
-  }
-  if (result != 0) return result;
-  // Nothing within reach: a clock of 0 would divide by zero downstream.
-  return frequency > 0 ? kBaseClockHz / kFirstDivider : kBaseClockHz / kLastDivider;
-}
-
-int32_t DclkOfIndex(int index) { return NearestClock(DclkTableEntry(index)); }
-
-int32_t DividerOfClock(int32_t value) { return value == 0 ? 0 : kBaseClockHz / value; }
-
-int DividerByteOfIndex(int index) { return DividerOfClock(DclkOfIndex(index)) & 0xFF; }
-
-int32_t DutyHighTicks(int32_t n, int dutyType) {
-  switch (dutyType) {
-    case 0:
-      return n / 4;
-    case 1:
-      return (2 * n) / 5;
-    case 3:
-      return (3 * n) / 5;
-    case 4:
-      return (3 * n) / 4;
-    default:
-      return n / 2;
-  }
-}
-
-void SplitDivider(int32_t frequency, int dutyType, uint8_t& high, uint8_t& low) {
-  const int32_t n = DividerOfClock(frequency);
-  const int32_t h = DutyHighTicks(n, dutyType);
-  high = static_cast<uint8_t>(h);
-  low = static_cast<uint8_t>(n - h);
-}
-
 void ComputeClockParam(StructBoardParam& board, StructDispParam& disp, StructClockParam& clk,
                        int jumpFlag) {
   // Common start.
@@ -545,11 +483,12 @@ void ComputeClockParam(StructBoardParam& board, StructDispParam& disp, StructClo
     disp.uPhaseDCLK_2 = static_cast<uint8_t>(((n & 0xFF) >> 1) + disp.uPhaseDCLK);
   }
 
-  if (const ClockStepRow* row = FindClockStep(board.icType)) ApplyChipStep(*row, board, disp, clk);
+  const ClockStepRow* row = FindChipRow(kClockSteps, board.icType);
+  if (row) ApplyChipStep(*row, board, disp, clk);
 
   // Common end.
   if (board.bJump && jumpFlag) clk.uSignalMask |= 0x4000;
   if (Settings().sysClockOption == 0) clk.uSignalMask2 = 0;
-  if (board.icType == 1280 || board.scanNum <= 1) return;
+  if ((row && (row->flags & kNoRowLines)) || board.scanNum <= 1) return;
   AddRowLines(board, clk);
 }

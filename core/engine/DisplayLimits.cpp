@@ -1,7 +1,8 @@
 #include "core/engine/DisplayLimits.h"
 
-#include "vantor/Vantor.h"
+#include "core/engine/ChipRows.h"
 #include "core/engine/ClockComputation.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -75,20 +76,13 @@ int GetDispLimits(StructBoardParam& board, StructDispParam& disp, const DispLimi
 }
 
 uint16_t SmartSettingWidth(int icType) {
-  for (const WidthRow& row : kSmartWidths) {
-    if (icType >= row.first && icType <= row.last) return row.width;
-  }
-  return kDefaultSmartWidth;
+  const WidthRow* row = FindChipRow(kSmartWidths, icType);
+  return row ? row->width : kDefaultSmartWidth;
 }
 
 uint8_t SmartSettingScan(int icType, int mosType) {
-  const ScanRow* found = &kDefaultSmartScan;
-  for (const ScanRow& row : kSmartScans) {
-    if (icType >= row.first && icType <= row.last) {
-      found = &row;
-      break;
-    }
-  }
+  const ScanRow* row = FindChipRow(kSmartScans, icType);
+  const ScanRow* found = row ? row : &kDefaultSmartScan;
   switch (found->rule) {
     case ScanRule::ByDecoder:
       if (mosType == 8) return 5;

@@ -26,6 +26,9 @@ inline int32_t Sat(int64_t v) {
   return static_cast<int32_t>(v);
 }
 
+// A zero field counts as 1, so that it can divide.
+inline int32_t OrOne(int32_t v) { return v == 0 ? 1 : v; }
+
 // Truncating 64-bit division that counts a zero divisor as 1 (operands are
 // int32 values or their products, so the quotient cannot overflow).
 inline int64_t Div64Or1(int64_t a, int64_t b) { return b == 0 ? a : a / b; }

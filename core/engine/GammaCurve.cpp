@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr int kTableSize = 256;
+constexpr int kTableSize = kGammaCurveSize;
 constexpr int kMostLevels = 65536;
 
-// Insertions only ever shrink steps, so the fill ends at the latest when a
-// pass's insertions change no step (they may stall with several inputs still
-// at the top level). Ordinary curves need up to about 250 passes; the cap only
-// bounds the time, and past it the last pass stands.
+// Each insertion makes steps smaller or leaves them, so the passes stop once a
+// pass changes nothing, even if several inputs still reach the top level then.
+// A usual curve takes some 250 passes at most; the cap is there only to bound
+// the time, and the last pass is kept when it is reached.
 constexpr int kMaxFillPasses = 4096;
 
 // Steps 1..255 of the curve plus one spare slot that insertions push into.
@@ -82,8 +82,7 @@ float GammaCurveExponent(float gamma, int contrast) {
 }
 
 void BuildGammaCurve(float gamma, int contrast, int gain, int brightness, int levelCount,
-                     bool aligned, uint16_t* out) {
-  if (!out) return;
+                     bool aligned, std::span<uint16_t, kGammaCurveSize> out) {
   const int levels = std::min(std::max(levelCount, 0), kMostLevels);
   const int bits = LevelBits(levels);
   const int top = std::max(levels - 1, 0);

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+// Inputs of a curve: one output level for each 8-bit input level.
+inline constexpr int kGammaCurveSize = 256;
 
 // The rounding rule of the own curve: 0 up to 0.5, 2^bits - 1 from 2^bits
 // on, otherwise floor(x) with bit 0 set when the fraction exceeds 0.5. The
@@ -18,7 +22,6 @@ float GammaCurveExponent(float gamma, int contrast);
 // count: below 256 the levels are plainly quantised and held below it; from
 // 256 on, the steps between inputs never shrink and are repeated where the
 // curve would reach the top level too early. Counts above 65536 are treated as 65536, the most a
-// 16-bit table holds. When aligned is false the levels are moved to the top bits of 16. A null out
-// does nothing.
+// 16-bit table holds. When aligned is false the levels are moved to the top bits of 16.
 void BuildGammaCurve(float gamma, int contrast, int gain, int brightness, int levelCount,
-                     bool aligned, uint16_t* out);
+                     bool aligned, std::span<uint16_t, kGammaCurveSize> out);

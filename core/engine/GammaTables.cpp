@@ -3,31 +3,42 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "core/base/DebugLog.h"
 #include "core/base/LibrarySettings.h"
+#include "core/engine/ChipRows.h"
 #include "core/engine/GammaCurve.h"
 #include "core/engine/GammaVendorLibrary.h"
 
 namespace {
 
-constexpr int kTableSize = 256;
+constexpr int kTableSize = kGammaCurveSize;
 
 int GainOf(double value) { return static_cast<int>(std::clamp(value, 0.0, 255.0)); }
 
+using ColourTable = std::span<uint16_t, kTableSize>;
+
 struct ColourTables {
-  uint16_t* red;
-  uint16_t* green;
-  uint16_t* blue;
+  ColourTable red;
+  ColourTable green;
+  ColourTable blue;
 };
 
 ColourTables PlaceTables(uint16_t* out) {
   const bool swapped = Settings().workMode == 1;
-  return {out + (swapped ? 2 : 0) * kTableSize, out + kTableSize,
-          out + (swapped ? 0 : 2) * kTableSize};
+  auto table = [out](int index) { return ColourTable(out + index * kTableSize, kTableSize); };
+  return {table(swapped ? 2 : 0), table(1), table(swapped ? 0 : 2)};
 }
 
-bool HasVendorLibrary(uint16_t icType) { return icType == 271 || icType == 272; }
+// Where a chip's gamma levels come from, by chip code; a code without a row
+// takes the custom tables or the own curve.
+enum class GammaSource : uint8_t { OwnOrCustom, VendorLibrary };
+
+constexpr ChipValue<GammaSource> kGammaSources[] = {
+    {271, GammaSource::VendorLibrary},
+    {272, GammaSource::VendorLibrary},
+};
 
 // The vendor road: true when the library filled all three tables.
 bool BuildVendorTables(StructBoardParam& board, StructDispParam& disp, const StructGammaInfo& info,
@@ -49,7 +60,7 @@ bool BuildVendorTables(StructBoardParam& board, StructDispParam& disp, const Str
   const int32_t reg0 = disp.tbl_DriverRegRed[0];
   const double gamma = static_cast<double>(static_cast<float>(info.uGamma) / 10.0f);
   const int colourGains[3] = {gains.red, gains.green, gains.blue};
-  uint16_t* const colourTables[3] = {tables.red, tables.green, tables.blue};
+  const ColourTable colourTables[3] = {tables.red, tables.green, tables.blue};
   bool allDone = true;
   for (int c = 0; c < 3; ++c) {
     // 64-bit so that a brightness above 100 cannot overflow.
@@ -91,12 +102,13 @@ void BuildGammaTables(StructBoardParam& board, StructDispParam& disp, const Stru
   const bool aligned = chip.lsbAligned(board);
   const ColourTables tables = PlaceTables(out);
 
-  if (HasVendorLibrary(board.icType)) {
+  if (ChipColumn(kGammaSources, board.icType, GammaSource::OwnOrCustom) ==
+      GammaSource::VendorLibrary) {
     if (BuildVendorTables(board, disp, info, gains, tables, chip)) return;
   } else if (info.uGammaType != 0) {
-    std::copy_n(info.tbl_gammaR, kTableSize, tables.red);
-    std::copy_n(info.tbl_gammaG, kTableSize, tables.green);
-    std::copy_n(info.tbl_gammaB, kTableSize, tables.blue);
+    std::copy_n(info.tbl_gammaR, kTableSize, tables.red.begin());
+    std::copy_n(info.tbl_gammaG, kTableSize, tables.green.begin());
+    std::copy_n(info.tbl_gammaB, kTableSize, tables.blue.begin());
     return;
   }
 

@@ -1,6 +1,6 @@
-// The red, green and blue gamma tables of a display: 768 unsigned 16-bit
-// levels, three tables of 256 in a row. Work mode 1 puts red third and blue
-// first; every other mode keeps red, green, blue.
+// A display's gamma: 768 unsigned 16-bit levels, 256 for each colour, one
+// colour after the other. In work mode 1 the order is blue, green, red; any
+// other mode sends red, green, blue.
 #pragma once
 
 #include <cstdint>
@@ -26,14 +26,14 @@ struct GammaChipQueries {
   std::function<int(StructBoardParam&, StructDispParam&)> refreshMultiple;
   // Whether the chip takes its levels in the low bits of 16.
   std::function<bool(const StructBoardParam&)> lsbAligned;
-  // Frame rate of the sending card of the card prepared last.
+  // The card frame rate of the last timing preparation.
   std::function<float()> cardFrameRate;
 };
 
 // Fills out[768] from the display's gamma setting, brightness, contrast and
-// colour temperature: the vendor library for chips 271 and 272 when it is
-// present and all three colours succeed, else the custom tables when
-// uGammaType is not 0 (other chips only), else the own curve. A null out does
-// nothing.
+// colour temperature. A chip whose gamma source is the outside library (271
+// and 272) takes its levels when the library is present and all three colours
+// succeed; other chips take the custom tables when uGammaType is not 0; the
+// rest, and a failed library, take the own curve. A null out does nothing.
 void BuildGammaTables(StructBoardParam& board, StructDispParam& disp, const StructGammaInfo& info,
                       uint16_t* out, const GammaChipQueries& chip);

@@ -1,11 +1,10 @@
-// The chip vendor's gamma library for the ICN2053 and ICN2153 (chips 271 and
-// 272), loaded for one computation and released after it.
+// The outside gamma library that serves the ICN2053 and ICN2153 (codes 271
+// and 272). Each computation loads it and lets it go when done.
 //
-// It is looked up only by an absolute path, chipLib/chipone/libIcnGamma.so
-// in the folder of the running program's executable, never through the
-// loader's search path or the current folder, and never at a place a setting
-// chooses. Whoever can write to the program's folder can therefore run code
-// in the process, as with any plug-in folder.
+// It is loaded only by an absolute path, chipLib/chipone/libIcnGamma.so under
+// the running program's own folder: never through the loader's search path
+// or the current folder, and never from a place a setting chooses. Whoever can write to the
+// program's folder can therefore run code in the process, as with any plug-in folder.
 #pragma once
 
 #include <cstdint>

@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "core/base/DebugLog.h"
-#include "core/engine/ClockComputation.h"
+#include "core/engine/ChipRows.h"
+#include "core/engine/ClockTable.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/protocol/ByteWriter.h"
 
@@ -146,13 +147,6 @@ constexpr uint16_t kFixed534[16][3] = {
 
 constexpr uint16_t kPairOpen0 = 0x00AA, kPairOpen1 = 0x01AA;
 constexpr uint16_t kPairClose0 = 0x0055, kPairClose1 = 0x0155;
-
-const RegBlockRow* FindRow(int icType) {
-  for (const RegBlockRow& row : kRows) {
-    if (row.code == icType) return &row;
-  }
-  return nullptr;
-}
 
 int32_t* TableOf(StructDispParam& disp, int signal) {
   if (signal == 0) return disp.tbl_DriverRegRed;
@@ -344,7 +338,7 @@ int BuildDriverRegData(const StructBoardParam& board, StructDispParam& disp, uin
                        int size) {
   if (!out || size < 0) return 0;
   std::memset(out, 0, static_cast<size_t>(size));
-  const RegBlockRow* row = FindRow(board.icType);
+  const RegBlockRow* row = FindChipRow(kRows, board.icType);
   if (!row) return 0;
   const int length = BlockLength(*row, board);
   if (length > size) return 0;

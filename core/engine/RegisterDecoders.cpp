@@ -3,30 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/engine/BitTimingComputation.h"
-#include "core/engine/ClockComputation.h"
+#include "core/engine/ChipRows.h"
+#include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
+#include "core/engine/FrameCycles.h"
 
 namespace {
 
-int32_t Reg(const StructDispParam& d, int colour, int k) {
+// Entry k of one colour's driver-register table (0 red, 1 green, 2 blue).
+int32_t ColourReg(const StructDispParam& d, int colour, int k) {
   if (colour == 0) return d.tbl_DriverRegRed[k];
   if (colour == 1) return d.tbl_DriverRegGreen[k];
   return d.tbl_DriverRegBlue[k];
 }
-int32_t R(const StructDispParam& d, int k) { return d.tbl_DriverRegRed[k]; }
-int32_t G(const StructDispParam& d, int k) { return d.tbl_DriverRegGreen[k]; }
-int32_t B(const StructDispParam& d, int k) { return d.tbl_DriverRegBlue[k]; }
+int32_t RedReg(const StructDispParam& d, int k) { return d.tbl_DriverRegRed[k]; }
+int32_t GreenReg(const StructDispParam& d, int k) { return d.tbl_DriverRegGreen[k]; }
+int32_t BlueReg(const StructDispParam& d, int k) { return d.tbl_DriverRegBlue[k]; }
 int32_t LowByte(int32_t v) { return v & 0xFF; }
 bool Bit(int32_t v, int bit) { return ((v >> bit) & 1) != 0; }
 
 // The largest of a field of entry k over the three colour tables.
 template <typename Field>
 int32_t MaxOfEntry(const StructDispParam& d, int k, Field field) {
-  return std::max({field(Reg(d, 0, k)), field(Reg(d, 1, k)), field(Reg(d, 2, k))});
+  return std::max(
+      {field(ColourReg(d, 0, k)), field(ColourReg(d, 1, k)), field(ColourReg(d, 2, k))});
 }
-
-int32_t OrOne(int32_t v) { return v == 0 ? 1 : v; }
 
 struct Dividers {
   int32_t nD;
@@ -76,57 +77,183 @@ float Pow2(int32_t e) { return static_cast<float>(1u << (e & 3)); }
 
 int32_t ScanCount(const StructBoardParam& board) { return board.scanNum; }
 
-bool InRange(int code, int first, int last) { return code >= first && code <= last; }
-bool IsDp3264Group(int code) { return InRange(code, 1230, 1233); }
+// The rules below decode one quantity each for a family of chips; the chip's
+// row of kDecoderRows, at the end, chooses its rule for every quantity.
 
-// Budget K of the chips whose refresh multiple is the frame budget over the
-// scan length.
-struct BudgetRow {
-  int first;
-  int last;
-  int32_t k;
-};
-constexpr BudgetRow kRefreshBudgets[] = {
-    {261, 261, 988},    {274, 277, 988},    {282, 283, 988},    {781, 781, 988},
-    {271, 273, 989},    {782, 783, 989},    {525, 525, 834},    {526, 526, 912},
-    {530, 531, 912},    {533, 533, 912},    {1050, 1050, 912},  {1051, 1053, 913},
-    {1056, 1056, 913},  {1230, 1233, 913},  {1300, 1301, 913},  {1048, 1049, 2171},
-    {1700, 1700, 2171}, {1150, 1150, 2448}, {1151, 1151, 1836}, {1220, 1220, 843},
-    {1680, 1680, 1503}, {1701, 1701, 2505}, {1702, 1702, 2839},
-};
-
-const BudgetRow* FindBudget(int code) {
-  for (const BudgetRow& row : kRefreshBudgets) {
-    if (InRange(code, row.first, row.last)) return &row;
-  }
-  return nullptr;
+int32_t FieldW281(int32_t y) {
+  const int32_t t = (y >> 2) & 3;
+  return t == 1 ? 64 : t == 2 ? 128 : 32;
 }
 
-// GCLK count v of the chips whose line is the cycle pattern, and its blank
-// constant c. Each chip selects v from its own register fields.
-struct CycleRule {
-  int first;
-  int last;
-  int32_t c;
-  int32_t (*v)(const StructDispParam&);
-};
+int32_t Base1702(const StructDispParam& d) {
+  constexpr int32_t kB[] = {520, 264, 136, 72};
+  return kB[(RedReg(d, 0) >> 12) & 3];
+}
+
+int32_t MaxLow5(const StructDispParam& d, int k) {
+  return MaxOfEntry(d, k, [](int32_t x) { return x & 31; });
+}
+int32_t MaxLow4(const StructDispParam& d, int k) {
+  return MaxOfEntry(d, k, [](int32_t x) { return x & 15; });
+}
+
+int32_t Rows1054(const StructDispParam& d) {
+  const int32_t t = (RedReg(d, 1) >> 6) & 3;
+  return t == 2 ? 32 : 64;
+}
+int32_t Rows1055(const StructDispParam& d) {
+  const int32_t t = (RedReg(d, 1) >> 6) & 3;
+  return t == 2 ? 32 : t == 3 ? 128 : 64;
+}
+
+int32_t GclkPerDclk1054(const StructDispParam& d) { return ((RedReg(d, 5) >> 5) & 7) + 1; }
+
+int32_t LitCount1054(const StructDispParam& d) {
+  constexpr int32_t kCount[] = {128, 256, 512, 1024};
+  return kCount[(RedReg(d, 5) >> 3) & 3];
+}
+int32_t LitCount1055(const StructDispParam& d) {
+  constexpr int32_t kCount[] = {64, 128, 256, 512};
+  return kCount[(RedReg(d, 5) >> 3) & 3];
+}
+
+// The GCLK multiplier in entry 4 of chips 1220 and 1230-1233.
+int32_t GclkMultiplier1220(const StructDispParam& d) { return (RedReg(d, 4) & 7) + 1; }
+
+// GCLK ratios.
+
+float RatioPllR5R6(const StructDispParam& d) {
+  return PllRatio(RedReg(d, 5), RedReg(d, 6), DclkOfIndex(d.uDclk));
+}
+float RatioPllR0G0(const StructDispParam& d) {
+  return PllRatio(RedReg(d, 0), GreenReg(d, 0), DclkOfIndex(d.uDclk));
+}
+float RatioPllR3R4(const StructDispParam& d) {
+  return PllRatio(RedReg(d, 3), RedReg(d, 4), DclkOfIndex(d.uDclk));
+}
+float Ratio277(const StructDispParam& d) {
+  int32_t m = RedReg(d, 4) & 3;
+  if (m == 3) m = 4;
+  // A zero denominator counts as 1, as the other chips' fields do.
+  const int32_t den = OrOne((m * (RedReg(d, 2) & 31)) & 0xFF);
+  return static_cast<float>(RedReg(d, 3) & 31) / static_cast<float>(den);
+}
+float Ratio281(const StructDispParam& d) {
+  const int32_t t = (RedReg(d, 13) >> 8) & 3;
+  const int32_t q = t == 2 ? 2 : t == 3 ? 4 : 1;
+  return static_cast<float>(OrOne(RedReg(d, 12) & 31)) /
+         static_cast<float>(OrOne(RedReg(d, 13) & 31) * q);
+}
+float Ratio283(const StructDispParam& d) {
+  return static_cast<float>(OrOne((RedReg(d, 2) >> 3) & 31)) /
+         static_cast<float>(OrOne((RedReg(d, 2) >> 1) & 3));
+}
+float Ratio1053(const StructDispParam& d) {
+  const int32_t t = RedReg(d, 6) & 3;
+  const int32_t q = t == 2 ? 2 : t == 3 ? 4 : 1;
+  return static_cast<float>(OrOne(RedReg(d, 5) & 31)) /
+         static_cast<float>(OrOne(RedReg(d, 4) & 31) * q);
+}
+float Ratio1054(const StructDispParam& d) { return static_cast<float>(GclkPerDclk1054(d)); }
+float Ratio1220(const StructDispParam& d) { return static_cast<float>(GclkMultiplier1220(d)); }
+float Ratio1300(const StructDispParam& d) {
+  const int32_t r8 = RedReg(d, 8);
+  return static_cast<float>(((r8 >> 1) & 7) + 9) / (Pow2((r8 >> 6) & 3) * Pow2((r8 >> 4) & 3));
+}
+float Ratio1301(const StructDispParam& d) {
+  const int32_t r13 = RedReg(d, 13);
+  auto u = [](int32_t x) { return (x & 3) == 1 ? 2.0f : (x & 3) == 2 ? 4.0f : 1.0f; };
+  return static_cast<float>(((r13 >> 1) & 7) + 9) / (u(r13 >> 6) * u(r13 >> 4));
+}
+float Ratio1702(const StructDispParam& d) {
+  return static_cast<float>((RedReg(d, 4) & 15) + 1) /
+         static_cast<float>(((RedReg(d, 4) >> 6) & 3) + 1);
+}
+
+// Lit counts in GCLK cycles.
+
+int32_t Lit4R7(const StructDispParam& d) { return 4 * LowByte(RedReg(d, 7)); }
+int32_t Lit261(const StructDispParam& d) { return 4 * (RedReg(d, 1) & 0x7F); }
+int32_t Lit4R5(const StructDispParam& d) { return 4 * LowByte(RedReg(d, 5)); }
+int32_t Lit1053(const StructDispParam& d) {
+  return 4 * LowByte(RedReg(d, 8)) + (RedReg(d, 9) & 3) + 3;
+}
+int32_t Lit1300(const StructDispParam& d) {
+  return TruncToInt(1024.0 / Pow2((RedReg(d, 4) >> 2) & 3));
+}
+int32_t Lit1301(const StructDispParam& d) { return TruncToInt(1024.0 / Pow2(RedReg(d, 1) & 3)); }
+int32_t Lit281(const StructDispParam& d) { return FieldW281(GreenReg(d, 3)); }
+int32_t Lit280(const StructDispParam& d) {
+  const int32_t t = (RedReg(d, 3) >> 2) & 3;
+  return t == 1 ? 75 : t == 2 ? 139 : 43;
+}
+
+// Grey clock counts of the line of the PWM-pattern chips.
+
+int32_t Count1(const StructDispParam& d) {
+  return 4 * LowByte(RedReg(d, 7)) +
+         2 * ((RedReg(d, 10) & 31) + (RedReg(d, 9) & 31) + (RedReg(d, 11) & 15)) + 1;
+}
+int32_t Count274(const StructDispParam& d) {
+  return 4 * LowByte(RedReg(d, 7)) +
+         2 * ((RedReg(d, 14) & 31) + (RedReg(d, 13) & 31) + (RedReg(d, 15) & 15)) + 1;
+}
+int32_t Count261(const StructDispParam& d) {
+  int32_t q = 0, a = 0, dd = 0;
+  for (int k : {4, 6, 8}) {
+    const uint32_t bk = static_cast<uint32_t>(BlueReg(d, k));
+    q = std::max(q, static_cast<int32_t>(((bk << 3) & 0x3F) | ((GreenReg(d, k) >> 14) & 3)));
+    a = std::max(a, (GreenReg(d, k) >> 9) & 31);
+  }
+  for (int k : {5, 7, 9}) dd = std::max(dd, BlueReg(d, k) & 15);
+  return 4 * (RedReg(d, 1) & 0x7F) + 2 * (dd + a + q) + 1;
+}
+int32_t Count275(const StructDispParam& d) {
+  return 4 * LowByte(RedReg(d, 5)) + 2 * (MaxLow5(d, 7) + MaxLow4(d, 9) + MaxLow5(d, 8)) + 1;
+}
+int32_t Count283(const StructDispParam& d) {
+  return 4 * LowByte(RedReg(d, 5)) + 2 * (MaxLow5(d, 7) + 2 * MaxLow4(d, 9) + MaxLow5(d, 8)) + 1;
+}
+int32_t Count1053(const StructDispParam& d) {
+  int32_t best = 0;
+  for (int c = 0; c < 3; ++c) {
+    const int32_t v = (ColourReg(d, c, 9) & 3) +
+                      2 * ((ColourReg(d, c, 14) & 31) + 2 * LowByte(ColourReg(d, c, 8)) +
+                           (ColourReg(d, c, 13) & 31) + (ColourReg(d, c, 15) & 15));
+    best = c == 0 ? v : std::max(best, v);
+  }
+  return 3 + best;
+}
+int32_t Count1300(const StructDispParam& d) { return Lit1300(d) + 2 * MaxLow5(d, 1) + 16; }
+int32_t Count1301(const StructDispParam& d) {
+  int32_t c = 0;
+  for (int col = 0; col < 3; ++col) {
+    const int32_t v = (ColourReg(d, col, 4) & 31) + 2 * ((ColourReg(d, col, 5) >> 4) & 15) +
+                      (ColourReg(d, col, 2) & 31);
+    c = col == 0 ? v : std::max(c, v);
+  }
+  return Lit1301(d) + 2 * (c + 8);
+}
+
+// GCLK counts v of the chips whose line is the cycle pattern; each chip
+// selects v from its own register fields.
 
 int32_t V138(const StructDispParam&) { return 138; }
 int32_t V74(const StructDispParam&) { return 74; }
 int32_t V525(const StructDispParam& d) {
   constexpr int32_t kWide[] = {1023, 4092, 16368, 65536};
   constexpr int32_t kNarrow[] = {63, 252, 1008, 4096};
-  const int sel = (R(d, 0) >> 11) & 3;
-  return Bit(R(d, 0), 13) ? kNarrow[sel] : kWide[sel];
+  const int sel = (RedReg(d, 0) >> 11) & 3;
+  return Bit(RedReg(d, 0), 13) ? kNarrow[sel] : kWide[sel];
 }
 int32_t V526(const StructDispParam& d) {
-  const bool b6 = Bit(R(d, 0), 6), b7 = Bit(R(d, 0), 7);
+  const bool b6 = Bit(RedReg(d, 0), 6), b7 = Bit(RedReg(d, 0), 7);
   if (!b6 && !b7) return 1025;
   if (b6 && b7) return 257;
   return 513;
 }
 int32_t V530(const StructDispParam& d) {
-  const bool b6 = Bit(R(d, 0), 6), b10 = Bit(R(d, 1), 10);
+  const bool b6 = Bit(RedReg(d, 0), 6), b10 = Bit(RedReg(d, 1), 10);
   if (!b6 && !b10) return 513;
   if (b6 && b10) return 129;
   return 257;
@@ -134,32 +261,32 @@ int32_t V530(const StructDispParam& d) {
 int32_t V1048(const StructDispParam& d) {
   constexpr int32_t kPlain[] = {1027, 515, 259, 131};
   constexpr int32_t kLong[] = {1041, 529, 273, 145};
-  const int sel = (R(d, 0) >> 13) & 3;
-  return Bit(R(d, 3), 3) ? kLong[sel] : kPlain[sel];
+  const int sel = (RedReg(d, 0) >> 13) & 3;
+  return Bit(RedReg(d, 3), 3) ? kLong[sel] : kPlain[sel];
 }
 int32_t V1049(const StructDispParam& d) {
   constexpr int32_t kV[] = {67, 515, 259, 131};
-  return kV[(R(d, 0) >> 13) & 3];
+  return kV[(RedReg(d, 0) >> 13) & 3];
 }
-int32_t V1050(const StructDispParam& d) { return (R(d, 0) & 0x6000) == 0x4000 ? 257 : 129; }
+int32_t V1050(const StructDispParam& d) { return (RedReg(d, 0) & 0x6000) == 0x4000 ? 257 : 129; }
 int32_t V1150(const StructDispParam& d) {
   constexpr int32_t kV[] = {36, 132, 20, 68, 20, 68, 12, 36};
-  return kV[(R(d, 0) >> 5) & 7];
+  return kV[(RedReg(d, 0) >> 5) & 7];
 }
 int32_t V1151(const StructDispParam& d) {
   constexpr int32_t kPlain[] = {526, 270, 263, 135};
   constexpr int32_t kLong[] = {528, 272, 264, 136};
-  const int sel = (R(d, 0) >> 6) & 3;
-  return Bit(R(d, 0), 9) ? kLong[sel] : kPlain[sel];
+  const int sel = (RedReg(d, 0) >> 6) & 3;
+  return Bit(RedReg(d, 0), 9) ? kLong[sel] : kPlain[sel];
 }
 int32_t V1680(const StructDispParam& d) {
   constexpr int32_t kV[] = {1041, 529, 273, 145};
-  return kV[(R(d, 0) >> 11) & 3];
+  return kV[(RedReg(d, 0) >> 11) & 3];
 }
 int32_t V1700(const StructDispParam& d) {
   constexpr int32_t kH[] = {512, 256, 128, 64};
-  const int32_t h = kH[(R(d, 0) >> 11) & 3];
-  return 17 + (Bit(R(d, 2), 2) ? h : 2 * h);
+  const int32_t h = kH[(RedReg(d, 0) >> 11) & 3];
+  return 17 + (Bit(RedReg(d, 2), 2) ? h : 2 * h);
 }
 int32_t V1701(const StructDispParam& d) {
   constexpr int32_t kW[] = {1024, 512, 256, 128};
@@ -170,163 +297,90 @@ int32_t V1701(const StructDispParam& d) {
       {6, 2, 0, 3, 4, 0, 0, 0},
       {12, 4, 0, 5, 6, 8, 10, 0},
   };
-  const int sel = (R(d, 0) >> 12) & 3;
-  if (Bit(R(d, 2), 15)) {
-    return 17 + kShortW[sel] + kD[(R(d, 0) >> 14) & 3][(R(d, 4) >> 12) & 7];
+  const int sel = (RedReg(d, 0) >> 12) & 3;
+  if (Bit(RedReg(d, 2), 15)) {
+    return 17 + kShortW[sel] + kD[(RedReg(d, 0) >> 14) & 3][(RedReg(d, 4) >> 12) & 7];
   }
-  const int32_t w = Bit(R(d, 2), 2) ? kW[sel] / 2 : kW[sel];
+  const int32_t w = Bit(RedReg(d, 2), 2) ? kW[sel] / 2 : kW[sel];
   return 17 + w;
 }
 
-constexpr CycleRule kCycleRules[] = {
-    {271, 272, 8, V138},    {783, 783, 8, V138},    {273, 273, 4, V74},     {782, 782, 4, V74},
-    {525, 525, 8, V525},    {526, 526, 8, V526},    {530, 531, 8, V530},    {533, 533, 8, V530},
-    {1048, 1048, 8, V1048}, {1049, 1049, 8, V1049}, {1051, 1052, 8, V1049}, {1050, 1050, 8, V1050},
-    {1150, 1150, 0, V1150}, {1151, 1151, 0, V1151}, {1680, 1680, 4, V1680}, {1700, 1700, 4, V1700},
-    {1701, 1701, 4, V1701},
-};
+using CountFn = int32_t (*)(const StructDispParam&);
 
-const CycleRule* FindCycleRule(int code) {
-  for (const CycleRule& rule : kCycleRules) {
-    if (InRange(code, rule.first, rule.last)) return &rule;
+// Line periods.
+
+// The PWM pattern: the grey clock count plus the line blank, converted by the
+// GCLK ratio.
+template <CountFn Count>
+int32_t PwmLine(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
+  return PwmPattern(Count(d), d.nLineBlankLen, GetGclkDivider(board, d), inDclk);
+}
+
+// The cycle pattern: the GCLK count v plus the line blank and a blank
+// constant, converted by the two clock dividers.
+template <int32_t Blank, CountFn Count>
+int32_t CycleLine(const StructBoardParam&, StructDispParam& d, bool inDclk) {
+  return CyclePattern(Count(d), Blank, d.nLineBlankLen, DividersOf(d), inDclk);
+}
+
+int32_t Line1702(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
+  const float rho = GetGclkDivider(board, d);
+  const int32_t b = Base1702(d);
+  if (inDclk) {
+    return Sat(int64_t(TruncToInt(static_cast<float>(b) / UsableRatio(rho))) + d.nLineBlankLen + 4);
   }
-  return nullptr;
+  return TruncToInt(rho * (static_cast<float>(d.nLineBlankLen) + 4.0f) + static_cast<float>(b));
 }
 
-int32_t FieldW281(int32_t y) {
-  const int32_t t = (y >> 2) & 3;
-  return t == 1 ? 64 : t == 2 ? 128 : 32;
-}
-
-int32_t Base1702(const StructDispParam& d) {
-  constexpr int32_t kB[] = {520, 264, 136, 72};
-  return kB[(R(d, 0) >> 12) & 3];
-}
-
-// Grey clock count of the PWM-pattern chips' line.
-bool PwmLineCount(int code, const StructDispParam& d, int32_t& g) {
-  auto m7 = [&] { return MaxOfEntry(d, 7, [](int32_t x) { return x & 31; }); };
-  auto m8 = [&] { return MaxOfEntry(d, 8, [](int32_t x) { return x & 31; }); };
-  auto m9 = [&] { return MaxOfEntry(d, 9, [](int32_t x) { return x & 15; }); };
-  switch (code) {
-    case 1:
-      g = 4 * LowByte(R(d, 7)) + 2 * ((R(d, 10) & 31) + (R(d, 9) & 31) + (R(d, 11) & 15)) + 1;
-      return true;
-    case 274:
-    case 781:
-      g = 4 * LowByte(R(d, 7)) + 2 * ((R(d, 14) & 31) + (R(d, 13) & 31) + (R(d, 15) & 15)) + 1;
-      return true;
-    case 261: {
-      int32_t q = 0, a = 0, dd = 0;
-      for (int k : {4, 6, 8}) {
-        const uint32_t bk = static_cast<uint32_t>(B(d, k));
-        q = std::max(q, static_cast<int32_t>(((bk << 3) & 0x3F) | ((G(d, k) >> 14) & 3)));
-        a = std::max(a, (G(d, k) >> 9) & 31);
-      }
-      for (int k : {5, 7, 9}) dd = std::max(dd, B(d, k) & 15);
-      g = 4 * (R(d, 1) & 0x7F) + 2 * (dd + a + q) + 1;
-      return true;
-    }
-    case 275:
-    case 276:
-    case 277:
-    case 282:
-      g = 4 * LowByte(R(d, 5)) + 2 * (m7() + m9() + m8()) + 1;
-      return true;
-    case 283:
-      g = 4 * LowByte(R(d, 5)) + 2 * (m7() + 2 * m9() + m8()) + 1;
-      return true;
-    case 1053:
-    case 1056: {
-      int32_t best = 0;
-      for (int c = 0; c < 3; ++c) {
-        const int32_t v =
-            (Reg(d, c, 9) & 3) + 2 * ((Reg(d, c, 14) & 31) + 2 * LowByte(Reg(d, c, 8)) +
-                                      (Reg(d, c, 13) & 31) + (Reg(d, c, 15) & 15));
-        best = c == 0 ? v : std::max(best, v);
-      }
-      g = 3 + best;
-      return true;
-    }
-    case 1300: {
-      const int32_t b = TruncToInt(1024.0 / Pow2((R(d, 4) >> 2) & 3));
-      g = b + 2 * MaxOfEntry(d, 1, [](int32_t x) { return x & 31; }) + 16;
-      return true;
-    }
-    case 1301: {
-      const int32_t b = TruncToInt(1024.0 / Pow2(R(d, 1) & 3));
-      int32_t c = 0;
-      for (int col = 0; col < 3; ++col) {
-        const int32_t v =
-            (Reg(d, col, 4) & 31) + 2 * ((Reg(d, col, 5) >> 4) & 15) + (Reg(d, col, 2) & 31);
-        c = col == 0 ? v : std::max(c, v);
-      }
-      g = b + 2 * (c + 8);
-      return true;
-    }
-    default:
-      return false;
-  }
-}
-
-int32_t LinePeriod280(const StructBoardParam& board, const StructDispParam& d, bool inDclk) {
+int32_t Line280(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
   const Dividers n = DividersOf(d);
   const int32_t clockDivider = inDclk ? n.nD : n.nG;
   const float xf = std::ceil(79166.664f / static_cast<float>(OrOne(clockDivider)) / 1000.0f);
   const int32_t x = std::max(1, TruncToInt(xf));
-  const int32_t t = (R(d, 3) >> 2) & 3;
-  const int32_t f = t == 1 ? 75 : t == 2 ? 139 : 43;
+  const int32_t f = Lit280(d);
   int32_t g = inDclk ? ToD(f, n) : f;
-  if (R(d, 16) != 0) {
+  if (RedReg(d, 16) != 0) {
     g = g + x;
   } else {
-    const int32_t rows = Bit(R(d, 3), 1) ? 64 : 32;
+    const int32_t rows = Bit(RedReg(d, 3), 1) ? 64 : 32;
     const int32_t m = DivOr1(FrameBudget(d, 840, inDclk), ScanCount(board) * rows);
     g = x + g < m ? m : x + g;
   }
   return std::min(g, 255);
 }
 
-int32_t LinePeriod281(const StructBoardParam& board, const StructDispParam& d, bool inDclk) {
+int32_t Line281(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
   const float rho = GetGclkDivider(board, d);
-  if (R(d, 16) != 0) {
+  if (RedReg(d, 16) != 0) {
     int32_t p = 0;
     for (int c = 0; c < 3; ++c) {
-      const int32_t x2 = Reg(d, c, 2), x3 = Reg(d, c, 3);
+      const int32_t x2 = ColourReg(d, c, 2), x3 = ColourReg(d, c, 3);
       const int32_t v = FieldW281(x3) + ((x2 >> 4) & 31) + ((x2 >> 9) & 7) + ((x3 >> 4) & 31);
       p = c == 0 ? v : std::max(p, v);
     }
     if (inDclk) return TruncToInt(static_cast<float>(p) / UsableRatio(rho) + 2.0f);
     return TruncToInt(static_cast<float>(p) + 2.0f * rho);
   }
-  const int32_t rows = Bit(R(d, 3), 1) ? 64 : 32;
+  const int32_t rows = Bit(RedReg(d, 3), 1) ? 64 : 32;
   const int32_t r = DivOr1(FrameBudget(d, 840, true), rows * ScanCount(board));
   if (inDclk) return r;
   return TruncToInt(static_cast<float>(r) * rho);
 }
 
-int32_t RowsOf1054(int code, const StructDispParam& d) {
-  const int32_t t = (R(d, 1) >> 6) & 3;
-  if (t == 2) return 32;
-  if (code == 1055 && t == 3) return 128;
-  return 64;
+// Chips 1054 and 1055 divide the frame budget into their row count.
+template <CountFn Rows>
+int32_t Line1054(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
+  const int32_t r = DivOr1(FrameBudget(d, 913, true), ScanCount(board) * Rows(d));
+  return inDclk ? r : Sat(int64_t(GclkPerDclk1054(d)) * r);
 }
 
-int32_t GclkPerDclk1054(const StructDispParam& d) { return ((R(d, 5) >> 5) & 7) + 1; }
-
-int32_t LitCount1054(int code, const StructDispParam& d) {
-  constexpr int32_t k1054[] = {128, 256, 512, 1024};
-  constexpr int32_t k1055[] = {64, 128, 256, 512};
-  const int sel = (R(d, 5) >> 3) & 3;
-  return code == 1054 ? k1054[sel] : k1055[sel];
-}
-
-int32_t LinePeriod1220(const StructBoardParam& board, const StructDispParam& d, bool inDclk) {
-  const int32_t q = (R(d, 4) & 7) + 1;
+int32_t Line1220(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
+  const int32_t q = GclkMultiplier1220(d);
   const int32_t s = ScanCount(board);
-  int32_t c =
-      Sat(((R(d, 2) & 0x7F) * 4 + 4 + 2 * ((R(d, 3) & 15) + ((R(d, 3) >> 4) & 15)) + 4) / q +
-          int64_t(d.nLineBlankLen));
+  int32_t c = Sat(
+      ((RedReg(d, 2) & 0x7F) * 4 + 4 + 2 * ((RedReg(d, 3) & 15) + ((RedReg(d, 3) >> 4) & 15)) + 4) /
+          q +
+      int64_t(d.nLineBlankLen));
   const int32_t budget = FrameBudget(d, 843, true);
   if (Div64Or1(budget, int64_t(c) * s) > 64) c = DivOr1(budget, s * 64);
   return inDclk ? c : Sat(int64_t(q) * c);
@@ -334,12 +388,12 @@ int32_t LinePeriod1220(const StructBoardParam& board, const StructDispParam& d, 
 
 // Chips 1230-1233 fit at most 64 scans in a frame: a shorter line stretches
 // to fill the frame and the chip's lit-time register (entry 2) follows.
-int32_t LinePeriodDp3264(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
-  const int32_t q = (R(d, 4) & 7) + 1;
+int32_t LineDp3264(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
+  const int32_t q = GclkMultiplier1220(d);
   const int32_t s = ScanCount(board);
   const int32_t L = d.nLineBlankLen;
-  const int32_t b = 2 * ((R(d, 3) & 15) + ((R(d, 3) >> 4) & 15)) + 4;
-  int32_t period = Sat(((R(d, 2) & 0x7F) * 4 + 4 + b) / q + int64_t(L));
+  const int32_t b = 2 * ((RedReg(d, 3) & 15) + ((RedReg(d, 3) >> 4) & 15)) + 4;
+  int32_t period = Sat(((RedReg(d, 2) & 0x7F) * 4 + 4 + b) / q + int64_t(L));
   const int32_t budget = FrameBudget(d, 913, true);
   if (Div64Or1(budget, int64_t(period) * s) > 64) {
     period = DivOr1(budget, s * 64);
@@ -351,319 +405,228 @@ int32_t LinePeriodDp3264(const StructBoardParam& board, StructDispParam& d, bool
   return inDclk ? period : Sat(int64_t(q) * period);
 }
 
-// Lit count in GCLK cycles of the chips whose lit period is a GCLK value.
-bool LitGclkValue(int code, const StructDispParam& d, int32_t& value) {
-  switch (code) {
-    case 1:
-    case 274:
-    case 781:
-      value = 4 * LowByte(R(d, 7));
-      return true;
-    case 261:
-      value = 4 * (R(d, 1) & 0x7F);
-      return true;
-    case 275:
-    case 276:
-    case 277:
-    case 282:
-    case 283:
-      value = 4 * LowByte(R(d, 5));
-      return true;
-    case 1053:
-    case 1056:
-      value = 4 * LowByte(R(d, 8)) + (R(d, 9) & 3) + 3;
-      return true;
-    case 1300:
-      value = TruncToInt(1024.0 / Pow2((R(d, 4) >> 2) & 3));
-      return true;
-    case 1301:
-      value = TruncToInt(1024.0 / Pow2(R(d, 1) & 3));
-      return true;
-    case 1702:
-      value = Base1702(d);
-      return true;
-    case 281:
-      value = FieldW281(G(d, 3));
-      return true;
-    default:
-      return false;
-  }
+// Lit periods.
+
+// A lit count in GCLK cycles, converted by the GCLK ratio.
+template <CountFn Value>
+int32_t GclkLit(const StructBoardParam& board, const StructDispParam& d, bool inDclk) {
+  const int32_t value = Value(d);
+  if (!inDclk) return value;
+  return TruncToInt(static_cast<float>(value) / UsableRatio(GetGclkDivider(board, d)));
 }
 
-}  // namespace
-
-int32_t FrameBudget(const StructDispParam& disp, int32_t k, bool inDclk) {
-  const int which = inDclk ? 1 : 0;
-  return Sat(int64_t(CyclesPerFrame(which, disp)) - FrameBlankCycles(which, disp) - k);
+// A lit count in GCLK cycles, converted by the two clock dividers.
+template <CountFn Value>
+int32_t DividerLit(const StructBoardParam&, const StructDispParam& d, bool inDclk) {
+  const int32_t v = Value(d);
+  return inDclk ? ToD(v, DividersOf(d)) : v;
 }
 
-float GetGclkDivider(const StructBoardParam& board, const StructDispParam& d) {
-  const int code = board.icType;
-  switch (code) {
-    case 1:
-    case 274:
-    case 781:
-      return PllRatio(R(d, 5), R(d, 6), DclkOfIndex(d.uDclk));
-    case 261:
-      return PllRatio(R(d, 0), G(d, 0), DclkOfIndex(d.uDclk));
-    case 275:
-    case 276:
-      return PllRatio(R(d, 3), R(d, 4), DclkOfIndex(d.uDclk));
-    case 277:
-    case 282: {
-      int32_t m = R(d, 4) & 3;
-      if (m == 3) m = 4;
-      // A zero denominator counts as 1, as the other chips' fields do.
-      const int32_t den = OrOne((m * (R(d, 2) & 31)) & 0xFF);
-      return static_cast<float>(R(d, 3) & 31) / static_cast<float>(den);
-    }
-    case 281: {
-      const int32_t t = (R(d, 13) >> 8) & 3;
-      const int32_t q = t == 2 ? 2 : t == 3 ? 4 : 1;
-      return static_cast<float>(OrOne(R(d, 12) & 31)) /
-             static_cast<float>(OrOne(R(d, 13) & 31) * q);
-    }
-    case 283:
-      return static_cast<float>(OrOne((R(d, 2) >> 3) & 31)) /
-             static_cast<float>(OrOne((R(d, 2) >> 1) & 3));
-    case 1053:
-    case 1056: {
-      const int32_t t = R(d, 6) & 3;
-      const int32_t q = t == 2 ? 2 : t == 3 ? 4 : 1;
-      return static_cast<float>(OrOne(R(d, 5) & 31)) / static_cast<float>(OrOne(R(d, 4) & 31) * q);
-    }
-    case 1054:
-    case 1055:
-      return static_cast<float>(GclkPerDclk1054(d));
-    case 1220:
-    case 1230:
-    case 1231:
-    case 1232:
-    case 1233:
-      return static_cast<float>((R(d, 4) & 7) + 1);
-    case 1300: {
-      const int32_t r8 = R(d, 8);
-      return static_cast<float>(((r8 >> 1) & 7) + 9) / (Pow2((r8 >> 6) & 3) * Pow2((r8 >> 4) & 3));
-    }
-    case 1301: {
-      const int32_t r13 = R(d, 13);
-      auto u = [](int32_t x) { return (x & 3) == 1 ? 2.0f : (x & 3) == 2 ? 4.0f : 1.0f; };
-      return static_cast<float>(((r13 >> 1) & 7) + 9) / (u(r13 >> 6) * u(r13 >> 4));
-    }
-    case 1702:
-      return static_cast<float>((R(d, 4) & 15) + 1) / static_cast<float>(((R(d, 4) >> 6) & 3) + 1);
-    default:
-      return 1.0f;
-  }
+template <CountFn Count>
+int32_t Lit1054(const StructBoardParam&, const StructDispParam& d, bool inDclk) {
+  const int32_t h = Count(d);
+  return inDclk ? h / GclkPerDclk1054(d) : h;
 }
 
-int GetLinePeriod(const StructBoardParam& board, StructDispParam& d, int inDclk) {
-  const int code = board.icType;
-  const bool dclk = inDclk != 0;
-  int32_t g = 0;
-  if (PwmLineCount(code, d, g))
-    return PwmPattern(g, d.nLineBlankLen, GetGclkDivider(board, d), dclk);
-  if (const CycleRule* rule = FindCycleRule(code)) {
-    return CyclePattern(rule->v(d), rule->c, d.nLineBlankLen, DividersOf(d), dclk);
-  }
-  switch (code) {
-    case 1702: {
-      const float rho = GetGclkDivider(board, d);
-      const int32_t b = Base1702(d);
-      if (dclk) {
-        return Sat(int64_t(TruncToInt(static_cast<float>(b) / UsableRatio(rho))) + d.nLineBlankLen +
-                   4);
-      }
-      return TruncToInt(rho * (static_cast<float>(d.nLineBlankLen) + 4.0f) + static_cast<float>(b));
-    }
-    case 280:
-      return LinePeriod280(board, d, dclk);
-    case 281:
-      return LinePeriod281(board, d, dclk);
-    case 1054:
-    case 1055: {
-      const int32_t r = DivOr1(FrameBudget(d, 913, true), ScanCount(board) * RowsOf1054(code, d));
-      return dclk ? r : Sat(int64_t(GclkPerDclk1054(d)) * r);
-    }
-    case 1220:
-      return LinePeriod1220(board, d, dclk);
-    default:
-      if (IsDp3264Group(code)) return LinePeriodDp3264(board, d, dclk);
-      return 0;
-  }
+int32_t Lit1220(const StructBoardParam&, const StructDispParam& d, bool inDclk) {
+  const int32_t v = 4 * (RedReg(d, 2) & 0x7F) + 4;
+  if (!inDclk) return v;
+  return TruncToInt(static_cast<float>(v) / static_cast<float>(GclkMultiplier1220(d)));
 }
 
-int GetLitPeriod(const StructBoardParam& board, const StructDispParam& d, int inDclk) {
-  const int code = board.icType;
-  const bool dclk = inDclk != 0;
-  int32_t value = 0;
-  if (LitGclkValue(code, d, value)) {
-    if (!dclk) return value;
-    return TruncToInt(static_cast<float>(value) / UsableRatio(GetGclkDivider(board, d)));
-  }
-  if (const CycleRule* rule = FindCycleRule(code)) {
-    const int32_t v = rule->v(d);
-    return dclk ? ToD(v, DividersOf(d)) : v;
-  }
-  if (code == 280) {
-    const int32_t t = (R(d, 3) >> 2) & 3;
-    const int32_t f = t == 1 ? 75 : t == 2 ? 139 : 43;
-    return dclk ? ToD(f, DividersOf(d)) : f;
-  }
-  if (code == 1054 || code == 1055) {
-    const int32_t h = LitCount1054(code, d);
-    return dclk ? h / GclkPerDclk1054(d) : h;
-  }
-  if (code == 1220 || IsDp3264Group(code)) {
-    const int32_t v = 4 * (R(d, 2) & 0x7F) + 4;
-    if (!dclk) return v;
-    return TruncToInt(static_cast<float>(v) / static_cast<float>((R(d, 4) & 7) + 1));
-  }
-  return 0;
+// Refresh multiples.
+
+int32_t Refresh1(const StructBoardParam&, StructDispParam& d) { return (RedReg(d, 3) & 0x7F) + 1; }
+int32_t Refresh280(const StructBoardParam&, StructDispParam& d) {
+  return Bit(RedReg(d, 3), 1) ? 64 : 32;
+}
+template <CountFn Rows>
+int32_t RefreshRows(const StructBoardParam&, StructDispParam& d) {
+  return Rows(d);
 }
 
-int GetRefreshMultiple(const StructBoardParam& board, StructDispParam& d) {
-  const int code = board.icType;
-  switch (code) {
-    case 1:
-      return (R(d, 3) & 0x7F) + 1;
-    case 280:
-    case 281:
-      return Bit(R(d, 3), 1) ? 64 : 32;
-    case 1054:
-    case 1055:
-      return RowsOf1054(code, d);
-    default:
-      break;
-  }
-  const BudgetRow* budget = FindBudget(code);
-  if (!budget) return 1;
+// How many whole scans fit the frame budget less K; a Cap other than 0 bounds
+// the count.
+template <int32_t K, int32_t Cap = 0>
+int32_t RefreshByBudget(const StructBoardParam& board, StructDispParam& d) {
   const int64_t scanLength = int64_t(ScanCount(board)) * GetLinePeriod(board, d, 1);
   // A line of 0 cycles (an unusable register set) leaves one scan per frame.
   if (scanLength == 0) return 1;
-  int32_t n = Sat(FrameBudget(d, budget->k, true) / scanLength);
-  if (code == 1220 || IsDp3264Group(code)) n = std::min(n, 64);
-  return n;
+  const int32_t n = Sat(FrameBudget(d, K, true) / scanLength);
+  return Cap != 0 ? std::min(n, Cap) : n;
 }
 
-namespace {
+// Grey level counts, formed in 64 bits: refresh multiples of unusable register
+// sets can be huge.
 
-int64_t GrayLevelCount64(const StructBoardParam& board, StructDispParam& d) {
-  const int code = board.icType;
-  auto c = [&] { return int64_t(GetRefreshMultiple(board, d)); };
-  const int32_t r0 = R(d, 0);
-  switch (code) {
-    case 1:
-      return ((R(d, 3) & 0x7F) + 1) * 4 * LowByte(R(d, 7));
-    case 261:
-      return ((B(d, 0) & 0x7F) + 1) * 4 * (R(d, 1) & 0x7F);
-    case 271:
-    case 272:
-    case 783:
-      return c() * 128;
-    case 273:
-    case 782:
-      return c() * 64;
-    case 274:
-    case 781:
-      return (4 * c() - 4) * LowByte(R(d, 7));
-    case 275:
-    case 276:
-      return (4 * c() - 4) * LowByte(R(d, 5));
-    case 277:
-    case 282:
-    case 283:
-      return 4 * c() * LowByte(R(d, 5));
-    case 1053:
-    case 1056:
-      return (4 * c() - 4) * LowByte(R(d, 8));
-    case 280:
-    case 281: {
-      const int32_t m = Bit(R(d, 3), 1) ? 2 : 1;
-      const int32_t t = (R(d, 3) >> 2) & 3;
-      if (code == 280) return (t == 1 ? 4096 : t == 2 ? 8192 : 2048) * m;
-      return (t == 0 ? 2048 : t == 2 ? 8192 : 4096) * m;
-    }
-    case 525:
-      return Bit(r0, 13) ? 4096 : 65536;
-    case 526:
-      return Bit(r0, 7) ? 16384 : 65536;
-    case 530:
-    case 531:
-    case 533:
-    case 1050:
-      return Bit(r0, 7) ? 8192 : 16384;
-    case 1048:
-    case 1049:
-    case 1051:
-    case 1052:
-      return 16384;
-    case 1054:
-    case 1055:
-      return RowsOf1054(code, d) * LitCount1054(code, d);
-    case 1150: {
-      constexpr int32_t kCount[] = {4096, 16384, 2048, 8192};
-      return kCount[(r0 >> 5) & 3];
-    }
-    case 1151: {
-      // Indexed by bits 9 and 8 of entry 0.
-      constexpr int32_t kCount[] = {16384, 8192, 65536, 32768};
-      const int32_t n = kCount[(r0 >> 8) & 3];
-      return board.scanNum > 32 ? n / 2 : n;
-    }
-    case 1220:
-      return c() * (4 * (R(d, 2) & 0x7F) + 4);
-    case 1230:
-    case 1231:
-    case 1232:
-    case 1233:
-      return 4 * ((R(d, 2) & 0x3F) + 1) * ((R(d, 1) & 0x3F) + 1);
-    case 1300:
-      return (c() - 1) * TruncToInt(1024.0 / Pow2((R(d, 4) >> 2) & 3));
-    case 1301:
-      return (c() - 1) * TruncToInt(1024.0 / Pow2(R(d, 1) & 3));
-    case 1680: {
-      constexpr int32_t kCount[] = {65536, 32768, 16384, 8192, 4096, 2048, 1024, 1024};
-      return kCount[(r0 >> 13) & 7];
-    }
-    case 1700:
-    case 1701: {
-      constexpr int32_t kCount[] = {65536, 32768, 16384, 8192};
-      return kCount[(R(d, 1) & 0xC) >> 2];
-    }
-    case 1702: {
-      constexpr int32_t kBase[] = {512, 256, 128, 64};
-      return (Bit(R(d, 5), 2) ? 2 : 1) * c() * kBase[(r0 >> 12) & 3];
-    }
-    default:
-      return d.nGray;
-  }
+int64_t Refreshes(const StructBoardParam& board, StructDispParam& d) {
+  return int64_t(GetRefreshMultiple(board, d));
 }
+int64_t Grey1(const StructBoardParam&, StructDispParam& d) {
+  return ((RedReg(d, 3) & 0x7F) + 1) * 4 * LowByte(RedReg(d, 7));
+}
+int64_t Grey261(const StructBoardParam&, StructDispParam& d) {
+  return ((BlueReg(d, 0) & 0x7F) + 1) * 4 * (RedReg(d, 1) & 0x7F);
+}
+template <int64_t Levels>
+int64_t GreyPerRefresh(const StructBoardParam& board, StructDispParam& d) {
+  return Refreshes(board, d) * Levels;
+}
+int64_t Grey274(const StructBoardParam& board, StructDispParam& d) {
+  return (4 * Refreshes(board, d) - 4) * LowByte(RedReg(d, 7));
+}
+int64_t Grey275(const StructBoardParam& board, StructDispParam& d) {
+  return (4 * Refreshes(board, d) - 4) * LowByte(RedReg(d, 5));
+}
+int64_t Grey277(const StructBoardParam& board, StructDispParam& d) {
+  return 4 * Refreshes(board, d) * LowByte(RedReg(d, 5));
+}
+int64_t Grey1053(const StructBoardParam& board, StructDispParam& d) {
+  return (4 * Refreshes(board, d) - 4) * LowByte(RedReg(d, 8));
+}
+int64_t Grey280(const StructBoardParam&, StructDispParam& d) {
+  const int32_t m = Bit(RedReg(d, 3), 1) ? 2 : 1;
+  const int32_t t = (RedReg(d, 3) >> 2) & 3;
+  return (t == 1 ? 4096 : t == 2 ? 8192 : 2048) * m;
+}
+int64_t Grey281(const StructBoardParam&, StructDispParam& d) {
+  const int32_t m = Bit(RedReg(d, 3), 1) ? 2 : 1;
+  const int32_t t = (RedReg(d, 3) >> 2) & 3;
+  return (t == 0 ? 2048 : t == 2 ? 8192 : 4096) * m;
+}
+int64_t Grey525(const StructBoardParam&, StructDispParam& d) {
+  return Bit(RedReg(d, 0), 13) ? 4096 : 65536;
+}
+int64_t Grey526(const StructBoardParam&, StructDispParam& d) {
+  return Bit(RedReg(d, 0), 7) ? 16384 : 65536;
+}
+int64_t Grey530(const StructBoardParam&, StructDispParam& d) {
+  return Bit(RedReg(d, 0), 7) ? 8192 : 16384;
+}
+int64_t Grey1048(const StructBoardParam&, StructDispParam&) { return 16384; }
+template <CountFn Rows, CountFn Count>
+int64_t Grey1054(const StructBoardParam&, StructDispParam& d) {
+  return Rows(d) * Count(d);
+}
+int64_t Grey1150(const StructBoardParam&, StructDispParam& d) {
+  constexpr int32_t kCount[] = {4096, 16384, 2048, 8192};
+  return kCount[(RedReg(d, 0) >> 5) & 3];
+}
+int64_t Grey1151(const StructBoardParam& board, StructDispParam& d) {
+  // Indexed by bits 9 and 8 of entry 0.
+  constexpr int32_t kCount[] = {16384, 8192, 65536, 32768};
+  const int32_t n = kCount[(RedReg(d, 0) >> 8) & 3];
+  return board.scanNum > 32 ? n / 2 : n;
+}
+int64_t Grey1220(const StructBoardParam& board, StructDispParam& d) {
+  return Refreshes(board, d) * (4 * (RedReg(d, 2) & 0x7F) + 4);
+}
+int64_t Grey1230(const StructBoardParam&, StructDispParam& d) {
+  return 4 * ((RedReg(d, 2) & 0x3F) + 1) * ((RedReg(d, 1) & 0x3F) + 1);
+}
+int64_t Grey1300(const StructBoardParam& board, StructDispParam& d) {
+  return (Refreshes(board, d) - 1) * Lit1300(d);
+}
+int64_t Grey1301(const StructBoardParam& board, StructDispParam& d) {
+  return (Refreshes(board, d) - 1) * Lit1301(d);
+}
+int64_t Grey1680(const StructBoardParam&, StructDispParam& d) {
+  constexpr int32_t kCount[] = {65536, 32768, 16384, 8192, 4096, 2048, 1024, 1024};
+  return kCount[(RedReg(d, 0) >> 13) & 7];
+}
+int64_t Grey1700(const StructBoardParam&, StructDispParam& d) {
+  constexpr int32_t kCount[] = {65536, 32768, 16384, 8192};
+  return kCount[(RedReg(d, 1) & 0xC) >> 2];
+}
+int64_t Grey1702(const StructBoardParam& board, StructDispParam& d) {
+  constexpr int32_t kBase[] = {512, 256, 128, 64};
+  return (Bit(RedReg(d, 5), 2) ? 2 : 1) * Refreshes(board, d) * kBase[(RedReg(d, 0) >> 12) & 3];
+}
+
+// One row per chip with register decoders, one column per decoded quantity. A
+// null entry gives the quantity's plain value: ratio 1.0, line and lit 0,
+// refresh multiple 1, the display's own grey level count.
+struct DecoderRow {
+  int code;
+  float (*gclkRatio)(const StructDispParam&);
+  int32_t (*linePeriod)(const StructBoardParam&, StructDispParam&, bool inDclk);
+  int32_t (*litPeriod)(const StructBoardParam&, const StructDispParam&, bool inDclk);
+  int32_t (*refreshMultiple)(const StructBoardParam&, StructDispParam&);
+  int64_t (*grayLevels)(const StructBoardParam&, StructDispParam&);
+};
+
+constexpr DecoderRow kDecoderRows[] = {
+    {1, RatioPllR5R6, PwmLine<Count1>, GclkLit<Lit4R7>, Refresh1, Grey1},
+    {261, RatioPllR0G0, PwmLine<Count261>, GclkLit<Lit261>, RefreshByBudget<988>, Grey261},
+    {271, nullptr, CycleLine<8, V138>, DividerLit<V138>, RefreshByBudget<989>, GreyPerRefresh<128>},
+    {272, nullptr, CycleLine<8, V138>, DividerLit<V138>, RefreshByBudget<989>, GreyPerRefresh<128>},
+    {273, nullptr, CycleLine<4, V74>, DividerLit<V74>, RefreshByBudget<989>, GreyPerRefresh<64>},
+    {274, RatioPllR5R6, PwmLine<Count274>, GclkLit<Lit4R7>, RefreshByBudget<988>, Grey274},
+    {275, RatioPllR3R4, PwmLine<Count275>, GclkLit<Lit4R5>, RefreshByBudget<988>, Grey275},
+    {276, RatioPllR3R4, PwmLine<Count275>, GclkLit<Lit4R5>, RefreshByBudget<988>, Grey275},
+    {277, Ratio277, PwmLine<Count275>, GclkLit<Lit4R5>, RefreshByBudget<988>, Grey277},
+    {280, nullptr, Line280, DividerLit<Lit280>, Refresh280, Grey280},
+    {281, Ratio281, Line281, GclkLit<Lit281>, Refresh280, Grey281},
+    {282, Ratio277, PwmLine<Count275>, GclkLit<Lit4R5>, RefreshByBudget<988>, Grey277},
+    {283, Ratio283, PwmLine<Count283>, GclkLit<Lit4R5>, RefreshByBudget<988>, Grey277},
+    {525, nullptr, CycleLine<8, V525>, DividerLit<V525>, RefreshByBudget<834>, Grey525},
+    {526, nullptr, CycleLine<8, V526>, DividerLit<V526>, RefreshByBudget<912>, Grey526},
+    {530, nullptr, CycleLine<8, V530>, DividerLit<V530>, RefreshByBudget<912>, Grey530},
+    {531, nullptr, CycleLine<8, V530>, DividerLit<V530>, RefreshByBudget<912>, Grey530},
+    {533, nullptr, CycleLine<8, V530>, DividerLit<V530>, RefreshByBudget<912>, Grey530},
+    {781, RatioPllR5R6, PwmLine<Count274>, GclkLit<Lit4R7>, RefreshByBudget<988>, Grey274},
+    {782, nullptr, CycleLine<4, V74>, DividerLit<V74>, RefreshByBudget<989>, GreyPerRefresh<64>},
+    {783, nullptr, CycleLine<8, V138>, DividerLit<V138>, RefreshByBudget<989>, GreyPerRefresh<128>},
+    {1048, nullptr, CycleLine<8, V1048>, DividerLit<V1048>, RefreshByBudget<2171>, Grey1048},
+    {1049, nullptr, CycleLine<8, V1049>, DividerLit<V1049>, RefreshByBudget<2171>, Grey1048},
+    {1050, nullptr, CycleLine<8, V1050>, DividerLit<V1050>, RefreshByBudget<912>, Grey530},
+    {1051, nullptr, CycleLine<8, V1049>, DividerLit<V1049>, RefreshByBudget<913>, Grey1048},
+    {1052, nullptr, CycleLine<8, V1049>, DividerLit<V1049>, RefreshByBudget<913>, Grey1048},
+    {1053, Ratio1053, PwmLine<Count1053>, GclkLit<Lit1053>, RefreshByBudget<913>, Grey1053},
+    {1054, Ratio1054, Line1054<Rows1054>, Lit1054<LitCount1054>, RefreshRows<Rows1054>,
+     Grey1054<Rows1054, LitCount1054>},
+    {1055, Ratio1054, Line1054<Rows1055>, Lit1054<LitCount1055>, RefreshRows<Rows1055>,
+     Grey1054<Rows1055, LitCount1055>},
+    {1056, Ratio1053, PwmLine<Count1053>, GclkLit<Lit1053>, RefreshByBudget<913>, Grey1053},
+    {1150, nullptr, CycleLine<0, V1150>, DividerLit<V1150>, RefreshByBudget<2448>, Grey1150},
+    {1151, nullptr, CycleLine<0, V1151>, DividerLit<V1151>, RefreshByBudget<1836>, Grey1151},
+    {1220, Ratio1220, Line1220, Lit1220, RefreshByBudget<843, 64>, Grey1220},
+    {1230, Ratio1220, LineDp3264, Lit1220, RefreshByBudget<913, 64>, Grey1230},
+    {1231, Ratio1220, LineDp3264, Lit1220, RefreshByBudget<913, 64>, Grey1230},
+    {1232, Ratio1220, LineDp3264, Lit1220, RefreshByBudget<913, 64>, Grey1230},
+    {1233, Ratio1220, LineDp3264, Lit1220, RefreshByBudget<913, 64>, Grey1230},
+    {1300, Ratio1300, PwmLine<Count1300>, GclkLit<Lit1300>, RefreshByBudget<913>, Grey1300},
+    {1301, Ratio1301, PwmLine<Count1301>, GclkLit<Lit1301>, RefreshByBudget<913>, Grey1301},
+    {1680, nullptr, CycleLine<4, V1680>, DividerLit<V1680>, RefreshByBudget<1503>, Grey1680},
+    {1700, nullptr, CycleLine<4, V1700>, DividerLit<V1700>, RefreshByBudget<2171>, Grey1700},
+    {1701, nullptr, CycleLine<4, V1701>, DividerLit<V1701>, RefreshByBudget<2505>, Grey1700},
+    {1702, Ratio1702, Line1702, GclkLit<Base1702>, RefreshByBudget<2839>, Grey1702},
+};
 
 }  // namespace
 
-int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& d) {
-  // Refresh multiples of unusable register sets can be huge: the products
-  // are formed in 64 bits and held to the int32 range.
-  return Sat(GrayLevelCount64(board, d));
+float GetGclkDivider(const StructBoardParam& board, const StructDispParam& d) {
+  const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
+  return row && row->gclkRatio ? row->gclkRatio(d) : 1.0f;
 }
 
-void ComputeCodePatterns(const StructBoardParam& board, const StructDispParam& disp, int slots,
-                         uint16_t& code0, uint16_t& code1) {
-  if (board.icType == 310) {
-    code0 = 0;
-    code1 = 1;
-    return;
-  }
-  const int64_t rate = static_cast<int64_t>(slots) * disp.dataRate_of_zeroChip * 1000;
-  const float n = static_cast<float>(OrOne(DividerOfClock(NearestClock(rate)) & 0xFF));
-  // A pattern holds 16 slots: longer times fill it rather than shift past it.
-  auto slotsOf = [&](int32_t timeNs) {
-    const int32_t k = CeilToInt(static_cast<float>(timeNs) * 158.33333f / n / 1000.0f);
-    return std::clamp(k, 1, 16);
-  };
-  const uint32_t k0 = static_cast<uint32_t>(slotsOf(disp.logic_0_time_ns_h));
-  const uint32_t k1 = static_cast<uint32_t>(slotsOf(disp.logic_1_time_ns_h));
-  code0 = static_cast<uint16_t>(((1u << k0) - 1u) & 0xFFFEu);
-  code1 = static_cast<uint16_t>(((1u << k1) - 1u) | 1u);
+int GetLinePeriod(const StructBoardParam& board, StructDispParam& d, int inDclk) {
+  const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
+  return row && row->linePeriod ? row->linePeriod(board, d, inDclk != 0) : 0;
+}
+
+int GetLitPeriod(const StructBoardParam& board, const StructDispParam& d, int inDclk) {
+  const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
+  return row && row->litPeriod ? row->litPeriod(board, d, inDclk != 0) : 0;
+}
+
+int GetRefreshMultiple(const StructBoardParam& board, StructDispParam& d) {
+  const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
+  return row && row->refreshMultiple ? row->refreshMultiple(board, d) : 1;
+}
+
+int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& d) {
+  const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
+  // Held to the int32 range.
+  return Sat(row && row->grayLevels ? row->grayLevels(board, d) : d.nGray);
 }

@@ -1,7 +1,7 @@
 // Timing quantities that PWM driver chips keep in their configuration
 // registers, decoded by chip family from the display's register tables and
 // clock settings: the GCLK ratio, line and lit periods, the refresh multiple
-// and the grey level count; and the single-wire code patterns.
+// and the grey level count.
 #pragma once
 
 #include <cstdint>
@@ -17,16 +17,9 @@ float GetGclkDivider(const StructBoardParam& board, const StructDispParam& disp)
 int GetLinePeriod(const StructBoardParam& board, StructDispParam& disp, int inDclk);
 // The lit part of a line in DCLK or GCLK terms.
 int GetLitPeriod(const StructBoardParam& board, const StructDispParam& disp, int inDclk);
-// Complete scans per frame (1 for chips without a rule, and whenever the
-// line period or scan count leaves nothing to divide by).
+// How often the whole scan repeats in a frame: 1 for a chip without a rule,
+// and 1 when a line of 0 cycles or a scan count of 0 gives no quotient.
 int GetRefreshMultiple(const StructBoardParam& board, StructDispParam& disp);
-// Grey levels per frame (the display's nGray for chips without a rule).
+// The grey levels a frame shows; a chip without a rule keeps the display's
+// nGray.
 int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& disp);
-
-// Slot patterns of a 0 bit and a 1 bit of a single-wire code (bit 0 = the
-// first of `slots` DCLK slots).
-void ComputeCodePatterns(const StructBoardParam& board, const StructDispParam& disp, int slots,
-                         uint16_t& code0, uint16_t& code1);
-
-// Budget(K): DCLK cycles of a frame less the frame blank and K.
-int32_t FrameBudget(const StructDispParam& disp, int32_t k, bool inDclk);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/base/LibrarySettings.h"
-#include "core/engine/ClockComputation.h"
+#include "core/engine/ChipRows.h"
+#include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
+#include "core/engine/FrameCycles.h"
 #include "core/engine/PortChainLength.h"
 #include "core/engine/ShiftChipLayouts.h"
 
@@ -12,8 +14,29 @@ namespace {
 
 constexpr int kBits = 16;
 constexpr int32_t kShortestPulseNs = 200;
-constexpr int32_t kMaxLoadWidth = 1024;
-constexpr int32_t kMaxChainWidth = 256;
+
+// The cycles in which a register shift chip shifts its chain, which bound its
+// load width, by chip code: one unit time less 2 for a code without a row.
+enum class ChainUnits : uint8_t { OneUnit, TwoUnits, OneUnitLess14 };
+
+constexpr ChipValue<ChainUnits> kChainUnits[] = {
+    {260, ChainUnits::TwoUnits},
+    {780, ChainUnits::OneUnitLess14},
+    {1032, ChainUnits::OneUnitLess14},
+    {1537, ChainUnits::OneUnitLess14},
+};
+
+int32_t RegisterShiftWidthBase(int icType, int32_t unit) {
+  switch (ChipColumn(kChainUnits, icType, ChainUnits::OneUnit)) {
+    case ChainUnits::TwoUnits:
+      return Sat(2 * int64_t(unit) - 4);
+    case ChainUnits::OneUnitLess14:
+      return Sat(int64_t(unit) - 14);
+    case ChainUnits::OneUnit:
+      break;
+  }
+  return Sat(int64_t(unit) - 2);
+}
 
 // Values both generators start from.
 struct ShiftCommon {
@@ -43,7 +66,8 @@ ShiftCommon CommonValues(const StructBoardParam& board, const StructDispParam& d
   return c;
 }
 
-// R[b] over the first S sub-frames, and w[b] = 2^b / R[b] (0 when R[b] is 0).
+// The units R[b] that the first S sub-frames give each bit, turned into the
+// weight per unit w[b] = 2^b / R[b]; a bit never shown gets 0.
 void BitUnits(const StructBitTiming& t, int32_t S, int32_t (&w)[kBits]) {
   int32_t r[kBits] = {};
   int k = 0;
@@ -63,17 +87,7 @@ int32_t ScaledWeight(int32_t span, int32_t w, int32_t m, int32_t divisor) {
 void WriteLimits(const StructBoardParam& board, const StructDispParam& disp,
                  const StructBitTiming& t, const ShiftCommon& c, int32_t widthBase,
                  const DispLimitOutputs& out) {
-  if (out.maxLoadWidth) {
-    int64_t w =
-        int64_t(std::min(widthBase, kMaxChainWidth)) / board.breakNum * HorizontalPortCount(disp);
-    if (board.uDataType != 0) w = w * c.L / 3;
-    *out.maxLoadWidth = Sat(std::min<int64_t>(w, kMaxLoadWidth));
-  }
-  if (out.maxLoadHeight) {
-    int32_t h = MaxPortRows(board, disp) * board.breakNum;
-    if (board.uDataType == 0) h *= c.L;
-    *out.maxLoadHeight = h;
-  }
+  WriteLoadLimits(board, disp, widthBase, out);
   const bool baseTicks = Settings().sysPwmWeightOption != 0;
   if (out.lsbTime) *out.lsbTime = Sat(int64_t(6) * t.tbl_bitWeight[0] * (baseTicks ? 1 : c.n));
   if (out.lightRatio) {
@@ -190,10 +204,5 @@ void RegisterShiftBitTiming(const StructBoardParam& board, const StructDispParam
     for (int b = 0; b < kBits; ++b) t.tbl_bitWeight[b] = ScaledWeight(span, w[b], c.m, a);
   }
 
-  int32_t widthBase = Sat(int64_t(t.nUnit) - 2);
-  if (board.icType == 260) widthBase = Sat(2 * int64_t(t.nUnit) - 4);
-  if (board.icType == 780 || board.icType == 1032 || board.icType == 1537) {
-    widthBase = Sat(int64_t(t.nUnit) - 14);
-  }
-  WriteLimits(board, disp, t, c, widthBase, out);
+  WriteLimits(board, disp, t, c, RegisterShiftWidthBase(board.icType, t.nUnit), out);
 }

@@ -4,7 +4,10 @@
 // Both expect records that BitTimingInputsUsable accepts.
 #pragma once
 
-#include "core/engine/BitTimingComputation.h"
+#include "core/engine/BitTiming.h"
+#include "core/engine/BitTimingLimits.h"
+#include "core/engine/ClockParam.h"
+#include "vantor/VantorRecords.h"
 
 void ShiftChipBitTiming(const StructBoardParam& board, const StructDispParam& disp,
                         const StructClockParam& clk, StructBitTiming& timing,

@@ -1,12 +1,12 @@
-// Slice layouts of the shift-register driver chips: for each sub-frame its
-// slices, each showing one PWM bit for a number of unit times.
+// How shift-register drivers cut a frame: a list of sub-frames, and in each a
+// list of slices, a slice being one PWM bit lit for a whole number of units.
 //
-// Layouts of plain shift chips are chosen by bit depth, uMode and sub-frame
-// count S. Within one (depth, uMode) cell every layout shows each bit the
-// same total number of units R[b], so the weights do not depend on S; the
-// exceptions are 11 bits uMode 1 (its default is borrowed from uMode 0), 13
-// bits uMode 0 with S = 16 and the 15-bit uMode 0 default. Register shift
-// chips show two slices per sub-frame from bit-pair tables.
+// A plain shift chip's layout depends on its bit depth, uMode and the number
+// of sub-frames S. All layouts of one (depth, uMode) cell give every bit the
+// same unit total R[b], which keeps the weights independent of S. Three
+// layouts break that rule: 11 bits uMode 1 (its default comes from uMode 0),
+// 13 bits uMode 0 at S = 16, and the default of 15 bits uMode 0. Register
+// shift chips light two slices a sub-frame, taken from tables of bit pairs.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/BitTimingComputation.h"
+#include "core/engine/BitTimingLimits.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
+#include "core/engine/ClockTable.h"
+#include "core/engine/FrameCycles.h"
 #include "core/engine/PortChainLength.h"
 #include "tests/support/TimingRecordsTest.h"
 

@@ -12,7 +12,7 @@
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/RegisterDecoders.h"
-#include "tests/support/CoreTest.h"
+#include "tests/support/TimingRecordsTest.h"
 
 namespace {
 
@@ -44,25 +44,19 @@ const std::set<int>& NamedCodes() {
   return codes;
 }
 
-class ChipAspectsTest : public CoreTest {
+class ChipAspectsTest : public TimingRecordsTest {
  protected:
   struct Result {
     StructClockParam clk;
     StructBitTiming timing;
     StructDispParam disp;
   };
+  // Fresh records with the chip's default registers.
   Result Run(int code) {
-    StructBoardParam board{};
-    board.SetDefaults();
-    board.icType = static_cast<uint16_t>(code);
-    Result r{};
-    r.disp.SetDefaults();
-    r.disp.uGclk = 14;  // GCLK divider 20 against the DCLK's 12: conversions show
-    SetDefaultDriverRegisters(board, r.disp);
-    r.clk.SetDefaults();
-    ComputeClockParam(board, r.disp, r.clk, 0);
-    ComputeBitTiming(board, r.disp, r.clk, r.timing, {});
-    return r;
+    Reset();
+    disp.uGclk = 14;  // GCLK divider 20 against the DCLK's 12: conversions show
+    TimingRecordsTest::Run(code, true);
+    return {clk, timing, disp};
   }
 };
 
@@ -179,11 +173,8 @@ TEST_F(ChipAspectsTest, LineRulesOfEveryNamedCode) {
                                         {1680, 1680},
                                         {1700, 1702}});
   for (int code : NamedCodes()) {
-    StructBoardParam board{};
-    board.SetDefaults();
+    Reset();
     board.icType = static_cast<uint16_t>(code);
-    StructDispParam disp{};
-    disp.SetDefaults();
     SetDefaultDriverRegisters(board, disp);
     if (withLine.count(code)) {
       EXPECT_GT(GetLinePeriod(board, disp, 1), 0) << code;

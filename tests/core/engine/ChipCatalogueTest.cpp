@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
-#include "vantor/Vantor.h"
 #include "core/engine/ChipCatalogue.h"
+#include "core/engine/ChipClasses.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -53,6 +57,47 @@ TEST(ChipClasses, ExactSetsOverTheWholeCodeRange) {
   // Codes that other chip branches single out but that are in no class.
   for (int code : {0, 280, 281, 310, 784, 1028, 1029, 1202, 1280, 1536, 1792, 1798, 1850, 1665}) {
     EXPECT_FALSE(IsPlainShiftChip(code) || IsRegisterShiftChip(code) || IsPwmChip(code)) << code;
+  }
+}
+
+// Every token of every row makes one word: none throws and none is skipped.
+TEST(DefaultRegisters, EveryTokenOfEveryRowParses) {
+  const std::vector<const char*> rows = DefaultRegisterRowWords();
+  ASSERT_FALSE(rows.empty());
+  for (const char* words : rows) {
+    SCOPED_TRACE(words);
+    std::istringstream tokens(words);
+    int count = 0;
+    for (std::string token; tokens >> token;) ++count;
+    int parsed = -1;
+    EXPECT_NO_THROW(parsed = ParseDefaultRegisterRow(words));
+    EXPECT_EQ(parsed, count);
+  }
+}
+
+TEST(DefaultRegisters, ATokenThatDoesNotParseThrowsNamingIt) {
+  EXPECT_EQ(ParseDefaultRegisterRow("0A0B 01FF+s ((s-1)<<8)+40 s-1 DF39+(s<<8)/DFF9+(s<<8)/00 F"),
+            6);
+  const char* const bad[] = {
+      "12G4",         // not hex
+      "0102/0304",    // two colours
+      "01/02/03/04",  // four colours
+      "0102//0304",   // an empty colour
+      "123456789",    // longer than a word
+      "+s",           // a suffix without its constant
+      "((s-1)<<8)+",  // a prefix without its constant
+      "0102+t",       // an unknown suffix
+  };
+  for (const char* token : bad) {
+    SCOPED_TRACE(token);
+    const std::string row = std::string("0001 ") + token + " 0002";
+    try {
+      ParseDefaultRegisterRow(row.c_str());
+      ADD_FAILURE() << "no exception";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("\"") + token + "\""), std::string::npos)
+          << e.what();
+    }
   }
 }
 

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/engine/ClockComputation.h"
-#include "tests/support/CoreTest.h"
+#include "core/engine/ClockTable.h"
+#include "tests/support/TimingRecordsTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -67,24 +68,12 @@ TEST(SplitDivider, DutyTypesAtDividerTwelveAndByteWrap) {
   EXPECT_EQ(DividerOfClock(0), 0);
 }
 
-class ClockParamTest : public CoreTest {
+class ClockParamTest : public TimingRecordsTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    Reset();
-  }
-  void Reset() {
-    board.SetDefaults();
-    disp.SetDefaults();
-    clk.SetDefaults();
-  }
   void Compute(int icType, int jump = 0) {
     board.icType = static_cast<uint16_t>(icType);
     ComputeClockParam(board, disp, clk, jump);
   }
-  StructBoardParam board{};
-  StructDispParam disp{};
-  StructClockParam clk{};
 };
 
 // Chip steps on the default records (scanNum 32, decoder 0: row lines 0x7C).

@@ -11,7 +11,7 @@ using Curve = std::array<uint16_t, 256>;
 Curve MakeCurve(float gamma, int contrast, int gain, int brightness, int levels, bool aligned) {
   Curve out;
   out.fill(0xABCD);
-  BuildGammaCurve(gamma, contrast, gain, brightness, levels, aligned, out.data());
+  BuildGammaCurve(gamma, contrast, gain, brightness, levels, aligned, out);
   return out;
 }
 
@@ -83,8 +83,6 @@ TEST(GammaCurve, StretchedStepsLeaveOnlyTheLastInputAtTheTop) {
     EXPECT_LT(out[254], c.levels - 1) << c.gamma << " " << c.levels;
   }
 }
-
-TEST(GammaCurve, NullOutputIsIgnored) { BuildGammaCurve(2.8f, 50, 255, 100, 4096, false, nullptr); }
 
 // Inputs for which stretching the steps cycles or stalls, and level counts
 // below the table's 256 inputs: the curve must come back, rise and stay in

@@ -31,7 +31,7 @@ Curve Part(const Tables& t, int index) {
 
 Curve OwnCurve(float gamma, int contrast, int gain, int brightness, int levels, bool aligned) {
   Curve c;
-  BuildGammaCurve(gamma, contrast, gain, brightness, levels, aligned, c.data());
+  BuildGammaCurve(gamma, contrast, gain, brightness, levels, aligned, c);
   return c;
 }
 
