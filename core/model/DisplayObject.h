@@ -185,5 +185,6 @@ class DisplayObject {
   int GridCardX(const CCardRecASIC& card, bool useUserSize) const;
   int GridCardY(const CCardRecASIC& card, bool useUserSize) const;
   template <typename Record>
-  void CompactRecords(std::vector<std::unique_ptr<Record>>& records, uint8_t CCardRecBase::*index);
+  void CompactRecords(std::vector<std::unique_ptr<Record>>& records,
+                      uint8_t CCardRecBase::*recordIndex);
 };
