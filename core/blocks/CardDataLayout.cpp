@@ -60,10 +60,6 @@ bool JumpMode(const StructBoardParam& board) {
   return board.bJump != 0 && board.uDriverChipCnt != 0;
 }
 
-int32_t PortHeightOf(const StructBoardParam& board) {
-  return board.breakNum * (board.bColScan ? 1 : board.scanNum);
-}
-
 // What the steps of ComputeDataLayout read: the card's records and the
 // quantities derived from them once.
 struct LayoutInputs {
@@ -418,6 +414,10 @@ bool IsLightOrderFront(const StructBoardParam& board) {
   if (board.uDataType == 1) return frontSetting;
   if (board.uDataType == 0) return shift ? frontSetting : true;
   return shift ? (board.bMultiFormat != 0 || frontSetting) : true;
+}
+
+int32_t PortHeightOf(const StructBoardParam& board) {
+  return board.breakNum * (board.bColScan ? 1 : board.scanNum);
 }
 
 bool IsGammaLsbAligned(const StructBoardParam& board) {

@@ -62,6 +62,10 @@ ChipDataKind DataKindOf(const StructClockParam& clock);
 // (library-wide lightOrderProcFront, data type and chip class).
 bool IsLightOrderFront(const StructBoardParam& board);
 
+// The lines one port drives: breakNum groups of scanNum lines, or of one line
+// with column scan.
+int32_t PortHeightOf(const StructBoardParam& board);
+
 // False for the chips that take their grey levels in the top bits of 16.
 bool IsGammaLsbAligned(const StructBoardParam& board);
 
