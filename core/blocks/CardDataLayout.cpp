@@ -1,10 +1,10 @@
 #include "core/blocks/CardDataLayout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/base/DebugLog.h"
 #include "core/base/LibrarySettings.h"
+#include "core/blocks/LayoutArithmetic.h"
 #include "core/cards/CardRecASIC.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/PortChainLength.h"
@@ -12,20 +12,17 @@
 
 namespace {
 
+using layout_math::Ceil;
+using layout_math::Div;
+using layout_math::Mod;
+
 // Chips whose grey levels sit in the top bits of the 16-bit gamma words.
 constexpr uint16_t kGammaMsbAlignedChips[] = {271,  272,  525,  526,  530,  531,  533,
                                               534,  783,  1048, 1049, 1050, 1051, 1052,
                                               1150, 1151, 1300, 1301, 1680, 1700, 1701};
 
-// The layout arithmetic truncates toward zero; record values from files may be
-// zero, and a zero divisor then counts as 1 rather than trapping.
-int32_t Div(int32_t a, int32_t b) { return b == 0 ? a : a / b; }
-int32_t Mod(int32_t a, int32_t b) { return b == 0 ? 0 : a % b; }
-// ceil(a / b) in double precision, truncated afterwards.
-int32_t Ceil(int32_t a, int32_t b) {
-  if (b == 0) b = 1;
-  return static_cast<int32_t>(std::ceil(static_cast<double>(a) / b));
-}
+// The longest line the card's fold may produce, in pixels.
+constexpr int32_t kMaxFoldedLine = 1024;
 
 bool IsShiftClass(int icType) { return IsPlainShiftChip(icType) || IsRegisterShiftChip(icType); }
 
@@ -59,95 +56,348 @@ void JumpScale(int dataType, int32_t& divisor, int32_t& factor) {
   }
 }
 
-bool JumpMode(const StructBoardParam& b) { return b.bJump != 0 && b.uDriverChipCnt != 0; }
+bool JumpMode(const StructBoardParam& board) {
+  return board.bJump != 0 && board.uDriverChipCnt != 0;
+}
 
-// R lines split into `parts` groups, the earlier ones taking the larger share.
-void SplitLineGroups(int32_t lines, int parts, StructDataLayout& L) {
-  int32_t rest = lines;
+// What the steps of ComputeDataLayout read: the card's records and the
+// quantities derived from them once.
+struct LayoutInputs {
+  const StructBoardParam& board;
+  const StructDispParam& disp;
+  const StructClockParam& clock;
+  ChipDataKind kind;
+  bool front;  // IsLightOrderFront
+  bool jump;   // JumpMode
+  int32_t channels;
+  int32_t spanWidth;     // GetSpanWidth, not module-aligned
+  int32_t maxPortWidth;  // MaxPortWidth
+  int32_t portsAcross;   // ports side by side: the irregular count or portBreakNum
+  int32_t longestChain;  // MaxPortChainLength, bounded
+  int32_t maxPortCount;  // nMaxPortCnt
+  // PSRAM words one segment of a line may take, by chip kind and uCalType.
+  int32_t wordBudget;
+  int32_t clockFactor;  // 2 with double clock, else 1
+};
+
+int32_t WordBudget(ChipDataKind kind, int calType) {
+  if (kind == ChipDataKind::SingleWire) return calType == 0 ? 768 : 384;
+  return calType == 0 ? 960 : calType == 1 ? 672 : 384;
+}
+
+LayoutInputs InputsOf(const CCardRecASIC& card, const DisplayObject& display) {
+  const StructBoardParam& board = display.BoardParamOf(card);
+  const StructDispParam& disp = display.DispParamOf(card);
+  const StructClockParam& clock = display.clockParam;
+  const ChipDataKind kind = DataKindOf(clock);
+  return LayoutInputs{
+      board,
+      disp,
+      clock,
+      kind,
+      IsLightOrderFront(board),
+      JumpMode(board),
+      clock.uChannels,
+      card.GetSpanWidth(false, board),
+      card.MaxPortWidth(),
+      disp.bIrregular ? disp.nPortNumH_Irregular : disp.portBreakNum,
+      MaxPortChainLength(card, board, clock, true),
+      disp.nMaxPortCnt,
+      WordBudget(kind, disp.uCalType),
+      board.bDoubleClk ? 2 : 1,
+  };
+}
+
+// One output line of the card as the later steps see it.
+struct OutputLine {
+  int32_t units = 0;  // lineU: the line's length in picture units
+  // Single-wire chips only: PSRAM words a pixel takes, and a whole line takes.
+  int32_t wordsPerPixel = 0;
+  int32_t lineWords = 0;
+};
+
+// The card's extent, folded: card and port sizes after the data groups are
+// folded into one output line.
+void FoldCardExtent(const CCardRecASIC& card, const DisplayObject& display, const LayoutInputs& in,
+                    StructDataLayout& layout) {
+  const StructBoardParam& board = in.board;
+  layout.nCardWidthFinal = in.spanWidth;
+  layout.nCardHeightFinal = card.GetSpanHeight();
+  layout.nPortWidthMaxFinal = in.maxPortWidth;
+  layout.nPortHeightFinal = PortHeightOf(board);
+  layout.break_num_final = board.breakNum;
+  ComputeDataGroups(card, display, layout.nCardWidthFinal, layout.nCardHeightFinal, layout);
+  if (layout.L_num_pw > 1 && board.breakNum > 1) {
+    layout.nPortWidthMaxFinal *= board.breakNum;
+    layout.break_num_final = 1;
+    layout.nPortHeightFinal /= board.breakNum;
+  }
+  if (board.uDataType == 0) layout.nCardWidthFinal = in.portsAcross * layout.nPortWidthMaxFinal;
+}
+
+// Units of one output line: the unit the image buffer holds and the line's
+// length in those units.
+OutputLine ComputeOutputLine(const LayoutInputs& in, StructDataLayout& layout) {
+  const StructBoardParam& board = in.board;
+  OutputLine line;
+  if (in.kind == ChipDataKind::SingleWire) {
+    line.wordsPerPixel = Div(layout.psram_unit_c, layout.psram_unit_p);
+    layout.nPix_max_per_line = static_cast<int16_t>(Div(in.wordBudget, line.wordsPerPixel));
+    layout.pix_num_one_unit_in_img_buf = static_cast<int16_t>(board.width);
+    line.lineWords = layout.nCardWidthFinal * line.wordsPerPixel;
+  } else if (board.uDataType != 0) {
+    if (in.front) {
+      const int32_t outputs =
+          in.jump ? board.uDriverChipCnt * in.channels
+                  : in.channels *
+                        Ceil(Div(board.width, board.scanNum) * board.breakNum * 3, in.channels) / 3;
+      layout.pix_num_one_unit_in_img_buf =
+          static_cast<int16_t>(layout.pix_unit * Ceil(in.clockFactor * outputs, layout.pix_unit));
+      const int32_t unitsAcross = Ceil(in.spanWidth, board.width) *
+                                  Div(Div(layout.L_num_pw, board.breakNum), in.clockFactor);
+      line.units = layout.pix_num_one_unit_in_img_buf * unitsAcross * board.scanNum;
+    } else {
+      line.units = layout.nCardWidthFinal;
+      layout.pix_num_one_unit_in_img_buf = static_cast<int16_t>(Div(board.width, board.scanNum));
+    }
+  } else if (in.front) {
+    layout.pix_num_one_unit_in_img_buf = static_cast<int16_t>(
+        std::min<int32_t>(layout.nBuf_w_pix_max, in.jump ? board.uDriverChipCnt * in.channels
+                                                         : board.breakNum * board.width));
+    line.units = in.portsAcross * in.longestChain;
+  } else {
+    layout.pix_num_one_unit_in_img_buf = static_cast<int16_t>(board.width);
+    line.units = layout.nCardWidthFinal;
+  }
+  layout.pix_num_in_img_buf = static_cast<int16_t>(line.units);
+  return line;
+}
+
+void OneSegment(int32_t units, int32_t words, StructDataLayout& layout) {
+  layout.seg_len0 = layout.seg_len1 = units;
+  layout.psram_wlen0 = layout.psram_wlen1 = words;
+  layout.seg_num = 1;
+}
+
+void ShiftSegments(const LayoutInputs& in, int32_t lineUnits, StructDataLayout& layout) {
+  const int32_t unit = layout.pix_num_one_unit_in_img_buf;
+  const int32_t groupsPerUnit =
+      in.board.uDataType != 0
+          ? Ceil(unit, layout.pix_unit) * Ceil(layout.pix_unit, layout.psram_unit_p)
+          : Ceil(unit, layout.psram_unit_p);
+  layout.xblk_len =
+      std::min(Div(lineUnits, unit) * groupsPerUnit * layout.psram_unit_c, in.wordBudget);
+  int32_t segment = 0;
+  if (layout.nBuf_w_pix_max < lineUnits) {
+    segment = unit * (in.front ? Div(layout.nBuf_w_pix_max, unit)
+                               : Div(layout.nBuf_w_pix_max,
+                                     layout.pix_unit * Ceil(unit, layout.pix_unit)));
+  }
+  if (segment <= 0) {
+    // One segment; also when a row holds less than one unit, which leaves no
+    // segment length to split by.
+    OneSegment(lineUnits, layout.xblk_len, layout);
+    return;
+  }
+  const int32_t wordsPerPixUnit =
+      static_cast<int16_t>(layout.psram_unit_c * Ceil(layout.pix_unit, layout.psram_unit_p));
+  layout.seg_len0 = segment;
+  layout.seg_num = static_cast<uint8_t>(Ceil(lineUnits, segment));
+  layout.psram_wlen0 = Div(segment, unit) * Ceil(unit, layout.pix_unit) * wordsPerPixUnit;
+  const int32_t rest = lineUnits % segment;
+  layout.seg_len1 = rest != 0 ? rest : segment;
+  layout.psram_wlen1 = rest != 0 ? Ceil(unit, layout.pix_unit) * Div(rest, unit) * wordsPerPixUnit
+                                 : layout.psram_wlen0;
+}
+
+void PwmSegments(const LayoutInputs& in, int32_t lineUnits, StructDataLayout& layout) {
+  const int32_t unit = layout.pix_num_one_unit_in_img_buf;
+  const int32_t bitCount = in.clock.uBitCount;
+  layout.xblk_len = in.board.uDataType == 0
+                        ? Div(lineUnits, unit) * Ceil(unit, bitCount) * layout.psram_unit_c
+                        : 0;
+  layout.xblk_len = std::min(layout.xblk_len, in.wordBudget);
+  const int32_t segment =
+      layout.nBuf_w_pix_max < lineUnits ? unit * Div(layout.nBuf_w_pix_max, unit) : 0;
+  if (segment <= 0) {
+    OneSegment(lineUnits, layout.xblk_len, layout);
+    return;
+  }
+  layout.seg_len0 = segment;
+  layout.seg_num = static_cast<uint8_t>(Ceil(lineUnits, segment));
+  layout.psram_wlen0 = Div(layout.psram_unit_c * Ceil(segment, layout.psram_unit_p), bitCount);
+  const int32_t rest = lineUnits % segment;
+  layout.seg_len1 = rest != 0 ? rest : segment;
+  layout.psram_wlen1 = rest != 0
+                           ? Div(layout.psram_unit_c * Ceil(rest, layout.psram_unit_p), bitCount)
+                           : layout.psram_wlen0;
+}
+
+void SingleWireSegments(const OutputLine& line, StructDataLayout& layout) {
+  layout.xblk_len = 0;
+  const int32_t maxPix = layout.nPix_max_per_line;
+  const int32_t portWidth = layout.nPortWidthMaxFinal;
+  const int32_t cardWidth = layout.nCardWidthFinal;
+  if (maxPix >= cardWidth) {
+    OneSegment(cardWidth, line.lineWords, layout);
+    return;
+  }
+  if (maxPix < portWidth) {
+    OneSegment(portWidth, Mod(portWidth, maxPix) * line.wordsPerPixel, layout);
+    return;
+  }
+  // The fewest parts of whole ports that fit a line; a card less than two
+  // ports wide stops at two parts with one port a segment.
+  const int32_t portsInCard = Div(cardWidth, portWidth);
+  int32_t parts = 2;
+  while (!(Ceil(portsInCard, parts) == 1 || maxPix >= portWidth * Ceil(portsInCard, parts) ||
+           portsInCard / parts == 0)) {
+    ++parts;
+  }
+  layout.seg_len0 = portWidth * Ceil(portsInCard, parts);
+  const int32_t rest = Mod(cardWidth, layout.seg_len0);
+  layout.seg_len1 = rest != 0 ? rest : layout.seg_len0;
+  layout.psram_wlen0 = line.wordsPerPixel * layout.seg_len0;
+  layout.psram_wlen1 = line.wordsPerPixel * layout.seg_len1;
+  layout.seg_num = static_cast<uint8_t>(Ceil(cardWidth, layout.seg_len0));
+}
+
+// Segments of a line: how a line is cut into the pieces one PSRAM read
+// serves.
+void ComputeSegments(const LayoutInputs& in, const OutputLine& line, StructDataLayout& layout) {
+  switch (in.kind) {
+    case ChipDataKind::Shift:
+      ShiftSegments(in, line.units, layout);
+      return;
+    case ChipDataKind::Pwm:
+      PwmSegments(in, line.units, layout);
+      return;
+    case ChipDataKind::SingleWire:
+      SingleWireSegments(line, layout);
+      return;
+  }
+}
+
+// The port rows split into `parts` groups, the earlier ones taking the larger
+// share.
+void SplitLineGroups(int32_t portRows, int parts, StructDataLayout& layout) {
+  int32_t rest = portRows;
   for (int k = 0; k < parts; ++k) {
     const int32_t share = Ceil(rest, parts - k);
-    L.vPort_num_of_img_blocks[k] = static_cast<int16_t>(share);
+    layout.vPort_num_of_img_blocks[k] = static_cast<int16_t>(share);
     rest -= share;
   }
 }
 
-void ShiftSegments(const StructBoardParam& B, bool front, int32_t lineU, int32_t h,
-                   StructDataLayout& L) {
-  const int32_t unit = L.pix_num_one_unit_in_img_buf;
-  const int32_t perWord = B.uDataType != 0
-                              ? Ceil(unit, L.pix_unit) * Ceil(L.pix_unit, L.psram_unit_p)
-                              : Ceil(unit, L.psram_unit_p);
-  L.xblk_len = std::min(Div(lineU, unit) * perWord * L.psram_unit_c, h);
-  int32_t seg = 0;
-  if (L.nBuf_w_pix_max < lineU) {
-    seg = unit * (front ? Div(L.nBuf_w_pix_max, unit)
-                        : Div(L.nBuf_w_pix_max, L.pix_unit * Ceil(unit, L.pix_unit)));
-  }
-  if (seg <= 0) {
-    // One segment; also when a row holds less than one unit, which leaves no
-    // segment length to split by.
-    L.seg_len0 = L.seg_len1 = lineU;
-    L.psram_wlen0 = L.psram_wlen1 = L.xblk_len;
-    L.seg_num = 1;
+// Line groups: how the card's rows of ports are grouped into image blocks of
+// PSRAM.
+void ComputeLineGroups(const LayoutInputs& in, const StructRevDefaults& revDefaults,
+                       StructDataLayout& layout) {
+  const StructBoardParam& board = in.board;
+  const int32_t portRows =
+      std::max<int32_t>(Div(layout.nCardHeightFinal, layout.nPortHeightFinal), 1);
+  const int32_t portColumns = Ceil(layout.nCardWidthFinal, layout.nPortWidthMaxFinal);
+  if (in.kind == ChipDataKind::SingleWire) {
+    layout.nPort_num_h_psram = static_cast<int16_t>(
+        std::max<int32_t>(Div(layout.nCardWidthFinal, layout.nPortWidthMaxFinal), 1));
+    layout.nPort_num_v_psram = static_cast<int16_t>(
+        portRows * Ceil(std::max<int32_t>(portColumns, 1), layout.nPort_num_h_psram));
+    layout.vPort_num_of_img_blocks[0] = layout.nPort_num_v_psram;
+    layout.v_line_num = static_cast<uint8_t>(layout.nPort_num_v_psram);
+    layout.xy_size = layout.nCardHeightFinal;
+    layout.nImg_blocks = 1;
     return;
   }
-  const int32_t step = static_cast<int16_t>(L.psram_unit_c * Ceil(L.pix_unit, L.psram_unit_p));
-  L.seg_len0 = seg;
-  L.seg_num = static_cast<uint8_t>(Ceil(lineU, seg));
-  L.psram_wlen0 = Div(seg, unit) * Ceil(unit, L.pix_unit) * step;
-  const int32_t rest = lineU % seg;
-  L.seg_len1 = rest != 0 ? rest : seg;
-  L.psram_wlen1 = rest != 0 ? Ceil(unit, L.pix_unit) * Div(rest, unit) * step : L.psram_wlen0;
+  // A block holds at most 128 port lines, 256 on cards of more than 16 ports;
+  // with data type 0 its rows times the break count also stay within the
+  // limit in byte 16 of the card defaults.
+  const uint8_t maxBlockLines = revDefaults.bytes[16];
+  int32_t rowsPerBlock =
+      std::min(portRows, Div(in.maxPortCount <= 16 ? 128 : 256, layout.nPortHeightFinal));
+  if (board.uDataType == 0) {
+    while (rowsPerBlock > 1 && rowsPerBlock * layout.break_num_final > maxBlockLines) {
+      --rowsPerBlock;
+    }
+  }
+  rowsPerBlock = std::max<int32_t>(rowsPerBlock, 1);
+  layout.nImg_blocks =
+      static_cast<int16_t>(std::min(Ceil(portRows, rowsPerBlock), kMaxImageBlocks));
+  SplitLineGroups(portRows, layout.nImg_blocks, layout);
+  layout.nPort_num_v_psram = layout.vPort_num_of_img_blocks[0];
+  layout.nPort_num_h_psram =
+      static_cast<int16_t>(layout.nImg_blocks * std::max<int32_t>(portColumns, 1));
+  layout.v_line_num = static_cast<uint8_t>(layout.nPort_num_v_psram * layout.break_num_final);
+  layout.xy_size = layout.nPort_num_v_psram * layout.nPortHeightFinal;
+  if (board.uDataType == 0) {
+    layout.rdseg_num_ppuc = static_cast<uint8_t>(layout.nPort_num_h_psram);
+  } else {
+    layout.rdseg_num_ppuc = static_cast<uint8_t>(
+        board.bDoubleClk ? 1 : Ceil(layout.nCardWidthFinal, layout.nPortWidthMaxFinal));
+  }
 }
 
-void PwmSegments(const StructBoardParam& B, const StructClockParam& C, int32_t lineU, int32_t h,
-                 StructDataLayout& L) {
-  const int32_t unit = L.pix_num_one_unit_in_img_buf;
-  L.xblk_len = B.uDataType == 0 ? Div(lineU, unit) * Ceil(unit, C.uBitCount) * L.psram_unit_c : 0;
-  L.xblk_len = std::min(L.xblk_len, h);
-  const int32_t seg = L.nBuf_w_pix_max < lineU ? unit * Div(L.nBuf_w_pix_max, unit) : 0;
-  if (seg <= 0) {
-    L.seg_len0 = L.seg_len1 = lineU;
-    L.psram_wlen0 = L.psram_wlen1 = L.xblk_len;
-    L.seg_num = 1;
-    return;
-  }
-  L.seg_len0 = seg;
-  L.seg_num = static_cast<uint8_t>(Ceil(lineU, seg));
-  L.psram_wlen0 = Div(L.psram_unit_c * Ceil(seg, L.psram_unit_p), C.uBitCount);
-  const int32_t rest = lineU % seg;
-  L.seg_len1 = rest != 0 ? rest : seg;
-  L.psram_wlen1 =
-      rest != 0 ? Div(L.psram_unit_c * Ceil(rest, L.psram_unit_p), C.uBitCount) : L.psram_wlen0;
+void SingleWireReads(const OutputLine& line, StructDataLayout& layout) {
+  layout.rdlen = layout.psram_unit_c;
+  const int32_t portWidth = layout.nPortWidthMaxFinal;
+  const int32_t maxPix = layout.nPix_max_per_line;
+  layout.rdseg_num_ppsline =
+      static_cast<uint8_t>(Ceil(std::min(portWidth, maxPix), layout.psram_unit_p));
+  layout.rdseg_num_ppuc = static_cast<uint8_t>(Ceil(portWidth, layout.psram_unit_p));
+  layout.puc_vintvl = static_cast<uint8_t>(
+      maxPix < portWidth ? Div(layout.nCardWidthFinal, portWidth) * Ceil(portWidth, maxPix)
+                         : Ceil(Div(layout.nCardWidthFinal, portWidth), Div(maxPix, portWidth)));
+  layout.rdseg_len = line.wordsPerPixel * layout.nPortWidthMaxFinal;
+  layout.pic_len_133m = layout.psram_unit_c / 2;
+  const uint8_t perLine = static_cast<uint8_t>(Div(layout.seg_len0, layout.nPortWidthMaxFinal));
+  layout.rdnum_ppsline = perLine == 0 ? 1 : perLine;
 }
 
-void SingleWireSegments(int32_t c, int32_t d, StructDataLayout& L) {
-  L.xblk_len = 0;
-  const int32_t maxPix = L.nPix_max_per_line;
-  const int32_t portW = L.nPortWidthMaxFinal;
-  const int32_t cardW = L.nCardWidthFinal;
-  if (maxPix >= cardW) {
-    L.seg_len0 = L.seg_len1 = cardW;
-    L.psram_wlen0 = L.psram_wlen1 = d;
-    L.seg_num = 1;
-    return;
+void ShiftPwmReads(const LayoutInputs& in, StructDataLayout& layout) {
+  const StructBoardParam& board = in.board;
+  // Chains above 256 outputs are read in chunks of whole PSRAM words.
+  const bool chunked = in.longestChain > 256;
+  const int32_t wordsPerRead = board.uDataType != 0 ? 2 : 6;
+  const int32_t allWords = layout.nImg_blocks * layout.xblk_len;
+  if (!chunked) {
+    layout.rdlen = board.uDataType != 0 ? Div(allWords, board.scanNum) : allWords;
+  } else {
+    int32_t chunk = board.uDataType != 0 ? 256 : 768;
+    const int32_t grain = layout.nBit_width_psram * layout.psram_unit_c;
+    chunk = Div(chunk - Mod(chunk, grain), layout.nBit_width_psram);
+    layout.rdlen = chunk;
+    const int32_t rest = Mod(allWords, chunk);
+    layout.rdlen_1 = rest != 0 ? rest : chunk;
   }
-  if (maxPix < portW) {
-    L.seg_len0 = L.seg_len1 = portW;
-    L.psram_wlen0 = L.psram_wlen1 = Mod(portW, maxPix) * c;
-    L.seg_num = 1;
-    return;
+  const int32_t unit = layout.pix_num_one_unit_in_img_buf;
+  const int32_t modulesInPort = Ceil(in.maxPortWidth, board.width);
+  if (in.kind == ChipDataKind::Shift) {
+    layout.pic_len_133m =
+        board.uDataType != 0
+            ? Ceil(layout.pix_unit, layout.psram_unit_p) * Ceil(unit, layout.pix_unit) *
+                  layout.psram_unit_c / 2
+            : modulesInPort * Ceil(unit, layout.psram_unit_p) * layout.psram_unit_c / 6;
+  } else {
+    layout.pic_len_133m = Ceil(unit, in.clock.uBitCount) * modulesInPort;
   }
-  // A card less than two ports wide stops at k = 2 with one port a segment.
-  const int32_t F = Div(cardW, portW);
-  int32_t k = 2;
-  while (!(Ceil(F, k) == 1 || maxPix >= portW * Ceil(F, k) || F / k == 0)) ++k;
-  L.seg_len0 = portW * Ceil(F, k);
-  const int32_t rest = Mod(cardW, L.seg_len0);
-  L.seg_len1 = rest != 0 ? rest : L.seg_len0;
-  L.psram_wlen0 = c * L.seg_len0;
-  L.psram_wlen1 = c * L.seg_len1;
-  L.seg_num = static_cast<uint8_t>(Ceil(cardW, L.seg_len0));
+  if (!chunked) return;
+  layout.rdseg_len = layout.pic_len_133m * wordsPerRead;
+  layout.pic_len_133m = layout.rdlen / wordsPerRead;
+  layout.pic_len_133m_1 = layout.rdlen_1 / wordsPerRead;
+  layout.rdnum_ppsline = static_cast<uint8_t>(layout.nPort_num_h_psram);
+  layout.rdseg_num_ppsline = layout.rdseg_num_ppuc =
+      static_cast<uint8_t>(Ceil(layout.rdseg_len, layout.rdlen));
+  layout.col_one_scan_len =
+      board.uDataType != 0 ? static_cast<uint32_t>(layout.rdseg_len * layout.nPort_num_h_psram) : 0;
+}
+
+// Transfer chunks and read steps: how much one PSRAM read fetches and how the
+// reads step through a line.
+void ComputeReadSteps(const LayoutInputs& in, const OutputLine& line, StructDataLayout& layout) {
+  if (in.kind == ChipDataKind::SingleWire) {
+    SingleWireReads(line, layout);
+  } else {
+    ShiftPwmReads(in, layout);
+  }
 }
 
 }  // namespace
@@ -159,11 +409,15 @@ ChipDataKind DataKindOf(const StructClockParam& clock) {
 }
 
 bool IsLightOrderFront(const StructBoardParam& board) {
-  const bool F = Settings().lightOrderProcFront != 0;
+  const bool frontSetting = Settings().lightOrderProcFront != 0;
   const bool shift = IsShiftClass(board.icType);
-  if (board.uDataType == 1) return F;
-  if (board.uDataType == 0) return shift ? F : true;
-  return shift ? (board.bMultiFormat != 0 || F) : true;
+  if (board.uDataType == 1) return frontSetting;
+  if (board.uDataType == 0) return shift ? frontSetting : true;
+  return shift ? (board.bMultiFormat != 0 || frontSetting) : true;
+}
+
+int32_t PortHeightOf(const StructBoardParam& board) {
+  return board.breakNum * (board.bColScan ? 1 : board.scanNum);
 }
 
 bool IsGammaLsbAligned(const StructBoardParam& board) {
@@ -183,19 +437,19 @@ int16_t MaxPortChainLength(const CCardRecASIC& card, const StructBoardParam& boa
 
 void ComputePackGeometry(const CCardRecASIC& card, const DisplayObject& display, uint8_t& pixUnit,
                          int16_t& psramUnitP, int16_t& psramUnitC, int16_t& bufWidthMax) {
-  const StructBoardParam& B = display.BoardParamOf(card);
-  const StructClockParam& C = display.clockParam;
-  switch (DataKindOf(C)) {
+  const StructBoardParam& board = display.BoardParamOf(card);
+  const StructClockParam& clock = display.clockParam;
+  switch (DataKindOf(clock)) {
     case ChipDataKind::Shift:
-      if (B.uDataType == 0 || B.uDataType == 4 || B.uDataType == 5) {
+      if (board.uDataType == 0 || board.uDataType == 4 || board.uDataType == 5) {
         pixUnit = 16, psramUnitP = 16, psramUnitC = 6, bufWidthMax = 256;
       } else {
         psramUnitP = 8, psramUnitC = 4, bufWidthMax = 128;
-        const int32_t b = Div(B.width, B.scanNum);
-        if (IsLightOrderFront(B)) {
-          pixUnit = b * B.breakNum < 9 ? 8 : 16;
+        const int32_t pixelsPerScan = Div(board.width, board.scanNum);
+        if (IsLightOrderFront(board)) {
+          pixUnit = pixelsPerScan * board.breakNum < 9 ? 8 : 16;
         } else {
-          pixUnit = b > 8 ? 16 : 8;
+          pixUnit = pixelsPerScan > 8 ? 16 : 8;
         }
       }
       return;
@@ -204,7 +458,7 @@ void ComputePackGeometry(const CCardRecASIC& card, const DisplayObject& display,
       return;
     case ChipDataKind::SingleWire:
       pixUnit = 0, bufWidthMax = 256;
-      if (C.uCodeBits == 8) {
+      if (clock.uCodeBits == 8) {
         psramUnitP = 8, psramUnitC = 32;
       } else {
         psramUnitP = 4, psramUnitC = 24;
@@ -215,260 +469,115 @@ void ComputePackGeometry(const CCardRecASIC& card, const DisplayObject& display,
 
 void ComputeDataGroups(const CCardRecASIC& card, const DisplayObject& display, int32_t& width,
                        int32_t& height, StructDataLayout& layout) {
-  const StructBoardParam& B = display.BoardParamOf(card);
-  const StructClockParam& C = display.clockParam;
-  const int32_t b = card.GetSpanWidth(true, B);
-  const int32_t c = card.GetSpanHeight();
-  const int32_t ph = B.breakNum * (B.bColScan ? 1 : B.scanNum);
-  const bool front = IsLightOrderFront(B);
+  const StructBoardParam& board = display.BoardParamOf(card);
+  const StructClockParam& clock = display.clockParam;
+  const int32_t spanWidth = card.GetSpanWidth(true, board);
+  const int32_t spanHeight = card.GetSpanHeight();
+  const int32_t portHeight = PortHeightOf(board);
+  const bool front = IsLightOrderFront(board);
   layout.L_num_pw = 1;
-  if (DataKindOf(C) == ChipDataKind::SingleWire) {
-    width = b;
-    height = c;
+  if (DataKindOf(clock) == ChipDataKind::SingleWire) {
+    width = spanWidth;
+    height = spanHeight;
     return;
   }
-  if (B.uDataType != 0 && front) {
-    int32_t l = 0;
-    if (JumpMode(B)) {
+  if (board.uDataType != 0 && front) {
+    int32_t groupOutputs = 0;
+    if (JumpMode(board)) {
       int32_t divisor = 3, factor = 1;
-      JumpScale(B.uDataType, divisor, factor);
-      l = B.uDriverChipCnt * C.uChannels / divisor * factor;
+      JumpScale(board.uDataType, divisor, factor);
+      groupOutputs = board.uDriverChipCnt * clock.uChannels / divisor * factor;
     } else {
-      l = Div(B.width, B.scanNum) * B.breakNum;
+      groupOutputs = Div(board.width, board.scanNum) * board.breakNum;
     }
-    uint8_t m = 0;
-    int16_t p = 0, u = 0, w = 0;
-    ComputePackGeometry(card, display, m, p, u, w);
-    const int32_t q = m * Ceil((B.bDoubleClk ? 2 : 1) * l, m);
-    if (2 * b == 1024 || 2 * b <= 1022) {
-      for (int32_t v = 1; v * 2 * b <= 1024;) {
-        const int32_t t = 2 * v;
-        if (Mod(t, ph) != 0 || Div(t, ph) < 1 || v > 3 ||
-            Div(t, B.breakNum) * Div(b, B.width) * B.scanNum * q > 1024) {
+    uint8_t pixUnit = 0;
+    int16_t unusedP = 0, unusedC = 0, unusedWidth = 0;
+    ComputePackGeometry(card, display, pixUnit, unusedP, unusedC, unusedWidth);
+    const int32_t paddedGroup = pixUnit * Ceil((board.bDoubleClk ? 2 : 1) * groupOutputs, pixUnit);
+    // Doubles the fold while the folded line stays within the limit.
+    if (2 * spanWidth == kMaxFoldedLine || 2 * spanWidth <= kMaxFoldedLine - 2) {
+      for (int32_t fold = 1; fold * 2 * spanWidth <= kMaxFoldedLine;) {
+        const int32_t next = 2 * fold;
+        if (Mod(next, portHeight) != 0 || Div(next, portHeight) < 1 || fold > 3 ||
+            Div(next, board.breakNum) * Div(spanWidth, board.width) * board.scanNum * paddedGroup >
+                kMaxFoldedLine) {
           break;
         }
-        v = t;
-        layout.L_num_pw = static_cast<uint8_t>(v);
+        fold = next;
+        layout.L_num_pw = static_cast<uint8_t>(fold);
       }
     }
-    if (B.bDoubleClk) layout.L_num_pw = static_cast<uint8_t>(layout.L_num_pw * 2);
-  } else if (B.uDataType != 0) {
-    for (int32_t t = 2; t <= 8 && t * b < 1025; t *= 2) {
-      if (t >= ph && Mod(t, ph) == 0) layout.L_num_pw = static_cast<uint8_t>(t);
+    if (board.bDoubleClk) layout.L_num_pw = static_cast<uint8_t>(layout.L_num_pw * 2);
+  } else if (board.uDataType != 0) {
+    for (int32_t fold = 2; fold <= 8 && fold * spanWidth < kMaxFoldedLine + 1; fold *= 2) {
+      if (fold >= portHeight && Mod(fold, portHeight) == 0) {
+        layout.L_num_pw = static_cast<uint8_t>(fold);
+      }
     }
   } else if (front) {
-    layout.L_num_pw = B.breakNum;
+    layout.L_num_pw = board.breakNum;
   }
-  width = b * layout.L_num_pw;
-  height = Div(c, layout.L_num_pw);
+  width = spanWidth * layout.L_num_pw;
+  height = Div(spanHeight, layout.L_num_pw);
 }
 
 void ComputeDataLayout(const CCardRecASIC& card, const DisplayObject& display,
-                       StructDataLayout& L) {
-  const StructBoardParam& B = display.BoardParamOf(card);
-  const StructDispParam& D = display.DispParamOf(card);
-  const StructClockParam& C = display.clockParam;
-  const ChipDataKind kind = DataKindOf(C);
-  const bool front = IsLightOrderFront(B);
-  const bool J = JumpMode(B);
-  const int32_t ch = C.uChannels;
-  const int32_t P = card.GetSpanWidth(false, B);
-  const int32_t a = card.MaxPortWidth();
-  const int32_t e = D.bIrregular ? D.nPortNumH_Irregular : D.portBreakNum;
-  const int32_t U = MaxPortChainLength(card, B, C, true);
-  const int32_t V = D.nMaxPortCnt;
-  int32_t h = 0;
-  if (kind == ChipDataKind::SingleWire) {
-    h = D.uCalType == 0 ? 768 : 384;
-  } else {
-    h = D.uCalType == 0 ? 960 : D.uCalType == 1 ? 672 : 384;
-  }
-  const int32_t dbl = B.bDoubleClk ? 2 : 1;
-
-  // 1-3: the card's extent, folded.
-  L.nCardWidthFinal = P;
-  L.nCardHeightFinal = card.GetSpanHeight();
-  L.nPortWidthMaxFinal = a;
-  L.nPortHeightFinal = B.breakNum * (B.bColScan ? 1 : B.scanNum);
-  L.break_num_final = B.breakNum;
-  ComputeDataGroups(card, display, L.nCardWidthFinal, L.nCardHeightFinal, L);
-  if (L.L_num_pw > 1 && B.breakNum > 1) {
-    L.nPortWidthMaxFinal *= B.breakNum;
-    L.break_num_final = 1;
-    L.nPortHeightFinal /= B.breakNum;
-  }
-  if (B.uDataType == 0) L.nCardWidthFinal = e * L.nPortWidthMaxFinal;
-
-  // 4: packing.
-  ComputePackGeometry(card, display, L.pix_unit, L.psram_unit_p, L.psram_unit_c, L.nBuf_w_pix_max);
-
-  // 5: units of one output line.
-  int32_t lineU = 0;
-  int32_t swRatio = 0;  // single-wire words per pixel
-  int32_t swWords = 0;
-  if (kind == ChipDataKind::SingleWire) {
-    swRatio = Div(L.psram_unit_c, L.psram_unit_p);
-    L.nPix_max_per_line = static_cast<int16_t>(Div(h, swRatio));
-    L.pix_num_one_unit_in_img_buf = static_cast<int16_t>(B.width);
-    swWords = L.nCardWidthFinal * swRatio;
-  } else if (B.uDataType != 0) {
-    if (front) {
-      const int32_t o =
-          J ? B.uDriverChipCnt * ch : ch * Ceil(Div(B.width, B.scanNum) * B.breakNum * 3, ch) / 3;
-      L.pix_num_one_unit_in_img_buf = static_cast<int16_t>(L.pix_unit * Ceil(dbl * o, L.pix_unit));
-      const int32_t bb = Ceil(P, B.width) * Div(Div(L.L_num_pw, B.breakNum), dbl);
-      lineU = L.pix_num_one_unit_in_img_buf * bb * B.scanNum;
-    } else {
-      lineU = L.nCardWidthFinal;
-      L.pix_num_one_unit_in_img_buf = static_cast<int16_t>(Div(B.width, B.scanNum));
-    }
-  } else if (front) {
-    L.pix_num_one_unit_in_img_buf = static_cast<int16_t>(
-        std::min<int32_t>(L.nBuf_w_pix_max, J ? B.uDriverChipCnt * ch : B.breakNum * B.width));
-    lineU = e * U;
-  } else {
-    L.pix_num_one_unit_in_img_buf = static_cast<int16_t>(B.width);
-    lineU = L.nCardWidthFinal;
-  }
-  L.pix_num_in_img_buf = static_cast<int16_t>(lineU);
-
-  // 6-8: segments of a line.
-  switch (kind) {
-    case ChipDataKind::Shift:
-      ShiftSegments(B, front, lineU, h, L);
-      break;
-    case ChipDataKind::Pwm:
-      PwmSegments(B, C, lineU, h, L);
-      break;
-    case ChipDataKind::SingleWire:
-      SingleWireSegments(swRatio, swWords, L);
-      break;
-  }
-
-  // 9: line groups.
-  const int32_t R = std::max<int32_t>(Div(L.nCardHeightFinal, L.nPortHeightFinal), 1);
-  const int32_t L2 = Ceil(L.nCardWidthFinal, L.nPortWidthMaxFinal);
-  if (kind != ChipDataKind::SingleWire) {
-    int32_t n = std::min(R, Div(V <= 16 ? 128 : 256, L.nPortHeightFinal));
-    if (B.uDataType == 0) {
-      while (n > 1 && n * L.break_num_final > display.revDefaults.bytes[16]) --n;
-    }
-    n = std::max<int32_t>(n, 1);
-    L.nImg_blocks = static_cast<int16_t>(std::min(Ceil(R, n), kMaxImageBlocks));
-    SplitLineGroups(R, L.nImg_blocks, L);
-    L.nPort_num_v_psram = L.vPort_num_of_img_blocks[0];
-    L.nPort_num_h_psram = static_cast<int16_t>(L.nImg_blocks * std::max<int32_t>(L2, 1));
-    L.v_line_num = static_cast<uint8_t>(L.nPort_num_v_psram * L.break_num_final);
-    L.xy_size = L.nPort_num_v_psram * L.nPortHeightFinal;
-    if (B.uDataType == 0) {
-      L.rdseg_num_ppuc = static_cast<uint8_t>(L.nPort_num_h_psram);
-    } else {
-      L.rdseg_num_ppuc =
-          static_cast<uint8_t>(B.bDoubleClk ? 1 : Ceil(L.nCardWidthFinal, L.nPortWidthMaxFinal));
-    }
-  } else {
-    L.nPort_num_h_psram =
-        static_cast<int16_t>(std::max<int32_t>(Div(L.nCardWidthFinal, L.nPortWidthMaxFinal), 1));
-    L.nPort_num_v_psram =
-        static_cast<int16_t>(R * Ceil(std::max<int32_t>(L2, 1), L.nPort_num_h_psram));
-    L.vPort_num_of_img_blocks[0] = L.nPort_num_v_psram;
-    L.v_line_num = static_cast<uint8_t>(L.nPort_num_v_psram);
-    L.xy_size = L.nCardHeightFinal;
-    L.nImg_blocks = 1;
-  }
-
-  // 10-11: transfer chunks and read steps.
-  const int32_t readWords = B.uDataType != 0 ? 2 : 6;
-  if (kind == ChipDataKind::SingleWire) {
-    L.rdlen = L.psram_unit_c;
-    const int32_t E = L.nPortWidthMaxFinal;
-    const int32_t F = L.nPix_max_per_line;
-    L.rdseg_num_ppsline = static_cast<uint8_t>(Ceil(std::min(E, F), L.psram_unit_p));
-    L.rdseg_num_ppuc = static_cast<uint8_t>(Ceil(E, L.psram_unit_p));
-    L.puc_vintvl = static_cast<uint8_t>(F < E ? Div(L.nCardWidthFinal, E) * Ceil(E, F)
-                                              : Ceil(Div(L.nCardWidthFinal, E), Div(F, E)));
-    L.rdseg_len = swRatio * L.nPortWidthMaxFinal;
-    L.pic_len_133m = L.psram_unit_c / 2;
-    const uint8_t perLine = static_cast<uint8_t>(Div(L.seg_len0, L.nPortWidthMaxFinal));
-    L.rdnum_ppsline = perLine == 0 ? 1 : perLine;
-    return;
-  }
-  const int32_t allWords = L.nImg_blocks * L.xblk_len;
-  if (U <= 256) {
-    L.rdlen = B.uDataType != 0 ? Div(allWords, B.scanNum) : allWords;
-  } else {
-    int32_t E = B.uDataType != 0 ? 256 : 768;
-    const int32_t grain = L.nBit_width_psram * L.psram_unit_c;
-    E = Div(E - Mod(E, grain), L.nBit_width_psram);
-    L.rdlen = E;
-    const int32_t rest = Mod(allWords, E);
-    L.rdlen_1 = rest != 0 ? rest : E;
-  }
-  const int32_t unit = L.pix_num_one_unit_in_img_buf;
-  if (kind == ChipDataKind::Shift) {
-    L.pic_len_133m =
-        B.uDataType != 0
-            ? Ceil(L.pix_unit, L.psram_unit_p) * Ceil(unit, L.pix_unit) * L.psram_unit_c / 2
-            : Ceil(a, B.width) * Ceil(unit, L.psram_unit_p) * L.psram_unit_c / 6;
-  } else {
-    L.pic_len_133m = Ceil(unit, C.uBitCount) * Ceil(a, B.width);
-  }
-  if (U > 256) {
-    L.rdseg_len = L.pic_len_133m * readWords;
-    L.pic_len_133m = L.rdlen / readWords;
-    L.pic_len_133m_1 = L.rdlen_1 / readWords;
-    L.rdnum_ppsline = static_cast<uint8_t>(L.nPort_num_h_psram);
-    L.rdseg_num_ppsline = L.rdseg_num_ppuc = static_cast<uint8_t>(Ceil(L.rdseg_len, L.rdlen));
-    L.col_one_scan_len =
-        B.uDataType != 0 ? static_cast<uint32_t>(L.rdseg_len * L.nPort_num_h_psram) : 0;
-  }
+                       StructDataLayout& layout) {
+  const LayoutInputs in = InputsOf(card, display);
+  FoldCardExtent(card, display, in, layout);
+  ComputePackGeometry(card, display, layout.pix_unit, layout.psram_unit_p, layout.psram_unit_c,
+                      layout.nBuf_w_pix_max);
+  const OutputLine line = ComputeOutputLine(in, layout);
+  ComputeSegments(in, line, layout);
+  ComputeLineGroups(in, display.revDefaults, layout);
+  ComputeReadSteps(in, line, layout);
 }
 
 void DumpDataLayout(const DisplayObject& display, const CCardRecASIC& card) {
   if (Settings().revDataToFile == 0) return;
-  StructDataLayout L;
-  ComputeDataLayout(card, display, L);
+  StructDataLayout layout;
+  ComputeDataLayout(card, display, layout);
   const struct {
     const char* name;
     long long value;
   } rows[] = {
-      {"break_num_final", L.break_num_final},
-      {"col_one_scan_len", L.col_one_scan_len},
-      {"dq_page_len_1", L.dq_page_len_1},
-      {"L_num_pw", L.L_num_pw},
-      {"nBit_width_psram", L.nBit_width_psram},
-      {"nBuf_w_pix_max", L.nBuf_w_pix_max},
-      {"nCardHeightFinal", L.nCardHeightFinal},
-      {"nCardWidthFinal", L.nCardWidthFinal},
-      {"nImg_blocks", L.nImg_blocks},
-      {"nPix_max_per_line", L.nPix_max_per_line},
-      {"nPortHeightFinal", L.nPortHeightFinal},
-      {"nPortWidthMaxFinal", L.nPortWidthMaxFinal},
-      {"nPort_num_h_psram", L.nPort_num_h_psram},
-      {"nPort_num_v_psram", L.nPort_num_v_psram},
-      {"pic_len_133m", L.pic_len_133m},
-      {"pic_len_133m_1", L.pic_len_133m_1},
-      {"pix_num_in_img_buf", L.pix_num_in_img_buf},
-      {"pix_num_one_unit_in_img_buf", L.pix_num_one_unit_in_img_buf},
-      {"pix_unit", L.pix_unit},
-      {"psram_unit_c", L.psram_unit_c},
-      {"psram_unit_p", L.psram_unit_p},
-      {"psram_wlen0", L.psram_wlen0},
-      {"psram_wlen1", L.psram_wlen1},
-      {"puc_vintvl", L.puc_vintvl},
-      {"rdlen", L.rdlen},
-      {"rdlen_1", L.rdlen_1},
-      {"rdnum_ppsline", L.rdnum_ppsline},
-      {"rdseg_num_ppuc", L.rdseg_num_ppuc},
-      {"rdseg_len", L.rdseg_len},
-      {"rdseg_num_ppsline", L.rdseg_num_ppsline},
-      {"seg_len0", L.seg_len0},
-      {"seg_len1", L.seg_len1},
-      {"seg_num", L.seg_num},
-      {"vPort_num_of_img_blocks[0]", L.vPort_num_of_img_blocks[0]},
-      {"v_line_num", L.v_line_num},
-      {"xblk_len", L.xblk_len},
-      {"xy_size", L.xy_size},
+      {"break_num_final", layout.break_num_final},
+      {"col_one_scan_len", layout.col_one_scan_len},
+      {"dq_page_len_1", layout.dq_page_len_1},
+      {"L_num_pw", layout.L_num_pw},
+      {"nBit_width_psram", layout.nBit_width_psram},
+      {"nBuf_w_pix_max", layout.nBuf_w_pix_max},
+      {"nCardHeightFinal", layout.nCardHeightFinal},
+      {"nCardWidthFinal", layout.nCardWidthFinal},
+      {"nImg_blocks", layout.nImg_blocks},
+      {"nPix_max_per_line", layout.nPix_max_per_line},
+      {"nPortHeightFinal", layout.nPortHeightFinal},
+      {"nPortWidthMaxFinal", layout.nPortWidthMaxFinal},
+      {"nPort_num_h_psram", layout.nPort_num_h_psram},
+      {"nPort_num_v_psram", layout.nPort_num_v_psram},
+      {"pic_len_133m", layout.pic_len_133m},
+      {"pic_len_133m_1", layout.pic_len_133m_1},
+      {"pix_num_in_img_buf", layout.pix_num_in_img_buf},
+      {"pix_num_one_unit_in_img_buf", layout.pix_num_one_unit_in_img_buf},
+      {"pix_unit", layout.pix_unit},
+      {"psram_unit_c", layout.psram_unit_c},
+      {"psram_unit_p", layout.psram_unit_p},
+      {"psram_wlen0", layout.psram_wlen0},
+      {"psram_wlen1", layout.psram_wlen1},
+      {"puc_vintvl", layout.puc_vintvl},
+      {"rdlen", layout.rdlen},
+      {"rdlen_1", layout.rdlen_1},
+      {"rdnum_ppsline", layout.rdnum_ppsline},
+      {"rdseg_num_ppuc", layout.rdseg_num_ppuc},
+      {"rdseg_len", layout.rdseg_len},
+      {"rdseg_num_ppsline", layout.rdseg_num_ppsline},
+      {"seg_len0", layout.seg_len0},
+      {"seg_len1", layout.seg_len1},
+      {"seg_num", layout.seg_num},
+      {"vPort_num_of_img_blocks[0]", layout.vPort_num_of_img_blocks[0]},
+      {"v_line_num", layout.v_line_num},
+      {"xblk_len", layout.xblk_len},
+      {"xy_size", layout.xy_size},
   };
   std::string text;
   for (const auto& row : rows) text += FormatText("%s=%lld\n", row.name, row.value);

@@ -5,15 +5,15 @@
 
 #include <cstdint>
 
-#include "vantor/VantorRecords.h"
 #include "core/engine/ClockParam.h"
+#include "vantor/VantorRecords.h"
 
 class CCardRecASIC;
 class DisplayObject;
 
 inline constexpr int kMaxImageBlocks = 32;
 
-// A work record: built on the stack by each builder, nothing keeps it.
+// Each builder computes its own copy on the stack; no layout is stored.
 struct StructDataLayout {
   uint8_t L_num_pw = 1;
   uint8_t break_num_final = 1;
@@ -62,10 +62,15 @@ ChipDataKind DataKindOf(const StructClockParam& clock);
 // (library-wide lightOrderProcFront, data type and chip class).
 bool IsLightOrderFront(const StructBoardParam& board);
 
+// The lines one port drives: breakNum groups of scanNum lines, or of one line
+// with column scan.
+int32_t PortHeightOf(const StructBoardParam& board);
+
 // False for the chips that take their grey levels in the top bits of 16.
 bool IsGammaLsbAligned(const StructBoardParam& board);
 
-// The largest ComputePortChainLength over the card's ports; 0 without ports.
+// The longest chain (ComputePortChainLength) of any of the card's ports; 0
+// for a card without ports.
 int16_t MaxPortChainLength(const CCardRecASIC& card, const StructBoardParam& board,
                            const StructClockParam& clock, bool bounded);
 
@@ -78,8 +83,11 @@ void ComputePackGeometry(const CCardRecASIC& card, const DisplayObject& display,
 void ComputeDataGroups(const CCardRecASIC& card, const DisplayObject& display, int32_t& width,
                        int32_t& height, StructDataLayout& layout);
 
-// Fills the whole record for the card, its records and the display's clock
-// record. Zero counts from files never divide: a zero divisor counts as 1.
+// Fills the whole record from the card, its board and display records and
+// the display's clock record, in named steps: fold the card's extent, pack
+// the PSRAM word, measure an output line, cut it into segments, group the
+// port rows into image blocks, then size the reads. Zero counts from files
+// never divide: a zero divisor counts as 1.
 void ComputeDataLayout(const CCardRecASIC& card, const DisplayObject& display,
                        StructDataLayout& layout);
 

@@ -39,31 +39,31 @@ CardPlace PlaceOf(const CCardRecASIC& card, const DisplayObject& display) {
 // front the lines of one scan group are interleaved across its breaks.
 int LineNumber(const StructBoardParam& board, int height, int i) {
   if (!IsLightOrderFront(board)) return i;
-  const int S = board.scanNum;
-  const int B = board.breakNum;
-  const int s = board.bColScan ? 1 : S;
-  const int group = S * B;
-  if (group <= 0 || B * s <= 0) return i;
-  const int j = i / group;
+  const int scans = board.scanNum;
+  const int breaks = board.breakNum;
+  const int scanRows = board.bColScan ? 1 : scans;
+  const int group = scans * breaks;
+  if (group <= 0 || breaks * scanRows <= 0) return i;
+  const int groupIndex = i / group;
   // Lines past the last whole group have no place in the interleave.
-  if (j >= height / (B * s)) return i;
-  const int k = (i % group) / B;
-  const int l = (i % group) % B;
-  return S * l + B * s * j + k;
+  if (groupIndex >= height / (breaks * scanRows)) return i;
+  const int scan = (i % group) / breaks;
+  const int breakIndex = (i % group) % breaks;
+  return scans * breakIndex + breaks * scanRows * groupIndex + scan;
 }
 
 int MapLine(const CCardRecASIC& card, const DisplayObject& display, const CardPlace& place,
             int index, int* x, int* y, int* offset) {
-  const int H = card.GetSpanHeight();
-  if (index < 0 || index >= H) return 0;
+  const int spanHeight = card.GetSpanHeight();
+  if (index < 0 || index >= spanHeight) return 0;
   const StructBoardParam& board = display.BoardParamOf(card);
   const StructDispParam& disp = display.DispParamOf(card);
-  const int entry = LineNumber(board, H, index);
+  const int entry = LineNumber(board, spanHeight, index);
   if (x) *x = place.x;
   if (disp.bIrregular) {
-    const int M = card.MapIrregularLine(disp, entry);
-    if (y) *y = place.yBase + M;
-    if (offset) *offset = entry + place.y0 - place.yBase - M;
+    const int mapped = card.MapIrregularLine(disp, entry);
+    if (y) *y = place.yBase + mapped;
+    if (offset) *offset = entry + place.y0 - place.yBase - mapped;
   } else {
     if (y) *y = place.yBase + entry;
     if (offset) *offset = 0;
@@ -99,6 +99,149 @@ bool TurnedGrid(const DisplayObject& display) {
   if (display.type != kDisplayTypeGrid || display.dispParams.empty()) return false;
   const int degree = display.dispParams[0]->nDegree;
   return degree == 90 || degree == 270;
+}
+
+// What the three forms of the image-line list share: the container walked,
+// the lines to walk and where each card lies.
+struct ImageLineWalk {
+  ImageLineWalk(const DisplayObject& shown, const CardRowList& cards)
+      : display(shown), list(cards) {}
+
+  const DisplayObject& display;
+  const CardRowList& list;
+  int rowCount = 0;
+  int columnCount = 0;  // the card count of row 0
+  int lineCount = 0;    // the tallest span among the sending card's cards
+  int sendingCardId = 0;
+  uint8_t senderByte = 0;
+  // The display's position, 0 when its coordinates are reset.
+  int offsetX = 0;
+  int offsetY = 0;
+  // Every line of a card shares its place, so it is found once per card.
+  std::vector<std::vector<CardPlace>> places;
+
+  const CCardRecASIC* CardAt(int row, int column) const { return list.at(row, column); }
+  const CardPlace& PlaceAt(int row, int column) const { return places[row][column]; }
+};
+
+ImageLineWalk WalkOf(const DisplayObject& display, int sendingCardId) {
+  const CardRowList& list = display.CurrentContainer();
+  ImageLineWalk walk(display, list);
+  walk.rowCount = list.count();
+  walk.columnCount = list.columns();
+  display.ForEachCard(CardFilter::Placed, [&](const CCardRecASIC& card) {
+    if (card.transCardID == sendingCardId) {
+      walk.lineCount = std::max<int>(walk.lineCount, card.GetSpanHeight());
+    }
+  });
+  walk.sendingCardId = sendingCardId;
+  walk.senderByte = static_cast<uint8_t>(sendingCardId);
+  const bool reset = display.resetCoordinates != 0;
+  walk.offsetX = reset ? 0 : display.left;
+  walk.offsetY = reset ? 0 : display.top;
+  walk.places.resize(walk.rowCount);
+  for (int r = 0; r < walk.rowCount; ++r) {
+    for (int c = 0; c < walk.columnCount; ++c) {
+      const CCardRecASIC* card = list.at(r, c);
+      walk.places[r].push_back(card ? PlaceOf(*card, display) : CardPlace{});
+    }
+  }
+  return walk;
+}
+
+// One entry per active card and line, at the card's own place (no display
+// offset), tagged with the card's address and the line.
+void IrregularImageLines(const ImageLineWalk& walk, int& count, ImageLineEntry* out) {
+  const DisplayObject& display = walk.display;
+  for (int line = 0; line < walk.lineCount; ++line) {
+    for (int r = 0; r < walk.rowCount; ++r) {
+      for (int c = 0; c < walk.columnCount; ++c) {
+        const CCardRecASIC* card = walk.CardAt(r, c);
+        if (!card || card->state != kCardActive || card->transCardID != walk.sendingCardId) {
+          continue;
+        }
+        int x = 0, y = 0;
+        if (!MapLine(*card, display, walk.PlaceAt(r, c), line, &x, &y, nullptr)) continue;
+        if (count >= kMaxImageLines) continue;
+        Append({walk.senderByte, PortBit(card->netPort), display.index, card->cardAddress,
+                static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(line),
+                display.SpanWidthOf(*card), 0, static_cast<uint8_t>(line == 0 ? 1 : 0), 0, 0},
+               count, out);
+      }
+    }
+  }
+}
+
+// A grid, one entry per line, row and net port: the active cards of that port
+// in the row make one stretch, its row given relative to the port's origin.
+void PerPortImageLines(const ImageLineWalk& walk, int& count, ImageLineEntry* out) {
+  const DisplayObject& display = walk.display;
+  int originY[kNetPorts];
+  for (int p = 0; p < kNetPorts; ++p) {
+    int originX = 0;
+    GetPortOrigin(display, walk.sendingCardId, p, originX, originY[p]);
+  }
+  for (int line = 0; line < walk.lineCount; ++line) {
+    for (int r = 0; r < walk.rowCount; ++r) {
+      for (int p = 0; p < kNetPorts; ++p) {
+        bool found = false;
+        int x0 = INT_MAX, yMax = INT_MIN, right = 0;
+        for (int c = 0; c < walk.columnCount; ++c) {
+          const CCardRecASIC* card = walk.CardAt(r, c);
+          if (!card || card->state != kCardActive || card->transCardID != walk.sendingCardId ||
+              card->netPort != p) {
+            continue;
+          }
+          int x = 0, y = 0;
+          if (!MapLine(*card, display, walk.PlaceAt(r, c), line, &x, &y, nullptr)) continue;
+          found = true;
+          x0 = std::min(x0, x);
+          yMax = std::max(yMax, y);
+          right = x + display.SpanWidthOf(*card);
+        }
+        if (!found) continue;
+        if (count >= kMaxImageLines) {
+          DebugLog("img line count overflow!!\n");
+          continue;
+        }
+        Append({walk.senderByte, PortBit(p), display.index, kGridCardAddress,
+                static_cast<int16_t>(x0 + walk.offsetX), static_cast<int16_t>(yMax + walk.offsetY),
+                static_cast<int16_t>(yMax - originY[p]), static_cast<int16_t>(right - x0), 0,
+                static_cast<uint8_t>(line == 0 ? 1 : 0), 1, 0},
+               count, out);
+      }
+    }
+  }
+}
+
+// A grid, one entry per line and row: every placed card of the sending card
+// in the row joins one stretch, the port mask naming their ports.
+void MergedImageLines(const ImageLineWalk& walk, int& count, ImageLineEntry* out) {
+  const DisplayObject& display = walk.display;
+  for (int line = 0; line < walk.lineCount; ++line) {
+    for (int r = 0; r < walk.rowCount; ++r) {
+      uint32_t mask = 0;
+      int x0 = INT_MAX, right = 0, yLast = 0, tag = 0;
+      for (int c = 0; c < walk.columnCount; ++c) {
+        const CCardRecASIC* card = walk.CardAt(r, c);
+        if (!card || card->state == kCardInit || card->transCardID != walk.sendingCardId) {
+          continue;
+        }
+        int x = 0, y = 0, offset = 0;
+        if (!MapLine(*card, display, walk.PlaceAt(r, c), line, &x, &y, &offset)) continue;
+        x0 = std::min(x0, x);
+        right = x + display.SpanWidthOf(*card);
+        mask |= PortBit(card->netPort);
+        yLast = y;
+        tag = offset;
+      }
+      if (mask == 0 || count >= kMaxImageLines) continue;
+      Append({walk.senderByte, mask, display.index, kGridCardAddress,
+              static_cast<int16_t>(x0 + walk.offsetX), static_cast<int16_t>(yLast + walk.offsetY),
+              0, static_cast<int16_t>(right - x0), static_cast<int16_t>(tag), 0, 1, 0},
+             count, out);
+    }
+  }
 }
 
 }  // namespace
@@ -180,106 +323,13 @@ void GetCardSourcePos(const DisplayList& displays, const DisplayObject& display,
 
 int BuildImageLines(const DisplayObject& display, int sendingCardId, bool perPortLines, int& count,
                     ImageLineEntry* out) {
-  const CardRowList& list = display.CurrentContainer();
-  const int R = list.count();
-  const int C = list.columns();
-  int H = 0;
-  display.ForEachCard(CardFilter::Placed, [&](const CCardRecASIC& card) {
-    if (card.transCardID == sendingCardId) H = std::max<int>(H, card.GetSpanHeight());
-  });
-  const uint8_t s = static_cast<uint8_t>(sendingCardId);
-  const bool reset = display.resetCoordinates != 0;
-  const int L = reset ? 0 : display.left;
-  const int T = reset ? 0 : display.top;
-
-  // Every line of a card shares its place, so it is found once per card.
-  std::vector<std::vector<CardPlace>> places(R);
-  for (int r = 0; r < R; ++r) {
-    for (int c = 0; c < C; ++c) {
-      const CCardRecASIC* card = list.at(r, c);
-      places[r].push_back(card ? PlaceOf(*card, display) : CardPlace{});
-    }
-  }
-
+  const ImageLineWalk walk = WalkOf(display, sendingCardId);
   if (display.type != kDisplayTypeGrid) {
-    for (int i = 0; i < H; ++i) {
-      for (int r = 0; r < R; ++r) {
-        for (int c = 0; c < C; ++c) {
-          const CCardRecASIC* card = list.at(r, c);
-          if (!card || card->state != kCardActive || card->transCardID != sendingCardId) continue;
-          int x = 0, y = 0;
-          if (!MapLine(*card, display, places[r][c], i, &x, &y, nullptr)) continue;
-          if (count >= kMaxImageLines) continue;
-          Append({s, PortBit(card->netPort), display.index, card->cardAddress,
-                  static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(i),
-                  display.SpanWidthOf(*card), 0, static_cast<uint8_t>(i == 0 ? 1 : 0), 0, 0},
-                 count, out);
-        }
-      }
-    }
-    return count;
-  }
-
-  if (perPortLines) {
-    int originY[kNetPorts];
-    for (int p = 0; p < kNetPorts; ++p) {
-      int ox = 0;
-      GetPortOrigin(display, sendingCardId, p, ox, originY[p]);
-    }
-    for (int i = 0; i < H; ++i) {
-      for (int r = 0; r < R; ++r) {
-        for (int p = 0; p < kNetPorts; ++p) {
-          bool found = false;
-          int x0 = INT_MAX, yMax = INT_MIN, right = 0;
-          for (int c = 0; c < C; ++c) {
-            const CCardRecASIC* card = list.at(r, c);
-            if (!card || card->state != kCardActive || card->transCardID != sendingCardId ||
-                card->netPort != p) {
-              continue;
-            }
-            int x = 0, y = 0;
-            if (!MapLine(*card, display, places[r][c], i, &x, &y, nullptr)) continue;
-            found = true;
-            x0 = std::min(x0, x);
-            yMax = std::max(yMax, y);
-            right = x + display.SpanWidthOf(*card);
-          }
-          if (!found) continue;
-          if (count >= kMaxImageLines) {
-            DebugLog("img line count overflow!!\n");
-            continue;
-          }
-          Append({s, PortBit(p), display.index, kGridCardAddress, static_cast<int16_t>(x0 + L),
-                  static_cast<int16_t>(yMax + T), static_cast<int16_t>(yMax - originY[p]),
-                  static_cast<int16_t>(right - x0), 0, static_cast<uint8_t>(i == 0 ? 1 : 0), 1, 0},
-                 count, out);
-        }
-      }
-    }
-    return count;
-  }
-
-  for (int i = 0; i < H; ++i) {
-    for (int r = 0; r < R; ++r) {
-      uint32_t mask = 0;
-      int x0 = INT_MAX, right = 0, yLast = 0, tag = 0;
-      for (int c = 0; c < C; ++c) {
-        const CCardRecASIC* card = list.at(r, c);
-        if (!card || card->state == kCardInit || card->transCardID != sendingCardId) continue;
-        int x = 0, y = 0, offset = 0;
-        if (!MapLine(*card, display, places[r][c], i, &x, &y, &offset)) continue;
-        x0 = std::min(x0, x);
-        right = x + display.SpanWidthOf(*card);
-        mask |= PortBit(card->netPort);
-        yLast = y;
-        tag = offset;
-      }
-      if (mask == 0 || count >= kMaxImageLines) continue;
-      Append({s, mask, display.index, kGridCardAddress, static_cast<int16_t>(x0 + L),
-              static_cast<int16_t>(yLast + T), 0, static_cast<int16_t>(right - x0),
-              static_cast<int16_t>(tag), 0, 1, 0},
-             count, out);
-    }
+    IrregularImageLines(walk, count, out);
+  } else if (perPortLines) {
+    PerPortImageLines(walk, count, out);
+  } else {
+    MergedImageLines(walk, count, out);
   }
   return count;
 }
@@ -298,19 +348,22 @@ int16_t MaxPortChainUnits(const DisplayObject& display) {
 
 void RemapForRotation(DisplayObject& display) {
   if (!TurnedGrid(display)) return;
-  const int R = display.grid.count();
-  const int C = display.grid.columns();
-  if (R <= 0 || C <= 0) return;
+  const int rows = display.grid.count();
+  const int columns = display.grid.columns();
+  if (rows <= 0 || columns <= 0) return;
   for (const auto& row : display.grid.rows) {
-    if (row->count() != C) return;  // not a grid; nothing to turn
+    if (row->count() != columns) return;  // not a grid; nothing to turn
   }
   const std::vector<CCardRecASIC*> old = ReleaseRows(display.grid);
   display.rotationList = old;
   const bool quarter = display.dispParams[0]->nDegree == 90;
-  for (int i = 0; i < C; ++i) {
+  // The turned grid has a row per old column: 90 degrees reads each column
+  // bottom to top, 270 degrees the columns from the right, top to bottom.
+  for (int i = 0; i < columns; ++i) {
     std::vector<CCardRecASIC*> row;
-    for (int k = 0; k < R; ++k) {
-      row.push_back(quarter ? old[(R - 1 - k) * C + i] : old[k * C + (C - 1 - i)]);
+    for (int k = 0; k < rows; ++k) {
+      row.push_back(quarter ? old[(rows - 1 - k) * columns + i]
+                            : old[k * columns + (columns - 1 - i)]);
     }
     AppendRow(display.grid, row);
   }

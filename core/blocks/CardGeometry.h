@@ -1,7 +1,7 @@
-// Where each receiving card of a display lies: in the display, in the picture
-// of its sending card and net port, the boxes of the cards of one port, the
-// picture-line segments a sending card routes to its ports, the longest port
-// chain, and the re-ordering of a grid turned by 90 or 270 degrees.
+// Card placement across a display: where a card's lines fall in the display
+// and in its sending card's picture, the box and origin of a sending-card
+// port, the line list a sending card uses to feed its ports, the longest chain
+// of any card, and the row order of a grid turned a quarter or three quarters.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,8 @@ int MapImageLine(const CCardRecASIC& card, const DisplayObject& display, int ind
 bool GetPortBounds(const DisplayObject& display, int sendingCardId, int port, int& x, int& y,
                    int& width, int& height);
 
-// The smallest card x and y on one port; kNoPortOrigin for each without cards.
+// The top-left corner of one port's cards (least x and least y, each taken
+// on its own); kNoPortOrigin in both when the port has no card.
 void GetPortOrigin(const DisplayObject& display, int sendingCardId, int port, int& x, int& y);
 
 // The card's place in the picture of its sending card as the control data
@@ -43,9 +44,10 @@ void GetPortOrigin(const DisplayObject& display, int sendingCardId, int port, in
 void GetCardSourcePos(const DisplayList& displays, const DisplayObject& display,
                       const CCardRecASIC& card, int& x, int& y);
 
-// Appends the display's image-line entries for one sending card to out
-// (kMaxImageLines entries), never beyond kMaxImageLines; count grows by the
-// entries written. perPortLines selects the per-port grid form. Returns count.
+// Adds the display's line entries for one sending card at out[count] onward;
+// out holds kMaxImageLines entries and is never written past. count grows by
+// the entries added and is returned. perPortLines picks the per-port form for
+// a grid.
 int BuildImageLines(const DisplayObject& display, int sendingCardId, bool perPortLines, int& count,
                     ImageLineEntry* out);
 

@@ -1,9 +1,9 @@
-// Four small tables a receiving card needs besides its control data: which
-// output drives each picture slot of its input buffer (buffer-write block),
-// where each line group starts in PSRAM, the PSRAM offset of each scan line
-// in lighting order, and the order in which grey-scale bits are sent. Each
-// builder fills the whole caller buffer of the block's size for one card and
-// never sends.
+// Besides its control data a receiving card takes four small tables: the
+// buffer-write block (the output behind each picture slot of its input
+// buffer), the PSRAM start of each line group, the PSRAM start of each scan
+// line in lighting order, and the order of the grey-scale bits. Each builder
+// here fills a whole caller buffer of its block's size for one card; none
+// sends anything.
 #pragma once
 
 #include <cstdint>

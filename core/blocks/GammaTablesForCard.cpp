@@ -6,13 +6,13 @@
 
 GammaChipQueries CardGammaQueries() {
   GammaChipQueries chip;
-  chip.grayLevelCount = [](StructBoardParam& b, StructDispParam& d) {
-    return GetGrayLevelCount(b, d);
+  chip.grayLevelCount = [](StructBoardParam& board, StructDispParam& disp) {
+    return GetGrayLevelCount(board, disp);
   };
-  chip.refreshMultiple = [](StructBoardParam& b, StructDispParam& d) {
-    return GetRefreshMultiple(b, d);
+  chip.refreshMultiple = [](StructBoardParam& board, StructDispParam& disp) {
+    return GetRefreshMultiple(board, disp);
   };
-  chip.lsbAligned = [](const StructBoardParam& b) { return IsGammaLsbAligned(b); };
+  chip.lsbAligned = [](const StructBoardParam& board) { return IsGammaLsbAligned(board); };
   chip.cardFrameRate = [] { return CardFrameRate(); };
   return chip;
 }

@@ -1,14 +1,16 @@
-// The light-order block: for every position of a port's shift chain, the
-// picture pixel (and colour) that is shifted out there. Where the module's
-// wiring tables, the driver chip's kind and the card's data layout meet.
+// One entry per output of a port's driver chain: the pixel, and for some chips
+// the colour, that the receiving card clocks into that output. Built from the
+// module's wiring and jump tables, the chip class and the card's data layout.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 class CCardRecASIC;
 class DisplayObject;
 
 inline constexpr int kLightOrderEntries = 1024;
 
-// Fills out[kLightOrderEntries] for the card (entries it does not set are 0).
-void BuildLightOrderData(const CCardRecASIC& card, uint16_t* out, const DisplayObject& display);
+// Fills the whole block for the card; positions the card does not use are 0.
+void BuildLightOrderData(const CCardRecASIC& card, std::span<uint16_t, kLightOrderEntries> out,
+                         const DisplayObject& display);

@@ -1,6 +1,7 @@
-// Where each block lives in a receiving card's memories. Every writer, saver
-// and reader of a card block takes its address from here. Addresses are those
-// of the frame's address field: RAM 16-bit, flash and PSRAM 24-bit.
+// Addresses of every block a receiving card holds, in RAM, flash or PSRAM.
+// Writers, savers and readers all take them from here, so they agree on
+// where a block is. They are written as a frame addresses memory: 16 bits
+// wide for RAM, 24 bits for flash and PSRAM.
 #pragma once
 
 #include <cstdint>

@@ -20,8 +20,9 @@ bool InTable(const uint16_t (&table)[N], int code) {
   return std::find(std::begin(table), std::end(table), code) != std::end(table);
 }
 
-// Output tables of MapOutputBit. A3 and B3 are A and B with three signals a
-// port (entry 3i + c = 3 x A[i] + c).
+// The fixed tables MapOutputBit reads. A3 and B3 have no table of their own:
+// they widen A and B to three signals per port, entry 3i + c being
+// 3 x A[i] + c.
 constexpr uint8_t kOutA[17] = {1, 3, 5, 7, 8, 9, 10, 11, 12, 14, 16, 19, 20, 21, 22, 23, 29};
 constexpr uint8_t kOutB[16] = {3, 5, 7, 8, 9, 10, 11, 12, 14, 15, 19, 20, 21, 22, 23, 29};
 constexpr uint8_t kOutC[8] = {6, 8, 9, 10, 11, 14, 21, 22};

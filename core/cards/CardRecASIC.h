@@ -13,8 +13,9 @@
 class DisplayObject;
 
 inline constexpr int kMaxCardPorts = 128;
-// GetSpanWidth/GetSpanHeight of an active card without ports (reads as
-// -32767 in the signed 16-bit result); the write roads refuse such a card.
+// The size an active card without ports reports in both directions; it
+// wraps to -32767 as a signed 16-bit value, and the write roads refuse the
+// card.
 inline constexpr int kSpanWithoutPorts = 32769;
 // The model name of a card whose product block is blank flash.
 inline constexpr const char* kBlankFlashModel = "qel7720-L32";
@@ -47,8 +48,9 @@ class CCardRecASIC : public CCardRecBase {
   // Where picture line `line` of the card lies in an irregular port layout.
   int MapIrregularLine(const StructDispParam& disp, int line) const;
 
-  // The output index of a port number from the fixed tables chosen by the
-  // work mode, whether uDataType is 0 and nMaxPortCnt; 0 beyond a table.
+  // Looks the port number up in one of the fixed output tables, picked by
+  // the work mode, data type 0 or not, and the port capacity; 0 past the end
+  // of the table.
   int MapOutputBit(int workMode, bool dataTypeZero, int portCapacity, int portNo) const override;
 
   // The three 32-bit output masks of the card's ports (red, green, blue,

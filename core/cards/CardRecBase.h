@@ -1,13 +1,14 @@
-// A receiving card of a display: its addressing, its place and size in the
-// display, the indexes of the records that configure it, and its output
-// ports. CCardRecASIC (CardRecASIC.h) is the kind the library creates.
+// What the library holds for each receiving card: how frames reach it, where
+// it sits and how big it is, which board and display records it uses, and
+// the rectangles of its outputs. The library only ever creates the
+// CCardRecASIC kind (CardRecASIC.h).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-// One output port of a card: the rectangle it drives and the port (or, for
-// data types with three signals a port, the signal) that feeds it.
+// A rectangle of the card's picture and the port number driving it; with the
+// data types that carry three signals on a port, the number is the signal's.
 struct StructPortRect {
   uint8_t portNo = 0;
   uint8_t portClk = 0;
@@ -47,8 +48,8 @@ class CCardRecBase {
   int16_t top = 0;
   int16_t widthUser = 64;
   int16_t heightUser = 64;
-  // 1 when the port geometry came from a parameter write: the control data
-  // then gives the card the picture origin (0, 0).
+  // Set when a parameter write supplied the port geometry; the card's control
+  // data then places its picture at (0, 0).
   uint8_t useLocalOrigin = 0;
   // The output ports; its size is the derived kind's portNum.
   std::vector<StructPortRect> tbl_port;

@@ -114,8 +114,9 @@ int CCardTransBase::GetInfo(char* model, int32_t* typeOut, uint8_t* fpgaMajor, u
   }
   if (model) {
     if (const char* text = SenderModelTextOfType(reported)) {
+      // Never more than the field holds, whatever the table says.
       std::memset(model, 0, kModelTextBytes);
-      std::memcpy(model, text, std::strlen(text));
+      std::memcpy(model, text, strnlen(text, kModelTextBytes));
     } else if (reported == 0) {
       std::memcpy(model, "UNKNOWN", kModelTextBytes);
     } else {

@@ -1,6 +1,6 @@
 // One sending card found by the scan: its type, id and the settings the
-// library keeps for it, and its operations as virtual functions in slot
-// order. Subclasses replace the operations their hardware does differently.
+// library keeps for it, and its operations as virtual functions. Subclasses
+// replace the operations their hardware does differently.
 #pragma once
 
 #include <cstdint>
@@ -20,54 +20,47 @@ class CCardTransBase : public CardTransFields {
   CCardTransBase& operator=(const CCardTransBase&) = delete;
   virtual ~CCardTransBase() = default;
 
-  // 0: configuration read, acknowledgement switch, look-up-table placement.
+  // Reads the configuration and sets the acknowledgement switch; the types
+  // that can say so also tell where they keep the look-up table.
   virtual void Init();
-  // 1
   virtual int FwUpgradeCtrl(int value);
-  // 2: every out is optional. model gets exactly 8 bytes, not terminated when
+  // Every out is optional. model gets exactly 8 bytes, not terminated when
   // the card's name fills them.
   virtual int GetInfo(char* model, int32_t* typeOut, uint8_t* fpgaMajor, uint8_t* fpgaMinor,
                       uint8_t* mcuMajor, uint8_t* mcuMinor);
-  // 3
   virtual int SetCardResolution(int width, int height, int rate);
-  // 4: outs untouched unless the card reports a value.
+  // Outs untouched unless the card reports a value.
   virtual int GetCardResolution(int* width, int* height, int* rate);
-  // 5
   virtual int GetConf(uint16_t* word0, uint16_t* word1, uint16_t* word2, uint16_t* word3,
                       int32_t* imageEnableOut);
-  // 6
   virtual int EnImageData(int enable);
-  // 7
   virtual int UpdatePortAreaFlag(int keep);
-  // 8
   virtual void ResetFrameRate();
-  // 9-13: toMcu non-zero addresses the card's MCU, else its FPGA.
+  // toMcu non-zero addresses the card's MCU, else its FPGA.
   virtual int FlashRead(uint32_t flashAddress, uint8_t* buffer, int length, int toMcu);
   virtual int FlashWrite(uint32_t flashAddress, const uint8_t* data, int length, int toMcu);
   virtual int FlashErase(uint32_t flashAddress, char kind);
   virtual int FlashProtectOff();
   virtual int FlashProtectOn();
-  // 14, 15: the wire net port and port group of a net port index.
+  // The wire net port and port group of a net port index.
   virtual uint8_t MapNetPort(int port) const;
   virtual uint8_t GetPortGroupBits(int port) const;
-  // 16
   virtual int GetParamDataSize(int forSave, const PortArea* rects, int16_t rotation,
                                const ImageLineEntry* lines, int lineCount) const;
-  // 17, 18: rects holds kPortAreaCount entries and is normalised in place.
+  // rects holds kPortAreaCount entries and is normalised in place.
   virtual int WriteParamToRam(PortArea* rects, ImageLineEntry* lines, int lineCount,
                               int16_t rotation, ChunkCallback callback, void* context);
   virtual int SaveParamToFlash(PortArea* rects, ImageLineEntry* lines, int lineCount,
                                int16_t rotation, ChunkCallback callback, void* context);
-  // 19
   virtual int WritePortLayout(int width, int height, ImageLineEntry* lines, int lineCount);
-  // 20-23: the base card has none of these; they succeed without sending.
+  // The base card has none of these; they succeed without sending.
   virtual int WriteLevelTable(const uint8_t* data, int length, int level, int part,
                               ChunkCallback callback, void* context);
   virtual int WriteExtConfig(const uint8_t* block, int length);
   virtual int SetOutputWindow(int x, int y, int width, int height, int value0, int value1,
                               int value2);
   virtual int SendRawCommand(const uint8_t* data, int length);
-  // 24: fills a zeroed block. False when the layout does not fit the block
+  // Fills a zeroed block. False when the layout does not fit the block
   // (a port needing more than five segments); the base block stays zero.
   virtual bool BuildBaseData(uint8_t* block, int portCount, const ImageBounds& bounds,
                              const PortArea* rects);

@@ -1,5 +1,5 @@
-// The settings the library keeps per sending card, in declaration order with
-// the constructor's values. CCardTransBase holds them; the block builders
+// Everything the library remembers about one sending card, each with the
+// value a new card starts from. CCardTransBase holds them; the block builders
 // read them without needing a card object that talks.
 #pragma once
 
@@ -9,10 +9,10 @@
 
 struct CardTransFields {
   int32_t type = 0;
-  uint8_t id = 0;                // low 4 bits go into byte 11 of every frame
-  float frameRate = 60.0f;       // Hz; read by the receiving cards' timing
-  int32_t baseDataWordA = 20;    // clamped to 20..200 when a block is built
-  int32_t baseDataWordB = 128;   // clamped to 128..512 when a block is built
+  uint8_t id = 0;                // frames carry only its low nibble, in byte 11
+  float frameRate = 60.0f;       // in Hz; the receiving cards' timing uses it
+  int32_t baseDataWordA = 20;    // held within 20..200 in a built block
+  int32_t baseDataWordB = 128;   // held within 128..512 in a built block
   int32_t resetCoordinates = 0;  // selected ports take their picture from their own origin
   int32_t imageEnable = 1;
   int32_t widePortMode = 0;  // larger ports, widths aligned to 8

@@ -19,8 +19,8 @@ constexpr uint32_t kBaseDataFlashAddress = 0x700000;
 constexpr uint32_t kScriptFlashAddress = 0x701000;
 constexpr uint32_t kImageModeRamAddress = 8;
 
-// The line list a General card would fetch: per round, each port's r-th line
-// as the port bits (12-15) above the 12-bit row. It only goes to the dump.
+// For the dump only: the lines a General card would fetch, round r giving
+// each port's r-th line as one word, port bits 12-15 over a 12-bit row.
 std::vector<uint8_t> DumpLineList(const ImageBounds& bounds, const PortArea* rects,
                                   const ImageLineEntry* lines, int lineCount) {
   std::vector<std::vector<const ImageLineEntry*>> perPort(kGeneralPorts);

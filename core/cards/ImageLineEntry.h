@@ -1,5 +1,5 @@
-// One picture-line segment of a sending card: which of its net ports take the
-// line and where it lies. The display layout builds the list per sending card;
+// A stretch of one picture line of a sending card, where it lies and the net
+// ports that need it. The display layout builds the list per sending card;
 // the sending-card classes read it to build their look-up tables.
 #pragma once
 
@@ -14,7 +14,7 @@ struct ImageLineEntry {
   int16_t lineY = 0;  // row in the sending card's picture
   int16_t lineInPort = 0;
   int16_t lineWidth = 0;
-  int16_t lineTag = 0;  // line offset in the line-merged grid form, else 0
+  int16_t lineTag = 0;  // merged grid lines: the card's line offset; 0 in the other forms
   uint8_t firstLine = 0;
   uint8_t gridForm = 0;
   uint16_t consumedCount = 0;

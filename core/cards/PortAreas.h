@@ -10,7 +10,8 @@
 inline constexpr int kPortAreaCount = 32;
 inline constexpr int kLookupTableMaxEntries = 4096;
 
-// Right and bottom are exclusive; an entry with x1 <= x0 or y1 <= y0 is empty.
+// A half-open box: x1 and y1 lie just outside it, so an area whose x1 does
+// not exceed x0 (or y1 y0) covers nothing.
 struct PortArea {
   int32_t x0 = 0;
   int32_t y0 = 0;

@@ -13,8 +13,7 @@ inline constexpr int kBaseDataBlockSize = 256;
 // limited values back.
 void ClampBaseDataWords(CardTransFields& card);
 
-// optionFlag0 | optionFlag1 << 1 | optionFlag2 << 2 | optionFlag3 << 3 |
-// optionCode << 4.
+// The flag byte: optionFlag0..optionFlag3 in bits 0-3, optionCode from bit 4.
 uint8_t BaseDataFlagByte(const CardTransFields& card);
 
 // Fill a 256-byte block (the caller has zeroed it). False, with the block

@@ -53,6 +53,22 @@ int ProbeSubSenders(int id) {
 
 int CardCount() { return static_cast<int>(g_cards.size()); }
 
+// The scan runs with transferMode 0. However it ends, an exception included,
+// the destructor writes back finalMode: the mode found before the scan unless
+// the scan has settled on another.
+class TransferModeRestorer {
+ public:
+  explicit TransferModeRestorer(uint8_t& mode) : finalMode(mode), mode_(mode) { mode_ = 0; }
+  TransferModeRestorer(const TransferModeRestorer&) = delete;
+  TransferModeRestorer& operator=(const TransferModeRestorer&) = delete;
+  ~TransferModeRestorer() { mode_ = finalMode; }
+
+  uint8_t finalMode;
+
+ private:
+  uint8_t& mode_;
+};
+
 }  // namespace
 
 SendingCardList& SendingCards() {
@@ -72,9 +88,7 @@ CCardTransBase* FindSendingCard(int id) {
 void ClearSendingCards() { SendingCards().clear(); }
 
 int ScanSendingCards() {
-  LibrarySettings& settings = Settings();
-  const uint8_t savedMode = settings.transferMode;
-  settings.transferMode = 0;
+  TransferModeRestorer transferMode(Settings().transferMode);
   bool realtimeSenderFound = false;
   ClearSendingCards();
 
@@ -104,11 +118,11 @@ int ScanSendingCards() {
     card->Init();
     g_cards.push_back(std::move(card));
     if (cls == SendingCardClass::Soc || cls == SendingCardClass::VtC3tv) {
-      settings.transferMode = 3;
+      transferMode.finalMode = 3;
       return CardCount();
     }
   }
-  settings.transferMode = realtimeSenderFound ? 0 : savedMode;
+  if (realtimeSenderFound) transferMode.finalMode = 0;
   return CardCount();
 }
 

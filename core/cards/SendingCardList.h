@@ -12,18 +12,19 @@ using SendingCardList = std::vector<std::unique_ptr<CCardTransBase>>;
 // The list, in the order the scan created the cards.
 SendingCardList& SendingCards();
 
-// The first card whose id equals the low 8 bits of id, or null.
+// Looks a card up by id, compared as one byte; null when no card has it.
 CCardTransBase* FindSendingCard(int id);
 
 // Destroys every card and empties the list.
 void ClearSendingCards();
 
-// Asks ids 0..6 for their product information and makes one object per
-// card; returns the list size. transferMode is 0 during the scan and
-// afterwards 3 after a SoC-type card, else 0 when a type 129 or 130 card was
-// found, else as before.
+// Probes sender ids 0 to 6 in turn, building an object for every card that
+// names a model with a class, and answers how many the list holds. While it
+// probes, transferMode is 0; it ends as 3 when a SoC-type card stops the scan,
+// as 0 when a real-time sender (type 129 or 130) answered, and otherwise at
+// its old value, also when the scan throws.
 int ScanSendingCards();
 
-// Replaces the list by one virtual SoC card (id 0, type 100) without any
-// device traffic; clears writeAckEnabled and sets transferMode to 3.
+// Empties the list and puts in a single virtual SoC card (id 0, type 100)
+// without sending a frame; afterwards writeAckEnabled is 0, transferMode 3.
 void AddVirtualSocCard();

@@ -70,10 +70,11 @@ bool WritePortRecordsAndSegments(ByteWriter& out, const PortBlockLayout& layout,
   return true;
 }
 
-// P = (clock / frameRate - overhead - (A x 3 / m + R x 24)) / R in single
-// precision, where A is the largest area in pixels, R the largest height
-// times segment count and m = 2 in wide mode; in work mode 3 at least
-// Smax x 3 / m + 24 with Smax the largest segment size.
+// period = (clockHz / frameRate - overhead - busy) / largestRows in float,
+// busy = largestArea x 3 / m + largestRows x 24, with largestArea the biggest
+// port in pixels, largestRows the biggest port height times its pieces and m
+// 2 in wide mode, else 1. Work mode 3 raises the period to at least
+// largestSegment x 3 / m + 24.
 int32_t ComputeLinePeriod(const LinePeriodParams& params, const PortBlockCard& card,
                           float frameRate, int workMode, const PortArea* areas, int count) {
   const int32_t m = card.widePortMode ? 2 : 1;

@@ -1,5 +1,5 @@
-// Pieces shared by the sending cards' base-data blocks: the per-port record,
-// the per-port segment list and the line-period value.
+// What the base-data blocks of several sending-card classes have in common: a
+// record for each port, each port's list of segments, and the line period.
 #pragma once
 
 #include <cstddef>

@@ -56,9 +56,9 @@ class DisplayList {
   DisplayObject* Effective(int position);
   const DisplayObject* Effective(int position) const;
 
-  // A 1 x 1 grid whose card is active at left 0, top 0, on sending card 0: the
-  // smart setting's display, and the one the write path works on when no
-  // display has an active card.
+  // One active card in a 1 x 1 grid at the origin, fed by sending card 0. The
+  // smart setting edits it, and the write path falls back to it while no
+  // display of the model has an active card.
   DisplayObject smartSettingDisplay;
 
  private:

@@ -206,18 +206,18 @@ void DisplayObject::RemoveDispParam(int i) {
 
 template <typename Record>
 void DisplayObject::CompactRecords(std::vector<std::unique_ptr<Record>>& records,
-                                   uint8_t CCardRecBase::*index) {
+                                   uint8_t CCardRecBase::*recordIndex) {
   int i = 0;
   while (i < static_cast<int>(records.size()) && records.size() > 1) {
     bool used = false;
-    ForEachCard(CardFilter::Active, [&](CCardRecASIC& card) { used |= card.*index == i; });
+    ForEachCard(CardFilter::Active, [&](CCardRecASIC& card) { used |= card.*recordIndex == i; });
     if (used) {
       ++i;
       continue;
     }
     records.erase(records.begin() + i);
     ForEachCard(CardFilter::All, [&](CCardRecASIC& card) {
-      if (card.*index > i) --(card.*index);
+      if (card.*recordIndex > i) --(card.*recordIndex);
     });
   }
   for (int j = 0; j < static_cast<int>(records.size()); ++j) {
@@ -229,10 +229,10 @@ void DisplayObject::CompactRecords(std::vector<std::unique_ptr<Record>>& records
       }
       records.erase(records.begin() + k);
       ForEachCard(CardFilter::All, [&](CCardRecASIC& card) {
-        if (card.*index == k) {
-          card.*index = static_cast<uint8_t>(j);
-        } else if (card.*index > k) {
-          --(card.*index);
+        if (card.*recordIndex == k) {
+          card.*recordIndex = static_cast<uint8_t>(j);
+        } else if (card.*recordIndex > k) {
+          --(card.*recordIndex);
         }
       });
     }
@@ -347,9 +347,9 @@ int DisplayObject::GridCardX(const CCardRecASIC& card, bool useUserSize) const {
   int x = 0;
   for (int c = 0; c < column; ++c) {
     for (const auto& r : grid.rows) {
-      const CCardRecASIC* top = r->at(c);
-      if (!top || top->state == kCardInit) continue;
-      x += useUserSize ? top->widthUser : SpanWidthOf(*top);
+      const CCardRecASIC* topmost = r->at(c);
+      if (!topmost || topmost->state == kCardInit) continue;
+      x += useUserSize ? topmost->widthUser : SpanWidthOf(*topmost);
       break;
     }
   }

@@ -1,7 +1,7 @@
-// One screen of the model: its receiving cards, laid out as a grid of rows
-// and columns (type 1) or as a free list placed by coordinates (type 2), the
-// board and display records its cards share by index, and the work records
-// that the engine and the block builders fill.
+// A screen of the model. Its receiving cards sit either in rows and columns
+// (type 1) or in one free list, each at its own coordinates (type 2). The
+// board and display records are shared by the cards through an index each,
+// next to the work records the engine and the block builders fill in.
 #pragma once
 
 #include <algorithm>
@@ -74,7 +74,7 @@ class DisplayObject {
   uint8_t type = kDisplayTypeGrid;
   int32_t left = 0;
   int32_t top = 0;
-  // Non-zero: the cards are placed as if the display stood at (0, 0).
+  // Non-zero: the display's left and top are ignored when cards are placed.
   int32_t resetCoordinates = 0;
   StructClockParam clockParam;
   StructRevDefaults revDefaults;
@@ -143,10 +143,11 @@ class DisplayObject {
   int RevCardAdd();
   void RevCardDelete(int column);
 
-  // The index of an equal record or of the added one; replace makes the
-  // record the only one (index 0). With 32 records and no equal one the table
-  // is left as it is and the result is kRecordTableFull. The board record is
-  // first normalised in place (scanNum 0 -> 4, breakNum 0 -> 1, width 0 -> 64).
+  // Reuses an equal record when there is one, else appends; the answer is the
+  // record's index. replace leaves the record as the table's only entry
+  // (index 0). A full table of 32 without an equal record stays unchanged and
+  // the answer is kRecordTableFull. A board record is normalised in place
+  // before the search (scanNum 0 -> 4, breakNum 0 -> 1, width 0 -> 64).
   int AddBoardParam(StructBoardParam& record, bool replace);
   int AddDispParam(const StructDispParam& record, bool replace);
   void RemoveBoardParam(int i);
@@ -185,5 +186,6 @@ class DisplayObject {
   int GridCardX(const CCardRecASIC& card, bool useUserSize) const;
   int GridCardY(const CCardRecASIC& card, bool useUserSize) const;
   template <typename Record>
-  void CompactRecords(std::vector<std::unique_ptr<Record>>& records, uint8_t CCardRecBase::*index);
+  void CompactRecords(std::vector<std::unique_ptr<Record>>& records,
+                      uint8_t CCardRecBase::*recordIndex);
 };

@@ -42,7 +42,9 @@ class LightOrderBlockTest : public CoreTest {
     Clock().bPwmChip = 1;
   }
 
-  void Build() { BuildLightOrderData(Card(), out.data(), *display); }
+  void Build() {
+    BuildLightOrderData(Card(), std::span<uint16_t, kLightOrderEntries>(out), *display);
+  }
 
   std::unique_ptr<DisplayObject> display;
   std::vector<uint16_t> out;

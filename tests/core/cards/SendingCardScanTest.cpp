@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/cards/CardTransEasy.h"
 #include "core/cards/CardTransGeneral.h"
 #include "core/cards/SendingCardFactory.h"
@@ -13,6 +14,7 @@
 #include "tests/support/CoreTest.h"
 #include "tests/support/emulator/EmulatedController.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -29,6 +31,20 @@ class StandInCard : public CCardTransBase {
 
 std::unique_ptr<CCardTransBase> MakeStandIn(int32_t type, uint8_t id) {
   return std::make_unique<StandInCard>(type, id);
+}
+
+std::unique_ptr<CCardTransBase> MakeNothing(int32_t, uint8_t) {
+  throw std::runtime_error("no card object");
+}
+
+class FailingInitCard : public CCardTransBase {
+ public:
+  using CCardTransBase::CCardTransBase;
+  void Init() override { throw std::bad_alloc(); }
+};
+
+std::unique_ptr<CCardTransBase> MakeFailingInit(int32_t type, uint8_t id) {
+  return std::make_unique<FailingInitCard>(type, id);
 }
 
 class SendingCardScan : public CoreTest {
@@ -203,6 +219,32 @@ TEST_F(SendingCardScan, TransferModeAfterSevenCards) {
   emu::AddEmulatedSendingCard(controller, 4, 129);
   EXPECT_EQ(Vantor_ScanLedSystem(ctx), 7);
   EXPECT_EQ(Settings().transferMode, 0);
+}
+
+TEST_F(SendingCardScan, AnExceptionLeavesTheTransferModeAsItWas) {
+  // A real-time sender first: a scan that ended normally would leave mode 0.
+  ReplaceSendingCardMaker(SendingCardClass::Processor, &MakeStandIn);
+  emu::AddEmulatedSendingCard(controller, 0, 129);
+  emu::AddEmulatedSendingCard(controller, 1, 16);
+  const struct {
+    SendingCardMaker maker;
+    const char* what;
+  } cases[] = {{&MakeNothing, "maker throws"}, {&MakeFailingInit, "Init throws"}};
+  for (const auto& c : cases) {
+    Settings().transferMode = 0x10;
+    const SendingCardMaker easy = ReplaceSendingCardMaker(SendingCardClass::Easy, c.maker);
+    EXPECT_ANY_THROW(ScanSendingCards()) << c.what;
+    EXPECT_EQ(Settings().transferMode, 0x10) << c.what;
+
+    // The export keeps the exception inside and does not report both cards.
+    EXPECT_NE(Vantor_ScanLedSystem(ctx), 2) << c.what;
+    EXPECT_EQ(Settings().transferMode, 0x10) << c.what;
+
+    ReplaceSendingCardMaker(SendingCardClass::Easy, easy);
+    EXPECT_EQ(Vantor_ScanLedSystem(ctx), 2) << c.what;
+    EXPECT_EQ(FindSendingCard(1)->type, 16) << c.what;
+    EXPECT_EQ(Settings().transferMode, 0) << c.what;
+  }
 }
 
 TEST_F(SendingCardScan, FrameAddressingAsksTheCardForItsPorts) {
