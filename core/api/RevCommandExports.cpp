@@ -1,5 +1,5 @@
-// The raw receiving-card exports: one card addressed by sending card, net
-// port, screen and card address, or every card for address generation.
+// The raw receiving-card exports. Each reaches a single card through its
+// sending card, port, screen and address; address generation reaches all.
 #include "core/base/ExportGuard.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/CardRecASIC.h"

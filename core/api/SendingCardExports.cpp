@@ -1,9 +1,10 @@
-// The sending-card exports: find the card by id and call one operation.
+// The sending-card exports. Each looks its card up by id and runs a single
+// operation on it.
 #include "core/base/ExportGuard.h"
-#include "vantor/Vantor.h"
 #include "core/cards/SendingCardList.h"
 #include "core/cards/SendingCardTypes.h"
 #include "core/protocol/FixedCommands.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 struct CoreContext;
 class DisplayObject;
 
-// Result codes the library produces. Any other non-zero code comes from the
-// transport callback and is passed up unchanged.
+// The codes the library itself returns. A non-zero code not listed here is
+// the transport callback's own, handed back untouched.
 enum VantorResult : int {
   VANTOR_OK = 0,
   VANTOR_FILE_OPEN_FAILED = 3,
@@ -41,7 +41,7 @@ typedef int (*TransferCallback)(const uint8_t* tx, int txLen, uint8_t* rx, int r
 typedef void (*ProgressCallback)(int status, int percent, void* user);
 
 // ---- Initialisation and library-wide settings ----
-// Writes the library version (6) to each pointer that is not null.
+// Stores the version number, 6, through each non-null pointer.
 VANTOR_API void Vantor_Version(int* version, int* versionAgain);
 VANTOR_API CoreContext* Vantor_Init();
 VANTOR_API void Vantor_DeInit(CoreContext* ctx);
@@ -82,10 +82,12 @@ VANTOR_API void Vantor_CmdLogConf(CoreContext* ctx, const char16_t* folder, int 
                                   int toConsole, int time, int pktCounter);
 
 // ---- Sending cards ----
-// Every export takes the context handle (only tested for null) and, where it
-// names a card, the card's id: 7 for a null handle, 150 for an id that is not
-// in the list. Model texts are 8 bytes, not terminated when the name fills
-// them: read them with a bounded length.
+// The context handle is only checked for null. The scan and the count answer
+// how many cards there are (the low byte; 0 for a null handle) and adding
+// the virtual card does nothing without a handle. The exports that name a
+// card by its id answer 7 for a null handle and 150 when no listed card has
+// that id. A model text fills 8 bytes and has no terminator when the name is
+// 8 characters long, so read it with a bounded length.
 VANTOR_API int Vantor_ScanLedSystem(CoreContext* ctx);
 VANTOR_API int Vantor_GetTransCardCnt(CoreContext* ctx);
 VANTOR_API void Vantor_AddVirtualTransSoc(CoreContext* ctx);
@@ -102,7 +104,8 @@ VANTOR_API int Vantor_TransFlashProtectOff(CoreContext* ctx, int card);
 VANTOR_API int Vantor_TransFlashProtectOn(CoreContext* ctx, int card);
 // kind ' ' erases a sector, any other kind a block.
 VANTOR_API int Vantor_TransFlashErase(CoreContext* ctx, int card, uint32_t flashAddress, char kind);
-// toMcu non-zero addresses the card's MCU (its firmware), zero its FPGA.
+// With toMcu set the transfer goes to the MCU's flash (the firmware),
+// otherwise to the FPGA's.
 VANTOR_API int Vantor_TransFlashWrite(CoreContext* ctx, int card, uint32_t flashAddress,
                                       const uint8_t* data, int length, int toMcu);
 VANTOR_API int Vantor_TransFlashRead(CoreContext* ctx, int card, uint32_t flashAddress,
@@ -112,12 +115,13 @@ VANTOR_API int Vantor_TransReset(CoreContext* ctx, int card);
 VANTOR_API int Vantor_TransEnImageData(CoreContext* ctx, int card, int enable);
 
 // ---- Receiving-card commands ----
-// Each takes the context handle first (null: 7) and addresses one receiving
-// card by sending card, net port, screen (255: all; where no screen is taken
-// it is all screens) and card address. Results are 0, a library code or the
-// transport's code. Lengths below 0, missing buffers and ranges beyond the
-// card's address field give 7 before anything is sent.
-// Address generation, twice to every card; the second result.
+// The context handle comes first; a null one answers 7. A command reaches one
+// receiving card through its sending card, net port, screen and address;
+// screen 255, or no screen argument at all, means every screen. The answer is
+// 0, one of the library's codes or the transport's own code. A negative
+// length, a missing buffer or a range past the card's address field answers
+// 7 and sends nothing.
+// Address generation goes to every card twice; the second answer counts.
 VANTOR_API int Vantor_RevAddrGenerate(CoreContext* ctx);
 VANTOR_API int Vantor_RevReset(CoreContext* ctx, int sendingCard, int netPort, int screen,
                                int card);
@@ -160,18 +164,19 @@ VANTOR_API int Vantor_PatternCmdGenerate(CoreContext* ctx, const uint8_t* data, 
 // ---- Receiving-card parameters ----
 
 // ---- Displays and the card layout ----
-// Per-display and per-card exports take the display handle first. A null
-// handle makes a void export do nothing and a getter answer 0 (or null);
-// "row" and "column" address the display's current layout (the grid of a
-// type-1 display, the free list otherwise), and a place outside it makes a
-// getter answer 0 and a setter do nothing.
+// The display handle is the first argument of the exports of one display or
+// one of its cards. Without a handle a setter does nothing and a getter
+// answers 0 (or null). "row" and "column" are places in the layout the
+// display uses now: its grid for type 1, the free list for any other type.
+// Outside that layout a getter answers 0 and a setter does nothing.
 
 // A new display with one row holding one active card; null for a null
 // context or when the context holds 128 displays.
 VANTOR_API DisplayObject* Vantor_CreateDisplay(CoreContext* ctx);
 VANTOR_API void Vantor_DestroyDisplay(CoreContext* ctx, DisplayObject* display);
-// The display count when any display has an active card, otherwise 1 (also
-// with no display at all, when Vantor_GetDisplay(ctx, 0) is null).
+// How many displays there are once one of them has an active card; until
+// then 1, even when no display exists (Vantor_GetDisplay(ctx, 0) is then
+// null).
 VANTOR_API int Vantor_GetDisplayCount(CoreContext* ctx);
 // The display at a position (the low 8 bits of index, signed), else null.
 VANTOR_API DisplayObject* Vantor_GetDisplay(CoreContext* ctx, int index);
@@ -188,8 +193,9 @@ VANTOR_API int Vantor_GetDisplayHeight(DisplayObject* display);
 // 1 grid, 2 free list (low 8 bits are stored).
 VANTOR_API void Vantor_SetDisplayType(DisplayObject* display, int type);
 VANTOR_API int Vantor_GetDisplayType(DisplayObject* display);
-// Rows and columns of the current layout: at most 256 of each, 2048 cards in
-// a grid, one row in the free list; a negative count means none.
+// Row and column counts of the layout in use. Each is capped at 256, a grid
+// holds 2048 cards at most and the free list has a single row; a negative
+// count is taken as 0.
 VANTOR_API void Vantor_SetRevNumV(DisplayObject* display, int rows);
 VANTOR_API void Vantor_SetRevNumH(DisplayObject* display, int columns);
 VANTOR_API int Vantor_GetRevNumV(DisplayObject* display);
