@@ -17,12 +17,12 @@ FrameAddress OneCard(int sendingCard, int netPort, int screen, int card, bool re
   return a;
 }
 
-// Runs an export body with the rules every export shares: 7 for a null
-// handle, and no exception across the boundary.
+// What every export of this file shares: 7 for a null handle, and the
+// communication road's codes for an exception.
 template <typename Body>
 int Export(CoreContext* ctx, Body&& body) {
   if (!ctx) return VANTOR_INVALID_PARAMETER;
-  return Guarded<int>(VANTOR_INVALID_PARAMETER, std::forward<Body>(body));
+  return GuardedResult(kCommunicationRoad, std::forward<Body>(body));
 }
 
 int GenerateAddressesTwice() {

@@ -8,10 +8,11 @@
 
 namespace {
 
-// Runs op on the card with this id: 7 for a null handle, 150 without a card.
+// Runs op on the card with this id: 7 for a null handle, 150 without a card,
+// the communication road's codes for an exception.
 template <typename Op>
 int WithCard(CoreContext* ctx, int id, Op&& op) {
-  return Guarded(static_cast<int>(VANTOR_INVALID_PARAMETER), [&]() -> int {
+  return GuardedResult(kCommunicationRoad, [&]() -> int {
     if (!ctx) return VANTOR_INVALID_PARAMETER;
     CCardTransBase* card = FindSendingCard(id);
     if (!card) return VANTOR_NO_SENDING_CARD;

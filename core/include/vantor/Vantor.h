@@ -1,6 +1,28 @@
 // The public interface of the core library: plain exported functions named
 // Vantor_*, the records they exchange, the callback types and result codes.
-// Every export catches its own failures and reports them as a result code.
+//
+// The contract every export keeps:
+// - Threads: the library is not re-entrant. Its state (the context, the
+//   displays, the library-wide settings, the sending-card list) has no lock,
+//   so calls must come from one thread at a time; a caller with several
+//   threads serialises its calls. Callbacks run on the calling thread, inside
+//   the call that made them.
+// - Handles: the context handle lives from Vantor_Init to Vantor_DeInit. A
+//   display handle dies at Vantor_DestroyDisplay of that display, at
+//   Vantor_LoadSetting (a load that succeeds replaces every display; one
+//   that fails keeps them, yet a caller is safest taking its handles again
+//   after any load) and at Vantor_DeInit. Vantor_GetDisplay gives a live
+//   handle by position.
+// - Failures: no C++ exception leaves an export. An exception inside one is
+//   written as a debug line and reported as a result code that names the
+//   failure, never as 7: a failed allocation is 52 in the library's own work
+//   and 1102 in the exports that talk to devices (Vantor_Rev*,
+//   Vantor_GetRevInfo, Vantor_PatternCmdGenerate, Vantor_Trans*). Any other
+//   exception is 52 in the library's own work, 1105 where devices are
+//   involved, and in the settings-file exports their usual failure (4 for a
+//   load, 3 for a save). An export that answers a value rather than a code
+//   (a count, a handle, a measure) answers what it answers for a null
+//   handle.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +44,13 @@ enum VantorResult : int {
   VANTOR_FILE_PARSE_FAILED = 4,
   VANTOR_INVALID_PARAMETER = 7,
   VANTOR_NO_RECEIVING_CARD = 51,
+  VANTOR_CARD_BUFFER_FAILED = 52,
   VANTOR_CARD_DATA_CRC = 55,
   VANTOR_CARD_FLASH_VERIFY = 56,
   VANTOR_NO_SENDING_CARD = 150,
   VANTOR_SENDING_FLASH_VERIFY = 151,
   VANTOR_COMM_INVALID_PARAMETER = 1101,
+  VANTOR_COMM_BUFFER_FAILED = 1102,
   VANTOR_COMM_CHECKSUM = 1104,
   VANTOR_COMM_DATA_ERROR = 1105,
 };
