@@ -3,10 +3,26 @@
 
 #include <new>
 #include <stdexcept>
+#include <type_traits>
 
 #include "vantor/Vantor.h"
 
 namespace {
+
+// The widths a caller writes against: a version digit and the light-order
+// flag are single bytes, an erase kind is a character, the configuration
+// words are 16 bits.
+static_assert(std::is_same_v<decltype(&Vantor_GetRevInfo),
+                             int (*)(CoreContext*, int, int, int, char*, uint8_t*, uint8_t*)>);
+static_assert(std::is_same_v<decltype(&Vantor_RevFlashErase),
+                             int (*)(CoreContext*, int, int, int, int, uint32_t, char)>);
+static_assert(
+    std::is_same_v<decltype(&Vantor_TransFlashErase), int (*)(CoreContext*, int, uint32_t, char)>);
+static_assert(
+    std::is_same_v<decltype(&Vantor_SetLightOrderProcFront), int (*)(CoreContext*, uint8_t)>);
+static_assert(
+    std::is_same_v<decltype(&Vantor_TransGetConf),
+                   int (*)(CoreContext*, int, uint16_t*, uint16_t*, uint16_t*, uint16_t*)>);
 
 int TransferOutOfMemory(const uint8_t*, int, uint8_t*, int, int, int, void*) {
   throw std::bad_alloc();

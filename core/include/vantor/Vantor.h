@@ -71,8 +71,9 @@ VANTOR_API CoreContext* Vantor_Init();
 VANTOR_API void Vantor_DeInit(CoreContext* ctx);
 VANTOR_API void Vantor_SetSrcFrameRate(CoreContext* ctx, float rate);
 VANTOR_API float Vantor_GetSrcFrameRate(CoreContext* ctx);
-VANTOR_API int Vantor_SetLightOrderProcFront(CoreContext* ctx, int flag);
-// The handle is accepted and ignored: the flag is library-wide.
+// The light-order flag is library-wide: both exports accept the handle and
+// ignore it. The setter stores the byte and answers it.
+VANTOR_API int Vantor_SetLightOrderProcFront(CoreContext* ctx, uint8_t flag);
 VANTOR_API int Vantor_IsLightOrderProcFront(CoreContext* ctx);
 VANTOR_API int Vantor_SetWorkMode(CoreContext* ctx, int mode);
 VANTOR_API void Vantor_SetSysConf(CoreContext* ctx, int workMode, int sysClockOption,
@@ -155,7 +156,7 @@ VANTOR_API int Vantor_RevFlashProtectOn(CoreContext* ctx, int sendingCard, int n
                                         int card);
 // kind ' ' erases the 4 KiB sector, any other the 64 KiB block, with the wait.
 VANTOR_API int Vantor_RevFlashErase(CoreContext* ctx, int sendingCard, int netPort, int screen,
-                                    int card, uint32_t flashAddress, int kind);
+                                    int card, uint32_t flashAddress, char kind);
 VANTOR_API int Vantor_RevFlashWrite(CoreContext* ctx, int sendingCard, int netPort, int screen,
                                     int card, uint32_t flashAddress, const uint8_t* data,
                                     int length);
@@ -178,10 +179,10 @@ VANTOR_API int Vantor_RevWaveCodeEnd(CoreContext* ctx, int sendingCard, int netP
 VANTOR_API int Vantor_RevWaveCodeRead(CoreContext* ctx, int sendingCard, int netPort, int card,
                                       int bank, uint8_t* buffer, int length);
 // Model text (32 bytes; "qel7720-L32" with its terminator when the card's
-// product block is blank) and the two version digits; each out-pointer may
-// be null.
+// product block is blank) and the two version digits, one byte each; each
+// out-pointer may be null, and none is written when the read fails.
 VANTOR_API int Vantor_GetRevInfo(CoreContext* ctx, int sendingCard, int netPort, int card,
-                                 char* model, int* firstDigit, int* secondDigit);
+                                 char* model, uint8_t* firstDigit, uint8_t* secondDigit);
 // One pattern frame (at most 1259 bytes) to the SoC sending card.
 VANTOR_API int Vantor_PatternCmdGenerate(CoreContext* ctx, const uint8_t* data, int length);
 

@@ -91,12 +91,12 @@ TEST_F(RevCommandExportsTest, PsramAndWaveCodeThroughTheExports) {
 TEST_F(RevCommandExportsTest, RevInfoOfBlankAndProgrammedProductBlocks) {
   char model[32];
   std::memset(model, 'x', sizeof model);
-  int first = -1;
-  int second = -1;
-  ASSERT_EQ(Vantor_GetRevInfo(ctx, 1, 40, 5, model, &first, &second), 0);
+  // Each digit is one byte: the guards on either side stay untouched.
+  uint8_t digits[6] = {0xA5, 0xA5, 0xEE, 0xA5, 0xEE, 0xA5};
+  ASSERT_EQ(Vantor_GetRevInfo(ctx, 1, 40, 5, model, &digits[2], &digits[4]), 0);
   EXPECT_STREQ(model, "qel7720-L32");
-  EXPECT_EQ(first, 15);
-  EXPECT_EQ(second, 15);
+  EXPECT_EQ(std::vector<uint8_t>(digits, digits + 6),
+            std::vector<uint8_t>({0xA5, 0xA5, 15, 0xA5, 15, 0xA5}));
   EXPECT_EQ(card->addressGenerations, 2);
   const auto& read = device.log().back().frame;
   EXPECT_EQ(read.command, 17);
@@ -109,6 +109,7 @@ TEST_F(RevCommandExportsTest, RevInfoOfBlankAndProgrammedProductBlocks) {
   std::memcpy(block.data() + 16, text, 32);
   card->flash.raw().Write(0xA000, block);
   std::memset(model, 0, sizeof model);
+  uint8_t first = 0;
   ASSERT_EQ(Vantor_GetRevInfo(ctx, 1, 40, 5, model, &first, nullptr), 0);
   EXPECT_EQ(std::memcmp(model, text, 32), 0);
   EXPECT_EQ(first, 3);
@@ -169,9 +170,9 @@ TEST_F(RevCommandExportsTest, AnExceptionInAnExchangeIsACommunicationFailure) {
     EXPECT_EQ(Vantor_RevFlashErase(ctx, 1, 40, 3, 5, 0x10000, ' '), c.code);
     EXPECT_EQ(Vantor_RevRamRead(ctx, 1, 40, 5, 0, buf, 4), c.code);
     EXPECT_EQ(Vantor_PatternCmdGenerate(ctx, buf, 4), c.code);
-    int first = -1;
+    uint8_t first = 0xEE;
     EXPECT_EQ(Vantor_GetRevInfo(ctx, 1, 40, 5, nullptr, &first, nullptr), c.code);
-    EXPECT_EQ(first, -1);
+    EXPECT_EQ(first, 0xEE);
   }
   // The library is whole afterwards.
   device.Attach(ctx, 0);
