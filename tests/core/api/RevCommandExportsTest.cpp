@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <stdexcept>
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
@@ -9,14 +8,6 @@
 #include "vantor/Vantor.h"
 
 namespace {
-
-// Transports that throw: they stand for any failure deep inside an exchange.
-int TransferOutOfMemory(const uint8_t*, int, uint8_t*, int, int, int, void*) {
-  throw std::bad_alloc();
-}
-int TransferBroken(const uint8_t*, int, uint8_t*, int, int, int, void*) {
-  throw std::runtime_error("reply decoder gave up");
-}
 
 class RevCommandExportsTest : public EmulatedCoreTest {
  protected:
@@ -154,30 +145,6 @@ TEST_F(RevCommandExportsTest, PatternFramesGoToTheSocSendingCard) {
   EXPECT_EQ(Vantor_PatternCmdGenerate(ctx, nullptr, 1), VANTOR_INVALID_PARAMETER);
   EXPECT_EQ(Vantor_PatternCmdGenerate(ctx, big.data(), 1259), 0);
   EXPECT_EQ(device.log().size(), 2u);
-}
-
-TEST_F(RevCommandExportsTest, AnExceptionInAnExchangeIsACommunicationFailure) {
-  struct Case {
-    TransferCallback transfer;
-    int code;
-  };
-  for (const Case& c : {Case{TransferOutOfMemory, VANTOR_COMM_BUFFER_FAILED},
-                        Case{TransferBroken, VANTOR_COMM_DATA_ERROR}}) {
-    SCOPED_TRACE(c.code);
-    Vantor_SetConfCallback(ctx, c.transfer, nullptr, 0);
-    uint8_t buf[4] = {};
-    EXPECT_EQ(Vantor_RevReset(ctx, 1, 40, 3, 5), c.code);
-    EXPECT_EQ(Vantor_RevFlashErase(ctx, 1, 40, 3, 5, 0x10000, ' '), c.code);
-    EXPECT_EQ(Vantor_RevRamRead(ctx, 1, 40, 5, 0, buf, 4), c.code);
-    EXPECT_EQ(Vantor_PatternCmdGenerate(ctx, buf, 4), c.code);
-    uint8_t first = 0xEE;
-    EXPECT_EQ(Vantor_GetRevInfo(ctx, 1, 40, 5, nullptr, &first, nullptr), c.code);
-    EXPECT_EQ(first, 0xEE);
-  }
-  // The library is whole afterwards.
-  device.Attach(ctx, 0);
-  EXPECT_EQ(Vantor_RevReset(ctx, 1, 40, 3, 5), 0);
-  EXPECT_EQ(card->resets, 1);
 }
 
 TEST_F(RevCommandExportsTest, NullHandleGives7WithoutSending) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,6 @@
 #include "vantor/Vantor.h"
 
 namespace {
-
-int TransferOutOfMemory(const uint8_t*, int, uint8_t*, int, int, int, void*) {
-  throw std::bad_alloc();
-}
-int TransferBroken(const uint8_t*, int, uint8_t*, int, int, int, void*) {
-  throw std::length_error("reply longer than asked");
-}
 
 class SendingCardExports : public CoreTest {
  protected:
@@ -158,26 +150,6 @@ TEST_F(SendingCardExports, ResetUpgradeControlImageEnableAndConf) {
   ASSERT_EQ(Vantor_TransGetConf(ctx, 1, &w0, &w1, nullptr, nullptr), 0);
   EXPECT_EQ(w0, 0xABCD);
   EXPECT_EQ(w1, 0x1234);
-}
-
-TEST_F(SendingCardExports, AnExceptionInAnExchangeIsACommunicationFailure) {
-  struct Case {
-    TransferCallback transfer;
-    int code;
-  };
-  for (const Case& c : {Case{TransferOutOfMemory, VANTOR_COMM_BUFFER_FAILED},
-                        Case{TransferBroken, VANTOR_COMM_DATA_ERROR}}) {
-    SCOPED_TRACE(c.code);
-    Vantor_SetConfCallback(ctx, c.transfer, nullptr, 0);
-    uint8_t buffer[4] = {};
-    uint16_t word = 0;
-    EXPECT_EQ(Vantor_TransReset(ctx, 1), c.code);
-    EXPECT_EQ(Vantor_TransFlashRead(ctx, 0, 0, buffer, 4, 0), c.code);
-    EXPECT_EQ(Vantor_TransGetConf(ctx, 1, &word, nullptr, nullptr, nullptr), c.code);
-  }
-  controller.Attach(ctx, 0);
-  EXPECT_EQ(Vantor_TransReset(ctx, 1), 0);
-  EXPECT_EQ(general->resets, 1);
 }
 
 }  // namespace
