@@ -1,5 +1,5 @@
-// The sending-card exports. Each looks its card up by id and runs a single
-// operation on it.
+// The sending-card exports: the scan, the card count and the virtual card,
+// then the operations that look one card up by its id and run on it.
 #include "core/base/ExportGuard.h"
 #include "core/cards/SendingCardList.h"
 #include "core/cards/SendingCardTypes.h"
