@@ -232,14 +232,15 @@ int RyxCoreAPI::revFlashRead(int sendingCard, int netPort, int screen, int card,
                              length);
 }
 
-int RyxCoreAPI::getRevInfo(int sendingCard, int netPort, int card, QString& model, int* firstDigit,
-                           int* secondDigit) {
+int RyxCoreAPI::getRevInfo(int sendingCard, int netPort, int card, QString& model,
+                           uint8_t* firstDigit, uint8_t* secondDigit) {
   // Room beyond the core's 32 bytes, so a model that fills them still ends
   // inside the buffer.
   char buffer[64] = {};
   const int result =
       Vantor_GetRevInfo(context, sendingCard, netPort, card, buffer, firstDigit, secondDigit);
-  model = modelText(buffer, 32);
+  // A failed read leaves the caller's text as it was.
+  if (result == 0) model = modelText(buffer, 32);
   return result;
 }
 

@@ -99,9 +99,10 @@ class RyxCoreAPI : public QObject {
                     const uint8_t* data, int length);
   int revFlashRead(int sendingCard, int netPort, int screen, int card, uint32_t flashAddress,
                    uint8_t* buffer, int length);
-  // Sets model to the card's model text (at most 32 bytes).
-  int getRevInfo(int sendingCard, int netPort, int card, QString& model, int* firstDigit,
-                 int* secondDigit);
+  // On success sets model to the card's model text (at most 32 bytes); a
+  // failure leaves it unchanged.
+  int getRevInfo(int sendingCard, int netPort, int card, QString& model, uint8_t* firstDigit,
+                 uint8_t* secondDigit);
   int patternCmdGenerate(const uint8_t* data, int length);
 
   // ---- Displays and the card layout ----

@@ -44,7 +44,7 @@ VANTOR_API float Vantor_GetSrcFrameRate(CoreContext* ctx) {
   return Settings().srcFrameRate;
 }
 
-VANTOR_API int Vantor_SetLightOrderProcFront(CoreContext*, int flag) {
+VANTOR_API int Vantor_SetLightOrderProcFront(CoreContext*, uint8_t flag) {
   Settings().lightOrderProcFront = flag;
   return flag;
 }

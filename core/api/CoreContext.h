@@ -17,7 +17,7 @@ struct CoreContext {
 
   DisplayList displays;
 
-  // While non-zero the write path first reads the work mode from a card.
+  // Non-zero: before writing, the write road asks a card for its work mode.
   int32_t detectWorkMode = 1;
 };
 

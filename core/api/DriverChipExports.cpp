@@ -40,7 +40,7 @@ VANTOR_API int Vantor_GetDispLimits(CoreContext*, StructBoardParam* board, Struc
                                     int32_t* maxLoadWidth, int32_t* maxLoadHeight,
                                     float* lightRatio, int32_t* lsbTime) {
   if (!board || !disp) return VANTOR_INVALID_PARAMETER;
-  return Guarded<int>(VANTOR_INVALID_PARAMETER, [&] {
+  return GuardedResult(kCoreRoad, [&] {
     return GetDispLimits(*board, *disp, {maxLoadWidth, maxLoadHeight, lightRatio, lsbTime});
   });
 }
@@ -77,9 +77,9 @@ VANTOR_API float Vantor_Driver_GClkDiv(CoreContext* ctx, StructBoardParam* board
 
 VANTOR_API int Vantor_chipRegDefault(CoreContext*, StructBoardParam* board, StructDispParam* disp) {
   if (!board || !disp) return VANTOR_INVALID_PARAMETER;
-  return Guarded<int>(VANTOR_INVALID_PARAMETER, [&] {
+  return GuardedResult(kCoreRoad, [&] {
     SetDefaultDriverRegisters(*board, *disp);
-    return VANTOR_OK;
+    return static_cast<int>(VANTOR_OK);
   });
 }
 

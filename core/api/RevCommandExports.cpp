@@ -1,5 +1,5 @@
-// The raw receiving-card exports: one card addressed by sending card, net
-// port, screen and card address, or every card for address generation.
+// The raw receiving-card exports. Each reaches a single card through its
+// sending card, port, screen and address; address generation reaches all.
 #include "core/base/ExportGuard.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/CardRecASIC.h"
@@ -17,12 +17,12 @@ FrameAddress OneCard(int sendingCard, int netPort, int screen, int card, bool re
   return a;
 }
 
-// Runs an export body with the rules every export shares: 7 for a null
-// handle, and no exception across the boundary.
+// What every export of this file shares: 7 for a null handle, and the
+// communication road's codes for an exception.
 template <typename Body>
 int Export(CoreContext* ctx, Body&& body) {
   if (!ctx) return VANTOR_INVALID_PARAMETER;
-  return Guarded<int>(VANTOR_INVALID_PARAMETER, std::forward<Body>(body));
+  return GuardedResult(kCommunicationRoad, std::forward<Body>(body));
 }
 
 int GenerateAddressesTwice() {
@@ -56,7 +56,7 @@ VANTOR_API int Vantor_RevFlashProtectOn(CoreContext* ctx, int sendingCard, int n
 }
 
 VANTOR_API int Vantor_RevFlashErase(CoreContext* ctx, int sendingCard, int netPort, int screen,
-                                    int card, uint32_t flashAddress, int kind) {
+                                    int card, uint32_t flashAddress, char kind) {
   return Export(ctx, [&] {
     return EraseFlash(OneCard(sendingCard, netPort, screen, card, false), flashAddress, kind, true);
   });
@@ -136,13 +136,18 @@ VANTOR_API int Vantor_RevWaveCodeRead(CoreContext* ctx, int sendingCard, int net
 }
 
 VANTOR_API int Vantor_GetRevInfo(CoreContext* ctx, int sendingCard, int netPort, int card,
-                                 char* model, int* firstDigit, int* secondDigit) {
+                                 char* model, uint8_t* firstDigit, uint8_t* secondDigit) {
   return Export(ctx, [&] {
     if (const int r = GenerateAddressesTwice()) return r;
     uint8_t block[CardFlash::kProductInfoSize] = {};
     const FrameAddress a = OneCard(sendingCard, netPort, 63, card, true);
     if (const int r = ReadFlash(a, CardFlash::kProductInfo, block, sizeof block)) return r;
-    CCardRecASIC::DecodeProductInfo(block, sizeof block, model, firstDigit, secondDigit);
+    // The digits are nibbles: each fits the caller's byte.
+    int first = 0;
+    int second = 0;
+    CCardRecASIC::DecodeProductInfo(block, sizeof block, model, &first, &second);
+    if (firstDigit) *firstDigit = static_cast<uint8_t>(first);
+    if (secondDigit) *secondDigit = static_cast<uint8_t>(second);
     return static_cast<int>(VANTOR_OK);
   });
 }

@@ -1,16 +1,18 @@
-// The sending-card exports: find the card by id and call one operation.
+// The sending-card exports: the scan, the card count and the virtual card,
+// then the operations that look one card up by its id and run on it.
 #include "core/base/ExportGuard.h"
-#include "vantor/Vantor.h"
 #include "core/cards/SendingCardList.h"
 #include "core/cards/SendingCardTypes.h"
 #include "core/protocol/FixedCommands.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
-// Runs op on the card with this id: 7 for a null handle, 150 without a card.
+// Runs op on the card with this id: 7 for a null handle, 150 without a card,
+// the communication road's codes for an exception.
 template <typename Op>
 int WithCard(CoreContext* ctx, int id, Op&& op) {
-  return Guarded(static_cast<int>(VANTOR_INVALID_PARAMETER), [&]() -> int {
+  return GuardedResult(kCommunicationRoad, [&]() -> int {
     if (!ctx) return VANTOR_INVALID_PARAMETER;
     CCardTransBase* card = FindSendingCard(id);
     if (!card) return VANTOR_NO_SENDING_CARD;

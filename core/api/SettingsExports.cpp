@@ -8,20 +8,20 @@
 
 VANTOR_API int Vantor_LoadSetting(CoreContext* ctx, const char16_t* path) {
   if (!ctx || !path) return VANTOR_INVALID_PARAMETER;
-  return Guarded<int>(VANTOR_FILE_PARSE_FAILED,
-                      [&] { return LoadSettingsFile(ctx->displays, Utf16ToUtf8(path)); });
+  return GuardedResult(kFileLoadRoad,
+                       [&] { return LoadSettingsFile(ctx->displays, Utf16ToUtf8(path)); });
 }
 
 VANTOR_API int Vantor_SaveSetting(CoreContext* ctx, const char16_t* path) {
   if (!ctx || !path) return VANTOR_INVALID_PARAMETER;
-  return Guarded<int>(VANTOR_FILE_OPEN_FAILED,
-                      [&] { return SaveSettingsFile(ctx->displays, Utf16ToUtf8(path)); });
+  return GuardedResult(kFileSaveRoad,
+                       [&] { return SaveSettingsFile(ctx->displays, Utf16ToUtf8(path)); });
 }
 
 VANTOR_API int Vantor_LoadDispParamSetting(CoreContext* ctx, const char16_t* path,
                                            StructBoardParam* board, StructDispParam* disp) {
   if (!ctx || !path || !board || !disp) return VANTOR_INVALID_PARAMETER;
-  return Guarded<int>(VANTOR_FILE_PARSE_FAILED, [&] {
+  return GuardedResult(kFileLoadRoad, [&] {
     return LoadDispParamFile(ctx->displays.smartSettingDisplay, Utf16ToUtf8(path), *board, *disp);
   });
 }
@@ -30,6 +30,6 @@ VANTOR_API int Vantor_SaveDispParamSetting(CoreContext* ctx, const char16_t* pat
                                            const StructBoardParam* board,
                                            const StructDispParam* disp) {
   if (!ctx || !path || !board || !disp) return VANTOR_INVALID_PARAMETER;
-  return Guarded<int>(VANTOR_FILE_OPEN_FAILED,
-                      [&] { return SaveDispParamFile(Utf16ToUtf8(path), *board, *disp); });
+  return GuardedResult(kFileSaveRoad,
+                       [&] { return SaveDispParamFile(Utf16ToUtf8(path), *board, *disp); });
 }

@@ -22,8 +22,8 @@ void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Receives every debug line (tests); null removes it.
 void SetDebugSink(std::function<void(const std::string&)> sink);
 
-// Dump files in the per-user dump folder; nothing happens unless
-// revDataToFile is set. A file that cannot be opened is skipped.
+// Dump files live in the user's dump folder and are written only while
+// revDataToFile is on; a dump whose file will not open is dropped silently.
 inline constexpr const char* kDumpLogFile = "RYX_Log.txt";
 inline constexpr const char* kDumpSimuFile = "RYX_simu_data.txt";
 
@@ -31,7 +31,8 @@ inline constexpr const char* kDumpSimuFile = "RYX_simu_data.txt";
 // after every 8th byte, a line end after every 16th, and a final line end.
 void DumpHexToLog(const char* title, const uint8_t* bytes, int length);
 
-// Appends the title, then one line per byte with its bits from 7 down to 0.
+// Appends the title and then each byte on its own line as eight bits, most
+// significant first.
 void DumpSimuBits(const char* title, const uint8_t* bytes, int length);
 
 // Appends UTF-8 text, as UTF-16LE, to a dump file.

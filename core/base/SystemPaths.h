@@ -3,8 +3,8 @@
 
 #include <string>
 
-// Folder of the running program's executable (not of this library), with no
-// trailing slash; empty when it cannot be read.
+// The folder holding the executable of the process (the program, never this
+// library's own file), without a trailing slash; empty if unknown.
 std::string ExecutableDir();
 
 // Per-user folder of the dump files, $XDG_STATE_HOME/QelRyx/dump (default

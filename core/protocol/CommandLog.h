@@ -1,6 +1,6 @@
-// The command log: every frame the transport accepted and every good reply,
-// decoded field by field into a text block, appended to the file of the day
-// (UTF-16LE without byte-order mark) and/or written to standard output.
+// The command log. Each frame the transport took and each reply that passed
+// its checks is spelt out one field per line in a text block, which goes to
+// the day's file (UTF-16LE, no byte-order mark), to standard output, or both.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,8 @@
 
 // Longest log file path accepted; the folder is bounded by kMaxLogDirLength.
 inline constexpr size_t kCmdLogMaxPath = 259;
-// A block holds at most this many characters; a piece that does not fit in
-// the rest of the block is left out.
+// Size of one text block in characters. Pieces are added whole: one that
+// would overflow what is left is dropped, so a block never ends mid-field.
 inline constexpr size_t kCmdLogBlockCapacity = 16384;
 
 struct CmdLogSettings {

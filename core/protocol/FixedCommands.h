@@ -24,8 +24,9 @@ int SendResetCommand(const FrameAddress& address);
 int SendGenAddrCommand(FrameAddress& address);
 // Tries twice; on success copies the 16 reply data bytes to out.
 int ReadProductInfo(const FrameAddress& address, uint8_t out[kProductInfoSize]);
-// kind ' ' erases a sector (command 14), any other a block (13). With wait
-// the frame is followed by 800 ms for a sector, 1600 ms for a block.
+// A blank kind erases a sector (command 14); anything else a block (13).
+// With wait the flash gets its erase time after the frame: a sector takes
+// 800 ms, a block 1600 ms.
 int EraseFlash(const FrameAddress& address, uint32_t flashAddress, int kind, bool wait);
 int FlashProtectOff(const FrameAddress& address);
 int FlashProtectOn(const FrameAddress& address);

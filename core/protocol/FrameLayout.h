@@ -19,8 +19,8 @@ inline constexpr size_t kFrameCommandOffset = 14;
 inline constexpr size_t kFrameLengthOffset = 15;  // uint16
 inline constexpr size_t kFrameHeadSize = 17;      // fields start here
 inline constexpr size_t kFrameCrcSize = 4;
-// Every frame is composed in a buffer of this size; with pad and CRC a frame
-// never exceeds it, so a command carries at most kFrameMaxData free bytes.
+// The buffer each frame is built in. Head, fields, pad and CRC always fit,
+// which bounds a command's own data to kFrameMaxData bytes.
 inline constexpr size_t kFrameCapacity = 1280;
 inline constexpr size_t kFrameMaxData = kFrameCapacity - kFrameHeadSize - kFrameCrcSize;
 // A reply is the 17-byte head, the data and the CRC (no pad); an
@@ -39,10 +39,10 @@ enum class FrameObject : uint8_t {
 };
 
 enum class AddressMode : int {
-  OneCard = 0,         // one card on one net port of one sending card
-  OneScreen = 1,       // every card of one screen
-  AllCards = 2,        // every receiving card
-  SenderAllPorts = 3,  // one card address on every net port of one sending card
+  OneCard = 0,         // a single card behind a given sending card and port
+  OneScreen = 1,       // the cards of a screen
+  AllCards = 2,        // all receiving cards at once
+  SenderAllPorts = 3,  // the same card address on each port of a sending card
 };
 
 // Object byte bits.
@@ -54,8 +54,9 @@ inline constexpr uint8_t kBroadcastObjectByte = 0x73;
 inline constexpr uint8_t kOneCardObjectByte = 0x03;
 inline constexpr uint8_t kAllScreens = 0xFF;  // only its low six bits reach the wire
 
-// Bytes 8-13 of a frame: sync 0x55 0xAA, object byte, sender byte, screen
-// byte, card address. Callers keep one per target and copy it into frames.
+// The six address bytes at offset 8 of every frame (two sync bytes, then
+// object, sender, screen and card). A target's address is built once and
+// copied into each frame sent to it.
 struct FrameAddress {
   std::array<uint8_t, 6> bytes{0x55, 0xAA, kOneCardObjectByte, 0xFF, 0xFF, 0xFF};
 

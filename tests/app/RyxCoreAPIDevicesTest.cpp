@@ -108,9 +108,11 @@ class ReceivingCardWrappers : public EmulatedWrapperTest {
 
 TEST_F(ReceivingCardWrappers, ModelTextIsBoundedToItsField) {
   QString model = QStringLiteral("stale");
-  int first = -1, second = -1;
+  uint8_t first = 0xEE, second = 0xEE;
   ASSERT_EQ(api.getRevInfo(1, 40, 5, model, &first, &second), 0);
   EXPECT_EQ(model, "qel7720-L32");  // a blank product block
+  EXPECT_EQ(first, 15);
+  EXPECT_EQ(second, 15);
 
   // A model that fills all 32 bytes, followed by more non-zero bytes.
   std::vector<uint8_t> block(128, 'Z');
@@ -121,6 +123,16 @@ TEST_F(ReceivingCardWrappers, ModelTextIsBoundedToItsField) {
   ASSERT_EQ(api.getRevInfo(1, 40, 5, model, &first, nullptr), 0);
   EXPECT_EQ(model, QString::fromLatin1(text, 32));
   EXPECT_EQ(first, 3);
+}
+
+TEST_F(ReceivingCardWrappers, FailedRevInfoKeepsTheModelText) {
+  QString model = QStringLiteral("kept");
+  uint8_t first = 0xEE;
+  // The second address broadcast fails: the product block is never read.
+  device.InjectFault(emu::Fault::TransportError, 1, 1, 1, 1118);
+  EXPECT_EQ(api.getRevInfo(1, 40, 5, model, &first, nullptr), 1118);
+  EXPECT_EQ(model, "kept");
+  EXPECT_EQ(first, 0xEE);
 }
 
 TEST_F(ReceivingCardWrappers, FlashRoundTripAndCommands) {

@@ -1,6 +1,28 @@
 // The public interface of the core library: plain exported functions named
 // Vantor_*, the records they exchange, the callback types and result codes.
-// Every export catches its own failures and reports them as a result code.
+//
+// The contract every export keeps:
+// - Threads: the library is not re-entrant. Its state (the context, the
+//   displays, the library-wide settings, the sending-card list) has no lock,
+//   so calls must come from one thread at a time; a caller with several
+//   threads serialises its calls. Callbacks run on the calling thread, inside
+//   the call that made them.
+// - Handles: the context handle lives from Vantor_Init to Vantor_DeInit. A
+//   display handle dies at Vantor_DestroyDisplay of that display, at
+//   Vantor_LoadSetting (a load that succeeds replaces every display; one
+//   that fails keeps them, yet a caller is safest taking its handles again
+//   after any load) and at Vantor_DeInit. Vantor_GetDisplay gives a live
+//   handle by position.
+// - Failures: no C++ exception leaves an export. An exception inside one is
+//   written as a debug line and reported as a result code that names the
+//   failure, never as 7: a failed allocation is 52 in the library's own work
+//   and 1102 in the exports that talk to devices (Vantor_Rev*,
+//   Vantor_GetRevInfo, Vantor_PatternCmdGenerate, Vantor_Trans*). Any other
+//   exception is 52 in the library's own work, 1105 where devices are
+//   involved, and in the settings-file exports their usual failure (4 for a
+//   load, 3 for a save). An export that answers a value rather than a code
+//   (a count, a handle, a measure) answers what it answers for a null
+//   handle.
 #pragma once
 
 #include <cstdint>
@@ -14,19 +36,21 @@
 struct CoreContext;
 class DisplayObject;
 
-// Result codes the library produces. Any other non-zero code comes from the
-// transport callback and is passed up unchanged.
+// The codes the library itself returns. A non-zero code not listed here is
+// the transport callback's own, handed back untouched.
 enum VantorResult : int {
   VANTOR_OK = 0,
   VANTOR_FILE_OPEN_FAILED = 3,
   VANTOR_FILE_PARSE_FAILED = 4,
   VANTOR_INVALID_PARAMETER = 7,
   VANTOR_NO_RECEIVING_CARD = 51,
+  VANTOR_CARD_BUFFER_FAILED = 52,
   VANTOR_CARD_DATA_CRC = 55,
   VANTOR_CARD_FLASH_VERIFY = 56,
   VANTOR_NO_SENDING_CARD = 150,
   VANTOR_SENDING_FLASH_VERIFY = 151,
   VANTOR_COMM_INVALID_PARAMETER = 1101,
+  VANTOR_COMM_BUFFER_FAILED = 1102,
   VANTOR_COMM_CHECKSUM = 1104,
   VANTOR_COMM_DATA_ERROR = 1105,
 };
@@ -41,14 +65,15 @@ typedef int (*TransferCallback)(const uint8_t* tx, int txLen, uint8_t* rx, int r
 typedef void (*ProgressCallback)(int status, int percent, void* user);
 
 // ---- Initialisation and library-wide settings ----
-// Writes the library version (6) to each pointer that is not null.
+// Stores the version number, 6, through each non-null pointer.
 VANTOR_API void Vantor_Version(int* version, int* versionAgain);
 VANTOR_API CoreContext* Vantor_Init();
 VANTOR_API void Vantor_DeInit(CoreContext* ctx);
 VANTOR_API void Vantor_SetSrcFrameRate(CoreContext* ctx, float rate);
 VANTOR_API float Vantor_GetSrcFrameRate(CoreContext* ctx);
-VANTOR_API int Vantor_SetLightOrderProcFront(CoreContext* ctx, int flag);
-// The handle is accepted and ignored: the flag is library-wide.
+// The light-order flag is library-wide: both exports accept the handle and
+// ignore it. The setter stores the byte and answers it.
+VANTOR_API int Vantor_SetLightOrderProcFront(CoreContext* ctx, uint8_t flag);
 VANTOR_API int Vantor_IsLightOrderProcFront(CoreContext* ctx);
 VANTOR_API int Vantor_SetWorkMode(CoreContext* ctx, int mode);
 VANTOR_API void Vantor_SetSysConf(CoreContext* ctx, int workMode, int sysClockOption,
@@ -82,10 +107,12 @@ VANTOR_API void Vantor_CmdLogConf(CoreContext* ctx, const char16_t* folder, int 
                                   int toConsole, int time, int pktCounter);
 
 // ---- Sending cards ----
-// Every export takes the context handle (only tested for null) and, where it
-// names a card, the card's id: 7 for a null handle, 150 for an id that is not
-// in the list. Model texts are 8 bytes, not terminated when the name fills
-// them: read them with a bounded length.
+// The context handle is only checked for null. The scan and the count answer
+// how many cards there are (the low byte; 0 for a null handle) and adding
+// the virtual card does nothing without a handle. The exports that name a
+// card by its id answer 7 for a null handle and 150 when no listed card has
+// that id. A model text fills 8 bytes and has no terminator when the name is
+// 8 characters long, so read it with a bounded length.
 VANTOR_API int Vantor_ScanLedSystem(CoreContext* ctx);
 VANTOR_API int Vantor_GetTransCardCnt(CoreContext* ctx);
 VANTOR_API void Vantor_AddVirtualTransSoc(CoreContext* ctx);
@@ -102,7 +129,8 @@ VANTOR_API int Vantor_TransFlashProtectOff(CoreContext* ctx, int card);
 VANTOR_API int Vantor_TransFlashProtectOn(CoreContext* ctx, int card);
 // kind ' ' erases a sector, any other kind a block.
 VANTOR_API int Vantor_TransFlashErase(CoreContext* ctx, int card, uint32_t flashAddress, char kind);
-// toMcu non-zero addresses the card's MCU (its firmware), zero its FPGA.
+// With toMcu set the transfer goes to the MCU's flash (the firmware),
+// otherwise to the FPGA's.
 VANTOR_API int Vantor_TransFlashWrite(CoreContext* ctx, int card, uint32_t flashAddress,
                                       const uint8_t* data, int length, int toMcu);
 VANTOR_API int Vantor_TransFlashRead(CoreContext* ctx, int card, uint32_t flashAddress,
@@ -112,12 +140,13 @@ VANTOR_API int Vantor_TransReset(CoreContext* ctx, int card);
 VANTOR_API int Vantor_TransEnImageData(CoreContext* ctx, int card, int enable);
 
 // ---- Receiving-card commands ----
-// Each takes the context handle first (null: 7) and addresses one receiving
-// card by sending card, net port, screen (255: all; where no screen is taken
-// it is all screens) and card address. Results are 0, a library code or the
-// transport's code. Lengths below 0, missing buffers and ranges beyond the
-// card's address field give 7 before anything is sent.
-// Address generation, twice to every card; the second result.
+// The context handle comes first; a null one answers 7. A command reaches one
+// receiving card through its sending card, net port, screen and address;
+// screen 255, or no screen argument at all, means every screen. The answer is
+// 0, one of the library's codes or the transport's own code. A negative
+// length, a missing buffer or a range past the card's address field answers
+// 7 and sends nothing.
+// Address generation goes to every card twice; the second answer counts.
 VANTOR_API int Vantor_RevAddrGenerate(CoreContext* ctx);
 VANTOR_API int Vantor_RevReset(CoreContext* ctx, int sendingCard, int netPort, int screen,
                                int card);
@@ -127,7 +156,7 @@ VANTOR_API int Vantor_RevFlashProtectOn(CoreContext* ctx, int sendingCard, int n
                                         int card);
 // kind ' ' erases the 4 KiB sector, any other the 64 KiB block, with the wait.
 VANTOR_API int Vantor_RevFlashErase(CoreContext* ctx, int sendingCard, int netPort, int screen,
-                                    int card, uint32_t flashAddress, int kind);
+                                    int card, uint32_t flashAddress, char kind);
 VANTOR_API int Vantor_RevFlashWrite(CoreContext* ctx, int sendingCard, int netPort, int screen,
                                     int card, uint32_t flashAddress, const uint8_t* data,
                                     int length);
@@ -150,28 +179,29 @@ VANTOR_API int Vantor_RevWaveCodeEnd(CoreContext* ctx, int sendingCard, int netP
 VANTOR_API int Vantor_RevWaveCodeRead(CoreContext* ctx, int sendingCard, int netPort, int card,
                                       int bank, uint8_t* buffer, int length);
 // Model text (32 bytes; "qel7720-L32" with its terminator when the card's
-// product block is blank) and the two version digits; each out-pointer may
-// be null.
+// product block is blank) and the two version digits, one byte each; each
+// out-pointer may be null, and none is written when the read fails.
 VANTOR_API int Vantor_GetRevInfo(CoreContext* ctx, int sendingCard, int netPort, int card,
-                                 char* model, int* firstDigit, int* secondDigit);
+                                 char* model, uint8_t* firstDigit, uint8_t* secondDigit);
 // One pattern frame (at most 1259 bytes) to the SoC sending card.
 VANTOR_API int Vantor_PatternCmdGenerate(CoreContext* ctx, const uint8_t* data, int length);
 
 // ---- Receiving-card parameters ----
 
 // ---- Displays and the card layout ----
-// Per-display and per-card exports take the display handle first. A null
-// handle makes a void export do nothing and a getter answer 0 (or null);
-// "row" and "column" address the display's current layout (the grid of a
-// type-1 display, the free list otherwise), and a place outside it makes a
-// getter answer 0 and a setter do nothing.
+// The display handle is the first argument of the exports of one display or
+// one of its cards. Without a handle a setter does nothing and a getter
+// answers 0 (or null). "row" and "column" are places in the layout the
+// display uses now: its grid for type 1, the free list for any other type.
+// Outside that layout a getter answers 0 and a setter does nothing.
 
 // A new display with one row holding one active card; null for a null
 // context or when the context holds 128 displays.
 VANTOR_API DisplayObject* Vantor_CreateDisplay(CoreContext* ctx);
 VANTOR_API void Vantor_DestroyDisplay(CoreContext* ctx, DisplayObject* display);
-// The display count when any display has an active card, otherwise 1 (also
-// with no display at all, when Vantor_GetDisplay(ctx, 0) is null).
+// How many displays there are once one of them has an active card; until
+// then 1, even when no display exists (Vantor_GetDisplay(ctx, 0) is then
+// null).
 VANTOR_API int Vantor_GetDisplayCount(CoreContext* ctx);
 // The display at a position (the low 8 bits of index, signed), else null.
 VANTOR_API DisplayObject* Vantor_GetDisplay(CoreContext* ctx, int index);
@@ -188,8 +218,9 @@ VANTOR_API int Vantor_GetDisplayHeight(DisplayObject* display);
 // 1 grid, 2 free list (low 8 bits are stored).
 VANTOR_API void Vantor_SetDisplayType(DisplayObject* display, int type);
 VANTOR_API int Vantor_GetDisplayType(DisplayObject* display);
-// Rows and columns of the current layout: at most 256 of each, 2048 cards in
-// a grid, one row in the free list; a negative count means none.
+// Row and column counts of the layout in use. Each is capped at 256, a grid
+// holds 2048 cards at most and the free list has a single row; a negative
+// count is taken as 0.
 VANTOR_API void Vantor_SetRevNumV(DisplayObject* display, int rows);
 VANTOR_API void Vantor_SetRevNumH(DisplayObject* display, int columns);
 VANTOR_API int Vantor_GetRevNumV(DisplayObject* display);

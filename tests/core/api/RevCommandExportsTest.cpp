@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "tests/support/emulator/EmulatedCoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -82,12 +82,12 @@ TEST_F(RevCommandExportsTest, PsramAndWaveCodeThroughTheExports) {
 TEST_F(RevCommandExportsTest, RevInfoOfBlankAndProgrammedProductBlocks) {
   char model[32];
   std::memset(model, 'x', sizeof model);
-  int first = -1;
-  int second = -1;
-  ASSERT_EQ(Vantor_GetRevInfo(ctx, 1, 40, 5, model, &first, &second), 0);
+  // Each digit is one byte: the guards on either side stay untouched.
+  uint8_t digits[6] = {0xA5, 0xA5, 0xEE, 0xA5, 0xEE, 0xA5};
+  ASSERT_EQ(Vantor_GetRevInfo(ctx, 1, 40, 5, model, &digits[2], &digits[4]), 0);
   EXPECT_STREQ(model, "qel7720-L32");
-  EXPECT_EQ(first, 15);
-  EXPECT_EQ(second, 15);
+  EXPECT_EQ(std::vector<uint8_t>(digits, digits + 6),
+            std::vector<uint8_t>({0xA5, 0xA5, 15, 0xA5, 15, 0xA5}));
   EXPECT_EQ(card->addressGenerations, 2);
   const auto& read = device.log().back().frame;
   EXPECT_EQ(read.command, 17);
@@ -100,6 +100,7 @@ TEST_F(RevCommandExportsTest, RevInfoOfBlankAndProgrammedProductBlocks) {
   std::memcpy(block.data() + 16, text, 32);
   card->flash.raw().Write(0xA000, block);
   std::memset(model, 0, sizeof model);
+  uint8_t first = 0;
   ASSERT_EQ(Vantor_GetRevInfo(ctx, 1, 40, 5, model, &first, nullptr), 0);
   EXPECT_EQ(std::memcmp(model, text, 32), 0);
   EXPECT_EQ(first, 3);
