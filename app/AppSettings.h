@@ -84,8 +84,8 @@ class AppSettings {
   int edition;
   mutable std::mutex snapshotMutex;
   std::shared_ptr<const AppSettingsData> current;
-  // Children of the application object: when the application goes first,
-  // the pointers turn null and nothing here touches them.
+  // Owned by the application object alone, which deletes them with itself;
+  // when it goes first the pointers turn null and nothing here touches them.
   QPointer<QTranslator> chineseTranslator;
   QPointer<QTranslator> englishTranslator;
   QList<HistoryFile> history;
