@@ -3,7 +3,6 @@
 // settings of each pattern, kept in "painter.json".
 #pragma once
 
-#include <QJsonObject>
 #include <QString>
 
 // Pattern type codes, as SelectedType and the records' type fields hold them.
@@ -145,19 +144,4 @@ class PatternSettings {
   ::AgeingPattern AgeingPattern;
 
   bool operator==(const PatternSettings&) const = default;
-
- private:
-  static void readPatternHeader(const QJsonObject& object, PatternHeader& header);
-  static void readColor(const QJsonObject& object, PatternColor& color);
-  // Reads the colour object under key, when there is one.
-  static void readColorSlot(const QJsonObject& object, const char* key, PatternColor& slot);
-  static void readGrayPattern(const QJsonObject& object, ::GrayPattern& pattern);
-  static void readGridPattern(const QJsonObject& object, ::GridPattern& pattern);
-  static void readVittaPattern(const QJsonObject& object, ::VittaPattern& pattern);
-  static void readAgeingPattern(const QJsonObject& object, ::AgeingPattern& pattern);
-
-  static QJsonObject writeColor(const PatternColor& color);
-  static QJsonObject writeGridPattern(const ::GridPattern& pattern);
-  static QJsonObject writeVittaPattern(const ::VittaPattern& pattern);
-  static QJsonObject writeAgeingPattern(const ::AgeingPattern& pattern);
 };
