@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 #include "vantor/Vantor.h"
 
@@ -25,7 +27,32 @@ class RyxCoreAPI : public QObject {
   static RyxCoreAPI& instance();
   ~RyxCoreAPI() override;
 
+  // Direct calls with the context go through run() like the wrapper's own.
   CoreContext* handle() const { return context; }
+
+  // ---- One caller at a time ----
+  // The core library is not re-entrant, so every call of this class and of
+  // DisplayRef into it holds one lock. The lock is recursive: a progress or
+  // transport callback running inside a call on that thread may call back in
+  // here. A worker's long job (a save takes seconds) holds it throughout.
+
+  // Runs call holding the lock, waiting for it first; returns call's result.
+  template <typename Call>
+  decltype(auto) run(Call&& call) {
+    std::lock_guard<std::recursive_mutex> hold(libraryLock);
+    return call();
+  }
+  // Runs call only when the lock is free (or already this thread's) and
+  // answers whether it ran. The GUI thread uses it for what it must do while
+  // a job may be running, such as a plug event, and tries again later
+  // instead of blocking behind the job.
+  template <typename Call>
+  bool tryRun(Call&& call) {
+    std::unique_lock<std::recursive_mutex> hold(libraryLock, std::try_to_lock);
+    if (!hold.owns_lock()) return false;
+    call();
+    return true;
+  }
 
   static QString errorString(int code);
 
@@ -51,8 +78,10 @@ class RyxCoreAPI : public QObject {
   // call with the trampoline and this object as user data.
   template <typename Call>
   int withProgress(ProgressFunction fn, Call&& call) {
-    progress = std::move(fn);
-    return call(&RyxCoreAPI::progressTrampoline, static_cast<void*>(this));
+    return run([&] {
+      progress = std::move(fn);
+      return call(&RyxCoreAPI::progressTrampoline, static_cast<void*>(this));
+    });
   }
   static void progressTrampoline(int status, int percent, void* user);
 
@@ -105,8 +134,17 @@ class RyxCoreAPI : public QObject {
   int patternCmdGenerate(const uint8_t* data, int length);
 
   // ---- Displays and the card layout ----
+  // A display handle dies when its display is destroyed, at every load of a
+  // screen file (which replaces all displays) and when the library closes.
+  // Each of these moves displaysGeneration on, and the first two emit
+  // displaysReplaced when they return; DisplayRef then takes its handle
+  // again by position. Creating a display keeps every handle alive.
   DisplayObject* createDisplay();
   void destroyDisplay(DisplayObject* display);
+  unsigned displaysGeneration() const { return generation; }
+  // The position of display among the current displays; -1 when it is none
+  // of them.
+  int displayIndex(DisplayObject* display);
   int getDisplayCount();
   DisplayObject* getDisplay(int index);
   int getBoardParam(int index, StructBoardParam* out);
@@ -134,9 +172,14 @@ class RyxCoreAPI : public QObject {
   // The result of the last scanLedSystem.
   int sendingCardCount = 0;
 
+ signals:
+  void displaysReplaced();
+
  private:
   RyxCoreAPI();
 
+  std::recursive_mutex libraryLock;
   CoreContext* context = nullptr;
+  std::atomic<unsigned> generation = 0;
   ProgressFunction progress;
 };
