@@ -1,6 +1,6 @@
-// What the screen test and its pattern pages remember between runs: the
-// pattern window's place and size, its flags, the page shown last and the
-// settings of each pattern, kept in "painter.json".
+// What the screen test and its pattern pages remember between runs, in
+// "painter.json": where the pattern window stood and how large it was, its
+// flags, which page was open and every pattern's own values.
 #pragma once
 
 #include <QString>

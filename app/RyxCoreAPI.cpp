@@ -10,7 +10,8 @@ struct ResultText {
   const char* text;
 };
 
-// The system's one list of result codes and their messages.
+// Every result code the program can show, with its message; nowhere else
+// maps codes to texts.
 constexpr ResultText kResultTexts[] = {
     {0, QT_TRANSLATE_NOOP("RyxCoreAPI", "Ok(%1).")},
     {1, QT_TRANSLATE_NOOP("RyxCoreAPI", "XML instance create failed(%1).")},

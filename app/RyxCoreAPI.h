@@ -1,7 +1,7 @@
-// The program's one door to the core library for library-wide calls: opens
-// it once per process, puts the context handle in front of every call,
-// bridges the C progress callback to a std::function, and turns result
-// codes into messages.
+// Everything the program asks of the core library outside a single display
+// passes here: the library is opened once per process, each call gets the
+// context handle and the lock, the C progress callback reaches a
+// std::function, and result codes become messages.
 #pragma once
 
 #include <QObject>
@@ -69,8 +69,8 @@ class RyxCoreAPI : public QObject {
   // left unterminated is never mixed with a preset text.
   static QString sendingCardModel(int result, const char (&buffer)[16]);
 
-  // Applies one call to display 0, 1, ... while the index is below the
-  // count (asked again after each display); stops at the first failure.
+  // Runs apply for display 0, then 1 and on, as long as displayCount (asked
+  // anew before each) is larger; the first failing result ends the walk.
   static int applyToEachDisplay(const std::function<int()>& displayCount,
                                 const std::function<int(int index)>& apply);
 
@@ -103,8 +103,8 @@ class RyxCoreAPI : public QObject {
   // names none, to model.
   int transGetInfo(int card, QString& model, uint8_t* fpgaMajor, uint8_t* fpgaMinor,
                    uint8_t* mcuMajor, uint8_t* mcuMinor);
-  // The card's number of net ports; 0 when it reports none (the result code
-  // is dropped).
+  // How many net ports the card has, or 0 if it does not say (a failed call
+  // also answers 0: its code is not kept).
   int transGetPortCount(int card);
   // The configuration words read as signed 16-bit values.
   int transGetConf(int card, int16_t* word0, int16_t* word1, int16_t* word2, int16_t* word3);
