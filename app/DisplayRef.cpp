@@ -2,6 +2,14 @@
 
 #include "app/RyxCoreAPI.h"
 
+namespace {
+
+// The core reads a position's low 8 bits as a signed number, so 0..127 are
+// the only positions that cannot wrap onto another display.
+constexpr int kPositions = 128;
+
+}  // namespace
+
 void DisplayRef::setIndex(int index) {
   RyxCoreAPI::instance().run([&] {
     position = index;
@@ -27,7 +35,7 @@ DisplayObject* DisplayRef::current() const {
   // position since.
   if (handle == nullptr || generation != api.displaysGeneration()) {
     generation = api.displaysGeneration();
-    handle = position >= 0 ? api.getDisplay(position) : nullptr;
+    handle = position >= 0 && position < kPositions ? api.getDisplay(position) : nullptr;
   }
   return handle;
 }

@@ -212,6 +212,8 @@ TEST_F(CoreSettingsFiles, DisplayRefFollowsItsPosition) {
   byHandle.setHandle(nullptr);
   EXPECT_EQ(byHandle.index(), -1);
   EXPECT_EQ(byHandle.displayHandle(), nullptr);
+  // The core reads positions modulo 256: 256 would name display 0.
+  EXPECT_EQ(DisplayRef(256).displayHandle(), nullptr);
 
   EXPECT_EQ(api.loadSetting(dir.filePath("missing.json")), VANTOR_FILE_OPEN_FAILED);
   EXPECT_EQ(replaced.count(), 2);
