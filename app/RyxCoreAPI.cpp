@@ -299,8 +299,8 @@ void RyxCoreAPI::destroyDisplay(DisplayObject* display) {
 
 int RyxCoreAPI::displayIndex(DisplayObject* display) {
   if (!display) return -1;
-  // The core reads only the low 8 bits of a position, so past the last
-  // possible display the answer is null and the walk ends.
+  // The core reads a position's low 8 bits as a signed number: 128 reads as
+  // -128 and answers null, so the walk ends there at the latest.
   return run([&] {
     for (int index = 0; DisplayObject* each = Vantor_GetDisplay(context, index); ++index) {
       if (each == display) return index;
