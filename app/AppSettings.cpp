@@ -79,8 +79,10 @@ AppSettings::AppSettings(int editionCode, const QString& translationDir)
 }
 
 AppSettings::~AppSettings() {
-  delete chineseTranslator.data();
-  delete englishTranslator.data();
+  // The application deletes the translators; these settings only take their
+  // language away with them.
+  if (chineseTranslator) QCoreApplication::removeTranslator(chineseTranslator);
+  if (englishTranslator) QCoreApplication::removeTranslator(englishTranslator);
 }
 
 AppSettingsData AppSettings::data() const { return *snapshot(); }

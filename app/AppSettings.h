@@ -1,6 +1,6 @@
 // The program's settings: language, work mode, connection, last folder and
-// the parameter-file history, kept in "systemsetting.json". Also owns the two
-// translators and switches the interface language.
+// the parameter-file history, kept in "systemsetting.json". It loads both
+// translations and installs the one the language asks for.
 #pragma once
 
 #include <QList>
@@ -28,7 +28,7 @@ struct ConnectionSettings {
 
 struct AppSettingsData {
   int langType = 0;  // 0 Chinese, any other value English
-  int WorkMode = 1;  // 0 SPI, 1 RGB24, 2 RGMII, 3 RGMII + LVDS
+  int WorkMode = 1;  // 0 to 3, named by workModeNames()
   ConnectionSettings Connection;
   int editionCode = kBuildEditionCode;
   QString lastOpenFilePath;
@@ -84,8 +84,8 @@ class AppSettings {
   int edition;
   mutable std::mutex snapshotMutex;
   std::shared_ptr<const AppSettingsData> current;
-  // Children of the application object: when the application goes first,
-  // the pointers turn null and nothing here touches them.
+  // Owned by the application object alone, which deletes them with itself;
+  // when it goes first the pointers turn null and nothing here touches them.
   QPointer<QTranslator> chineseTranslator;
   QPointer<QTranslator> englishTranslator;
   QList<HistoryFile> history;

@@ -7,7 +7,7 @@
 // "#ff" and the colour's red, green and blue in lower-case hexadecimal.
 QString colorToHex(const QColor& color);
 
-// Reads the hexadecimal text after the first character; its low 24 bits
-// give red, green and blue (an alpha in front is ignored). Black when the
-// text is no hexadecimal number.
+// The colour of a "#..." text: the hexadecimal number after the first
+// character, of which only the lowest three bytes count (red, then green,
+// then blue), so a leading alpha drops out. Black when it is no number.
 QColor colorFromHex(const QString& text);

@@ -117,7 +117,7 @@ constexpr ChipInfo kChips[] = {
     {1798, "MT1856", "MT1856", K::ReturnToZero, 16},
 };
 
-// Channel count of a code that is not in the table.
+// What an unlisted chip code counts as: 16 channels.
 constexpr int kDefaultChannels = 16;
 
 const ChipInfo* findChip(quint16 code) {

@@ -1,73 +1,124 @@
 #include "app/DisplayRef.h"
 
+#include "app/RyxCoreAPI.h"
+
+namespace {
+
+// The core reads a position's low 8 bits as a signed number, so 0..127 are
+// the only positions that cannot wrap onto another display.
+constexpr int kPositions = 128;
+
+}  // namespace
+
+void DisplayRef::setIndex(int index) {
+  RyxCoreAPI::instance().run([&] {
+    position = index;
+    handle = nullptr;
+  });
+}
+
+void DisplayRef::setHandle(DisplayObject* display) {
+  RyxCoreAPI& api = RyxCoreAPI::instance();
+  api.run([&] {
+    position = api.displayIndex(display);
+    handle = nullptr;
+  });
+}
+
+DisplayObject* DisplayRef::displayHandle() const {
+  return RyxCoreAPI::instance().run([&] { return current(); });
+}
+
+DisplayObject* DisplayRef::current() const {
+  RyxCoreAPI& api = RyxCoreAPI::instance();
+  // A null handle is asked again too: a display may have been created at the
+  // position since.
+  if (handle == nullptr || generation != api.displaysGeneration()) {
+    generation = api.displaysGeneration();
+    handle = position >= 0 && position < kPositions ? api.getDisplay(position) : nullptr;
+  }
+  return handle;
+}
+
+template <typename Result, typename... Params, typename... Args>
+Result DisplayRef::forward(Result (*call)(DisplayObject*, Params...), Args... args) const {
+  return RyxCoreAPI::instance().run([&] { return call(current(), args...); });
+}
+
 // ---- The display ----
 
-int DisplayRef::getDisplayType() const { return Vantor_GetDisplayType(handle); }
-void DisplayRef::setDisplayType(int type) { Vantor_SetDisplayType(handle, type); }
-int DisplayRef::getDisplayLeft() const { return Vantor_GetDisplayLeft(handle); }
-void DisplayRef::setDisplayLeft(int left) { Vantor_SetDisplayLeft(handle, left); }
-int DisplayRef::getDisplayTop() const { return Vantor_GetDisplayTop(handle); }
-void DisplayRef::setDisplayTop(int top) { Vantor_SetDisplayTop(handle, top); }
-int DisplayRef::getRevNumV() const { return Vantor_GetRevNumV(handle); }
-void DisplayRef::setRevNumV(int rows) { Vantor_SetRevNumV(handle, rows); }
-int DisplayRef::getRevNumH() const { return Vantor_GetRevNumH(handle); }
-void DisplayRef::setRevNumH(int columns) { Vantor_SetRevNumH(handle, columns); }
+int DisplayRef::getDisplayType() const { return forward(Vantor_GetDisplayType); }
+void DisplayRef::setDisplayType(int type) { forward(Vantor_SetDisplayType, type); }
+int DisplayRef::getDisplayLeft() const { return forward(Vantor_GetDisplayLeft); }
+void DisplayRef::setDisplayLeft(int left) { forward(Vantor_SetDisplayLeft, left); }
+int DisplayRef::getDisplayTop() const { return forward(Vantor_GetDisplayTop); }
+void DisplayRef::setDisplayTop(int top) { forward(Vantor_SetDisplayTop, top); }
+int DisplayRef::getRevNumV() const { return forward(Vantor_GetRevNumV); }
+void DisplayRef::setRevNumV(int rows) { forward(Vantor_SetRevNumV, rows); }
+int DisplayRef::getRevNumH() const { return forward(Vantor_GetRevNumH); }
+void DisplayRef::setRevNumH(int columns) { forward(Vantor_SetRevNumH, columns); }
 
 // ---- Its cards, by row and column ----
 
 bool DisplayRef::revIsInit(int row, int column) const {
-  return Vantor_RevIsInit(handle, row, column) != 0;
+  return forward(Vantor_RevIsInit, row, column) != 0;
 }
 bool DisplayRef::revIsActive(int row, int column) const {
-  return Vantor_RevIsActive(handle, row, column) != 0;
+  return forward(Vantor_RevIsActive, row, column) != 0;
 }
 bool DisplayRef::revIsVirtual(int row, int column) const {
-  return Vantor_RevIsVirtual(handle, row, column) != 0;
+  return forward(Vantor_RevIsVirtual, row, column) != 0;
 }
-void DisplayRef::revEnterInit(int row, int column) { Vantor_RevEnterInit(handle, row, column); }
-void DisplayRef::revEnterActive(int row, int column) { Vantor_RevEnterActive(handle, row, column); }
+void DisplayRef::revEnterInit(int row, int column) { forward(Vantor_RevEnterInit, row, column); }
+void DisplayRef::revEnterActive(int row, int column) {
+  forward(Vantor_RevEnterActive, row, column);
+}
 void DisplayRef::revEnterVirtual(int row, int column) {
-  Vantor_RevEnterVirtual(handle, row, column);
+  forward(Vantor_RevEnterVirtual, row, column);
 }
 
 int DisplayRef::revGetWidthUser(int row, int column) const {
-  return Vantor_RevGetWidthUser(handle, row, column);
+  return forward(Vantor_RevGetWidthUser, row, column);
 }
 void DisplayRef::revSetWidthUser(int row, int column, int width) {
-  Vantor_RevSetWidthUser(handle, row, column, width);
+  forward(Vantor_RevSetWidthUser, row, column, width);
 }
 int DisplayRef::revGetHeightUser(int row, int column) const {
-  return Vantor_RevGetHeightUser(handle, row, column);
+  return forward(Vantor_RevGetHeightUser, row, column);
 }
 void DisplayRef::revSetHeightUser(int row, int column, int height) {
-  Vantor_RevSetHeightUser(handle, row, column, height);
+  forward(Vantor_RevSetHeightUser, row, column, height);
 }
 int DisplayRef::revGetLeft(int row, int column) const {
-  return Vantor_RevGetLeft(handle, row, column);
+  return forward(Vantor_RevGetLeft, row, column);
 }
 void DisplayRef::revSetLeft(int row, int column, int left) {
-  Vantor_RevSetLeft(handle, row, column, left);
+  forward(Vantor_RevSetLeft, row, column, left);
 }
 int DisplayRef::revGetTop(int row, int column) const {
-  return Vantor_RevGetTop(handle, row, column);
+  return forward(Vantor_RevGetTop, row, column);
 }
 void DisplayRef::revSetTop(int row, int column, int top) {
-  Vantor_RevSetTop(handle, row, column, top);
+  forward(Vantor_RevSetTop, row, column, top);
 }
-int DisplayRef::revGetID(int row, int column) const { return Vantor_RevGetID(handle, row, column); }
-void DisplayRef::revSetID(int row, int column, int id) { Vantor_RevSetID(handle, row, column, id); }
+int DisplayRef::revGetID(int row, int column) const {
+  return forward(Vantor_RevGetID, row, column);
+}
+void DisplayRef::revSetID(int row, int column, int id) {
+  forward(Vantor_RevSetID, row, column, id);
+}
 int DisplayRef::revGetTransID(int row, int column) const {
-  return Vantor_RevGetTransID(handle, row, column);
+  return forward(Vantor_RevGetTransID, row, column);
 }
 void DisplayRef::revSetTransID(int row, int column, int sendingCard) {
-  Vantor_RevSetTransID(handle, row, column, sendingCard);
+  forward(Vantor_RevSetTransID, row, column, sendingCard);
 }
 int DisplayRef::revGetNetport(int row, int column) const {
-  return Vantor_RevGetNetport(handle, row, column);
+  return forward(Vantor_RevGetNetport, row, column);
 }
 void DisplayRef::revSetNetport(int row, int column, int netPort) {
-  Vantor_RevSetNetport(handle, row, column, netPort);
+  forward(Vantor_RevSetNetport, row, column, netPort);
 }
 
-int DisplayRef::revCardAdd() { return Vantor_RevCardAdd(handle); }
-void DisplayRef::revCardDelete(int position) { Vantor_RevCardDelete(handle, position); }
+int DisplayRef::revCardAdd() { return forward(Vantor_RevCardAdd); }
+void DisplayRef::revCardDelete(int position) { forward(Vantor_RevCardDelete, position); }

@@ -1,16 +1,26 @@
-// The program's handle of one display of the core library: holds the
-// display handle and puts it in front of the per-display and per-card
-// calls. It owns nothing; the display belongs to the core library.
+// Names one of the core library's displays by its position and forwards the
+// display and card calls to it. The library frees handles when it replaces
+// its displays, so the handle is only a cache: it is taken again by position
+// whenever the wrapper reports the displays replaced, and each call holds the
+// wrapper's lock so that no other thread replaces them meanwhile. The
+// display itself belongs to the library.
 #pragma once
 
 #include "vantor/Vantor.h"
 
 class DisplayRef {
  public:
+  // Names no display: getters answer 0 and setters do nothing.
   DisplayRef() = default;
+  explicit DisplayRef(int index) : position(index) {}
 
-  void setHandle(DisplayObject* display) { handle = display; }
-  DisplayObject* displayHandle() const { return handle; }
+  void setIndex(int index);
+  int index() const { return position; }
+  // Names the display at display's current position; no display when it is
+  // not one of the library's.
+  void setHandle(DisplayObject* display);
+  // The handle of the display at the position now; null when there is none.
+  DisplayObject* displayHandle() const;
 
   // ---- The display ----
   int getDisplayType() const;
@@ -50,5 +60,13 @@ class DisplayRef {
   void revCardDelete(int position);
 
  private:
-  DisplayObject* handle = nullptr;
+  // The current handle; called with the wrapper's lock held.
+  DisplayObject* current() const;
+  // Runs call(current handle, args...) under the wrapper's lock.
+  template <typename Result, typename... Params, typename... Args>
+  Result forward(Result (*call)(DisplayObject*, Params...), Args... args) const;
+
+  int position = -1;
+  mutable DisplayObject* handle = nullptr;
+  mutable unsigned generation = 0;
 };

@@ -18,7 +18,8 @@ class FramelessDialog : public QDialog {
   DialogTitleBar* titleBar() const { return winTitleBar; }
 
  public slots:
-  // The title bar's close button closes the dialog (as a rejection).
+  // Asked when its title bar's close button is pressed: true lets the
+  // dialog close, and a closed dialog counts as rejected.
   bool onCloseDialog();
 
  protected:

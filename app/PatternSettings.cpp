@@ -2,41 +2,189 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
 #include <QSaveFile>
 #include <algorithm>
+#include <type_traits>
 
 #include "app/JsonRead.h"
 
 namespace {
 
-using jsonread::numberOr0;
-using jsonread::objectIfPresent;
+// The keys "painter.json" stores, one list per record that load and save
+// both walk: each(record, visit) calls visit(key, field) for every stored
+// field, a nested record standing for an object of its own. A field named
+// nowhere here (a type code, isAuto) is never stored.
+template <typename Record>
+struct StoredKeys;
 
-void readBool(const QJsonObject& object, const QString& key, bool& field) {
-  const QJsonValue value = object.value(key);
-  if (value.isBool()) field = value.toBool();
+template <>
+struct StoredKeys<PatternColor> {
+  template <typename R, typename Visit>
+  static void each(R& color, Visit& visit) {
+    visit("Value", color.Value);
+    visit("IsChecked", color.IsChecked);
+  }
+};
+
+// The lines that the grid pattern and the ageing run's grid both draw.
+template <typename R, typename Visit>
+void gridLineKeys(R& pattern, Visit& visit) {
+  visit("IsHorizontal", pattern.IsHorizontal);
+  visit("IsVertical", pattern.IsVertical);
+  visit("IsLeftInclin", pattern.IsLeftInclin);
+  visit("IsRightInclin", pattern.IsRightInclin);
+  visit("LineWidth", pattern.LineWidth);
+  visit("GridDistance", pattern.GridDistance);
 }
 
-void readInt(const QJsonObject& object, const QString& key, int& field) {
-  field = numberOr0(object, key, field);
-}
+template <>
+struct StoredKeys<GrayPattern> {
+  template <typename R, typename Visit>
+  static void each(R& pattern, Visit& visit) {
+    visit("Speed", pattern.Speed);
+    visit("Color", pattern.Color);
+    visit("Value", pattern.Value);
+    visit("HideValue", pattern.HideValue);
+  }
+};
 
-// An absent key keeps the double as it is; a present one reads as an int.
-void readIntAsDouble(const QJsonObject& object, const QString& key, double& field) {
-  if (object.contains(key)) field = numberOr0(object, key, 0);
-}
+template <>
+struct StoredKeys<GridPattern> {
+  template <typename R, typename Visit>
+  static void each(R& pattern, Visit& visit) {
+    visit("Speed", pattern.Speed);
+    visit("FirstColor", pattern.FirstColor);
+    visit("SecondColor", pattern.SecondColor);
+    visit("ThirdColor", pattern.ThirdColor);
+    visit("FourthColor", pattern.FourthColor);
+    gridLineKeys(pattern, visit);
+  }
+};
 
-QJsonObject lineFlags(bool horizontal, bool vertical, bool left, bool right) {
-  return QJsonObject{{QStringLiteral("IsHorizontal"), horizontal},
-                     {QStringLiteral("IsVertical"), vertical},
-                     {QStringLiteral("IsLeftInclin"), left},
-                     {QStringLiteral("IsRightInclin"), right}};
-}
+template <>
+struct StoredKeys<VittaPattern> {
+  template <typename R, typename Visit>
+  static void each(R& pattern, Visit& visit) {
+    visit("Speed", pattern.Speed);
+    visit("IsRed", pattern.IsRed);
+    visit("IsGreen", pattern.IsGreen);
+    visit("IsBlue", pattern.IsBlue);
+    visit("IsWhite", pattern.IsWhite);
+    visit("Height", pattern.Height);
+    visit("GrayNum", pattern.GrayNum);
+    visit("StretchNum", pattern.StretchNum);
+    visit("Direction", pattern.Direction);
+  }
+};
 
-void insertAll(QJsonObject& into, const QJsonObject& from) {
-  for (auto it = from.constBegin(); it != from.constEnd(); ++it) into.insert(it.key(), it.value());
-}
+template <>
+struct StoredKeys<BlurPattern> {
+  template <typename R, typename Visit>
+  static void each(R& pattern, Visit& visit) {
+    visit("Speed", pattern.Speed);
+    visit("ShowMode", pattern.ShowMode);
+  }
+};
+
+template <>
+struct StoredKeys<AgeingPattern> {
+  template <typename R, typename Visit>
+  static void each(R& pattern, Visit& visit) {
+    visit("ShowColor", pattern.ShowColor);
+    visit("ColorRetention", pattern.ColorRetention);
+    visit("FirstColor", pattern.FirstColor);
+    visit("SecondColor", pattern.SecondColor);
+    visit("ThirdColor", pattern.ThirdColor);
+    visit("FourthColor", pattern.FourthColor);
+    visit("FifthColor", pattern.FifthColor);
+    visit("SixthColor", pattern.SixthColor);
+    visit("SeventhColor", pattern.SeventhColor);
+    visit("EighthColor", pattern.EighthColor);
+    visit("ShowGrid", pattern.ShowGrid);
+    visit("GridRetention", pattern.GridRetention);
+    gridLineKeys(pattern, visit);
+    visit("GridSpeed", pattern.GridSpeed);
+  }
+};
+
+template <>
+struct StoredKeys<PatternSettings> {
+  template <typename R, typename Visit>
+  static void each(R& settings, Visit& visit) {
+    visit("X", settings.X);
+    visit("Y", settings.Y);
+    visit("Width", settings.Width);
+    visit("Height", settings.Height);
+    visit("TopMost", settings.TopMost);
+    visit("IsHide", settings.IsHide);
+    visit("SelectedType", settings.SelectedType);
+    visit("GrayPattern", settings.GrayPattern);
+    visit("GridPattern", settings.GridPattern);
+    visit("VittaPattern", settings.VittaPattern);
+    visit("BlurPattern", settings.BlurPattern);
+    visit("AgeingPattern", settings.AgeingPattern);
+  }
+};
+
+// Takes each key that is present into its field, by the field's type; a
+// nested record reads only from an object.
+class KeyReader {
+ public:
+  explicit KeyReader(const QJsonObject& from) : object(from) {}
+
+  // A number; any other type reads as 0.
+  void operator()(const char* key, int& field) const {
+    field = jsonread::numberOr0(object, QLatin1String(key), field);
+  }
+  // Only a true or false changes a flag.
+  void operator()(const char* key, bool& field) const {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isBool()) field = value.toBool();
+  }
+  // Stored as a double but read as an int, as the files have always been.
+  void operator()(const char* key, double& field) const {
+    if (object.contains(QLatin1String(key)))
+      field = jsonread::numberOr0(object, QLatin1String(key), 0);
+  }
+  // Only a text changes a text.
+  void operator()(const char* key, QString& field) const {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isString()) field = value.toString();
+  }
+  template <typename Record>
+  void operator()(const char* key, Record& nested) const {
+    if (const auto inner = jsonread::objectIfPresent(object, QLatin1String(key))) {
+      const KeyReader reader(*inner);
+      StoredKeys<Record>::each(nested, reader);
+    }
+  }
+
+ private:
+  const QJsonObject& object;
+};
+
+// Writes every field under its key, a nested record as an object.
+class KeyWriter {
+ public:
+  explicit KeyWriter(QJsonObject& into) : object(into) {}
+
+  template <typename Field>
+  void operator()(const char* key, const Field& field) const {
+    if constexpr (std::is_constructible_v<QJsonValue, Field>) {
+      object.insert(QLatin1String(key), QJsonValue(field));
+    } else {
+      QJsonObject inner;
+      const KeyWriter writer(inner);
+      StoredKeys<Field>::each(field, writer);
+      object.insert(QLatin1String(key), inner);
+    }
+  }
+
+ private:
+  QJsonObject& object;
+};
 
 }  // namespace
 
@@ -51,82 +199,6 @@ PatternSettings& PatternSettings::instance() {
   return settings;
 }
 
-void PatternSettings::readPatternHeader(const QJsonObject& object, PatternHeader& header) {
-  if (object.isEmpty()) return;
-  readInt(object, QStringLiteral("Speed"), header.Speed);
-}
-
-void PatternSettings::readColor(const QJsonObject& object, PatternColor& color) {
-  if (object.isEmpty()) return;
-  const QJsonValue value = object.value(QStringLiteral("Value"));
-  if (value.isString()) color.Value = value.toString();
-  readBool(object, QStringLiteral("IsChecked"), color.IsChecked);
-}
-
-void PatternSettings::readGrayPattern(const QJsonObject& object, ::GrayPattern& pattern) {
-  if (object.isEmpty()) return;
-  readPatternHeader(object, pattern);
-  readInt(object, QStringLiteral("Color"), pattern.Color);
-  readInt(object, QStringLiteral("Value"), pattern.Value);
-  readBool(object, QStringLiteral("HideValue"), pattern.HideValue);
-}
-
-void PatternSettings::readColorSlot(const QJsonObject& object, const char* key,
-                                    PatternColor& slot) {
-  if (const auto color = objectIfPresent(object, QLatin1String(key))) readColor(*color, slot);
-}
-
-void PatternSettings::readGridPattern(const QJsonObject& object, ::GridPattern& pattern) {
-  if (object.isEmpty()) return;
-  readPatternHeader(object, pattern);
-  readColorSlot(object, "FirstColor", pattern.FirstColor);
-  readColorSlot(object, "SecondColor", pattern.SecondColor);
-  readColorSlot(object, "ThirdColor", pattern.ThirdColor);
-  readColorSlot(object, "FourthColor", pattern.FourthColor);
-  readBool(object, QStringLiteral("IsHorizontal"), pattern.IsHorizontal);
-  readBool(object, QStringLiteral("IsVertical"), pattern.IsVertical);
-  readBool(object, QStringLiteral("IsLeftInclin"), pattern.IsLeftInclin);
-  readBool(object, QStringLiteral("IsRightInclin"), pattern.IsRightInclin);
-  readInt(object, QStringLiteral("LineWidth"), pattern.LineWidth);
-  readInt(object, QStringLiteral("GridDistance"), pattern.GridDistance);
-}
-
-void PatternSettings::readVittaPattern(const QJsonObject& object, ::VittaPattern& pattern) {
-  if (object.isEmpty()) return;
-  readPatternHeader(object, pattern);
-  readBool(object, QStringLiteral("IsRed"), pattern.IsRed);
-  readBool(object, QStringLiteral("IsGreen"), pattern.IsGreen);
-  readBool(object, QStringLiteral("IsBlue"), pattern.IsBlue);
-  readBool(object, QStringLiteral("IsWhite"), pattern.IsWhite);
-  readInt(object, QStringLiteral("Height"), pattern.Height);
-  readInt(object, QStringLiteral("GrayNum"), pattern.GrayNum);
-  readInt(object, QStringLiteral("StretchNum"), pattern.StretchNum);
-  readInt(object, QStringLiteral("Direction"), pattern.Direction);
-}
-
-void PatternSettings::readAgeingPattern(const QJsonObject& object, ::AgeingPattern& pattern) {
-  if (object.isEmpty()) return;
-  readBool(object, QStringLiteral("ShowColor"), pattern.ShowColor);
-  readInt(object, QStringLiteral("ColorRetention"), pattern.ColorRetention);
-  readColorSlot(object, "FirstColor", pattern.FirstColor);
-  readColorSlot(object, "SecondColor", pattern.SecondColor);
-  readColorSlot(object, "ThirdColor", pattern.ThirdColor);
-  readColorSlot(object, "FourthColor", pattern.FourthColor);
-  readColorSlot(object, "FifthColor", pattern.FifthColor);
-  readColorSlot(object, "SixthColor", pattern.SixthColor);
-  readColorSlot(object, "SeventhColor", pattern.SeventhColor);
-  readColorSlot(object, "EighthColor", pattern.EighthColor);
-  readBool(object, QStringLiteral("ShowGrid"), pattern.ShowGrid);
-  readInt(object, QStringLiteral("GridRetention"), pattern.GridRetention);
-  readBool(object, QStringLiteral("IsHorizontal"), pattern.IsHorizontal);
-  readBool(object, QStringLiteral("IsVertical"), pattern.IsVertical);
-  readBool(object, QStringLiteral("IsLeftInclin"), pattern.IsLeftInclin);
-  readBool(object, QStringLiteral("IsRightInclin"), pattern.IsRightInclin);
-  readInt(object, QStringLiteral("LineWidth"), pattern.LineWidth);
-  readInt(object, QStringLiteral("GridDistance"), pattern.GridDistance);
-  readIntAsDouble(object, QStringLiteral("GridSpeed"), pattern.GridSpeed);
-}
-
 bool PatternSettings::load(const QString& path) {
   QFile file(path);
   if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
@@ -138,98 +210,15 @@ bool PatternSettings::load(const QString& path) {
   if (doc.isNull() || error.error != QJsonParseError::NoError) return false;
 
   const QJsonObject root = doc.object();
-  readInt(root, QStringLiteral("X"), X);
-  readInt(root, QStringLiteral("Y"), Y);
-  readInt(root, QStringLiteral("Width"), Width);
-  readInt(root, QStringLiteral("Height"), Height);
-  readBool(root, QStringLiteral("TopMost"), TopMost);
-  readBool(root, QStringLiteral("IsHide"), IsHide);
-  readInt(root, QStringLiteral("SelectedType"), SelectedType);
-  if (const auto gray = objectIfPresent(root, QStringLiteral("GrayPattern")))
-    readGrayPattern(*gray, GrayPattern);
-  if (const auto grid = objectIfPresent(root, QStringLiteral("GridPattern")))
-    readGridPattern(*grid, GridPattern);
-  if (const auto vitta = objectIfPresent(root, QStringLiteral("VittaPattern")))
-    readVittaPattern(*vitta, VittaPattern);
-  if (const auto blur = objectIfPresent(root, QStringLiteral("BlurPattern"))) {
-    readPatternHeader(*blur, BlurPattern);
-    readInt(*blur, QStringLiteral("ShowMode"), BlurPattern.ShowMode);
-  }
-  if (const auto ageing = objectIfPresent(root, QStringLiteral("AgeingPattern")))
-    readAgeingPattern(*ageing, AgeingPattern);
+  const KeyReader reader(root);
+  StoredKeys<PatternSettings>::each(*this, reader);
   return true;
 }
 
-QJsonObject PatternSettings::writeColor(const PatternColor& color) {
-  return QJsonObject{{QStringLiteral("Value"), color.Value},
-                     {QStringLiteral("IsChecked"), color.IsChecked}};
-}
-
-QJsonObject PatternSettings::writeGridPattern(const ::GridPattern& pattern) {
-  QJsonObject object{{QStringLiteral("Speed"), pattern.Speed},
-                     {QStringLiteral("LineWidth"), pattern.LineWidth},
-                     {QStringLiteral("GridDistance"), pattern.GridDistance},
-                     {QStringLiteral("FirstColor"), writeColor(pattern.FirstColor)},
-                     {QStringLiteral("SecondColor"), writeColor(pattern.SecondColor)},
-                     {QStringLiteral("ThirdColor"), writeColor(pattern.ThirdColor)},
-                     {QStringLiteral("FourthColor"), writeColor(pattern.FourthColor)}};
-  insertAll(object, lineFlags(pattern.IsHorizontal, pattern.IsVertical, pattern.IsLeftInclin,
-                              pattern.IsRightInclin));
-  return object;
-}
-
-QJsonObject PatternSettings::writeVittaPattern(const ::VittaPattern& pattern) {
-  return QJsonObject{{QStringLiteral("Speed"), pattern.Speed},
-                     {QStringLiteral("IsRed"), pattern.IsRed},
-                     {QStringLiteral("IsGreen"), pattern.IsGreen},
-                     {QStringLiteral("IsBlue"), pattern.IsBlue},
-                     {QStringLiteral("IsWhite"), pattern.IsWhite},
-                     {QStringLiteral("Height"), pattern.Height},
-                     {QStringLiteral("GrayNum"), pattern.GrayNum},
-                     {QStringLiteral("StretchNum"), pattern.StretchNum},
-                     {QStringLiteral("Direction"), pattern.Direction}};
-}
-
-QJsonObject PatternSettings::writeAgeingPattern(const ::AgeingPattern& pattern) {
-  QJsonObject object{{QStringLiteral("ShowColor"), pattern.ShowColor},
-                     {QStringLiteral("ColorRetention"), pattern.ColorRetention},
-                     {QStringLiteral("ShowGrid"), pattern.ShowGrid},
-                     {QStringLiteral("GridRetention"), pattern.GridRetention},
-                     {QStringLiteral("LineWidth"), pattern.LineWidth},
-                     {QStringLiteral("GridDistance"), pattern.GridDistance},
-                     {QStringLiteral("GridSpeed"), pattern.GridSpeed},
-                     {QStringLiteral("FirstColor"), writeColor(pattern.FirstColor)},
-                     {QStringLiteral("SecondColor"), writeColor(pattern.SecondColor)},
-                     {QStringLiteral("ThirdColor"), writeColor(pattern.ThirdColor)},
-                     {QStringLiteral("FourthColor"), writeColor(pattern.FourthColor)},
-                     {QStringLiteral("FifthColor"), writeColor(pattern.FifthColor)},
-                     {QStringLiteral("SixthColor"), writeColor(pattern.SixthColor)},
-                     {QStringLiteral("SeventhColor"), writeColor(pattern.SeventhColor)},
-                     {QStringLiteral("EighthColor"), writeColor(pattern.EighthColor)}};
-  insertAll(object, lineFlags(pattern.IsHorizontal, pattern.IsVertical, pattern.IsLeftInclin,
-                              pattern.IsRightInclin));
-  return object;
-}
-
 bool PatternSettings::save(const QString& path) const {
-  const QJsonObject gray{{QStringLiteral("Speed"), GrayPattern.Speed},
-                         {QStringLiteral("Color"), GrayPattern.Color},
-                         {QStringLiteral("Value"), GrayPattern.Value},
-                         {QStringLiteral("HideValue"), GrayPattern.HideValue}};
-  const QJsonObject blur{{QStringLiteral("ShowMode"), BlurPattern.ShowMode},
-                         {QStringLiteral("Speed"), BlurPattern.Speed}};
-  const QJsonObject root{{QStringLiteral("X"), X},
-                         {QStringLiteral("Y"), Y},
-                         {QStringLiteral("Width"), Width},
-                         {QStringLiteral("Height"), Height},
-                         {QStringLiteral("TopMost"), TopMost},
-                         {QStringLiteral("IsHide"), IsHide},
-                         {QStringLiteral("SelectedType"), SelectedType},
-                         {QStringLiteral("GrayPattern"), gray},
-                         {QStringLiteral("GridPattern"), writeGridPattern(GridPattern)},
-                         {QStringLiteral("VittaPattern"), writeVittaPattern(VittaPattern)},
-                         {QStringLiteral("BlurPattern"), blur},
-                         {QStringLiteral("AgeingPattern"), writeAgeingPattern(AgeingPattern)}};
+  QJsonObject root;
+  const KeyWriter writer(root);
+  StoredKeys<PatternSettings>::each(*this, writer);
 
   // Written whole or not at all: a crash during the quit-time save must not
   // leave a truncated file that drops every pattern setting at the next start.

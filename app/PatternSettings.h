@@ -1,9 +1,8 @@
-// What the screen test and its pattern pages remember between runs: the
-// pattern window's place and size, its flags, the page shown last and the
-// settings of each pattern, kept in "painter.json".
+// What the screen test and its pattern pages remember between runs, in
+// "painter.json": where the pattern window stood and how large it was, its
+// flags, which page was open and every pattern's own values.
 #pragma once
 
-#include <QJsonObject>
 #include <QString>
 
 // Pattern type codes, as SelectedType and the records' type fields hold them.
@@ -145,19 +144,4 @@ class PatternSettings {
   ::AgeingPattern AgeingPattern;
 
   bool operator==(const PatternSettings&) const = default;
-
- private:
-  static void readPatternHeader(const QJsonObject& object, PatternHeader& header);
-  static void readColor(const QJsonObject& object, PatternColor& color);
-  // Reads the colour object under key, when there is one.
-  static void readColorSlot(const QJsonObject& object, const char* key, PatternColor& slot);
-  static void readGrayPattern(const QJsonObject& object, ::GrayPattern& pattern);
-  static void readGridPattern(const QJsonObject& object, ::GridPattern& pattern);
-  static void readVittaPattern(const QJsonObject& object, ::VittaPattern& pattern);
-  static void readAgeingPattern(const QJsonObject& object, ::AgeingPattern& pattern);
-
-  static QJsonObject writeColor(const PatternColor& color);
-  static QJsonObject writeGridPattern(const ::GridPattern& pattern);
-  static QJsonObject writeVittaPattern(const ::VittaPattern& pattern);
-  static QJsonObject writeAgeingPattern(const ::AgeingPattern& pattern);
 };

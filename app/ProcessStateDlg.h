@@ -1,5 +1,6 @@
-// The progress strip of firmware transfers: an information line, a
-// progress bar and a Cancel button whose press is only reported.
+// Shows how far a firmware transfer has come: a line of text over a bar,
+// with a Cancel button that only reports its press; stopping is the
+// caller's business.
 #pragma once
 
 #include <QDialog>

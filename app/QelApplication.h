@@ -1,6 +1,5 @@
-// The application object: a QApplication that keeps the program to one
-// running instance per user and brings the main window forward when the
-// program is started again.
+// The application object: a QApplication that lets each user run the
+// program once; a second start raises the window of the first instead.
 #pragma once
 
 #include <QApplication>

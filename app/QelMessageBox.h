@@ -1,6 +1,7 @@
-// The program's only message box: a frameless dialog with an icon, a
-// word-wrapped message and up to three buttons. Results follow the common
-// message-box numbering: 1 OK, 2 Cancel, 6 Yes, 7 No, 0 closed unanswered.
+// Every question and notice of the program goes through this one frameless
+// box: one icon, a message that wraps, at most three buttons. Its results
+// use the usual message-box numbers: OK 1, Cancel 2, Yes 6, No 7, and 0
+// when it is closed unanswered.
 #pragma once
 
 #include <functional>

@@ -10,7 +10,8 @@ struct ResultText {
   const char* text;
 };
 
-// The system's one list of result codes and their messages.
+// Every result code the program can show, with its message; nowhere else
+// maps codes to texts.
 constexpr ResultText kResultTexts[] = {
     {0, QT_TRANSLATE_NOOP("RyxCoreAPI", "Ok(%1).")},
     {1, QT_TRANSLATE_NOOP("RyxCoreAPI", "XML instance create failed(%1).")},
@@ -68,9 +69,13 @@ RyxCoreAPI& RyxCoreAPI::instance() {
 RyxCoreAPI::RyxCoreAPI() : context(Vantor_Init()) {}
 
 RyxCoreAPI::~RyxCoreAPI() {
-  Vantor_DeInit(context);
-  context = nullptr;
-  progress = nullptr;
+  // No signal this late: only the handles' generation says they are dead.
+  run([&] {
+    Vantor_DeInit(context);
+    context = nullptr;
+    ++generation;
+    progress = nullptr;
+  });
 }
 
 QString RyxCoreAPI::errorString(int code) {
@@ -117,119 +122,150 @@ void RyxCoreAPI::progressTrampoline(int status, int percent, void* user) {
 
 // ---- Initialisation and library-wide settings ----
 
-int RyxCoreAPI::setWorkMode(int mode) { return Vantor_SetWorkMode(context, mode); }
-
-void RyxCoreAPI::setSrcFrameRate(float rate) { Vantor_SetSrcFrameRate(context, rate); }
-
-float RyxCoreAPI::getSrcFrameRate() { return Vantor_GetSrcFrameRate(context); }
-
-int RyxCoreAPI::setLightOrderProcFront(int flag) {
-  return Vantor_SetLightOrderProcFront(context, flag & 0xFF);
+int RyxCoreAPI::setWorkMode(int mode) {
+  return run([&] { return Vantor_SetWorkMode(context, mode); });
 }
 
-bool RyxCoreAPI::isLightOrderProcFront() { return Vantor_IsLightOrderProcFront(context) != 0; }
+void RyxCoreAPI::setSrcFrameRate(float rate) {
+  run([&] { Vantor_SetSrcFrameRate(context, rate); });
+}
+
+float RyxCoreAPI::getSrcFrameRate() {
+  return run([&] { return Vantor_GetSrcFrameRate(context); });
+}
+
+int RyxCoreAPI::setLightOrderProcFront(int flag) {
+  return run([&] { return Vantor_SetLightOrderProcFront(context, flag & 0xFF); });
+}
+
+bool RyxCoreAPI::isLightOrderProcFront() {
+  return run([&] { return Vantor_IsLightOrderProcFront(context) != 0; });
+}
 
 // ---- Transport ----
 
 void RyxCoreAPI::setConfCallback(TransferCallback callback, void* user, uint8_t mode) {
-  Vantor_SetConfCallback(context, callback, user, mode);
+  run([&] { Vantor_SetConfCallback(context, callback, user, mode); });
 }
 
 // ---- Sending cards ----
 
 int RyxCoreAPI::scanLedSystem() {
-  sendingCardCount = Vantor_ScanLedSystem(context);
-  return sendingCardCount;
+  return run([&] {
+    sendingCardCount = Vantor_ScanLedSystem(context);
+    return sendingCardCount;
+  });
 }
 
-void RyxCoreAPI::addVirtualTransSoc() { Vantor_AddVirtualTransSoc(context); }
+void RyxCoreAPI::addVirtualTransSoc() {
+  run([&] { Vantor_AddVirtualTransSoc(context); });
+}
 
 int RyxCoreAPI::transGetInfo(int card, QString& model, uint8_t* fpgaMajor, uint8_t* fpgaMinor,
                              uint8_t* mcuMajor, uint8_t* mcuMinor) {
   char buffer[16] = {};
-  const int result =
-      Vantor_TransGetInfo(context, card, buffer, fpgaMajor, fpgaMinor, mcuMajor, mcuMinor, nullptr);
+  const int result = run([&] {
+    return Vantor_TransGetInfo(context, card, buffer, fpgaMajor, fpgaMinor, mcuMajor, mcuMinor,
+                               nullptr);
+  });
   model += sendingCardModel(result, buffer);
   return result;
 }
 
 int RyxCoreAPI::transGetPortCount(int card) {
   uint8_t ports = 0;
-  Vantor_TransGetInfo(context, card, nullptr, nullptr, nullptr, nullptr, nullptr, &ports);
+  run([&] {
+    Vantor_TransGetInfo(context, card, nullptr, nullptr, nullptr, nullptr, nullptr, &ports);
+  });
   return ports;
 }
 
 int RyxCoreAPI::transGetConf(int card, int16_t* word0, int16_t* word1, int16_t* word2,
                              int16_t* word3) {
   // The card's words are signed; int16_t and uint16_t may alias each other.
-  return Vantor_TransGetConf(context, card, reinterpret_cast<uint16_t*>(word0),
-                             reinterpret_cast<uint16_t*>(word1), reinterpret_cast<uint16_t*>(word2),
-                             reinterpret_cast<uint16_t*>(word3));
+  return run([&] {
+    return Vantor_TransGetConf(
+        context, card, reinterpret_cast<uint16_t*>(word0), reinterpret_cast<uint16_t*>(word1),
+        reinterpret_cast<uint16_t*>(word2), reinterpret_cast<uint16_t*>(word3));
+  });
 }
 
 int RyxCoreAPI::transSetCardResolution(int card, int width, int height, int rate) {
-  return Vantor_TransSetCardResolution(context, card, width, height, rate);
+  return run([&] { return Vantor_TransSetCardResolution(context, card, width, height, rate); });
 }
 
 int RyxCoreAPI::transGetCardResolution(int card, int* width, int* height, int* rate) {
-  return Vantor_TransGetCardResolution(context, card, width, height, rate);
+  return run([&] { return Vantor_TransGetCardResolution(context, card, width, height, rate); });
 }
 
 int RyxCoreAPI::transFlashProtectOff(int card) {
-  return Vantor_TransFlashProtectOff(context, card);
+  return run([&] { return Vantor_TransFlashProtectOff(context, card); });
 }
 
-int RyxCoreAPI::transFlashProtectOn(int card) { return Vantor_TransFlashProtectOn(context, card); }
+int RyxCoreAPI::transFlashProtectOn(int card) {
+  return run([&] { return Vantor_TransFlashProtectOn(context, card); });
+}
 
 int RyxCoreAPI::transFlashErase(int card, uint32_t flashAddress, char kind) {
-  return Vantor_TransFlashErase(context, card, flashAddress, kind);
+  return run([&] { return Vantor_TransFlashErase(context, card, flashAddress, kind); });
 }
 
 int RyxCoreAPI::transFlashWrite(int card, uint32_t flashAddress, const uint8_t* data, int length,
                                 int toMcu) {
-  return Vantor_TransFlashWrite(context, card, flashAddress, data, length, toMcu);
+  return run(
+      [&] { return Vantor_TransFlashWrite(context, card, flashAddress, data, length, toMcu); });
 }
 
 int RyxCoreAPI::transFlashRead(int card, uint32_t flashAddress, uint8_t* buffer, int length,
                                int toMcu) {
-  return Vantor_TransFlashRead(context, card, flashAddress, buffer, length, toMcu);
+  return run(
+      [&] { return Vantor_TransFlashRead(context, card, flashAddress, buffer, length, toMcu); });
 }
 
 int RyxCoreAPI::transFwUpgradeCtrl(int card, int value) {
-  return Vantor_TransFwUpgradeCtrl(context, card, value);
+  return run([&] { return Vantor_TransFwUpgradeCtrl(context, card, value); });
 }
 
 // ---- Receiving-card commands ----
 
-int RyxCoreAPI::revAddrGenerate() { return Vantor_RevAddrGenerate(context); }
+int RyxCoreAPI::revAddrGenerate() {
+  return run([&] { return Vantor_RevAddrGenerate(context); });
+}
 
 int RyxCoreAPI::revReset(int sendingCard, int netPort, int screen, int card) {
-  return Vantor_RevReset(context, sendingCard, netPort, screen, card);
+  return run([&] { return Vantor_RevReset(context, sendingCard, netPort, screen, card); });
 }
 
 int RyxCoreAPI::revFlashProtectOff(int sendingCard, int netPort, int screen, int card) {
-  return Vantor_RevFlashProtectOff(context, sendingCard, netPort, screen, card);
+  return run(
+      [&] { return Vantor_RevFlashProtectOff(context, sendingCard, netPort, screen, card); });
 }
 
 int RyxCoreAPI::revFlashProtectOn(int sendingCard, int netPort, int screen, int card) {
-  return Vantor_RevFlashProtectOn(context, sendingCard, netPort, screen, card);
+  return run([&] { return Vantor_RevFlashProtectOn(context, sendingCard, netPort, screen, card); });
 }
 
 int RyxCoreAPI::revFlashErase(int sendingCard, int netPort, int screen, int card,
                               uint32_t flashAddress, int kind) {
-  return Vantor_RevFlashErase(context, sendingCard, netPort, screen, card, flashAddress, kind);
+  return run([&] {
+    return Vantor_RevFlashErase(context, sendingCard, netPort, screen, card, flashAddress, kind);
+  });
 }
 
 int RyxCoreAPI::revFlashWrite(int sendingCard, int netPort, int screen, int card,
                               uint32_t flashAddress, const uint8_t* data, int length) {
-  return Vantor_RevFlashWrite(context, sendingCard, netPort, screen, card, flashAddress, data,
-                              length);
+  return run([&] {
+    return Vantor_RevFlashWrite(context, sendingCard, netPort, screen, card, flashAddress, data,
+                                length);
+  });
 }
 
 int RyxCoreAPI::revFlashRead(int sendingCard, int netPort, int screen, int card,
                              uint32_t flashAddress, uint8_t* buffer, int length) {
-  return Vantor_RevFlashRead(context, sendingCard, netPort, screen, card, flashAddress, buffer,
-                             length);
+  return run([&] {
+    return Vantor_RevFlashRead(context, sendingCard, netPort, screen, card, flashAddress, buffer,
+                               length);
+  });
 }
 
 int RyxCoreAPI::getRevInfo(int sendingCard, int netPort, int card, QString& model,
@@ -245,25 +281,49 @@ int RyxCoreAPI::getRevInfo(int sendingCard, int netPort, int card, QString& mode
 }
 
 int RyxCoreAPI::patternCmdGenerate(const uint8_t* data, int length) {
-  return Vantor_PatternCmdGenerate(context, data, length);
+  return run([&] { return Vantor_PatternCmdGenerate(context, data, length); });
 }
 
 // ---- Displays and the card layout ----
 
-DisplayObject* RyxCoreAPI::createDisplay() { return Vantor_CreateDisplay(context); }
+DisplayObject* RyxCoreAPI::createDisplay() {
+  return run([&] { return Vantor_CreateDisplay(context); });
+}
 
-void RyxCoreAPI::destroyDisplay(DisplayObject* display) { Vantor_DestroyDisplay(context, display); }
+void RyxCoreAPI::destroyDisplay(DisplayObject* display) {
+  run([&] {
+    Vantor_DestroyDisplay(context, display);
+    ++generation;
+  });
+  emit displaysReplaced();
+}
 
-int RyxCoreAPI::getDisplayCount() { return Vantor_GetDisplayCount(context); }
+int RyxCoreAPI::displayIndex(DisplayObject* display) {
+  if (!display) return -1;
+  // The core reads a position's low 8 bits as a signed number: 128 reads as
+  // -128 and answers null, so the walk ends there at the latest.
+  return run([&] {
+    for (int index = 0; DisplayObject* each = Vantor_GetDisplay(context, index); ++index) {
+      if (each == display) return index;
+    }
+    return -1;
+  });
+}
 
-DisplayObject* RyxCoreAPI::getDisplay(int index) { return Vantor_GetDisplay(context, index); }
+int RyxCoreAPI::getDisplayCount() {
+  return run([&] { return Vantor_GetDisplayCount(context); });
+}
+
+DisplayObject* RyxCoreAPI::getDisplay(int index) {
+  return run([&] { return Vantor_GetDisplay(context, index); });
+}
 
 int RyxCoreAPI::getBoardParam(int index, StructBoardParam* out) {
-  return Vantor_GetBoardParam(context, index, out);
+  return run([&] { return Vantor_GetBoardParam(context, index, out); });
 }
 
 int RyxCoreAPI::getDispParam(int index, StructDispParam* out) {
-  return Vantor_GetDispParam(context, index, out);
+  return run([&] { return Vantor_GetDispParam(context, index, out); });
 }
 
 // ---- Settings files ----
@@ -271,54 +331,66 @@ int RyxCoreAPI::getDispParam(int index, StructDispParam* out) {
 int RyxCoreAPI::loadSetting(const QString& path) {
   CorePathBuffer buffer;
   if (!toCorePath(path, buffer)) return VANTOR_INVALID_PARAMETER;
-  return Vantor_LoadSetting(context, buffer.data());
+  // A failed load replaces nothing, but it may still give an empty context
+  // its first display: the handles are taken again either way.
+  const int result = run([&] {
+    const int loaded = Vantor_LoadSetting(context, buffer.data());
+    ++generation;
+    return loaded;
+  });
+  emit displaysReplaced();
+  return result;
 }
 
 int RyxCoreAPI::saveSetting(const QString& path) {
   CorePathBuffer buffer;
   if (!toCorePath(path, buffer)) return VANTOR_INVALID_PARAMETER;
-  return Vantor_SaveSetting(context, buffer.data());
+  return run([&] { return Vantor_SaveSetting(context, buffer.data()); });
 }
 
 int RyxCoreAPI::loadDispParamSetting(const QString& path, StructBoardParam* board,
                                      StructDispParam* disp) {
   CorePathBuffer buffer;
   if (!toCorePath(path, buffer)) return VANTOR_INVALID_PARAMETER;
-  return Vantor_LoadDispParamSetting(context, buffer.data(), board, disp);
+  return run([&] { return Vantor_LoadDispParamSetting(context, buffer.data(), board, disp); });
 }
 
 int RyxCoreAPI::saveDispParamSetting(const QString& path, const StructBoardParam* board,
                                      const StructDispParam* disp) {
   CorePathBuffer buffer;
   if (!toCorePath(path, buffer)) return VANTOR_INVALID_PARAMETER;
-  return Vantor_SaveDispParamSetting(context, buffer.data(), board, disp);
+  return run([&] { return Vantor_SaveDispParamSetting(context, buffer.data(), board, disp); });
 }
 
 // ---- Smart setting ----
 
 void RyxCoreAPI::defaultConfForSmartSetting(int icType, int mosType, uint16_t* width,
                                             uint8_t* scanNum) {
-  Vantor_DefaultConfForSmartSetting(context, icType, mosType, width, scanNum);
+  run([&] { Vantor_DefaultConfForSmartSetting(context, icType, mosType, width, scanNum); });
 }
 
 // ---- Driver-chip functions ----
 
 int RyxCoreAPI::getDispLimits(StructBoardParam* board, StructDispParam* disp, int32_t* maxLoadWidth,
                               int32_t* maxLoadHeight, float* lightRatio, int32_t* lsbTime) {
-  return Vantor_GetDispLimits(context, board, disp, maxLoadWidth, maxLoadHeight, lightRatio,
-                              lsbTime);
+  return run([&] {
+    return Vantor_GetDispLimits(context, board, disp, maxLoadWidth, maxLoadHeight, lightRatio,
+                                lsbTime);
+  });
 }
 
-int RyxCoreAPI::getClkFreq(int index) { return Vantor_GetClkFreq(context, index); }
+int RyxCoreAPI::getClkFreq(int index) {
+  return run([&] { return Vantor_GetClkFreq(context, index); });
+}
 
 int RyxCoreAPI::driverGetFreshRate(StructBoardParam* board, StructDispParam* disp) {
-  return Vantor_Driver_GetFreshRate(context, board, disp);
+  return run([&] { return Vantor_Driver_GetFreshRate(context, board, disp); });
 }
 
 int RyxCoreAPI::driverGetBitCnt(StructBoardParam* board, StructDispParam* disp) {
-  return Vantor_Driver_GetBitCnt(context, board, disp);
+  return run([&] { return Vantor_Driver_GetBitCnt(context, board, disp); });
 }
 
 float RyxCoreAPI::driverGClkDiv(StructBoardParam* board, StructDispParam* disp) {
-  return Vantor_Driver_GClkDiv(context, board, disp);
+  return run([&] { return Vantor_Driver_GClkDiv(context, board, disp); });
 }

@@ -1,14 +1,16 @@
-// The program's one door to the core library for library-wide calls: opens
-// it once per process, puts the context handle in front of every call,
-// bridges the C progress callback to a std::function, and turns result
-// codes into messages.
+// Everything the program asks of the core library outside a single display
+// passes here: the library is opened once per process, each call gets the
+// context handle and the lock, the C progress callback reaches a
+// std::function, and result codes become messages.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 #include "vantor/Vantor.h"
 
@@ -25,7 +27,32 @@ class RyxCoreAPI : public QObject {
   static RyxCoreAPI& instance();
   ~RyxCoreAPI() override;
 
+  // Direct calls with the context go through run() like the wrapper's own.
   CoreContext* handle() const { return context; }
+
+  // ---- One caller at a time ----
+  // The core library is not re-entrant, so every call of this class and of
+  // DisplayRef into it holds one lock. The lock is recursive: a progress or
+  // transport callback running inside a call on that thread may call back in
+  // here. A worker's long job (a save takes seconds) holds it throughout.
+
+  // Runs call holding the lock, waiting for it first; returns call's result.
+  template <typename Call>
+  decltype(auto) run(Call&& call) {
+    std::lock_guard<std::recursive_mutex> hold(libraryLock);
+    return call();
+  }
+  // Runs call only when the lock is free (or already this thread's) and
+  // answers whether it ran. The GUI thread uses it for what it must do while
+  // a job may be running, such as a plug event, and tries again later
+  // instead of blocking behind the job.
+  template <typename Call>
+  bool tryRun(Call&& call) {
+    std::unique_lock<std::recursive_mutex> hold(libraryLock, std::try_to_lock);
+    if (!hold.owns_lock()) return false;
+    call();
+    return true;
+  }
 
   static QString errorString(int code);
 
@@ -42,8 +69,8 @@ class RyxCoreAPI : public QObject {
   // left unterminated is never mixed with a preset text.
   static QString sendingCardModel(int result, const char (&buffer)[16]);
 
-  // Applies one call to display 0, 1, ... while the index is below the
-  // count (asked again after each display); stops at the first failure.
+  // Runs apply for display 0, then 1 and on, as long as displayCount (asked
+  // anew before each) is larger; the first failing result ends the walk.
   static int applyToEachDisplay(const std::function<int()>& displayCount,
                                 const std::function<int(int index)>& apply);
 
@@ -51,8 +78,10 @@ class RyxCoreAPI : public QObject {
   // call with the trampoline and this object as user data.
   template <typename Call>
   int withProgress(ProgressFunction fn, Call&& call) {
-    progress = std::move(fn);
-    return call(&RyxCoreAPI::progressTrampoline, static_cast<void*>(this));
+    return run([&] {
+      progress = std::move(fn);
+      return call(&RyxCoreAPI::progressTrampoline, static_cast<void*>(this));
+    });
   }
   static void progressTrampoline(int status, int percent, void* user);
 
@@ -74,8 +103,8 @@ class RyxCoreAPI : public QObject {
   // names none, to model.
   int transGetInfo(int card, QString& model, uint8_t* fpgaMajor, uint8_t* fpgaMinor,
                    uint8_t* mcuMajor, uint8_t* mcuMinor);
-  // The card's number of net ports; 0 when it reports none (the result code
-  // is dropped).
+  // How many net ports the card has, or 0 if it does not say (a failed call
+  // also answers 0: its code is not kept).
   int transGetPortCount(int card);
   // The configuration words read as signed 16-bit values.
   int transGetConf(int card, int16_t* word0, int16_t* word1, int16_t* word2, int16_t* word3);
@@ -106,8 +135,17 @@ class RyxCoreAPI : public QObject {
   int patternCmdGenerate(const uint8_t* data, int length);
 
   // ---- Displays and the card layout ----
+  // A display handle dies when its display is destroyed, at every load of a
+  // screen file (which replaces all displays) and when the library closes.
+  // Each of these moves displaysGeneration on, and the first two emit
+  // displaysReplaced when they return; DisplayRef then takes its handle
+  // again by position. Creating a display keeps every handle alive.
   DisplayObject* createDisplay();
   void destroyDisplay(DisplayObject* display);
+  unsigned displaysGeneration() const { return generation; }
+  // The position of display among the current displays; -1 when it is none
+  // of them.
+  int displayIndex(DisplayObject* display);
   int getDisplayCount();
   DisplayObject* getDisplay(int index);
   int getBoardParam(int index, StructBoardParam* out);
@@ -135,9 +173,14 @@ class RyxCoreAPI : public QObject {
   // The result of the last scanLedSystem.
   int sendingCardCount = 0;
 
+ signals:
+  void displaysReplaced();
+
  private:
   RyxCoreAPI();
 
+  std::recursive_mutex libraryLock;
   CoreContext* context = nullptr;
+  std::atomic<unsigned> generation = 0;
   ProgressFunction progress;
 };

@@ -28,8 +28,8 @@ bool createDisplayWhenNone(RyxCoreAPI& api);
 // argument and tells the core library the work mode.
 void applyStartArguments(const QStringList& args);
 
-// Loads the test-pattern settings from "painter.json"; a missing or broken
-// file leaves the defaults.
+// Reads "painter.json" into the test-pattern settings; without a readable
+// file they keep their defaults.
 void loadPatternSettings();
 
 // The quit handler: writes the settings file back, then the test-pattern

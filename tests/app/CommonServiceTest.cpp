@@ -46,7 +46,7 @@ TEST(CommonServiceChips, NamesAndSelectableChips) {
   EXPECT_EQ(CommonService::chipName(1025), "SM16207s_16208s");
   EXPECT_EQ(selectable.value(1025), "SM16207S_16208S");
   EXPECT_EQ(selectable.value(1702), "C8365");
-  // Entries already present are left as they are.
+  // A second call finds the list filled and keeps it.
   EXPECT_EQ(&CommonService::instance().supportedChips(), &selectable);
   EXPECT_EQ(selectable.size(), 83);
 }
@@ -172,7 +172,7 @@ TEST(CommonServicePaths, AppDataAndResourceFolders) {
   EXPECT_EQ(CommonService::smartSettingFilePath(), data + "/QelRyx/smartsetting.json");
   EXPECT_EQ(CommonService::receiverParamFilePath(), data + "/QelRyx/receive.disp");
 
-  // The resource folders follow the working folder at the time of the call.
+  // Each call asks for the working folder anew: a change moves the resource folders.
   const QString before = QDir::currentPath();
   QTemporaryDir work;
   ASSERT_TRUE(QDir::setCurrent(work.path()));

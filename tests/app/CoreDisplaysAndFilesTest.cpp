@@ -2,6 +2,7 @@
 // wrappers and the real core library.
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "app/DisplayRef.h"
@@ -155,6 +156,67 @@ TEST_F(CoreSettingsFiles, ScreenFileRoundTripUnderAUnicodePath) {
 
   EXPECT_EQ(api.loadSetting(dir.filePath("missing.json")), VANTOR_FILE_OPEN_FAILED);
   EXPECT_EQ(loaded.getDisplayLeft(), 321);  // a failed load changes nothing
+}
+
+// Loading a screen file frees every display; a reference held across the
+// load reaches the loaded displays, never the freed ones.
+TEST_F(CoreSettingsFiles, HeldDisplayRefFollowsALoad) {
+  DisplayRef first;
+  first.setHandle(api.createDisplay());
+  DisplayRef second(1);
+  api.createDisplay();
+  first.setDisplayLeft(321);
+  second.setDisplayLeft(654);
+  const QString path = dir.filePath(QStringLiteral("two.json"));
+  ASSERT_EQ(api.saveSetting(path), 0);
+  first.setDisplayLeft(0);
+  second.setDisplayLeft(0);
+
+  ASSERT_EQ(api.loadSetting(path), 0);
+  ASSERT_NE(api.getDisplay(0), nullptr);
+  EXPECT_EQ(first.displayHandle(), api.getDisplay(0));
+  EXPECT_EQ(second.displayHandle(), api.getDisplay(1));
+  EXPECT_EQ(first.getDisplayLeft(), 321);
+  EXPECT_EQ(second.getDisplayLeft(), 654);
+  second.setDisplayLeft(77);
+  EXPECT_EQ(Vantor_GetDisplayLeft(api.getDisplay(1)), 77);
+}
+
+// Destroying a display closes the gap: a reference to its position names
+// the next display, and one past the end names none until a display is
+// created there.
+TEST_F(CoreSettingsFiles, DisplayRefFollowsItsPosition) {
+  DisplayRef first(0);
+  DisplayRef second(1);
+  EXPECT_EQ(first.displayHandle(), nullptr);
+  DisplayObject* a = api.createDisplay();
+  DisplayObject* b = api.createDisplay();
+  EXPECT_EQ(first.displayHandle(), a);
+  EXPECT_EQ(second.displayHandle(), b);
+  Vantor_SetDisplayTop(b, 40);
+
+  QSignalSpy replaced(&api, &RyxCoreAPI::displaysReplaced);
+  api.destroyDisplay(a);
+  EXPECT_EQ(replaced.count(), 1);
+  EXPECT_EQ(first.displayHandle(), b);
+  EXPECT_EQ(first.getDisplayTop(), 40);
+  EXPECT_EQ(second.displayHandle(), nullptr);
+  EXPECT_EQ(second.getDisplayTop(), 0);
+  DisplayObject* c = api.createDisplay();
+  EXPECT_EQ(replaced.count(), 1);  // a new display frees no handle
+  EXPECT_EQ(second.displayHandle(), c);
+
+  DisplayRef byHandle;
+  byHandle.setHandle(c);
+  EXPECT_EQ(byHandle.index(), 1);
+  byHandle.setHandle(nullptr);
+  EXPECT_EQ(byHandle.index(), -1);
+  EXPECT_EQ(byHandle.displayHandle(), nullptr);
+  // The core reads positions modulo 256: 256 would name display 0.
+  EXPECT_EQ(DisplayRef(256).displayHandle(), nullptr);
+
+  EXPECT_EQ(api.loadSetting(dir.filePath("missing.json")), VANTOR_FILE_OPEN_FAILED);
+  EXPECT_EQ(replaced.count(), 2);
 }
 
 TEST_F(CoreSettingsFiles, DisplayParameterFileRoundTrip) {
