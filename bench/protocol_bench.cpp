@@ -7,13 +7,13 @@
 
 #include "core/base/Clock.h"
 #include "core/base/LibraryState.h"
-#include "vantor/Vantor.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/FrameCrc.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/emulator/EmulatedController.h"
 #include "tests/support/emulator/EmulatorCrc.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "vantor/Vantor.h"
 #include "core/model/DisplayObject.h"
+#include "vantor/Vantor.h"
 
 inline constexpr int kMaxDisplays = 128;
 

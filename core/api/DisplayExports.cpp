@@ -1,7 +1,7 @@
 // Exports of the displays and their card layout.
 #include "core/base/ExportGuard.h"
-#include "vantor/Vantor.h"
 #include "core/model/DisplayList.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The sending-card exports: find the card by id and call one operation.
 #include "core/base/ExportGuard.h"
-#include "vantor/Vantor.h"
 #include "core/cards/SendingCardList.h"
 #include "core/cards/SendingCardTypes.h"
 #include "core/protocol/FixedCommands.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Exports of the screen file and the display-parameter file.
 #include "core/base/ExportGuard.h"
 #include "core/base/TextCodec.h"
-#include "vantor/Vantor.h"
 #include "core/settings/DispParamFile.h"
 #include "core/settings/ScreenFile.h"
+#include "vantor/Vantor.h"
 
 VANTOR_API int Vantor_LoadSetting(CoreContext* ctx, const char16_t* path) {
   if (!ctx || !path) return VANTOR_INVALID_PARAMETER;

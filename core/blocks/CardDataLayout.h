@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "vantor/VantorRecords.h"
 #include "core/engine/ClockParam.h"
+#include "vantor/VantorRecords.h"
 
 class CCardRecASIC;
 class DisplayObject;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "vantor/VantorRecords.h"
 #include "core/engine/GammaTables.h"
+#include "vantor/VantorRecords.h"
 
 // The queries the gamma builder asks, answered by the library's own decoders.
 GammaChipQueries CardGammaQueries();

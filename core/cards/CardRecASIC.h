@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "vantor/VantorRecords.h"
 #include "core/cards/CardRecBase.h"
 #include "core/protocol/FrameLayout.h"
+#include "vantor/VantorRecords.h"
 
 class DisplayObject;
 
@@ -48,7 +48,6 @@ class CCardRecASIC : public CCardRecBase {
   // Where picture line `line` of the card lies in an irregular port layout.
   int MapIrregularLine(const StructDispParam& disp, int line) const;
   int MapIrregularLine(const DisplayObject& display, int line) const;
-
 
   // The output index of a port number from the fixed tables chosen by the
   // work mode, whether uDataType is 0 and nMaxPortCnt; 0 beyond a table.

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
@@ -12,6 +11,7 @@
 #include "core/engine/PortChainLength.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/engine/ShiftChipBitTiming.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "vantor/VantorRecords.h"
 #include "core/engine/BitTiming.h"
 #include "core/engine/ClockParam.h"
+#include "vantor/VantorRecords.h"
 
 // Capacity of the per-sub-frame tables of StructBitTiming.
 inline constexpr int kMaxSubframes = 128;

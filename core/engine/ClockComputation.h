@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "vantor/VantorRecords.h"
 #include "core/engine/ClockParam.h"
+#include "vantor/VantorRecords.h"
 
 inline constexpr int32_t kBaseClockHz = 158333333;
 inline constexpr int kDclkTableSize = 31;

@@ -1,7 +1,7 @@
 #include "core/engine/DisplayLimits.h"
 
-#include "vantor/Vantor.h"
 #include "core/engine/ClockComputation.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

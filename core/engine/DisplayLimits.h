@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "vantor/VantorRecords.h"
 #include "core/engine/BitTimingComputation.h"
+#include "vantor/VantorRecords.h"
 
 // Runs the clock and bit-timing computations on private records. The board
 // and display records receive the writes those computations make. Returns 7

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "vantor/VantorRecords.h"
 #include "core/engine/ClockParam.h"
+#include "vantor/VantorRecords.h"
 
 int16_t ComputePortChainLength(const StructBoardParam& board, const StructClockParam& clk,
                                int portWidth, bool bounded);

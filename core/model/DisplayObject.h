@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "vantor/VantorRecords.h"
 #include "core/cards/CardRecASIC.h"
 #include "core/engine/BitTiming.h"
 #include "core/engine/ClockParam.h"
 #include "core/model/RevDefaults.h"
+#include "vantor/VantorRecords.h"
 
 inline constexpr int kMaxCardsPerRow = 256;
 inline constexpr int kMaxCardRows = 256;

@@ -2,8 +2,8 @@
 
 #include "core/api/CoreContext.h"
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -103,8 +103,8 @@ TEST_F(ContextExports, DataWriteEnablesInTableOrder) {
   Vantor_DataWriteCtrl(ctx, 0, 1, 0, 1, 0, 1, 0, 1, 0);
   const LibrarySettings& s = Settings();
   EXPECT_EQ(std::vector<int>({s.writeCtrlData, s.writeWaveData, s.writeDriverReg, s.writeScanOrder,
-                              s.writeLightOrder, s.writeBufWrite, s.writePsramAddr,
-                              s.writeBitOrder, s.writeGamma}),
+                              s.writeLightOrder, s.writeBufWrite, s.writePsramAddr, s.writeBitOrder,
+                              s.writeGamma}),
             (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1, 0}));
   Vantor_DataWriteCtrl(nullptr, 1, 1, 1, 1, 1, 1, 1, 1, 1);
   EXPECT_EQ(Settings().writeCtrlData, 0);

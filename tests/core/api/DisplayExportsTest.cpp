@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/api/CoreContext.h"
-#include "vantor/Vantor.h"
 #include "core/model/DisplayList.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "tests/support/emulator/EmulatedCoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "vantor/Vantor.h"
 #include "tests/support/CoreTest.h"
 #include "tests/support/emulator/EmulatedController.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/cards/CardTransEasy.h"
 #include "core/cards/CardTransGeneral.h"
 #include "core/cards/SendingCardFactory.h"
@@ -13,6 +12,7 @@
 #include "tests/support/CoreTest.h"
 #include "tests/support/emulator/EmulatedController.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

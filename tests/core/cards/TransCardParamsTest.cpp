@@ -5,7 +5,6 @@
 #include "core/base/DebugLog.h"
 #include "core/base/LibrarySettings.h"
 #include "core/base/TextCodec.h"
-#include "vantor/Vantor.h"
 #include "core/cards/CardTransBase.h"
 #include "core/cards/CardTransEasy.h"
 #include "core/cards/CardTransGeneral.h"
@@ -13,6 +12,7 @@
 #include "tests/support/CoreTest.h"
 #include "tests/support/emulator/EmulatedController.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "core/base/DebugLog.h"
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/cards/CardTransBase.h"
 #include "core/cards/CardTransEasy.h"
 #include "core/cards/SendingCardList.h"
 #include "tests/support/CoreTest.h"
 #include "tests/support/emulator/EmulatedController.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <set>
 #include <vector>
 
-#include "vantor/Vantor.h"
 #include "core/engine/ChipCatalogue.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/engine/ClockComputation.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

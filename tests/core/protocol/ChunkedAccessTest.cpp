@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "vantor/Vantor.h"
 #include "tests/support/emulator/EmulatedCoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

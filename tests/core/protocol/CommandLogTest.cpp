@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/base/TextCodec.h"
-#include "vantor/Vantor.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FixedCommands.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/Transaction.h"
 #include "tests/support/emulator/EmulatedCoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/protocol/Transaction.h"
 #include "tests/support/emulator/EmulatedCoreTest.h"
 #include "tests/support/emulator/EmulatorCrc.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

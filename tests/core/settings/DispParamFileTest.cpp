@@ -10,10 +10,10 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/base/TextCodec.h"
-#include "vantor/Vantor.h"
 #include "core/settings/JsonFile.h"
 #include "core/settings/SettingsJson.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/base/TextCodec.h"
-#include "vantor/Vantor.h"
 #include "core/model/DisplayList.h"
 #include "core/settings/JsonFile.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // library's transport (mode 0: nothing dropped).
 #pragma once
 
-#include "vantor/Vantor.h"
 #include "tests/support/CoreTest.h"
 #include "tests/support/emulator/EmulatedController.h"
+#include "vantor/Vantor.h"
 
 class EmulatedCoreTest : public CoreTest {
  protected:
