@@ -1,5 +1,6 @@
 // The frame CRC: the ordinary CRC-32 of IEEE 802.3 (reflected polynomial
-// 0xEDB88320, initial and final value 0xFFFFFFFF).
+// 0xEDB88320, initial and final value 0xFFFFFFFF), the value zlib's crc32()
+// gives. libdeflate computes it.
 #pragma once
 
 #include <cstddef>
