@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
-#include "tests/support/emulator/EmulatedCoreTest.h"
+#include "tests/support/EmulatedCoreTest.h"
 #include "vantor/Vantor.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/CardRecASIC.h"
 #include "core/model/DisplayObject.h"
-#include "tests/support/emulator/EmulatedCoreTest.h"
+#include "tests/support/EmulatedCoreTest.h"
 
 namespace {
 

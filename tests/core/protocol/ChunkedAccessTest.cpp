@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/emulator/EmulatedCoreTest.h"
+#include "tests/support/EmulatedCoreTest.h"
 #include "vantor/Vantor.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "core/protocol/FixedCommands.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/Transaction.h"
-#include "tests/support/emulator/EmulatedCoreTest.h"
+#include "tests/support/EmulatedCoreTest.h"
 #include "vantor/Vantor.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/protocol/Transaction.h"
-#include "tests/support/emulator/EmulatedCoreTest.h"
+#include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/emulator/EmulatorCrc.h"
 #include "vantor/Vantor.h"
 
