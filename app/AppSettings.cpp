@@ -22,6 +22,20 @@ QPointer<QTranslator> loadTranslator(const QString& dir, const QString& fileName
   return translator;
 }
 
+// The translations beside the executable, as in a build folder, else where an
+// installation puts them: share/pivora/translations next to its bin folder.
+QString translationFolder() {
+  const QDir programDir(QCoreApplication::applicationDirPath());
+  const QString installed =
+      programDir.absoluteFilePath(QStringLiteral("../share/pivora/translations"));
+  for (const QString& dir : {programDir.path(), QDir::cleanPath(installed)}) {
+    for (const char* name : {"lang_zh_CN.qm", "lang_en_US.qm"}) {
+      if (QFileInfo(QDir(dir).filePath(QLatin1String(name))).isFile()) return dir;
+    }
+  }
+  return programDir.path();
+}
+
 AppSettingsData defaultData(int editionCode) {
   AppSettingsData d;
   d.Connection = ConnectionSettings();
@@ -67,7 +81,7 @@ QStringList workModeNames() {
 }
 
 AppSettings& AppSettings::instance() {
-  static AppSettings settings(kBuildEditionCode, QCoreApplication::applicationDirPath());
+  static AppSettings settings(kBuildEditionCode, translationFolder());
   return settings;
 }
 

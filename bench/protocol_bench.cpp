@@ -1,19 +1,21 @@
-// Throughput of the frame path: the CRC, building a full frame, and a chunked
+// Throughput of the frame path: the CRC (the library's, zlib's and the
+// emulated controller's side by side), building a full frame, and a chunked
 // 64 KiB flash write through the in-process emulated controller on a virtual
 // clock (so the protocol waits cost nothing).
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <vector>
 
 #include "core/base/Clock.h"
 #include "core/base/LibraryState.h"
-#include "vantor/Vantor.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/FrameCrc.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/emulator/EmulatedController.h"
 #include "tests/support/emulator/EmulatorCrc.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -30,7 +32,17 @@ void BM_FrameCrc32(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCrc32)->Arg(1276)->Arg(65536);
 
-// The plain one-table CRC (the emulated controller's) as the yardstick.
+// The same CRC as zlib computes it.
+void BM_ZlibCrc32(benchmark::State& state) {
+  const std::vector<uint8_t> data = Data(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(crc32(0, data.data(), static_cast<uInt>(data.size())));
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ZlibCrc32)->Arg(1276)->Arg(65536);
+
+// The plain one-table CRC (the emulated controller's) as the floor.
 void BM_TableCrc32(benchmark::State& state) {
   const std::vector<uint8_t> data = Data(static_cast<size_t>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(emu::Crc32(data.data(), data.size()));

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/base/LibraryState.h"
 #include "core/base/LibrarySettings.h"
+#include "core/base/LibraryState.h"
 #include "core/base/SystemPaths.h"
 #include "core/base/TextCodec.h"
 

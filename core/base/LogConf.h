@@ -8,13 +8,13 @@ inline constexpr const char* kLogConfFileName = "logConf.ini";
 inline constexpr size_t kMaxLogDirLength = 259;
 
 struct LogConf {
-  int revDataToFile = 0;     // [confDataLogCtrl]
-  std::string fileDir;       // [cmdLogCtrl], at most kMaxLogDirLength characters
-  int pktCounter = 1;        // [cmdLogCtrl]
-  int outputTime = 1;        // [cmdLogCtrl]
-  int outputToConsole = 0;   // [cmdLogCtrl]
-  int outputToFile = 0;      // [cmdLogCtrl]
-  int logConsole = 0;        // [otherCtrl]
+  int revDataToFile = 0;    // [confDataLogCtrl]
+  std::string fileDir;      // [cmdLogCtrl], at most kMaxLogDirLength characters
+  int pktCounter = 1;       // [cmdLogCtrl]
+  int outputTime = 1;       // [cmdLogCtrl]
+  int outputToConsole = 0;  // [cmdLogCtrl]
+  int outputToFile = 0;     // [cmdLogCtrl]
+  int logConsole = 0;       // [otherCtrl]
 };
 
 // Reads the file at path; a missing file gives the defaults.

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
-#include "vantor/Vantor.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/Transaction.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

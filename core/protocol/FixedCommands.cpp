@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "core/base/Clock.h"
-#include "vantor/Vantor.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/Transaction.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -1,47 +1,15 @@
 #include "core/protocol/FrameCrc.h"
 
-#include <array>
+#include <libdeflate.h>
 
 #include "core/protocol/ByteWriter.h"
 #include "core/protocol/FrameLayout.h"
 
-namespace {
-
-// Slicing by eight: table k gives the CRC of a byte followed by k zero bytes,
-// so eight input bytes are folded per step with eight look-ups.
-using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
-
-constexpr CrcTables MakeTables() {
-  CrcTables t{};
-  for (uint32_t i = 0; i < 256; ++i) {
-    uint32_t c = i;
-    for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
-    t[0][i] = c;
-  }
-  for (uint32_t i = 0; i < 256; ++i) {
-    for (size_t k = 1; k < 8; ++k) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-  }
-  return t;
-}
-
-constexpr CrcTables kTables = MakeTables();
-
-}  // namespace
-
 uint32_t FrameCrc32Update(uint32_t crc, const uint8_t* bytes, size_t length) {
-  uint32_t c = ~crc;
-  while (length >= 8) {
-    const uint32_t lo =
-        c ^ (static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-             static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
-    c = kTables[7][lo & 0xFF] ^ kTables[6][(lo >> 8) & 0xFF] ^ kTables[5][(lo >> 16) & 0xFF] ^
-        kTables[4][lo >> 24] ^ kTables[3][bytes[4]] ^ kTables[2][bytes[5]] ^ kTables[1][bytes[6]] ^
-        kTables[0][bytes[7]];
-    bytes += 8;
-    length -= 8;
-  }
-  while (length--) c = (c >> 8) ^ kTables[0][(c ^ *bytes++) & 0xFF];
-  return ~c;
+  // libdeflate answers 0 for a null buffer whatever the running value; an
+  // empty continuation must leave the running value as it is.
+  if (length == 0) return crc;
+  return libdeflate_crc32(crc, bytes, length);
 }
 
 uint32_t FrameCrc32(const uint8_t* bytes, size_t length) {

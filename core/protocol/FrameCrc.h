@@ -1,5 +1,6 @@
-// The frame CRC: the ordinary CRC-32 of IEEE 802.3 (reflected polynomial
-// 0xEDB88320, initial and final value 0xFFFFFFFF).
+// The frame CRC is the CRC-32 of Ethernet, the value zlib's crc32() gives:
+// polynomial 0xEDB88320 bit-reversed, register preset to 0xFFFFFFFF and
+// inverted at the end. libdeflate computes it.
 #pragma once
 
 #include <cstddef>

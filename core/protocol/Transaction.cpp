@@ -6,10 +6,10 @@
 #include "core/base/Clock.h"
 #include "core/base/DebugLog.h"
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/protocol/CommandLog.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/FrameCrc.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

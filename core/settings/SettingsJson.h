@@ -9,8 +9,8 @@
 
 #include <json/json.h>
 
-#include "vantor/VantorRecords.h"
 #include "core/model/DisplayObject.h"
+#include "vantor/VantorRecords.h"
 
 struct FileFormatError : std::runtime_error {
   using std::runtime_error::runtime_error;

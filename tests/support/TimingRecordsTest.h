@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "vantor/VantorRecords.h"
 #include "core/engine/BitTiming.h"
 #include "core/engine/BitTimingComputation.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/ClockParam.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/VantorRecords.h"
 
 class TimingRecordsTest : public CoreTest {
  protected:

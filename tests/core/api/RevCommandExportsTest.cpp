@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
-#include "tests/support/emulator/EmulatedCoreTest.h"
+#include "tests/support/EmulatedCoreTest.h"
 #include "vantor/Vantor.h"
 
 namespace {
@@ -13,14 +13,14 @@ class RevCommandExportsTest : public EmulatedCoreTest {
  protected:
   void SetUp() override {
     EmulatedCoreTest::SetUp();
-    card = &device.AddReceivingCard(1, 40, 5, 3);
+    card = &controller.AddReceivingCard(1, 40, 5, 3);
   }
   emu::ReceivingCard* card = nullptr;
 };
 
 TEST_F(RevCommandExportsTest, FlashAndRamRoundTripsWithAcknowledgements) {
   Settings().writeAckEnabled = 1;
-  device.acknowledgeWrites = true;
+  controller.acknowledgeWrites = true;
   std::vector<uint8_t> data(700);
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i ^ 0x5A);
 
@@ -33,7 +33,7 @@ TEST_F(RevCommandExportsTest, FlashAndRamRoundTripsWithAcknowledgements) {
   EXPECT_EQ(back, data);
   EXPECT_EQ(card->flash.Read(0x10000, 700), data);
   // Every write waited for its acknowledgement.
-  for (const auto& f : device.log()) {
+  for (const auto& f : controller.log()) {
     if (!f.frame.read) {
       EXPECT_EQ(f.rxLength, 22);
     }
@@ -48,13 +48,13 @@ TEST_F(RevCommandExportsTest, FlashAndRamRoundTripsWithAcknowledgements) {
 TEST_F(RevCommandExportsTest, ReadsCarryTheReadFlagAndTheCardAddress) {
   uint8_t buf[4];
   ASSERT_EQ(Vantor_RevRamRead(ctx, 1, 40, 5, 0, buf, 4), 0);
-  const auto& f = device.log().back().frame;
+  const auto& f = controller.log().back().frame;
   EXPECT_EQ(f.objectByte, 0x83);
   EXPECT_EQ(f.senderByte, 0x81);  // net port 40: 8 in the high nibble
   EXPECT_EQ(f.screenByte, 0xBF);  // and 2 in bits 6-7; all screens
   EXPECT_EQ(f.cardAddress, 5);
   ASSERT_EQ(Vantor_RevReset(ctx, 1, 40, 3, 5), 0);
-  EXPECT_EQ(device.log().back().frame.objectByte, 0x03);
+  EXPECT_EQ(controller.log().back().frame.objectByte, 0x03);
   EXPECT_EQ(card->resets, 1);
 }
 
@@ -72,11 +72,11 @@ TEST_F(RevCommandExportsTest, PsramAndWaveCodeThroughTheExports) {
   EXPECT_EQ(card->waveCodeEnds, 1);
 
   // The wave-code read walks rows of 64 from column 0x3C0 of row 0.
-  device.ClearLog();
+  controller.ClearLog();
   ASSERT_EQ(Vantor_RevWaveCodeRead(ctx, 1, 40, 5, 1, back.data(), 100), 0);
-  ASSERT_EQ(device.log().size(), 2u);
-  EXPECT_EQ(device.log()[0].frame.FieldU24(0), 0x4003C0u);
-  EXPECT_EQ(device.log()[1].frame.FieldU24(0), 0x4007C0u);
+  ASSERT_EQ(controller.log().size(), 2u);
+  EXPECT_EQ(controller.log()[0].frame.FieldU24(0), 0x4003C0u);
+  EXPECT_EQ(controller.log()[1].frame.FieldU24(0), 0x4007C0u);
 }
 
 TEST_F(RevCommandExportsTest, RevInfoOfBlankAndProgrammedProductBlocks) {
@@ -89,7 +89,7 @@ TEST_F(RevCommandExportsTest, RevInfoOfBlankAndProgrammedProductBlocks) {
   EXPECT_EQ(std::vector<uint8_t>(digits, digits + 6),
             std::vector<uint8_t>({0xA5, 0xA5, 15, 0xA5, 15, 0xA5}));
   EXPECT_EQ(card->addressGenerations, 2);
-  const auto& read = device.log().back().frame;
+  const auto& read = controller.log().back().frame;
   EXPECT_EQ(read.command, 17);
   EXPECT_EQ(read.screen, 63);
   EXPECT_EQ(read.FieldU24(0), 0xA000u);
@@ -108,30 +108,30 @@ TEST_F(RevCommandExportsTest, RevInfoOfBlankAndProgrammedProductBlocks) {
 }
 
 TEST_F(RevCommandExportsTest, AddressGenerationReportsTheSecondBroadcast) {
-  device.InjectFault(emu::Fault::TransportError, 0, 1, 1, 1117);
+  controller.InjectFault(emu::Fault::TransportError, 0, 1, 1, 1117);
   EXPECT_EQ(Vantor_RevAddrGenerate(ctx), 0);
-  device.InjectFault(emu::Fault::TransportError, 1, 1, 1, 1118);
+  controller.InjectFault(emu::Fault::TransportError, 1, 1, 1, 1118);
   EXPECT_EQ(Vantor_RevAddrGenerate(ctx), 1118);
-  const auto& f = device.log().back().frame;
+  const auto& f = controller.log().back().frame;
   EXPECT_EQ(f.objectByte, 0x73);
   EXPECT_EQ(f.senderByte, 0xFF);
 
   char model[32];
-  device.InjectFault(emu::Fault::TransportError, 1, 1, 1, 1118);
+  controller.InjectFault(emu::Fault::TransportError, 1, 1, 1, 1118);
   EXPECT_EQ(Vantor_GetRevInfo(ctx, 1, 40, 5, model, nullptr, nullptr), 1118);
 }
 
 TEST_F(RevCommandExportsTest, PatternFramesGoToTheSocSendingCard) {
   const uint8_t data[5] = {1, 2, 3, 4, 5};
   // The initial mode drops the SoC card's frames.
-  Vantor_SetConfCallback(ctx, &emu::EmulatedController::Transfer, &device, 0x10);
+  Vantor_SetConfCallback(ctx, &emu::EmulatedController::Transfer, &controller, 0x10);
   EXPECT_EQ(Vantor_PatternCmdGenerate(ctx, data, 5), 0);
-  EXPECT_TRUE(device.log().empty());
+  EXPECT_TRUE(controller.log().empty());
 
-  device.Attach(ctx, 0);
+  controller.Attach(ctx, 0);
   EXPECT_EQ(Vantor_PatternCmdGenerate(ctx, data, 5), 0);
-  ASSERT_EQ(device.log().size(), 1u);
-  const auto& f = device.log()[0].frame;
+  ASSERT_EQ(controller.log().size(), 1u);
+  const auto& f = controller.log()[0].frame;
   EXPECT_EQ(f.objectByte, 0x08);
   EXPECT_EQ(f.senderByte, 0x00);
   EXPECT_EQ(f.screenByte, 0x00);
@@ -144,7 +144,7 @@ TEST_F(RevCommandExportsTest, PatternFramesGoToTheSocSendingCard) {
   EXPECT_EQ(Vantor_PatternCmdGenerate(ctx, big.data(), 1260), VANTOR_INVALID_PARAMETER);
   EXPECT_EQ(Vantor_PatternCmdGenerate(ctx, nullptr, 1), VANTOR_INVALID_PARAMETER);
   EXPECT_EQ(Vantor_PatternCmdGenerate(ctx, big.data(), 1259), 0);
-  EXPECT_EQ(device.log().size(), 2u);
+  EXPECT_EQ(controller.log().size(), 2u);
 }
 
 TEST_F(RevCommandExportsTest, NullHandleGives7WithoutSending) {
@@ -155,7 +155,7 @@ TEST_F(RevCommandExportsTest, NullHandleGives7WithoutSending) {
   EXPECT_EQ(Vantor_PatternCmdGenerate(nullptr, buf, 4), VANTOR_INVALID_PARAMETER);
   EXPECT_EQ(Vantor_GetRevInfo(nullptr, 1, 40, 5, nullptr, nullptr, nullptr),
             VANTOR_INVALID_PARAMETER);
-  EXPECT_TRUE(device.log().empty());
+  EXPECT_TRUE(controller.log().empty());
 }
 
 }  // namespace

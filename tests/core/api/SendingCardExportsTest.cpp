@@ -5,19 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/CoreTest.h"
-#include "tests/support/emulator/EmulatedController.h"
+#include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 #include "vantor/Vantor.h"
 
 namespace {
 
-class SendingCardExports : public CoreTest {
+class SendingCardExports : public EmulatedCoreTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    ctx = Vantor_Init();
-    controller.Attach(ctx, 0);
+    EmulatedCoreTest::SetUp();
     easy = &emu::AddEmulatedSendingCard(controller, 0, 16);
     general = &emu::AddEmulatedSendingCard(controller, 1, 1);
     ASSERT_EQ(Vantor_ScanLedSystem(ctx), 2);
@@ -25,8 +22,6 @@ class SendingCardExports : public CoreTest {
     clock.ClearSleeps();
   }
 
-  CoreContext* ctx = nullptr;
-  emu::EmulatedController controller;
   emu::EmulatedSendingCard* easy = nullptr;
   emu::EmulatedSendingCard* general = nullptr;
 };

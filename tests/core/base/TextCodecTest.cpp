@@ -14,9 +14,9 @@ TEST(TextCodec, RoundTripsAcrossThePlanes) {
 
 TEST(TextCodec, MalformedInputBecomesReplacement) {
   EXPECT_FALSE(IsValidUtf8("\xC3"));
-  EXPECT_FALSE(IsValidUtf8("\xC0\x80"));        // overlong
-  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));    // surrogate
-  EXPECT_FALSE(IsValidUtf8("\xB6\xC1\xC8\xA1")); // GB18030 bytes
+  EXPECT_FALSE(IsValidUtf8("\xC0\x80"));          // overlong
+  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // surrogate
+  EXPECT_FALSE(IsValidUtf8("\xB6\xC1\xC8\xA1"));  // GB18030 bytes
   EXPECT_TRUE(IsValidUtf8("plain"));
   EXPECT_EQ(Utf8ToUtf16("\xC3"), std::u16string(1, 0xFFFD));
   EXPECT_EQ(Utf16ToUtf8(std::u16string(1, 0xD800)), "\xEF\xBF\xBD");

@@ -6,7 +6,7 @@
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/CardRecASIC.h"
 #include "core/model/DisplayObject.h"
-#include "tests/support/emulator/EmulatedCoreTest.h"
+#include "tests/support/EmulatedCoreTest.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ class CardTransfers : public EmulatedCoreTest {
  protected:
   void SetUp() override {
     EmulatedCoreTest::SetUp();
-    target = &device.AddReceivingCard(0, 1, 5, 2);
-    bystander = &device.AddReceivingCard(0, 1, 6, 2);
+    target = &controller.AddReceivingCard(0, 1, 5, 2);
+    bystander = &controller.AddReceivingCard(0, 1, 6, 2);
     display = Vantor_CreateDisplay(ctx);
     Vantor_SetRevNumV(display, 1);
     Vantor_SetRevNumH(display, 1);
@@ -54,7 +54,7 @@ TEST_F(CardTransfers, BlankProductBlockNamesTheDefaultModel) {
 }
 
 TEST_F(CardTransfers, FailedProductReadLeavesOutputsUntouched) {
-  device.InjectFault(emu::Fault::NoAnswer, 0, 2);  // the request and its one retry
+  controller.InjectFault(emu::Fault::NoAnswer, 0, 2);  // the request and its one retry
   char model[4] = "abc";
   int high = 42;
   EXPECT_NE(card->ReadProductInfo(model, &high, nullptr), 0);

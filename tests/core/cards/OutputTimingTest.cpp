@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "core/cards/OutputTiming.h"
+#include "tests/support/emulator/EmulatorCrc.h"
 
 namespace {
 
@@ -26,7 +28,9 @@ std::vector<uint8_t> FixedBaseBlock() {
   return b;
 }
 
-void PutDescriptor(std::vector<uint8_t>& b, std::initializer_list<uint8_t> dtd) {
+using Descriptor = std::array<uint8_t, 18>;
+
+void PutDescriptor(std::vector<uint8_t>& b, const Descriptor& dtd) {
   std::copy(dtd.begin(), dtd.end(), b.begin() + 54);
 }
 
@@ -39,13 +43,20 @@ void SetChecksum(std::vector<uint8_t>& b) {
 // The CRC-32 of a message followed by its own CRC (low byte first) is this
 // constant residue, whatever the message.
 constexpr uint32_t kCrc32Residue = 0x2144DF1C;
-uint32_t Crc32(const uint8_t* data, size_t n) {
-  uint32_t crc = 0xFFFFFFFF;
-  for (size_t i = 0; i < n; ++i) {
-    crc ^= data[i];
-    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
-  }
-  return ~crc;
+uint32_t Crc32(const uint8_t* data, size_t n) { return emu::Crc32(data, n); }
+
+// A block whose every byte is a sentinel, so that a byte the builder leaves
+// unwritten shows as 0xA5 instead of passing for a zero it was meant to write.
+using TimingBlock = std::array<uint8_t, kTimingBlockSize>;
+constexpr uint8_t kSentinel = 0xA5;
+TimingBlock SentinelBlock() {
+  TimingBlock b;
+  b.fill(kSentinel);
+  return b;
+}
+
+std::vector<uint8_t> Bytes(const TimingBlock& b, int from, int to) {
+  return std::vector<uint8_t>(b.begin() + from, b.begin() + to);
 }
 
 std::vector<uint8_t> Utf16Text(const char* text) {
@@ -55,7 +66,8 @@ std::vector<uint8_t> Utf16Text(const char* text) {
 }
 
 TEST(OutputTimingBlock, TableForm1920x1080At60) {
-  uint8_t block[kTimingBlockSize];
+  TimingBlock filled = SentinelBlock();
+  uint8_t* block = filled.data();
   ASSERT_TRUE(BuildTimingBlock60(1920, 1080, block, false));
 
   EXPECT_EQ(std::vector<uint8_t>(block, block + 32), Utf16Text("1920*1080"));
@@ -72,18 +84,24 @@ TEST(OutputTimingBlock, TableForm1920x1080At60) {
 }
 
 TEST(OutputTimingBlock, TableFormCoversOnlyTheListedSizes) {
-  uint8_t block[kTimingBlockSize];
+  TimingBlock filled = SentinelBlock();
+  uint8_t* block = filled.data();
   ASSERT_TRUE(BuildTimingBlock60(1024, 768, block, false));
   // (1184 x 803 x 60) / 10000 = 5704 = 0x1648.
   EXPECT_EQ(block[32 + 54], 0x48);
   EXPECT_EQ(block[32 + 55], 0x16);
   EXPECT_EQ(block[32 + 60], 35);
+
+  // A size outside the table leaves the block as it was.
+  filled = SentinelBlock();
   EXPECT_FALSE(BuildTimingBlock60(1000, 500, block, false));
   EXPECT_FALSE(BuildTimingBlock60(1920, 1081, block, false));
+  EXPECT_EQ(filled, SentinelBlock());
 }
 
 TEST(OutputTimingBlock, ComputedForm1024x768At50) {
-  uint8_t block[kTimingBlockSize];
+  TimingBlock filled = SentinelBlock();
+  uint8_t* block = filled.data();
   BuildTimingBlock(1024, 768, 50, block, false);
   EXPECT_EQ(std::vector<uint8_t>(block, block + 32), Utf16Text("1024*768"));
   // t = (20000 - 460) / 768 = 25.44 us, V = ceiling(460 / t) = 19; pixel
@@ -97,7 +115,8 @@ TEST(OutputTimingBlock, ComputedForm1024x768At50) {
 }
 
 TEST(OutputTimingBlock, ExtensionForTheCeaModel) {
-  uint8_t block[kTimingBlockSize];
+  TimingBlock filled = SentinelBlock();
+  uint8_t* block = filled.data();
   ASSERT_TRUE(BuildTimingBlock60(1920, 1080, block, true));
   EXPECT_EQ(block[32 + 126], 1);
   unsigned sum = 0;
@@ -114,18 +133,47 @@ TEST(OutputTimingBlock, ExtensionForTheCeaModel) {
   EXPECT_EQ(Crc32(block, kTimingBlockSize), kCrc32Residue);
 }
 
-TEST(OutputTimingBlock, SameInputSameBlockAndWideSizesKeepTwelveBits) {
-  uint8_t a[kTimingBlockSize], b[kTimingBlockSize];
-  BuildTimingBlock(1000, 500, 60, a, false);
-  BuildTimingBlock(1000, 500, 60, b, false);
-  EXPECT_EQ(std::vector<uint8_t>(a, a + kTimingBlockSize),
-            std::vector<uint8_t>(b, b + kTimingBlockSize));
-  BuildTimingBlock(1000, 501, 60, b, false);
-  EXPECT_NE(a[32 + 127], b[32 + 127]);
+// Every byte of the computed form, from a block full of the sentinel: the
+// text's unused characters and the absent extension are zeros, the CRC
+// covers them, and sizes wider than twelve bits keep only their low twelve.
+TEST(OutputTimingBlock, ComputedFormWritesEveryByteAndWideSizesKeepTwelveBits) {
+  // t = (16666.67 - 460) / 500 = 32.41 us, V = ceiling(460 / t) = 15;
+  // pixel clock (515 x 60 x 1160) / 10000 = 3584.4 -> 3584 = 0x0E00.
+  constexpr Descriptor k1000x500 = {0x00, 0x0E, 0xE8, 0xA0, 0x30, 0xF4, 0x0F, 0x10, 0x30,
+                                    0x20, 0x3A, 0x00, 0xCB, 0x28, 0x11, 0x00, 0x00, 0x1E};
+  // One line more: V = 15 still, clock (516 x 60 x 1160) / 10000 = 3591.
+  constexpr Descriptor k1000x501 = {0x07, 0x0E, 0xE8, 0xA0, 0x30, 0xF5, 0x0F, 0x10, 0x30,
+                                    0x20, 0x3A, 0x00, 0xCB, 0x28, 0x11, 0x00, 0x00, 0x1E};
+  // 4097 = 0x1001 keeps 0x001; V = ceiling(460 / 162.07) = 3; clock
+  // (103 x 60 x 4257) / 10000 = 2630.8 -> 2630 = 0x0A46.
+  constexpr Descriptor k4097x100 = {0x46, 0x0A, 0x01, 0xA0, 0x00, 0x64, 0x03, 0x00, 0x30,
+                                    0x20, 0x3A, 0x00, 0xCB, 0x28, 0x11, 0x00, 0x00, 0x1E};
+  const struct {
+    int width, height;
+    const char* text;
+    const Descriptor& descriptor;
+  } cases[] = {
+      {1000, 500, "1000*500", k1000x500},
+      {1000, 501, "1000*501", k1000x501},
+      {4097, 100, "4097*100", k4097x100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TimingBlock block = SentinelBlock();
+    BuildTimingBlock(c.width, c.height, 60, block.data(), false);
 
-  BuildTimingBlock(4097, 100, 60, a, false);
-  EXPECT_EQ(a[32 + 56], 0x01);
-  EXPECT_EQ(a[32 + 58] >> 4, 0);
+    EXPECT_EQ(Bytes(block, 0, 32), Utf16Text(c.text));
+    std::vector<uint8_t> base = FixedBaseBlock();
+    PutDescriptor(base, c.descriptor);
+    SetChecksum(base);
+    EXPECT_EQ(Bytes(block, 32, 160), base);
+    EXPECT_EQ(Bytes(block, 160, 288), std::vector<uint8_t>(128, 0));
+    const uint32_t crc = Crc32(block.data(), 288);
+    const std::vector<uint8_t> crcBytes = {
+        static_cast<uint8_t>(crc), static_cast<uint8_t>(crc >> 8), static_cast<uint8_t>(crc >> 16),
+        static_cast<uint8_t>(crc >> 24)};
+    EXPECT_EQ(Bytes(block, 288, 292), crcBytes);
+  }
 }
 
 }  // namespace

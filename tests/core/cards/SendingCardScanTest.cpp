@@ -11,14 +11,13 @@
 #include "core/cards/SendingCardFactory.h"
 #include "core/cards/SendingCardList.h"
 #include "core/protocol/FrameLayout.h"
-#include "tests/support/CoreTest.h"
-#include "tests/support/emulator/EmulatedController.h"
+#include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 #include "vantor/Vantor.h"
 
 namespace {
 
-constexpr uint8_t kProductInfo = 2;
+using emu::kProductInfo;
 
 // A card of a class the library has no code for yet, standing in for it
 // so that the scan's handling of such classes can be seen.
@@ -47,13 +46,9 @@ std::unique_ptr<CCardTransBase> MakeFailingInit(int32_t type, uint8_t id) {
   return std::make_unique<FailingInitCard>(type, id);
 }
 
-class SendingCardScan : public CoreTest {
+class SendingCardScan : public EmulatedCoreTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ctx = Vantor_Init();
-    controller.Attach(ctx, 0x10);
-  }
+  SendingCardScan() : EmulatedCoreTest(0x10) {}
 
   // The product-information requests, by object byte and sender byte.
   std::vector<std::pair<uint8_t, uint8_t>> Probes() const {
@@ -74,9 +69,6 @@ class SendingCardScan : public CoreTest {
     for (const auto& p : Probes()) n += (p.second & 0x0F) == id;
     return n;
   }
-
-  CoreContext* ctx = nullptr;
-  emu::EmulatedController controller;
 };
 
 TEST_F(SendingCardScan, NoCardCostsSixRequestsAndTheWait) {

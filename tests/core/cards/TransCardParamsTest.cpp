@@ -9,18 +9,17 @@
 #include "core/cards/CardTransEasy.h"
 #include "core/cards/CardTransGeneral.h"
 #include "core/cards/GeneralReceiverScripts.h"
-#include "tests/support/CoreTest.h"
-#include "tests/support/emulator/EmulatedController.h"
+#include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 #include "vantor/Vantor.h"
 
 namespace {
 
-constexpr uint8_t kRamWrite = 7;
-constexpr uint8_t kFlashWrite = 12;
-constexpr uint8_t kEraseSector = 14;
-constexpr uint8_t kProtectOn = 15;
-constexpr uint8_t kProtectOff = 16;
+using emu::kEraseSector;
+using emu::kFlashWrite;
+using emu::kProtectOff;
+using emu::kProtectOn;
+using emu::kRamWrite;
 constexpr PortArea kNoCards{0xFFFF, 0xFFFF, 0, 0};
 
 uint32_t U16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
@@ -52,14 +51,8 @@ struct TwoPortLayout {
   int count() const { return static_cast<int>(lines.size()); }
 };
 
-class TransCardParams : public CoreTest {
+class TransCardParams : public EmulatedCoreTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ctx = Vantor_Init();
-    controller.Attach(ctx, 0);
-  }
-
   std::vector<std::pair<int, uint32_t>> CommandsAndAddresses() const {
     std::vector<std::pair<int, uint32_t>> out;
     for (const emu::LoggedFrame& f : controller.log()) {
@@ -71,9 +64,6 @@ class TransCardParams : public CoreTest {
     }
     return out;
   }
-
-  CoreContext* ctx = nullptr;
-  emu::EmulatedController controller;
 };
 
 // The Easy block of the two-port layout, derived by hand: bounds 0, 0,

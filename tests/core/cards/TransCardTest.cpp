@@ -9,15 +9,14 @@
 #include "core/cards/CardTransBase.h"
 #include "core/cards/CardTransEasy.h"
 #include "core/cards/SendingCardList.h"
-#include "tests/support/CoreTest.h"
-#include "tests/support/emulator/EmulatedController.h"
+#include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 #include "vantor/Vantor.h"
 
 namespace {
 
-constexpr uint8_t kRamWrite = 7;
-constexpr uint8_t kProductInfo = 2;
+using emu::kProductInfo;
+using emu::kRamWrite;
 
 std::vector<uint8_t> Utf16(std::initializer_list<const char*> strings) {
   std::vector<uint8_t> out(32, 0);
@@ -29,20 +28,11 @@ std::vector<uint8_t> Utf16(std::initializer_list<const char*> strings) {
   return out;
 }
 
-class TransCard : public CoreTest {
+class TransCard : public EmulatedCoreTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ctx = Vantor_Init();
-    controller.Attach(ctx, 0);
-  }
-
   emu::EmulatedSendingCard& Device(int type, int index = 0) {
     return emu::AddEmulatedSendingCard(controller, index, type);
   }
-
-  CoreContext* ctx = nullptr;
-  emu::EmulatedController controller;
 };
 
 // ---- Init ----

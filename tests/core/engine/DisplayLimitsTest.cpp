@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "vantor/Vantor.h"
 #include "core/engine/ChipCatalogue.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

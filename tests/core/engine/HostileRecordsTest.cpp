@@ -10,11 +10,11 @@
 #include <random>
 #include <vector>
 
-#include "vantor/Vantor.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/RegisterDecoders.h"
 #include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

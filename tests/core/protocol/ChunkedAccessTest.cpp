@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/EmulatedCoreTest.h"
 #include "vantor/Vantor.h"
-#include "tests/support/emulator/EmulatedCoreTest.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class ChunkedAccessTest : public EmulatedCoreTest {
  protected:
   void SetUp() override {
     EmulatedCoreTest::SetUp();
-    card = &device.AddReceivingCard(0, 1, 2);
+    card = &controller.AddReceivingCard(0, 1, 2);
     card->flash.SetWriteProtected(false);
   }
   emu::ReceivingCard* card = nullptr;
@@ -44,7 +44,7 @@ TEST_F(ChunkedAccessTest, FlashWriteSendsFullZeroFilledChunks) {
   ChunkLog chunks;
   ASSERT_EQ(WriteFlash(CardAddress(), 0x2000, data.data(), 300, &ChunkLog::Record, &chunks), 0);
 
-  const auto frames = Sent(12);
+  const auto frames = Sent(emu::kFlashWrite);
   ASSERT_EQ(frames.size(), 2u);
   const std::vector<uint8_t>& second = frames[1]->frame.bytes;
   ASSERT_EQ(frames[0]->frame.bytes.size(), 280u);
@@ -69,7 +69,7 @@ TEST_F(ChunkedAccessTest, SendingCardMcuTakesKilobyteFlashChunks) {
   const std::vector<uint8_t> data = Pattern(1500);
   const FrameAddress mcu = FrameAddress::Make(0x02, 0x00, 0x00, 0x00);
   ASSERT_EQ(WriteFlash(mcu, 0, data.data(), 1500, nullptr, nullptr), 0);
-  const auto frames = Sent(12);
+  const auto frames = Sent(emu::kFlashWrite);
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0]->frame.bytes.size(), 1048u);
   EXPECT_EQ(frames[1]->frame.lengthField, 1027);
@@ -77,13 +77,13 @@ TEST_F(ChunkedAccessTest, SendingCardMcuTakesKilobyteFlashChunks) {
 }
 
 TEST_F(ChunkedAccessTest, FlashWriteStopsAtTheFailingChunkAndTellsTheCallback) {
-  device.InjectFault(emu::Fault::TransportError, 1, 1, 12, 1119);
+  controller.InjectFault(emu::Fault::TransportError, 1, 1, emu::kFlashWrite, 1119);
   ChunkLog chunks;
   const std::vector<uint8_t> data = Pattern(600);
   EXPECT_EQ(WriteFlash(CardAddress(), 0, data.data(), 600, &ChunkLog::Record, &chunks), 1119);
   EXPECT_EQ(chunks.calls, (std::vector<std::pair<int, int>>{{0, 256}, {1119, 256}}));
-  ASSERT_EQ(Sent(12).size(), 2u);
-  EXPECT_EQ(Sent(12)[1]->result, 1119);
+  ASSERT_EQ(Sent(emu::kFlashWrite).size(), 2u);
+  EXPECT_EQ(Sent(emu::kFlashWrite)[1]->result, 1119);
   EXPECT_EQ(card->flash.Read(0, 1)[0], data[0]);
   EXPECT_EQ(card->flash.Read(256, 1)[0], 0xFF);  // the failed chunk never reached the card
 }
@@ -94,7 +94,7 @@ TEST_F(ChunkedAccessTest, RamReadAsksInChunksOfTheObject) {
   std::vector<uint8_t> out(300);
   ASSERT_EQ(ReadRam(CardAddress(true), 0x0100, out.data(), 300), 0);
   EXPECT_EQ(out, data);
-  const auto frames = Sent(8);
+  const auto frames = Sent(emu::kRamRead);
   ASSERT_EQ(frames.size(), 3u);
   const int sizes[] = {128, 128, 44};
   const uint32_t addresses[] = {0x100, 0x180, 0x200};
@@ -112,7 +112,7 @@ TEST_F(ChunkedAccessTest, RamWriteLandsInCardRam) {
   const std::vector<uint8_t> data = Pattern(300, 3);
   ASSERT_EQ(WriteRam(CardAddress(), 0x0400, data.data(), 300), 0);
   EXPECT_EQ(card->ram.Read(0x0400, 300), data);
-  const auto frames = Sent(7);
+  const auto frames = Sent(emu::kRamWrite);
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0]->frame.lengthField, 258);
   EXPECT_EQ(frames[1]->frame.lengthField, 46);
@@ -125,17 +125,17 @@ TEST_F(ChunkedAccessTest, RamWriteLandsInCardRam) {
 TEST_F(ChunkedAccessTest, FlashReadRetriesEachChunkOnce) {
   const std::vector<uint8_t> data = Pattern(200);
   card->flash.raw().Write(0x3000, data);
-  device.InjectFault(emu::Fault::BadCrc, 0, 1, 17);
+  controller.InjectFault(emu::Fault::BadCrc, 0, 1, emu::kFlashRead);
   std::vector<uint8_t> out(200);
   ASSERT_EQ(ReadFlash(CardAddress(true), 0x3000, out.data(), 200), 0);
   EXPECT_EQ(out, data);
-  EXPECT_EQ(Sent(17).size(), 3u);  // 128 twice, then 72
+  EXPECT_EQ(Sent(emu::kFlashRead).size(), 3u);  // 128 twice, then 72
 
-  device.ClearLog();
-  device.InjectFault(emu::Fault::NoAnswer, 1, 2, 17);
+  controller.ClearLog();
+  controller.InjectFault(emu::Fault::NoAnswer, 1, 2, emu::kFlashRead);
   EXPECT_EQ(ReadFlash(CardAddress(true), 0x3000, out.data(), 200),
             emu::EmulatedController::kNoAnswerCode);
-  EXPECT_EQ(Sent(17).size(), 3u);  // the second chunk failed twice
+  EXPECT_EQ(Sent(emu::kFlashRead).size(), 3u);  // the second chunk failed twice
 }
 
 TEST_F(ChunkedAccessTest, PsramWriteCutsRowsAndPieces) {
@@ -161,14 +161,14 @@ TEST_F(ChunkedAccessTest, PsramWriteCutsRowsAndPieces) {
       {"bank masked with 3", 6, 0, 0, 10, 1, 10, {0x800000}, {10}, {10}},
   };
   for (const auto& c : cases) {
-    device.ClearLog();
+    controller.ClearLog();
     ChunkLog rows;
     const std::vector<uint8_t> data = Pattern(static_cast<size_t>(c.length));
     ASSERT_EQ(WritePsram(CardAddress(), c.bank, c.row, c.column, data.data(), c.length, c.divisor,
                          c.rowLength, &ChunkLog::Record, &rows),
               0)
         << c.name;
-    const auto frames = Sent(10);
+    const auto frames = Sent(emu::kPsramWrite);
     ASSERT_EQ(frames.size(), c.addresses.size()) << c.name;
     for (size_t i = 0; i < frames.size(); ++i) {
       EXPECT_EQ(frames[i]->frame.FieldU24(0), c.addresses[i]) << c.name << " " << i;
@@ -196,7 +196,7 @@ TEST_F(ChunkedAccessTest, PsramReadAsksWholePiecesAndMasksTheBankWithOne) {
   std::vector<uint8_t> expected = row0;
   expected.insert(expected.end(), row1.begin(), row1.end());
   EXPECT_EQ(out, expected);
-  const auto frames = Sent(23);
+  const auto frames = Sent(emu::kPsramRead);
   ASSERT_EQ(frames.size(), 3u);
   const uint32_t addresses[] = {base + 4, base + 68, base + 1028};
   for (size_t i = 0; i < 3; ++i) {
@@ -211,7 +211,7 @@ TEST_F(ChunkedAccessTest, WaveCodeAndDriverRegisterAreas) {
   const std::vector<uint8_t> wave = Pattern(300);
   ASSERT_EQ(WriteWaveCodeData(CardAddress(), 0, wave.data(), 300, &ChunkLog::Record, &chunks), 0);
   ASSERT_EQ(WriteWaveCodeData(CardAddress(), 1, wave.data(), 10, nullptr, nullptr), 0);
-  auto frames = Sent(10);
+  auto frames = Sent(emu::kPsramWrite);
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[0]->frame.FieldU24(0), 0x3C0u);
   EXPECT_EQ(frames[1]->frame.FieldU24(0), 0x13C0u);
@@ -221,10 +221,10 @@ TEST_F(ChunkedAccessTest, WaveCodeAndDriverRegisterAreas) {
   EXPECT_EQ(card->psram.Read(0x13C0, 44), std::vector<uint8_t>(wave.begin() + 256, wave.end()));
   EXPECT_EQ(card->psram.Read(0x13C0 + 44, 212), std::vector<uint8_t>(212, 0));
 
-  device.ClearLog();
+  controller.ClearLog();
   const std::vector<uint8_t> regs = Pattern(100);
   ASSERT_EQ(WriteDriverRegFrames(CardAddress(), 1, regs.data(), 100), 0);
-  frames = Sent(10);
+  frames = Sent(emu::kPsramWrite);
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0]->frame.FieldU24(0), 0x5E03C0u);
   EXPECT_EQ(frames[1]->frame.FieldU24(0), 0x5E07C0u);
@@ -256,7 +256,7 @@ TEST_F(ChunkedAccessTest, RefusesWhatCannotBeSentAndSendsNothingForNothing) {
       {"negative wave length", WriteWaveCodeData(a, 0, buf, -1, nullptr, nullptr)},
   };
   for (const auto& c : cases) EXPECT_EQ(c.result, VANTOR_INVALID_PARAMETER) << c.name;
-  EXPECT_TRUE(device.log().empty());
+  EXPECT_TRUE(controller.log().empty());
   // The last byte of each space is still in reach.
   EXPECT_EQ(WriteRam(a, 0xFFF0, buf, 16), 0);
   EXPECT_EQ(card->ram.Read(0xFFF0, 1)[0], 0);

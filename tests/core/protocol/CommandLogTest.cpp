@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/base/TextCodec.h"
-#include "vantor/Vantor.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FixedCommands.h"
 #include "core/protocol/Frame.h"
 #include "core/protocol/Transaction.h"
-#include "tests/support/emulator/EmulatedCoreTest.h"
+#include "tests/support/EmulatedCoreTest.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ class CommandLogTest : public EmulatedCoreTest {
  protected:
   void SetUp() override {
     EmulatedCoreTest::SetUp();
-    device.AddReceivingCard(0, 0, 0);
+    controller.AddReceivingCard(0, 0, 0);
     folder = temp.Path() + "/cmdlog";
     logFile = folder + "/" + TodaysLogName();
   }
@@ -222,11 +222,11 @@ TEST_F(CommandLogTest, TimeInTheCounterLineAndConsoleOutput) {
 
 TEST_F(CommandLogTest, OnlyGoodExchangesAreLoggedAndReconfigurationEmptiesTheDay) {
   ConfigureFile();
-  device.InjectFault(emu::Fault::TransportError);
+  controller.InjectFault(emu::Fault::TransportError);
   EXPECT_NE(SendResetCommand(FrameAddress{}), 0);
   EXPECT_EQ(TempDir::Read(logFile), "");
 
-  device.InjectFault(emu::Fault::BadCrc);
+  controller.InjectFault(emu::Fault::BadCrc);
   uint8_t buf[4];
   FrameAddress a;
   FillFrameAddress(a, 0, 0, 0, 255, true, AddressMode::OneCard);

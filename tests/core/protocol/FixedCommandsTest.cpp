@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/protocol/Transaction.h"
-#include "tests/support/emulator/EmulatedCoreTest.h"
+#include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/emulator/EmulatorCrc.h"
+#include "vantor/Vantor.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ class FixedCommandsTest : public EmulatedCoreTest {
  protected:
   void SetUp() override {
     EmulatedCoreTest::SetUp();
-    c0 = &device.AddReceivingCard(0, 0, 0);
-    c1 = &device.AddReceivingCard(0, 0, 1);
+    c0 = &controller.AddReceivingCard(0, 0, 0);
+    c1 = &controller.AddReceivingCard(0, 0, 1);
   }
   emu::ReceivingCard* c0 = nullptr;
   emu::ReceivingCard* c1 = nullptr;
@@ -39,11 +39,11 @@ TEST_F(FixedCommandsTest, FlashEraseKindPicksCommandAndWait) {
       {' ', true, 14, 800}, {'B', true, 13, 1600}, {0, true, 13, 1600}, {' ', false, 14, 4}};
   for (const auto& c : cases) {
     clock.ClearSleeps();
-    device.ClearLog();
+    controller.ClearLog();
     ASSERT_EQ(EraseFlash(Card(1), 0x12345, c.kind, c.wait), 0);
-    ASSERT_EQ(device.log().size(), 1u);
-    EXPECT_EQ(device.log()[0].frame.command, c.command);
-    EXPECT_EQ(device.log()[0].frame.FieldU24(0), 0x12345u);
+    ASSERT_EQ(controller.log().size(), 1u);
+    EXPECT_EQ(controller.log()[0].frame.command, c.command);
+    EXPECT_EQ(controller.log()[0].frame.FieldU24(0), 0x12345u);
     EXPECT_EQ(clock.TotalSleptMs(), c.waitedMs) << c.kind;
   }
 }
@@ -66,7 +66,7 @@ TEST_F(FixedCommandsTest, ResetAndAddressGeneration) {
   EXPECT_EQ(SendResetCommand(Card(0)), 0);
   EXPECT_EQ(c0->resets, 1);
   EXPECT_EQ(c1->resets, 0);
-  EXPECT_EQ(device.log()[0].frame.bytes.size(), 22u);
+  EXPECT_EQ(controller.log()[0].frame.bytes.size(), 22u);
 
   // Address generation always goes to all screens and cards of its target.
   FrameAddress a = FrameAddress::Make(kBroadcastObjectByte, 0xFF, 0xC1, 0x01);
@@ -75,26 +75,26 @@ TEST_F(FixedCommandsTest, ResetAndAddressGeneration) {
   EXPECT_EQ(a.cardAddress(), 0xFF);
   EXPECT_EQ(c0->addressGenerations, 1);
   EXPECT_EQ(c1->addressGenerations, 1);
-  EXPECT_EQ(device.log().back().frame.fields, (std::vector<uint8_t>{0, 0}));
+  EXPECT_EQ(controller.log().back().frame.fields, (std::vector<uint8_t>{0, 0}));
 }
 
 TEST_F(FixedCommandsTest, ProductInfoIsAskedTwiceAtMost) {
   c1->productInfo = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-  device.InjectFault(emu::Fault::NoAnswer);
+  controller.InjectFault(emu::Fault::NoAnswer);
   uint8_t out[16] = {};
   ASSERT_EQ(ReadProductInfo(Card(1), out), 0);
   EXPECT_EQ(std::vector<uint8_t>(out, out + 16), c1->productInfo);
-  EXPECT_EQ(device.log().size(), 2u);
-  EXPECT_EQ(device.log()[1].rxLength, 37);
+  EXPECT_EQ(controller.log().size(), 2u);
+  EXPECT_EQ(controller.log()[1].rxLength, 37);
 
-  device.InjectFault(emu::Fault::BadPreamble, 0, 2);
+  controller.InjectFault(emu::Fault::BadPreamble, 0, 2);
   EXPECT_EQ(ReadProductInfo(Card(1), out), VANTOR_COMM_DATA_ERROR);
-  EXPECT_EQ(device.log().size(), 4u);
+  EXPECT_EQ(controller.log().size(), 4u);
 }
 
 TEST_F(FixedCommandsTest, BroadcastControlBlockReachesEveryCardThenWaits) {
-  device.AddReceivingCard(3, 17, 9, 2);
-  for (auto& sc : device.sendingCards()) {
+  controller.AddReceivingCard(3, 17, 9, 2);
+  for (auto& sc : controller.sendingCards()) {
     for (auto& port : sc.ports) {
       for (auto& card : port.chain) card.ram.Fill(0, 19, 0xEE);
     }
@@ -104,14 +104,15 @@ TEST_F(FixedCommandsTest, BroadcastControlBlockReachesEveryCardThenWaits) {
   expected[15] = 0x40;
   expected[16] = 0x7F;
   expected[17] = 0x1F;
-  for (auto* card : {c0, c1, device.FindCard(3, 17, 9)}) EXPECT_EQ(card->ram.Read(0, 19), expected);
-  const auto& f = device.log()[0].frame;
+  for (auto* card : {c0, c1, controller.FindCard(3, 17, 9)})
+    EXPECT_EQ(card->ram.Read(0, 19), expected);
+  const auto& f = controller.log()[0].frame;
   EXPECT_EQ(f.objectByte, 0x73);
   EXPECT_EQ(f.bytes.size(), 42u);
   EXPECT_EQ(clock.TotalSleptMs(), 4u + 100u);
 
   clock.ClearSleeps();
-  device.InjectFault(emu::Fault::TransportError, 0, 1, -1, 1117);
+  controller.InjectFault(emu::Fault::TransportError, 0, 1, -1, 1117);
   EXPECT_EQ(BroadcastCtrlBlock(), 1117);
   EXPECT_EQ(clock.TotalSleptMs(), 4u);  // no 100 ms after a failure
 }
@@ -120,24 +121,24 @@ TEST_F(FixedCommandsTest, SendingCardBlocks) {
   const FrameAddress fpga = FrameAddress::Make(0x01, 0x00, 0x00, 0x00);
   std::vector<uint8_t> block(1259, 0x5A);
   EXPECT_EQ(SendTimingBlock(fpga, block.data(), 1259), 0);
-  EXPECT_EQ(device.log().back().frame.bytes.size(), 1280u);
-  EXPECT_EQ(device.log().back().frame.command, 0x5B);
+  EXPECT_EQ(controller.log().back().frame.bytes.size(), 1280u);
+  EXPECT_EQ(controller.log().back().frame.command, 0x5B);
   EXPECT_EQ(SendExtConfig(fpga, block.data(), 7), 0);
-  EXPECT_EQ(device.log().back().frame.command, 0x71);
-  EXPECT_EQ(device.log().back().frame.lengthField, 7);
+  EXPECT_EQ(controller.log().back().frame.command, 0x71);
+  EXPECT_EQ(controller.log().back().frame.lengthField, 7);
   const uint8_t window[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
   EXPECT_EQ(SendOutputWindow(fpga, window), 0);
-  EXPECT_EQ(device.log().back().frame.fields, std::vector<uint8_t>(window, window + 16));
+  EXPECT_EQ(controller.log().back().frame.fields, std::vector<uint8_t>(window, window + 16));
   EXPECT_EQ(SendUpgradeControl(fpga, 0xA5), 0);
-  EXPECT_EQ(device.log().back().frame.bytes.size(), 22u);
-  EXPECT_EQ(device.log().back().frame.fields, (std::vector<uint8_t>{0xA5}));
+  EXPECT_EQ(controller.log().back().frame.bytes.size(), 22u);
+  EXPECT_EQ(controller.log().back().frame.fields, (std::vector<uint8_t>{0xA5}));
 
-  const size_t sent = device.log().size();
+  const size_t sent = controller.log().size();
   block.push_back(0);
   EXPECT_EQ(SendTimingBlock(fpga, block.data(), 1260), VANTOR_INVALID_PARAMETER);
   EXPECT_EQ(SendExtConfig(fpga, block.data(), -1), VANTOR_INVALID_PARAMETER);
   EXPECT_EQ(SendExtConfig(fpga, nullptr, 3), VANTOR_INVALID_PARAMETER);
-  EXPECT_EQ(device.log().size(), sent);
+  EXPECT_EQ(controller.log().size(), sent);
 }
 
 TEST_F(FixedCommandsTest, CollectingBuildersBuildWithoutSending) {
@@ -164,7 +165,7 @@ TEST_F(FixedCommandsTest, CollectingBuildersBuildWithoutSending) {
   EXPECT_EQ(out[17], 0x34);
   EXPECT_EQ(out[18], 0x12);
   EXPECT_EQ(out[19 + 255], 255);
-  EXPECT_TRUE(device.log().empty());
+  EXPECT_TRUE(controller.log().empty());
 
   // A collected frame is a valid frame to the device.
   EXPECT_EQ(TransactFrame(Card(1), out, kRamWriteFrameLength, nullptr, 0, 0), 0);

@@ -6,20 +6,11 @@
 #include "core/protocol/FrameCrc.h"
 #include "core/protocol/FrameLayout.h"
 #include "core/protocol/SendingCardLookup.h"
+#include "tests/support/emulator/EmulatorCrc.h"
 
 namespace {
 
 std::vector<uint8_t> Bytes(const Frame& f) { return {f.data(), f.data() + f.size()}; }
-
-// Bit-at-a-time CRC-32 straight from the polynomial, to hold the fast one to.
-uint32_t ReferenceCrc(const uint8_t* p, size_t n) {
-  uint32_t c = 0xFFFFFFFF;
-  for (size_t i = 0; i < n; ++i) {
-    c ^= p[i];
-    for (int b = 0; b < 8; ++b) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
-  }
-  return ~c;
-}
 
 TEST(FrameCrc, StandardCheckValueAndEveryAlignment) {
   const uint8_t check[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
@@ -30,7 +21,7 @@ TEST(FrameCrc, StandardCheckValueAndEveryAlignment) {
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 37 + 11);
   for (size_t start = 0; start < 9; ++start) {
     for (size_t n : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 255u, 291u}) {
-      EXPECT_EQ(FrameCrc32(data.data() + start, n), ReferenceCrc(data.data() + start, n))
+      EXPECT_EQ(FrameCrc32(data.data() + start, n), emu::Crc32(data.data() + start, n))
           << start << "+" << n;
     }
   }

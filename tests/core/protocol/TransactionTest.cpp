@@ -9,11 +9,11 @@
 #include "core/api/CoreContext.h"
 #include "core/base/DebugLog.h"
 #include "core/base/LibrarySettings.h"
-#include "vantor/Vantor.h"
 #include "core/protocol/CommandLog.h"
 #include "core/protocol/Frame.h"
 #include "tests/support/CoreTest.h"
 #include "tests/support/emulator/EmulatorCrc.h"
+#include "vantor/Vantor.h"
 
 namespace {
 

@@ -4,30 +4,12 @@
 
 #include <cstring>
 
+#include "tests/support/emulator/EmulatorCommands.h"
 #include "tests/support/emulator/EmulatorCrc.h"
 
 namespace emu {
 
 namespace {
-
-// Command codes as the cards know them.
-enum : uint8_t {
-  kReset = 0,
-  kGenAddr = 1,
-  kProductInfo = 2,
-  kRamWrite = 7,
-  kRamRead = 8,
-  kPsramWrite = 10,
-  kFlashWrite = 12,
-  kEraseBlock = 13,
-  kEraseSector = 14,
-  kProtectOn = 15,
-  kProtectOff = 16,
-  kFlashRead = 17,
-  kWaveCodeEnd = 21,
-  kPsramRead = 23,
-  kUpgradeControl = 0x5D,
-};
 
 // Bytes a command carries after the head, given its length field: two
 // commands carry one byte more than they say.

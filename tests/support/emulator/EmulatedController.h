@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "vantor/Vantor.h"
 #include "tests/support/emulator/EmulatedMemory.h"
+#include "vantor/Vantor.h"
 
 namespace emu {
 

@@ -3,25 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "tests/support/emulator/EmulatorCommands.h"
+
 namespace emu {
 
 namespace {
-
-enum : uint8_t {
-  kReset = 0,
-  kProductInfo = 2,
-  kRamWrite = 7,
-  kRamRead = 8,
-  kFlashWrite = 12,
-  kEraseBlock = 13,
-  kEraseSector = 14,
-  kProtectOn = 15,
-  kProtectOff = 16,
-  kFlashRead = 17,
-  kTimingBlock = 0x5B,
-  kResolutionRead = 0x5C,
-  kUpgradeControl = 0x5D,
-};
 
 struct TypeModel {
   int type;
