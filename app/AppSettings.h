@@ -54,7 +54,8 @@ QStringList workModeNames();
 class AppSettings {
  public:
   // The process-wide settings, built with the program's edition and the
-  // translations beside the executable.
+  // translations beside the executable (a build folder) or in the installed
+  // share/pivora/translations.
   static AppSettings& instance();
 
   // translationDir holds "lang_zh_CN.qm" and "lang_en_US.qm".

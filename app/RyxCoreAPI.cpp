@@ -246,7 +246,7 @@ int RyxCoreAPI::revFlashProtectOn(int sendingCard, int netPort, int screen, int 
 }
 
 int RyxCoreAPI::revFlashErase(int sendingCard, int netPort, int screen, int card,
-                              uint32_t flashAddress, int kind) {
+                              uint32_t flashAddress, char kind) {
   return run([&] {
     return Vantor_RevFlashErase(context, sendingCard, netPort, screen, card, flashAddress, kind);
   });
@@ -273,8 +273,9 @@ int RyxCoreAPI::getRevInfo(int sendingCard, int netPort, int card, QString& mode
   // Room beyond the core's 32 bytes, so a model that fills them still ends
   // inside the buffer.
   char buffer[64] = {};
-  const int result =
-      Vantor_GetRevInfo(context, sendingCard, netPort, card, buffer, firstDigit, secondDigit);
+  const int result = run([&] {
+    return Vantor_GetRevInfo(context, sendingCard, netPort, card, buffer, firstDigit, secondDigit);
+  });
   // A failed read leaves the caller's text as it was.
   if (result == 0) model = modelText(buffer, 32);
   return result;

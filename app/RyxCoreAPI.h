@@ -123,7 +123,7 @@ class RyxCoreAPI : public QObject {
   int revFlashProtectOff(int sendingCard, int netPort, int screen, int card);
   int revFlashProtectOn(int sendingCard, int netPort, int screen, int card);
   int revFlashErase(int sendingCard, int netPort, int screen, int card, uint32_t flashAddress,
-                    int kind);
+                    char kind);
   int revFlashWrite(int sendingCard, int netPort, int screen, int card, uint32_t flashAddress,
                     const uint8_t* data, int length);
   int revFlashRead(int sendingCard, int netPort, int screen, int card, uint32_t flashAddress,
