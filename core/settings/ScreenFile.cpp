@@ -10,6 +10,7 @@
 #include "core/model/DisplayList.h"
 #include "core/settings/FileText.h"
 #include "core/settings/JsonFile.h"
+#include "core/settings/JsonKeys.h"
 #include "core/settings/SettingsJson.h"
 
 namespace {
@@ -39,21 +40,39 @@ struct WorkingRecords {
 // A count for the resize operations, which hold it within their limits.
 int CountOf(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1, 1 << 16)); }
 
-void ReadLayoutCounts(const Json::Value& screen, DisplayObject& display) {
-  const struct {
-    const char* rows;
-    const char* columns;
-    int target;
-  } layouts[] = {{"uCardCountV", "uCardCountH", kTargetGrid},
-                 {"uCardCountV_adv", "uCardCountH_adv", kTargetIrregular}};
-  for (const auto& layout : layouts) {
-    int64_t v = 0;
-    if (ReadJsonInteger(screen, layout.rows, v)) display.SetRowCount(CountOf(v), layout.target);
-    if (ReadJsonInteger(screen, layout.columns, v)) {
-      display.SetColumnCount(CountOf(v), layout.target);
-    }
-  }
+template <int Target>
+int64_t RowCount(const DisplayObject& display) {
+  return display.GetRowCount(Target);
 }
+
+template <int Target>
+int64_t ColumnCount(const DisplayObject& display) {
+  return display.GetColumnCount(Target);
+}
+
+template <int Target>
+void SetRowCount(DisplayObject& display, int64_t v) {
+  display.SetRowCount(CountOf(v), Target);
+}
+
+template <int Target>
+void SetColumnCount(DisplayObject& display, int64_t v) {
+  display.SetColumnCount(CountOf(v), Target);
+}
+
+void SetDisplayType(DisplayObject& display, int64_t v) { display.SetType(static_cast<uint8_t>(v)); }
+
+// The number keys of a display, read in this order: the type before the
+// layouts, each layout's rows before its columns.
+const JsonKey<DisplayObject> kScreenKeys[] = {
+    MemberKey<DisplayObject, &DisplayObject::left>("posX"),
+    MemberKey<DisplayObject, &DisplayObject::top>("posY"),
+    {"type", &GetMember<DisplayObject, &DisplayObject::type>, &SetDisplayType},
+    {"uCardCountV", &RowCount<kTargetGrid>, &SetRowCount<kTargetGrid>},
+    {"uCardCountH", &ColumnCount<kTargetGrid>, &SetColumnCount<kTargetGrid>},
+    {"uCardCountV_adv", &RowCount<kTargetIrregular>, &SetRowCount<kTargetIrregular>},
+    {"uCardCountH_adv", &ColumnCount<kTargetIrregular>, &SetColumnCount<kTargetIrregular>},
+};
 
 void ReadSingleRecords(const Json::Value& screen, DisplayObject& display, WorkingRecords& work,
                        LoadedScreens& loaded) {
@@ -98,11 +117,7 @@ void ReadScreen(const Json::Value& screen, DisplayObject& display, bool singleRe
     if (!name.isString()) throw FileFormatError("not a string: name");
     display.SetName(DecodeFileText(name.asString()));
   }
-  int64_t v = 0;
-  if (ReadJsonInteger(screen, "posX", v)) display.left = static_cast<int32_t>(v);
-  if (ReadJsonInteger(screen, "posY", v)) display.top = static_cast<int32_t>(v);
-  if (ReadJsonInteger(screen, "type", v)) display.SetType(static_cast<uint8_t>(v));
-  ReadLayoutCounts(screen, display);
+  ReadKeys<DisplayObject>(screen, kScreenKeys, display);
   if (singleRecords) {
     ReadSingleRecords(screen, display, work, loaded);
   } else {
@@ -135,13 +150,7 @@ LoadedScreens ReadScreens(const Json::Value& root) {
 Json::Value WriteScreen(const DisplayObject& display, const FileFrameSettings& frame) {
   Json::Value screen(Json::objectValue);
   screen["name"] = Utf16ToUtf8(display.name);
-  screen["posX"] = display.left;
-  screen["posY"] = display.top;
-  screen["type"] = display.type;
-  screen["uCardCountV"] = display.grid.count();
-  screen["uCardCountH"] = display.grid.columns();
-  screen["uCardCountV_adv"] = display.irregular.count();
-  screen["uCardCountH_adv"] = display.irregular.columns();
+  WriteKeys<DisplayObject>(screen, kScreenKeys, display);
   Json::Value boards(Json::arrayValue);
   for (const auto& board : display.boardParams) boards.append(WriteBoardParamJson(*board));
   screen["boardParam"] = boards;

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "core/base/LibrarySettings.h"
+#include "core/settings/JsonKeys.h"
 #include "core/settings/RecordFields.h"
 
 namespace {
 
 constexpr int kMaxGammaEntries = 1024;
+constexpr const char* kPortTableKey = "tbl_port";
 
 [[noreturn]] void Reject(const std::string& what) { throw FileFormatError(what); }
 
@@ -76,39 +78,51 @@ Json::Value RecordJson(const void* record, std::span<const RecordField> fields) 
   return obj;
 }
 
-void ReadCard(const Json::Value& obj, CCardRecASIC& card) {
-  int64_t v = 0;
-  if (ReadJsonInteger(obj, "ID", v)) card.ID = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "state", v)) card.state = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "left", v)) card.left = static_cast<int16_t>(v);
-  if (ReadJsonInteger(obj, "top", v)) card.top = static_cast<int16_t>(v);
-  if (ReadJsonInteger(obj, "widthUser", v)) card.widthUser = static_cast<int16_t>(v);
-  if (ReadJsonInteger(obj, "heightUser", v)) card.heightUser = static_cast<int16_t>(v);
-  if (ReadJsonInteger(obj, "netPort", v)) card.netPort = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "transCardID", v)) card.transCardID = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "uBoardParamIndex", v)) card.uBoardParamIndex = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "uDispParamIndex", v)) card.uDispParamIndex = static_cast<uint8_t>(v);
+void ResizePorts(CCardRecASIC& card, int64_t v) {
   // The count is held within 0..128 before any entry is read.
-  if (ReadJsonInteger(obj, "portNum", v)) card.ResizePortTable(static_cast<int16_t>(v));
-  ReadPortTableJson(JsonMember(obj, "tbl_port"), card);
+  card.ResizePortTable(static_cast<int16_t>(v));
+}
+
+#define CARD_KEY(member) MemberKey<CCardRecASIC, &CCardRecASIC::member>(#member)
+// An empty slot is saved as its state alone; a file keeps the low 8 bits.
+const JsonKey<CCardRecASIC> kCardState =
+    MemberKey<CCardRecASIC, &CCardRecASIC::state, uint8_t>("state");
+// The other keys of a card, read in this order: portNum comes last because
+// it sizes the port table that "tbl_port" fills.
+const JsonKey<CCardRecASIC> kCardKeys[] = {
+    CARD_KEY(ID),
+    CARD_KEY(left),
+    CARD_KEY(top),
+    CARD_KEY(widthUser),
+    CARD_KEY(heightUser),
+    // The screen number follows the display a card is loaded into.
+    WrittenOnlyKey<CCardRecASIC, &CCardRecASIC::uScreenID>("uScreenID"),
+    CARD_KEY(netPort),
+    CARD_KEY(transCardID),
+    CARD_KEY(uBoardParamIndex),
+    CARD_KEY(uDispParamIndex),
+    {"portNum", &GetMember<CCardRecASIC, &CCardRecASIC::portNum>, &ResizePorts},
+};
+#undef CARD_KEY
+
+#define PORT_KEY(member) MemberKey<StructPortRect, &StructPortRect::member>(#member)
+const JsonKey<StructPortRect> kPortKeys[] = {
+    PORT_KEY(x), PORT_KEY(y), PORT_KEY(width), PORT_KEY(height), PORT_KEY(portNo),
+};
+#undef PORT_KEY
+
+void ReadCard(const Json::Value& obj, CCardRecASIC& card) {
+  ReadKey(obj, kCardState, card);
+  ReadKeys<CCardRecASIC>(obj, kCardKeys, card);
+  ReadPortTableJson(JsonMember(obj, kPortTableKey), card);
 }
 
 Json::Value WriteCard(const CCardRecASIC& card) {
   Json::Value obj(Json::objectValue);
-  obj["state"] = static_cast<Json::UInt>(card.state);
+  WriteKey(obj, kCardState, card);
   if (card.state == kCardInit) return obj;
-  obj["ID"] = card.ID;
-  obj["left"] = card.left;
-  obj["top"] = card.top;
-  obj["widthUser"] = card.widthUser;
-  obj["heightUser"] = card.heightUser;
-  obj["uScreenID"] = card.uScreenID;
-  obj["netPort"] = card.netPort;
-  obj["transCardID"] = card.transCardID;
-  obj["uBoardParamIndex"] = card.uBoardParamIndex;
-  obj["uDispParamIndex"] = card.uDispParamIndex;
-  obj["portNum"] = card.portNum;
-  obj["tbl_port"] = WritePortTableJson(card);
+  WriteKeys<CCardRecASIC>(obj, kCardKeys, card);
+  obj[kPortTableKey] = WritePortTableJson(card);
   return obj;
 }
 
@@ -263,32 +277,21 @@ Json::Value WriteCardsJson(const CardRowList& layout) {
 
 void ReadPortTableJson(const Json::Value& ports, CCardRecASIC& card) {
   if (IsEmptyJson(ports)) return;
-  RequireArray(ports, "tbl_port");
+  RequireArray(ports, kPortTableKey);
   const int n = std::min<int>(ports.size(), card.portNum);
   for (int i = 0; i < n; ++i) {
     const Json::Value& entry = ports[i];
     if (IsEmptyJson(entry)) continue;
     RequireObject(entry, "port");
-    StructPortRect& port = card.tbl_port[i];
-    int64_t v = 0;
-    if (ReadJsonInteger(entry, "x", v)) port.x = static_cast<int16_t>(v);
-    if (ReadJsonInteger(entry, "y", v)) port.y = static_cast<int16_t>(v);
-    if (ReadJsonInteger(entry, "width", v)) port.width = static_cast<int16_t>(v);
-    if (ReadJsonInteger(entry, "height", v)) port.height = static_cast<int16_t>(v);
-    if (ReadJsonInteger(entry, "portNo", v)) port.portNo = static_cast<uint8_t>(v);
+    ReadKeys<StructPortRect>(entry, kPortKeys, card.tbl_port[i]);
   }
 }
 
 Json::Value WritePortTableJson(const CCardRecASIC& card) {
   Json::Value ports(Json::arrayValue);
   for (int i = 0; i < card.portNum; ++i) {
-    const StructPortRect& port = card.tbl_port[i];
     Json::Value entry(Json::objectValue);
-    entry["x"] = port.x;
-    entry["y"] = port.y;
-    entry["width"] = port.width;
-    entry["height"] = port.height;
-    entry["portNo"] = port.portNo;
+    WriteKeys<StructPortRect>(entry, kPortKeys, card.tbl_port[i]);
     ports.append(entry);
   }
   return ports;
