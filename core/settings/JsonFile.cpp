@@ -1,11 +1,12 @@
 #include "core/settings/JsonFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <memory>
+#include <random>
 
 #include "vantor/Vantor.h"
 
@@ -40,11 +41,20 @@ bool ReadAll(const std::string& path, std::string& text) {
   return ok;
 }
 
-// The mode a newly created file would get: 0666 less the umask.
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// Creates a new file beside path under a random name, with mode 0666 so that
+// the kernel applies the process umask as for any new file: the descriptor,
+// or -1. A name taken by another file is drawn again.
+int CreateTempFile(const std::string& path, std::string& temp) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    uint64_t bits = (static_cast<uint64_t>(random()) << 32) | random();
+    temp = path + ".tmp-";
+    for (int i = 0; i < 16; ++i, bits >>= 4) temp += kDigits[bits & 15];
+    const int fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -72,10 +82,10 @@ int WriteJsonFileAtomic(const std::string& path, const Json::Value& root) {
   builder["emitUTF8"] = true;
   const std::string text = Json::writeString(builder, root) + "\n";
 
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  std::string temp;
+  const int fd = CreateTempFile(path, temp);
   if (fd < 0) return VANTOR_FILE_OPEN_FAILED;
-  bool ok = ::fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {

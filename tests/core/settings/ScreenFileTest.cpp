@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <json/json.h>
@@ -627,12 +628,12 @@ TEST_F(ScreenFile, AFailedSaveLeavesTheOldFile) {
   std::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(result, VANTOR_FILE_OPEN_FAILED);
   EXPECT_EQ(TempDir::Read(path), "old");
-  int entries = 0;
+  // The old file and the folder: no temporary file is left by any failure.
+  std::set<std::string> entries;
   for (const auto& e : std::filesystem::directory_iterator(temp.Path())) {
-    (void)e;
-    ++entries;
+    entries.insert(e.path().filename().string());
   }
-  EXPECT_EQ(entries, 2);  // the old file and the folder: no temporary file is left
+  EXPECT_EQ(entries, (std::set<std::string>{"screen.json", "taken"}));
 }
 
 }  // namespace
