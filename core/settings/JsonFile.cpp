@@ -5,23 +5,74 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <ostream>
 #include <random>
+#include <streambuf>
 
 #include "vantor/Vantor.h"
 
 namespace {
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, const char* data, size_t size) {
   size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
   return true;
 }
+
+// An output stream buffer that writes straight into a file, so the writer's
+// text goes to the file once and is never held whole in memory. After the
+// first failed write it drops everything and Failed() stays true.
+class FileWriteBuffer : public std::streambuf {
+ public:
+  explicit FileWriteBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+
+  bool Failed() const { return failed_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    if (n > epptr() - pptr()) {
+      if (!Drain()) return 0;
+      if (n > epptr() - pptr()) {
+        if (!WriteAll(fd_, s, static_cast<size_t>(n))) failed_ = true;
+        return failed_ ? 0 : n;
+      }
+    }
+    std::memcpy(pptr(), s, static_cast<size_t>(n));
+    pbump(static_cast<int>(n));
+    return n;
+  }
+
+  int sync() override { return Drain() ? 0 : -1; }
+
+ private:
+  bool Drain() {
+    if (!failed_ && !WriteAll(fd_, pbase(), static_cast<size_t>(pptr() - pbase()))) {
+      failed_ = true;
+    }
+    setp(buffer_, buffer_ + sizeof buffer_);
+    return !failed_;
+  }
+
+  int fd_;
+  bool failed_ = false;
+  char buffer_[1 << 16];
+};
 
 // The whole file as raw bytes; false when it cannot be opened or read (a
 // folder, for instance).
@@ -41,21 +92,53 @@ bool ReadAll(const std::string& path, std::string& text) {
   return ok;
 }
 
-// Creates a new file beside path under a random name, with mode 0666 so that
-// the kernel applies the process umask as for any new file: the descriptor,
-// or -1. A name taken by another file is drawn again.
-int CreateTempFile(const std::string& path, std::string& temp) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::random_device random;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    uint64_t bits = (static_cast<uint64_t>(random()) << 32) | random();
-    temp = path + ".tmp-";
-    for (int i = 0; i < 16; ++i, bits >>= 4) temp += kDigits[bits & 15];
-    const int fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+// The temporary file a save writes before it takes the target's place:
+// created beside the target under a random name with mode 0666, so that the
+// kernel applies the process umask as for any new file (a name already taken
+// is drawn again). Closed and removed on every way out but RenameTo,
+// exceptions included.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& target) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      uint64_t bits = (static_cast<uint64_t>(random()) << 32) | random();
+      std::string name = target + ".tmp-";
+      for (int i = 0; i < 16; ++i, bits >>= 4) name += kDigits[bits & 15];
+      fd_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+      if (fd_ >= 0) name_ = std::move(name);
+      if (fd_ >= 0 || errno != EEXIST) return;
+    }
   }
-  return -1;
-}
+  ~TempFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!name_.empty()) ::unlink(name_.c_str());
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  // -1 when the file could not be created.
+  int fd() const { return fd_; }
+
+  // Flushes the contents to the disk and closes the file.
+  bool SyncAndClose() {
+    const bool synced = ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    return synced && closed;
+  }
+
+  bool RenameTo(const std::string& target) {
+    if (::rename(name_.c_str(), target.c_str()) != 0) return false;
+    name_.clear();
+    return true;
+  }
+
+ private:
+  int fd_ = -1;
+  std::string name_;
+};
 
 }  // namespace
 
@@ -77,20 +160,17 @@ int ReadJsonFile(const std::string& path, Json::Value& root) {
 }
 
 int WriteJsonFileAtomic(const std::string& path, const Json::Value& root) {
+  TempFile temp(path);
+  if (temp.fd() < 0) return VANTOR_FILE_OPEN_FAILED;
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "   ";
   builder["emitUTF8"] = true;
-  const std::string text = Json::writeString(builder, root) + "\n";
-
-  std::string temp;
-  const int fd = CreateTempFile(path, temp);
-  if (fd < 0) return VANTOR_FILE_OPEN_FAILED;
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return VANTOR_FILE_OPEN_FAILED;
-  }
-  return VANTOR_OK;
+  const std::unique_ptr<Json::StreamWriter> writer(builder.newStreamWriter());
+  FileWriteBuffer buffer(temp.fd());
+  std::ostream out(&buffer);
+  writer->write(root, &out);
+  out << '\n';
+  out.flush();
+  const bool ok = !buffer.Failed() && out.good() && temp.SyncAndClose() && temp.RenameTo(path);
+  return ok ? VANTOR_OK : VANTOR_FILE_OPEN_FAILED;
 }

@@ -153,10 +153,10 @@ Json::Value WriteScreen(const DisplayObject& display, const FileFrameSettings& f
   WriteKeys<DisplayObject>(screen, kScreenKeys, display);
   Json::Value boards(Json::arrayValue);
   for (const auto& board : display.boardParams) boards.append(WriteBoardParamJson(*board));
-  screen["boardParam"] = boards;
+  screen["boardParam"] = std::move(boards);
   Json::Value disps(Json::arrayValue);
   for (const auto& disp : display.dispParams) disps.append(WriteDispParamJson(*disp, frame));
-  screen["dispParam"] = disps;
+  screen["dispParam"] = std::move(disps);
   screen["gammaInfo"] = WriteGammaInfoJson(display.gammaInfo);
   screen["tbl_cards"] = WriteCardsJson(display.grid);
   screen["tbl_cards_adv"] = WriteCardsJson(display.irregular);
@@ -194,6 +194,6 @@ int SaveSettingsFile(const DisplayList& displays, const std::string& path) {
   for (int i = 0; i < displays.Count(); ++i) {
     screens.append(WriteScreen(*displays[i], frame));
   }
-  if (!screens.empty()) root["screens"] = screens;
+  if (!screens.empty()) root["screens"] = std::move(screens);
   return WriteJsonFileAtomic(path, root);
 }

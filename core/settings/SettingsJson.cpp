@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/base/LibrarySettings.h"
 #include "core/settings/JsonKeys.h"
@@ -245,7 +246,7 @@ Json::Value WriteGammaInfoJson(const StructGammaInfo& gamma) {
   for (const auto& t : tables) {
     Json::Value entries(Json::arrayValue);
     for (int i = 0; i < n; ++i) entries.append(t.table[i]);
-    obj[t.key] = entries;
+    obj[t.key] = std::move(entries);
   }
   return obj;
 }
@@ -292,7 +293,7 @@ Json::Value WritePortTableJson(const CCardRecASIC& card) {
   for (int i = 0; i < card.portNum; ++i) {
     Json::Value entry(Json::objectValue);
     WriteKeys<StructPortRect>(entry, kPortKeys, card.tbl_port[i]);
-    ports.append(entry);
+    ports.append(std::move(entry));
   }
   return ports;
 }
