@@ -1,6 +1,7 @@
 #include "core/settings/JsonFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -74,19 +75,35 @@ class FileWriteBuffer : public std::streambuf {
   char buffer_[1 << 16];
 };
 
-// The whole file as raw bytes; false when it cannot be opened or read (a
-// folder, for instance).
-bool ReadAll(const std::string& path, std::string& text) {
+// A file's bytes in one buffer.
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+};
+
+// The whole file, read into a buffer of the size the file has (grown should
+// the file grow meanwhile), so the bytes are copied once; false when it
+// cannot be opened or read (a folder, for instance).
+bool ReadAll(const std::string& path, FileBytes& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  char buffer[65536];
+  struct stat st {};
+  size_t capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  capacity += 1;  // room to see the end of the file without growing
+  bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
   bool ok = true;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (bytes.size == capacity) {
+      auto grown = std::make_unique_for_overwrite<char[]>(capacity * 2);
+      std::memcpy(grown.get(), bytes.data.get(), bytes.size);
+      bytes.data = std::move(grown);
+      capacity *= 2;
+    }
+    const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
-    text.append(buffer, static_cast<size_t>(n));
+    bytes.size += static_cast<size_t>(n);
   }
   ::close(fd);
   return ok;
@@ -143,7 +160,7 @@ class TempFile {
 }  // namespace
 
 int ReadJsonFile(const std::string& path, Json::Value& root) {
-  std::string text;
+  FileBytes text;
   if (!ReadAll(path, text)) return VANTOR_FILE_OPEN_FAILED;
 
   Json::CharReaderBuilder builder;
@@ -151,7 +168,7 @@ int ReadJsonFile(const std::string& path, Json::Value& root) {
   const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string errors;
   Json::Value parsed;
-  if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &errors) ||
+  if (!reader->parse(text.data.get(), text.data.get() + text.size, &parsed, &errors) ||
       !parsed.isObject()) {
     return VANTOR_FILE_PARSE_FAILED;
   }

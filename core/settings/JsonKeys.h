@@ -60,7 +60,7 @@ void ReadKeys(const Json::Value& obj, std::span<const JsonKey<Object>> keys, Obj
 
 template <typename Object>
 void WriteKey(Json::Value& obj, const JsonKey<Object>& key, const Object& in) {
-  obj[key.key] = Json::Value(static_cast<Json::Int64>(key.get(in)));
+  StaticMember(obj, key.key) = Json::Value(static_cast<Json::Int64>(key.get(in)));
 }
 
 template <typename Object>

@@ -92,21 +92,21 @@ void ReadRecordLists(const Json::Value& screen, DisplayObject& display, WorkingR
   const Json::Value& boards = JsonMember(screen, "boardParam");
   if (!IsEmptyJson(boards)) {
     RequireArray(boards, "boardParam");
-    for (Json::ArrayIndex j = 0; j < boards.size(); ++j) {
-      if (IsEmptyJson(boards[j])) continue;
-      ReadBoardParamJson(boards[j], work.board);
+    ForEachEntry(boards, boards.size(), [&](Json::ArrayIndex j, const Json::Value& board) {
+      if (IsEmptyJson(board)) return;
+      ReadBoardParamJson(board, work.board);
       display.AddBoardParam(work.board, j == 0);
-    }
+    });
   }
   const Json::Value& disps = JsonMember(screen, "dispParam");
   if (!IsEmptyJson(disps)) {
     RequireArray(disps, "dispParam");
-    for (Json::ArrayIndex j = 0; j < disps.size(); ++j) {
-      if (IsEmptyJson(disps[j])) continue;
-      ReadDispParamJson(disps[j], work.disp, loaded.frame);
+    ForEachEntry(disps, disps.size(), [&](Json::ArrayIndex j, const Json::Value& disp) {
+      if (IsEmptyJson(disp)) return;
+      ReadDispParamJson(disp, work.disp, loaded.frame);
       loaded.frameRead = true;
       display.AddDispParam(work.disp, j == 0);
-    }
+    });
   }
 }
 
@@ -149,17 +149,17 @@ LoadedScreens ReadScreens(const Json::Value& root) {
 
 Json::Value WriteScreen(const DisplayObject& display, const FileFrameSettings& frame) {
   Json::Value screen(Json::objectValue);
-  screen["name"] = Utf16ToUtf8(display.name);
+  StaticMember(screen, "name") = Utf16ToUtf8(display.name);
   WriteKeys<DisplayObject>(screen, kScreenKeys, display);
   Json::Value boards(Json::arrayValue);
   for (const auto& board : display.boardParams) boards.append(WriteBoardParamJson(*board));
-  screen["boardParam"] = std::move(boards);
+  StaticMember(screen, "boardParam") = std::move(boards);
   Json::Value disps(Json::arrayValue);
   for (const auto& disp : display.dispParams) disps.append(WriteDispParamJson(*disp, frame));
-  screen["dispParam"] = std::move(disps);
-  screen["gammaInfo"] = WriteGammaInfoJson(display.gammaInfo);
-  screen["tbl_cards"] = WriteCardsJson(display.grid);
-  screen["tbl_cards_adv"] = WriteCardsJson(display.irregular);
+  StaticMember(screen, "dispParam") = std::move(disps);
+  StaticMember(screen, "gammaInfo") = WriteGammaInfoJson(display.gammaInfo);
+  StaticMember(screen, "tbl_cards") = WriteCardsJson(display.grid);
+  StaticMember(screen, "tbl_cards_adv") = WriteCardsJson(display.irregular);
   return screen;
 }
 
@@ -188,12 +188,12 @@ int LoadSettingsFile(DisplayList& displays, const std::string& path) {
 
 int SaveSettingsFile(const DisplayList& displays, const std::string& path) {
   Json::Value root(Json::objectValue);
-  root["fileVer"] = kScreenFileVersion;
+  StaticMember(root, "fileVer") = kScreenFileVersion;
   const FileFrameSettings frame{Settings().srcFrameRate, Settings().lightOrderProcFront};
   Json::Value screens(Json::arrayValue);
   for (int i = 0; i < displays.Count(); ++i) {
     screens.append(WriteScreen(*displays[i], frame));
   }
-  if (!screens.empty()) root["screens"] = std::move(screens);
+  if (!screens.empty()) StaticMember(root, "screens") = std::move(screens);
   return WriteJsonFileAtomic(path, root);
 }

@@ -37,10 +37,10 @@ bool ReadField(const Json::Value& obj, const RecordField& field, void* record) {
     return true;
   }
   RequireArray(v, field.key);
-  const int n = std::min<int>(v.size(), field.count);
-  for (int i = 0; i < n; ++i) {
-    if (!v[i].isNull()) SetFieldValue(record, field, i, IntegerOf(v[i], field.key));
-  }
+  ForEachEntry(v, field.count, [&](Json::ArrayIndex i, const Json::Value& entry) {
+    if (!entry.isNull())
+      SetFieldValue(record, field, static_cast<int>(i), IntegerOf(entry, field.key));
+  });
   return true;
 }
 
@@ -50,13 +50,12 @@ void ReadPortNumbers(const Json::Value& obj, const RecordField& field, StructDis
   const Json::Value& v = JsonMember(obj, field.key);
   if (IsEmptyJson(v)) return;
   RequireArray(v, field.key);
-  const int n = std::min<int>(v.size(), field.count);
-  for (int i = 0; i < n; ++i) {
-    if (v[i].isNull()) continue;
-    const auto raw = static_cast<uint8_t>(IntegerOf(v[i], field.key));
+  ForEachEntry(v, field.count, [&](Json::ArrayIndex i, const Json::Value& entry) {
+    if (entry.isNull()) return;
+    const auto raw = static_cast<uint8_t>(IntegerOf(entry, field.key));
     disp.tbl_portNO[i] = raw & 0x7F;
     if (raw & 0x80) disp.tbl_portClk[i] = 1;
-  }
+  });
 }
 
 Json::Value FieldJson(const void* record, const RecordField& field) {
@@ -74,7 +73,7 @@ Json::Value FieldJson(const void* record, const RecordField& field) {
 Json::Value RecordJson(const void* record, std::span<const RecordField> fields) {
   Json::Value obj(Json::objectValue);
   for (const RecordField& field : fields) {
-    if (field.rule != FieldRule::NotInFile) obj[field.key] = FieldJson(record, field);
+    if (field.rule != FieldRule::NotInFile) StaticMember(obj, field.key) = FieldJson(record, field);
   }
   return obj;
 }
@@ -123,7 +122,7 @@ Json::Value WriteCard(const CCardRecASIC& card) {
   WriteKey(obj, kCardState, card);
   if (card.state == kCardInit) return obj;
   WriteKeys<CCardRecASIC>(obj, kCardKeys, card);
-  obj[kPortTableKey] = WritePortTableJson(card);
+  StaticMember(obj, kPortTableKey) = WritePortTableJson(card);
   return obj;
 }
 
@@ -201,8 +200,8 @@ void ReadDispParamJson(const Json::Value& obj, StructDispParam& disp, FileFrameS
 
 Json::Value WriteDispParamJson(const StructDispParam& disp, const FileFrameSettings& frame) {
   Json::Value obj = RecordJson(&disp, DispParamFields());
-  obj["nSrcFrameRate"] = static_cast<double>(frame.srcFrameRate);
-  obj["isLightProcFront"] = frame.lightOrderProcFront;
+  StaticMember(obj, "nSrcFrameRate") = static_cast<double>(frame.srcFrameRate);
+  StaticMember(obj, "isLightProcFront") = frame.lightOrderProcFront;
   return obj;
 }
 
@@ -224,18 +223,17 @@ void ReadGammaInfoJson(const Json::Value& obj, StructGammaInfo& gamma) {
     const Json::Value& entries = JsonMember(obj, t.key);
     if (IsEmptyJson(entries)) continue;
     RequireArray(entries, t.key);
-    const int n = std::min<int>(entries.size(), gamma.uGammaCount);
-    for (int i = 0; i < n; ++i) {
-      if (!entries[i].isNull()) t.table[i] = static_cast<uint16_t>(IntegerOf(entries[i], t.key));
-    }
+    ForEachEntry(entries, gamma.uGammaCount, [&](Json::ArrayIndex i, const Json::Value& entry) {
+      if (!entry.isNull()) t.table[i] = static_cast<uint16_t>(IntegerOf(entry, t.key));
+    });
   }
 }
 
 Json::Value WriteGammaInfoJson(const StructGammaInfo& gamma) {
   Json::Value obj(Json::objectValue);
-  obj["uGamma"] = gamma.uGamma;
-  obj["uGammaCount"] = gamma.uGammaCount;
-  obj["uGammaType"] = gamma.uGammaType;
+  StaticMember(obj, "uGamma") = gamma.uGamma;
+  StaticMember(obj, "uGammaCount") = gamma.uGammaCount;
+  StaticMember(obj, "uGammaType") = gamma.uGammaType;
   const int n = std::min<int>(gamma.uGammaCount, kMaxGammaEntries);
   const struct {
     const char* key;
@@ -246,7 +244,7 @@ Json::Value WriteGammaInfoJson(const StructGammaInfo& gamma) {
   for (const auto& t : tables) {
     Json::Value entries(Json::arrayValue);
     for (int i = 0; i < n; ++i) entries.append(t.table[i]);
-    obj[t.key] = std::move(entries);
+    StaticMember(obj, t.key) = std::move(entries);
   }
   return obj;
 }
@@ -256,13 +254,12 @@ void ReadCardsJson(const Json::Value& cards, const CardRowList& layout) {
   RequireArray(cards, "tbl_cards");
   const int columns = layout.columns();
   if (columns == 0) return;
-  for (Json::ArrayIndex i = 0; i < cards.size(); ++i) {
-    const Json::Value& entry = cards[i];
+  ForEachEntry(cards, cards.size(), [&](Json::ArrayIndex i, const Json::Value& entry) {
     CCardRecASIC* card = layout.at(static_cast<int>(i / columns), static_cast<int>(i % columns));
-    if (!card || IsEmptyJson(entry)) continue;
+    if (!card || IsEmptyJson(entry)) return;
     RequireObject(entry, "card");
     ReadCard(entry, *card);
-  }
+  });
 }
 
 Json::Value WriteCardsJson(const CardRowList& layout) {
@@ -279,13 +276,12 @@ Json::Value WriteCardsJson(const CardRowList& layout) {
 void ReadPortTableJson(const Json::Value& ports, CCardRecASIC& card) {
   if (IsEmptyJson(ports)) return;
   RequireArray(ports, kPortTableKey);
-  const int n = std::min<int>(ports.size(), card.portNum);
-  for (int i = 0; i < n; ++i) {
-    const Json::Value& entry = ports[i];
-    if (IsEmptyJson(entry)) continue;
+  const auto portCount = static_cast<Json::ArrayIndex>(std::max<int>(card.portNum, 0));
+  ForEachEntry(ports, portCount, [&](Json::ArrayIndex i, const Json::Value& entry) {
+    if (IsEmptyJson(entry)) return;
     RequireObject(entry, "port");
     ReadKeys<StructPortRect>(entry, kPortKeys, card.tbl_port[i]);
-  }
+  });
 }
 
 Json::Value WritePortTableJson(const CCardRecASIC& card) {

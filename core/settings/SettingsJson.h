@@ -9,8 +9,8 @@
 
 #include <json/json.h>
 
-#include "vantor/VantorRecords.h"
 #include "core/model/DisplayObject.h"
+#include "vantor/VantorRecords.h"
 
 struct FileFormatError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -28,6 +28,26 @@ const Json::Value& JsonMember(const Json::Value& obj, const char* key);
 
 // v must be an array; throws FileFormatError otherwise.
 const Json::Value& RequireArray(const Json::Value& v, const char* key);
+
+// The member key of obj, for writing. Every key written is a literal or an
+// entry of a static table, so the tree refers to it instead of keeping a
+// copy of its own.
+inline Json::Value& StaticMember(Json::Value& obj, const char* key) {
+  return obj[Json::StaticString(key)];
+}
+
+// Visits the entries of an array below limit in index order, fn(index,
+// entry), walking the array once: indexing a JsonCpp array searches it every
+// time. An index absent from the array, which indexing reads as null, is not
+// visited.
+template <typename Fn>
+void ForEachEntry(const Json::Value& array, Json::ArrayIndex limit, Fn&& fn) {
+  for (auto it = array.begin(); it != array.end(); ++it) {
+    const Json::ArrayIndex i = it.index();
+    if (i >= limit) break;
+    fn(i, *it);
+  }
+}
 
 // True for a value that leaves its field as it was.
 bool IsEmptyJson(const Json::Value& v);
