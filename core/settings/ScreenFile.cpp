@@ -73,6 +73,7 @@ const JsonKey<DisplayObject> kScreenKeys[] = {
     {"uCardCountV_adv", &RowCount<kTargetIrregular>, &SetRowCount<kTargetIrregular>},
     {"uCardCountH_adv", &ColumnCount<kTargetIrregular>, &SetColumnCount<kTargetIrregular>},
 };
+const KeyTable<DisplayObject> kScreenTable(kScreenKeys);
 
 void ReadSingleRecords(const Json::Value& screen, DisplayObject& display, WorkingRecords& work,
                        LoadedScreens& loaded) {
@@ -117,7 +118,7 @@ void ReadScreen(const Json::Value& screen, DisplayObject& display, bool singleRe
     if (!name.isString()) throw FileFormatError("not a string: name");
     display.SetName(DecodeFileText(name.asString()));
   }
-  ReadKeys<DisplayObject>(screen, kScreenKeys, display);
+  kScreenTable.Read(screen, display);
   if (singleRecords) {
     ReadSingleRecords(screen, display, work, loaded);
   } else {
@@ -148,9 +149,8 @@ LoadedScreens ReadScreens(const Json::Value& root) {
 }
 
 Json::Value WriteScreen(const DisplayObject& display, const FileFrameSettings& frame) {
-  Json::Value screen(Json::objectValue);
+  Json::Value screen = kScreenTable.Write(display);
   StaticMember(screen, "name") = Utf16ToUtf8(display.name);
-  WriteKeys<DisplayObject>(screen, kScreenKeys, display);
   Json::Value boards(Json::arrayValue);
   for (const auto& board : display.boardParams) boards.append(WriteBoardParamJson(*board));
   StaticMember(screen, "boardParam") = std::move(boards);

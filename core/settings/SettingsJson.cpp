@@ -18,12 +18,23 @@ constexpr const char* kPortTableKey = "tbl_port";
 
 // A number of the file as an integer: integral values as they are, real
 // values truncated toward zero. Anything else is outside the format.
+// Integral numbers are told apart by their type first, the common case of a
+// load that reads hundreds of thousands of them.
 int64_t IntegerOf(const Json::Value& v, const char* key) {
-  if (v.isInt64()) return v.asInt64();
-  if (v.isUInt64()) return static_cast<int64_t>(v.asUInt64());
-  if (v.isDouble()) {
-    const double d = v.asDouble();
-    if (std::isfinite(d) && std::fabs(d) < 9.0e18) return static_cast<int64_t>(d);
+  switch (v.type()) {
+    case Json::intValue:
+      return v.asInt64();
+    case Json::uintValue:
+      return static_cast<int64_t>(v.asUInt64());
+    case Json::realValue: {
+      if (v.isInt64()) return v.asInt64();
+      if (v.isUInt64()) return static_cast<int64_t>(v.asUInt64());
+      const double d = v.asDouble();
+      if (std::isfinite(d) && std::fabs(d) < 9.0e18) return static_cast<int64_t>(d);
+      break;
+    }
+    default:
+      break;
   }
   Reject(std::string("not a number: ") + key);
 }
@@ -104,24 +115,29 @@ const JsonKey<CCardRecASIC> kCardKeys[] = {
     {"portNum", &GetMember<CCardRecASIC, &CCardRecASIC::portNum>, &ResizePorts},
 };
 #undef CARD_KEY
+const KeyTable<CCardRecASIC> kCardTable(kCardKeys);
 
 #define PORT_KEY(member) MemberKey<StructPortRect, &StructPortRect::member>(#member)
 const JsonKey<StructPortRect> kPortKeys[] = {
     PORT_KEY(x), PORT_KEY(y), PORT_KEY(width), PORT_KEY(height), PORT_KEY(portNo),
 };
 #undef PORT_KEY
+const KeyTable<StructPortRect> kPortTable(kPortKeys);
 
 void ReadCard(const Json::Value& obj, CCardRecASIC& card) {
   ReadKey(obj, kCardState, card);
-  ReadKeys<CCardRecASIC>(obj, kCardKeys, card);
+  kCardTable.Read(obj, card);
   ReadPortTableJson(JsonMember(obj, kPortTableKey), card);
 }
 
 Json::Value WriteCard(const CCardRecASIC& card) {
-  Json::Value obj(Json::objectValue);
+  if (card.state == kCardInit) {
+    Json::Value obj(Json::objectValue);
+    WriteKey(obj, kCardState, card);
+    return obj;
+  }
+  Json::Value obj = kCardTable.Write(card);
   WriteKey(obj, kCardState, card);
-  if (card.state == kCardInit) return obj;
-  WriteKeys<CCardRecASIC>(obj, kCardKeys, card);
   StaticMember(obj, kPortTableKey) = WritePortTableJson(card);
   return obj;
 }
@@ -141,14 +157,25 @@ const Json::Value& RequireArray(const Json::Value& v, const char* key) {
 }
 
 bool IsEmptyJson(const Json::Value& v) {
-  return v.isNull() || ((v.isArray() || v.isObject()) && v.empty());
+  switch (v.type()) {
+    case Json::nullValue:
+      return true;
+    case Json::arrayValue:
+    case Json::objectValue:
+      return v.empty();
+    default:
+      return false;
+  }
 }
 
-bool ReadJsonInteger(const Json::Value& obj, const char* key, int64_t& out) {
-  const Json::Value& v = JsonMember(obj, key);
+bool ReadJsonInteger(const Json::Value& v, const char* key, int64_t& out) {
   if (IsEmptyJson(v)) return false;
   out = IntegerOf(v, key);
   return true;
+}
+
+bool ReadJsonMemberInteger(const Json::Value& obj, const char* key, int64_t& out) {
+  return ReadJsonInteger(JsonMember(obj, key), key, out);
 }
 
 void RequireObject(const Json::Value& obj, const char* what) {
@@ -173,7 +200,8 @@ void ReadDispParamJson(const Json::Value& obj, StructDispParam& disp, FileFrameS
     frame.srcFrameRate = ClampSrcFrameRate(static_cast<float>(rate.asDouble()));
   }
   int64_t v = 0;
-  if (ReadJsonInteger(obj, "isLightProcFront", v)) frame.lightOrderProcFront = static_cast<int>(v);
+  if (ReadJsonMemberInteger(obj, "isLightProcFront", v))
+    frame.lightOrderProcFront = static_cast<int>(v);
 
   for (const bool registerPass : {false, true}) {
     for (const RecordField& field : DispParamFields()) {
@@ -208,11 +236,11 @@ Json::Value WriteDispParamJson(const StructDispParam& disp, const FileFrameSetti
 void ReadGammaInfoJson(const Json::Value& obj, StructGammaInfo& gamma) {
   RequireObject(obj, "gammaInfo");
   int64_t v = 0;
-  if (ReadJsonInteger(obj, "uGamma", v)) gamma.uGamma = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "uGammaCount", v)) {
+  if (ReadJsonMemberInteger(obj, "uGamma", v)) gamma.uGamma = static_cast<uint8_t>(v);
+  if (ReadJsonMemberInteger(obj, "uGammaCount", v)) {
     gamma.uGammaCount = std::min<uint16_t>(static_cast<uint16_t>(v), kMaxGammaEntries);
   }
-  if (ReadJsonInteger(obj, "uGammaType", v)) gamma.uGammaType = static_cast<uint8_t>(v);
+  if (ReadJsonMemberInteger(obj, "uGammaType", v)) gamma.uGammaType = static_cast<uint8_t>(v);
   const struct {
     const char* key;
     uint16_t* table;
@@ -280,16 +308,14 @@ void ReadPortTableJson(const Json::Value& ports, CCardRecASIC& card) {
   ForEachEntry(ports, portCount, [&](Json::ArrayIndex i, const Json::Value& entry) {
     if (IsEmptyJson(entry)) return;
     RequireObject(entry, "port");
-    ReadKeys<StructPortRect>(entry, kPortKeys, card.tbl_port[i]);
+    kPortTable.Read(entry, card.tbl_port[i]);
   });
 }
 
 Json::Value WritePortTableJson(const CCardRecASIC& card) {
   Json::Value ports(Json::arrayValue);
   for (int i = 0; i < card.portNum; ++i) {
-    Json::Value entry(Json::objectValue);
-    WriteKeys<StructPortRect>(entry, kPortKeys, card.tbl_port[i]);
-    ports.append(std::move(entry));
+    ports.append(kPortTable.Write(card.tbl_port[i]));
   }
   return ports;
 }

@@ -42,7 +42,7 @@ inline Json::Value& StaticMember(Json::Value& obj, const char* key) {
 // visited.
 template <typename Fn>
 void ForEachEntry(const Json::Value& array, Json::ArrayIndex limit, Fn&& fn) {
-  for (auto it = array.begin(); it != array.end(); ++it) {
+  for (auto it = array.begin(), last = array.end(); it != last; ++it) {
     const Json::ArrayIndex i = it.index();
     if (i >= limit) break;
     fn(i, *it);
@@ -52,8 +52,11 @@ void ForEachEntry(const Json::Value& array, Json::ArrayIndex limit, Fn&& fn) {
 // True for a value that leaves its field as it was.
 bool IsEmptyJson(const Json::Value& v);
 
+// Reads v, the value of key, as an integer into out; false when v is empty.
+bool ReadJsonInteger(const Json::Value& v, const char* key, int64_t& out);
+
 // Reads key of obj as an integer into out; false when the key is empty.
-bool ReadJsonInteger(const Json::Value& obj, const char* key, int64_t& out);
+bool ReadJsonMemberInteger(const Json::Value& obj, const char* key, int64_t& out);
 
 // obj must be an object (or empty); throws FileFormatError otherwise.
 void RequireObject(const Json::Value& obj, const char* what);
