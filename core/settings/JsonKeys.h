@@ -51,7 +51,7 @@ constexpr JsonKey<Object> WrittenOnlyKey(const char* key) {
   return {key, &GetMember<Object, Member>, nullptr};
 }
 
-// A key on its own: the member's value if the key is set.
+// One key read or written outside a table.
 template <typename Object>
 void ReadKey(const Json::Value& obj, const JsonKey<Object>& key, Object& out) {
   int64_t v = 0;

@@ -25,9 +25,9 @@ struct LoadedScreens {
   bool frameRead = false;
 };
 
-// The records of one file are read into working records that carry over
-// from one record to the next, so a key missing in a record keeps the value
-// of the record read before it.
+// One board and one display record live through the whole load: each
+// record of the file starts from the one read just before it, so a key that
+// a record leaves out inherits that earlier value.
 struct WorkingRecords {
   StructBoardParam board;
   StructDispParam disp;

@@ -1,8 +1,10 @@
-// Readers and writers of the sections of the screen file and the
-// display-parameter file, each on one JSON object. A key that is absent,
-// null, an empty array or an empty object leaves its field as it was;
-// numbers are stored truncated to the field's width. A value of the wrong
-// type throws FileFormatError, which the file loaders turn into result 4.
+// How each part of a saved file maps to JSON: the board and display
+// records, the gamma record, a layout's cards and a card's ports, shared by
+// the screen file and the display-parameter file. Reading forgives what is
+// missing and refuses what is wrong: a missing or empty value (null, [] or
+// {}) keeps the field's current value, a number is cut down to the field's
+// width, and a value of another type throws FileFormatError, which the
+// loaders report as result 4.
 #pragma once
 
 #include <stdexcept>
@@ -74,8 +76,9 @@ Json::Value WriteDispParamJson(const StructDispParam& disp, const FileFrameSetti
 void ReadGammaInfoJson(const Json::Value& obj, StructGammaInfo& gamma);
 Json::Value WriteGammaInfoJson(const StructGammaInfo& gamma);
 
-// Entry i goes to the card at row i / C, column i mod C, C being the card
-// count of the layout's first row; nothing is read when C is 0.
+// The entries fill the layout row by row, as many to a row as row 0 holds
+// cards (entry i lands at row i / n, column i % n); a layout whose row 0 is
+// empty takes none.
 void ReadCardsJson(const Json::Value& cards, const CardRowList& layout);
 Json::Value WriteCardsJson(const CardRowList& layout);
 
