@@ -51,13 +51,7 @@ constexpr JsonKey<Object> WrittenOnlyKey(const char* key) {
   return {key, &GetMember<Object, Member>, nullptr};
 }
 
-// One key read or written outside a table.
-template <typename Object>
-void ReadKey(const Json::Value& obj, const JsonKey<Object>& key, Object& out) {
-  int64_t v = 0;
-  if (key.set && ReadJsonMemberInteger(obj, key.key, v)) key.set(out, v);
-}
-
+// One key written outside a table.
 template <typename Object>
 void WriteKey(Json::Value& obj, const JsonKey<Object>& key, const Object& in) {
   StaticMember(obj, key.key) = Json::Value(static_cast<Json::Int64>(key.get(in)));

@@ -95,12 +95,12 @@ void ResizePorts(CCardRecASIC& card, int64_t v) {
 }
 
 #define CARD_KEY(member) MemberKey<CCardRecASIC, &CCardRecASIC::member>(#member)
-// An empty slot is saved as its state alone; a file keeps the low 8 bits.
-const JsonKey<CCardRecASIC> kCardState =
-    MemberKey<CCardRecASIC, &CCardRecASIC::state, uint8_t>("state");
-// The other keys of a card, read in this order: portNum comes last because
-// it sizes the port table that "tbl_port" fills.
+// The keys of a card, read in this order: portNum comes last because it
+// sizes the port table that "tbl_port" fills. The state comes first: an
+// empty slot is saved as its state alone.
 const JsonKey<CCardRecASIC> kCardKeys[] = {
+    // A file keeps the low 8 bits of the state.
+    MemberKey<CCardRecASIC, &CCardRecASIC::state, uint8_t>("state"),
     CARD_KEY(ID),
     CARD_KEY(left),
     CARD_KEY(top),
@@ -114,6 +114,7 @@ const JsonKey<CCardRecASIC> kCardKeys[] = {
     CARD_KEY(uDispParamIndex),
     {"portNum", &GetMember<CCardRecASIC, &CCardRecASIC::portNum>, &ResizePorts},
 };
+const JsonKey<CCardRecASIC>& kCardState = kCardKeys[0];
 #undef CARD_KEY
 const KeyTable<CCardRecASIC> kCardTable(kCardKeys);
 
@@ -125,7 +126,6 @@ const JsonKey<StructPortRect> kPortKeys[] = {
 const KeyTable<StructPortRect> kPortTable(kPortKeys);
 
 void ReadCard(const Json::Value& obj, CCardRecASIC& card) {
-  ReadKey(obj, kCardState, card);
   kCardTable.Read(obj, card);
   ReadPortTableJson(JsonMember(obj, kPortTableKey), card);
 }
@@ -137,7 +137,6 @@ Json::Value WriteCard(const CCardRecASIC& card) {
     return obj;
   }
   Json::Value obj = kCardTable.Write(card);
-  WriteKey(obj, kCardState, card);
   StaticMember(obj, kPortTableKey) = WritePortTableJson(card);
   return obj;
 }
