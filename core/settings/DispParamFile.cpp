@@ -47,8 +47,8 @@ int SaveDispParamFile(const std::string& path, const StructBoardParam& board,
                       const StructDispParam& disp) {
   const FileFrameSettings frame{Settings().srcFrameRate, Settings().lightOrderProcFront};
   Json::Value root(Json::objectValue);
-  root["fileVer"] = kDispParamFileVersion;
-  root["boardParam"] = WriteBoardParamJson(board);
-  root["dispParam"] = WriteDispParamJson(disp, frame);
+  StaticMember(root, "fileVer") = kDispParamFileVersion;
+  StaticMember(root, "boardParam") = WriteBoardParamJson(board);
+  StaticMember(root, "dispParam") = WriteDispParamJson(disp, frame);
   return WriteJsonFileAtomic(path, root);
 }

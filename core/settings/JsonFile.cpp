@@ -5,16 +5,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <ostream>
+#include <random>
+#include <streambuf>
 
 #include "vantor/Vantor.h"
 
 namespace {
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, const char* data, size_t size) {
   size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
@@ -22,35 +27,140 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-// The whole file as raw bytes; false when it cannot be opened or read (a
-// folder, for instance).
-bool ReadAll(const std::string& path, std::string& text) {
+// An output stream buffer that writes straight into a file, so the writer's
+// text goes to the file once and is never held whole in memory. After the
+// first failed write it drops everything and Failed() stays true.
+class FileWriteBuffer : public std::streambuf {
+ public:
+  explicit FileWriteBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+
+  bool Failed() const { return failed_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    if (n > epptr() - pptr()) {
+      if (!Drain()) return 0;
+      if (n > epptr() - pptr()) {
+        if (!WriteAll(fd_, s, static_cast<size_t>(n))) failed_ = true;
+        return failed_ ? 0 : n;
+      }
+    }
+    std::memcpy(pptr(), s, static_cast<size_t>(n));
+    pbump(static_cast<int>(n));
+    return n;
+  }
+
+  int sync() override { return Drain() ? 0 : -1; }
+
+ private:
+  bool Drain() {
+    if (!failed_ && !WriteAll(fd_, pbase(), static_cast<size_t>(pptr() - pbase()))) {
+      failed_ = true;
+    }
+    setp(buffer_, buffer_ + sizeof buffer_);
+    return !failed_;
+  }
+
+  int fd_;
+  bool failed_ = false;
+  char buffer_[1 << 16];
+};
+
+// A file's bytes in one buffer.
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+};
+
+// The whole file, read into a buffer of the size the file has (grown should
+// the file grow meanwhile), so the bytes are copied once; false when it
+// cannot be opened or read (a folder, for instance).
+bool ReadAll(const std::string& path, FileBytes& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  char buffer[65536];
+  struct stat st {};
+  size_t capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  capacity += 1;  // room to see the end of the file without growing
+  bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
   bool ok = true;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (bytes.size == capacity) {
+      auto grown = std::make_unique_for_overwrite<char[]>(capacity * 2);
+      std::memcpy(grown.get(), bytes.data.get(), bytes.size);
+      bytes.data = std::move(grown);
+      capacity *= 2;
+    }
+    const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
-    text.append(buffer, static_cast<size_t>(n));
+    bytes.size += static_cast<size_t>(n);
   }
   ::close(fd);
   return ok;
 }
 
-// The mode a newly created file would get: 0666 less the umask.
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
+// The temporary file a save writes before it takes the target's place:
+// created beside the target under a random name with mode 0666, so that the
+// kernel applies the process umask as for any new file (a name already taken
+// is drawn again). Closed and removed on every way out but RenameTo,
+// exceptions included.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& target) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      uint64_t bits = (static_cast<uint64_t>(random()) << 32) | random();
+      std::string name = target + ".tmp-";
+      for (int i = 0; i < 16; ++i, bits >>= 4) name += kDigits[bits & 15];
+      fd_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+      if (fd_ >= 0) name_ = std::move(name);
+      if (fd_ >= 0 || errno != EEXIST) return;
+    }
+  }
+  ~TempFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!name_.empty()) ::unlink(name_.c_str());
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  // -1 when the file could not be created.
+  int fd() const { return fd_; }
+
+  // Flushes the contents to the disk and closes the file.
+  bool SyncAndClose() {
+    const bool synced = ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    return synced && closed;
+  }
+
+  bool RenameTo(const std::string& target) {
+    if (::rename(name_.c_str(), target.c_str()) != 0) return false;
+    name_.clear();
+    return true;
+  }
+
+ private:
+  int fd_ = -1;
+  std::string name_;
+};
 
 }  // namespace
 
 int ReadJsonFile(const std::string& path, Json::Value& root) {
-  std::string text;
+  FileBytes text;
   if (!ReadAll(path, text)) return VANTOR_FILE_OPEN_FAILED;
 
   Json::CharReaderBuilder builder;
@@ -58,7 +168,7 @@ int ReadJsonFile(const std::string& path, Json::Value& root) {
   const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string errors;
   Json::Value parsed;
-  if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &errors) ||
+  if (!reader->parse(text.data.get(), text.data.get() + text.size, &parsed, &errors) ||
       !parsed.isObject()) {
     return VANTOR_FILE_PARSE_FAILED;
   }
@@ -67,20 +177,17 @@ int ReadJsonFile(const std::string& path, Json::Value& root) {
 }
 
 int WriteJsonFileAtomic(const std::string& path, const Json::Value& root) {
+  TempFile temp(path);
+  if (temp.fd() < 0) return VANTOR_FILE_OPEN_FAILED;
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "   ";
   builder["emitUTF8"] = true;
-  const std::string text = Json::writeString(builder, root) + "\n";
-
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return VANTOR_FILE_OPEN_FAILED;
-  bool ok = ::fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return VANTOR_FILE_OPEN_FAILED;
-  }
-  return VANTOR_OK;
+  const std::unique_ptr<Json::StreamWriter> writer(builder.newStreamWriter());
+  FileWriteBuffer buffer(temp.fd());
+  std::ostream out(&buffer);
+  writer->write(root, &out);
+  out << '\n';
+  out.flush();
+  const bool ok = !buffer.Failed() && out.good() && temp.SyncAndClose() && temp.RenameTo(path);
+  return ok ? VANTOR_OK : VANTOR_FILE_OPEN_FAILED;
 }

@@ -9,7 +9,9 @@
 // VANTOR_FILE_PARSE_FAILED when it is not a JSON object (comments allowed).
 int ReadJsonFile(const std::string& path, Json::Value& root);
 
-// Writes the styled text to a temporary file in the same folder and renames
-// it over path, so a failed or interrupted write leaves the old file. 0, or
+// Streams the styled text, with a final newline, into a new temporary file
+// in the same folder, flushes it to the disk and renames it over path, so a
+// failed or interrupted save leaves the old file and no temporary one. The
+// saved file gets the mode the process umask gives any new file. 0, or
 // VANTOR_FILE_OPEN_FAILED on any failure.
 int WriteJsonFileAtomic(const std::string& path, const Json::Value& root);

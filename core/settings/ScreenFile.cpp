@@ -10,6 +10,7 @@
 #include "core/model/DisplayList.h"
 #include "core/settings/FileText.h"
 #include "core/settings/JsonFile.h"
+#include "core/settings/JsonKeys.h"
 #include "core/settings/SettingsJson.h"
 
 namespace {
@@ -24,9 +25,9 @@ struct LoadedScreens {
   bool frameRead = false;
 };
 
-// The records of one file are read into working records that carry over
-// from one record to the next, so a key missing in a record keeps the value
-// of the record read before it.
+// One board and one display record live through the whole load: each
+// record of the file starts from the one read just before it, so a key that
+// a record leaves out inherits that earlier value.
 struct WorkingRecords {
   StructBoardParam board;
   StructDispParam disp;
@@ -39,21 +40,40 @@ struct WorkingRecords {
 // A count for the resize operations, which hold it within their limits.
 int CountOf(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1, 1 << 16)); }
 
-void ReadLayoutCounts(const Json::Value& screen, DisplayObject& display) {
-  const struct {
-    const char* rows;
-    const char* columns;
-    int target;
-  } layouts[] = {{"uCardCountV", "uCardCountH", kTargetGrid},
-                 {"uCardCountV_adv", "uCardCountH_adv", kTargetIrregular}};
-  for (const auto& layout : layouts) {
-    int64_t v = 0;
-    if (ReadJsonInteger(screen, layout.rows, v)) display.SetRowCount(CountOf(v), layout.target);
-    if (ReadJsonInteger(screen, layout.columns, v)) {
-      display.SetColumnCount(CountOf(v), layout.target);
-    }
-  }
+template <int Target>
+int64_t RowCount(const DisplayObject& display) {
+  return display.GetRowCount(Target);
 }
+
+template <int Target>
+int64_t ColumnCount(const DisplayObject& display) {
+  return display.GetColumnCount(Target);
+}
+
+template <int Target>
+void SetRowCount(DisplayObject& display, int64_t v) {
+  display.SetRowCount(CountOf(v), Target);
+}
+
+template <int Target>
+void SetColumnCount(DisplayObject& display, int64_t v) {
+  display.SetColumnCount(CountOf(v), Target);
+}
+
+void SetDisplayType(DisplayObject& display, int64_t v) { display.SetType(static_cast<uint8_t>(v)); }
+
+// The number keys of a display, read in this order: the type before the
+// layouts, each layout's rows before its columns.
+const JsonKey<DisplayObject> kScreenKeys[] = {
+    MemberKey<DisplayObject, &DisplayObject::left>("posX"),
+    MemberKey<DisplayObject, &DisplayObject::top>("posY"),
+    {"type", &GetMember<DisplayObject, &DisplayObject::type>, &SetDisplayType},
+    {"uCardCountV", &RowCount<kTargetGrid>, &SetRowCount<kTargetGrid>},
+    {"uCardCountH", &ColumnCount<kTargetGrid>, &SetColumnCount<kTargetGrid>},
+    {"uCardCountV_adv", &RowCount<kTargetIrregular>, &SetRowCount<kTargetIrregular>},
+    {"uCardCountH_adv", &ColumnCount<kTargetIrregular>, &SetColumnCount<kTargetIrregular>},
+};
+const KeyTable<DisplayObject> kScreenTable(kScreenKeys);
 
 void ReadSingleRecords(const Json::Value& screen, DisplayObject& display, WorkingRecords& work,
                        LoadedScreens& loaded) {
@@ -73,21 +93,21 @@ void ReadRecordLists(const Json::Value& screen, DisplayObject& display, WorkingR
   const Json::Value& boards = JsonMember(screen, "boardParam");
   if (!IsEmptyJson(boards)) {
     RequireArray(boards, "boardParam");
-    for (Json::ArrayIndex j = 0; j < boards.size(); ++j) {
-      if (IsEmptyJson(boards[j])) continue;
-      ReadBoardParamJson(boards[j], work.board);
+    ForEachEntry(boards, boards.size(), [&](Json::ArrayIndex j, const Json::Value& board) {
+      if (IsEmptyJson(board)) return;
+      ReadBoardParamJson(board, work.board);
       display.AddBoardParam(work.board, j == 0);
-    }
+    });
   }
   const Json::Value& disps = JsonMember(screen, "dispParam");
   if (!IsEmptyJson(disps)) {
     RequireArray(disps, "dispParam");
-    for (Json::ArrayIndex j = 0; j < disps.size(); ++j) {
-      if (IsEmptyJson(disps[j])) continue;
-      ReadDispParamJson(disps[j], work.disp, loaded.frame);
+    ForEachEntry(disps, disps.size(), [&](Json::ArrayIndex j, const Json::Value& disp) {
+      if (IsEmptyJson(disp)) return;
+      ReadDispParamJson(disp, work.disp, loaded.frame);
       loaded.frameRead = true;
       display.AddDispParam(work.disp, j == 0);
-    }
+    });
   }
 }
 
@@ -98,11 +118,7 @@ void ReadScreen(const Json::Value& screen, DisplayObject& display, bool singleRe
     if (!name.isString()) throw FileFormatError("not a string: name");
     display.SetName(DecodeFileText(name.asString()));
   }
-  int64_t v = 0;
-  if (ReadJsonInteger(screen, "posX", v)) display.left = static_cast<int32_t>(v);
-  if (ReadJsonInteger(screen, "posY", v)) display.top = static_cast<int32_t>(v);
-  if (ReadJsonInteger(screen, "type", v)) display.SetType(static_cast<uint8_t>(v));
-  ReadLayoutCounts(screen, display);
+  kScreenTable.Read(screen, display);
   if (singleRecords) {
     ReadSingleRecords(screen, display, work, loaded);
   } else {
@@ -133,24 +149,17 @@ LoadedScreens ReadScreens(const Json::Value& root) {
 }
 
 Json::Value WriteScreen(const DisplayObject& display, const FileFrameSettings& frame) {
-  Json::Value screen(Json::objectValue);
-  screen["name"] = Utf16ToUtf8(display.name);
-  screen["posX"] = display.left;
-  screen["posY"] = display.top;
-  screen["type"] = display.type;
-  screen["uCardCountV"] = display.grid.count();
-  screen["uCardCountH"] = display.grid.columns();
-  screen["uCardCountV_adv"] = display.irregular.count();
-  screen["uCardCountH_adv"] = display.irregular.columns();
+  Json::Value screen = kScreenTable.Write(display);
+  StaticMember(screen, "name") = Utf16ToUtf8(display.name);
   Json::Value boards(Json::arrayValue);
   for (const auto& board : display.boardParams) boards.append(WriteBoardParamJson(*board));
-  screen["boardParam"] = boards;
+  StaticMember(screen, "boardParam") = std::move(boards);
   Json::Value disps(Json::arrayValue);
   for (const auto& disp : display.dispParams) disps.append(WriteDispParamJson(*disp, frame));
-  screen["dispParam"] = disps;
-  screen["gammaInfo"] = WriteGammaInfoJson(display.gammaInfo);
-  screen["tbl_cards"] = WriteCardsJson(display.grid);
-  screen["tbl_cards_adv"] = WriteCardsJson(display.irregular);
+  StaticMember(screen, "dispParam") = std::move(disps);
+  StaticMember(screen, "gammaInfo") = WriteGammaInfoJson(display.gammaInfo);
+  StaticMember(screen, "tbl_cards") = WriteCardsJson(display.grid);
+  StaticMember(screen, "tbl_cards_adv") = WriteCardsJson(display.irregular);
   return screen;
 }
 
@@ -179,12 +188,12 @@ int LoadSettingsFile(DisplayList& displays, const std::string& path) {
 
 int SaveSettingsFile(const DisplayList& displays, const std::string& path) {
   Json::Value root(Json::objectValue);
-  root["fileVer"] = kScreenFileVersion;
+  StaticMember(root, "fileVer") = kScreenFileVersion;
   const FileFrameSettings frame{Settings().srcFrameRate, Settings().lightOrderProcFront};
   Json::Value screens(Json::arrayValue);
   for (int i = 0; i < displays.Count(); ++i) {
     screens.append(WriteScreen(*displays[i], frame));
   }
-  if (!screens.empty()) root["screens"] = screens;
+  if (!screens.empty()) StaticMember(root, "screens") = std::move(screens);
   return WriteJsonFileAtomic(path, root);
 }

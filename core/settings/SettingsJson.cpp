@@ -3,24 +3,38 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/base/LibrarySettings.h"
+#include "core/settings/JsonKeys.h"
 #include "core/settings/RecordFields.h"
 
 namespace {
 
 constexpr int kMaxGammaEntries = 1024;
+constexpr const char* kPortTableKey = "tbl_port";
 
 [[noreturn]] void Reject(const std::string& what) { throw FileFormatError(what); }
 
 // A number of the file as an integer: integral values as they are, real
 // values truncated toward zero. Anything else is outside the format.
+// Integral numbers are told apart by their type first, the common case of a
+// load that reads hundreds of thousands of them.
 int64_t IntegerOf(const Json::Value& v, const char* key) {
-  if (v.isInt64()) return v.asInt64();
-  if (v.isUInt64()) return static_cast<int64_t>(v.asUInt64());
-  if (v.isDouble()) {
-    const double d = v.asDouble();
-    if (std::isfinite(d) && std::fabs(d) < 9.0e18) return static_cast<int64_t>(d);
+  switch (v.type()) {
+    case Json::intValue:
+      return v.asInt64();
+    case Json::uintValue:
+      return static_cast<int64_t>(v.asUInt64());
+    case Json::realValue: {
+      if (v.isInt64()) return v.asInt64();
+      if (v.isUInt64()) return static_cast<int64_t>(v.asUInt64());
+      const double d = v.asDouble();
+      if (std::isfinite(d) && std::fabs(d) < 9.0e18) return static_cast<int64_t>(d);
+      break;
+    }
+    default:
+      break;
   }
   Reject(std::string("not a number: ") + key);
 }
@@ -34,10 +48,10 @@ bool ReadField(const Json::Value& obj, const RecordField& field, void* record) {
     return true;
   }
   RequireArray(v, field.key);
-  const int n = std::min<int>(v.size(), field.count);
-  for (int i = 0; i < n; ++i) {
-    if (!v[i].isNull()) SetFieldValue(record, field, i, IntegerOf(v[i], field.key));
-  }
+  ForEachEntry(v, field.count, [&](Json::ArrayIndex i, const Json::Value& entry) {
+    if (!entry.isNull())
+      SetFieldValue(record, field, static_cast<int>(i), IntegerOf(entry, field.key));
+  });
   return true;
 }
 
@@ -47,13 +61,12 @@ void ReadPortNumbers(const Json::Value& obj, const RecordField& field, StructDis
   const Json::Value& v = JsonMember(obj, field.key);
   if (IsEmptyJson(v)) return;
   RequireArray(v, field.key);
-  const int n = std::min<int>(v.size(), field.count);
-  for (int i = 0; i < n; ++i) {
-    if (v[i].isNull()) continue;
-    const auto raw = static_cast<uint8_t>(IntegerOf(v[i], field.key));
+  ForEachEntry(v, field.count, [&](Json::ArrayIndex i, const Json::Value& entry) {
+    if (entry.isNull()) return;
+    const auto raw = static_cast<uint8_t>(IntegerOf(entry, field.key));
     disp.tbl_portNO[i] = raw & 0x7F;
     if (raw & 0x80) disp.tbl_portClk[i] = 1;
-  }
+  });
 }
 
 Json::Value FieldJson(const void* record, const RecordField& field) {
@@ -71,44 +84,60 @@ Json::Value FieldJson(const void* record, const RecordField& field) {
 Json::Value RecordJson(const void* record, std::span<const RecordField> fields) {
   Json::Value obj(Json::objectValue);
   for (const RecordField& field : fields) {
-    if (field.rule != FieldRule::NotInFile) obj[field.key] = FieldJson(record, field);
+    if (field.rule != FieldRule::NotInFile) StaticMember(obj, field.key) = FieldJson(record, field);
   }
   return obj;
 }
 
-void ReadCard(const Json::Value& obj, CCardRecASIC& card) {
-  int64_t v = 0;
-  if (ReadJsonInteger(obj, "ID", v)) card.ID = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "state", v)) card.state = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "left", v)) card.left = static_cast<int16_t>(v);
-  if (ReadJsonInteger(obj, "top", v)) card.top = static_cast<int16_t>(v);
-  if (ReadJsonInteger(obj, "widthUser", v)) card.widthUser = static_cast<int16_t>(v);
-  if (ReadJsonInteger(obj, "heightUser", v)) card.heightUser = static_cast<int16_t>(v);
-  if (ReadJsonInteger(obj, "netPort", v)) card.netPort = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "transCardID", v)) card.transCardID = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "uBoardParamIndex", v)) card.uBoardParamIndex = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "uDispParamIndex", v)) card.uDispParamIndex = static_cast<uint8_t>(v);
+void ResizePorts(CCardRecASIC& card, int64_t v) {
   // The count is held within 0..128 before any entry is read.
-  if (ReadJsonInteger(obj, "portNum", v)) card.ResizePortTable(static_cast<int16_t>(v));
-  ReadPortTableJson(JsonMember(obj, "tbl_port"), card);
+  card.ResizePortTable(static_cast<int16_t>(v));
+}
+
+#define CARD_KEY(member) MemberKey<CCardRecASIC, &CCardRecASIC::member>(#member)
+// The keys of a card, read in this order: portNum comes last because it
+// sizes the port table that "tbl_port" fills. The state comes first: an
+// empty slot is saved as its state alone.
+const JsonKey<CCardRecASIC> kCardKeys[] = {
+    // A file keeps the low 8 bits of the state.
+    MemberKey<CCardRecASIC, &CCardRecASIC::state, uint8_t>("state"),
+    CARD_KEY(ID),
+    CARD_KEY(left),
+    CARD_KEY(top),
+    CARD_KEY(widthUser),
+    CARD_KEY(heightUser),
+    // The screen number follows the display a card is loaded into.
+    WrittenOnlyKey<CCardRecASIC, &CCardRecASIC::uScreenID>("uScreenID"),
+    CARD_KEY(netPort),
+    CARD_KEY(transCardID),
+    CARD_KEY(uBoardParamIndex),
+    CARD_KEY(uDispParamIndex),
+    {"portNum", &GetMember<CCardRecASIC, &CCardRecASIC::portNum>, &ResizePorts},
+};
+const JsonKey<CCardRecASIC>& kCardState = kCardKeys[0];
+#undef CARD_KEY
+const KeyTable<CCardRecASIC> kCardTable(kCardKeys);
+
+#define PORT_KEY(member) MemberKey<StructPortRect, &StructPortRect::member>(#member)
+const JsonKey<StructPortRect> kPortKeys[] = {
+    PORT_KEY(x), PORT_KEY(y), PORT_KEY(width), PORT_KEY(height), PORT_KEY(portNo),
+};
+#undef PORT_KEY
+const KeyTable<StructPortRect> kPortTable(kPortKeys);
+
+void ReadCard(const Json::Value& obj, CCardRecASIC& card) {
+  kCardTable.Read(obj, card);
+  ReadPortTableJson(JsonMember(obj, kPortTableKey), card);
 }
 
 Json::Value WriteCard(const CCardRecASIC& card) {
-  Json::Value obj(Json::objectValue);
-  obj["state"] = static_cast<Json::UInt>(card.state);
-  if (card.state == kCardInit) return obj;
-  obj["ID"] = card.ID;
-  obj["left"] = card.left;
-  obj["top"] = card.top;
-  obj["widthUser"] = card.widthUser;
-  obj["heightUser"] = card.heightUser;
-  obj["uScreenID"] = card.uScreenID;
-  obj["netPort"] = card.netPort;
-  obj["transCardID"] = card.transCardID;
-  obj["uBoardParamIndex"] = card.uBoardParamIndex;
-  obj["uDispParamIndex"] = card.uDispParamIndex;
-  obj["portNum"] = card.portNum;
-  obj["tbl_port"] = WritePortTableJson(card);
+  if (card.state == kCardInit) {
+    Json::Value obj(Json::objectValue);
+    WriteKey(obj, kCardState, card);
+    return obj;
+  }
+  Json::Value obj = kCardTable.Write(card);
+  StaticMember(obj, kPortTableKey) = WritePortTableJson(card);
   return obj;
 }
 
@@ -127,14 +156,25 @@ const Json::Value& RequireArray(const Json::Value& v, const char* key) {
 }
 
 bool IsEmptyJson(const Json::Value& v) {
-  return v.isNull() || ((v.isArray() || v.isObject()) && v.empty());
+  switch (v.type()) {
+    case Json::nullValue:
+      return true;
+    case Json::arrayValue:
+    case Json::objectValue:
+      return v.empty();
+    default:
+      return false;
+  }
 }
 
-bool ReadJsonInteger(const Json::Value& obj, const char* key, int64_t& out) {
-  const Json::Value& v = JsonMember(obj, key);
+bool ReadJsonInteger(const Json::Value& v, const char* key, int64_t& out) {
   if (IsEmptyJson(v)) return false;
   out = IntegerOf(v, key);
   return true;
+}
+
+bool ReadJsonMemberInteger(const Json::Value& obj, const char* key, int64_t& out) {
+  return ReadJsonInteger(JsonMember(obj, key), key, out);
 }
 
 void RequireObject(const Json::Value& obj, const char* what) {
@@ -159,7 +199,8 @@ void ReadDispParamJson(const Json::Value& obj, StructDispParam& disp, FileFrameS
     frame.srcFrameRate = ClampSrcFrameRate(static_cast<float>(rate.asDouble()));
   }
   int64_t v = 0;
-  if (ReadJsonInteger(obj, "isLightProcFront", v)) frame.lightOrderProcFront = static_cast<int>(v);
+  if (ReadJsonMemberInteger(obj, "isLightProcFront", v))
+    frame.lightOrderProcFront = static_cast<int>(v);
 
   for (const bool registerPass : {false, true}) {
     for (const RecordField& field : DispParamFields()) {
@@ -186,19 +227,19 @@ void ReadDispParamJson(const Json::Value& obj, StructDispParam& disp, FileFrameS
 
 Json::Value WriteDispParamJson(const StructDispParam& disp, const FileFrameSettings& frame) {
   Json::Value obj = RecordJson(&disp, DispParamFields());
-  obj["nSrcFrameRate"] = static_cast<double>(frame.srcFrameRate);
-  obj["isLightProcFront"] = frame.lightOrderProcFront;
+  StaticMember(obj, "nSrcFrameRate") = static_cast<double>(frame.srcFrameRate);
+  StaticMember(obj, "isLightProcFront") = frame.lightOrderProcFront;
   return obj;
 }
 
 void ReadGammaInfoJson(const Json::Value& obj, StructGammaInfo& gamma) {
   RequireObject(obj, "gammaInfo");
   int64_t v = 0;
-  if (ReadJsonInteger(obj, "uGamma", v)) gamma.uGamma = static_cast<uint8_t>(v);
-  if (ReadJsonInteger(obj, "uGammaCount", v)) {
+  if (ReadJsonMemberInteger(obj, "uGamma", v)) gamma.uGamma = static_cast<uint8_t>(v);
+  if (ReadJsonMemberInteger(obj, "uGammaCount", v)) {
     gamma.uGammaCount = std::min<uint16_t>(static_cast<uint16_t>(v), kMaxGammaEntries);
   }
-  if (ReadJsonInteger(obj, "uGammaType", v)) gamma.uGammaType = static_cast<uint8_t>(v);
+  if (ReadJsonMemberInteger(obj, "uGammaType", v)) gamma.uGammaType = static_cast<uint8_t>(v);
   const struct {
     const char* key;
     uint16_t* table;
@@ -209,18 +250,17 @@ void ReadGammaInfoJson(const Json::Value& obj, StructGammaInfo& gamma) {
     const Json::Value& entries = JsonMember(obj, t.key);
     if (IsEmptyJson(entries)) continue;
     RequireArray(entries, t.key);
-    const int n = std::min<int>(entries.size(), gamma.uGammaCount);
-    for (int i = 0; i < n; ++i) {
-      if (!entries[i].isNull()) t.table[i] = static_cast<uint16_t>(IntegerOf(entries[i], t.key));
-    }
+    ForEachEntry(entries, gamma.uGammaCount, [&](Json::ArrayIndex i, const Json::Value& entry) {
+      if (!entry.isNull()) t.table[i] = static_cast<uint16_t>(IntegerOf(entry, t.key));
+    });
   }
 }
 
 Json::Value WriteGammaInfoJson(const StructGammaInfo& gamma) {
   Json::Value obj(Json::objectValue);
-  obj["uGamma"] = gamma.uGamma;
-  obj["uGammaCount"] = gamma.uGammaCount;
-  obj["uGammaType"] = gamma.uGammaType;
+  StaticMember(obj, "uGamma") = gamma.uGamma;
+  StaticMember(obj, "uGammaCount") = gamma.uGammaCount;
+  StaticMember(obj, "uGammaType") = gamma.uGammaType;
   const int n = std::min<int>(gamma.uGammaCount, kMaxGammaEntries);
   const struct {
     const char* key;
@@ -231,7 +271,7 @@ Json::Value WriteGammaInfoJson(const StructGammaInfo& gamma) {
   for (const auto& t : tables) {
     Json::Value entries(Json::arrayValue);
     for (int i = 0; i < n; ++i) entries.append(t.table[i]);
-    obj[t.key] = entries;
+    StaticMember(obj, t.key) = std::move(entries);
   }
   return obj;
 }
@@ -241,13 +281,12 @@ void ReadCardsJson(const Json::Value& cards, const CardRowList& layout) {
   RequireArray(cards, "tbl_cards");
   const int columns = layout.columns();
   if (columns == 0) return;
-  for (Json::ArrayIndex i = 0; i < cards.size(); ++i) {
-    const Json::Value& entry = cards[i];
+  ForEachEntry(cards, cards.size(), [&](Json::ArrayIndex i, const Json::Value& entry) {
     CCardRecASIC* card = layout.at(static_cast<int>(i / columns), static_cast<int>(i % columns));
-    if (!card || IsEmptyJson(entry)) continue;
+    if (!card || IsEmptyJson(entry)) return;
     RequireObject(entry, "card");
     ReadCard(entry, *card);
-  }
+  });
 }
 
 Json::Value WriteCardsJson(const CardRowList& layout) {
@@ -263,33 +302,19 @@ Json::Value WriteCardsJson(const CardRowList& layout) {
 
 void ReadPortTableJson(const Json::Value& ports, CCardRecASIC& card) {
   if (IsEmptyJson(ports)) return;
-  RequireArray(ports, "tbl_port");
-  const int n = std::min<int>(ports.size(), card.portNum);
-  for (int i = 0; i < n; ++i) {
-    const Json::Value& entry = ports[i];
-    if (IsEmptyJson(entry)) continue;
+  RequireArray(ports, kPortTableKey);
+  const auto portCount = static_cast<Json::ArrayIndex>(std::max<int>(card.portNum, 0));
+  ForEachEntry(ports, portCount, [&](Json::ArrayIndex i, const Json::Value& entry) {
+    if (IsEmptyJson(entry)) return;
     RequireObject(entry, "port");
-    StructPortRect& port = card.tbl_port[i];
-    int64_t v = 0;
-    if (ReadJsonInteger(entry, "x", v)) port.x = static_cast<int16_t>(v);
-    if (ReadJsonInteger(entry, "y", v)) port.y = static_cast<int16_t>(v);
-    if (ReadJsonInteger(entry, "width", v)) port.width = static_cast<int16_t>(v);
-    if (ReadJsonInteger(entry, "height", v)) port.height = static_cast<int16_t>(v);
-    if (ReadJsonInteger(entry, "portNo", v)) port.portNo = static_cast<uint8_t>(v);
-  }
+    kPortTable.Read(entry, card.tbl_port[i]);
+  });
 }
 
 Json::Value WritePortTableJson(const CCardRecASIC& card) {
   Json::Value ports(Json::arrayValue);
   for (int i = 0; i < card.portNum; ++i) {
-    const StructPortRect& port = card.tbl_port[i];
-    Json::Value entry(Json::objectValue);
-    entry["x"] = port.x;
-    entry["y"] = port.y;
-    entry["width"] = port.width;
-    entry["height"] = port.height;
-    entry["portNo"] = port.portNo;
-    ports.append(entry);
+    ports.append(kPortTable.Write(card.tbl_port[i]));
   }
   return ports;
 }

@@ -1,8 +1,10 @@
-// Readers and writers of the sections of the screen file and the
-// display-parameter file, each on one JSON object. A key that is absent,
-// null, an empty array or an empty object leaves its field as it was;
-// numbers are stored truncated to the field's width. A value of the wrong
-// type throws FileFormatError, which the file loaders turn into result 4.
+// How each part of a saved file maps to JSON: the board and display
+// records, the gamma record, a layout's cards and a card's ports, shared by
+// the screen file and the display-parameter file. Reading forgives what is
+// missing and refuses what is wrong: a missing or empty value (null, [] or
+// {}) keeps the field's current value, a number is cut down to the field's
+// width, and a value of another type throws FileFormatError, which the
+// loaders report as result 4.
 #pragma once
 
 #include <stdexcept>
@@ -29,11 +31,34 @@ const Json::Value& JsonMember(const Json::Value& obj, const char* key);
 // v must be an array; throws FileFormatError otherwise.
 const Json::Value& RequireArray(const Json::Value& v, const char* key);
 
+// The member key of obj, for writing. Every key written is a literal or an
+// entry of a static table, so the tree refers to it instead of keeping a
+// copy of its own.
+inline Json::Value& StaticMember(Json::Value& obj, const char* key) {
+  return obj[Json::StaticString(key)];
+}
+
+// Visits the entries of an array below limit in index order, fn(index,
+// entry), walking the array once: indexing a JsonCpp array searches it every
+// time. An index absent from the array, which indexing reads as null, is not
+// visited.
+template <typename Fn>
+void ForEachEntry(const Json::Value& array, Json::ArrayIndex limit, Fn&& fn) {
+  for (auto it = array.begin(), last = array.end(); it != last; ++it) {
+    const Json::ArrayIndex i = it.index();
+    if (i >= limit) break;
+    fn(i, *it);
+  }
+}
+
 // True for a value that leaves its field as it was.
 bool IsEmptyJson(const Json::Value& v);
 
+// Reads v, the value of key, as an integer into out; false when v is empty.
+bool ReadJsonInteger(const Json::Value& v, const char* key, int64_t& out);
+
 // Reads key of obj as an integer into out; false when the key is empty.
-bool ReadJsonInteger(const Json::Value& obj, const char* key, int64_t& out);
+bool ReadJsonMemberInteger(const Json::Value& obj, const char* key, int64_t& out);
 
 // obj must be an object (or empty); throws FileFormatError otherwise.
 void RequireObject(const Json::Value& obj, const char* what);
@@ -51,8 +76,9 @@ Json::Value WriteDispParamJson(const StructDispParam& disp, const FileFrameSetti
 void ReadGammaInfoJson(const Json::Value& obj, StructGammaInfo& gamma);
 Json::Value WriteGammaInfoJson(const StructGammaInfo& gamma);
 
-// Entry i goes to the card at row i / C, column i mod C, C being the card
-// count of the layout's first row; nothing is read when C is 0.
+// The entries fill the layout row by row, as many to a row as row 0 holds
+// cards (entry i lands at row i / n, column i % n); a layout whose row 0 is
+// empty takes none.
 void ReadCardsJson(const Json::Value& cards, const CardRowList& layout);
 Json::Value WriteCardsJson(const CardRowList& layout);
 

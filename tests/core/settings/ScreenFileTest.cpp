@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <json/json.h>
@@ -206,6 +207,126 @@ TEST_F(ScreenFile, WrittenLayoutAndKeys) {
   ctx->displays.Clear();
   const Json::Value empty = SavedRoot();
   EXPECT_EQ(empty.getMemberNames(), std::vector<std::string>{"fileVer"});
+}
+
+// The exact bytes of a small saved model, so the writer can change inside
+// without changing stored files: keys in byte order, three spaces a level,
+// every non-empty array one element a line, an object or array value on the
+// line after its key (which keeps the space after the colon), raw UTF-8, and
+// one newline at the end. The records are left out to keep the text short.
+TEST_F(ScreenFile, SavedBytesOfASmallModel) {
+  ctx->displays.Clear();
+  DisplayObject& d = *ctx->displays.Add();
+  d.boardParams.clear();
+  d.dispParams.clear();
+  d.SetName(u"A\u00e9");
+  d.left = -16;
+  d.top = 480;
+  d.SetColumnCount(2, kTargetGrid);
+  d.Card(0, 0)->state = kCardInit;
+  CCardRecASIC& card = *d.Card(0, 1);
+  card.state = kCardActive;
+  card.ID = 5;
+  card.left = 3;
+  card.top = -4;
+  card.widthUser = 100;
+  card.heightUser = 50;
+  card.netPort = 2;
+  card.transCardID = 1;
+  card.uBoardParamIndex = 0;
+  card.uDispParamIndex = 1;
+  card.ResizePortTable(2);
+  card.tbl_port[0] = StructPortRect{9, 1, -2, 3, 64, 16};
+  d.gammaInfo.uGamma = 22;
+  d.gammaInfo.uGammaType = 1;
+  d.gammaInfo.uGammaCount = 2;
+  d.gammaInfo.tbl_gammaR[0] = 1;
+  d.gammaInfo.tbl_gammaR[1] = 2;
+  d.gammaInfo.tbl_gammaG[0] = 3;
+  d.gammaInfo.tbl_gammaG[1] = 4;
+  d.gammaInfo.tbl_gammaB[0] = 5;
+  d.gammaInfo.tbl_gammaB[1] = 65535;
+
+  const char* expected =
+      "{\n"
+      "   \"fileVer\" : \"0.2\",\n"
+      "   \"screens\" : \n"
+      "   [\n"
+      "      {\n"
+      "         \"boardParam\" : [],\n"
+      "         \"dispParam\" : [],\n"
+      "         \"gammaInfo\" : \n"
+      "         {\n"
+      "            \"tbl_gammaB\" : \n"
+      "            [\n"
+      "               5,\n"
+      "               65535\n"
+      "            ],\n"
+      "            \"tbl_gammaG\" : \n"
+      "            [\n"
+      "               3,\n"
+      "               4\n"
+      "            ],\n"
+      "            \"tbl_gammaR\" : \n"
+      "            [\n"
+      "               1,\n"
+      "               2\n"
+      "            ],\n"
+      "            \"uGamma\" : 22,\n"
+      "            \"uGammaCount\" : 2,\n"
+      "            \"uGammaType\" : 1\n"
+      "         },\n"
+      "         \"name\" : \"A\xc3\xa9\",\n"
+      "         \"posX\" : -16,\n"
+      "         \"posY\" : 480,\n"
+      "         \"tbl_cards\" : \n"
+      "         [\n"
+      "            {\n"
+      "               \"state\" : 0\n"
+      "            },\n"
+      "            {\n"
+      "               \"ID\" : 5,\n"
+      "               \"heightUser\" : 50,\n"
+      "               \"left\" : 3,\n"
+      "               \"netPort\" : 2,\n"
+      "               \"portNum\" : 2,\n"
+      "               \"state\" : 1,\n"
+      "               \"tbl_port\" : \n"
+      "               [\n"
+      "                  {\n"
+      "                     \"height\" : 16,\n"
+      "                     \"portNo\" : 9,\n"
+      "                     \"width\" : 64,\n"
+      "                     \"x\" : -2,\n"
+      "                     \"y\" : 3\n"
+      "                  },\n"
+      "                  {\n"
+      "                     \"height\" : 32,\n"
+      "                     \"portNo\" : 0,\n"
+      "                     \"width\" : 96,\n"
+      "                     \"x\" : 0,\n"
+      "                     \"y\" : 0\n"
+      "                  }\n"
+      "               ],\n"
+      "               \"top\" : -4,\n"
+      "               \"transCardID\" : 1,\n"
+      "               \"uBoardParamIndex\" : 0,\n"
+      "               \"uDispParamIndex\" : 1,\n"
+      "               \"uScreenID\" : 0,\n"
+      "               \"widthUser\" : 100\n"
+      "            }\n"
+      "         ],\n"
+      "         \"tbl_cards_adv\" : [],\n"
+      "         \"type\" : 1,\n"
+      "         \"uCardCountH\" : 2,\n"
+      "         \"uCardCountH_adv\" : 0,\n"
+      "         \"uCardCountV\" : 1,\n"
+      "         \"uCardCountV_adv\" : 0\n"
+      "      }\n"
+      "   ]\n"
+      "}\n";
+  ASSERT_EQ(SaveSettingsFile(ctx->displays, path), VANTOR_OK);
+  EXPECT_EQ(TempDir::Read(path), expected);
 }
 
 // What a hostile or damaged file does: a result, and either an unchanged
@@ -507,12 +628,12 @@ TEST_F(ScreenFile, AFailedSaveLeavesTheOldFile) {
   std::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(result, VANTOR_FILE_OPEN_FAILED);
   EXPECT_EQ(TempDir::Read(path), "old");
-  int entries = 0;
+  // The old file and the folder: no temporary file is left by any failure.
+  std::set<std::string> entries;
   for (const auto& e : std::filesystem::directory_iterator(temp.Path())) {
-    (void)e;
-    ++entries;
+    entries.insert(e.path().filename().string());
   }
-  EXPECT_EQ(entries, 2);  // the old file and the folder: no temporary file is left
+  EXPECT_EQ(entries, (std::set<std::string>{"screen.json", "taken"}));
 }
 
 }  // namespace
