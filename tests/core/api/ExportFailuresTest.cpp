@@ -5,8 +5,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "tests/support/CoreTest.h"
-#include "tests/support/emulator/EmulatedController.h"
+#include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 #include "vantor/Vantor.h"
 
@@ -20,19 +19,15 @@ int TransferBroken(const uint8_t*, int, uint8_t*, int, int, int, void*) {
   throw std::length_error("reply longer than asked");
 }
 
-class ExportFailures : public CoreTest {
+class ExportFailures : public EmulatedCoreTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    ctx = Vantor_Init();
-    controller.Attach(ctx, 0);
+    EmulatedCoreTest::SetUp();
     sendingCard = &emu::AddEmulatedSendingCard(controller, 0, 1);
     receivingCard = &controller.AddReceivingCard(1, 40, 5, 3);
     ASSERT_EQ(Vantor_ScanLedSystem(ctx), 1);
   }
 
-  CoreContext* ctx = nullptr;
-  emu::EmulatedController controller;
   emu::EmulatedSendingCard* sendingCard = nullptr;
   emu::ReceivingCard* receivingCard = nullptr;
 };
