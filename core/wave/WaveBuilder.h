@@ -25,6 +25,9 @@ class WaveBuilder {
                        int32_t fineClock = 1);
   WaveBuilder(CWaveformGenerator& generator, int channel, int32_t idleLevel = 0,
               int32_t litLevel = 1, int32_t fineClock = 1);
+  // Channel 0 as a display's output enable: lit at the level uOptC gives,
+  // idle at the other; fine runs count base-clock cycles of one DCLK period.
+  static WaveBuilder OutputEnable(CWaveformGenerator& generator, const StructClockParam& clock);
 
   // Segments.
   WaveBuilder& open(int32_t repeat = 1);
