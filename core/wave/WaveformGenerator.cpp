@@ -97,7 +97,7 @@ int32_t CWaveformChannel::AppendCycles(int32_t ticks, int32_t level, int32_t fin
   if (ticks < 1) return ticks;
   // A zero-repeat segment is open: the run plays never, so it is done.
   if (discarding_) return 0;
-  if (!HasOpenSegment()) return ticks;
+  if (segments_.empty()) return ticks;
   const int32_t g = ChunkOf(fineTime, clockTicks);
   int32_t remaining = ticks;
   while (remaining > 0) {

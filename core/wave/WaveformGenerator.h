@@ -108,12 +108,10 @@ class CWaveformChannel {
   // True between an open with a repeat below 1 and the next open.
   bool discarding() const { return discarding_; }
   // True when no further append or open can change the channel: 256
-  // segments and the last one full. Loops over records from files stop here.
+  // segments and the last one full; loops driven by record values exit on it.
   bool Saturated() const;
 
  private:
-  bool HasOpenSegment() const { return !discarding_ && !segments_.empty(); }
-
   std::vector<WaveSegment> segments_;
   int32_t loopStart_ = 0;
   std::size_t openBegin_ = 0;  // the open group is [openBegin_, end)

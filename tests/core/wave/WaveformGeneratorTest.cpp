@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -331,6 +332,39 @@ TEST_F(WaveData, TheDecoderReportsBrokenRecords) {
   EXPECT_EQ(decoded.problems.size(), 3u) << decoded.Problems();
   offsets[7] = 5;
   EXPECT_FALSE(DecodeWaveData(buffer, length, offsets, sizes, loops).ok());
+}
+
+// Whatever repeats, run lengths and clocks a record leads to, the wave data
+// stays within its format: the decoder finds every record well formed and
+// equal to the live channel it came from.
+TEST(WaveDataFormat, ArbitraryOperationsGiveWellFormedData) {
+  std::mt19937 random(12);
+  const auto pick = [&random](int32_t lo, int32_t hi) {
+    return std::uniform_int_distribution<int32_t>(lo, hi)(random);
+  };
+  for (int round = 0; round < 20; ++round) {
+    CWaveformGenerator gen;
+    for (int op = 0; op < 400; ++op) {
+      CWaveformChannel& channel = gen.Channel(pick(0, 15));
+      if (pick(0, 3) == 0) {
+        channel.OpenSegment(pick(-2, 700), pick(0, 1), pick(0, 1));
+      } else {
+        channel.AppendCycles(pick(-5, 100000), pick(0, 1), pick(0, 1), pick(-1, 300), pick(0, 1));
+      }
+    }
+    std::vector<uint8_t> data(
+        static_cast<size_t>(gen.Serialize(nullptr, 0, nullptr, nullptr, nullptr)));
+    uint16_t offsets[16];
+    int32_t sizes[16];
+    uint8_t loops[16];
+    const int32_t length =
+        gen.Serialize(data.data(), static_cast<int32_t>(data.size()), offsets, sizes, loops);
+    ASSERT_EQ(length, static_cast<int32_t>(data.size()));
+    const DecodedWave decoded = DecodeWaveData(data.data(), length, offsets, sizes, loops);
+    ASSERT_TRUE(decoded.ok()) << decoded.Problems();
+    for (int ch = 0; ch < 16; ++ch)
+      ASSERT_EQ(decoded.channels[ch], DecodeChannel(gen.Channel(ch))) << round << " " << ch;
+  }
 }
 
 TEST(WaveDataLoops, LoopCountsAreSegmentsFromTheLoopSegmentModulo256) {
