@@ -86,23 +86,24 @@ void ScanMarker(CWaveformGenerator& gen, const RowScan& rs, bool firstRow) {
 }
 
 // A, B and C of the shift-type decoders: A and B low, C high through the
-// lead (A and B give their last `configTicks` to a configuration the
-// caller writes next); the loop lead-ins are low on all three.
-void ShiftLeads(CWaveformGenerator& gen, const RowScan& rs, int32_t configTicks) {
-  for (int line = 0; line < 3; ++line) {
-    WaveBuilder b = Line(gen, line);
-    if (line < 2)
-      b.open().low(Minus(rs.lead, configTicks));
-    else
-      b.open().high(rs.lead);
-  }
+// lead, then the loop lead-ins low on all three. A configuration written
+// on A and B at the end of their lead (`config`, of `configTicks`) is
+// taken off their low run.
+template <class Config>
+void ShiftLeadIns(CWaveformGenerator& gen, const RowScan& rs, int32_t configTicks,
+                  Config&& config) {
+  WaveBuilder a = Line(gen, 0);
+  WaveBuilder b = Line(gen, 1);
+  WaveBuilder c = Line(gen, 2);
+  a.open().low(Minus(rs.lead, configTicks));
+  b.open().low(Minus(rs.lead, configTicks));
+  c.open().high(rs.lead);
+  config(a, b);
+  for (WaveBuilder* line : {&a, &b, &c}) LoopLead(*line, rs, 0, 0);
 }
 
-void ShiftLoopLeads(CWaveformGenerator& gen, const RowScan& rs) {
-  for (int line = 0; line < 3; ++line) {
-    WaveBuilder b = Line(gen, line);
-    LoopLead(b, rs, 0, 0);
-  }
+void ShiftLeadIns(CWaveformGenerator& gen, const RowScan& rs) {
+  ShiftLeadIns(gen, rs, 0, [](WaveBuilder&, WaveBuilder&) {});
 }
 
 // A row that ends with the line high for the last `tail` ticks.
@@ -254,8 +255,7 @@ void CWaveformGenerator::RowScanShift(int32_t lead, int32_t loopLead, int32_t li
                                       int32_t lightEnd, int32_t crTime, int32_t scanNum,
                                       int32_t scans, int32_t rowTicks, int32_t loopFlag) {
   const RowScan rs(lead, loopLead, lineBlank, lightEnd, crTime, scanNum, scans, rowTicks, loopFlag);
-  ShiftLeads(*this, rs, 0);
-  ShiftLoopLeads(*this, rs);
+  ShiftLeadIns(*this, rs);
   Line(*this, 0).rowBlocks(rs.rows, HighTail(rs, rs.gapLE));
   Line(*this, 1).rowBlocks(rs.rows, HighTail(rs, rs.gapLC));
   ScanMarker(*this, rs, false);
@@ -266,8 +266,7 @@ void CWaveformGenerator::RowScanPulseBurst(int32_t lead, int32_t loopLead, int32
                                            int32_t scanNum, int32_t scans, int32_t rowTicks,
                                            int32_t loopFlag) {
   const RowScan rs(lead, loopLead, lineBlank, lightEnd, crTime, scanNum, scans, rowTicks, loopFlag);
-  ShiftLeads(*this, rs, 0);
-  ShiftLoopLeads(*this, rs);
+  ShiftLeadIns(*this, rs);
   LatchToLightEndRows(*this, rs);
   // B: a burst of 8..23 one-tick clocks per scan, placed about the middle
   // of the first row's blank.
@@ -287,19 +286,16 @@ void CWaveformGenerator::RowScanSerialConfig(int32_t lead, int32_t loopLead, int
   const RowScan rs(lead, loopLead, lineBlank, lightEnd, crTime, scanNum, scans, rowTicks, loopFlag);
   // The low byte of mosReg, bit 7 first, as data on A clocked by B; both end
   // their lead-in with C.
-  constexpr int32_t kConfigTicks = 18;
-  ShiftLeads(*this, rs, kConfigTicks);
-  WaveBuilder a = Line(*this, 0);
-  WaveBuilder b = Line(*this, 1);
-  for (int bit = 7; bit >= 0; --bit) {
-    a.at((mosReg >> bit) & 1, 2);
-    b.low(1).high(1);
-  }
-  a.low(2);
-  b.low(2);
-  ShiftLoopLeads(*this, rs);
+  ShiftLeadIns(*this, rs, 18, [mosReg](WaveBuilder& data, WaveBuilder& clock) {
+    for (int bit = 7; bit >= 0; --bit) {
+      data.at((mosReg >> bit) & 1, 2);
+      clock.low(1).high(1);
+    }
+    data.low(2);
+    clock.low(2);
+  });
   LatchToLightEndRows(*this, rs);
-  b.rowBlocks(rs.rows, [&](WaveBuilder& row) { row.low(rowTicks); });
+  Line(*this, 1).rowBlocks(rs.rows, [&](WaveBuilder& row) { row.low(rowTicks); });
   ScanMarker(*this, rs, false);
 }
 
