@@ -185,6 +185,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Shift channels -----------------------------------------------------------
 
+// The latch loop of the small record: each slice of n units is low for
+// `before` ticks, high 1, then low for the rest of its n x 500.
+std::string SmallLatchLoop(int32_t before) {
+  const auto slice = [before](Runs& r, int32_t units) {
+    r.L(before).H(1).L(units * 500 - before - 1);
+  };
+  return Runs()
+      .L(256)
+      .times(4,
+             [&](Runs& row) {
+               slice(row, 2);
+               row.L(20);
+             })
+      .times(4,
+             [&](Runs& row) {
+               slice(row, 1);
+               slice(row, 1);
+               row.L(20);
+             })
+      .text();
+}
+
 TEST_F(PlainShift, EachSliceShiftsForBAndLatchesAtItsLastShiftTick) {
   Run(128, 0);
   // Sub-frame 0: one slice of 2 units, m = 1000 - 128; sub-frame 1: two of
@@ -199,13 +221,7 @@ TEST_F(PlainShift, EachSliceShiftsForBAndLatchesAtItsLastShiftTick) {
   window(data, 254);
   EXPECT_EQ(Loop(kClock), clock.text());
   EXPECT_EQ(Loop(kData), data.text());
-  const std::string latch =
-      Runs()
-          .L(256)
-          .times(4, [](Runs& row) { row.L(127).H(1).L(872).L(20); })
-          .times(4, [](Runs& row) { row.L(127).H(1).L(372).L(127).H(1).L(372).L(20); })
-          .text();
-  EXPECT_EQ(Loop(kLatch), latch);
+  EXPECT_EQ(Loop(kLatch), SmallLatchLoop(127));
   // Each sub-frame's row fits: one segment repeated over the 4 rows.
   for (const int ch : {kLatch, kClock, kData}) {
     ASSERT_EQ(Segments(ch).size(), 4u) << ch;
@@ -218,13 +234,7 @@ TEST_F(PlainShift, LateLatchChipsLatchOnTheTickAfterTheShift) {
   for (const int icType : {513, 514, 515, 516, 1024, 1030, 1031}) {
     SCOPED_TRACE(icType);
     Run(icType, 0);
-    const std::string latch =
-        Runs()
-            .L(256)
-            .times(4, [](Runs& row) { row.L(128).H(1).L(871).L(20); })
-            .times(4, [](Runs& row) { row.L(128).H(1).L(371).L(128).H(1).L(371).L(20); })
-            .text();
-    EXPECT_EQ(Loop(kLatch), latch);
+    EXPECT_EQ(Loop(kLatch), SmallLatchLoop(128));
   }
 }
 
