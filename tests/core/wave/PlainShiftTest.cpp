@@ -473,7 +473,8 @@ TEST_F(PlainShiftRecords, EveryLinePlaysTheSameRows) {
     int32_t lead;
     int32_t latchAfterShift;
   };
-  for (const Case& c : {Case{128, 768, 127}, Case{513, 832 + 272, 128}}) {
+  for (const Case& c : {Case{128, 768, 127}, Case{513, 832 + 272, 128}, Case{1031, 832 + 272, 128},
+                        Case{250, 896 + 2 * 272, 127}}) {
     SCOPED_TRACE(c.icType);
     Reset();
     Generate(c.icType);
