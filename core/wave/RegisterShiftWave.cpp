@@ -1,8 +1,9 @@
-// Register-shift driver chips: chips with configuration registers and a
-// double latch. Every row shifts two bit planes, each ended by a latch pulse,
-// the second shifted while the first is lit. The registers are written at the
-// start of the wave; the width of the latch pulse that ends a register shift
-// selects the register.
+// Waveforms of driver chips that pair their shift register with
+// configuration registers and latch twice per row: a row carries two bit
+// planes, each closed by its own latch pulse, and the second plane goes in
+// while the first is lit. The
+// lead-in writes the chip's registers; how long the latch stays high at the
+// end of a register shift tells the chip which register it was.
 //
 // The four generators share one frame (lead-in, loop segments, shift rows,
 // output enable, row lines) and differ only in the configuration it is given:
@@ -242,7 +243,7 @@ void WriteFrame(CWaveformGenerator& gen, const WaveGenInput& in, const FrameValu
 
   latch.openLoop(v.loopFlag).low(kLoopTicks);
   clock.openLoop(v.loopFlag).low(kLoopTicks);
-  // The data window leads the clock window by 2 ticks from here on.
+  // From the loop on, the data window rises 2 ticks before the clock window.
   data.openLoop(v.loopFlag).low(kLoopTicks - 2);
 
   // Both planes of a row: shifted B' ticks each, Q ticks apart.
