@@ -1,9 +1,9 @@
 // Waveforms of driver chips that pair their shift register with
 // configuration registers and latch twice per row: a row carries two bit
 // planes, each closed by its own latch pulse, and the second plane goes in
-// while the first is lit. The
-// lead-in writes the chip's registers; how long the latch stays high at the
-// end of a register shift tells the chip which register it was.
+// while the first is lit. The lead-in writes the chip's registers; how long
+// the latch stays high at the end of a register shift tells the chip which
+// register it was.
 //
 // The four generators share one frame (lead-in, loop segments, shift rows,
 // output enable, row lines) and differ only in the configuration it is given:
