@@ -96,7 +96,8 @@ class WaveBuilder {
     return trial.complete();
   }
 
-  // The channel's ticks with repeats (fine runs rounded up to whole ticks).
+  // The channel's length with repeats and fine divisor 1 (a fine unit
+  // counts as a tick), the measure families compare channels by.
   int32_t length() const { return channel_->Length(1); }
   // False once a run was cut because its segment was full.
   bool complete() const { return complete_; }

@@ -222,10 +222,13 @@ class CWaveformGenerator {
   // The data window of single-wire chips 1794, 1796 and 1798 (channel 7).
   void GenSingleWireWindow(const WaveGenInput& input);
 
+  // The board's signal exchange pairs, applied in order; each swaps two of
+  // the channels 0..6 whole. Generate runs it after the family.
+  void ExchangeSignals(const StructBoardParam& board);
+
  private:
   using Family = void (CWaveformGenerator::*)(const WaveGenInput&);
   static Family FamilyOf(uint16_t icType);
-  void ExchangeSignals(const StructBoardParam& board);
 
   std::array<CWaveformChannel, kWaveChannelCount> channels_;
 };
