@@ -67,6 +67,20 @@ std::string SegmentText(const DecodedChannel& ch, size_t index, int32_t fineCloc
   return RunsText(Play(one, fineClock).loop);
 }
 
+// Ticks of segments [first, end) with repeats, a fine step counting its units
+// rounded up to whole ticks of c.
+int64_t Ticks(const DecodedChannel& ch, size_t first, size_t end, int32_t c) {
+  int64_t total = 0;
+  for (size_t i = first; i < end; ++i) {
+    int64_t segment = 0;
+    for (const WaveStep& step : ch.segments[i].steps) {
+      segment += step.fineTime ? (step.Units() + c - 1) / c : step.Units();
+    }
+    total += segment * ch.segments[i].repeatCount;
+  }
+  return total;
+}
+
 class RegisterShiftTest : public TimingRecordsTest {
  protected:
   // The chip's clock record, then the hand-made timing above.
@@ -433,6 +447,48 @@ TEST_F(RegisterShiftTest, AOneRowScanWrittenOutHasNoSegmentForOtherRows) {
   for (int s = 0; s < 3; ++s) in.timing.tbl_subframeTime[s] = 400000;
   const DecodedWave wave = Wave(in);
   EXPECT_EQ(RepeatsAfterLoop(wave.channels[kLatch]), (std::vector<int32_t>{1, 1, 1}));
+}
+
+// With each chip's real clock record and bit timing, every channel of the
+// frame plays the same rows: after its own lead-in and loop lead, N rows of
+// the first sub-frame's length. The library's default weight option gives
+// on-times in fine units; lengths here count each fine step rounded up to
+// whole ticks, the way the generator sizes a row around them.
+TEST_F(RegisterShiftTest, RealRecordsGiveEqualRowsOnEveryChannel) {
+  for (const int icType :
+       {256, 257, 258, 259, 260, 770, 778, 779, 1025, 1026, 1027, 1208, 1209, 1210}) {
+    SCOPED_TRACE(icType);
+    Reset();
+    Run(icType, true);
+    WaveGenInput in;
+    in.board = board;
+    in.disp = disp;
+    in.clock = clk;
+    in.timing = timing;
+    in.regChainTicks = 100;
+    in.dataChainTicks = 128;
+    in.sysClockOption = 1;
+    in.sysPwmWeightOption = 1;
+    const DecodedWave wave = Wave(in);
+    const int32_t c = clk.uDclkLow + clk.uDclkHigh;
+    const int64_t b = clk.bDoubleEdge ? 64 : 128;
+    const int64_t rows = int64_t(board.scanNum) * disp.uSubframe_num;
+    const int64_t t0 = timing.tbl_subframeTime[0];
+    ASSERT_GT(t0, 0);
+    const DecodedChannel& clock = wave.channels[kClock];
+    const int64_t lead = Ticks(clock, 0, size_t(clock.loopStart), c);
+    struct Loop {
+      int ch;
+      int64_t loopLead;
+    };
+    for (const Loop& l : {Loop{kLatch, 256}, Loop{kClock, 256}, Loop{kData, 254},
+                          Loop{kOe, b + 256 + timing.nLineBlankLen - timing.nCrTime}}) {
+      const DecodedChannel& ch = wave.channels[l.ch];
+      const size_t loop = size_t(ch.loopStart);
+      EXPECT_EQ(Ticks(ch, loop, ch.segments.size(), c), l.loopLead + rows * t0) << l.ch;
+      EXPECT_EQ(Ticks(ch, 0, loop, c), lead) << l.ch;
+    }
+  }
 }
 
 }  // namespace
