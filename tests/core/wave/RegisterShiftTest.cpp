@@ -138,8 +138,8 @@ class RegisterShiftTest : public TimingRecordsTest {
 
 // --- Lead-in -----------------------------------------------------------------
 
-// The register writes chosen by the clock record: each write ends with the
-// latch high over the last w ticks of the register shift (A = 100).
+// How many registers are written depends on the clock record; in each write
+// the latch goes high w ticks before the register shift of A = 100 ends.
 TEST_F(RegisterShiftTest, RegisterWritesAndLatchWidthsFollowTheChipsClockRecord) {
   struct Case {
     int icType;
@@ -220,7 +220,7 @@ TEST_F(RegisterShiftTest, LatchRowsByChipGroupAndTheShiftRowsOfBothPlanes) {
     }
     EXPECT_EQ(SegmentText(wave.channels[kLatch], size_t(wave.channels[kLatch].loopStart)), "L256");
     EXPECT_EQ(SegmentText(wave.channels[kClock], size_t(wave.channels[kClock].loopStart)), "L256");
-    // The data window leads the clock window by 2 ticks in the loop.
+    // In the loop the data window rises 2 ticks ahead of the clock window.
     EXPECT_EQ(SegmentText(wave.channels[kData], size_t(wave.channels[kData].loopStart)), "L254");
   }
 }
