@@ -212,23 +212,31 @@ void WriteOutputEnable(CWaveformGenerator& gen, const WaveGenInput& in, const Fr
   const int32_t lit = in.clock.uOptC != 0 ? 1 : 0;
   WaveBuilder oe(gen, WaveChannel::kOutputEnable, 1 - lit, lit, v.c);
   oe.open().idle(lead).openLoop(v.loopFlag).idle(loopLead);
+  // With fine on-times a lit run counts fine units, and the row's idle gives
+  // up the whole ticks they round up to.
   const bool fineLit = in.sysPwmWeightOption != 0;
+  auto litRun = [&](int32_t d) {
+    if (fineLit) {
+      oe.litFine(d);
+    } else {
+      oe.lit(d);
+    }
+  };
   const StructBitTiming& t = in.timing;
   const int32_t blank = f.rowTimes.blank;
-  for (int32_t p = 0; p < v.passes && !oe.channel().Saturated(); ++p) {
+  oe.times(v.passes, [&](WaveBuilder&) {
     for (int32_t s = 0; s < v.subframes; ++s) {
       const int32_t d1 = t.tbl_bitWeight[t.tbl_sliceBit[2 * s] % kBitWeights];
       const int32_t d2 = t.tbl_bitWeight[t.tbl_sliceBit[2 * s + 1] % kBitWeights];
       const int32_t ticks1 = fineLit ? CeilDiv(d1, v.c) : d1;
       const int32_t ticks2 = fineLit ? CeilDiv(d2, v.c) : d2;
-      const int32_t middle = Sat(int64_t(t.tbl_subframeTime[s]) - blank - int64_t(ticks1) - ticks2);
       oe.open(v.rows);
-      fineLit ? oe.litFine(d1) : oe.lit(d1);
-      oe.idle(middle);
-      fineLit ? oe.litFine(d2) : oe.lit(d2);
+      litRun(d1);
+      oe.idle(Sat(int64_t(t.tbl_subframeTime[s]) - blank - int64_t(ticks1) - ticks2));
+      litRun(d2);
       oe.idle(blank);
     }
-  }
+  });
 }
 
 void WriteFrame(CWaveformGenerator& gen, const WaveGenInput& in, const FrameValues& v,
@@ -349,8 +357,8 @@ void CWaveformGenerator::GenDP3246(const WaveGenInput& in) {
   f.writes = {doubleEdge ? LatchWrite{Run{v.a - 6}, Run{0, 11 * h}} : PulseOf(v.a, 11),
               PulseOf(v.a, 12 / div), LatchWrite{}};
   f.writeCount = 2;
-  // Every row but the scan's last ends its second plane with a 4-unit pulse,
-  // the last with a 5-unit one.
+  // The last row of a scan closes its second plane with a longer pulse than
+  // the rows before it.
   f.perScan = true;
   f.hasTail = true;
   if (doubleEdge) {
