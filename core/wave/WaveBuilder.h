@@ -4,6 +4,8 @@
 //   WaveBuilder latch(gen, WaveChannel::kLatch);
 //   latch.open().low(768).openLoop(loopFlag).low(256);
 //   latch.rowBlocks(rows, [&](WaveBuilder& b) { b.low(shift - 1).high(1).low(rest); });
+//   // the same rows written out, for a row too long for one segment:
+//   latch.open().withAutoOpen([&](WaveBuilder& b) { b.times(rows, row); });
 //
 // Every run is CWaveformChannel::AppendCycles on the builder's channel:
 // without autoOpen unless autoOpen(true) is set (what does not fit in the
@@ -25,6 +27,9 @@ class WaveBuilder {
                        int32_t fineClock = 1);
   WaveBuilder(CWaveformGenerator& generator, int channel, int32_t idleLevel = 0,
               int32_t litLevel = 1, int32_t fineClock = 1);
+  // Channel 0 as a display's output enable: lit at the level uOptC gives,
+  // idle at the other; fine runs count base-clock cycles of one DCLK period.
+  static WaveBuilder OutputEnable(CWaveformGenerator& generator, const StructClockParam& clock);
 
   // Segments.
   WaveBuilder& open(int32_t repeat = 1);
@@ -48,6 +53,15 @@ class WaveBuilder {
   // With autoOpen on, a full segment is followed by a new one of repeat 1.
   WaveBuilder& autoOpen(bool on) {
     auto_ = on;
+    return *this;
+  }
+  // `runs(builder)` with autoOpen on; the mode is restored afterwards.
+  template <class Runs>
+  WaveBuilder& withAutoOpen(Runs&& runs) {
+    const bool saved = auto_;
+    auto_ = true;
+    runs(*this);
+    auto_ = saved;
     return *this;
   }
 
@@ -76,13 +90,7 @@ class WaveBuilder {
   template <class Pattern>
   WaveBuilder& scanRepeat(int32_t scans, Pattern&& pattern) {
     if (fits(pattern)) return rowBlocks(scans, pattern);
-    const bool saved = auto_;
-    for (int32_t s = 0; s < scans && !channel_->Saturated(); ++s) {
-      open(1);
-      auto_ = true;
-      pattern(*this);
-    }
-    auto_ = saved;
+    for (int32_t s = 0; s < scans && !channel_->Saturated(); ++s) open(1).withAutoOpen(pattern);
     return *this;
   }
   // Whether the pattern's runs all fit in one empty segment, tried on a

@@ -546,4 +546,20 @@ TEST(WaveBuilder, LevelsFineTimeLowToAndTheCutRunFlag) {
   EXPECT_FALSE(oe.complete());
 }
 
+TEST(WaveBuilder, TheOutputEnableTakesItsLevelsAndFineClockFromTheClockRecord) {
+  StructClockParam clock{};
+  clock.SetDefaults();
+  clock.uDclkLow = 5;
+  clock.uDclkHigh = 7;
+  for (const uint8_t optC : {0, 1, 3}) {
+    clock.uOptC = optC;
+    CWaveformGenerator gen;
+    WaveBuilder oe = WaveBuilder::OutputEnable(gen, clock);
+    EXPECT_EQ(&oe.channel(), &gen.Channel(0));
+    EXPECT_EQ(oe.litLevel(), optC ? 1 : 0);
+    EXPECT_EQ(oe.idleLevel(), optC ? 0 : 1);
+    EXPECT_EQ(oe.fineClock(), 12);
+  }
+}
+
 }  // namespace
