@@ -209,8 +209,7 @@ void WriteLatchRows(CWaveformGenerator& gen, const FrameValues& v, const FrameCo
 // one segment repeated for its R rows, each row lighting its two slices.
 void WriteOutputEnable(CWaveformGenerator& gen, const WaveGenInput& in, const FrameValues& v,
                        const FrameConfig& f, int32_t lead, int32_t loopLead) {
-  const int32_t lit = in.clock.uOptC != 0 ? 1 : 0;
-  WaveBuilder oe(gen, WaveChannel::kOutputEnable, 1 - lit, lit, v.c);
+  WaveBuilder oe = WaveBuilder::OutputEnable(gen, in.clock);
   oe.open().idle(lead).openLoop(v.loopFlag).idle(loopLead);
   // With fine on-times a lit run counts fine units, and the row's idle gives
   // up the whole ticks they round up to.
