@@ -134,7 +134,11 @@ Answer EmulatedSubSenderCard::SocObject(EmulatedController& controller, SendingC
     case kRamRead:
       return Reply(socRam.Read(U16(d, 0), U16(d, 2)));
     case kRamWrite:
-      if (d.size() >= 2) socRam.Write(U16(d, 0), d.data() + 2, d.size() - 2);
+      if (d.size() >= 2) {
+        socRam.Write(U16(d, 0), d.data() + 2, d.size() - 2);
+        // Bit 1 of the configuration byte switches acknowledgements on.
+        if (U16(d, 0) == 0 && (socRam.Get(0) & 0x03) == 0x03) controller.acknowledgeWrites = true;
+      }
       return {};
     default:
       return plain_->Handle(controller, card, f);
