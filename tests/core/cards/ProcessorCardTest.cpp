@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/base/DebugLog.h"
 #include "core/base/LibrarySettings.h"
+#include "core/base/TextCodec.h"
 #include "core/cards/CardTransProcessor.h"
 #include "core/cards/RotationData.h"
 #include "core/cards/ScalerCoefficients.h"
@@ -302,6 +304,65 @@ TEST(ScalerCoefficients, PackingOfTheTellingRows) {
   EXPECT_EQ(U32(out, 4), 0x03EF00B9u);    // 185, 1007
   EXPECT_EQ(U32(out, 512), 0x02960003u);  // 3, 662
   for (int i = 768; i < kScalerCoefficientBytes; ++i) ASSERT_EQ(out[i], 0) << i;
+}
+
+// Every set is an interpolation filter: each phase's taps add up to 4096,
+// and phases 0 and 8 are symmetric.
+TEST(ScalerCoefficients, EverySetIsAnInterpolationFilter) {
+  auto tap = [](uint32_t bits) {
+    return bits >= 0x2000 ? static_cast<int>(bits) - 0x4000 : static_cast<int>(bits);
+  };
+  for (float ratio : {1.0f, 1.5f, 2.0f, 3.0f, 4.0f}) {
+    uint8_t out[kScalerCoefficientBytes];
+    BuildScalerCoefficients(ratio, ratio, out);
+    for (int phase = 0; phase < 16; ++phase) {
+      int h[9];
+      for (int pair = 0; pair < 4; ++pair) {
+        const uint32_t word = U32(out, 32 * phase + 4 * pair);
+        h[2 * pair] = tap(word & 0xFFFF);
+        h[2 * pair + 1] = tap(word >> 16);
+      }
+      h[8] = tap(U32(out, 32 * phase + 16));
+      int v[5];
+      for (int pair = 0; pair < 2; ++pair) {
+        const uint32_t word = U32(out, 512 + 16 * phase + 4 * pair);
+        v[2 * pair] = tap(word & 0xFFFF);
+        v[2 * pair + 1] = tap(word >> 16);
+      }
+      v[4] = tap(U32(out, 512 + 16 * phase + 8));
+      int hs = 0, vs = 0;
+      for (int t : h) hs += t;
+      for (int t : v) vs += t;
+      EXPECT_EQ(hs, 4096) << ratio << " " << phase;
+      EXPECT_EQ(vs, 4096) << ratio << " " << phase;
+      if (phase == 0) {
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(h[k], h[8 - k]) << ratio;
+        EXPECT_EQ(v[0], v[4]) << ratio;
+        EXPECT_EQ(v[1], v[3]) << ratio;
+      }
+      if (phase == 8) {
+        for (int k = 1; k < 5; ++k) EXPECT_EQ(h[k], h[9 - k]) << ratio;
+        EXPECT_EQ(v[1], v[4]) << ratio;
+        EXPECT_EQ(v[2], v[3]) << ratio;
+      }
+    }
+  }
+}
+
+TEST_F(ProcessorCard, RamWriteDumpsItsFourBlocks) {
+  emu::AddEmulatedSendingCard(controller, 0, 2);
+  Settings().revDataToFile = 1;
+  CCardTransProcessor card(2, 0);
+  TwoPorts layout;
+  ASSERT_EQ(card.WriteParamToRam(layout.rects, nullptr, 0, 0, nullptr, nullptr), 0);
+  const std::string dump = TempDir::Read(temp.Path() + "/state/QelRyx/dump/" + kDumpLogFile);
+  size_t at = 0;
+  for (const char* title :
+       {"\nbase data\n", "img lut data\n", "scaler data\n", "rotation data\n"}) {
+    const size_t found = dump.find(Utf8ToUtf16LeBytes(title), at);
+    ASSERT_NE(found, std::string::npos) << title;
+    at = found;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/base/DebugLog.h"
 #include "core/base/LibrarySettings.h"
+#include "core/base/TextCodec.h"
 #include "core/cards/CardTransP4N1X.h"
 #include "core/cards/CardTransTovani.h"
 #include "tests/support/EmulatedCoreTest.h"
@@ -344,6 +346,26 @@ TEST_F(TiledCard, ExtendedConfigurationOnlyForTypeZbq) {
   EXPECT_EQ(Sent(emu::kSocExtConfig)[0]->frame.fields, std::vector<uint8_t>(block, block + 6));
   zbq.lookupTableInPsram = 1;
   EXPECT_EQ(zbq.GetLookupTableFlag(), 1);
+}
+
+TEST_F(TiledCard, FailedRamWriteStopsReportsAndStillDumps) {
+  emu::AddEmulatedSubSenderCard(controller, 0, 18, 2);
+  Settings().revDataToFile = 1;
+  CCardTrans_P4N1X card(18, 0);
+  PortArea rects[kPortAreaCount] = {};
+  EightPorts(rects);
+  controller.InjectFault(emu::Fault::WriteFailure, 0, 1, kRamWrite);
+  Reported reported;
+  EXPECT_EQ(card.WriteParamToRam(rects, nullptr, 0, 0, &Reported::Callback, &reported),
+            emu::EmulatedController::kWriteErrorCode);
+  // The table step saw the failure; nothing went to the second sub-sender.
+  const std::vector<std::pair<int, int>> calls = {{emu::EmulatedController::kWriteErrorCode, 0}};
+  EXPECT_EQ(reported.calls, calls);
+  for (const emu::LoggedFrame& f : controller.log()) EXPECT_EQ(f.frame.portGroup, 0);
+  const std::string dump = TempDir::Read(temp.Path() + "/state/QelRyx/dump/" + kDumpLogFile);
+  for (const char* title : {"\nbase data\n", "img lut data\n", "rotation data\n"}) {
+    EXPECT_NE(dump.find(Utf8ToUtf16LeBytes(title)), std::string::npos) << title;
+  }
 }
 
 }  // namespace
