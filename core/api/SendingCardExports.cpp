@@ -55,8 +55,11 @@ VANTOR_API int Vantor_TransGetConf(CoreContext* ctx, int card, uint16_t* word0, 
 
 VANTOR_API int Vantor_TransSetCardResolution(CoreContext* ctx, int card, int width, int height,
                                              int rate) {
-  return WithCard(ctx, card,
-                  [&](CCardTransBase& c) { return c.SetCardResolution(width, height, rate); });
+  return WithCard(ctx, card, [&](CCardTransBase& c) {
+    // The timing block divides by both; such a request never reaches a card.
+    if (rate < 1 || rate > 240 || height < 1) return static_cast<int>(VANTOR_INVALID_PARAMETER);
+    return c.SetCardResolution(width, height, rate);
+  });
 }
 
 VANTOR_API int Vantor_TransGetCardResolution(CoreContext* ctx, int card, int* width, int* height,

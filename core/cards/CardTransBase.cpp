@@ -243,14 +243,22 @@ bool CCardTransBase::BuildParamImage(ParamImage& image, PortArea* rects, ImageLi
   return true;
 }
 
-namespace {
+int EraseFlashSectors(const FrameAddress& address, uint32_t flashAddress, uint32_t bytes) {
+  int result = 0;
+  for (uint32_t at = 0; result == 0 && at < bytes; at += kFlashSectorBytes) {
+    result = EraseFlash(address, flashAddress + at, kEraseKindSector, true);
+  }
+  return result;
+}
 
-std::vector<uint8_t> TableBytes(const uint32_t* table, int tableBytes) {
-  std::vector<uint8_t> bytes(static_cast<size_t>(tableBytes));
+std::vector<uint8_t> LookupTableBytes(const uint32_t* table, int tableBytes) {
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::max(tableBytes, 0)));
   ByteWriter out(bytes.data(), bytes.size());
   for (int i = 0; i < tableBytes / 4; ++i) out.PutU32(static_cast<size_t>(4 * i), table[i]);
   return bytes;
 }
+
+namespace {
 
 void DumpParamImage(const uint8_t* block, int blockBytes, const std::vector<uint8_t>& table) {
   if (!Settings().revDataToFile) return;
@@ -268,7 +276,7 @@ int CCardTransBase::WriteParamToRam(PortArea* rects, ImageLineEntry* lines, int 
   }
   const FrameAddress fpga = OwnAddress(FrameObject::SendingFpga, false);
   const int blockBytes = PortCount() <= 4 ? 256 : 512;
-  const std::vector<uint8_t> table = TableBytes(image->table, image->tableBytes);
+  const std::vector<uint8_t> table = LookupTableBytes(image->table, image->tableBytes);
   int result = WriteRam(fpga, 0, image->block, blockBytes);
   if (result == 0) result = WriteRam(fpga, kLookupTableRamAddress, table.data(), image->tableBytes);
   DumpParamImage(image->block, blockBytes, table);
@@ -283,7 +291,7 @@ int CCardTransBase::SaveParamToFlash(PortArea* rects, ImageLineEntry* lines, int
   }
   const FrameAddress fpga = OwnAddress(FrameObject::SendingFpga, false);
   const uint32_t region = ParamRegionOf(type);
-  const std::vector<uint8_t> table = TableBytes(image->table, image->tableBytes);
+  const std::vector<uint8_t> table = LookupTableBytes(image->table, image->tableBytes);
 
   int result = FlashProtectOff();
   if (result == 0) result = EraseFlash(fpga, region, ' ', true);
@@ -294,9 +302,7 @@ int CCardTransBase::SaveParamToFlash(PortArea* rects, ImageLineEntry* lines, int
   // sectors would otherwise be programmed over old data.
   const uint32_t tableSpan =
       std::max(kLookupTableReservedBytes, static_cast<uint32_t>(image->tableBytes));
-  for (uint32_t at = 0; result == 0 && at < tableSpan; at += kFlashSectorBytes) {
-    result = EraseFlash(fpga, region + kLookupTableFlashOffset + at, ' ', true);
-  }
+  if (result == 0) result = EraseFlashSectors(fpga, region + kLookupTableFlashOffset, tableSpan);
   if (result == 0) {
     result = WriteFlash(fpga, region + kLookupTableFlashOffset, table.data(), image->tableBytes,
                         nullptr, nullptr);

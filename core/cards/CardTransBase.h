@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/cards/CardTransFields.h"
 #include "core/cards/ImageLineEntry.h"
@@ -101,3 +102,10 @@ ImageBounds NormalizePortAreasAligned(CCardTransBase& card, int n, PortArea* rec
 int BuildCardLookupTable(const CCardTransBase& card, uint32_t* out, const ImageBounds& bounds,
                          const PortArea* rects, const int32_t* portOrder, int n,
                          ImageLineEntry* lines, int lineCount);
+
+// The look-up table's entries as the little-endian bytes the card keeps.
+std::vector<uint8_t> LookupTableBytes(const uint32_t* table, int tableBytes);
+
+// Sector erases, with their waits, of every 4 KiB sector from flashAddress
+// up to flashAddress + bytes; the first failure ends them.
+int EraseFlashSectors(const FrameAddress& address, uint32_t flashAddress, uint32_t bytes);

@@ -65,14 +65,16 @@ ImageBounds NormalizePortAreaTable(const PortAreaOptions& options, int n, PortAr
   }
 
   ImageBounds bounds{left, top, right, bottom};
-  if (rotation != 0 && rotation != 180) {
-    bounds.right = left + (bottom - top);
-    bounds.bottom = top + (right - left);
-  }
-  bounds.right = std::min(bounds.right, 4096);
-  bounds.bottom = std::min(bounds.bottom, 4096);
-  if (!options.aligned) {
-    bounds.right = bounds.left + RoundUpToMultiple(bounds.right - bounds.left, 4);
+  if (options.shapeBounds) {
+    if (rotation != 0 && rotation != 180) {
+      bounds.right = left + (bottom - top);
+      bounds.bottom = top + (right - left);
+    }
+    bounds.right = std::min(bounds.right, 4096);
+    bounds.bottom = std::min(bounds.bottom, 4096);
+    if (!options.aligned) {
+      bounds.right = bounds.left + RoundUpToMultiple(bounds.right - bounds.left, 4);
+    }
   }
 
   const int32_t widthUnit = options.widePortMode ? 8 : 4;
@@ -82,8 +84,8 @@ ImageBounds NormalizePortAreaTable(const PortAreaOptions& options, int n, PortAr
     a.x1 -= bounds.left;
     a.y0 -= bounds.top;
     a.y1 -= bounds.top;
-    if (options.aligned) a.x0 -= ((a.x0 % 4) + 4) % 4;
-    a.x1 = a.x0 + RoundUpToMultiple(a.x1 - a.x0, widthUnit);
+    if (options.aligned || options.alignLeftEdges) a.x0 -= ((a.x0 % 4) + 4) % 4;
+    if (options.roundWidths) a.x1 = a.x0 + RoundUpToMultiple(a.x1 - a.x0, widthUnit);
   }
 
   if (aligned) {

@@ -33,6 +33,13 @@ struct PortAreaOptions {
   // Aligned form: zero-sized entries are replaced as well, right is not
   // rounded, and moved left edges are rounded down to a multiple of 4.
   bool aligned = false;
+  // Without shaping the bounds are the areas' extent as found: no turn for
+  // the rotation, no 4096 cap and no rounding of the right edge.
+  bool shapeBounds = true;
+  // Moved left edges rounded down to a multiple of 4 (always so when aligned).
+  bool alignLeftEdges = false;
+  // Widths rounded up to the unit of the port-area mode.
+  bool roundWidths = true;
 };
 
 // What the aligned form reports beyond the bounds.

@@ -5,6 +5,11 @@
 #include "core/base/LibraryState.h"
 #include "core/cards/CardTransEasy.h"
 #include "core/cards/CardTransGeneral.h"
+#include "core/cards/CardTransP4N1X.h"
+#include "core/cards/CardTransProcessor.h"
+#include "core/cards/CardTransQMV.h"
+#include "core/cards/CardTransSoc.h"
+#include "core/cards/CardTransTovani.h"
 
 namespace {
 
@@ -20,6 +25,13 @@ MakerTable LibraryMakers() {
   MakerTable table{};
   table[static_cast<size_t>(SendingCardClass::General)] = &Make<CCardTransGeneral>;
   table[static_cast<size_t>(SendingCardClass::Easy)] = &Make<CCardTransEasy>;
+  table[static_cast<size_t>(SendingCardClass::Processor)] = &Make<CCardTransProcessor>;
+  table[static_cast<size_t>(SendingCardClass::Qmv)] = &Make<CCardTransQMV>;
+  table[static_cast<size_t>(SendingCardClass::P4N1X)] = &Make<CCardTrans_P4N1X>;
+  table[static_cast<size_t>(SendingCardClass::P4N1XBySubSenders)] = &Make<CCardTrans_P4N1X>;
+  table[static_cast<size_t>(SendingCardClass::TovaniBySubSenders)] = &Make<CCardTransTovani>;
+  table[static_cast<size_t>(SendingCardClass::Soc)] = &Make<CCardTransSoc>;
+  table[static_cast<size_t>(SendingCardClass::VtC3tv)] = &Make<CCardTransVT_C3TV>;
   return table;
 }
 

@@ -70,6 +70,13 @@ bool WritePortRecordsAndSegments(ByteWriter& out, const PortBlockLayout& layout,
   return true;
 }
 
+int32_t LinePeriodOf(const LinePeriodParams& params, float frameRate, int32_t busy, int32_t rows) {
+  const float period = (params.clockHz / frameRate - static_cast<float>(params.overhead) -
+                        static_cast<float>(busy)) /
+                       static_cast<float>(rows);
+  return FloatToInt32(period);
+}
+
 // period = (clockHz / frameRate - overhead - busy) / largestRows in float,
 // busy = largestArea x 3 / m + largestRows x 24, with largestArea the biggest
 // port in pixels, largestRows the biggest port height times its pieces and m
@@ -92,10 +99,7 @@ int32_t ComputeLinePeriod(const LinePeriodParams& params, const PortBlockCard& c
     }
   }
   const int32_t busy = largestArea * 3 / m + largestRows * 24;
-  const float period = (params.clockHz / frameRate - static_cast<float>(params.overhead) -
-                        static_cast<float>(busy)) /
-                       static_cast<float>(largestRows);
-  int32_t p = FloatToInt32(period);
+  int32_t p = LinePeriodOf(params, frameRate, busy, largestRows);
   if (params.workMode3Minimum && workMode == 3) p = std::max(p, largestSegment * 3 / m + 24);
   return p;
 }

@@ -61,6 +61,10 @@ struct LinePeriodParams {
   int rounding = 32;
 };
 
+// The period of one line: (clockHz / frameRate - overhead - busy) / rows in
+// single precision, truncated.
+int32_t LinePeriodOf(const LinePeriodParams& params, float frameRate, int32_t busy, int32_t rows);
+
 // The line period P over the ports with an area (see the formula in the
 // source); the blocks hold P / 8.
 int32_t ComputeLinePeriod(const LinePeriodParams& params, const PortBlockCard& card,

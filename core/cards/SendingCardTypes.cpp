@@ -66,6 +66,14 @@ constexpr TypeClass kClasses[] = {
     {128, SendingCardClass::VtC3tv},
 };
 
+constexpr TiledSenderRow kTiledRows[] = {
+    {17, TiledFamily::P4N1X, "P4-N17", 1, {0, 1, 3, 2, 4, 5, 6, 7}, false, 0x00, false},
+    {18, TiledFamily::P4N1X, "P4-N15", 2, {2, 3, 2, 3, 1, 0, 0, 1}, false, 0xC3, false},
+    {288, TiledFamily::P4N1X, "ZBQ", 1, {0, 1, 3, 2, 4, 5, 6, 7}, false, 0x00, false},
+    {193, TiledFamily::Tovani, "GH700", 1, {0, 1, 2, 3, 0, 0, 0, 0}, true, 0x00, false},
+    {194, TiledFamily::Tovani, "GH900", 2, {0, 1, 2, 3, 0, 1, 2, 3}, false, 0xF0, true},
+};
+
 }  // namespace
 
 int SenderTypeFromProductName(const char* info, size_t size) {
@@ -105,6 +113,13 @@ SendingCardClass SenderClassOfType(int32_t type) {
 const char* SenderModelTextOfType(int32_t type) {
   for (const QmvModel& model : kQmvModels) {
     if (model.type == type) return model.text;
+  }
+  return nullptr;
+}
+
+const TiledSenderRow* TiledSenderRowOfType(int32_t type) {
+  for (const TiledSenderRow& row : kTiledRows) {
+    if (row.type == type) return &row;
   }
   return nullptr;
 }

@@ -63,3 +63,25 @@ SendingCardClass SenderClassOfType(int32_t type);
 
 // The model text reported for a type of the port-count family, or null.
 const char* SenderModelTextOfType(int32_t type);
+
+// The two families of tiled sending cards.
+enum class TiledFamily { P4N1X, Tovani };
+
+// What the library knows of one tiled sending-card type: its family, the
+// model text its GetInfo reports, its sub-senders, the output number of
+// net ports 0..7 (ports above 7 keep their number, or go to output 0 when
+// highPortsToZero) and the net ports served by port group 1 (bit p for port
+// p; groupOneAbove7 for the ports above 7).
+struct TiledSenderRow {
+  int32_t type;
+  TiledFamily family;
+  const char* modelText;
+  int subSenders;
+  uint8_t netPortMap[8];
+  bool highPortsToZero;
+  uint8_t groupOnePorts;
+  bool groupOneAbove7;
+};
+
+// The row of a tiled type, or null.
+const TiledSenderRow* TiledSenderRowOfType(int32_t type);

@@ -12,6 +12,11 @@ struct FrameRateSource {
 };
 
 inline constexpr FrameRateSource kEasyFrameRateSource{34, 1, 6.223f, 19};
+// Type 2 of the processor class counts whatever its version.
+inline constexpr FrameRateSource kProcessorCountFrameRateSource{INT32_MIN, 86, 6.0f, 83};
+// Cards that only report the rate as a byte.
+inline constexpr FrameRateSource kRateByteFrameRateSource{INT32_MAX, 0, 0.0f, 83};
+inline constexpr FrameRateSource kTiledFrameRateSource{54, 26, 6.0f, 19};
 
 // The measured rate in single precision, or current when the RAM holds no
 // usable value. A computed rate outside 15..120 (an infinite one from N = 0
