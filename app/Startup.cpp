@@ -24,8 +24,11 @@ void applyApplicationFont() {
 }
 
 void createProgramFolders() {
-  // One level each, in order: a failure shows later, in the file operations.
-  QDir().mkdir(CommonService::appDataPath());
+  // The app-data folder with every missing parent: on a fresh account
+  // ~/.local/share may not exist yet, and without the folder every setting
+  // would be lost at quit. The other two are one level each; a failure shows
+  // later, in the file operations.
+  QDir().mkpath(CommonService::appDataPath());
   QDir().mkdir(CommonService::resourceDir());
   QDir().mkdir(CommonService::standardBoardsDir());
 }

@@ -12,7 +12,8 @@ void substituteFonts();
 // Prefers antialiased text in the application font.
 void applyApplicationFont();
 
-// Creates the app-data, Resource and StandardBoards folders when missing.
+// Creates the app-data folder (with its parents), Resource and
+// StandardBoards when missing.
 void createProgramFolders();
 
 // Opens the core library. It comes before every other process-wide service

@@ -57,3 +57,42 @@ TEST(Startup, ArgumentsReachTheCoreAndTheSettingsFile) {
     QCoreApplication::removeTranslator(translator);
   QDir::setCurrent(before);
 }
+
+namespace {
+
+// The start installs the settings' language; later tests read the source texts.
+void removeTranslators() {
+  for (QTranslator* translator : qApp->findChildren<QTranslator*>())
+    QCoreApplication::removeTranslator(translator);
+}
+
+}  // namespace
+
+// A fresh account: the data folder's parents do not exist yet, and the
+// settings still reach their file at quit.
+TEST(Startup, SettingsReachAFreshAccountsMissingDataFolder) {
+  const QString before = QDir::currentPath();
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  QTemporaryDir work;
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  qputenv("XDG_DATA_HOME", work.filePath("home/u/.local/share").toLocal8Bit());
+  ASSERT_FALSE(QFileInfo::exists(work.filePath("home")));
+
+  createProgramFolders();
+  EXPECT_TRUE(QFileInfo(CommonService::appDataPath()).isDir());
+  applyStartArguments({"Pivora", "-type usb -mode 0"});
+  onAboutToQuit();
+  QFile saved(CommonService::systemSettingFilePath());
+  EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QJsonDocument::fromJson(saved.readAll())
+                .object()
+                .value("Connection")
+                .toObject()
+                .value("Type")
+                .toInt(),
+            0);
+
+  qputenv("XDG_DATA_HOME", dataHome);
+  QDir::setCurrent(before);
+  removeTranslators();
+}
