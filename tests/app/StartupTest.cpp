@@ -11,6 +11,8 @@
 
 #include "app/AppSettings.h"
 #include "app/CommonService.h"
+#include "app/DataInteractionService.h"
+#include "app/RyxCoreAPI.h"
 #include "app/Startup.h"
 #include "vantor/Vantor.h"
 
@@ -94,5 +96,20 @@ TEST(Startup, SettingsReachAFreshAccountsMissingDataFolder) {
 
   qputenv("XDG_DATA_HOME", dataHome);
   QDir::setCurrent(before);
+  removeTranslators();
+}
+
+// The start registers the transport of the program's edition, opening nothing.
+TEST(Startup, StartRegistersTheEditionsTransport) {
+  applyStartArguments({"Pivora"});
+  TransferCallback callback = nullptr;
+  void* user = nullptr;
+  uint8_t mode = 0;
+  Vantor_GetConfCallback(RyxCoreAPI::instance().handle(), &callback, &user, &mode);
+  const DataInteractionService::Registration expected = DataInteractionService::registrationFor(
+      kBuildEditionCode, &DataInteractionService::instance());
+  EXPECT_EQ(callback, expected.callback);
+  EXPECT_EQ(user, expected.userData);
+  EXPECT_EQ(mode, expected.modeByte);
   removeTranslators();
 }
