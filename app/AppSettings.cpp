@@ -55,7 +55,7 @@ void readConnection(const QJsonObject& o, ConnectionSettings& c) {
   c.Port = numberOr0(o, QStringLiteral("Port"), c.Port);
   c.SerialPort = stringOrEmpty(o, QStringLiteral("SerialPort"), c.SerialPort);
   c.BaudRate = numberOr0(o, QStringLiteral("BaudRate"), c.BaudRate);
-  c.Timeout = numberOr0(o, QStringLiteral("Timeout"), c.Timeout);
+  c.Timeout = clampTimeout(numberOr0(o, QStringLiteral("Timeout"), c.Timeout));
 }
 
 HistoryFile readHistoryEntry(const QJsonValue& value) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <QUuid>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,13 @@ struct HistoryFile {
 
   bool operator==(const HistoryFile&) const = default;
 };
+
+// The allowed range of the connection time-out in milliseconds. A wait of 0
+// would mean "forever" to the USB library, so every value read or used is
+// held inside it.
+inline constexpr int kMinTimeoutMs = 300;
+inline constexpr int kMaxTimeoutMs = 3000;
+inline int clampTimeout(int ms) { return std::clamp(ms, kMinTimeoutMs, kMaxTimeoutMs); }
 
 // The address a fresh installation points the network connection at.
 inline const char* const kDefaultDeviceAddress = "192.168.1.10";

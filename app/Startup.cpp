@@ -7,6 +7,7 @@
 
 #include "app/AppSettings.h"
 #include "app/CommonService.h"
+#include "app/DataInteractionService.h"
 #include "app/PatternSettings.h"
 #include "app/RyxCoreAPI.h"
 #include "app/StartArguments.h"
@@ -24,8 +25,11 @@ void applyApplicationFont() {
 }
 
 void createProgramFolders() {
-  // One level each, in order: a failure shows later, in the file operations.
-  QDir().mkdir(CommonService::appDataPath());
+  // The app-data folder with every missing parent: on a fresh account
+  // ~/.local/share may not exist yet, and without the folder every setting
+  // would be lost at quit. The other two are one level each; a failure shows
+  // later, in the file operations.
+  QDir().mkpath(CommonService::appDataPath());
   QDir().mkdir(CommonService::resourceDir());
   QDir().mkdir(CommonService::standardBoardsDir());
 }
@@ -47,6 +51,7 @@ void applyStartArguments(const QStringList& args) {
   for (const QString& line : parsed.log) qInfo().noquote() << line;
   settings.setData(parsed.settings);
   RyxCoreAPI::instance().setWorkMode(parsed.settings.WorkMode);
+  DataInteractionService::instance().selectConfCallback(parsed.settings);
 }
 
 void loadPatternSettings() { PatternSettings::instance().load(CommonService::painterFilePath()); }
@@ -54,4 +59,6 @@ void loadPatternSettings() { PatternSettings::instance().load(CommonService::pai
 void onAboutToQuit() {
   AppSettings::instance().save(CommonService::systemSettingFilePath());
   PatternSettings::instance().save(CommonService::painterFilePath());
+  // The port and the device are let go while the application still exists.
+  DataInteractionService::instance().closeDevices();
 }

@@ -12,7 +12,8 @@ void substituteFonts();
 // Prefers antialiased text in the application font.
 void applyApplicationFont();
 
-// Creates the app-data, Resource and StandardBoards folders when missing.
+// Creates the app-data folder (with its parents), Resource and
+// StandardBoards when missing.
 void createProgramFolders();
 
 // Opens the core library. It comes before every other process-wide service
@@ -24,8 +25,9 @@ void openCoreLibrary();
 // the core reports 1 also when there is no display. True when one was made.
 bool createDisplayWhenNone(RyxCoreAPI& api);
 
-// Loads the settings, installs their language, applies the first command
-// argument and tells the core library the work mode.
+// Loads the settings and installs their language, applies the first command
+// argument, passes the work mode to the core and registers the edition's
+// transport (opening no device).
 void applyStartArguments(const QStringList& args);
 
 // Reads "painter.json" into the test-pattern settings; without a readable
@@ -33,5 +35,5 @@ void applyStartArguments(const QStringList& args);
 void loadPatternSettings();
 
 // The quit handler: writes the settings file back, then the test-pattern
-// settings.
+// settings, and closes the serial port and the USB device.
 void onAboutToQuit();

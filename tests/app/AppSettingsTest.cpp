@@ -87,6 +87,25 @@ TEST_F(AppSettingsTest, MistypedAndBrokenFiles) {
   }
 }
 
+// A time-out outside 300..3000 ms is held to the range when read: 0 would
+// make a USB wait endless.
+TEST_F(AppSettingsTest, TimeoutIsClampedWhenLoaded) {
+  const std::pair<QByteArray, int> cases[] = {
+      {R"({"Connection": {"Timeout": 0}})", 300},
+      {R"({"Connection": {"Timeout": -5}})", 300},
+      {R"({"Connection": {"Timeout": "x"}})", 300},
+      {R"({"Connection": {"Timeout": 299}})", 300},
+      {R"({"Connection": {"Timeout": 1200}})", 1200},
+      {R"({"Connection": {"Timeout": 3001}})", 3000},
+  };
+  for (const auto& [json, expected] : cases) {
+    SCOPED_TRACE(json.constData());
+    AppSettings fresh(2, dir.path());
+    fresh.load(writeFile("timeout.json", json));
+    EXPECT_EQ(fresh.data().Connection.Timeout, expected);
+  }
+}
+
 TEST_F(AppSettingsTest, HistoryEntriesOfAnyShape) {
   settings.load(writeFile("history.json", R"({"HistoryFiles": [5, {"Name": "a"},
       {"ID": "{67c8770b-44f1-410a-ab9a-f9b5446f13ee}", "Name": "b.disp", "Path": "/x/b.disp"},

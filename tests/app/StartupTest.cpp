@@ -11,6 +11,8 @@
 
 #include "app/AppSettings.h"
 #include "app/CommonService.h"
+#include "app/DataInteractionService.h"
+#include "app/RyxCoreAPI.h"
 #include "app/Startup.h"
 #include "vantor/Vantor.h"
 
@@ -56,4 +58,58 @@ TEST(Startup, ArgumentsReachTheCoreAndTheSettingsFile) {
   for (QTranslator* translator : qApp->findChildren<QTranslator*>())
     QCoreApplication::removeTranslator(translator);
   QDir::setCurrent(before);
+}
+
+namespace {
+
+// The start installs the settings' language; later tests read the source texts.
+void removeTranslators() {
+  for (QTranslator* translator : qApp->findChildren<QTranslator*>())
+    QCoreApplication::removeTranslator(translator);
+}
+
+}  // namespace
+
+// A fresh account: the data folder's parents do not exist yet, and the
+// settings still reach their file at quit.
+TEST(Startup, SettingsReachAFreshAccountsMissingDataFolder) {
+  const QString before = QDir::currentPath();
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  QTemporaryDir work;
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  qputenv("XDG_DATA_HOME", work.filePath("home/u/.local/share").toLocal8Bit());
+  ASSERT_FALSE(QFileInfo::exists(work.filePath("home")));
+
+  createProgramFolders();
+  EXPECT_TRUE(QFileInfo(CommonService::appDataPath()).isDir());
+  applyStartArguments({"Pivora", "-type usb -mode 0"});
+  onAboutToQuit();
+  QFile saved(CommonService::systemSettingFilePath());
+  EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QJsonDocument::fromJson(saved.readAll())
+                .object()
+                .value("Connection")
+                .toObject()
+                .value("Type")
+                .toInt(),
+            0);
+
+  qputenv("XDG_DATA_HOME", dataHome);
+  QDir::setCurrent(before);
+  removeTranslators();
+}
+
+// The start registers the transport of the program's edition, opening nothing.
+TEST(Startup, StartRegistersTheEditionsTransport) {
+  applyStartArguments({"Pivora"});
+  TransferCallback callback = nullptr;
+  void* user = nullptr;
+  uint8_t mode = 0;
+  Vantor_GetConfCallback(RyxCoreAPI::instance().handle(), &callback, &user, &mode);
+  const DataInteractionService::Registration expected = DataInteractionService::registrationFor(
+      kBuildEditionCode, &DataInteractionService::instance());
+  EXPECT_EQ(callback, expected.callback);
+  EXPECT_EQ(user, expected.userData);
+  EXPECT_EQ(mode, expected.modeByte);
+  removeTranslators();
 }

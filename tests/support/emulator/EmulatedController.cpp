@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "tests/support/emulator/EmulatorCommands.h"
@@ -313,6 +314,79 @@ std::vector<uint8_t> EmulatedController::BuildReply(const ParsedFrame& f,
   return MakeReply(header, data.data(), data.size());
 }
 
+int EmulatedController::WireFrameLength(const uint8_t* head, size_t available) {
+  static constexpr uint8_t kStart[10] = {0x55, 0x55, 0x55, 0x55, 0x55,
+                                         0x55, 0x55, 0xD5, 0x55, 0xAA};
+  for (size_t i = 0; i < std::min(available, sizeof kStart); ++i) {
+    if (head[i] != kStart[i]) return -1;
+  }
+  if (available < 17) return 0;
+  const int carried = CarriedBytes(head[14], head[15] | head[16] << 8);
+  return 17 + carried + ((17 + carried) & 1) + 4;
+}
+
+EmulatedController::Response EmulatedController::Handle(const uint8_t* tx, int txLength,
+                                                        const int* kind, bool ackWrites,
+                                                        LoggedFrame& entry) {
+  Response r;
+  std::optional<ParsedFrame> parsed = Parse(tx, txLength, r.why);
+  if (!parsed) {
+    if (tx && txLength > 0) entry.frame.bytes.assign(tx, tx + txLength);
+    r.malformed = true;
+    return r;
+  }
+  entry.frame = *parsed;
+  const ParsedFrame& f = entry.frame;
+  if (kind && *kind != f.object) {
+    r.malformed = true;
+    r.why = "kind " + std::to_string(*kind) + " is not the object";
+    return r;
+  }
+  int code = 0;
+  r.fault = TakeFault(f, code);
+  if (r.fault == Fault::TransportError) {
+    r.result = code ? code : kWriteErrorCode;
+    return r;
+  }
+  const Answer answer = Deliver(f, r.fault != Fault::WriteFailure);
+  if (r.fault == Fault::WriteFailure) {
+    r.result = kWriteErrorCode;
+    return r;
+  }
+  if (answer.result) {
+    r.result = answer.result;
+    return r;
+  }
+  r.readReply = answer.hasReply;
+  if (answer.hasReply) {
+    r.reply = BuildReply(f, answer.data);
+  } else if ((ackWrites || acknowledgeWrites) && !f.read) {
+    r.reply = MakeAck();
+  }
+  return r;
+}
+
+EmulatedController::WireAnswer EmulatedController::Respond(const uint8_t* tx, int txLength,
+                                                           bool ackWrites) {
+  LoggedFrame entry;
+  entry.rxLength = -1;  // a wire front end does not know what the sender expects
+  Response r = Handle(tx, txLength, nullptr, ackWrites, entry);
+  entry.kind = entry.frame.object;
+  WireAnswer w;
+  w.malformed = entry.malformed = r.malformed;
+  w.why = r.why;
+  if (!r.malformed && r.result == 0 && r.fault != Fault::NoAnswer && !r.reply.empty()) {
+    if (r.fault == Fault::BadCrc) r.reply.back() ^= 0xFF;
+    if (r.fault == Fault::BadPreamble) r.reply[0] = 0x54;
+    if (r.fault == Fault::ShortReply) r.reply.pop_back();
+    w.late = r.fault == Fault::LateAnswer;
+    w.bytes = std::move(r.reply);
+  }
+  entry.result = w.bytes.empty() ? kNoAnswerCode : 0;
+  log_.push_back(std::move(entry));
+  return w;
+}
+
 int EmulatedController::Exchange(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,
                                  int kind, int delayMs) {
   LoggedFrame entry;
@@ -330,36 +404,16 @@ int EmulatedController::Exchange(const uint8_t* tx, int txLength, uint8_t* rx, i
     return finish(kNoAnswerCode);
   };
 
-  std::string why;
-  std::optional<ParsedFrame> parsed = Parse(tx, txLength, why);
-  if (!parsed) {
-    if (tx && txLength > 0) entry.frame.bytes.assign(tx, tx + txLength);
-    return malformed(why);
-  }
-  entry.frame = *parsed;
-  const ParsedFrame& f = entry.frame;
-  if (kind != f.object) return malformed("kind " + std::to_string(kind) + " is not the object");
-
-  int code = 0;
-  const std::optional<Fault> fault = TakeFault(f, code);
-  if (fault == Fault::TransportError) return finish(code ? code : kWriteErrorCode);
-
-  const Answer answer = Deliver(f, fault != Fault::WriteFailure);
-  if (fault == Fault::WriteFailure) return finish(kWriteErrorCode);
-  if (answer.result) return finish(answer.result);
-
-  std::vector<uint8_t> reply;
-  if (answer.hasReply) {
-    reply = BuildReply(f, answer.data);
-  } else if (acknowledgeWrites && !f.read) {
-    reply = MakeAck();
-  }
+  Response r = Handle(tx, txLength, &kind, false, entry);
+  if (r.malformed) return malformed(r.why);
+  if (r.result) return finish(r.result);
   if (rxLength <= 0) {
-    if (answer.hasReply) return malformed("a read request that expects no reply");
+    if (r.readReply) return malformed("a read request that expects no reply");
     return finish(0);
   }
-  if (reply.empty() || fault == Fault::NoAnswer) return finish(kNoAnswerCode);
-  if (fault == Fault::LateAnswer) {
+  std::vector<uint8_t> reply = std::move(r.reply);
+  if (reply.empty() || r.fault == Fault::NoAnswer) return finish(kNoAnswerCode);
+  if (r.fault == Fault::LateAnswer) {
     lateReplies_.push_back(std::move(reply));
     return finish(kNoAnswerCode);
   }
@@ -373,9 +427,9 @@ int EmulatedController::Exchange(const uint8_t* tx, int txLength, uint8_t* rx, i
     reply = std::move(lateReplies_.front());
     lateReplies_.pop_front();
   }
-  if (fault == Fault::BadCrc) reply.back() ^= 0xFF;
-  if (fault == Fault::BadPreamble) reply[0] = 0x54;
-  if (fault == Fault::ShortReply) {
+  if (r.fault == Fault::BadCrc) reply.back() ^= 0xFF;
+  if (r.fault == Fault::BadPreamble) reply[0] = 0x54;
+  if (r.fault == Fault::ShortReply) {
     std::memcpy(rx, reply.data(), reply.size() - 1);
     return finish(kReadErrorCode);
   }

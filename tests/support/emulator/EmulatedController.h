@@ -145,6 +145,23 @@ class EmulatedController {
   void ClearLog() { log_.clear(); }
   std::vector<const LoggedFrame*> FramesWithCommand(uint8_t command) const;
 
+  // What a wire front end sends back for one request: the reply, the
+  // acknowledgement when ackWrites (or acknowledgeWrites) says so, or
+  // nothing; a reply held back by LateAnswer is marked late, the sender
+  // delivers it after the transport has given up. A malformed request is
+  // logged and, in a program, simply goes unanswered.
+  struct WireAnswer {
+    std::vector<uint8_t> bytes;
+    bool late = false;
+    bool malformed = false;
+    std::string why;
+  };
+  WireAnswer Respond(const uint8_t* tx, int txLength, bool ackWrites);
+
+  // The length of the frame starting at head when its first 17 bytes are
+  // there; 0 while fewer are, -1 when head starts no frame.
+  static int WireFrameLength(const uint8_t* head, size_t available);
+
   // The transport: one request, at most one reply.
   int Exchange(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind, int delayMs);
   static int Transfer(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind,
@@ -165,6 +182,18 @@ class EmulatedController {
     int command;
     int code;
   };
+
+  // A request's reply before faults shape it for one transport.
+  struct Response {
+    std::vector<uint8_t> reply;  // empty: the device sends nothing
+    std::optional<Fault> fault;
+    int result = 0;  // not 0: the transport fails with this code
+    bool readReply = false;
+    bool malformed = false;
+    std::string why;
+  };
+  Response Handle(const uint8_t* tx, int txLength, const int* kind, bool ackWrites,
+                  LoggedFrame& entry);
 
   std::optional<ParsedFrame> Parse(const uint8_t* tx, int txLength, std::string& why) const;
   std::optional<Fault> TakeFault(const ParsedFrame& frame, int& code);

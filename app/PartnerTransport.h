@@ -1,0 +1,24 @@
+// The transport of edition 2: every frame goes to the partner's network
+// sending device through the partner page's worker. The page registers its
+// forwarder here when it exists; until then (and without a selected device)
+// every frame answers 7.
+#pragma once
+
+#include <cstdint>
+
+class PartnerForwarder {
+ public:
+  virtual ~PartnerForwarder() = default;
+  // Sends the frame to the selected device and collects its reply or
+  // acknowledgement; waits until the worker is done. 0, 7 or a
+  // communication code.
+  virtual int forward(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength) = 0;
+};
+
+// The partner page's forwarder, or nullptr to withdraw it. GUI thread, while
+// no exchange runs.
+void setPartnerForwarder(PartnerForwarder* forwarder);
+
+// The TransferCallback of edition 2; its user data is ignored.
+int corvanelTransportCallback(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind,
+                              int delayMs, void* user);

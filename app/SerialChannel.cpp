@@ -1,0 +1,52 @@
+#include "app/SerialChannel.h"
+
+#include <QSerialPortInfo>
+
+int SerialChannel::open(const QString& name, int baudRate, int timeoutMs) {
+  return locked([&] {
+    portTimeoutMs = timeoutMs;
+    switch (link.open(name.toStdString(), baudRate)) {
+      case SerialLink::OpenResult::Opened:
+        return 0;
+      case SerialLink::OpenResult::ConfigureFailed:
+        return linkcode::kSerialConfigureFailed;
+      case SerialLink::OpenResult::OpenFailed:
+        break;
+    }
+    return linkcode::kSerialOpenFailed;
+  });
+}
+
+void SerialChannel::close() {
+  locked([&] { link.close(); });
+}
+
+bool SerialChannel::isOpen() {
+  return locked([&] { return link.isOpen(); });
+}
+
+QStringList SerialChannel::availablePorts() {
+  QStringList ports;
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    ports << info.systemLocation();
+  }
+  return ports;
+}
+
+int SerialChannel::prepare(const ExchangeRequest&) {
+  return link.isOpen() ? 0 : linkcode::kNoDevice;
+}
+
+void SerialChannel::discardStaleInput() { link.discardInput(); }
+
+int SerialChannel::writeFrame(const ExchangeRequest& r) {
+  return link.write(r.tx, r.txLength, portTimeoutMs) == r.txLength ? 0
+                                                                   : linkcode::kSerialWriteFailed;
+}
+
+int SerialChannel::readReply(const ExchangeRequest& r) {
+  if (!r.reads()) return 0;
+  const SerialLink::ReadResult got = link.read(r.rx, r.rxLength, portTimeoutMs);
+  if (got.callFailed) return linkcode::kSerialReadCallFailed;
+  return got.count < r.rxLength ? linkcode::kSerialReadShort : 0;
+}
