@@ -76,6 +76,20 @@ class CCardRecASIC : public CCardRecBase {
   // kControlWordOff.
   int WriteRamWord(const DisplayObject& display, int enable, AddressMode mode) const;
 
+  // Makes the card's timing current before any of its blocks are built: the
+  // card frame rate becomes its sending card's frame rate (the source frame
+  // rate when the list has no such card), then the clock and bit-timing
+  // computations run on its records into the display's clockParam and
+  // bitTiming.
+  void PrepareTiming(DisplayObject& display) const;
+
+  // Generates the card's wave code from its records and the display's clock
+  // and bit-timing records into buffer (at most CardFlash::kWaveDataMaxSize
+  // bytes) and returns its length. Each output may be null; with a null
+  // buffer only the layout is computed.
+  int BuildWaveData(const DisplayObject& display, uint8_t* buffer, uint16_t* blockOffsets,
+                    int32_t* blockSizes, uint8_t* loopCounts) const;
+
   // The first step of BuildPortGeometry on its own.
   static void NormalisePortNumbers(StructDispParam& disp);
 
