@@ -3,6 +3,8 @@
 // generator's input record filled from them.
 #include "core/blocks/CardWaveData.h"
 
+#include <algorithm>
+
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardDataLayout.h"
 #include "core/blocks/CardGeometry.h"
@@ -50,6 +52,14 @@ int CCardRecASIC::BuildWaveData(const DisplayObject& display, uint8_t* buffer,
   WaveGenInput in;
   FillWaveGenInput(*this, display, in);
   CWaveformGenerator generator;
-  return generator.Generate(in, buffer, static_cast<int32_t>(CardFlash::kWaveDataMaxSize),
-                            blockOffsets, blockSizes, loopCounts);
+  constexpr int32_t kCapacity = static_cast<int32_t>(CardFlash::kWaveDataMaxSize);
+  const int32_t length =
+      generator.Generate(in, buffer, kCapacity, blockOffsets, blockSizes, loopCounts);
+  if (length <= kCapacity) return length;
+  // Only the layout was asked for, of data that could never be written: the
+  // layout is that of no data, as a write would give.
+  if (blockOffsets) std::fill_n(blockOffsets, kWaveChannelCount, uint16_t{0});
+  if (blockSizes) std::fill_n(blockSizes, kWaveChannelCount, 0);
+  if (loopCounts) std::fill_n(loopCounts, kWaveChannelCount, uint8_t{0});
+  return 0;
 }

@@ -86,7 +86,8 @@ class CCardRecASIC : public CCardRecBase {
   // Generates the card's wave code from its records and the display's clock
   // and bit-timing records into buffer (at most CardFlash::kWaveDataMaxSize
   // bytes) and returns its length. Each output may be null; with a null
-  // buffer only the layout is computed.
+  // buffer only the layout is computed. Data longer than the buffer gives 0
+  // and an empty layout, with or without a buffer.
   int BuildWaveData(const DisplayObject& display, uint8_t* buffer, uint16_t* blockOffsets,
                     int32_t* blockSizes, uint8_t* loopCounts) const;
 
