@@ -31,7 +31,7 @@ constexpr uint8_t kSingleWireChainByte = 191;
 constexpr uint8_t kTailMarker = 99;
 constexpr uint8_t kTailEnd = 100;
 
-// x - 1, or 0 when x is below 1.
+// One less than a count, held at 0 for counts below 1.
 int32_t LessOne(int32_t x) { return x < 1 ? 0 : x - 1; }
 uint32_t Hi(int32_t v) { return static_cast<uint32_t>(v) >> 8; }
 
@@ -63,7 +63,8 @@ void PictureOrigin(const CCardRecASIC& card, const DisplayObject& display,
   y0 = display.GetCardY(card, false) - portY;
 }
 
-// The driver chips on one data line of a port (shift and PWM chips).
+// How many driver chips one port's data line passes through (shift and PWM
+// chips).
 int32_t ChipsPerLine(const StructBoardParam& board, const StructClockParam& clock,
                      int32_t maxPortWidth) {
   const int32_t channels = clock.uChannels;

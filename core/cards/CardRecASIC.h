@@ -76,11 +76,10 @@ class CCardRecASIC : public CCardRecBase {
   // kControlWordOff.
   int WriteRamWord(const DisplayObject& display, int enable, AddressMode mode) const;
 
-  // Makes the card's timing current before any of its blocks are built: the
-  // card frame rate becomes its sending card's frame rate (the source frame
-  // rate when the list has no such card), then the clock and bit-timing
-  // computations run on its records into the display's clockParam and
-  // bitTiming.
+  // Runs first for a card whose blocks are to be built: takes its sending
+  // card's frame rate as the card frame rate (the source frame rate when the
+  // list has no such card), then computes the display's clockParam and
+  // bitTiming from the card's records.
   void PrepareTiming(DisplayObject& display) const;
 
   // Generates the card's wave code from its records and the display's clock
