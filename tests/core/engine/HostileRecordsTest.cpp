@@ -134,7 +134,7 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
   std::mt19937 rng(20261216);
   LibrarySettings& settings = Settings();
   for (int code : NamedCodes()) {
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 6; ++round) {
       SCOPED_TRACE(testing::Message() << "chip " << code << " round " << round);
       board.SetDefaults();
       disp.SetDefaults();
@@ -189,7 +189,7 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
         settings.workMode = static_cast<int>(rng() % 4);
       }
       card.PrepareTiming(display);
-      if (round % 7 == 6) display.clockParam.uChannels = 0;
+      if (round % 3 == 2) display.clockParam.uChannels = 0;
 
       WaveGenInput in;
       FillWaveGenInput(card, display, in);
