@@ -9,6 +9,10 @@
 
 namespace {
 
+// The ICN1063 and ICN1065 forms are chosen by one register bit field of the
+// display record.
+int32_t DriverRegRed16(const WaveGenInput& input) { return input.disp.tbl_DriverRegRed[16]; }
+
 int32_t FactorOfScale(int32_t scale) {
   switch (scale) {
     case 2:
@@ -174,13 +178,13 @@ int32_t CWaveformGenerator::Generate(const WaveGenInput& input, uint8_t* buffer,
                                      uint16_t* blockOffsets, int32_t* blockSizes,
                                      uint8_t* loopCounts) {
   for (CWaveformChannel& channel : channels_) channel.Clear();
-  if (const Family family = FamilyOf(input.board.icType)) (this->*family)(input);
+  if (const Family family = FamilyOf(input)) (this->*family)(input);
   ExchangeSignals(input.board);
   return Serialize(buffer, capacity, blockOffsets, blockSizes, loopCounts);
 }
 
-CWaveformGenerator::Family CWaveformGenerator::FamilyOf(uint16_t icType) {
-  switch (icType) {
+CWaveformGenerator::Family CWaveformGenerator::FamilyOf(const WaveGenInput& input) {
+  switch (input.board.icType) {
     case 0:  // the chip without a waveform
       return nullptr;
     case 256:
@@ -206,64 +210,90 @@ CWaveformGenerator::Family CWaveformGenerator::FamilyOf(uint16_t icType) {
     case 1798:
       return &CWaveformGenerator::GenSingleWireWindow;
 
-    // Chips whose families are not built yet (the generator each will get
-    // in a comment). They are listed so that they keep empty channels until
-    // then instead of taking the plain shift waveform.
-    case 1:     // GenChip1
-    case 261:   // GenICN2076
-    case 271:   // GenICN2053
-    case 272:   // GenICN2053
-    case 783:   // GenICN2053
-    case 273:   // GenICN2163
-    case 782:   // GenICN2163
-    case 274:   // GenPwmCommon
-    case 275:   // GenPwmCommon
-    case 276:   // GenPwmCommon
-    case 277:   // GenPwmCommon
-    case 282:   // GenPwmCommon
-    case 283:   // GenPwmCommon
-    case 781:   // GenPwmCommon
-    case 1053:  // GenPwmCommon
-    case 1054:  // GenPwmCommon
-    case 1055:  // GenPwmCommon
-    case 1056:  // GenPwmCommon
-    case 1230:  // GenPwmCommon
-    case 1231:  // GenPwmCommon
-    case 1232:  // GenPwmCommon
-    case 1233:  // GenPwmCommon
-    case 1300:  // GenPwmCommon
-    case 1301:  // GenPwmCommon
-    case 280:   // GenICN1063A / GenICN1063B by element 16 of tbl_DriverRegRed
-    case 281:   // GenICN1065A / GenICN1065B by element 16 of tbl_DriverRegRed
-    case 310:   // GenICN2110
-    case 525:   // GenMBI5030
-    case 526:   // GenMBI5153
-    case 530:   // GenMBI5153
-    case 533:   // GenMBI5153
-    case 531:   // GenMBI5253
-    case 534:   // GenMBI5268
-    case 780:   // GenChannel18
-    case 1032:  // GenChannel18
-    case 1537:  // GenChannel18
-    case 1048:  // GenSM16259
-    case 1049:  // GenSM16259
-    case 1050:  // GenSM16169
-    case 1051:  // GenSM16369
-    case 1052:  // GenSM16369
-    case 1150:  // GenRT5967
-    case 1151:  // GenRT5965
-    case 1220:  // GenDP3153
-    case 1280:  // GenDB8023
-    case 1680:  // GenSUM2030
-    case 1700:  // GenChip1700
-    case 1701:  // GenCFD455C
-    case 1702:  // GenC8365
-    case 1792:  // GenSingleWireA
-    case 1793:  // GenSingleWireA
-    case 1795:  // GenGW6606
-    case 1797:  // GenSK9818
-    case 1850:  // GenChip1850
-      return nullptr;
+    case 1:
+      return &CWaveformGenerator::GenChip1;
+    case 261:
+      return &CWaveformGenerator::GenICN2076;
+    case 271:
+    case 272:
+    case 783:
+      return &CWaveformGenerator::GenICN2053;
+    case 273:
+    case 782:
+      return &CWaveformGenerator::GenICN2163;
+    case 274:
+    case 275:
+    case 276:
+    case 277:
+    case 282:
+    case 283:
+    case 781:
+    case 1053:
+    case 1054:
+    case 1055:
+    case 1056:
+    case 1230:
+    case 1231:
+    case 1232:
+    case 1233:
+    case 1300:
+    case 1301:
+      return &CWaveformGenerator::GenPwmCommon;
+    case 280:
+      return DriverRegRed16(input) == 0 ? &CWaveformGenerator::GenICN1063A
+                                        : &CWaveformGenerator::GenICN1063B;
+    case 281:
+      return DriverRegRed16(input) == 0 ? &CWaveformGenerator::GenICN1065A
+                                        : &CWaveformGenerator::GenICN1065B;
+    case 310:
+      return &CWaveformGenerator::GenICN2110;
+    case 525:
+      return &CWaveformGenerator::GenMBI5030;
+    case 526:
+    case 530:
+    case 533:
+      return &CWaveformGenerator::GenMBI5153;
+    case 531:
+      return &CWaveformGenerator::GenMBI5253;
+    case 534:
+      return &CWaveformGenerator::GenMBI5268;
+    case 780:
+    case 1032:
+    case 1537:
+      return &CWaveformGenerator::GenChannel18;
+    case 1048:
+    case 1049:
+      return &CWaveformGenerator::GenSM16259;
+    case 1050:
+      return &CWaveformGenerator::GenSM16169;
+    case 1051:
+    case 1052:
+      return &CWaveformGenerator::GenSM16369;
+    case 1150:
+      return &CWaveformGenerator::GenRT5967;
+    case 1151:
+      return &CWaveformGenerator::GenRT5965;
+    case 1220:
+      return &CWaveformGenerator::GenDP3153;
+    case 1280:
+      return &CWaveformGenerator::GenDB8023;
+    case 1680:
+      return &CWaveformGenerator::GenSUM2030;
+    case 1700:
+      return &CWaveformGenerator::GenChip1700;
+    case 1701:
+      return &CWaveformGenerator::GenCFD455C;
+    case 1702:
+      return &CWaveformGenerator::GenC8365;
+    case 1792:
+    case 1793:
+      return &CWaveformGenerator::GenSingleWireA;
+    case 1795:
+      return &CWaveformGenerator::GenGW6606;
+    case 1797:
+      return &CWaveformGenerator::GenSK9818;
+    case 1850:
+      return &CWaveformGenerator::GenChip1850;
 
     default:
       return &CWaveformGenerator::GenPlainShift;

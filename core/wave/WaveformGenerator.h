@@ -220,13 +220,51 @@ class CWaveformGenerator {
   // The data window of single-wire chips 1794, 1796 and 1798 (channel 7).
   void GenSingleWireWindow(const WaveGenInput& input);
 
+  // PWM chips with frame memory and their own grey-scale clock. Defined in
+  // PwmChipWaves.cpp.
+  void GenMBI5268(const WaveGenInput& input);
+  void GenDP3153(const WaveGenInput& input);
+  void GenICN2053(const WaveGenInput& input);
+  void GenICN2163(const WaveGenInput& input);
+  void GenICN1063A(const WaveGenInput& input);
+  void GenICN1063B(const WaveGenInput& input);
+  void GenICN1065A(const WaveGenInput& input);
+  void GenICN1065B(const WaveGenInput& input);
+  void GenMBI5030(const WaveGenInput& input);
+  void GenMBI5153(const WaveGenInput& input);
+  void GenMBI5253(const WaveGenInput& input);
+  void GenSM16259(const WaveGenInput& input);
+  void GenSM16169(const WaveGenInput& input);
+
+  // Latch-command and register-table PWM chips. Defined in PwmLatchWaves.cpp.
+  void GenChip1(const WaveGenInput& input);
+  void GenICN2076(const WaveGenInput& input);
+  void GenPwmCommon(const WaveGenInput& input);
+  void GenSM16369(const WaveGenInput& input);
+  void GenRT5967(const WaveGenInput& input);
+  void GenRT5965(const WaveGenInput& input);
+  void GenSUM2030(const WaveGenInput& input);
+  void GenChip1700(const WaveGenInput& input);
+  void GenCFD455C(const WaveGenInput& input);
+  void GenC8365(const WaveGenInput& input);
+
+  // DB8023, single-wire and serial-code chips, and the 18-channel register
+  // chips. Defined in SerialCodeWaves.cpp.
+  void GenDB8023(const WaveGenInput& input);
+  void GenICN2110(const WaveGenInput& input);
+  void GenSingleWireA(const WaveGenInput& input);
+  void GenGW6606(const WaveGenInput& input);
+  void GenSK9818(const WaveGenInput& input);
+  void GenChip1850(const WaveGenInput& input);
+  void GenChannel18(const WaveGenInput& input);
+
   // The board's signal exchange pairs, applied in order; each swaps two of
   // the channels 0..6 whole. Generate runs it after the family.
   void ExchangeSignals(const StructBoardParam& board);
 
  private:
   using Family = void (CWaveformGenerator::*)(const WaveGenInput&);
-  static Family FamilyOf(uint16_t icType);
+  static Family FamilyOf(const WaveGenInput& input);
 
   std::array<CWaveformChannel, kWaveChannelCount> channels_;
 };
