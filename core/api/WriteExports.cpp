@@ -62,9 +62,11 @@ class DisplayBackup {
   }
   void Restore() {
     display_.boardParams.clear();
-    for (const auto& r : boards_) display_.boardParams.push_back(std::make_unique<StructBoardParam>(r));
+    for (const auto& r : boards_)
+      display_.boardParams.push_back(std::make_unique<StructBoardParam>(r));
     display_.dispParams.clear();
-    for (const auto& r : disps_) display_.dispParams.push_back(std::make_unique<StructDispParam>(r));
+    for (const auto& r : disps_)
+      display_.dispParams.push_back(std::make_unique<StructDispParam>(r));
     size_t i = 0;
     for (const auto& row : display_.CurrentContainer().rows) {
       for (const auto& card : row->cards) cards_[i++].Into(*card);
@@ -77,8 +79,8 @@ class DisplayBackup {
     int16_t widthUser, heightUser, portNum;
     std::vector<StructPortRect> ports;
     static CardState Of(const CCardRecASIC& c) {
-      return {c.uBoardParamIndex, c.uDispParamIndex, c.widthUser, c.heightUser, c.portNum,
-              c.tbl_port};
+      return {c.uBoardParamIndex, c.uDispParamIndex, c.widthUser,
+              c.heightUser,       c.portNum,         c.tbl_port};
     }
     void Into(CCardRecASIC& c) const {
       c.uBoardParamIndex = board;
@@ -137,8 +139,8 @@ bool GiveListedCards(CoreContext& ctx, StructBoardParam& board, const StructDisp
     for (int r = 0; r < cards.count() && !done; ++r) {
       for (int c = 0; c < cards.columns() && !done; ++c) {
         const CCardRecASIC* card = cards.at(r, c);
-        if (!card || card->transCardID != (entry >> 24) || card->netPort != ((entry >> 16) & 0xFF) ||
-            card->ID != (entry & 0xFF)) {
+        if (!card || card->transCardID != (entry >> 24) ||
+            card->netPort != ((entry >> 16) & 0xFF) || card->ID != (entry & 0xFF)) {
           continue;
         }
         if (!GiveCard(*d, r, c, b, disp, portTablesGiven)) return false;
@@ -204,8 +206,8 @@ int WriteThree(CoreContext& ctx, StructBoardParam* board, StructDispParam* disp,
 VANTOR_API int Vantor_WriteRevCardParams_3(CoreContext* ctx, StructBoardParam* board,
                                            StructDispParam* disp, uint8_t resetCoordinates,
                                            int sendType, int selector, int displayIndex,
-                                           int portTablesGiven, const int32_t* list,
-                                           int listCount, ProgressCallback progress, void* user) {
+                                           int portTablesGiven, const int32_t* list, int listCount,
+                                           ProgressCallback progress, void* user) {
   return Export(ctx, [&] {
     return WriteThree(*ctx, board, disp, resetCoordinates, sendType, selector, displayIndex,
                       portTablesGiven, list, listCount, progress, user);

@@ -8,6 +8,7 @@
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardDataLayout.h"
 #include "core/blocks/CardGeometry.h"
+#include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/DisplayWrite.h"
 #include "core/blocks/ParamGroups.h"
 #include "core/cards/CardAddress.h"
@@ -341,8 +342,7 @@ int CoreContext::WriteSendingCardParams(bool save, ChunkCallback chunkCallback, 
     const StructBoardParam& board = *d0->boardParams[0];
     const int lightFlag = board.breakNum == 0 ? 0 : (IsLightOrderFront(board) ? 1 : 0);
     rc = card->SetOutputWindow(areas[0].x0, areas[0].y0, areas[0].x1 - areas[0].x0,
-                               areas[0].y1 - areas[0].y0, board.scanNum, board.breakNum,
-                               lightFlag);
+                               areas[0].y1 - areas[0].y0, board.scanNum, board.breakNum, lightFlag);
   }
   return rc;
 }
@@ -377,7 +377,8 @@ int CoreContext::WriteParams(ProgressCallback progress, void* user) {
     if (const int rc = WriteAllCardParams(*d, *this); rc != 0) return road.Finish(rc);
   }
   ForEachSendingCard([&](int, CCardTransBase& card) { card.UpdatePortAreaFlag(twoBank); });
-  return road.Finish(WriteSendingCardParams(false, ChunkProgress, static_cast<RoadProgress*>(this)));
+  return road.Finish(
+      WriteSendingCardParams(false, ChunkProgress, static_cast<RoadProgress*>(this)));
 }
 
 int RunTimerTest(CoreContext& ctx) {
@@ -386,9 +387,9 @@ int RunTimerTest(CoreContext& ctx) {
   int first = 0;
   ForEachEffective(ctx, [&](DisplayObject& d) {
     d.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-      PrepareCardTiming(card, d);
+      card.PrepareTiming(d);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      BuildCardControlData(card, block, d, ctx.displays);
+      BuildControlData(card, block, d, ctx.displays);
       constexpr int kTimingOffset = 22;
       constexpr int kTimingBytes = 9;
       const int rc = WriteRam(CardFrameAddress(card, AddressMode::OneCard, false), kTimingOffset,

@@ -35,7 +35,7 @@ GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, Par
   GroupBlock block;
   // The builders that bring fields in line write into the card's records,
   // which the display owns.
-  StructBoardParam& board = const_cast<StructBoardParam&>(display.BoardParamOf(card));
+  StructBoardParam& board = display.BoardParamOf(card);
   StructDispParam& disp = display.DispParamOf(card);
   auto sized = [&](int size) {
     block.bytes.assign(static_cast<size_t>(size), 0);
@@ -45,7 +45,7 @@ GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, Par
   switch (group) {
     case ParamGroup::WaveCode: {
       std::vector<uint8_t> buffer(kWaveBufferSize, 0);
-      const int length = BuildCardWaveData(card, display, buffer.data(), block.blockOffsets,
+      const int length = card.BuildWaveData(display, buffer.data(), block.blockOffsets,
                                             block.blockSizes, block.loopCounts);
       block.length = std::clamp(length, 0, kWaveBufferSize);
       buffer.resize(static_cast<size_t>(block.length));
@@ -130,7 +130,7 @@ const GroupBlock& CardBlockCache::Get(DisplayObject& display, const CCardRecASIC
   std::optional<GroupBlock>& slot = entry.blocks[static_cast<size_t>(group)];
   Align(entry, Current(display, card));
   if (slot) return *slot;
-  PrepareCardTiming(card, display);
+  card.PrepareTiming(display);
   Align(entry, Current(display, card));
   GroupBlock built = BuildGroupBlock(display, card, group);
   ++builds_;

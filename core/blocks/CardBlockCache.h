@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/blocks/CardEngineSeam.h"
+#include "core/blocks/ControlDataBlock.h"
 #include "vantor/VantorRecords.h"
 
 class CCardRecASIC;
@@ -47,9 +47,9 @@ struct GroupBlock {
   // the block size for the others.
   int length = 0;
   // The wave code's blocks (zero for the other groups).
-  uint16_t blockOffsets[kWaveCodeBlockCount] = {};
-  int32_t blockSizes[kWaveCodeBlockCount] = {};
-  uint8_t loopCounts[kWaveCodeBlockCount] = {};
+  uint16_t blockOffsets[kWaveCodeBlocks] = {};
+  int32_t blockSizes[kWaveCodeBlocks] = {};
+  uint8_t loopCounts[kWaveCodeBlocks] = {};
 };
 
 // Builds the group's block for the card from its records as they are now

@@ -12,6 +12,7 @@
 #include "core/blocks/CardBlockCache.h"
 #include "core/blocks/CardDataLayout.h"
 #include "core/blocks/CardPortBlocks.h"
+#include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/GammaTablesForCard.h"
 #include "core/blocks/RoadProgress.h"
 #include "core/cards/CardAddress.h"
@@ -109,7 +110,7 @@ void DumpDriverRegText(const uint8_t* data, int length) {
 void DumpWaveBlocks(const GroupBlock& wave) {
   if (!Settings().revDataToFile) return;
   int cursor = 0;
-  for (int i = 0; i < kWaveCodeBlockCount; ++i) {
+  for (int i = 0; i < kWaveCodeBlocks; ++i) {
     const int size = wave.blockSizes[i];
     if (size <= 0) continue;
     const int n = std::min(size, wave.length - cursor);
@@ -129,7 +130,7 @@ int CCardRecASIC::WriteCtrlDataToRam(DisplayObject& display, AddressMode mode, i
     rc = WritePortColorMasks(display, mode);
     if (rc == 0) {
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      BuildCardControlData(*this, block, display, RoadDisplays(context));
+      BuildControlData(*this, block, display, RoadDisplays(context));
       const uint32_t address = bank == 1 ? CardRam::kCtrlDataBank1 : CardRam::kCtrlDataBank0;
       rc = WriteRam(CardFrameAddress(*this, mode, false), address, block, CardRam::kCtrlDataSize);
       if (rc == 0 && bank == 1) WaitSinceMs(GetClock().NowMs(), OneFrameMs());
@@ -257,8 +258,8 @@ int CCardRecASIC::WriteLightOrderToRam(DisplayObject& display, AddressMode mode,
     return rc;
   }
   rc = WriteRam(address, CardRam::kLightOrder, split, kLightOrderHalf);
-  if (rc == 0) rc = WriteRam(address, CardRam::kLightOrderHigh, split + kLightOrderHalf,
-                             kLightOrderHalf);
+  if (rc == 0)
+    rc = WriteRam(address, CardRam::kLightOrderHigh, split + kLightOrderHalf, kLightOrderHalf);
   DumpHexToLog(title, split, sizeof split);
   return rc;
 }
@@ -299,7 +300,7 @@ int CCardRecASIC::SaveCtrlDataToFlash(DisplayObject& display, AddressMode mode, 
                                       RoadProgress* context) const {
   if (!Settings().writeCtrlData) return 0;
   uint8_t block[CardFlash::kCtrlDataSize] = {};
-  BuildCardControlData(*this, block, display, RoadDisplays(context));
+  BuildControlData(*this, block, display, RoadDisplays(context));
   return SaveBlock(*this, mode, CardFlash::kCtrlData, block, CardFlash::kCtrlDataSize, nullptr,
                    nullptr);
 }
@@ -355,8 +356,8 @@ int CCardRecASIC::SavePsramAddrDataToFlash(DisplayObject& display, AddressMode m
                    ChunkProgress, context);
 }
 
-int CCardRecASIC::SaveLightOrderDataToFlash(DisplayObject& display, AddressMode mode,
-                                            ChunkCallback, RoadProgress* context) const {
+int CCardRecASIC::SaveLightOrderDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
+                                            RoadProgress* context) const {
   if (!Settings().writeLightOrder) return 0;
   GroupBlock scratch;
   const GroupBlock& b = BlockOf(*this, display, ParamGroup::LightOrder, context, scratch);
@@ -369,8 +370,8 @@ int CCardRecASIC::SaveLightOrderDataToFlash(DisplayObject& display, AddressMode 
                    ChunkProgress, context);
 }
 
-int CCardRecASIC::SaveDriverRegDataToFlash(DisplayObject& display, AddressMode mode,
-                                           ChunkCallback, RoadProgress* context) const {
+int CCardRecASIC::SaveDriverRegDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
+                                           RoadProgress* context) const {
   if (!Settings().writeDriverReg) return 0;
   GroupBlock scratch;
   const GroupBlock& b = BlockOf(*this, display, ParamGroup::DriverReg, context, scratch);
@@ -386,8 +387,8 @@ int CCardRecASIC::SaveWaveDataToFlash(DisplayObject& display, AddressMode mode, 
   GroupBlock scratch;
   const GroupBlock& wave = BlockOf(*this, display, ParamGroup::WaveCode, context, scratch);
   if (wave.length <= 0) return 0;
-  return SaveBlock(*this, mode, CardFlash::kWaveData, wave.bytes.data(), wave.length,
-                   ChunkProgress, context);
+  return SaveBlock(*this, mode, CardFlash::kWaveData, wave.bytes.data(), wave.length, ChunkProgress,
+                   context);
 }
 
 int CCardRecASIC::BuildBrightnessFrame(const DisplayObject& display, int brightness, int contrast,
@@ -397,12 +398,9 @@ int CCardRecASIC::BuildBrightnessFrame(const DisplayObject& display, int brightn
     uint32_t ramAddress;
   };
   static constexpr Part kParts[6] = {
-      {0, CardRam::kGammaRed},
-      {256, CardRam::kGammaRed + CardRam::kGammaHalf},
-      {512, CardRam::kGammaGreen},
-      {768, CardRam::kGammaGreen + CardRam::kGammaHalf},
-      {1024, CardRam::kGammaBlue},
-      {1280, CardRam::kGammaBlue + CardRam::kGammaHalf},
+      {0, CardRam::kGammaRed},     {256, CardRam::kGammaRed + CardRam::kGammaHalf},
+      {512, CardRam::kGammaGreen}, {768, CardRam::kGammaGreen + CardRam::kGammaHalf},
+      {1024, CardRam::kGammaBlue}, {1280, CardRam::kGammaBlue + CardRam::kGammaHalf},
   };
   StructBoardParam board = display.BoardParamOf(*this);
   StructDispParam disp = display.DispParamOf(*this);

@@ -150,8 +150,8 @@ int CCardRecASIC::WriteDemuraData(DisplayObject& display, int imageWidth, const 
   int rc = WritePsram(address, 0, 0, layout.psramColumn, grouped.data(), e, 1,
                       layout.psramRowLength, nullptr, nullptr);
   if (rc == 0 && disp.nMaxPortCnt > 16) {
-    rc = WritePsram(address, 1, 0, layout.psramColumn, grouped.data(), e, 1,
-                    layout.psramRowLength, nullptr, nullptr);
+    rc = WritePsram(address, 1, 0, layout.psramColumn, grouped.data(), e, 1, layout.psramRowLength,
+                    nullptr, nullptr);
   }
   return rc;
 }

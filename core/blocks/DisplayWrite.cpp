@@ -4,6 +4,7 @@
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
 #include "core/blocks/CardDataLayout.h"
+#include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/CorrectionData.h"
 #include "core/blocks/ParamGroups.h"
 #include "core/blocks/RoadProgress.h"
@@ -20,9 +21,9 @@ int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayLi
     FrameAddress address;
     FillFrameAddress(address, card.transCardID, card.netPort, card.cardAddress, 0, false,
                      senderAllPorts ? AddressMode::SenderAllPorts : AddressMode::OneCard);
-    PrepareCardTiming(card, display);
+    card.PrepareTiming(display);
     uint8_t block[CardFlash::kCtrlDataSize] = {};
-    BuildCardControlData(card, block, display, displays);
+    BuildControlData(card, block, display, displays);
     rc = WriteRam(address, CardRam::kCtrlDataBank0, block, kShortCtrlDataSize);
   });
   if (rc != 0) return rc;
@@ -64,7 +65,7 @@ int WriteAllCardParams(DisplayObject& display, RoadProgress& context) {
     bool first = true;
     display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
       if (rc != 0) return;
-      if (!second) PrepareCardTiming(card, display);
+      if (!second) card.PrepareTiming(display);
       for (const GroupSpec& spec : kParamGroups) {
         if (!spec.write || spec.secondPass != second || rc != 0) continue;
         const int mode = decisions[static_cast<size_t>(spec.group)];

@@ -121,7 +121,9 @@ const std::array<GroupSpec, kParamGroupCount> kParamGroups = {{
           return save ? (in.waveLength + kCtrlSaveExtraBytes) / 2 : 256;
         }),
     Row(ParamGroup::ParamImage, DecisionRule::ParamIndices, 0, nullptr, nullptr, nullptr, 8,
-        [](const GroupSizeInput&, bool save) -> int64_t { return save ? kParamImageSaveBytes : 0; }),
+        [](const GroupSizeInput&, bool save) -> int64_t {
+          return save ? kParamImageSaveBytes : 0;
+        }),
 }};
 
 bool OnOnePort(const DisplayObject& display, int& port) {
@@ -171,8 +173,8 @@ int DecideGroup(DisplayObject& display, const GroupSpec& spec, CardBlockCache& c
       // A copy: fetching the others may rebuild the first card's block.
       const GroupBlock a = cache.Get(display, *first, spec.group);
       display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-        if (!differs) differs = !SameBlock(a, cache.Get(display, card, spec.group),
-                                           spec.compareBytes);
+        if (!differs)
+          differs = !SameBlock(a, cache.Get(display, card, spec.group), spec.compareBytes);
       });
       break;
     }

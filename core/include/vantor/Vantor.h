@@ -206,15 +206,14 @@ VANTOR_API int Vantor_PatternCmdGenerate(CoreContext* ctx, const uint8_t* data, 
 VANTOR_API int Vantor_WriteRevCardParams_3(CoreContext* ctx, StructBoardParam* board,
                                            StructDispParam* disp, uint8_t resetCoordinates,
                                            int sendType, int selector, int displayIndex,
-                                           int portTablesGiven, const int32_t* list,
-                                           int listCount, ProgressCallback progress, void* user);
+                                           int portTablesGiven, const int32_t* list, int listCount,
+                                           ProgressCallback progress, void* user);
 // Every card of every display takes the pair.
 VANTOR_API int Vantor_WriteRevCardParams(CoreContext* ctx, StructBoardParam* board,
                                          StructDispParam* disp, uint8_t resetCoordinates,
                                          ProgressCallback progress, void* user);
 // Sends the records the cards have (after a load or a layout change).
-VANTOR_API int Vantor_WriteRevCardParams_2(CoreContext* ctx, ProgressCallback progress,
-                                           void* user);
+VANTOR_API int Vantor_WriteRevCardParams_2(CoreContext* ctx, ProgressCallback progress, void* user);
 // Re-sends the timing bytes of every active card's control data; every card
 // is tried and the first failure is the result.
 VANTOR_API int Vantor_CmdTimerTest(CoreContext* ctx);
