@@ -141,7 +141,8 @@ int CheckRoadCards(const CoreContext& ctx) {
       const StructBoardParam& board = d.BoardParamOf(card);
       const bool unusable = board.width == 0 || board.scanNum == 0 || board.breakNum == 0 ||
                             !BitTimingInputsUsable(board, d.DispParamOf(card));
-      if (unusable || d.SpanWidthOf(card) == kSpanWithoutPorts) rc = VANTOR_INVALID_PARAMETER;
+      const bool portless = d.SpanWidthOf(card) == static_cast<int16_t>(kSpanWithoutPorts);
+      if (unusable || portless) rc = VANTOR_INVALID_PARAMETER;
     });
   });
   return rc;
