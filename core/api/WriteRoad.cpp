@@ -34,21 +34,14 @@ constexpr int kDriverRegPairLimit = 256;
 constexpr int32_t kRegisterPairBit = 0x8;
 constexpr int32_t kRegisterPairClearMask = 0xFFF7;
 constexpr int kWorkModeAttempts = 2;
-constexpr uint8_t kAllPortsOfSendingCard = 63;
 
 int SendingCardCount() { return static_cast<int>(SendingCards().size()); }
 
-template <typename Fn>
-void ForEachEffective(CoreContext& ctx, Fn&& fn) {
+// Context is CoreContext or const CoreContext; fn sees the displays alike.
+template <typename Context, typename Fn>
+void ForEachEffective(Context& ctx, Fn&& fn) {
   for (int i = 0; i < ctx.displays.EffectiveCount(); ++i) {
-    if (DisplayObject* d = ctx.displays.Effective(i)) fn(*d);
-  }
-}
-
-template <typename Fn>
-void ForEachEffective(const CoreContext& ctx, Fn&& fn) {
-  for (int i = 0; i < ctx.displays.EffectiveCount(); ++i) {
-    if (const DisplayObject* d = ctx.displays.Effective(i)) fn(*d);
+    if (auto* d = ctx.displays.Effective(i)) fn(*d);
   }
 }
 

@@ -77,6 +77,32 @@ int SaveBlock(const CCardRecASIC& card, AddressMode mode, uint32_t flashAddress,
                     context);
 }
 
+// The light order as the card takes it: the 1024 low bytes of its entries,
+// then the 1024 high bytes.
+void SplitLightOrder(const GroupBlock& block, uint8_t (&out)[2 * kLightOrderHalf]) {
+  for (int i = 0; i < kLightOrderHalf; ++i) {
+    out[i] = block.bytes[2 * i];
+    out[kLightOrderHalf + i] = block.bytes[2 * i + 1];
+  }
+}
+
+// The group's block (its first length bytes) to RAM, dumped under title.
+int WriteGroupToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                    ParamGroup group, uint32_t ramAddress, int length, const char* title,
+                    RoadProgress* context) {
+  GroupBlock scratch;
+  const GroupBlock& b = BlockOf(card, display, group, context, scratch);
+  return SendRamBlock(card, mode, ramAddress, b.bytes.data(), length, title);
+}
+
+// The group's block (its first length bytes) to flash.
+int SaveGroup(const CCardRecASIC& card, DisplayObject& display, AddressMode mode, ParamGroup group,
+              uint32_t flashAddress, int length, ChunkCallback callback, RoadProgress* context) {
+  GroupBlock scratch;
+  const GroupBlock& b = BlockOf(card, display, group, context, scratch);
+  return SaveBlock(card, mode, flashAddress, b.bytes.data(), length, callback, context);
+}
+
 // The driver-register data as the dump text shows it: each 64-byte frame
 // under its PSRAM address, one 16-bit word a line.
 std::string DriverRegText(const uint8_t* data, int length) {
@@ -150,10 +176,8 @@ int CCardRecASIC::WriteBufWriteDataToRam(DisplayObject& display, AddressMode mod
                                          ChunkCallback callback, RoadProgress* context) const {
   int rc = 0;
   if (Settings().writeBufWrite) {
-    GroupBlock scratch;
-    const GroupBlock& b = BlockOf(*this, display, ParamGroup::BufWrite, context, scratch);
-    rc = SendRamBlock(*this, mode, CardRam::kBufWrite, b.bytes.data(), kBufWriteBlockSize,
-                      "----------buf write data----------\n");
+    rc = WriteGroupToRam(*this, display, mode, ParamGroup::BufWrite, CardRam::kBufWrite,
+                         kBufWriteBlockSize, "----------buf write data----------\n", context);
   }
   Report(callback, rc, kBufWriteBlockSize, context);
   return rc;
@@ -163,10 +187,8 @@ int CCardRecASIC::WritePsramAddrDataToRam(DisplayObject& display, AddressMode mo
                                           ChunkCallback callback, RoadProgress* context) const {
   int rc = 0;
   if (Settings().writePsramAddr) {
-    GroupBlock scratch;
-    const GroupBlock& b = BlockOf(*this, display, ParamGroup::PsramAddr, context, scratch);
-    rc = SendRamBlock(*this, mode, CardRam::kPsramAddr, b.bytes.data(), kPsramAddrBlockSize,
-                      "----------psram addr data----------\n");
+    rc = WriteGroupToRam(*this, display, mode, ParamGroup::PsramAddr, CardRam::kPsramAddr,
+                         kPsramAddrBlockSize, "----------psram addr data----------\n", context);
   }
   Report(callback, rc, kPsramAddrBlockSize, context);
   return rc;
@@ -182,10 +204,8 @@ int CCardRecASIC::WriteScanOrderToRam(DisplayObject& display, AddressMode mode, 
       BuildFixedScanOrderData(*this, fixed);
       rc = SendRamBlock(*this, mode, CardRam::kScanOrder, fixed, kScanOrderBlockSize, title);
     } else {
-      GroupBlock scratch;
-      const GroupBlock& b = BlockOf(*this, display, ParamGroup::ScanOrder, context, scratch);
-      rc = SendRamBlock(*this, mode, CardRam::kScanOrder, b.bytes.data(), kScanOrderBlockSize,
-                        title);
+      rc = WriteGroupToRam(*this, display, mode, ParamGroup::ScanOrder, CardRam::kScanOrder,
+                           kScanOrderBlockSize, title, context);
     }
   }
   if (context) context->AddProgress(rc, kScanOrderBlockSize);
@@ -196,10 +216,8 @@ int CCardRecASIC::WriteBitOrderToRam(DisplayObject& display, AddressMode mode, C
                                      RoadProgress* context) const {
   int rc = 0;
   if (Settings().writeBitOrder) {
-    GroupBlock scratch;
-    const GroupBlock& b = BlockOf(*this, display, ParamGroup::BitOrder, context, scratch);
-    rc = SendRamBlock(*this, mode, CardRam::kBitOrder, b.bytes.data(), kBitOrderBlockSize,
-                      "----------bit order data----------\n");
+    rc = WriteGroupToRam(*this, display, mode, ParamGroup::BitOrder, CardRam::kBitOrder,
+                         kBitOrderBlockSize, "----------bit order data----------\n", context);
   }
   if (context) context->AddProgress(rc, kBitOrderBlockSize);
   return rc;
@@ -232,11 +250,8 @@ int CCardRecASIC::WriteLightOrderToRam(DisplayObject& display, AddressMode mode,
   if (!Settings().writeLightOrder) return 0;
   GroupBlock scratch;
   const GroupBlock& b = BlockOf(*this, display, ParamGroup::LightOrder, context, scratch);
-  uint8_t split[2 * kLightOrderHalf];  // 1024 low bytes, then 1024 high bytes
-  for (int i = 0; i < kLightOrderHalf; ++i) {
-    split[i] = b.bytes[2 * i];
-    split[kLightOrderHalf + i] = b.bytes[2 * i + 1];
-  }
+  uint8_t split[2 * kLightOrderHalf];
+  SplitLightOrder(b, split);
   const StructBoardParam& board = display.BoardParamOf(*this);
   const FrameAddress address = CardFrameAddress(*this, mode, false);
   const char* title = "----------light order data----------\n";
@@ -314,46 +329,36 @@ int CCardRecASIC::SaveScanOrderDataToFlash(DisplayObject& display, AddressMode m
     return SaveBlock(*this, mode, CardFlash::kScanOrder, fixed, kScanOrderBlockSize, ChunkProgress,
                      context);
   }
-  GroupBlock scratch;
-  const GroupBlock& b = BlockOf(*this, display, ParamGroup::ScanOrder, context, scratch);
-  return SaveBlock(*this, mode, CardFlash::kScanOrder, b.bytes.data(), kScanOrderBlockSize,
-                   ChunkProgress, context);
+  return SaveGroup(*this, display, mode, ParamGroup::ScanOrder, CardFlash::kScanOrder,
+                   kScanOrderBlockSize, ChunkProgress, context);
 }
 
 int CCardRecASIC::SaveGammaDataToFlash(DisplayObject& display, AddressMode mode,
                                        ChunkCallback callback, RoadProgress* context) const {
   if (!Settings().writeGamma) return 0;
-  GroupBlock scratch;
-  const GroupBlock& b = BlockOf(*this, display, ParamGroup::Gamma, context, scratch);
-  return SaveBlock(*this, mode, CardFlash::kGamma, b.bytes.data(), CardFlash::kGammaSize, callback,
-                   context);
+  return SaveGroup(*this, display, mode, ParamGroup::Gamma, CardFlash::kGamma,
+                   CardFlash::kGammaSize, callback, context);
 }
 
 int CCardRecASIC::SaveBufWriteDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
                                           RoadProgress* context) const {
   if (!Settings().writeBufWrite) return 0;
-  GroupBlock scratch;
-  const GroupBlock& b = BlockOf(*this, display, ParamGroup::BufWrite, context, scratch);
-  return SaveBlock(*this, mode, CardFlash::kBufWrite, b.bytes.data(), CardFlash::kBufWriteSize,
-                   ChunkProgress, context);
+  return SaveGroup(*this, display, mode, ParamGroup::BufWrite, CardFlash::kBufWrite,
+                   CardFlash::kBufWriteSize, ChunkProgress, context);
 }
 
 int CCardRecASIC::SaveBitOrderDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
                                           RoadProgress* context) const {
   if (!Settings().writeBitOrder) return 0;
-  GroupBlock scratch;
-  const GroupBlock& b = BlockOf(*this, display, ParamGroup::BitOrder, context, scratch);
-  return SaveBlock(*this, mode, CardFlash::kBitOrder, b.bytes.data(), CardFlash::kBitOrderSize,
-                   ChunkProgress, context);
+  return SaveGroup(*this, display, mode, ParamGroup::BitOrder, CardFlash::kBitOrder,
+                   CardFlash::kBitOrderSize, ChunkProgress, context);
 }
 
 int CCardRecASIC::SavePsramAddrDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
                                            RoadProgress* context) const {
   if (!Settings().writePsramAddr) return 0;
-  GroupBlock scratch;
-  const GroupBlock& b = BlockOf(*this, display, ParamGroup::PsramAddr, context, scratch);
-  return SaveBlock(*this, mode, CardFlash::kPsramAddr, b.bytes.data(), CardFlash::kPsramAddrSize,
-                   ChunkProgress, context);
+  return SaveGroup(*this, display, mode, ParamGroup::PsramAddr, CardFlash::kPsramAddr,
+                   CardFlash::kPsramAddrSize, ChunkProgress, context);
 }
 
 int CCardRecASIC::SaveLightOrderDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
@@ -361,11 +366,8 @@ int CCardRecASIC::SaveLightOrderDataToFlash(DisplayObject& display, AddressMode 
   if (!Settings().writeLightOrder) return 0;
   GroupBlock scratch;
   const GroupBlock& b = BlockOf(*this, display, ParamGroup::LightOrder, context, scratch);
-  uint8_t split[CardFlash::kLightOrderSize];  // low bytes, then high bytes
-  for (int i = 0; i < kLightOrderHalf; ++i) {
-    split[i] = b.bytes[2 * i];
-    split[kLightOrderHalf + i] = b.bytes[2 * i + 1];
-  }
+  uint8_t split[CardFlash::kLightOrderSize];
+  SplitLightOrder(b, split);
   return SaveBlock(*this, mode, CardFlash::kLightOrder, split, CardFlash::kLightOrderSize,
                    ChunkProgress, context);
 }

@@ -16,6 +16,16 @@ constexpr int64_t kLightOrderFrontBytes = 65536;  // 256 one-byte writes of 256 
 constexpr int64_t kCtrlSaveExtraBytes = 12800;
 constexpr int64_t kParamImageSaveBytes = 8192;
 
+using CardWriter = int (CCardRecASIC::*)(DisplayObject&, AddressMode, ChunkCallback,
+                                         RoadProgress*) const;
+
+// A writer or saver as the table calls it. Every one hears ChunkProgress;
+// those that report to the context directly ignore it.
+template <CardWriter Method>
+int Via(const CCardRecASIC& card, DisplayObject& display, AddressMode mode, RoadProgress* context) {
+  return (card.*Method)(display, mode, ChunkProgress, context);
+}
+
 template <int64_t N>
 int64_t Fixed(const GroupSizeInput&, bool) {
   return N;
@@ -31,82 +41,32 @@ constexpr GroupSpec Row(ParamGroup group, DecisionRule rule, int compareBytes,
 }  // namespace
 
 const std::array<GroupSpec, kParamGroupCount> kParamGroups = {{
-    Row(
-        ParamGroup::WaveCode, DecisionRule::CompareBlocks, kWaveBufferSize, &S::writeWaveData,
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.WriteWaveCode(d, m, nullptr, p);
-        },
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.SaveWaveDataToFlash(d, m, nullptr, p);
-        },
-        0,
+    Row(ParamGroup::WaveCode, DecisionRule::CompareBlocks, kWaveBufferSize, &S::writeWaveData,
+        Via<&CCardRecASIC::WriteWaveCode>, Via<&CCardRecASIC::SaveWaveDataToFlash>, 0,
         [](const GroupSizeInput& in, bool save) -> int64_t {
           return int64_t{in.waveLength} * (!save && in.nMaxPortCnt == 32 ? 2 : 1);
         }),
-    Row(
-        ParamGroup::Gamma, DecisionRule::CompareBlocks, 2048, &S::writeGamma,
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.WriteGammaToRam(d, m, ChunkProgress, p);
-        },
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.SaveGammaDataToFlash(d, m, ChunkProgress, p);
-        },
-        1, Fixed<1536>),
-    Row(
-        ParamGroup::DriverReg, DecisionRule::CompareBlocks, kDriverRegBufferSize,
-        &S::writeDriverReg,
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.WriteDriverRegToPsram(d, m, ChunkProgress, p);
-        },
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.SaveDriverRegDataToFlash(d, m, nullptr, p);
-        },
-        2, Fixed<2048>),
-    Row(
-        ParamGroup::BitOrder, DecisionRule::CompareBlocks, 256, &S::writeBitOrder,
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.WriteBitOrderToRam(d, m, nullptr, p);
-        },
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.SaveBitOrderDataToFlash(d, m, nullptr, p);
-        },
-        3, Fixed<128>),
-    Row(
-        ParamGroup::ScanOrder, DecisionRule::CompareBlocks, 256, &S::writeScanOrder,
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.WriteScanOrderToRam(d, m, nullptr, p);
-        },
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.SaveScanOrderDataToFlash(d, m, nullptr, p);
-        },
-        5, Fixed<256>),
-    Row(
-        ParamGroup::BufWrite, DecisionRule::CompareBlocks, 256, &S::writeBufWrite,
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.WriteBufWriteDataToRam(d, m, ChunkProgress, p);
-        },
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.SaveBufWriteDataToFlash(d, m, nullptr, p);
-        },
-        6, Fixed<128>),
-    Row(
-        ParamGroup::PsramAddr, DecisionRule::CompareBlocks, 256, &S::writePsramAddr,
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.WritePsramAddrDataToRam(d, m, ChunkProgress, p);
-        },
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.SavePsramAddrDataToFlash(d, m, nullptr, p);
-        },
+    Row(ParamGroup::Gamma, DecisionRule::CompareBlocks, 2048, &S::writeGamma,
+        Via<&CCardRecASIC::WriteGammaToRam>, Via<&CCardRecASIC::SaveGammaDataToFlash>, 1,
+        Fixed<1536>),
+    Row(ParamGroup::DriverReg, DecisionRule::CompareBlocks, kDriverRegBufferSize,
+        &S::writeDriverReg, Via<&CCardRecASIC::WriteDriverRegToPsram>,
+        Via<&CCardRecASIC::SaveDriverRegDataToFlash>, 2, Fixed<2048>),
+    Row(ParamGroup::BitOrder, DecisionRule::CompareBlocks, 256, &S::writeBitOrder,
+        Via<&CCardRecASIC::WriteBitOrderToRam>, Via<&CCardRecASIC::SaveBitOrderDataToFlash>, 3,
+        Fixed<128>),
+    Row(ParamGroup::ScanOrder, DecisionRule::CompareBlocks, 256, &S::writeScanOrder,
+        Via<&CCardRecASIC::WriteScanOrderToRam>, Via<&CCardRecASIC::SaveScanOrderDataToFlash>, 5,
+        Fixed<256>),
+    Row(ParamGroup::BufWrite, DecisionRule::CompareBlocks, 256, &S::writeBufWrite,
+        Via<&CCardRecASIC::WriteBufWriteDataToRam>, Via<&CCardRecASIC::SaveBufWriteDataToFlash>, 6,
+        Fixed<128>),
+    Row(ParamGroup::PsramAddr, DecisionRule::CompareBlocks, 256, &S::writePsramAddr,
+        Via<&CCardRecASIC::WritePsramAddrDataToRam>, Via<&CCardRecASIC::SavePsramAddrDataToFlash>,
         7, Fixed<256>),
     Row(
         ParamGroup::LightOrder, DecisionRule::CompareBlocks, 2048, &S::writeLightOrder,
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.WriteLightOrderToRam(d, m, ChunkProgress, p);
-        },
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.SaveLightOrderDataToFlash(d, m, nullptr, p);
-        },
-        4,
+        Via<&CCardRecASIC::WriteLightOrderToRam>, Via<&CCardRecASIC::SaveLightOrderDataToFlash>, 4,
         [](const GroupSizeInput& in, bool save) -> int64_t {
           return !save && in.lightOrderFront ? kLightOrderFrontBytes : 256;
         },

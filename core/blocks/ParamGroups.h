@@ -49,16 +49,16 @@ inline constexpr int kParamGroupCount = 10;
 // In the write road's order; the light order comes in its second pass.
 extern const std::array<GroupSpec, kParamGroupCount> kParamGroups;
 
-// One decision per group, indexed by ParamGroup: 1 once to the whole screen,
-// 3 per card on all ports of its sending card, 0 per card alone. The values
-// are the address modes of the writers.
+// The decisions, indexed by ParamGroup. Each is the address mode its writer
+// uses: 1 a single write reaching the screen, 3 a write per card sent over
+// every port of the card's sender, 0 a write per card to that card only.
 using GroupDecisions = std::array<int, kParamGroupCount>;
 
 int DecideGroup(DisplayObject& display, const GroupSpec& spec, CardBlockCache& cache);
 GroupDecisions DecideGroups(DisplayObject& display, CardBlockCache& cache);
 
-// Whether every active card of the display hangs on one net port of one
-// sending card; port receives the net port of the last active card.
+// True when the display's active cards share a single sender and a single
+// net port of it; port is set to the net port of the last active card.
 bool OnOnePort(const DisplayObject& display, int& port);
 
 // The bytes the progress of a write (save false) or save of the display

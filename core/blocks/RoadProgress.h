@@ -30,9 +30,10 @@ struct RoadProgress {
   // Makes callback the operation's listener with fresh counts and tells it
   // (0, 0) when there is one.
   void StartProgress(ProgressCallback callback, void* user);
-  // Counts bytes done and tells the listener 100 once the total is reached,
-  // else a percentage whenever more than 1/200 of the total has passed since
-  // the last report. Nothing without a listener or a positive total.
+  // Adds bytes to the count done. From the total on, every call reports 100;
+  // below it a call reports the share done only once the count has moved
+  // by more than a 200th of the total since the last such report. Without a
+  // listener or a positive total nothing is counted.
   void AddProgress(int status, int64_t bytes);
   // The last report of an operation: (result, 100) when there is a listener.
   void ReportFinalProgress(int result) const;
