@@ -92,7 +92,7 @@ GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, Par
 bool SameBlock(const GroupBlock& a, const GroupBlock& b, int compareBytes) {
   const size_t n = static_cast<size_t>(std::max(compareBytes, 0));
   const size_t common = std::min({n, a.bytes.size(), b.bytes.size()});
-  if (std::memcmp(a.bytes.data(), b.bytes.data(), common) != 0) return false;
+  if (common > 0 && std::memcmp(a.bytes.data(), b.bytes.data(), common) != 0) return false;
   return ZeroFrom(a.bytes, common, n) && ZeroFrom(b.bytes, common, n);
 }
 
