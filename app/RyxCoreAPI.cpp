@@ -285,6 +285,31 @@ int RyxCoreAPI::patternCmdGenerate(const uint8_t* data, int length) {
   return run([&] { return Vantor_PatternCmdGenerate(context, data, length); });
 }
 
+// ---- Receiving-card parameters ----
+
+int RyxCoreAPI::writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp,
+                                     uint8_t resetCoordinates, int sendType, int selector,
+                                     int displayIndex, const int32_t* list, int listCount,
+                                     ProgressFunction fn) {
+  return withProgress(std::move(fn), [&](ProgressCallback report, void* user) {
+    return Vantor_WriteRevCardParams_3(context, board, disp, resetCoordinates, sendType, selector,
+                                       displayIndex, 1, list, listCount, report, user);
+  });
+}
+
+int RyxCoreAPI::writeRevCardParams(StructBoardParam* board, StructDispParam* disp,
+                                   uint8_t resetCoordinates, ProgressFunction fn) {
+  return withProgress(std::move(fn), [&](ProgressCallback report, void* user) {
+    return Vantor_WriteRevCardParams(context, board, disp, resetCoordinates, report, user);
+  });
+}
+
+int RyxCoreAPI::writeRevCardParams_2(ProgressFunction fn) {
+  return withProgress(std::move(fn), [&](ProgressCallback report, void* user) {
+    return Vantor_WriteRevCardParams_2(context, report, user);
+  });
+}
+
 // ---- Displays and the card layout ----
 
 DisplayObject* RyxCoreAPI::createDisplay() {

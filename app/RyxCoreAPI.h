@@ -134,6 +134,17 @@ class RyxCoreAPI : public QObject {
                  uint8_t* secondDigit);
   int patternCmdGenerate(const uint8_t* data, int length);
 
+  // ---- Receiving-card parameters ----
+  // Each stores fn as the progress function and hands the core the
+  // trampoline with this object. The general form passes 1 for the
+  // port-table flag: the records the program sends carry their port tables.
+  int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, uint8_t resetCoordinates,
+                           int sendType, int selector, int displayIndex, const int32_t* list,
+                           int listCount, ProgressFunction fn);
+  int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t resetCoordinates,
+                         ProgressFunction fn);
+  int writeRevCardParams_2(ProgressFunction fn);
+
   // ---- Displays and the card layout ----
   // A display handle dies when its display is destroyed, at every load of a
   // screen file (which replaces all displays) and when the library closes.

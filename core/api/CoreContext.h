@@ -3,22 +3,44 @@
 
 #include <cstdint>
 
+#include "core/blocks/RoadProgress.h"
+#include "core/cards/PortAreas.h"
 #include "core/model/DisplayList.h"
 #include "vantor/Vantor.h"
 
-struct CoreContext {
-  // Progress of the running long operation; each operation sets these first.
-  ProgressCallback progressCallback = nullptr;
-  void* progressUser = nullptr;
-  int32_t progressTotal = 0;
-  int32_t progressDone = 0;
-  int32_t progressLastReported = 0;
-  int32_t progressBase = 0;
+// The progress of the running long operation (each operation sets it first),
+// its block memo and the displays it walks come from RoadProgress.
+struct CoreContext : RoadProgress {
+  CoreContext() { roadDisplays = &displays; }
+  CoreContext(const CoreContext&) = delete;
+  CoreContext& operator=(const CoreContext&) = delete;
 
   DisplayList displays;
 
   // Non-zero: before writing, the write road asks a card for its work mode.
   int32_t detectWorkMode = 1;
+
+  // ---- The write road (core/api/WriteRoad.cpp) ----
+  // Sends every parameter block of every active card of the effective
+  // displays and each sending card's own data; progress goes to progress.
+  int WriteParams(ProgressCallback progress, void* user);
+  // Each sending card's own data: to RAM (save false) or its flash.
+  int WriteSendingCardParams(bool save, ChunkCallback chunkCallback, void* context);
+  // The bytes a write (save false) or save reports progress over.
+  int64_t ComputeProgressTotal(bool save);
+  // Numbers the active cards of each port of each sending card on across
+  // the effective displays.
+  void AssignCardAddresses();
+  // The library's work mode from the first card that answers on net port 0
+  // or 1 of sending card 0; unchanged when none does.
+  void DetectWorkMode();
+  // Whether at most one sending card feeds the effective displays and all of
+  // them hang on one of its ports.
+  bool AllOnOnePort() const;
+  // The 32 picture areas of one sending card's ports.
+  void ComputePortAreas(int sendingCardId, PortArea (&areas)[kPortAreaCount]) const;
+  // The turn of the first effective display the sending card feeds.
+  int16_t SendingCardAngle(int sendingCardId) const;
 };
 
 // The context while it exists, else null.

@@ -7,10 +7,12 @@
 #include <cstdint>
 
 #include "core/cards/CardRecBase.h"
+#include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FrameLayout.h"
 #include "vantor/VantorRecords.h"
 
 class DisplayObject;
+struct RoadProgress;
 
 inline constexpr int kMaxCardPorts = 128;
 // The size an active card without ports reports in both directions; it
@@ -89,6 +91,69 @@ class CCardRecASIC : public CCardRecBase {
   // and an empty layout, with or without a buffer.
   int BuildWaveData(const DisplayObject& display, uint8_t* buffer, uint16_t* blockOffsets,
                     int32_t* blockSizes, uint8_t* loopCounts) const;
+
+  // ---- Card block writers (core/blocks/CardBlockWriters.cpp) ----
+  // Each sends one parameter block to this card, or with a broadcast mode to
+  // the cards the mode selects, unless its data-write enable is off. It
+  // returns the first failing transfer's code, else 0. The block comes from
+  // the running operation's memo when context carries one. Progress goes to
+  // callback (the roads pass ChunkProgress) or, for the scan-order and
+  // bit-order writers, straight to context. The caller prepared the card's
+  // timing.
+  int WriteCtrlDataToRam(DisplayObject& display, AddressMode mode, int bank, ChunkCallback callback,
+                         RoadProgress* context) const;
+  int WriteBufWriteDataToRam(DisplayObject& display, AddressMode mode, ChunkCallback callback,
+                             RoadProgress* context) const;
+  int WritePsramAddrDataToRam(DisplayObject& display, AddressMode mode, ChunkCallback callback,
+                              RoadProgress* context) const;
+  int WriteScanOrderToRam(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                          RoadProgress* context) const;
+  int WriteBitOrderToRam(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                         RoadProgress* context) const;
+  int WriteGammaToRam(DisplayObject& display, AddressMode mode, ChunkCallback callback,
+                      RoadProgress* context) const;
+  int WriteLightOrderToRam(DisplayObject& display, AddressMode mode, ChunkCallback callback,
+                           RoadProgress* context) const;
+  int WriteDriverRegToPsram(DisplayObject& display, AddressMode mode, ChunkCallback callback,
+                            RoadProgress* context) const;
+  int WriteWaveCode(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                    RoadProgress* context) const;
+  // Flash savers: a disabled one sends nothing and answers 0.
+  int SaveCtrlDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                          RoadProgress* context) const;
+  int SaveScanOrderDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                               RoadProgress* context) const;
+  int SaveGammaDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback callback,
+                           RoadProgress* context) const;
+  int SaveBufWriteDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                              RoadProgress* context) const;
+  int SaveBitOrderDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                              RoadProgress* context) const;
+  int SavePsramAddrDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                               RoadProgress* context) const;
+  int SaveLightOrderDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                                RoadProgress* context) const;
+  int SaveDriverRegDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                               RoadProgress* context) const;
+  int SaveWaveDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                          RoadProgress* context) const;
+
+  // The RAM-write frame of one sixth of the card's gamma tables at another
+  // brightness, contrast and colour temperature, addressed to every card of
+  // its screen, built without sending into out (at least
+  // kRamWriteFrameLength bytes); answers the frame length.
+  int BuildBrightnessFrame(const DisplayObject& display, int brightness, int contrast,
+                           int colourTemperature, int part, uint8_t* out) const;
+
+  // ---- Correction data (core/blocks/CorrectionData.cpp) ----
+  // The card's part of a display-wide correction image of imageWidth pixels
+  // a row, arranged as the card reads it, to its PSRAM (image null: only
+  // the size). size (optional) receives the bytes the card takes.
+  int WriteDemuraData(DisplayObject& display, int imageWidth, const uint8_t* image,
+                      AddressMode mode, int* size) const;
+  // The same part, not rearranged, to the card's flash.
+  int SaveDemuraData(DisplayObject& display, int imageWidth, const uint8_t* image,
+                     AddressMode mode) const;
 
   // The first step of BuildPortGeometry on its own.
   static void NormalisePortNumbers(StructDispParam& disp);

@@ -187,6 +187,36 @@ VANTOR_API int Vantor_GetRevInfo(CoreContext* ctx, int sendingCard, int netPort,
 VANTOR_API int Vantor_PatternCmdGenerate(CoreContext* ctx, const uint8_t* data, int length);
 
 // ---- Receiving-card parameters ----
+// The write exports copy a board and display record pair into the model and
+// send every parameter block of every active card of the displays (the
+// built-in display while none has an active card), then each sending card's
+// own data. The caller's display record is clamped in place: blank length
+// at least 2, light end below it, CR time below the light end. progress
+// hears (0, 0) first and (result, 100) last, on the calling thread. 7, with
+// no progress call and nothing changed, for a null handle or record, a board
+// width, scan or break count of 0, records without the divisors the timing
+// needs, or a copy that needs more than 32 records in a display; 7 also when
+// an active card has no ports. 51 when a display has no active card.
+//
+// sendType 0: every display takes the pair; 1: the display at displayIndex,
+// its cards chosen by selector (1 even columns, 2 odd columns, 3 even rows,
+// 4 odd rows, others all); any other type: the listCount cards of list, each
+// entry sending card << 24 | net port << 16 | display position << 8 | ID.
+// portTablesGiven 0 keeps each card's own port tables.
+VANTOR_API int Vantor_WriteRevCardParams_3(CoreContext* ctx, StructBoardParam* board,
+                                           StructDispParam* disp, uint8_t resetCoordinates,
+                                           int sendType, int selector, int displayIndex,
+                                           int portTablesGiven, const int32_t* list, int listCount,
+                                           ProgressCallback progress, void* user);
+// Every card of every display takes the pair.
+VANTOR_API int Vantor_WriteRevCardParams(CoreContext* ctx, StructBoardParam* board,
+                                         StructDispParam* disp, uint8_t resetCoordinates,
+                                         ProgressCallback progress, void* user);
+// Sends the records the cards have (after a load or a layout change).
+VANTOR_API int Vantor_WriteRevCardParams_2(CoreContext* ctx, ProgressCallback progress, void* user);
+// Re-sends the timing bytes of every active card's control data; every card
+// is tried and the first failure is the result.
+VANTOR_API int Vantor_CmdTimerTest(CoreContext* ctx);
 
 // ---- Displays and the card layout ----
 // The display handle is the first argument of the exports of one display or

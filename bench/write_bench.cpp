@@ -1,0 +1,74 @@
+// A full parameter write of a 16 x 16-card display whose cards differ (16
+// display records, one per column; a net port per row), through the
+// in-process emulated controller on a virtual clock, so that the protocol
+// waits cost nothing. The figure that matters is the CPU time per card.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/api/CoreContext.h"
+#include "core/base/Clock.h"
+#include "core/base/LibraryState.h"
+#include "core/cards/SendingCardList.h"
+#include "core/model/DisplayObject.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/emulator/EmulatedController.h"
+#include "vantor/Vantor.h"
+
+namespace {
+
+constexpr int kSide = 16;
+
+void BM_WriteDifferingCards16x16(benchmark::State& state) {
+  ResetLibraryState();
+  FakeClock clock;
+  SetClock(&clock);
+  CoreContext* ctx = Vantor_Init();
+  emu::EmulatedController device;
+  device.Attach(ctx, 0);
+  AddVirtualSocCard();
+  Vantor_SetWorkMode(ctx, 3);
+  Vantor_AutoDecideCtrl(ctx, 0, 0);
+  DisplayObject* d = Vantor_CreateDisplay(ctx);
+  Vantor_SetRevNumV(d, kSide);
+  Vantor_SetRevNumH(d, kSide);
+  StructBoardParam board;
+  StructDispParam disp;
+  board.SetDefaults();
+  disp.SetDefaults();
+  for (int r = 0; r < kSide; ++r) {
+    for (int c = 0; c < kSide; ++c) {
+      Vantor_RevEnterActive(d, r, c);
+      Vantor_RevSetID(d, r, c, c);
+      Vantor_RevSetTransID(d, r, c, 0);
+      Vantor_RevSetNetport(d, r, c, r);
+      device.AddReceivingCard(0, r, static_cast<uint8_t>(c));
+    }
+  }
+  if (Vantor_WriteRevCardParams(ctx, &board, &disp, 0, nullptr, nullptr) != 0) {
+    state.SkipWithError("first write failed");
+  }
+  for (int c = 1; c < kSide; ++c) {
+    StructDispParam own = *d->dispParams[0];
+    own.uBright = static_cast<uint8_t>(100 - 5 * c);
+    d->dispParams.push_back(std::make_unique<StructDispParam>(own));
+  }
+  d->ForEachCard(CardFilter::Active, [](CCardRecASIC& card) { card.uDispParamIndex = card.ID; });
+  for (auto _ : state) {
+    device.ClearLog();
+    if (Vantor_WriteRevCardParams_2(ctx, nullptr, nullptr) != 0) {
+      state.SkipWithError("write failed");
+      break;
+    }
+  }
+  state.counters["per_card"] = benchmark::Counter(
+      kSide * kSide, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  Vantor_DeInit(ctx);
+  ClearSendingCards();
+  SetClock(nullptr);
+}
+BENCHMARK(BM_WriteDifferingCards16x16)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

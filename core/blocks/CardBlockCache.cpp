@@ -1,0 +1,147 @@
+#include "core/blocks/CardBlockCache.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include "core/blocks/CardPortBlocks.h"
+#include "core/blocks/GammaTablesForCard.h"
+#include "core/blocks/LightOrderBlock.h"
+#include "core/cards/CardRecASIC.h"
+#include "core/engine/RegisterDataBlock.h"
+#include "core/model/DisplayObject.h"
+
+namespace {
+
+std::vector<uint8_t> LittleEndian(const uint16_t* words, int count) {
+  std::vector<uint8_t> bytes(static_cast<size_t>(count) * 2);
+  for (int i = 0; i < count; ++i) {
+    bytes[2 * i] = static_cast<uint8_t>(words[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<uint8_t>(words[i] >> 8);
+  }
+  return bytes;
+}
+
+bool ZeroFrom(const std::vector<uint8_t>& v, size_t from, size_t to) {
+  for (size_t i = from; i < std::min(to, v.size()); ++i) {
+    if (v[i] != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, ParamGroup group) {
+  GroupBlock block;
+  // The builders that bring fields in line write into the card's records,
+  // which the display owns.
+  StructBoardParam& board = display.BoardParamOf(card);
+  StructDispParam& disp = display.DispParamOf(card);
+  auto sized = [&](int size) {
+    block.bytes.assign(static_cast<size_t>(size), 0);
+    block.length = size;
+    return block.bytes.data();
+  };
+  switch (group) {
+    case ParamGroup::WaveCode: {
+      std::vector<uint8_t> buffer(kWaveBufferSize, 0);
+      const int length = card.BuildWaveData(display, buffer.data(), block.blockOffsets,
+                                            block.blockSizes, block.loopCounts);
+      block.length = std::clamp(length, 0, kWaveBufferSize);
+      buffer.resize(static_cast<size_t>(block.length));
+      block.bytes = std::move(buffer);
+      break;
+    }
+    case ParamGroup::Gamma: {
+      uint16_t levels[kGammaBlockBytes / 2] = {};
+      BuildGammaTables(board, disp, display.gammaInfo, levels);
+      block.bytes = LittleEndian(levels, kGammaBlockBytes / 2);
+      block.length = kGammaBlockBytes;
+      break;
+    }
+    case ParamGroup::DriverReg:
+      block.bytes.assign(kDriverRegBufferSize, 0);
+      block.length = BuildDriverRegData(board, disp, block.bytes.data(), kDriverRegBufferSize);
+      break;
+    case ParamGroup::BitOrder:
+      BuildBitOrderData(card, display, sized(kBitOrderBlockSize));
+      break;
+    case ParamGroup::ScanOrder:
+      BuildScanOrderData(card, sized(kScanOrderBlockSize), display);
+      break;
+    case ParamGroup::BufWrite:
+      BuildBufWriteData(card, sized(kBufWriteBlockSize), display);
+      break;
+    case ParamGroup::PsramAddr:
+      BuildPsramAddrData(card, sized(kPsramAddrBlockSize), display, nullptr);
+      break;
+    case ParamGroup::LightOrder: {
+      uint16_t entries[kLightOrderEntries] = {};
+      BuildLightOrderData(card, std::span<uint16_t, kLightOrderEntries>(entries), display);
+      block.bytes = LittleEndian(entries, kLightOrderEntries);
+      block.length = kLightOrderBlockBytes;
+      break;
+    }
+    case ParamGroup::CtrlData:
+    case ParamGroup::ParamImage:
+      break;
+  }
+  return block;
+}
+
+bool SameBlock(const GroupBlock& a, const GroupBlock& b, int compareBytes) {
+  const size_t n = static_cast<size_t>(std::max(compareBytes, 0));
+  const size_t common = std::min({n, a.bytes.size(), b.bytes.size()});
+  if (common > 0 && std::memcmp(a.bytes.data(), b.bytes.data(), common) != 0) return false;
+  return ZeroFrom(a.bytes, common, n) && ZeroFrom(b.bytes, common, n);
+}
+
+CardBlockCache::Stamp CardBlockCache::Current(const DisplayObject& display,
+                                              const CCardRecASIC& card) {
+  const StructBoardParam* board = &display.BoardParamOf(card);
+  const StructDispParam* disp = &display.DispParamOf(card);
+  auto refresh = [](auto& snapshots, const auto* record) {
+    auto [it, added] = snapshots.try_emplace(record);
+    if (added || !(it->second.copy == *record)) {
+      it->second.copy = *record;
+      ++it->second.generation;
+    }
+    return it->second.generation;
+  };
+  Stamp stamp;
+  stamp.board = board;
+  stamp.disp = disp;
+  stamp.boardGeneration = refresh(boards_, board);
+  stamp.dispGeneration = refresh(disps_, disp);
+  return stamp;
+}
+
+void CardBlockCache::Align(Entry& entry, const Stamp& now) {
+  if (entry.stamp == now) return;
+  for (auto& block : entry.blocks) block.reset();
+  entry.stamp = now;
+}
+
+const GroupBlock& CardBlockCache::Get(DisplayObject& display, const CCardRecASIC& card,
+                                      ParamGroup group) {
+  static const GroupBlock kNoBlock;
+  if (static_cast<int>(group) >= kBuiltGroupCount) return kNoBlock;
+  Entry& entry = entries_[&card];
+  std::optional<GroupBlock>& slot = entry.blocks[static_cast<size_t>(group)];
+  Align(entry, Current(display, card));
+  if (slot) return *slot;
+  card.PrepareTiming(display);
+  Align(entry, Current(display, card));
+  GroupBlock built = BuildGroupBlock(display, card, group);
+  ++builds_;
+  Align(entry, Current(display, card));
+  slot = std::move(built);
+  return *slot;
+}
+
+const GroupBlock& GroupBlockOf(CardBlockCache* cache, DisplayObject& display,
+                               const CCardRecASIC& card, ParamGroup group, GroupBlock& scratch) {
+  if (cache) return cache->Get(display, card, group);
+  scratch = BuildGroupBlock(display, card, group);
+  return scratch;
+}

@@ -1,0 +1,108 @@
+// The parameter blocks of one receiving card as the write and save roads
+// build them, and their memo. Within one road a card's block of a group is
+// built once and serves the broadcast decision, the byte count of the
+// progress total and the writer alike; the wave code above all is too heavy
+// to build four times per card.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "core/blocks/ControlDataBlock.h"
+#include "vantor/VantorRecords.h"
+
+class CCardRecASIC;
+class DisplayObject;
+
+// The groups whose block is built from the card (the first eight), then the
+// two whose decision follows a rule of its own.
+enum class ParamGroup : uint8_t {
+  WaveCode,
+  Gamma,
+  DriverReg,
+  BitOrder,
+  ScanOrder,
+  BufWrite,
+  PsramAddr,
+  LightOrder,
+  CtrlData,
+  ParamImage,
+};
+inline constexpr int kBuiltGroupCount = 8;
+
+// Buffer sizes of the built groups.
+inline constexpr int kWaveBufferSize = 0x1E000;
+inline constexpr int kGammaBlockBytes = 1536;  // 768 levels of 16 bits
+inline constexpr int kDriverRegBufferSize = 4096;
+inline constexpr int kLightOrderBlockBytes = 2048;  // 1024 entries of 16 bits
+
+struct GroupBlock {
+  // The block as the builder left it; 16-bit tables little endian. The wave
+  // code keeps only its serialised length of the buffer.
+  std::vector<uint8_t> bytes;
+  // What the builder returned: the wave-code and driver-register lengths;
+  // the block size for the others.
+  int length = 0;
+  // The wave code's blocks (zero for the other groups).
+  uint16_t blockOffsets[kWaveCodeBlocks] = {};
+  int32_t blockSizes[kWaveCodeBlocks] = {};
+  uint8_t loopCounts[kWaveCodeBlocks] = {};
+};
+
+// Builds the group's block for the card from its records as they are now
+// (the caller prepared the card's timing). The gamma and driver-register
+// builders may bring fields of the card's records in line, as they do
+// whenever they run.
+GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, ParamGroup group);
+
+// Whether two blocks are equal over a buffer of the given size whose unused
+// tail is zero.
+bool SameBlock(const GroupBlock& a, const GroupBlock& b, int compareBytes);
+
+class CardBlockCache {
+ public:
+  // The card's block of the group. A block is built, after the card's timing
+  // preparation, when the card has none yet or when either of its records
+  // differs from the records its blocks were built from: every block held
+  // always belongs to the records as they are.
+  const GroupBlock& Get(DisplayObject& display, const CCardRecASIC& card, ParamGroup group);
+
+  // Blocks built so far.
+  int builds() const { return builds_; }
+
+ private:
+  template <typename Record>
+  struct Snapshot {
+    Record copy;
+    uint64_t generation = 0;
+  };
+  struct Stamp {
+    const void* board = nullptr;
+    const void* disp = nullptr;
+    uint64_t boardGeneration = 0;
+    uint64_t dispGeneration = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  struct Entry {
+    Stamp stamp;
+    std::array<std::optional<GroupBlock>, kBuiltGroupCount> blocks;
+  };
+
+  // The card's records now, with their snapshots brought up to date.
+  Stamp Current(const DisplayObject& display, const CCardRecASIC& card);
+  // Drops the entry's blocks when its records moved on.
+  static void Align(Entry& entry, const Stamp& now);
+
+  std::unordered_map<const CCardRecASIC*, Entry> entries_;
+  std::unordered_map<const StructBoardParam*, Snapshot<StructBoardParam>> boards_;
+  std::unordered_map<const StructDispParam*, Snapshot<StructDispParam>> disps_;
+  int builds_ = 0;
+};
+
+// The card's block through the cache when there is one, else built into
+// scratch.
+const GroupBlock& GroupBlockOf(CardBlockCache* cache, DisplayObject& display,
+                               const CCardRecASIC& card, ParamGroup group, GroupBlock& scratch);

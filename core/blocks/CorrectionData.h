@@ -1,0 +1,28 @@
+// The point-by-point brightness correction of a display, card by card
+// (CCardRecASIC::WriteDemuraData and SaveDemuraData), and the card model's
+// port count.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// How a correction type lays out the card's part: bytes per colour, pixels
+// per group, and where the part sits in PSRAM.
+struct CorrectionLayout {
+  int colourBytes = 0;  // s; 0: the type writes nothing
+  int groupPixels = 1;  // g
+  int psramColumn = 0;
+  int psramRowLength = 0;
+};
+CorrectionLayout CorrectionLayoutOf(int calType);
+
+// The pixels (3 x s bytes each, in sequence) in the grouped layout: per
+// group of g pixels first colour 0 of each, then colour 1, then colour 2.
+// The result is padded to whole groups.
+std::vector<uint8_t> GroupCorrectionPixels(const std::vector<uint8_t>& pixels, int pixelCount,
+                                           const CorrectionLayout& layout);
+
+// Reads the card's product block and sets ports to 32, 16 or 8 when its
+// model name is one of the known ones (any other name leaves ports alone).
+// A failed read returns its code and leaves ports alone; otherwise 0.
+int ReadCardPortCount(int sendingCard, int netPort, int screen, int cardAddress, int& ports);
