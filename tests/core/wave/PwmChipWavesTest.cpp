@@ -569,7 +569,7 @@ TEST_F(PwmChipWavesTest, ExtremeRecordsGiveWellFormedWaveData) {
         in.clock.bDoubleEdge = static_cast<uint8_t>(variant);
         in.regChainTicks = in.dataChainTicks = v;
         in.frameTicks = v;
-        in.frameBlankTicks = -v;
+        in.frameBlankTicks = variant < 2 ? small : big;
         in.timing.nUnit = v;
         in.timing.tbl_subframeTime[0] = variant == 2 ? 0 : v;
         in.timing.tbl_bitWeight[0] = v;
