@@ -498,8 +498,7 @@ TEST_F(Generate, ChipZeroGivesNoDataAndZeroArraysEvenAfterAnotherChip) {
 
 // Families built later must not take the plain shift waveform meanwhile.
 TEST_F(Generate, ChipsOfFamiliesNotYetBuiltStayEmpty) {
-  for (const int icType : {271, 273, 280, 281, 310, 525, 533, 531, 534, 780, 1048, 1050, 1220, 1280,
-                           1792, 1795, 1797, 1850}) {
+  for (const int icType : {310, 780, 1280, 1792, 1795, 1797, 1850}) {
     EXPECT_EQ(Run(icType), 0) << icType;
   }
 }
