@@ -1,13 +1,17 @@
 // Cost of preparing one card's timing: the clock record, the bit timing and
-// the register decoders, for every chip code the engine names.
+// the register decoders, for every chip code the engine names; and of one
+// card's wave data for each of those chips.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "core/blocks/CardWaveData.h"
+#include "core/cards/CardMemoryMap.h"
 #include "core/engine/BitTimingComputation.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/RegisterDecoders.h"
+#include "core/model/DisplayList.h"
 
 namespace {
 
@@ -56,6 +60,45 @@ void BM_TimingOfEveryChip(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(chips.size()));
 }
 BENCHMARK(BM_TimingOfEveryChip);
+
+// The wave data of one card (a 128 x 32 port of its chip's default records,
+// timing prepared) serialised into the card's full wave-data room; one item
+// is one card.
+void BM_WaveDataOfEveryChip(benchmark::State& state) {
+  auto display = MakeDisplay(0);
+  CCardRecASIC& card = *display->Card(0, 0);
+  card.ResizePortTable(1);
+  card.tbl_port[0].width = 128;
+  std::vector<WaveGenInput> inputs;
+  for (int code : EngineChipCodes()) {
+    StructBoardParam& board = *display->boardParams[0];
+    StructDispParam& disp = *display->dispParams[0];
+    board.SetDefaults();
+    disp.SetDefaults();
+    board.icType = static_cast<uint16_t>(code);
+    SetDefaultDriverRegisters(board, disp);
+    card.PrepareTiming(*display);
+    WaveGenInput in;
+    FillWaveGenInput(card, *display, in);
+    inputs.push_back(in);
+  }
+  std::vector<uint8_t> buffer(CardFlash::kWaveDataMaxSize);
+  uint16_t offsets[kWaveChannelCount];
+  int32_t sizes[kWaveChannelCount];
+  uint8_t loops[kWaveChannelCount];
+  CWaveformGenerator generator;
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    for (const WaveGenInput& in : inputs) {
+      bytes += generator.Generate(in, buffer.data(), static_cast<int32_t>(buffer.size()), offsets,
+                                  sizes, loops);
+      benchmark::DoNotOptimize(buffer.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(inputs.size()));
+  state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_WaveDataOfEveryChip);
 
 }  // namespace
 

@@ -155,7 +155,7 @@ OutputLine ComputeOutputLine(const LayoutInputs& in, StructDataLayout& layout) {
           static_cast<int16_t>(layout.pix_unit * Ceil(in.clockFactor * outputs, layout.pix_unit));
       const int32_t unitsAcross = Ceil(in.spanWidth, board.width) *
                                   Div(Div(layout.L_num_pw, board.breakNum), in.clockFactor);
-      line.units = layout.pix_num_one_unit_in_img_buf * unitsAcross * board.scanNum;
+      line.units = Sat(int64_t{layout.pix_num_one_unit_in_img_buf} * unitsAcross * board.scanNum);
     } else {
       line.units = layout.nCardWidthFinal;
       layout.pix_num_one_unit_in_img_buf = static_cast<int16_t>(Div(board.width, board.scanNum));

@@ -250,6 +250,11 @@ const StructBoardParam& DisplayObject::BoardParamOf(const CCardRecBase& card) co
   return *boardParams[i];
 }
 
+StructBoardParam& DisplayObject::BoardParamOf(const CCardRecBase& card) {
+  const int i = card.uBoardParamIndex < BoardParamCount() ? card.uBoardParamIndex : 0;
+  return *boardParams[i];
+}
+
 const StructDispParam& DisplayObject::DispParamOf(const CCardRecBase& card) const {
   const int i = card.uDispParamIndex < DispParamCount() ? card.uDispParamIndex : 0;
   return *dispParams[i];

@@ -159,6 +159,7 @@ class DisplayObject {
   int DispParamCount() const { return static_cast<int>(dispParams.size()); }
 
   const StructBoardParam& BoardParamOf(const CCardRecBase& card) const;
+  StructBoardParam& BoardParamOf(const CCardRecBase& card);
   // The card's span in pixels under the board record it uses.
   int16_t SpanWidthOf(const CCardRecASIC& card, bool moduleAligned = false) const {
     return card.GetSpanWidth(moduleAligned, BoardParamOf(card));

@@ -1,0 +1,65 @@
+// The receiving card's timing preparation and its wave code: the card frame
+// rate, the clock and bit-timing records of the card's display, and the
+// generator's input record filled from them.
+#include "core/blocks/CardWaveData.h"
+
+#include <algorithm>
+
+#include "core/base/LibrarySettings.h"
+#include "core/blocks/CardDataLayout.h"
+#include "core/blocks/CardGeometry.h"
+#include "core/cards/CardMemoryMap.h"
+#include "core/cards/CardRecASIC.h"
+#include "core/cards/SendingCardList.h"
+#include "core/engine/BitTimingComputation.h"
+#include "core/engine/CardFrameRate.h"
+#include "core/engine/ClockComputation.h"
+#include "core/engine/FrameCycles.h"
+#include "core/model/DisplayObject.h"
+
+void CCardRecASIC::PrepareTiming(DisplayObject& display) const {
+  const CCardTransBase* sender = FindSendingCard(transCardID);
+  SetCardFrameRate(sender ? sender->frameRate : Settings().srcFrameRate);
+  StructBoardParam& board = display.BoardParamOf(*this);
+  StructDispParam& disp = display.DispParamOf(*this);
+  ComputeClockParam(board, disp, display.clockParam, Settings().sysJumpOption);
+  ComputeBitTiming(board, disp, display.clockParam, display.bitTiming, {});
+}
+
+void FillWaveGenInput(const CCardRecASIC& card, const DisplayObject& display, WaveGenInput& in) {
+  const LibrarySettings& settings = Settings();
+  in.board = display.BoardParamOf(card);
+  in.disp = display.DispParamOf(card);
+  in.clock = display.clockParam;
+  in.timing = display.bitTiming;
+  in.regChainTicks = MaxPortChainLength(card, in.board, in.clock, false);
+  in.dataChainTicks = MaxPortChainLength(card, in.board, in.clock, true);
+  in.chainUnits = MaxPortChainUnits(display);
+  // The frame in single precision at the card frame rate, over the DCLK
+  // divider byte, as the card counts it.
+  in.frameTicks = CyclesPerFrame(1, in.disp);
+  in.frameBlankTicks = FrameBlankCycles(1, in.disp);
+  in.sysJumpOption = settings.sysJumpOption;
+  in.sysClockOption = settings.sysClockOption;
+  in.sysPwmWeightOption = settings.sysPwmWeightOption;
+  in.sysWaveOption = settings.sysWaveOption;
+  in.simuDataToFile = settings.simuDataToFile;
+}
+
+int CCardRecASIC::BuildWaveData(const DisplayObject& display, uint8_t* buffer,
+                                uint16_t* blockOffsets, int32_t* blockSizes,
+                                uint8_t* loopCounts) const {
+  WaveGenInput in;
+  FillWaveGenInput(*this, display, in);
+  CWaveformGenerator generator;
+  constexpr int32_t kCapacity = static_cast<int32_t>(CardFlash::kWaveDataMaxSize);
+  const int32_t length =
+      generator.Generate(in, buffer, kCapacity, blockOffsets, blockSizes, loopCounts);
+  if (length <= kCapacity) return length;
+  // Only the layout was asked for, of data that could never be written: the
+  // layout is that of no data, as a write would give.
+  if (blockOffsets) std::fill_n(blockOffsets, kWaveChannelCount, uint16_t{0});
+  if (blockSizes) std::fill_n(blockSizes, kWaveChannelCount, 0);
+  if (loopCounts) std::fill_n(loopCounts, kWaveChannelCount, uint8_t{0});
+  return 0;
+}
