@@ -498,9 +498,8 @@ TEST_F(Generate, ChipZeroGivesNoDataAndZeroArraysEvenAfterAnotherChip) {
 
 // Families built later must not take the plain shift waveform meanwhile.
 TEST_F(Generate, ChipsOfFamiliesNotYetBuiltStayEmpty) {
-  for (const int icType :
-       {1,    261,  271,  273,  274,  1301, 280,  281,  310,  525,  533,  531,  534,  780, 1048,
-        1050, 1051, 1150, 1151, 1220, 1280, 1680, 1700, 1701, 1702, 1792, 1795, 1797, 1850}) {
+  for (const int icType : {1,   261,  271,  273,  274,  1301, 280,  281,  525,  533,  531,
+                           534, 1048, 1050, 1051, 1150, 1151, 1220, 1680, 1700, 1701, 1702}) {
     EXPECT_EQ(Run(icType), 0) << icType;
   }
 }
