@@ -12,19 +12,9 @@
 #include "core/engine/ClockComputation.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/model/DisplayList.h"
+#include "tests/support/NamedChipCodes.h"
 
 namespace {
-
-std::vector<int> EngineChipCodes() {
-  std::vector<int> codes = {0, 1, 128, 1280, 1850};
-  const std::pair<int, int> ranges[] = {{250, 283},   {310, 310},   {512, 534},   {768, 784},
-                                        {1024, 1056}, {1150, 1151}, {1200, 1233}, {1300, 1301},
-                                        {1536, 1537}, {1664, 1681}, {1700, 1702}, {1792, 1798}};
-  for (auto [first, last] : ranges) {
-    for (int c = first; c <= last; ++c) codes.push_back(c);
-  }
-  return codes;
-}
 
 struct ChipRecords {
   StructBoardParam board;
@@ -33,7 +23,7 @@ struct ChipRecords {
 
 void BM_TimingOfEveryChip(benchmark::State& state) {
   std::vector<ChipRecords> chips;
-  for (int code : EngineChipCodes()) {
+  for (int code : NamedChipCodes()) {
     ChipRecords r{};
     r.board.SetDefaults();
     r.disp.SetDefaults();
@@ -70,7 +60,7 @@ void BM_WaveDataOfEveryChip(benchmark::State& state) {
   card.ResizePortTable(1);
   card.tbl_port[0].width = 128;
   std::vector<WaveGenInput> inputs;
-  for (int code : EngineChipCodes()) {
+  for (int code : NamedChipCodes()) {
     StructBoardParam& board = *display->boardParams[0];
     StructDispParam& disp = *display->dispParams[0];
     board.SetDefaults();

@@ -12,6 +12,7 @@
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/RegisterDecoders.h"
+#include "tests/support/NamedChipCodes.h"
 #include "tests/support/TimingRecordsTest.h"
 
 namespace {
@@ -22,26 +23,6 @@ std::set<int> Codes(std::initializer_list<std::pair<int, int>> ranges) {
     for (int c = first; c <= last; ++c) out.insert(c);
   }
   return out;
-}
-
-const std::set<int>& NamedCodes() {
-  static const std::set<int> codes = Codes({{0, 1},
-                                            {128, 128},
-                                            {250, 283},
-                                            {310, 310},
-                                            {512, 534},
-                                            {768, 784},
-                                            {1024, 1056},
-                                            {1150, 1151},
-                                            {1200, 1233},
-                                            {1280, 1280},
-                                            {1300, 1301},
-                                            {1536, 1537},
-                                            {1664, 1681},
-                                            {1700, 1702},
-                                            {1792, 1798},
-                                            {1850, 1850}});
-  return codes;
 }
 
 class ChipAspectsTest : public TimingRecordsTest {
@@ -81,7 +62,7 @@ TEST_F(ChipAspectsTest, ClockFlagsOfEveryNamedCode) {
                                    {1680, 1680},
                                    {1700, 1701}});
   const std::set<int> wire = Codes({{310, 310}, {1792, 1798}, {1850, 1850}});
-  for (int code : NamedCodes()) {
+  for (int code : NamedChipCodes()) {
     const Result r = Run(code);
     EXPECT_EQ(r.clk.bPwmChip, pwm.count(code) ? 1 : 0) << code;
     EXPECT_EQ(r.clk.bShiftChip, pwm.count(code) || wire.count(code) ? 0 : 1) << code;
@@ -115,7 +96,7 @@ TEST_F(ChipAspectsTest, BitTimingGeneratorOfEveryNamedCode) {
   const std::set<int> fourteen = {280, 281};
   const std::set<int> sixteenOnly = {534, 1280};
   const std::set<int> cleared = Codes({{310, 310}, {1792, 1798}, {1850, 1850}});
-  for (int code : NamedCodes()) {
+  for (int code : NamedChipCodes()) {
     SCOPED_TRACE(code);
     const Result r = Run(code);
     const StructBitTiming& t = r.timing;
@@ -172,7 +153,7 @@ TEST_F(ChipAspectsTest, LineRulesOfEveryNamedCode) {
                                         {1300, 1301},
                                         {1680, 1680},
                                         {1700, 1702}});
-  for (int code : NamedCodes()) {
+  for (int code : NamedChipCodes()) {
     Reset();
     board.icType = static_cast<uint16_t>(code);
     SetDefaultDriverRegisters(board, disp);

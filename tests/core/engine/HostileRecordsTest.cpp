@@ -20,18 +20,15 @@
 #include "core/model/DisplayList.h"
 #include "core/wave/WaveformGenerator.h"
 #include "tests/support/CoreTest.h"
+#include "tests/support/NamedChipCodes.h"
 #include "vantor/Vantor.h"
 
 namespace {
 
-std::vector<int> NamedCodes() {
-  std::vector<int> codes = {0, 1, 128, 250, 280, 281, 310, 1280, 1850, 1665, 65535};
-  const std::pair<int, int> ranges[] = {{250, 283},   {512, 534},   {768, 784},   {1024, 1056},
-                                        {1150, 1151}, {1200, 1233}, {1300, 1301}, {1536, 1537},
-                                        {1664, 1681}, {1700, 1702}, {1792, 1798}};
-  for (auto [first, last] : ranges) {
-    for (int c = first; c <= last; ++c) codes.push_back(c);
-  }
+// The named codes and one code no chip has.
+std::vector<int> CodesUnderTest() {
+  std::vector<int> codes = NamedChipCodes();
+  codes.push_back(65535);
   return codes;
 }
 
@@ -46,7 +43,7 @@ TEST_F(HostileRecordsTest, QueriesSurviveExtremeAndRandomRecords) {
   CoreContext* ctx = Vantor_Init();
   std::mt19937 rng(20261215);
   auto any32 = [&] { return static_cast<int32_t>(rng()); };
-  for (int code : NamedCodes()) {
+  for (int code : CodesUnderTest()) {
     for (int round = 0; round < 40; ++round) {
       SCOPED_TRACE(testing::Message() << "chip " << code << " round " << round);
       StructBoardParam board{};
@@ -133,7 +130,7 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
   CWaveformGenerator generator;
   std::mt19937 rng(20261216);
   LibrarySettings& settings = Settings();
-  for (int code : NamedCodes()) {
+  for (int code : CodesUnderTest()) {
     for (int round = 0; round < 6; ++round) {
       SCOPED_TRACE(testing::Message() << "chip " << code << " round " << round);
       board.SetDefaults();

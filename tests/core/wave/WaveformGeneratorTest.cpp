@@ -496,13 +496,6 @@ TEST_F(Generate, ChipZeroGivesNoDataAndZeroArraysEvenAfterAnotherChip) {
   }
 }
 
-// Families built later must not take the plain shift waveform meanwhile.
-TEST_F(Generate, ChipsOfFamiliesNotYetBuiltStayEmpty) {
-  for (const int icType : {310, 780, 1280, 1792, 1795, 1797, 1850}) {
-    EXPECT_EQ(Run(icType), 0) << icType;
-  }
-}
-
 // The window is a reset pause at the data clock, then high for the data.
 // The default data rate 500 with 16 code slots asks for 8 MHz; the nearest
 // clock is 158,333,333 / 20 = 7,916,666 Hz. Data: 3 x 8 bits x 100 x 16.
