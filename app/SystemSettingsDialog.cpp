@@ -37,7 +37,7 @@ W* named(const char* name, QWidget* parent) {
 
 QLabel* rowLabel(const char* name, QWidget* parent) {
   auto* label = named<QLabel>(name, parent);
-  label->setFixedWidth(110);
+  label->setFixedWidth(155);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
 }
@@ -157,7 +157,7 @@ void SystemSettingsDialog::buildForm() {
 
   auto* serialRow = row("itemRow_2_2", itemRow_3, layout);
   content->addWidget(serialRow);
-  layout->addSpacing(114);
+  layout->addSpacing(159);
   cbSerialList = named<QComboBox>("cbSerialList", serialRow);
   cbSerialList->setEditable(false);
   cbSerialList->setFixedSize(160, 26);
@@ -172,7 +172,7 @@ void SystemSettingsDialog::buildForm() {
 
   auto* netRow = row("itemRow_2_3", itemRow_3, layout);
   content->addWidget(netRow);
-  layout->addSpacing(114);
+  layout->addSpacing(159);
   label_ip = named<QLabel>("label_ip", netRow);
   edit_IP = named<QLineEdit>("edit_IP", netRow);
   edit_IP->setFixedSize(130, 26);
