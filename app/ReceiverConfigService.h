@@ -1,7 +1,6 @@
-// The receiving-card parameters the receiving-card page edits: one board
-// record and one display record, shared in place by the page's panels and
-// dialogs, with the addressing options of the next Send. Record-level core
-// calls are forwarded with both records.
+// The receiving-card page's parameters: a board and a display record that
+// its panels and dialogs change in place (no one keeps a copy), plus how the
+// next Send addresses the cards. The record-level core calls go with both.
 #pragma once
 
 #include <QList>

@@ -21,6 +21,13 @@ TEST(QuitSignalsTest, SigtermQuitsThroughTheEventLoopAndSavesTheSettings) {
   env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
   for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"})
     env.insert(QLatin1String(name), home.path());
+  // Under the sanitizers the exit code is the program's own: Qt's objects
+  // left at exit are the test programs' business (their suppressions), not
+  // this one's.
+  const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+  env.insert(QStringLiteral("ASAN_OPTIONS"), asan.isEmpty()
+                                                 ? QStringLiteral("detect_leaks=0")
+                                                 : asan + QStringLiteral(":detect_leaks=0"));
 
   QProcess program;
   program.setProcessEnvironment(env);
