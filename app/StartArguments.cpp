@@ -1,6 +1,7 @@
 #include "app/StartArguments.h"
 
-#include <QRegularExpression>
+#include "app/ConnectionRules.h"
+
 #include <array>
 #include <optional>
 
@@ -14,21 +15,6 @@ constexpr std::array<const char*, PartClassCount> kKeywords{"type", "ip", "port"
 QString valueOf(const QString& part) {
   const QStringList tokens = part.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   return tokens.isEmpty() ? QString() : tokens.last().trimmed();
-}
-
-// A decimal number, or 0 for text that is no number.
-int numberOf(const QString& value) {
-  bool ok = false;
-  const int number = value.toInt(&ok, 10);
-  return ok ? number : 0;
-}
-
-// Leading zeros would be read as octal further on ("010" as 8), so the
-// stored address is written with plain decimal octets.
-QString plainDottedQuad(const QString& ip) {
-  QStringList octets = ip.split(QLatin1Char('.'));
-  for (QString& octet : octets) octet = QString::number(octet.toInt(nullptr, 10));
-  return octets.join(QLatin1Char('.'));
 }
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
@@ -82,10 +68,7 @@ StartArgumentsResult parseStartArguments(const QStringList& args, AppSettingsDat
 
   log << QStringLiteral("\t\targ_ip:") + parts[IpPart].value_or(QString());
   if (parts[IpPart]) {
-    static const QRegularExpression dottedQuad(QStringLiteral(
-        "^((25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.){3}(25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)$"));
-    const QString value = valueOf(*parts[IpPart]);
-    if (dottedQuad.match(value).hasMatch()) connection.IP = plainDottedQuad(value);
+    if (const auto ip = connrules::acceptedIp(valueOf(*parts[IpPart]))) connection.IP = *ip;
   }
 
   log << QStringLiteral("\t\targ_port:") + parts[PortPart].value_or(QString());
@@ -94,9 +77,7 @@ StartArgumentsResult parseStartArguments(const QStringList& args, AppSettingsDat
     const QString value = valueOf(*parts[PortPart]);
     if (!serial || parts[IpPart]) {
       log << QStringLiteral("\t\tPI IS Empty: False");
-      // A port outside 1..65535 would name another destination.
-      const int port = numberOf(value);
-      if (port >= 1 && port <= 65535) connection.Port = port;
+      if (const auto port = connrules::acceptedPort(value)) connection.Port = *port;
     } else {
       log << QStringLiteral("\t\tPI IS Empty: True");
       connection.SerialPort = value;
@@ -105,13 +86,13 @@ StartArgumentsResult parseStartArguments(const QStringList& args, AppSettingsDat
 
   log << QStringLiteral("\t\targ_rate:") + parts[RatePart].value_or(QString());
   if (parts[RatePart]) {
-    const int rate = numberOf(valueOf(*parts[RatePart]));
-    if (rate > 0) connection.BaudRate = rate;
+    if (const auto rate = connrules::acceptedBaudRate(valueOf(*parts[RatePart])))
+      connection.BaudRate = *rate;
   }
 
   log << QStringLiteral("\t\targ_mode:") + parts[ModePart].value_or(QString());
   if (parts[ModePart]) {
-    const int mode = numberOf(valueOf(*parts[ModePart]));
+    const int mode = connrules::numberOrZero(valueOf(*parts[ModePart]));
     settings.WorkMode = (mode == 0 || mode == 1 || mode == 3) ? mode : 2;
   } else {
     settings.WorkMode = 2;

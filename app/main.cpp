@@ -1,8 +1,9 @@
-#include <QWidget>
 #include <QtDebug>
 
+#include "app/MainWindow.h"
 #include "app/QelApplication.h"
 #include "app/QelMessageBox.h"
+#include "app/QuitSignals.h"
 #include "app/RyxCoreAPI.h"
 #include "app/Startup.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     return -1;
   }
   QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+  QuitSignals quitSignals;
   applyApplicationFont();
   createProgramFolders();
   qInfo() << "QelRYX has been Started!!!";
@@ -27,11 +29,11 @@ int main(int argc, char* argv[]) {
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &onAboutToQuit,
                    Qt::DirectConnection);
 
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Pivora"));
-  window.resize(1280, 800);
-  app.setWindow(&window);
-  window.show();
+  auto* window = new MainWindow;
+  app.setWindow(window);
+  window->show();
   app.exec();
+  // The pages save their files and stop their threads as the window goes.
+  delete window;
   return 1;
 }

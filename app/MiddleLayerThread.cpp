@@ -1,0 +1,65 @@
+#include "app/MiddleLayerThread.h"
+
+#include "app/DeviceGate.h"
+#include "app/ProgramClock.h"
+#include "app/RevCardOps.h"
+
+middleLayerThread::middleLayerThread(RevCardOps& ops, ProgressCallback progress, void* user,
+                                     QObject* parent)
+    : QThread(parent), ops(ops), progressCallback(progress), userData(user) {}
+
+void middleLayerThread::report(int status, int percent) const {
+  if (progressCallback) progressCallback(status, percent, userData);
+}
+
+int middleLayerThread::runJob() {
+  const RevCardOps::Progress progress = [this](int status, int percent) {
+    report(status, percent);
+  };
+  const MiddleLayerArgs& a = args;
+  switch (a.job) {
+    case JobWriteParams:
+      if (a.writeVariant == 2) return ops.writeRevCardParams_2(progress);
+      return ops.writeRevCardParams_3(a.board, a.disp, a.resetFlag, a.sendType, a.selector,
+                                      a.displayIndex, a.portTableFlag, a.cardList, a.cardCount,
+                                      progress);
+    case JobSaveToFlash:
+      return ops.saveRevCardParams(progress);
+    case JobSaveBrightnessGamma: {
+      const int brightness =
+          ops.saveDisplayBrightness(a.brightness, a.contrast, a.colorTemperature);
+      if (brightness != 0) return brightness;
+      report(0, 50);
+      const int gamma = ops.saveDisplayGamma(a.gamma);
+      if (gamma != 0) return gamma;
+      report(0, 100);
+      return 0;
+    }
+    case JobChangePortOrder:
+      return ops.changeRevDataPortOrder(a.disp, a.sendType, a.selector, a.displayIndex, a.cardList,
+                                        a.cardCount);
+    case JobReadDispParam:
+      return ops.readDispParamFromRev(a.sender, a.port, a.card, a.board, a.disp);
+    case JobReadConnInfo:
+      return ops.readConnInfoFromRev(a.sender, a.port, a.card);
+    case JobRescan: {
+      const int count = ops.rescan();
+      report(0, count);
+      ProgramClock::current().sleepMs(100);
+      if (a.countOutput) *a.countOutput = count;
+      return 0;
+    }
+    case JobNone:
+      break;
+  }
+  return 0;
+}
+
+void middleLayerThread::run() {
+  int result = 0;
+  {
+    DeviceGate::Hold hold(DeviceGate::instance());
+    result = runJob();
+  }
+  emit resultOfMiddleLayerThread(result);
+}

@@ -1,0 +1,51 @@
+// The core calls of the long receiving-card jobs, behind one interface so
+// that the job runner and the parameter service do not depend on which
+// wrapper carries each call. The process-wide binding is coreRevCardOps().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "vantor/Vantor.h"
+
+class RevCardOps {
+ public:
+  using Progress = std::function<void(int status, int percent)>;
+
+  virtual ~RevCardOps() = default;
+
+  // Addressed write: the records go to the cards that the send type, the
+  // selector, the display index and the card list name.
+  virtual int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
+                                   int sendType, int selector, int displayIndex, uint8_t portTable,
+                                   const int* cardList, int cardCount,
+                                   const Progress& progress) = 0;
+  // Plain write of the two records to every card.
+  virtual int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
+                                 const Progress& progress) = 0;
+  // Every display with the records the core holds for it.
+  virtual int writeRevCardParams_2(const Progress& progress) = 0;
+  virtual int saveRevCardParams(const Progress& progress) = 0;
+  // Both saves act on every display.
+  virtual int saveDisplayBrightness(int brightness, int contrast, int colorTemperature) = 0;
+  virtual int saveDisplayGamma(int gamma) = 0;
+  virtual int changeRevDataPortOrder(StructDispParam* disp, int sendType, int selector,
+                                     int displayIndex, const int* cardList, int cardCount) = 0;
+  virtual int readDispParamFromRev(int sender, int port, int card, StructBoardParam* board,
+                                   StructDispParam* disp) = 0;
+  virtual int readConnInfoFromRev(int sender, int port, int card) = 0;
+  virtual int writeDriverReg(StructBoardParam* board, StructDispParam* disp) = 0;
+  virtual int setDisplayChannelColorAll(int red, int green, int blue) = 0;
+  virtual void smartSetResult(StructBoardParam* board, StructDispParam* disp) = 0;
+  // Reopens the device of the current settings and scans again: the number
+  // of sending cards found.
+  virtual int rescan() = 0;
+};
+
+// The result of a call whose export the program is not linked to yet.
+constexpr int kRevCardOpUnavailable = -1;
+
+// The binding to the program's core library. The rescan runs on the real
+// transport and core; the write, save and read-back calls answer
+// kRevCardOpUnavailable until their wrappers exist.
+RevCardOps& coreRevCardOps();

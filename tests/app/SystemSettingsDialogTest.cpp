@@ -1,0 +1,181 @@
+// The settings dialog: what a confirmation stores and reports, in which
+// order the connection fields decide a change, and refused values that keep
+// the dialog open and store nothing.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+
+#include "app/AppSettings.h"
+#include "app/QelMessageBox.h"
+#include "app/SystemSettingsDialog.h"
+
+namespace {
+
+class SystemSettingsDialogTest : public ::testing::Test {
+ protected:
+  SystemSettingsDialogTest() {
+    AppSettingsData data = settings.data();
+    data.WorkMode = 1;
+    data.Connection.Type = 1;
+    data.Connection.IP = QStringLiteral("127.0.0.1");
+    data.Connection.Port = 6000;
+    data.Connection.SerialPort = QStringLiteral("/dev/ttyUSB1");
+    data.Connection.BaudRate = 115200;
+    settings.setData(data);
+    QelMessageBox::setAnswerHook([this](QWidget*, const QString&, const QString& text, int, int) {
+      messages << text;
+      return int(QelMessageBox::ResultOk);
+    });
+  }
+  ~SystemSettingsDialogTest() override { QelMessageBox::setAnswerHook({}); }
+
+  std::unique_ptr<SystemSettingsDialog> open(int edition = 0) {
+    SystemSettingsDialog::Effects effects;
+    effects.setWorkMode = [this](int mode) { workModes.push_back(mode); };
+    effects.selectConfCallback = [this](const AppSettingsData& data) {
+      registered.push_back(data);
+    };
+    effects.serialPorts = [this] { return ports; };
+    return std::make_unique<SystemSettingsDialog>(nullptr, edition, settings, effects);
+  }
+  template <typename W>
+  static W* field(SystemSettingsDialog& dialog, const char* name) {
+    W* widget = dialog.findChild<W*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  AppSettings settings{0, QString()};
+  QStringList ports{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyUSB1")};
+  std::vector<int> workModes;
+  std::vector<AppSettingsData> registered;
+  QStringList messages;
+};
+
+TEST_F(SystemSettingsDialogTest, ConfirmingWithoutChangeResendsTheWorkModeOnly) {
+  auto dialog = open();
+  QSignalSpy changed(dialog.get(), &SystemSettingsDialog::commTypeChanged);
+  field<QSpinBox>(*dialog, "sb_CommTimeout")->setValue(900);
+  dialog->onConfirmButtonClicked();
+  EXPECT_EQ(workModes, (std::vector<int>{1}));
+  EXPECT_TRUE(registered.empty());
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_FALSE(changed.at(0).at(0).toBool());
+  EXPECT_EQ(settings.data().Connection.Timeout, 900);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(SystemSettingsDialogTest, EachConnectionFieldCountsAsAChange) {
+  struct Case {
+    const char* what;
+    std::function<void(SystemSettingsDialog&)> edit;
+    std::function<bool(const ConnectionSettings&)> stored;
+  };
+  const std::vector<Case> cases{
+      {"type",
+       [](SystemSettingsDialog& d) { field<QRadioButton>(d, "rbCommUsb")->setChecked(true); },
+       [](const ConnectionSettings& c) { return c.Type == 0; }},
+      {"port", [](SystemSettingsDialog& d) { field<QLineEdit>(d, "edit_Port")->setText("6001"); },
+       [](const ConnectionSettings& c) { return c.Port == 6001; }},
+      {"ip with leading zeros",
+       [](SystemSettingsDialog& d) { field<QLineEdit>(d, "edit_IP")->setText("010.000.000.005"); },
+       [](const ConnectionSettings& c) { return c.IP == QStringLiteral("10.0.0.5"); }},
+      {"serial port",
+       [](SystemSettingsDialog& d) { field<QComboBox>(d, "cbSerialList")->setCurrentIndex(0); },
+       [](const ConnectionSettings& c) { return c.SerialPort == QStringLiteral("/dev/ttyUSB0"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    registered.clear();
+    const AppSettingsData before = settings.data();
+    auto dialog = open();
+    QSignalSpy changed(dialog.get(), &SystemSettingsDialog::commTypeChanged);
+    c.edit(*dialog);
+    dialog->onConfirmButtonClicked();
+    ASSERT_EQ(registered.size(), 1u);
+    EXPECT_TRUE(c.stored(settings.data().Connection));
+    EXPECT_TRUE(c.stored(registered[0].Connection));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_TRUE(changed.at(0).at(0).toBool());
+    settings.setData(before);
+  }
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(SystemSettingsDialogTest, AbsentSavedSerialPortIsReplacedByTheFirstListed) {
+  AppSettingsData data = settings.data();
+  data.Connection.SerialPort.clear();
+  settings.setData(data);
+  auto dialog = open();
+  dialog->onConfirmButtonClicked();
+  ASSERT_EQ(registered.size(), 1u);
+  EXPECT_EQ(settings.data().Connection.SerialPort, QStringLiteral("/dev/ttyUSB0"));
+}
+
+TEST_F(SystemSettingsDialogTest, UnusableValuesAreRefusedAndNothingIsStored) {
+  struct Case {
+    const char* type;
+    const char* field;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"rbCommSerial", "edit_baudrate", "fast"},  {"rbCommSerial", "edit_baudrate", "0"},
+      {"rbCommEnternet", "edit_Port", "0"},       {"rbCommEnternet", "edit_Port", "70000"},
+      {"rbCommEnternet", "edit_IP", "300.1.1.1"}, {"rbCommEnternet", "edit_IP", "host"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + "=" + c.text);
+    messages.clear();
+    const AppSettingsData before = settings.data();
+    auto dialog = open();
+    QSignalSpy changed(dialog.get(), &SystemSettingsDialog::commTypeChanged);
+    field<QRadioButton>(*dialog, c.type)->setChecked(true);
+    field<QSpinBox>(*dialog, "sb_CommTimeout")->setValue(2000);
+    field<QLineEdit>(*dialog, c.field)->setText(QLatin1String(c.text));
+    dialog->onConfirmButtonClicked();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(settings.data().Connection, before.Connection);
+    EXPECT_TRUE(registered.empty());
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+  }
+}
+
+TEST_F(SystemSettingsDialogTest, LanguageAppliesAtOnceAndStaysAfterCancel) {
+  auto dialog = open();
+  field<QComboBox>(*dialog, "cbbLangTypeNames")->setCurrentIndex(1);
+  dialog->onCancelButtonClicked();
+  EXPECT_EQ(settings.data().langType, 1);
+  EXPECT_TRUE(workModes.empty());
+}
+
+TEST_F(SystemSettingsDialogTest, EditionTwoHidesModeAndConnectionAndKeepsItsStartAddress) {
+  AppSettingsData data = settings.data();
+  data.Connection.IP = QStringLiteral("NONE");
+  settings.setData(data);
+  auto dialog = open(2);
+  EXPECT_TRUE(dialog->findChild<QWidget*>("itemRow_1")->isHidden());
+  EXPECT_TRUE(dialog->findChild<QWidget*>("itemRow_3")->isHidden());
+  QSignalSpy changed(dialog.get(), &SystemSettingsDialog::commTypeChanged);
+  dialog->onConfirmButtonClicked();
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(settings.data().Connection.IP, QStringLiteral("NONE"));
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(SystemSettingsDialogTest, Screenshot) {
+  auto dialog = open();
+  const QImage image = dialog->grab().toImage();
+  EXPECT_EQ(image.size(), QSize(600, 363));
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+  QDir().mkpath(folder);
+  EXPECT_TRUE(image.save(folder + QStringLiteral("/SystemSettingsDialog.png")));
+}
+
+}  // namespace
