@@ -509,6 +509,9 @@ TEST_F(TwoBlockTest, FormBBlocksFollowTheirCommands) {
 // rows of T0 when the frame is short, a longer period when rows are few.
 TEST_F(TwoBlockTest, FormBRowCountAndPeriod) {
   WaveGenInput in = TwoBlock(281, true, 32);
+  // Row lines of long rows would outgrow the card's room; this test is about
+  // channel 0, so the board gets a decoder that writes no row lines.
+  in.board.mosType = 5;
   const int32_t d = DividerByteOfIndex(in.disp.uDclk);
   const int32_t m = Refresh(in);
   const int32_t f = static_cast<int32_t>(std::ceil(7916666.5f / float(d) / 1000.0f));
