@@ -1,7 +1,7 @@
-// Sending cards whose controller is a system-on-chip reached as object 8:
-// CCardTransSoc (type 100) and CCardTransVT_C3TV (type 128). They take no
-// base data or look-up tables; the write path hands them level tables, the
-// extended configuration, the output window and raw command blocks instead.
+// The two system-on-chip sending cards (CCardTransSoc, card type 100, and
+// CCardTransVT_C3TV, card type 128), reached through frame object 8. Nothing
+// of the usual base data or look-up tables applies to them: the write road
+// gives them their own blocks (levels, extended settings, window, raw bytes).
 #pragma once
 
 #include "core/cards/CardTransBase.h"

@@ -74,9 +74,9 @@ void RowScanWithBitTiming(CWaveformGenerator& gen, const WaveGenInput& in, int32
 // --- command-and-latch-width chips ------------------------------------------
 
 enum class ClockWrite {
-  kCommandThenShift,  // cmd 14, high A, low 64
-  kShiftOnly,         // high A, low 64
-  kEdges,             // edge 14, low 62, edge A, low 62
+  kCommandThenShift,  // a 14-tick command, then the register shift and a gap
+  kShiftOnly,         // the register shift and a gap, no command
+  kEdges,             // two edge pulses (command, then shift), each with a 62 gap
 };
 
 enum class DataRow {

@@ -248,8 +248,8 @@ class CWaveformGenerator {
   void GenCFD455C(const WaveGenInput& input);
   void GenC8365(const WaveGenInput& input);
 
-  // DB8023, single-wire and serial-code chips, and the 18-channel register
-  // chips. Defined in SerialCodeWaves.cpp.
+  // Code-driven chips: DB8023, the single-wire and serial-code drivers and
+  // the 18-channel register chips. Defined in SerialCodeWaves.cpp.
   void GenDB8023(const WaveGenInput& input);
   void GenICN2110(const WaveGenInput& input);
   void GenSingleWireA(const WaveGenInput& input);

@@ -290,7 +290,8 @@ TEST(ScalerCoefficients, PackingOfTheTellingRows) {
   // Horizontal phase 0: only tap 4, in the third word.
   EXPECT_EQ(U32(out, 0), 0u);
   EXPECT_EQ(U32(out, 8), 4096u);
-  // Phase 8: 0, -1, 38, -358, 2369, 2369, -358, 38, -1 as 14-bit pairs.
+  // The symmetric middle phase: its taps, packed two 14-bit values to a word
+  // (0x3FFF is -1, 0x3E9A is -358, 0x0941 is 2369).
   const uint32_t phase8[8] = {0x3FFF0000, 0x3E9A0026, 0x09410941, 0x00263E9A, 0x3FFF, 0, 0, 0};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(U32(out, 256 + 4 * i), phase8[i]) << i;
   // Vertical phase 8: 0, -44, 2092, 2092, -44.

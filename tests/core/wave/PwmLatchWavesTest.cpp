@@ -1,7 +1,6 @@
-// The waveforms of the PWM chips written through latch commands or register
-// tables. Each test generates and serialises the wave data, decodes it and
-// compares what each line plays, repeats expanded. The expected sequences are worked out by hand
-// from the chips' timing rules, on one small record:
+// Tests of the wave code for PWM chips configured by latch commands or by
+// register tables. Every expectation is the decoded, repeat-expanded play of
+// a line, derived by hand from the chips' timing rules on one small record:
 //   R = 100 (register shift), D = 40 (data shift), U = 200 (line), T = 1000
 //   (row), B0 = 300 (lit part of a row), 2 rows per scan, 2 bits, 3
 //   sub-frames: 4 bit-plane lines and 6 rows. DCLK 6 + 6 base-clock cycles.
@@ -10,7 +9,8 @@
 //   the preamble ends, the data window 2 ticks before the writes end;
 // - register-table chips: per register "high 14, low 64, low R - W, high W,
 //   low 64" with W from the chip's table (142 + R = 242 ticks a register),
-//   per line "low D - 1, high 1, low U - D"; the output enable waits for the
+//   per line a one-tick pulse ending at D ("low D - 1, high 1") and then
+//   the rest of the line low (U - D); the output enable waits for the
 //   lead converted by the two clock dividers.
 #include <gtest/gtest.h>
 
