@@ -41,6 +41,21 @@ struct CoreContext : RoadProgress {
   void ComputePortAreas(int sendingCardId, PortArea (&areas)[kPortAreaCount]) const;
   // The turn of the first effective display the sending card feeds.
   int16_t SendingCardAngle(int sendingCardId) const;
+
+  // ---- The save road (core/api/SaveRoad.cpp) ----
+  // Erases the cards' parameter sectors, saves every display's control data
+  // and parameter groups and the layout records into the receiving cards,
+  // then each sending card's data; progress goes to progress.
+  int SaveParams(ProgressCallback progress, void* user);
+  int EraseParamSectors(ProgressCallback progress, void* user);
+  // The connection record and the card table to every card: the first
+  // failure, or 7 when the model does not fit them (nothing is written).
+  int SaveConnRecords();
+
+  // ---- Smart setting (core/api/SmartSettingExports.cpp) ----
+  // One trial on the built-in display.
+  int SmartSetting(int maxPortCount, uint8_t activePort, int width, const StructBoardParam& board,
+                   ProgressCallback progress, void* user);
 };
 
 // The context while it exists, else null.

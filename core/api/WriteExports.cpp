@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kSendAllDisplays = 0;
 constexpr int kSendOneDisplay = 1;
-constexpr uint8_t kEveryPort = 63;
 
 template <typename Body>
 int Export(CoreContext* ctx, Body&& body) {
@@ -29,24 +28,6 @@ StructDispParam WorkingCopy(const StructDispParam& given, const StructDispParam&
     std::copy(std::begin(previous.tbl_portClk), std::end(previous.tbl_portClk), copy.tbl_portClk);
   }
   return copy;
-}
-
-// The pair as a display's only records, on every card.
-void ApplyPairToDisplay(DisplayObject& d, StructBoardParam& board, const StructDispParam& disp,
-                        int resetCoordinates) {
-  const int b = d.AddBoardParam(board, true);
-  d.AddDispParam(disp, true);
-  d.SetAllCardsBoardIndex(static_cast<uint8_t>(b));
-  d.SetAllCardsDispIndex(0);
-  d.SetAllCardsSize(disp.nCardWidth, disp.nCardHeight);
-  d.resetCoordinates = resetCoordinates;
-}
-
-void SetSendingCardsReset(int resetCoordinates) {
-  for (auto& card : SendingCards()) {
-    card->resetCoordinates = resetCoordinates;
-    card->resetCoordinatesPort = kEveryPort;
-  }
 }
 
 // What the record copying of one display may change, kept so that a copy

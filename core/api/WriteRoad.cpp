@@ -37,21 +37,6 @@ constexpr int kWorkModeAttempts = 2;
 
 int SendingCardCount() { return static_cast<int>(SendingCards().size()); }
 
-// Context is CoreContext or const CoreContext; fn sees the displays alike.
-template <typename Context, typename Fn>
-void ForEachEffective(Context& ctx, Fn&& fn) {
-  for (int i = 0; i < ctx.displays.EffectiveCount(); ++i) {
-    if (auto* d = ctx.displays.Effective(i)) fn(*d);
-  }
-}
-
-template <typename Fn>
-void ForEachSendingCard(Fn&& fn) {
-  for (int s = 0; s < SendingCardCount(); ++s) {
-    if (CCardTransBase* card = FindSendingCard(s)) fn(s, *card);
-  }
-}
-
 bool AreaEmpty(const PortArea& a) { return a.x1 <= a.x0 || a.y1 <= a.y0; }
 
 // The image lines of one sending card across the effective displays.
@@ -112,19 +97,39 @@ RoadScope::~RoadScope() {
   ctx_.ReportFinalProgress(result_);
 }
 
+void ClampDispRecord(StructDispParam& d) {
+  if (d.nLineBlankLen < 2) d.nLineBlankLen = 2;
+  if (d.nLightEndTime >= d.nLineBlankLen) d.nLightEndTime = d.nLineBlankLen - 1;
+  if (d.nCrTime >= d.nLightEndTime) d.nCrTime = d.nLightEndTime - 1;
+  if (d.nLightEndTime < 1) d.nLightEndTime = 1;
+  if (d.nCrTime < 0) d.nCrTime = 0;
+}
+
 int CheckAndClampRecords(StructBoardParam* board, StructDispParam* disp) {
   if (!board || !disp) return VANTOR_INVALID_PARAMETER;
   if (board->width == 0 || board->scanNum == 0 || board->breakNum == 0) {
     return VANTOR_INVALID_PARAMETER;
   }
   if (!BitTimingInputsUsable(*board, *disp)) return VANTOR_INVALID_PARAMETER;
-  StructDispParam& d = *disp;
-  if (d.nLineBlankLen < 2) d.nLineBlankLen = 2;
-  if (d.nLightEndTime >= d.nLineBlankLen) d.nLightEndTime = d.nLineBlankLen - 1;
-  if (d.nCrTime >= d.nLightEndTime) d.nCrTime = d.nLightEndTime - 1;
-  if (d.nLightEndTime < 1) d.nLightEndTime = 1;
-  if (d.nCrTime < 0) d.nCrTime = 0;
+  ClampDispRecord(*disp);
   return VANTOR_OK;
+}
+
+void ApplyPairToDisplay(DisplayObject& d, StructBoardParam& board, const StructDispParam& disp,
+                        int resetCoordinates) {
+  const int b = d.AddBoardParam(board, true);
+  d.AddDispParam(disp, true);
+  d.SetAllCardsBoardIndex(static_cast<uint8_t>(b));
+  d.SetAllCardsDispIndex(0);
+  d.SetAllCardsSize(disp.nCardWidth, disp.nCardHeight);
+  d.resetCoordinates = resetCoordinates;
+}
+
+void SetSendingCardsReset(int resetCoordinates) {
+  for (auto& card : SendingCards()) {
+    card->resetCoordinates = resetCoordinates;
+    card->resetCoordinatesPort = kEveryNetPort;
+  }
 }
 
 int CheckRoadCards(const CoreContext& ctx) {

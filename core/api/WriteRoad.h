@@ -6,9 +6,29 @@
 
 #include "core/api/CoreContext.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/cards/SendingCardList.h"
 
 // The size of the sending cards' extended configuration block.
 inline constexpr int kExtConfigSize = 806;
+// A sending card's reset port that names every net port.
+inline constexpr uint8_t kEveryNetPort = 63;
+
+// Each effective display in order; Context is CoreContext or const
+// CoreContext, and fn sees the displays alike.
+template <typename Context, typename Fn>
+void ForEachEffective(Context& ctx, Fn&& fn) {
+  for (int i = 0; i < ctx.displays.EffectiveCount(); ++i) {
+    if (auto* d = ctx.displays.Effective(i)) fn(*d);
+  }
+}
+
+// Each listed sending card with its id.
+template <typename Fn>
+void ForEachSendingCard(Fn&& fn) {
+  for (int s = 0; s < static_cast<int>(SendingCards().size()); ++s) {
+    if (CCardTransBase* card = FindSendingCard(s)) fn(s, *card);
+  }
+}
 
 // Turns every effective display whose grid a 90/270-degree record turns, and
 // turns them all back when it goes, on every path out.
@@ -57,6 +77,14 @@ class RoadScope {
 // or records the timing cannot divide by; otherwise the display record's
 // blank, light-end and CR times are brought into order in place and 0.
 int CheckAndClampRecords(StructBoardParam* board, StructDispParam* disp);
+// The display record's part of that: blank, light-end and CR times in order.
+void ClampDispRecord(StructDispParam& disp);
+
+// The pair as a display's only records, on every card, sized by disp.
+void ApplyPairToDisplay(DisplayObject& d, StructBoardParam& board, const StructDispParam& disp,
+                        int resetCoordinates);
+// Every sending card takes the reset flag, for all its net ports.
+void SetSendingCardsReset(int resetCoordinates);
 
 // 7 when an active card of an effective display has no ports or records the
 // timing cannot use, else 0: a write refuses such a model before it builds

@@ -155,6 +155,19 @@ class CCardRecASIC : public CCardRecBase {
   int SaveDemuraData(DisplayObject& display, int imageWidth, const uint8_t* image,
                      AddressMode mode) const;
 
+  // ---- Records in flash (core/blocks/ParamImage.cpp) ----
+  // The card's board and display records (and the library-wide frame rate
+  // and light-order flag) as the parameter image at flash 0xE000 and the
+  // table image at 0xF000, for a later read-back. The chunk callback
+  // argument is not used: progress goes to context.
+  int SaveParamImageToFlash(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
+                            RoadProgress* context) const;
+
+  // ---- Smart setting (core/blocks/SmartSettingRecord.cpp) ----
+  // Derives the card's display record for the board it uses: port tables,
+  // size, chip defaults and the timing search.
+  void ComputeSmartSetting(uint8_t activePort, int width, DisplayObject& display);
+
   // The first step of BuildPortGeometry on its own.
   static void NormalisePortNumbers(StructDispParam& disp);
 

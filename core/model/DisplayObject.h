@@ -14,6 +14,7 @@
 #include "core/engine/BitTiming.h"
 #include "core/engine/ClockParam.h"
 #include "core/model/RevDefaults.h"
+#include "vantor/Vantor.h"
 #include "vantor/VantorRecords.h"
 
 inline constexpr int kMaxCardsPerRow = 256;
@@ -59,6 +60,9 @@ enum class CardFilter {
   Placed,  // state not 0: active or virtual
   Active,  // state 1
 };
+
+class DisplayList;
+struct RoadProgress;
 
 class DisplayObject {
  public:
@@ -182,6 +186,26 @@ class DisplayObject {
   // when useUserSize, else its span.
   int GetCardX(const CCardRecASIC& card, bool useUserSize) const;
   int GetCardY(const CCardRecASIC& card, bool useUserSize) const;
+
+  // ---- Display-wide operations (core/blocks/DisplayWideOps.cpp) ----
+  // Each updates the display's records, then sends only the affected block
+  // to the cards of the display's screen; the result is the first failing
+  // transfer's code, 51 where an active card is needed and there is none.
+  int SetBrightness(int brightness, int contrast, int colourTemperature);
+  int SetChannelColor(int channel1, int channel2, int channel3, const DisplayList& displays);
+  int WriteChannelDriverRegs();
+  int SetOff(int off, int byGamma);
+  int SaveBrightnessAndGamma();
+  int ChangeDataPortOrder(const StructDispParam& disp, int mode, const int32_t* list, int length,
+                          const DisplayList& displays);
+  int WriteDemura(int mode, const uint8_t* data);
+  int SaveDemura(int mode, const uint8_t* data, ProgressCallback progress, void* user);
+
+  // ---- The save road's work on one display (core/blocks/DisplaySave.cpp) ----
+  // The control data of every active card into its flash, verified.
+  int SaveCtrlData(RoadProgress& context);
+  // The control data, then every parameter group of every active card.
+  int SaveAllCardParams(RoadProgress& context);
 
  private:
   int GridCardX(const CCardRecASIC& card, bool useUserSize) const;

@@ -24,6 +24,18 @@ static_assert(
     std::is_same_v<decltype(&Vantor_TransGetConf),
                    int (*)(CoreContext*, int, uint16_t*, uint16_t*, uint16_t*, uint16_t*)>);
 
+// The gamma tables are 16-bit entries and their count a 16-bit value; the
+// smart setting's active port is one byte.
+static_assert(std::is_same_v<decltype(&Vantor_GetDisplayGamma),
+                             void (*)(DisplayObject*, int*, int*, uint16_t*, uint16_t*, uint16_t*,
+                                      uint16_t*)>);
+static_assert(std::is_same_v<decltype(&Vantor_SetDisplayGammaCustom),
+                             int (*)(DisplayObject*, const uint16_t*, const uint16_t*,
+                                     const uint16_t*, int)>);
+static_assert(std::is_same_v<decltype(&Vantor_SmartSetting),
+                             int (*)(CoreContext*, int, uint8_t, int, const StructBoardParam*,
+                                     ProgressCallback, void*)>);
+
 int TransferOutOfMemory(const uint8_t*, int, uint8_t*, int, int, int, void*) {
   throw std::bad_alloc();
 }

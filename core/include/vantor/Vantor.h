@@ -217,6 +217,37 @@ VANTOR_API int Vantor_WriteRevCardParams_2(CoreContext* ctx, ProgressCallback pr
 // Re-sends the timing bytes of every active card's control data; every card
 // is tried and the first failure is the result.
 VANTOR_API int Vantor_CmdTimerTest(CoreContext* ctx);
+// Saves what the model holds into the receiving cards' flash (and the
+// sending cards' data into theirs), with the layout records that
+// Vantor_ReadConnInfoFromRev reads back. Flash protection is switched on
+// again on every road. 7 as for the writes; 51 without an active card; 56
+// when a card's control data does not read back equal twice; 7 after a
+// complete parameter save when the layout does not fit its records.
+VANTOR_API int Vantor_SaveRevCardParams(CoreContext* ctx, ProgressCallback progress, void* user);
+// Every display (and the built-in one) takes the pair, then the save.
+VANTOR_API int Vantor_SaveRevCardParams_2(CoreContext* ctx, StructBoardParam* board,
+                                          StructDispParam* disp, ProgressCallback progress,
+                                          void* user);
+// The records one card was last saved with; 55 when its stored images fail
+// their check. The records (and the library-wide frame rate and light-order
+// flag the image carries) change only when both images are read whole.
+VANTOR_API int Vantor_ReadDispParamFromRev(CoreContext* ctx, int sendingCard, int netPort, int card,
+                                           StructBoardParam* board, StructDispParam* disp);
+// Rebuilds every display from the layout records stored in one card. All
+// or nothing: on any failure (55 for a record that fails its check) the
+// model stays as it was.
+VANTOR_API int Vantor_ReadConnInfoFromRev(CoreContext* ctx, int sendingCard, int netPort, int card);
+// Every display record takes disp's three driver-register tables, which are
+// then sent to every card; 0 without a register to send.
+VANTOR_API int Vantor_WriteDriverReg(CoreContext* ctx, StructBoardParam* board,
+                                     StructDispParam* disp);
+// Sends disp's data-port order: mode 0 to every display, mode 1 only the
+// sending cards' data, any other mode to the listCount cards of list
+// (entries as for Vantor_WriteRevCardParams_3). selector and displayIndex
+// are not used.
+VANTOR_API int Vantor_ChangeRevDataPortOrder(CoreContext* ctx, StructDispParam* disp, int mode,
+                                             int selector, int displayIndex, const int32_t* list,
+                                             int listCount);
 
 // ---- Displays and the card layout ----
 // The display handle is the first argument of the exports of one display or
@@ -290,6 +321,48 @@ VANTOR_API int Vantor_GetBoardParam(CoreContext* ctx, int index, StructBoardPara
 VANTOR_API int Vantor_GetDispParam(CoreContext* ctx, int index, StructDispParam* out);
 
 // ---- Display-wide operations ----
+// Where the display may be null, null means every display in turn; the
+// first failing display ends the walk and its code is the result, and with
+// no context the result is 0. Brightness and contrast are held within
+// 0..100, the colour temperature within 2000..9900 K and the gamma (in
+// tenths) within 10..40. The frames go to every card of the display's
+// screen. The Save forms also store the values in the cards' flash.
+VANTOR_API int Vantor_SetDisplayBrightness(DisplayObject* display, int brightness, int contrast,
+                                           int colourTemperature);
+VANTOR_API int Vantor_SaveDisplayBrightness(DisplayObject* display, int brightness, int contrast,
+                                            int colourTemperature);
+// Each out-pointer may be null; nothing is written for a null display.
+VANTOR_API void Vantor_GetDisplayBrightness(DisplayObject* display, int* brightness, int* contrast,
+                                            int* colourTemperature);
+VANTOR_API int Vantor_SetDisplayGamma(DisplayObject* display, int gamma);
+VANTOR_API int Vantor_SaveDisplayGamma(DisplayObject* display, int gamma);
+// Custom tables: the first count entries (at most 1024) of each given table
+// replace the display's; a null table keeps that colour.
+VANTOR_API int Vantor_SetDisplayGammaCustom(DisplayObject* display, const uint16_t* red,
+                                            const uint16_t* green, const uint16_t* blue, int count);
+VANTOR_API int Vantor_SaveDisplayGammaCustom(DisplayObject* display, const uint16_t* red,
+                                             const uint16_t* green, const uint16_t* blue,
+                                             int count);
+// The gamma type (0 computed, 1 custom), the gamma and the current tables:
+// each table buffer takes 256 entries. Each out-pointer may be null.
+VANTOR_API void Vantor_GetDisplayGamma(DisplayObject* display, int* type, int* gamma, uint16_t* red,
+                                       uint16_t* green, uint16_t* blue, uint16_t* count);
+// Which module signal each colour channel drives; a display without an
+// active card passes it on to the built-in display.
+VANTOR_API int Vantor_SetDisplayChannelColor(DisplayObject* display, int channel1, int channel2,
+                                             int channel3);
+VANTOR_API int Vantor_DisplayOff(DisplayObject* display, int off, int byGamma);
+// Builds, without sending, one sixth (part 0..5) of the display's gamma
+// tables at other brightness values as a RAM-write frame into frame (at
+// least 280 bytes); answers its length, 0 for a null display.
+VANTOR_API int Vantor_GenBrightnessData(DisplayObject* display, int brightness, int contrast,
+                                        int colourTemperature, int part, uint8_t* frame);
+// The point-by-point correction image of the display (mode 1 three, mode 2
+// nine bytes a pixel, the display's width a row) to the cards' PSRAM, or
+// with the Save form to their flash.
+VANTOR_API int Vantor_DisplayDemuraDataWrite(DisplayObject* display, int mode, const uint8_t* data);
+VANTOR_API int Vantor_DisplayDemuraDataSave(DisplayObject* display, int mode, const uint8_t* data,
+                                            ProgressCallback progress, void* user);
 
 // ---- Settings files ----
 // Paths are zero-terminated UTF-16. Results: 0; 3 the file cannot be opened
@@ -314,6 +387,19 @@ VANTOR_API int Vantor_SaveDispParamSetting(CoreContext* ctx, const char16_t* pat
 // decoder; null pointers are skipped and a null handle does nothing.
 VANTOR_API void Vantor_DefaultConfForSmartSetting(CoreContext* ctx, int icType, int mosType,
                                                   uint16_t* width, uint8_t* scanNum);
+// One trial of the smart setting: the built-in display takes board, gets a
+// display record derived for it and is sent to its one card. maxPortCount
+// stands in when the card's port count cannot be read; activePort 255 spreads
+// the picture over every port, another value puts it on that port alone;
+// width is the module width in pixels. 7 for a null handle or board, or a
+// board the timing cannot divide by.
+VANTOR_API int Vantor_SmartSetting(CoreContext* ctx, int maxPortCount, uint8_t activePort,
+                                   int width, const StructBoardParam* board,
+                                   ProgressCallback progress, void* user);
+// Hands the trial's records to board and disp (each optional) and gives them
+// to every display; nothing is sent. Nothing for a null handle.
+VANTOR_API void Vantor_SmartSetResult(CoreContext* ctx, StructBoardParam* board,
+                                      StructDispParam* disp);
 
 // ---- Driver-chip functions ----
 // The load limits of a board and display pair (largest card width and height,
