@@ -45,6 +45,15 @@ Result DisplayRef::forward(Result (*call)(DisplayObject*, Params...), Args... ar
   return RyxCoreAPI::instance().run([&] { return call(current(), args...); });
 }
 
+template <typename Result, typename... Params, typename... Args>
+Result DisplayRef::forwardToDisplay(Result (*call)(DisplayObject*, Params...), Args... args) const {
+  return RyxCoreAPI::instance().run([&]() -> Result {
+    DisplayObject* display = current();
+    if (!display) return Result();
+    return call(display, args...);
+  });
+}
+
 // ---- The display ----
 
 int DisplayRef::getDisplayType() const { return forward(Vantor_GetDisplayType); }
@@ -122,3 +131,24 @@ void DisplayRef::revSetNetport(int row, int column, int netPort) {
 
 int DisplayRef::revCardAdd() { return forward(Vantor_RevCardAdd); }
 void DisplayRef::revCardDelete(int position) { forward(Vantor_RevCardDelete, position); }
+
+// ---- Brightness and gamma ----
+
+void DisplayRef::getDisplayBrightness(int* brightness, int* contrast,
+                                      int* colourTemperature) const {
+  forwardToDisplay(Vantor_GetDisplayBrightness, brightness, contrast, colourTemperature);
+}
+int DisplayRef::setDisplayBrightness(int brightness, int contrast, int colourTemperature) {
+  return forwardToDisplay(Vantor_SetDisplayBrightness, brightness, contrast, colourTemperature);
+}
+void DisplayRef::getDisplayGamma(int* type, int* gamma, uint16_t* red, uint16_t* green,
+                                 uint16_t* blue, uint16_t* count) const {
+  forwardToDisplay(Vantor_GetDisplayGamma, type, gamma, red, green, blue, count);
+}
+int DisplayRef::setDisplayGamma(int gamma) {
+  return forwardToDisplay(Vantor_SetDisplayGamma, gamma);
+}
+int DisplayRef::setDisplayGammaCustom(const uint16_t* red, const uint16_t* green,
+                                      const uint16_t* blue) {
+  return forwardToDisplay(Vantor_SetDisplayGammaCustom, red, green, blue, kGammaTableEntries);
+}

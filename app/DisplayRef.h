@@ -59,12 +59,30 @@ class DisplayRef {
   int revCardAdd();
   void revCardDelete(int position);
 
+  // ---- Brightness and gamma, live on the display's cards ----
+  // Each out-pointer may be null; none is written without a display.
+  void getDisplayBrightness(int* brightness, int* contrast, int* colourTemperature) const;
+  int setDisplayBrightness(int brightness, int contrast, int colourTemperature);
+  // type 1 for custom tables; each table buffer takes 256 entries.
+  void getDisplayGamma(int* type, int* gamma, uint16_t* red, uint16_t* green, uint16_t* blue,
+                       uint16_t* count) const;
+  // gamma in tenths.
+  int setDisplayGamma(int gamma);
+  // Custom tables of kGammaTableEntries entries each.
+  int setDisplayGammaCustom(const uint16_t* red, const uint16_t* green, const uint16_t* blue);
+  static constexpr int kGammaTableEntries = 256;
+
  private:
   // The current handle; called with the wrapper's lock held.
   DisplayObject* current() const;
   // Runs call(current handle, args...) under the wrapper's lock.
   template <typename Result, typename... Params, typename... Args>
   Result forward(Result (*call)(DisplayObject*, Params...), Args... args) const;
+  // The same for the display-wide exports, which take a null handle as
+  // "every display": without a display nothing is called and the answer is
+  // a default Result.
+  template <typename Result, typename... Params, typename... Args>
+  Result forwardToDisplay(Result (*call)(DisplayObject*, Params...), Args... args) const;
 
   int position = -1;
   mutable DisplayObject* handle = nullptr;

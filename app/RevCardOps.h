@@ -42,10 +42,5 @@ class RevCardOps {
   virtual int rescan() = 0;
 };
 
-// The result of a call whose export the program is not linked to yet.
-constexpr int kRevCardOpUnavailable = -1;
-
-// The binding to the program's core library. The rescan runs on the real
-// transport and core; the write, save and read-back calls answer
-// kRevCardOpUnavailable until their wrappers exist.
+// The binding to the program's core library and its transport.
 RevCardOps& coreRevCardOps();

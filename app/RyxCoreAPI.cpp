@@ -310,6 +310,27 @@ int RyxCoreAPI::writeRevCardParams_2(ProgressFunction fn) {
   });
 }
 
+int RyxCoreAPI::saveRevCardParams(ProgressFunction fn) {
+  return withProgress(std::move(fn), [&](ProgressCallback report, void* user) {
+    return Vantor_SaveRevCardParams(context, report, user);
+  });
+}
+
+int RyxCoreAPI::writeDriverReg(StructBoardParam* board, StructDispParam* disp) {
+  return run([&] { return Vantor_WriteDriverReg(context, board, disp); });
+}
+
+int RyxCoreAPI::setDisplayChannelColorAll(int channel1, int channel2, int channel3) {
+  return run([&] {
+    return applyToEachDisplay([&] { return Vantor_GetDisplayCount(context); },
+                              [&](int index) {
+                                return Vantor_SetDisplayChannelColor(
+                                    Vantor_GetDisplay(context, index), channel1, channel2,
+                                    channel3);
+                              });
+  });
+}
+
 // ---- Displays and the card layout ----
 
 DisplayObject* RyxCoreAPI::createDisplay() {
@@ -393,6 +414,17 @@ int RyxCoreAPI::saveDispParamSetting(const QString& path, const StructBoardParam
 void RyxCoreAPI::defaultConfForSmartSetting(int icType, int mosType, uint16_t* width,
                                             uint8_t* scanNum) {
   run([&] { Vantor_DefaultConfForSmartSetting(context, icType, mosType, width, scanNum); });
+}
+
+int RyxCoreAPI::smartSetting(int maxPortCount, uint8_t activePort, int width,
+                             const StructBoardParam* board, ProgressFunction fn) {
+  return withProgress(std::move(fn), [&](ProgressCallback report, void* user) {
+    return Vantor_SmartSetting(context, maxPortCount, activePort, width, board, report, user);
+  });
+}
+
+void RyxCoreAPI::smartSetResult(StructBoardParam* board, StructDispParam* disp) {
+  run([&] { Vantor_SmartSetResult(context, board, disp); });
 }
 
 // ---- Driver-chip functions ----

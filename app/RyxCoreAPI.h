@@ -144,6 +144,14 @@ class RyxCoreAPI : public QObject {
   int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t resetCoordinates,
                          ProgressFunction fn);
   int writeRevCardParams_2(ProgressFunction fn);
+  // Every receiving card stores its current parameters in its flash.
+  int saveRevCardParams(ProgressFunction fn);
+  // Copies disp's three register tables into every display's records and
+  // writes them to the cards.
+  int writeDriverReg(StructBoardParam* board, StructDispParam* disp);
+  // One channel assignment to every display in turn (the count asked anew
+  // before each); the first failure ends the walk. 0 without a display.
+  int setDisplayChannelColorAll(int channel1, int channel2, int channel3);
 
   // ---- Displays and the card layout ----
   // A display handle dies when its display is destroyed, at every load of a
@@ -172,6 +180,11 @@ class RyxCoreAPI : public QObject {
 
   // ---- Smart setting ----
   void defaultConfForSmartSetting(int icType, int mosType, uint16_t* width, uint8_t* scanNum);
+  // One trial of the smart setting on the core's built-in display; progress
+  // goes to fn like the write wrappers'.
+  int smartSetting(int maxPortCount, uint8_t activePort, int width, const StructBoardParam* board,
+                   ProgressFunction fn);
+  void smartSetResult(StructBoardParam* board, StructDispParam* disp);
 
   // ---- Driver-chip functions ----
   int getDispLimits(StructBoardParam* board, StructDispParam* disp, int32_t* maxLoadWidth,

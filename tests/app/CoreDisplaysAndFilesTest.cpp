@@ -50,7 +50,13 @@ TEST_F(CoreDisplays, CreateCountDestroy) {
   EXPECT_EQ(disp.nGray, 4096);
 }
 
-TEST(DisplayRefForwarding, NullHandleAnswersZero) {
+// A display exists beside the reference, so that a call that slipped
+// through as "every display" would show on it or on the wire.
+TEST_F(CoreDisplays, ReferenceWithoutDisplayAnswersZeroAndChangesNothing) {
+  DisplayRef real;
+  real.setHandle(api.createDisplay());
+  int before[3] = {};
+  real.getDisplayBrightness(&before[0], &before[1], &before[2]);
   DisplayRef none;
   none.setDisplayType(2);
   none.setRevNumV(3);
@@ -72,6 +78,23 @@ TEST(DisplayRefForwarding, NullHandleAnswersZero) {
   EXPECT_EQ(none.revGetTransID(0, 0), 0);
   EXPECT_EQ(none.revGetNetport(0, 0), 0);
   EXPECT_EQ(none.revCardAdd(), 0);
+  // The display-wide calls take no display as every display: a reference
+  // without one must not reach them at all.
+  EXPECT_EQ(none.setDisplayBrightness(50, 50, 6500), 0);
+  EXPECT_EQ(none.setDisplayGamma(22), 0);
+  const std::vector<uint16_t> table(DisplayRef::kGammaTableEntries, 0);
+  EXPECT_EQ(none.setDisplayGammaCustom(table.data(), table.data(), table.data()), 0);
+  int brightness = -1, contrast = -1, temperature = -1, type = -1, gamma = -1;
+  uint16_t count = 7;
+  none.getDisplayBrightness(&brightness, &contrast, &temperature);
+  none.getDisplayGamma(&type, &gamma, nullptr, nullptr, nullptr, &count);
+  EXPECT_EQ(std::vector({brightness, contrast, temperature, type, gamma}),
+            std::vector({-1, -1, -1, -1, -1}));
+  EXPECT_EQ(count, 7);
+  int after[3] = {};
+  real.getDisplayBrightness(&after[0], &after[1], &after[2]);
+  EXPECT_EQ(std::vector(after, after + 3), std::vector(before, before + 3));
+  EXPECT_TRUE(device.log().empty());
 }
 
 // Every card value goes to the card at (row, column) and nowhere else: each

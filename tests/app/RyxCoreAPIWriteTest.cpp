@@ -60,6 +60,25 @@ TEST_F(WriteWrappers, EachFormReportsZeroFirstAndItsResultLast) {
   expectFirstAndLast(0);
 }
 
+// The save reads its control data back and the smart setting asks the card
+// for its port count, so both run on the full transport (the test core's
+// clock makes the waits free).
+TEST_F(WriteWrappers, SaveAndSmartSettingReportThroughTheStoredFunction) {
+  sendOnly(false);
+  EXPECT_EQ(api.saveRevCardParams(listener()), 0);
+  expectFirstAndLast(0);
+  heard.clear();
+  EXPECT_EQ(api.smartSetting(16, 255, 128, &board, listener()), 0);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front().status, 0);
+  EXPECT_EQ(heard.front().percent, 0);
+  for (const Heard& h : heard) EXPECT_EQ(h.thread, std::this_thread::get_id());
+  StructBoardParam result{};
+  api.smartSetResult(&result, nullptr);
+  EXPECT_EQ(result.icType, board.icType);
+  EXPECT_EQ(result.width, board.width);
+}
+
 TEST_F(WriteWrappers, RefusedRecordsReachNoListener) {
   board.scanNum = 0;
   EXPECT_EQ(api.writeRevCardParams(&board, &disp, 0, listener()), 7);

@@ -1,0 +1,128 @@
+// The ring's jobs through the program's binding, the real core and the
+// emulated controller: what each job leaves in the emulated cards, and its
+// result as the GUI thread reads it. The core's waits (a save erases for
+// seconds) run on the test core's virtual clock.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <vector>
+
+#include "app/AppSettings.h"
+#include "app/RevCardOps.h"
+#include "app/SendableRing.h"
+#include "tests/app/EmulatedWrapperTest.h"
+#include "tests/app/FakeProgramClock.h"
+#include "tests/support/emulator/EmulatedSendingCard.h"
+#include "tests/support/emulator/EmulatorServer.h"
+
+namespace {
+
+constexpr uint32_t kParamImage = 0xE000;
+constexpr uint32_t kGammaSector = 0x3000;
+
+class CoreJobs : public EmulatedWrapperTest {
+ protected:
+  void SetUp() override {
+    EmulatedWrapperTest::SetUp();
+    board.SetDefaults();
+    disp.SetDefaults();
+    display.setHandle(api.createDisplay());
+    card = &device.AddReceivingCard(0, 0, 0);
+  }
+
+  // Runs one job to its end; its result as the GUI thread has it.
+  template <typename Start>
+  int run(Start&& start) {
+    SendableRing ring(coreRevCardOps(), nullptr);
+    EXPECT_TRUE(start(ring));
+    EXPECT_EQ(ring.exec(), QDialog::Accepted);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ring.resultArrived());
+    return ring.result();
+  }
+
+  bool blank(uint32_t address, size_t length) const {
+    return card->flash.Read(address, length) == std::vector<uint8_t>(length, 0xFF);
+  }
+
+  FakeProgramClock clock;
+  ScopedProgramClock useClock{clock};
+  StructBoardParam board;
+  StructDispParam disp;
+  DisplayRef display;
+  emu::ReceivingCard* card = nullptr;
+};
+
+TEST_F(CoreJobs, WriteSaveAndReadBackThroughTheCore) {
+  ASSERT_EQ(run([&](SendableRing& r) {
+              return r.startWriteSelected(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0);
+            }),
+            0);
+  // The control data reached the card's RAM.
+  EXPECT_NE(card->ram.Read(0, 19), std::vector<uint8_t>(19, 0));
+
+  ASSERT_TRUE(blank(kParamImage, 4096));
+  ASSERT_EQ(run([](SendableRing& r) { return r.startSaveToFlash(); }), 0);
+  EXPECT_FALSE(blank(kParamImage, 4096));
+  EXPECT_TRUE(card->flash.writeProtected());
+
+  // The layout comes back from the card after the model changed.
+  display.setRevNumH(3);
+  ASSERT_EQ(run([](SendableRing& r) { return r.startReadConnInfo(0, 0, 0); }), 0);
+  display.setHandle(api.getDisplay(0));
+  EXPECT_EQ(display.getRevNumH(), 1);
+  EXPECT_TRUE(display.revIsActive(0, 0));
+
+  StructBoardParam readBoard{};
+  StructDispParam readDisp{};
+  ASSERT_EQ(
+      run([&](SendableRing& r) { return r.startReadDispParam(0, 0, 0, &readBoard, &readDisp); }),
+      0);
+  EXPECT_EQ(readBoard.icType, board.icType);
+  EXPECT_EQ(readBoard.width, board.width);
+  EXPECT_EQ(readDisp.nCardWidth, disp.nCardWidth);
+  EXPECT_EQ(readDisp.nGray, disp.nGray);
+}
+
+TEST_F(CoreJobs, BrightnessAndGammaAreSavedAndThePortOrderSent) {
+  ASSERT_TRUE(blank(kGammaSector, 1536));
+  ASSERT_EQ(run([](SendableRing& r) { return r.startSaveBrightnessGamma(40, 60, 5000, 22); }), 0);
+  EXPECT_FALSE(blank(kGammaSector, 1536));
+  EXPECT_TRUE(card->flash.writeProtected());
+  int brightness = 0, contrast = 0, temperature = 0;
+  display.getDisplayBrightness(&brightness, &contrast, &temperature);
+  EXPECT_EQ(std::vector({brightness, contrast, temperature}), std::vector({40, 60, 5000}));
+
+  // Mode 1 sends the sending cards' data only: nothing reaches the card.
+  device.ClearLog();
+  EXPECT_EQ(
+      run([&](SendableRing& r) { return r.startChangePortOrder(&disp, 1, 0, 0, nullptr, 0); }), 0);
+  for (const emu::LoggedFrame& f : device.log()) EXPECT_NE(f.frame.object, 3);
+}
+
+TEST_F(CoreJobs, RescanFindsTheSendingCardsOfTheConfiguredDevice) {
+  emu::EmulatedController wire;
+  emu::AddEmulatedSendingCard(wire, 0, 16);
+  emu::EmulatedSendingCard& second = emu::AddEmulatedSendingCard(wire, 1, 16);
+  (void)second;
+  emu::EmulatorServer::Options options;
+  options.tcp = false;
+  options.pty = false;
+  emu::EmulatorServer server(wire, options);
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+  const AppSettingsData saved = AppSettings::instance().data();
+  AppSettings::instance().update([&](AppSettingsData& s) {
+    s.editionCode = 0;
+    s.Connection.Type = 1;
+    s.Connection.IP = QStringLiteral("127.0.0.1");
+    s.Connection.Port = server.UdpPort();
+    s.Connection.Timeout = 300;
+  });
+  int count = -1;
+  EXPECT_EQ(run([&](SendableRing& r) { return r.startRescan(&count); }), 0);
+  AppSettings::instance().setData(saved);
+  EXPECT_EQ(count, 2);
+}
+
+}  // namespace
