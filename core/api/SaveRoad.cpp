@@ -15,7 +15,7 @@
 
 namespace {
 
-// The address bytes 55 AA 73 FF FF FF: every receiving card.
+// A broadcast to the receiving cards behind every sender (object 0x73).
 FrameAddress AllCards() { return FrameAddress::Make(kBroadcastObjectByte); }
 
 struct SectorErase {

@@ -1,6 +1,6 @@
-// The save road's work on one display: the control data of every active
-// card into its flash with a read-back check, then every parameter group's
-// saver in the save order, each group once to the screen or card by card.
+// What the save does for one display: each active card's control data goes
+// to flash and is checked by reading it again; then the savers of the groups
+// run in save order, each once for the screen or once per card.
 #include <algorithm>
 #include <cstring>
 #include <vector>

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Where a record member lies in the parameter image. Values are copied as
-// they lie in the record (the records and the images are little endian).
+// A record member's place in the parameter image. Its bytes go over
+// unchanged: records and images share the little-endian order.
 struct ImageField {
   uint16_t at;
   uint16_t size;

@@ -1,6 +1,6 @@
-// A receiving card's board and display records as two 4096-byte images in
-// its flash, each closed by a CRC-32, so that the tool can read back what a
-// card was configured with.
+// What a receiving card was configured with, kept in its own flash for a
+// later read-back: the board and display records in two 4096-byte images,
+// each ending in a CRC-32.
 #pragma once
 
 #include <cstdint>
