@@ -7,7 +7,6 @@
 #include "core/api/WriteRoad.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/ConnRecords.h"
-#include "core/blocks/DisplayWrite.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/CardRecASIC.h"
 #include "core/protocol/ChunkedAccess.h"
@@ -96,23 +95,11 @@ int CoreContext::SaveConnRecords() {
 int CoreContext::SaveParams(ProgressCallback progress, void* user) {
   if (const int rc = CheckRoadCards(*this); rc != 0) return rc;
   RoadScope road(*this, progress, user);
-  BroadcastCtrlBlock();
-  FrameAddress all = AllCards();
-  SendGenAddrCommand(all);
-  SendGenAddrCommand(all);
-  AssignCardAddresses();
-  if (detectWorkMode) DetectWorkMode();
-  ForEachSendingCard([](int, CCardTransBase& card) { card.ResetFrameRate(); });
+  OpenCardRoad(*this);
   progressTotal = ComputeProgressTotal(true);
-
-  int rc = 0;
-  const bool senderAllPorts = AllOnOnePort();
-  for (int i = 0; i < displays.EffectiveCount() && rc == 0; ++i) {
-    if (DisplayObject* d = displays.Effective(i))
-      rc = WriteCtrlBlocks(*d, senderAllPorts, displays);
-  }
+  int rc = WriteEveryCtrlBlock(*this);
+  FrameAddress all = AllCards();
   if (rc == 0) {
-    all = AllCards();
     rc = FlashProtectOff(all);
     if (rc == 0) rc = EraseParamSectors(progress, user);
   }
