@@ -346,27 +346,34 @@ int CoreContext::WriteSendingCardParams(bool save, ChunkCallback chunkCallback, 
   return rc;
 }
 
-int CoreContext::WriteParams(ProgressCallback progress, void* user) {
-  if (const int rc = CheckRoadCards(*this); rc != 0) return rc;
-  if (Settings().revDataToFile) RecreateDumpLog();
-  RoadScope road(*this, progress, user);
+void OpenCardRoad(CoreContext& ctx) {
   BroadcastCtrlBlock();
   FrameAddress all = FrameAddress::Make(kBroadcastObjectByte);
   SendGenAddrCommand(all);
   SendGenAddrCommand(all);
-  AssignCardAddresses();
-  if (detectWorkMode) DetectWorkMode();
+  ctx.AssignCardAddresses();
+  if (ctx.detectWorkMode) ctx.DetectWorkMode();
   ForEachSendingCard([](int, CCardTransBase& card) { card.ResetFrameRate(); });
-  progressTotal = ComputeProgressTotal(false);
+}
 
-  const bool senderAllPorts = AllOnOnePort();
-  for (int i = 0; i < displays.EffectiveCount(); ++i) {
-    DisplayObject* d = displays.Effective(i);
-    if (!d) continue;
-    if (const int rc = WriteCtrlBlocks(*d, senderAllPorts, displays); rc != 0) {
-      return road.Finish(rc);
+int WriteEveryCtrlBlock(CoreContext& ctx) {
+  const bool senderAllPorts = ctx.AllOnOnePort();
+  int rc = 0;
+  for (int i = 0; i < ctx.displays.EffectiveCount() && rc == 0; ++i) {
+    if (DisplayObject* d = ctx.displays.Effective(i)) {
+      rc = WriteCtrlBlocks(*d, senderAllPorts, ctx.displays);
     }
   }
+  return rc;
+}
+
+int CoreContext::WriteParams(ProgressCallback progress, void* user) {
+  if (const int rc = CheckRoadCards(*this); rc != 0) return rc;
+  if (Settings().revDataToFile) RecreateDumpLog();
+  RoadScope road(*this, progress, user);
+  OpenCardRoad(*this);
+  progressTotal = ComputeProgressTotal(false);
+  if (const int rc = WriteEveryCtrlBlock(*this); rc != 0) return road.Finish(rc);
   const int twoBank = !SendingCards().empty() && Settings().workMode == 3 ? 1 : 0;
   for (int i = 0; i < displays.EffectiveCount(); ++i) {
     DisplayObject* d = displays.Effective(i);

@@ -91,6 +91,14 @@ void SetSendingCardsReset(int resetCoordinates);
 // or sends anything.
 int CheckRoadCards(const CoreContext& ctx);
 
+// How the write and save roads begin: the control block to every card, two
+// address generations, the cards' addresses, the work mode when the context
+// asks for it, and every sending card's frame rate reset.
+void OpenCardRoad(CoreContext& ctx);
+// The short control data of the cards of every effective display in turn;
+// the first failure ends it.
+int WriteEveryCtrlBlock(CoreContext& ctx);
+
 // The extended configuration block of the sending cards, from effective
 // display 0 with its board and display record 0.
 void BuildExtConfigBlock(const CoreContext& ctx, uint8_t (&out)[kExtConfigSize]);

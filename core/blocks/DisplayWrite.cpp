@@ -1,5 +1,7 @@
 #include "core/blocks/DisplayWrite.h"
 
+#include <vector>
+
 #include "core/base/Clock.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
@@ -43,40 +45,61 @@ void DetectPortCount(DisplayObject& display) {
   for (auto& disp : display.dispParams) disp->nMaxPortCnt = static_cast<int16_t>(ports);
 }
 
+DisplayMemo::DisplayMemo(RoadProgress& context)
+    : context_(context),
+      saved_(context.blockCache),
+      installed_(context.blockCache ? context.blockCache : &own_) {
+  context_.blockCache = installed_;
+}
+
+DisplayMemo::~DisplayMemo() { context_.blockCache = saved_; }
+
+int RunCardGroups(DisplayObject& display, RoadProgress& context, const GroupDecisions& decisions,
+                  std::span<const GroupSpec* const> groups, GroupWriter GroupSpec::*which,
+                  bool prepare) {
+  int rc = 0;
+  bool first = true;
+  display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
+    if (rc != 0) return;
+    if (prepare) card.PrepareTiming(display);
+    for (const GroupSpec* spec : groups) {
+      if (rc != 0) break;
+      const int mode = decisions[static_cast<size_t>(spec->group)];
+      if (mode == static_cast<int>(AddressMode::OneScreen) && !first) continue;
+      rc = (spec->*which)(card, display, static_cast<AddressMode>(mode), &context);
+    }
+    first = false;
+  });
+  return rc;
+}
+
+namespace {
+
+// The groups of one pass of the write road, in table order.
+std::vector<const GroupSpec*> WritePass(bool second) {
+  std::vector<const GroupSpec*> groups;
+  for (const GroupSpec& spec : kParamGroups) {
+    if (spec.write && spec.secondPass == second) groups.push_back(&spec);
+  }
+  return groups;
+}
+
+}  // namespace
+
 int WriteAllCardParams(DisplayObject& display, RoadProgress& context) {
   const CCardRecASIC* firstActive = display.FirstActiveCard();
   if (!firstActive) return VANTOR_NO_RECEIVING_CARD;
-  CardBlockCache ownCache;
-  CardBlockCache& cache = context.blockCache ? *context.blockCache : ownCache;
   // The memo stays installed for the writers until this display is done,
   // also when a writer throws.
-  struct Installed {
-    RoadProgress& context;
-    CardBlockCache* saved;
-    ~Installed() { context.blockCache = saved; }
-  } installed{context, context.blockCache};
-  context.blockCache = &cache;
-
-  const GroupDecisions decisions = DecideGroups(display, cache);
+  DisplayMemo memo(context);
+  const GroupDecisions decisions = DecideGroups(display, memo.cache());
   if (Settings().autoDecide) DetectPortCount(display);
 
-  int rc = 0;
-  auto pass = [&](bool second) {
-    bool first = true;
-    display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-      if (rc != 0) return;
-      if (!second) card.PrepareTiming(display);
-      for (const GroupSpec& spec : kParamGroups) {
-        if (!spec.write || spec.secondPass != second || rc != 0) continue;
-        const int mode = decisions[static_cast<size_t>(spec.group)];
-        if (mode == static_cast<int>(AddressMode::OneScreen) && !first) continue;
-        rc = spec.write(card, display, static_cast<AddressMode>(mode), &context);
-      }
-      first = false;
-    });
-  };
-  pass(false);
-  if (rc == 0) pass(true);
+  static const std::vector<const GroupSpec*> kFirstPass = WritePass(false);
+  static const std::vector<const GroupSpec*> kSecondPass = WritePass(true);
+  int rc = RunCardGroups(display, context, decisions, kFirstPass, &GroupSpec::write, true);
+  if (rc == 0)
+    rc = RunCardGroups(display, context, decisions, kSecondPass, &GroupSpec::write, false);
   DumpDataLayout(display, *firstActive);
   return rc;
 }

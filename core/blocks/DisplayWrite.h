@@ -3,6 +3,10 @@
 // once to the screen or card by card as its decision says.
 #pragma once
 
+#include <span>
+
+#include "core/blocks/ParamGroups.h"
+
 class DisplayObject;
 class DisplayList;
 struct RoadProgress;
@@ -21,6 +25,32 @@ int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayLi
 // Reads the port count of the display's first active card (work modes 2 and
 // 3 only) into every display record; a failed read changes nothing.
 void DetectPortCount(DisplayObject& display);
+
+// Keeps a block memo installed in the context while a display's groups are
+// sent: the context's own when it has one, else one of its own. The
+// context's previous memo is back on every path out.
+class DisplayMemo {
+ public:
+  explicit DisplayMemo(RoadProgress& context);
+  DisplayMemo(const DisplayMemo&) = delete;
+  DisplayMemo& operator=(const DisplayMemo&) = delete;
+  ~DisplayMemo();
+  CardBlockCache& cache() { return *installed_; }
+
+ private:
+  RoadProgress& context_;
+  CardBlockCache* saved_;
+  CardBlockCache own_;
+  CardBlockCache* installed_;
+};
+
+// Runs the given groups' writer (or saver, by which) for every active card in
+// row and column order, the card's timing prepared first when prepare is
+// set. A group whose decision is a single write goes with the first active
+// card only. Stops at the first failure and answers it, else 0.
+int RunCardGroups(DisplayObject& display, RoadProgress& context, const GroupDecisions& decisions,
+                  std::span<const GroupSpec* const> groups, GroupWriter GroupSpec::*which,
+                  bool prepare);
 
 // Every parameter group of every active card: the decisions first, then the
 // port count when the library decides it, then the first pass card by card

@@ -80,7 +80,8 @@ const std::array<GroupSpec, kParamGroupCount> kParamGroups = {{
         [](const GroupSizeInput& in, bool save) -> int64_t {
           return save ? (in.waveLength + kCtrlSaveExtraBytes) / 2 : 256;
         }),
-    Row(ParamGroup::ParamImage, DecisionRule::ParamIndices, 0, nullptr, nullptr, nullptr, 8,
+    Row(ParamGroup::ParamImage, DecisionRule::ParamIndices, 0, nullptr, nullptr,
+        Via<&CCardRecASIC::SaveParamImageToFlash>, 8,
         [](const GroupSizeInput&, bool save) -> int64_t {
           return save ? kParamImageSaveBytes : 0;
         }),

@@ -1,0 +1,152 @@
+// What the save does for one display: each active card's control data goes
+// to flash and is checked by reading it again; then the savers of the groups
+// run in save order, each once for the screen or once per card.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/base/Clock.h"
+#include "core/base/LibrarySettings.h"
+#include "core/blocks/CardBlockCache.h"
+#include "core/blocks/ControlDataBlock.h"
+#include "core/blocks/DisplayWrite.h"
+#include "core/blocks/ParamGroups.h"
+#include "core/blocks/RoadProgress.h"
+#include "core/cards/CardMemoryMap.h"
+#include "core/cards/CardRecASIC.h"
+#include "core/cards/SendingCardList.h"
+#include "core/model/DisplayList.h"
+#include "core/protocol/ChunkedAccess.h"
+#include "core/protocol/FixedCommands.h"
+
+namespace {
+
+// The time the cards need to erase the control-data sector of a broadcast
+// save before its data follows.
+constexpr uint32_t kCtrlEraseWaitMs = 1500;
+// What a card answers from RAM 0 to show it is there, and how much of the
+// saved control data is read back to check it.
+constexpr int kProbeBytes = 128;
+constexpr int kVerifyBytes = 128;
+constexpr int kCtrlSaveAttempts = 2;
+
+const GroupSpec& SpecOf(ParamGroup group) {
+  return *std::find_if(kParamGroups.begin(), kParamGroups.end(),
+                       [&](const GroupSpec& s) { return s.group == group; });
+}
+
+// The progress amount a card's control-data save counts, as the save's
+// progress total counted it.
+int64_t CtrlSaveBytes(DisplayObject& display, const CCardRecASIC& card, CardBlockCache& cache) {
+  GroupSizeInput in;
+  in.waveLength = cache.Get(display, card, ParamGroup::WaveCode).length;
+  return SpecOf(ParamGroup::CtrlData).bytes(in, true);
+}
+
+FrameAddress CardOnPort(const CCardRecASIC& card, int port, uint8_t screen, bool read) {
+  FrameAddress address;
+  FillFrameAddress(address, card.transCardID, port, card.cardAddress, screen, read,
+                   AddressMode::OneCard);
+  return address;
+}
+
+bool Answers(const FrameAddress& address) {
+  uint8_t probe[kProbeBytes];
+  return ReadRam(address, CardRam::kCtrlDataBank0, probe, sizeof probe) == 0;
+}
+
+// The first net port of the first active card's sending card on which
+// card address 0 answers; -1 when none does.
+int FindAnsweringPort(const CCardRecASIC& first) {
+  const CCardTransBase* sender = FindSendingCard(first.transCardID);
+  const int ports = sender ? sender->PortCount() : 0;
+  for (int t = 0; t < ports; ++t) {
+    FrameAddress address;
+    FillFrameAddress(address, first.transCardID, t, 0, kAllScreens, true, AddressMode::OneCard);
+    if (Answers(address)) return t;
+  }
+  return -1;
+}
+
+// Erase, write and read back the card's control data, at most twice: 56
+// when no attempt compared equal, else the last write's result.
+int SaveAndVerify(const CCardRecASIC& card, int port, const uint8_t* block) {
+  const FrameAddress write = CardOnPort(card, port, card.uScreenID, false);
+  const FrameAddress read = CardOnPort(card, port, card.uScreenID, true);
+  int written = 0;
+  for (int attempt = 0; attempt < kCtrlSaveAttempts; ++attempt) {
+    uint8_t back[kVerifyBytes] = {};
+    if (EraseFlash(write, CardFlash::kCtrlData, kEraseKindSector, true) != 0) continue;
+    written =
+        WriteFlash(write, CardFlash::kCtrlData, block, CardFlash::kCtrlDataSize, nullptr, nullptr);
+    if (written != 0) continue;
+    if (ReadFlash(read, CardFlash::kCtrlData, back, sizeof back) != 0) continue;
+    if (std::memcmp(back, block, sizeof back) == 0) return written;
+  }
+  return VANTOR_CARD_FLASH_VERIFY;
+}
+
+// The savers in the save road's order.
+std::vector<const GroupSpec*> SaveOrder() {
+  std::vector<const GroupSpec*> groups;
+  for (const GroupSpec& spec : kParamGroups) {
+    if (spec.save) groups.push_back(&spec);
+  }
+  std::sort(groups.begin(), groups.end(),
+            [](const GroupSpec* a, const GroupSpec* b) { return a->saveStep < b->saveStep; });
+  return groups;
+}
+
+}  // namespace
+
+int DisplayObject::SaveCtrlData(RoadProgress& context) {
+  const CCardRecASIC* first = FirstActiveCard();
+  if (!first) return VANTOR_NO_RECEIVING_CARD;
+  DisplayMemo memo(context);
+  const int mode = Settings().workMode;
+  if (mode == 0 || mode == 1 || ActiveCardCount() == 1) {
+    // One save reaches every card of the screen alike.
+    FrameAddress screen;
+    FillFrameAddress(screen, 0, 0, 0, index, false, AddressMode::OneScreen);
+    EraseFlash(screen, CardFlash::kCtrlData, kEraseKindSector, false);
+    WaitSinceMs(GetClock().NowMs(), kCtrlEraseWaitMs);
+    first->PrepareTiming(*this);
+    const int rc = first->SaveCtrlDataToFlash(*this, AddressMode::OneScreen, nullptr, &context);
+    context.AddProgress(0, CtrlSaveBytes(*this, *first, memo.cache()));
+    return rc;
+  }
+  int shared = 0;
+  const bool onOnePort = OnOnePort(*this, shared);
+  const int port = onOnePort ? FindAnsweringPort(*first) : 0;
+  static const DisplayList kNoDisplays;
+  const DisplayList& displays = context.roadDisplays ? *context.roadDisplays : kNoDisplays;
+  int rc = 0;
+  int answered = 0;
+  ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
+    if (rc == VANTOR_CARD_FLASH_VERIFY) return;
+    const int64_t bytes = CtrlSaveBytes(*this, card, memo.cache());
+    const int cardPort = onOnePort ? port : card.netPort;
+    if (cardPort >= 0 && Answers(CardOnPort(card, cardPort, kAllScreens, true))) {
+      ++answered;
+      card.PrepareTiming(*this);
+      uint8_t block[CardFlash::kCtrlDataSize] = {};
+      BuildControlData(card, block, *this, displays);
+      rc = SaveAndVerify(card, cardPort, block);
+    }
+    context.AddProgress(0, bytes);
+  });
+  // Cards that stay silent are passed over, but a save that reached none
+  // of them saved nothing.
+  if (rc == 0 && answered == 0) return VANTOR_NO_RECEIVING_CARD;
+  return rc;
+}
+
+int DisplayObject::SaveAllCardParams(RoadProgress& context) {
+  if (!FirstActiveCard()) return VANTOR_NO_RECEIVING_CARD;
+  DisplayMemo memo(context);
+  const GroupDecisions decisions = DecideGroups(*this, memo.cache());
+  if (Settings().autoDecide) DetectPortCount(*this);
+  if (const int rc = SaveCtrlData(context); rc != 0) return rc;
+  static const std::vector<const GroupSpec*> kSaveOrder = SaveOrder();
+  return RunCardGroups(*this, context, decisions, kSaveOrder, &GroupSpec::save, true);
+}
