@@ -15,7 +15,7 @@
 #include "core/cards/SendingCardList.h"
 #include "core/model/DisplayObject.h"
 #include "tests/support/EmulatedCoreTest.h"
-#include "tests/support/emulator/EmulatorCrc.h"
+#include "tests/support/HandBuiltFrames.h"
 
 namespace {
 
@@ -174,35 +174,12 @@ TEST_F(DisplayWide, OperationsOnTheSecondDisplayReachOnlyItsScreen) {
   EXPECT_EQ(second->dispParams[0]->uBright, 10);
 }
 
-// Seven 0x55, 0xD5, the screen broadcast address, the RAM-write command,
-// four field bytes (RAM address and word, both low byte first), a pad byte
-// and the CRC-32 of everything from the address on.
+// The RAM write of the control word (address 0x2492, then the word, both low
+// byte first) to every card of a screen.
 std::vector<uint8_t> ControlWordFrame(uint8_t screen, uint16_t word) {
-  std::vector<uint8_t> f = {0x55,
-                            0x55,
-                            0x55,
-                            0x55,
-                            0x55,
-                            0x55,
-                            0x55,
-                            0xD5,
-                            0x55,
-                            0xAA,
-                            0x73,
-                            0xFF,
-                            static_cast<uint8_t>(0xC0 | screen),
-                            0xFF,
-                            0x07,
-                            0x04,
-                            0x00,
-                            0x92,
-                            0x24,
-                            static_cast<uint8_t>(word & 0xFF),
-                            static_cast<uint8_t>(word >> 8),
-                            0x00};
-  const uint32_t crc = emu::Crc32(f.data() + 8, f.size() - 8);
-  for (int i = 0; i < 4; ++i) f.push_back(static_cast<uint8_t>(crc >> (8 * i)));
-  return f;
+  return frames::Request(
+      0x73, 0xFF, static_cast<uint8_t>(0xC0 | screen), 0xFF, emu::kRamWrite,
+      {0x92, 0x24, static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)});
 }
 
 TEST_F(DisplayWide, DisplayOffWritesTheControlWordFrame) {
