@@ -22,9 +22,6 @@ using Table = std::array<uint16_t, kEntries>;
 using OrderTable = std::span<const uint16_t, kEntries>;
 using JumpTable = std::span<const uint8_t, kEntries>;
 
-// Single-wire chips whose colours take the slots the signal numbers name.
-constexpr uint16_t kSignalSlotChips[] = {1792, 1793, 1798};
-
 // The light order as the chain sees it when the jump table drops positions
 // (a 0 entry): each dropped position pushes every entry at or above it one up.
 Table JumpAdjusted(OrderTable order, JumpTable jump) {
@@ -233,8 +230,7 @@ void SingleWireVariant(const StructBoardParam& board, const StructClockParam& cl
                        const StructDataLayout& layout, Block out) {
   const int32_t bits = clock.uCodeBits;
   const int32_t pixelStride = bits == 8 ? 32 : 48;
-  const bool bySignal = std::find(std::begin(kSignalSlotChips), std::end(kSignalSlotChips),
-                                  board.icType) != std::end(kSignalSlotChips);
+  const bool bySignal = ChannelsInLightOrder(board.icType);
   const int32_t slots[3] = {bySignal ? board.ch1SigNo : 0, bySignal ? board.ch2SigNo : 1,
                             bySignal ? board.ch3SigNo : 2};
   for (int32_t i = 0; i < layout.psram_unit_p && i < kEntries; ++i) {
@@ -275,4 +271,11 @@ void BuildLightOrderData(const CCardRecASIC& card, std::span<uint16_t, kLightOrd
   } else {
     SerialVariant(board, layout, maxPortWidth, chain, out);
   }
+}
+
+bool ChannelsInLightOrder(uint16_t icType) {
+  // Single-wire chips whose colours take the slots the signal numbers name.
+  constexpr uint16_t kSignalSlotChips[] = {1792, 1793, 1798};
+  return std::find(std::begin(kSignalSlotChips), std::end(kSignalSlotChips), icType) !=
+         std::end(kSignalSlotChips);
 }

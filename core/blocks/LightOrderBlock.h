@@ -11,6 +11,10 @@ class DisplayObject;
 
 inline constexpr int kLightOrderEntries = 1024;
 
+// Whether the chip takes its colours in the light order, at the slots the
+// board's signal numbers name, so that a new channel assignment travels in it.
+bool ChannelsInLightOrder(uint16_t icType);
+
 // Fills the whole block for the card; positions the card does not use are 0.
 void BuildLightOrderData(const CCardRecASIC& card, std::span<uint16_t, kLightOrderEntries> out,
                          const DisplayObject& display);

@@ -199,7 +199,9 @@ class DisplayObject {
   int ChangeDataPortOrder(const StructDispParam& disp, int mode, const int32_t* list, int length,
                           const DisplayList& displays);
   int WriteDemura(int mode, const uint8_t* data);
-  int SaveDemura(int mode, const uint8_t* data, ProgressCallback progress, void* user);
+  // displays places each card's picture in its control data, saved too.
+  int SaveDemura(int mode, const uint8_t* data, ProgressCallback progress, void* user,
+                 const DisplayList& displays);
 
   // ---- The save road's work on one display (core/blocks/DisplaySave.cpp) ----
   // The control data of every active card into its flash, verified.

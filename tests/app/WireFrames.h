@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/support/HandBuiltFrames.h"
 #include "tests/support/emulator/EmulatorCommands.h"
 #include "tests/support/emulator/EmulatorCrc.h"
 
@@ -14,30 +15,7 @@ namespace wire {
 // A request to receiving card `card` on sending card 0, net port 0.
 inline std::vector<uint8_t> request(uint8_t objectByte, uint8_t command,
                                     const std::vector<uint8_t>& fields, uint8_t card = 0) {
-  const uint16_t length = static_cast<uint16_t>(fields.size());
-  std::vector<uint8_t> f{0x55,
-                         0x55,
-                         0x55,
-                         0x55,
-                         0x55,
-                         0x55,
-                         0x55,
-                         0xD5,
-                         0x55,
-                         0xAA,
-                         objectByte,
-                         0x00,
-                         0x00,
-                         card,
-                         command,
-                         static_cast<uint8_t>(length),
-                         static_cast<uint8_t>(length >> 8)};
-  // push_back, not insert: GCC 12 warns falsely on inserting an empty range.
-  for (uint8_t b : fields) f.push_back(b);
-  if (f.size() % 2 == 1) f.push_back(0);  // the pad makes the frame even
-  const uint32_t crc = emu::Crc32(f.data() + 8, f.size() - 8);
-  for (int i = 0; i < 4; ++i) f.push_back(static_cast<uint8_t>(crc >> (8 * i)));
-  return f;
+  return frames::Request(objectByte, 0x00, 0x00, card, command, fields);
 }
 
 // Reads size bytes of a receiving card's RAM at address.

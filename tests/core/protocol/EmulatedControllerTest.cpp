@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "tests/support/HandBuiltFrames.h"
 #include "tests/support/emulator/EmulatorCrc.h"
 
 namespace {
@@ -13,33 +14,7 @@ namespace {
 using emu::EmulatedController;
 using emu::Fault;
 
-std::vector<uint8_t> Request(uint8_t object, uint8_t sender, uint8_t screen, uint8_t card,
-                             uint8_t command, const std::vector<uint8_t>& fields,
-                             int lengthField = -1) {
-  const int l = lengthField >= 0 ? lengthField : static_cast<int>(fields.size());
-  std::vector<uint8_t> f = {0x55,
-                            0x55,
-                            0x55,
-                            0x55,
-                            0x55,
-                            0x55,
-                            0x55,
-                            0xD5,
-                            0x55,
-                            0xAA,
-                            object,
-                            sender,
-                            screen,
-                            card,
-                            command,
-                            static_cast<uint8_t>(l),
-                            static_cast<uint8_t>(l >> 8)};
-  for (uint8_t b : fields) f.push_back(b);
-  if (f.size() % 2) f.push_back(0);
-  const uint32_t crc = emu::Crc32(f.data() + 8, f.size() - 8);
-  for (int i = 0; i < 4; ++i) f.push_back(static_cast<uint8_t>(crc >> (8 * i)));
-  return f;
-}
+using frames::Request;
 
 int Send(EmulatedController& e, const std::vector<uint8_t>& tx, std::vector<uint8_t>* rx = nullptr,
          int rxLength = 0) {

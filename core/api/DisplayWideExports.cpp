@@ -1,0 +1,221 @@
+// Exports that adjust a single setting of one display, or of all of them,
+// while the wall runs, sending only the blocks that setting feeds: brightness
+// and gamma, channel assignment, blanking, driver registers, data-port order
+// and the correction image.
+#include <algorithm>
+#include <cstring>
+
+#include "core/api/CoreContext.h"
+#include "core/api/WriteRoad.h"
+#include "core/base/ExportGuard.h"
+#include "core/base/LibrarySettings.h"
+#include "core/blocks/DisplayWideOps.h"
+#include "core/cards/SendingCardList.h"
+#include "core/engine/RegisterDataBlock.h"
+#include "core/model/DisplayList.h"
+#include "core/protocol/ChunkedAccess.h"
+#include "vantor/Vantor.h"
+
+namespace {
+
+constexpr int kDriverRegDataSize = 4096;
+
+// The operation on the display or, for a null display, on each display of
+// the context in turn, the first failing one ending the walk. No context
+// means nothing to do.
+template <typename Fn>
+int OnDisplayOrAll(DisplayObject* display, Fn&& fn) {
+  return GuardedResult(kCoreRoad, [&] {
+    if (display) return fn(*display);
+    CoreContext* ctx = CurrentContext();
+    if (!ctx) return 0;
+    for (int i = 0; i < ctx->displays.EffectiveCount(); ++i) {
+      DisplayObject* d = ctx->displays[i];
+      if (!d) continue;
+      if (const int rc = fn(*d); rc != 0) return rc;
+    }
+    return 0;
+  });
+}
+
+// The displays a card's picture is placed among.
+const DisplayList& ContextDisplays() {
+  static const DisplayList kNone;
+  const CoreContext* ctx = CurrentContext();
+  return ctx ? ctx->displays : kNone;
+}
+
+int SetChannels(DisplayObject& d, int channel1, int channel2, int channel3) {
+  int rc = d.SetChannelColor(channel1, channel2, channel3, ContextDisplays());
+  if (rc == 0) rc = d.WriteChannelDriverRegs();
+  return rc;
+}
+
+template <typename Body>
+int ContextExport(CoreContext* ctx, Body&& body) {
+  if (!ctx) return VANTOR_INVALID_PARAMETER;
+  return GuardedResult(kCoreRoad, std::forward<Body>(body));
+}
+
+}  // namespace
+
+VANTOR_API int Vantor_SetDisplayBrightness(DisplayObject* display, int brightness, int contrast,
+                                           int colourTemperature) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d) {
+    return d.SetBrightness(brightness, contrast, colourTemperature);
+  });
+}
+
+VANTOR_API int Vantor_SaveDisplayBrightness(DisplayObject* display, int brightness, int contrast,
+                                            int colourTemperature) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d) {
+    ApplyBrightness(d, brightness, contrast, colourTemperature);
+    return d.SaveBrightnessAndGamma();
+  });
+}
+
+VANTOR_API void Vantor_GetDisplayBrightness(DisplayObject* display, int* brightness, int* contrast,
+                                            int* colourTemperature) {
+  if (!display) return;
+  GuardedVoid([&] {
+    const StructDispParam& disp = *display->dispParams[0];
+    if (brightness) *brightness = disp.uBright;
+    if (contrast) *contrast = disp.uContrast;
+    if (colourTemperature) *colourTemperature = disp.uClrTemperature;
+  });
+}
+
+VANTOR_API int Vantor_SetDisplayGamma(DisplayObject* display, int gamma) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d) {
+    d.gammaInfo.uGammaType = 0;
+    d.gammaInfo.uGamma = static_cast<uint8_t>(ClampGamma(gamma));
+    return WriteDisplayGamma(d);
+  });
+}
+
+VANTOR_API int Vantor_SaveDisplayGamma(DisplayObject* display, int gamma) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d) {
+    // The gamma type stays: custom tables are saved as they are.
+    d.gammaInfo.uGamma = static_cast<uint8_t>(ClampGamma(gamma));
+    return d.SaveBrightnessAndGamma();
+  });
+}
+
+VANTOR_API int Vantor_SetDisplayGammaCustom(DisplayObject* display, const uint16_t* red,
+                                            const uint16_t* green, const uint16_t* blue,
+                                            int count) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d) {
+    ApplyCustomGamma(d.gammaInfo, red, green, blue, count);
+    return WriteDisplayGamma(d);
+  });
+}
+
+VANTOR_API int Vantor_SaveDisplayGammaCustom(DisplayObject* display, const uint16_t* red,
+                                             const uint16_t* green, const uint16_t* blue,
+                                             int count) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d) {
+    ApplyCustomGamma(d.gammaInfo, red, green, blue, count);
+    return d.SaveBrightnessAndGamma();
+  });
+}
+
+VANTOR_API void Vantor_GetDisplayGamma(DisplayObject* display, int* type, int* gamma, uint16_t* red,
+                                       uint16_t* green, uint16_t* blue, uint16_t* count) {
+  if (!display) return;
+  GuardedVoid([&] {
+    if (type) *type = display->gammaInfo.uGammaType;
+    if (gamma) *gamma = display->gammaInfo.uGamma;
+    const int copied = ReadDisplayGamma(*display, red, green, blue);
+    if (count) *count = static_cast<uint16_t>(copied);
+  });
+}
+
+VANTOR_API int Vantor_SetDisplayChannelColor(DisplayObject* display, int channel1, int channel2,
+                                             int channel3) {
+  return GuardedResult(kCoreRoad, [&] {
+    const int rc = OnDisplayOrAll(
+        display, [&](DisplayObject& d) { return SetChannels(d, channel1, channel2, channel3); });
+    CoreContext* ctx = CurrentContext();
+    if (rc != VANTOR_NO_RECEIVING_CARD || !ctx) return rc;
+    // No receiving card to take it: the built-in display does.
+    return SetChannels(ctx->displays.smartSettingDisplay, channel1, channel2, channel3);
+  });
+}
+
+VANTOR_API int Vantor_DisplayOff(DisplayObject* display, int off, int byGamma) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d) { return d.SetOff(off, byGamma); });
+}
+
+VANTOR_API int Vantor_GenBrightnessData(DisplayObject* display, int brightness, int contrast,
+                                        int colourTemperature, int part, uint8_t* frame) {
+  if (!display || !frame) return 0;
+  return Guarded<int>(0, [&] {
+    return DisplayDefaultCard(*display).BuildBrightnessFrame(*display, brightness, contrast,
+                                                             colourTemperature, part, frame);
+  });
+}
+
+VANTOR_API int Vantor_DisplayDemuraDataWrite(DisplayObject* display, int mode,
+                                             const uint8_t* data) {
+  if (!display) return 0;
+  return GuardedResult(kCoreRoad, [&] { return display->WriteDemura(mode, data); });
+}
+
+VANTOR_API int Vantor_DisplayDemuraDataSave(DisplayObject* display, int mode, const uint8_t* data,
+                                            ProgressCallback progress, void* user) {
+  if (!display) return 0;
+  return GuardedResult(kCoreRoad, [&] {
+    return display->SaveDemura(mode, data, progress, user, ContextDisplays());
+  });
+}
+
+VANTOR_API int Vantor_WriteDriverReg(CoreContext* ctx, StructBoardParam* board,
+                                     StructDispParam* disp) {
+  return ContextExport(ctx, [&]() -> int {
+    if (!board || !disp) return VANTOR_INVALID_PARAMETER;
+    ForEachEffective(*ctx, [&](DisplayObject& d) {
+      for (auto& record : d.dispParams) {
+        std::memcpy(record->tbl_DriverRegRed, disp->tbl_DriverRegRed,
+                    sizeof record->tbl_DriverRegRed);
+        std::memcpy(record->tbl_DriverRegGreen, disp->tbl_DriverRegGreen,
+                    sizeof record->tbl_DriverRegGreen);
+        std::memcpy(record->tbl_DriverRegBlue, disp->tbl_DriverRegBlue,
+                    sizeof record->tbl_DriverRegBlue);
+      }
+    });
+    uint8_t data[kDriverRegDataSize] = {};
+    const int length = BuildDriverRegData(*board, *disp, data, kDriverRegDataSize);
+    if (length < 1) return VANTOR_OK;
+    const FrameAddress all = FrameAddress::Make(kBroadcastObjectByte);
+    int rc = WriteDriverRegFrames(all, 0, data, length);
+    if (rc == 0) rc = WriteDriverRegFrames(all, 1, data, length);
+    return rc;
+  });
+}
+
+VANTOR_API int Vantor_ChangeRevDataPortOrder(CoreContext* ctx, StructDispParam* disp, int mode,
+                                             int /*selector*/, int /*displayIndex*/,
+                                             const int32_t* list, int listCount) {
+  return ContextExport(ctx, [&]() -> int {
+    if (!disp) return VANTOR_INVALID_PARAMETER;
+    const bool listed = mode != 0 && mode != 1;
+    if (listed && listCount > 0 && !list) return VANTOR_INVALID_PARAMETER;
+    ClampDispRecord(*disp);
+    if (ctx->detectWorkMode) ctx->DetectWorkMode();
+    const int twoBank = !SendingCards().empty() && Settings().workMode == 3 ? 1 : 0;
+    // Every display turned for the writes is turned back on the way out.
+    RotationGuard rotation(*ctx);
+    for (int i = 0; i < ctx->displays.EffectiveCount(); ++i) {
+      DisplayObject* d = ctx->displays.Effective(i);
+      if (!d) continue;
+      d->twoBankFlag = twoBank;
+      rotation.Remap(*d);
+      const int rc =
+          d->ChangeDataPortOrder(*disp, mode, list, listed ? listCount : 0, ctx->displays);
+      if (rc != 0) return rc;
+    }
+    ForEachSendingCard([&](int, CCardTransBase& card) { card.UpdatePortAreaFlag(twoBank); });
+    if (mode == 0) SetSendingCardsReset(1);
+    return ctx->WriteSendingCardParams(false, nullptr, nullptr);
+  });
+}

@@ -1,0 +1,344 @@
+// Operations on one whole display: each changes its records, then sends only
+// the block that depends on them, mostly once to every card of the display's
+// screen through a stand-in card that carries the display's index.
+#include "core/blocks/DisplayWideOps.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/base/LibrarySettings.h"
+#include "core/blocks/CardBlockCache.h"
+#include "core/blocks/ControlDataBlock.h"
+#include "core/blocks/DisplayWrite.h"
+#include "core/blocks/GammaTablesForCard.h"
+#include "core/blocks/LightOrderBlock.h"
+#include "core/blocks/ParamGroups.h"
+#include "core/blocks/RoadProgress.h"
+#include "core/cards/CardAddress.h"
+#include "core/cards/CardMemoryMap.h"
+#include "core/cards/SendingCardList.h"
+#include "core/model/DisplayObject.h"
+#include "core/protocol/ChunkedAccess.h"
+#include "core/protocol/FixedCommands.h"
+#include "vantor/Vantor.h"
+
+namespace {
+
+// Any kind other than the sector kind erases a 64 KiB block.
+constexpr int kEraseKindBlock = 'B';
+constexpr uint32_t kFlashBlockSize = 0x10000;
+// The channel-to-signal bytes of the control data, at the same offset in the
+// card's RAM.
+constexpr uint16_t kChannelSignalOffset = 0x30;
+constexpr int kChannelSignalBytes = 2;
+constexpr int kGammaColourBytes = kGammaBlockBytes / 3;
+constexpr uint32_t kGammaColourRam[3] = {CardRam::kGammaRed, CardRam::kGammaGreen,
+                                         CardRam::kGammaBlue};
+// Bytes a pixel of the correction image takes, by correction type.
+constexpr int kCorrectionBytesType1 = 3;
+constexpr int kCorrectionBytesType2 = 9;
+
+constexpr AddressMode kScreen = AddressMode::OneScreen;
+
+// Every card of the display's screen.
+FrameAddress ScreenAddress(const DisplayObject& display) {
+  return CardFrameAddress(DisplayDefaultCard(display), kScreen, false);
+}
+
+// Runs body with the cards' flash protection off. Once the switch-off went
+// through, protection goes back on also after a failure (with onAfterFailedOff
+// even when the switch-off failed); the first failure is the result.
+template <typename Body>
+int WithProtectionOff(const FrameAddress& address, bool onAfterFailedOff, Body&& body) {
+  int rc = FlashProtectOff(address);
+  if (rc == 0) {
+    rc = body();
+  } else if (!onAfterFailedOff) {
+    return rc;
+  }
+  const int on = FlashProtectOn(address);
+  return rc != 0 ? rc : on;
+}
+
+// The card-by-card mode of a display: all ports of the one sender port the
+// cards share, else each card alone.
+AddressMode PerCardMode(const DisplayObject& display) {
+  int port = 0;
+  return OnOnePort(display, port) ? AddressMode::SenderAllPorts : AddressMode::OneCard;
+}
+
+// The blocks that follow the port order, each only after the previous one
+// went through.
+int WritePortOrderBlocks(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                         RoadProgress& road) {
+  int rc = card.WriteBufWriteDataToRam(display, mode, nullptr, &road);
+  if (rc == 0) rc = card.WritePsramAddrDataToRam(display, mode, nullptr, &road);
+  if (rc == 0) rc = card.WriteCtrlDataToRam(display, mode, 0, nullptr, &road);
+  return rc;
+}
+
+// The card's port geometry from the record it uses, placed at its own origin.
+void RebuildFromRecord(CCardRecASIC& card, DisplayObject& display) {
+  StructDispParam& disp = display.DispParamOf(card);
+  card.BuildPortGeometry(disp.nCardWidth, disp.nCardHeight, display.BoardParamOf(card), disp, 1);
+  card.PrepareTiming(display);
+}
+
+// The key a data-port list entry names a card by.
+uint32_t PortOrderKey(const CCardRecASIC& card) {
+  return static_cast<uint32_t>(card.transCardID) << 24 | static_cast<uint32_t>(card.netPort) << 16 |
+         static_cast<uint32_t>(card.uScreenID) << 8 | card.ID;
+}
+
+// The display's width as the correction image in flash counts it: spans
+// raised to whole modules.
+int AlignedDisplayWidth(const DisplayObject& display) {
+  const CardRowList& list = display.CurrentContainer();
+  const int columns = list.columns();
+  int widest = 0;
+  for (const auto& row : list.rows) {
+    int sum = 0;
+    for (int c = 0; c < std::min(columns, row->count()); ++c) {
+      const CCardRecASIC& card = *row->cards[c];
+      if (card.state != kCardActive) continue;
+      const int span = display.SpanWidthOf(card, true);
+      if (display.type == kDisplayTypeGrid) {
+        sum += span;
+      } else {
+        widest = std::max(widest, card.left + span);
+      }
+    }
+    widest = std::max(widest, sum);
+  }
+  return widest;
+}
+
+int LargestCardArea(const DisplayObject& display) {
+  int largest = 0;
+  display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
+    largest = std::max(largest, display.SpanWidthOf(card) * card.GetSpanHeight());
+  });
+  return largest;
+}
+
+int CorrectionBytesPerPixel(int mode) {
+  switch (mode) {
+    case 1:
+      return kCorrectionBytesType1;
+    case 2:
+      return kCorrectionBytesType2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+DisplayDefaultCard::DisplayDefaultCard(const DisplayObject& display) { uScreenID = display.index; }
+
+void ApplyBrightness(DisplayObject& display, int brightness, int contrast, int colourTemperature) {
+  const auto bright = static_cast<uint8_t>(std::clamp(brightness, kMinBrightness, kMaxBrightness));
+  const auto contr = static_cast<uint8_t>(std::clamp(contrast, kMinBrightness, kMaxBrightness));
+  const auto kelvin = static_cast<uint16_t>(
+      std::clamp(colourTemperature, kMinColourTemperature, kMaxColourTemperature));
+  for (auto& disp : display.dispParams) {
+    disp->uBright = bright;
+    disp->uContrast = contr;
+    disp->uClrTemperature = kelvin;
+  }
+}
+
+int ClampGamma(int gamma) { return std::clamp(gamma, kMinGamma, kMaxGamma); }
+
+void ApplyCustomGamma(StructGammaInfo& info, const uint16_t* red, const uint16_t* green,
+                      const uint16_t* blue, int count) {
+  info.uGammaType = 1;
+  const int n = std::min<int>(static_cast<uint16_t>(count), kCustomGammaEntries);
+  if (red) std::copy(red, red + n, info.tbl_gammaR);
+  if (green) std::copy(green, green + n, info.tbl_gammaG);
+  if (blue) std::copy(blue, blue + n, info.tbl_gammaB);
+}
+
+int WriteDisplayGamma(DisplayObject& display) {
+  return DisplayDefaultCard(display).WriteGammaToRam(display, kScreen, nullptr, nullptr);
+}
+
+int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* green, uint16_t* blue) {
+  const StructGammaInfo& info = display.gammaInfo;
+  const int count =
+      info.uGammaType == 0 ? kReadGammaEntries : std::min<int>(info.uGammaCount, kReadGammaEntries);
+  // Copies: reading the gamma leaves the records as they are.
+  StructBoardParam board = *display.boardParams[0];
+  StructDispParam disp = *display.dispParams[0];
+  uint16_t levels[3 * kReadGammaEntries] = {};
+  BuildGammaTables(board, disp, info, levels);
+  uint16_t* out[3] = {red, green, blue};
+  for (int c = 0; c < 3; ++c) {
+    if (out[c]) std::copy_n(levels + c * kReadGammaEntries, count, out[c]);
+  }
+  return count;
+}
+
+int DisplayObject::SetBrightness(int brightness, int contrast, int colourTemperature) {
+  ApplyBrightness(*this, brightness, contrast, colourTemperature);
+  return WriteDisplayGamma(*this);
+}
+
+int DisplayObject::SaveBrightnessAndGamma() {
+  const FrameAddress screen = ScreenAddress(*this);
+  return WithProtectionOff(screen, false, [&] {
+    int rc = EraseFlash(screen, CardFlash::kGamma, kEraseKindSector, true);
+    if (rc == 0) {
+      rc = DisplayDefaultCard(*this).SaveGammaDataToFlash(*this, kScreen, nullptr, nullptr);
+    }
+    return rc;
+  });
+}
+
+int DisplayObject::SetChannelColor(int channel1, int channel2, int channel3,
+                                   const DisplayList& displays) {
+  for (auto& board : boardParams) {
+    board->ch1SigNo = static_cast<uint8_t>(channel1);
+    board->ch2SigNo = static_cast<uint8_t>(channel2);
+    board->ch3SigNo = static_cast<uint8_t>(channel3);
+  }
+  const CCardRecASIC* first = FirstActiveCard();
+  if (!first) return VANTOR_NO_RECEIVING_CARD;
+  if (ChannelsInLightOrder(boardParams[0]->icType)) {
+    return first->WriteLightOrderToRam(*this, kScreen, nullptr, nullptr);
+  }
+  first->PrepareTiming(*this);
+  uint8_t block[CardFlash::kCtrlDataSize] = {};
+  BuildControlData(*first, block, *this, displays);
+  return WriteRam(CardFrameAddress(*first, kScreen, false), kChannelSignalOffset,
+                  block + kChannelSignalOffset, kChannelSignalBytes);
+}
+
+int DisplayObject::WriteChannelDriverRegs() {
+  const CCardRecASIC* first = FirstActiveCard();
+  if (!first) return VANTOR_NO_RECEIVING_CARD;
+  CardBlockCache cache;
+  RoadProgress road;
+  road.blockCache = &cache;
+  const GroupSpec& spec = *std::find_if(kParamGroups.begin(), kParamGroups.end(),
+                                        [](auto& s) { return s.group == ParamGroup::DriverReg; });
+  const auto mode = static_cast<AddressMode>(DecideGroup(*this, spec, cache));
+  if (mode == kScreen) {
+    first->PrepareTiming(*this);
+    return first->WriteDriverRegToPsram(*this, mode, nullptr, &road);
+  }
+  int rc = 0;
+  ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
+    if (rc != 0) return;
+    card.PrepareTiming(*this);
+    rc = card.WriteDriverRegToPsram(*this, mode, nullptr, &road);
+  });
+  return rc;
+}
+
+int DisplayObject::SetOff(int off, int byGamma) {
+  const DisplayDefaultCard card(*this);
+  if (byGamma == 0) return card.WriteRamWord(*this, off, kScreen);
+  if (off == 0) return card.WriteGammaToRam(*this, kScreen, nullptr, nullptr);
+  if (!Settings().writeGamma) return 0;
+  // Zero levels in every colour: the picture goes dark while the rest of
+  // the cards' data stays as it is.
+  const FrameAddress screen = CardFrameAddress(card, kScreen, false);
+  for (uint32_t ram : kGammaColourRam) {
+    if (const int rc = WriteRam(screen, ram, nullptr, kGammaColourBytes); rc != 0) return rc;
+  }
+  return 0;
+}
+
+int DisplayObject::ChangeDataPortOrder(const StructDispParam& disp, int mode, const int32_t* list,
+                                       int length, const DisplayList& displays) {
+  if (Settings().autoDecide) DetectPortCount(*this);
+  // No listener and no memo: each card's geometry changes between its
+  // writes, so every block is built from the card as it is then.
+  RoadProgress road;
+  road.roadDisplays = &displays;
+  int rc = 0;
+  if (mode == 0) {
+    resetCoordinates = 1;
+    for (auto& record : dispParams) {
+      record->portBreakNum = disp.portBreakNum;
+      std::memcpy(record->tbl_portNO, disp.tbl_portNO, sizeof record->tbl_portNO);
+    }
+    if (CCardRecASIC* first = FirstActiveCard()) {
+      RebuildFromRecord(*first, *this);
+      rc = WritePortOrderBlocks(*first, *this, kScreen, road);
+    }
+  } else if (mode != 1) {
+    const AddressMode perCard = PerCardMode(*this);
+    const int r = AddDispParam(disp, false);
+    if (r < 0) return VANTOR_INVALID_PARAMETER;
+    for (int e = 0; e < length && rc == 0; ++e) {
+      CCardRecASIC* found = nullptr;
+      ForEachCard(CardFilter::Active, [&](CCardRecASIC& card) {
+        if (!found && PortOrderKey(card) == static_cast<uint32_t>(list[e])) found = &card;
+      });
+      if (!found) continue;
+      resetCoordinates = 1;
+      if (CCardTransBase* sender = FindSendingCard(found->transCardID)) {
+        sender->resetCoordinatesPort = found->netPort;
+        sender->resetCoordinates = 1;
+      }
+      found->uDispParamIndex = static_cast<uint8_t>(r);
+      RebuildFromRecord(*found, *this);
+      rc = WritePortOrderBlocks(*found, *this, perCard, road);
+    }
+  }
+  CompactParamRecords();
+  return rc;
+}
+
+int DisplayObject::WriteDemura(int mode, const uint8_t* data) {
+  dispParams[0]->uCalType = static_cast<uint8_t>(mode);
+  const int width = GetDisplayWidth();
+  const AddressMode perCard = PerCardMode(*this);
+  int rc = 0;
+  ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
+    if (rc != 0) return;
+    card.PrepareTiming(*this);
+    if (data) rc = card.WriteDemuraData(*this, width, data, perCard, nullptr);
+  });
+  return rc;
+}
+
+int DisplayObject::SaveDemura(int mode, const uint8_t* data, ProgressCallback progress, void* user,
+                              const DisplayList& displays) {
+  if (!FirstActiveCard()) return VANTOR_NO_RECEIVING_CARD;
+  const int width = AlignedDisplayWidth(*this);
+  const int64_t size = int64_t{CorrectionBytesPerPixel(mode)} * LargestCardArea(*this);
+  const AddressMode perCard = PerCardMode(*this);
+  dispParams[0]->uCalType = static_cast<uint8_t>(mode);
+  const bool withImage = data && size > 0;
+  RoadProgress road;
+  road.roadDisplays = &displays;
+  const FrameAddress screen = ScreenAddress(*this);
+  return WithProtectionOff(screen, true, [&] {
+    int rc = EraseFlash(screen, CardFlash::kCtrlData, kEraseKindSector, true);
+    for (int64_t at = 0; withImage && rc == 0 && at < size; at += kFlashBlockSize) {
+      rc = EraseFlash(screen, CardFlash::kCorrectionData + static_cast<uint32_t>(at),
+                      kEraseKindBlock, true);
+    }
+    if (rc != 0) return rc;
+    const CardRowList& cards = CurrentContainer();
+    const int rows = cards.count();
+    const int columns = cards.columns();
+    int first = 0;
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < std::min(columns, cards.rows[r]->count()); ++c) {
+        const CCardRecASIC& card = *cards.rows[r]->cards[c];
+        if (card.state != kCardActive) continue;
+        card.PrepareTiming(*this);
+        int result = card.SaveCtrlDataToFlash(*this, perCard, nullptr, &road);
+        if (result != 0) return first != 0 ? first : result;
+        if (withImage) result = card.SaveDemuraData(*this, width, data, perCard);
+        if (first == 0) first = result;
+        if (progress) progress(result, (r * columns + c) * 100 / (rows * columns), user);
+      }
+    }
+    return first;
+  });
+}
