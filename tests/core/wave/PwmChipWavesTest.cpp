@@ -70,20 +70,6 @@ int64_t SegmentTicks(const DecodedChannel& ch, size_t index) {
   return RunsLength(Play(one).loop);
 }
 
-// Ticks of segments [first, end) with repeats, a fine step counting its
-// units rounded up to whole ticks of c.
-int64_t Ticks(const DecodedChannel& ch, size_t first, size_t end, int32_t c = 1) {
-  int64_t total = 0;
-  for (size_t i = first; i < end && i < ch.segments.size(); ++i) {
-    int64_t segment = 0;
-    for (const WaveStep& step : ch.segments[i].steps) {
-      segment += step.fineTime ? (step.Units() + c - 1) / c : step.Units();
-    }
-    total += segment * ch.segments[i].repeatCount;
-  }
-  return total;
-}
-
 std::vector<int32_t> Repeats(const DecodedChannel& ch) {
   std::vector<int32_t> r;
   for (const DecodedSegment& s : ch.segments) r.push_back(s.repeatCount);

@@ -67,20 +67,6 @@ std::string SegmentText(const DecodedChannel& ch, size_t index, int32_t fineCloc
   return RunsText(Play(one, fineClock).loop);
 }
 
-// Ticks of segments [first, end) with repeats, a fine step counting its units
-// rounded up to whole ticks of c.
-int64_t Ticks(const DecodedChannel& ch, size_t first, size_t end, int32_t c) {
-  int64_t total = 0;
-  for (size_t i = first; i < end; ++i) {
-    int64_t segment = 0;
-    for (const WaveStep& step : ch.segments[i].steps) {
-      segment += step.fineTime ? (step.Units() + c - 1) / c : step.Units();
-    }
-    total += segment * ch.segments[i].repeatCount;
-  }
-  return total;
-}
-
 class RegisterShiftTest : public TimingRecordsTest {
  protected:
   // The chip's clock record, then the hand-made timing above.
