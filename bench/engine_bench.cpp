@@ -1,8 +1,10 @@
 // Cost of preparing one card's timing: the clock record, the bit timing and
 // the register decoders, for every chip code the engine names; and of one
-// card's wave data for each of those chips.
+// card's wave data, over all those chips and for each wave family apart.
 #include <benchmark/benchmark.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/blocks/CardWaveData.h"
@@ -51,18 +53,17 @@ void BM_TimingOfEveryChip(benchmark::State& state) {
 }
 BENCHMARK(BM_TimingOfEveryChip);
 
-// The wave data of one card (a 128 x 32 port of its chip's default records,
-// timing prepared) serialised into the card's full wave-data room; one item
-// is one card.
-void BM_WaveDataOfEveryChip(benchmark::State& state) {
+// The inputs of one card per chip code: a 128 x 32 port of the chip's
+// default records, timing prepared.
+std::vector<WaveGenInput> CardInputs(const std::vector<int>& codes) {
   auto display = MakeDisplay(0);
   CCardRecASIC& card = *display->Card(0, 0);
   card.ResizePortTable(1);
   card.tbl_port[0].width = 128;
+  StructBoardParam& board = *display->boardParams[0];
+  StructDispParam& disp = *display->dispParams[0];
   std::vector<WaveGenInput> inputs;
-  for (int code : NamedChipCodes()) {
-    StructBoardParam& board = *display->boardParams[0];
-    StructDispParam& disp = *display->dispParams[0];
+  for (int code : codes) {
     board.SetDefaults();
     disp.SetDefaults();
     board.icType = static_cast<uint16_t>(code);
@@ -72,23 +73,104 @@ void BM_WaveDataOfEveryChip(benchmark::State& state) {
     FillWaveGenInput(card, *display, in);
     inputs.push_back(in);
   }
+  return inputs;
+}
+
+// One card's wave data per item, serialised into the card's full wave-data
+// room: `perIteration` cards an iteration, the inputs taken in turn.
+void RunWaveData(benchmark::State& state, const std::vector<WaveGenInput>& inputs,
+                 size_t perIteration) {
   std::vector<uint8_t> buffer(CardFlash::kWaveDataMaxSize);
   uint16_t offsets[kWaveChannelCount];
   int32_t sizes[kWaveChannelCount];
   uint8_t loops[kWaveChannelCount];
   CWaveformGenerator generator;
   int64_t bytes = 0;
+  size_t next = 0;
   for (auto _ : state) {
-    for (const WaveGenInput& in : inputs) {
-      bytes += generator.Generate(in, buffer.data(), static_cast<int32_t>(buffer.size()), offsets,
-                                  sizes, loops);
+    for (size_t i = 0; i < perIteration; ++i) {
+      bytes += generator.Generate(inputs[next], buffer.data(), static_cast<int32_t>(buffer.size()),
+                                  offsets, sizes, loops);
       benchmark::DoNotOptimize(buffer.data());
+      next = next + 1 == inputs.size() ? 0 : next + 1;
     }
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(inputs.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(perIteration));
   state.SetBytesProcessed(bytes);
 }
+
+// The whole catalogue an iteration.
+void BM_WaveDataOfEveryChip(benchmark::State& state) {
+  const std::vector<WaveGenInput> inputs = CardInputs(NamedChipCodes());
+  RunWaveData(state, inputs, inputs.size());
+}
 BENCHMARK(BM_WaveDataOfEveryChip);
+
+// The chip codes of each wave family, named by its generator; one card an
+// iteration, the family's codes in turn. The plain shift family takes every
+// named code the others leave.
+struct WaveFamily {
+  const char* name;
+  std::vector<int> codes;
+};
+
+std::vector<WaveFamily> WaveFamilies() {
+  std::vector<WaveFamily> families = {
+      {"RegisterShift", {256, 257, 259, 770, 778, 779, 1025, 1026, 1027, 1208, 1209}},
+      {"ICN2046", {258}},
+      {"ICN2047", {260}},
+      {"DP3246", {1210}},
+      {"SingleWireWindow", {1794, 1796, 1798}},
+      {"MBI5268", {534}},
+      {"DP3153", {1220}},
+      {"ICN2053", {271, 272, 783}},
+      {"ICN2163", {273, 782}},
+      {"ICN1063_ICN1065", {280, 281}},
+      {"MBI5030", {525}},
+      {"MBI5153", {526, 530, 533}},
+      {"MBI5253", {531}},
+      {"SM16259", {1048, 1049}},
+      {"SM16169", {1050}},
+      {"Chip1", {1}},
+      {"ICN2076", {261}},
+      {"PwmCommon",
+       {274, 275, 276, 277, 282, 283, 781, 1053, 1054, 1055, 1056, 1230, 1231, 1232, 1233, 1300,
+        1301}},
+      {"SM16369", {1051, 1052}},
+      {"RT5967", {1150}},
+      {"RT5965", {1151}},
+      {"SUM2030", {1680}},
+      {"Chip1700", {1700}},
+      {"CFD455C", {1701}},
+      {"C8365", {1702}},
+      {"DB8023", {1280}},
+      {"ICN2110", {310}},
+      {"SingleWireA", {1792, 1793}},
+      {"GW6606", {1795}},
+      {"SK9818", {1797}},
+      {"Chip1850", {1850}},
+      {"Channel18", {780, 1032, 1537}},
+  };
+  std::set<int> taken;
+  for (const WaveFamily& f : families) taken.insert(f.codes.begin(), f.codes.end());
+  WaveFamily plain{"PlainShift", {}};
+  for (int code : NamedChipCodes()) {
+    // 0 is the chip without a waveform.
+    if (code != 0 && !taken.count(code)) plain.codes.push_back(code);
+  }
+  families.push_back(plain);
+  return families;
+}
+
+const bool kFamiliesRegistered = [] {
+  for (const WaveFamily& family : WaveFamilies()) {
+    benchmark::RegisterBenchmark((std::string("BM_WaveDataOfFamily/") + family.name).c_str(),
+                                 [codes = family.codes](benchmark::State& state) {
+                                   RunWaveData(state, CardInputs(codes), 1);
+                                 });
+  }
+  return true;
+}();
 
 }  // namespace
 

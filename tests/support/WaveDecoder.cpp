@@ -145,6 +145,19 @@ int64_t RunsLength(const std::vector<PlayedRun>& runs) {
   return total;
 }
 
+int64_t Ticks(const DecodedChannel& channel, size_t first, size_t end, int32_t fineDivisor) {
+  const int64_t divisor = fineDivisor < 1 ? 1 : fineDivisor;
+  int64_t total = 0;
+  for (size_t i = first; i < end && i < channel.segments.size(); ++i) {
+    const DecodedSegment& segment = channel.segments[i];
+    int64_t ticks = 0;
+    for (const WaveStep& step : segment.steps)
+      ticks += step.fineTime ? (step.Units() + divisor - 1) / divisor : step.Units();
+    total += ticks * segment.repeatCount;
+  }
+  return total;
+}
+
 std::string RunsText(const std::vector<PlayedRun>& runs) {
   std::ostringstream text;
   for (size_t i = 0; i < runs.size(); ++i)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,6 +76,10 @@ struct PlayedWave {
 PlayedWave Play(const DecodedChannel& channel, int32_t fineClock = 1);
 
 int64_t RunsLength(const std::vector<PlayedRun>& runs);
+// Ticks of the segments [first, end) of a channel (end held to its size),
+// repeats counted; a fine step takes the whole ticks of fineDivisor units it
+// reaches into, rounded up, which is how the generator measures its channels.
+int64_t Ticks(const DecodedChannel& channel, size_t first, size_t end, int32_t fineDivisor = 1);
 // "L768 H100 L5": level and length of each run.
 std::string RunsText(const std::vector<PlayedRun>& runs);
 // Start times of the runs at `level`.

@@ -20,42 +20,10 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/wave/WaveformGenerator.h"
-#include "tests/support/TimingRecordsTest.h"
 #include "tests/support/WaveDecoder.h"
+#include "tests/support/WaveFamilyTest.h"
 
 namespace {
-
-constexpr int kOE = WaveChannel::kOutputEnable;
-constexpr int kLatch = WaveChannel::kLatch;
-constexpr int kData = WaveChannel::kDataWindow;
-constexpr int kClock = WaveChannel::kClockWindow;
-constexpr int kReg = WaveChannel::kRegisterWindow;
-
-// Expected played runs, written the way the hand derivation reads;
-// neighbouring runs of one level merge as they do when played.
-class Runs {
- public:
-  Runs& L(int64_t n) { return at(0, n); }
-  Runs& H(int64_t n) { return at(1, n); }
-  Runs& at(int level, int64_t n) {
-    if (n <= 0) return *this;
-    if (!runs_.empty() && runs_.back().level == level) {
-      runs_.back().length += n;
-    } else {
-      runs_.push_back({level, n});
-    }
-    return *this;
-  }
-  template <class F>
-  Runs& times(int n, F&& f) {
-    for (int i = 0; i < n; ++i) f(*this);
-    return *this;
-  }
-  std::string text() const { return RunsText(runs_); }
-
- private:
-  std::vector<PlayedRun> runs_;
-};
 
 // (units, bit) of each slice, per sub-frame.
 using Subframes = std::vector<std::vector<std::pair<int16_t, uint8_t>>>;
@@ -73,13 +41,14 @@ void SetSubframes(WaveGenInput& in, const Subframes& subframes) {
   }
 }
 
-class PlainShift : public ::testing::Test {
+class PlainShift : public WaveFamilyTest {
  protected:
   // The small record: R = 4 rows, U = 500, B = 128, A = 100, line blank 20;
   // sub-frame 0 holds one slice of 2 units showing bit 0 (weight 101),
   // sub-frame 1 two slices of one unit showing bits 1 (50) and 2 (300).
   // uOptC 0: the output enable idles high and lights low. DCLK 6 + 6.
   void SetUp() override {
+    WaveFamilyTest::SetUp();
     in.board.scanNum = 4;
     in.disp.ufresh_num = 1;
     in.clock.uDclkLow = 6;
@@ -99,11 +68,7 @@ class PlainShift : public ::testing::Test {
   void Run(int icType, int latchMode) {
     in.board.icType = static_cast<uint16_t>(icType);
     in.clock.uLatchMode = static_cast<uint8_t>(latchMode);
-    buffer.assign(16 * 256 * 128, 0);
-    const int32_t length =
-        gen.Generate(in, buffer.data(), static_cast<int32_t>(buffer.size()), offsets, sizes, loops);
-    wave = DecodeWaveData(buffer.data(), length, offsets, sizes, loops);
-    ASSERT_TRUE(wave.ok()) << wave.Problems();
+    wave = Wave(in);
   }
   PlayedWave Played(int ch, int32_t fineClock = 1) const {
     return Play(wave.channels[ch], fineClock);
@@ -115,11 +80,6 @@ class PlainShift : public ::testing::Test {
   const std::vector<DecodedSegment>& Segments(int ch) const { return wave.channels[ch].segments; }
 
   WaveGenInput in;
-  CWaveformGenerator gen;
-  std::vector<uint8_t> buffer;
-  uint16_t offsets[16];
-  int32_t sizes[16];
-  uint8_t loops[16];
   DecodedWave wave;
 };
 
@@ -151,7 +111,7 @@ TEST_P(PlainShiftLeadIn, LeadsTheLinesUpToTheLoopSegment) {
   for (const int ch : {kOE, kLatch, kData, kClock}) EXPECT_EQ(wave.channels[ch].loopStart, 1) << ch;
   if (*c.reg == '\0') {
     EXPECT_TRUE(wave.channels[kReg].empty());
-    EXPECT_EQ(sizes[kReg], 0);
+    EXPECT_EQ(data.sizes[kReg], 0);
   } else {
     EXPECT_EQ(Lead(kReg), c.reg);
     EXPECT_EQ(Loop(kReg), "L256");
@@ -188,39 +148,39 @@ INSTANTIATE_TEST_SUITE_P(
 // The latch loop of the small record: each slice of n units is low for
 // `before` ticks, high 1, then low for the rest of its n x 500.
 std::string SmallLatchLoop(int32_t before) {
-  const auto slice = [before](Runs& r, int32_t units) {
+  const auto slice = [before](Seq& r, int32_t units) {
     r.L(before).H(1).L(units * 500 - before - 1);
   };
-  return Runs()
+  return Seq()
       .L(256)
-      .times(4,
-             [&](Runs& row) {
+      .Times(4,
+             [&](Seq& row) {
                slice(row, 2);
                row.L(20);
              })
-      .times(4,
-             [&](Runs& row) {
+      .Times(4,
+             [&](Seq& row) {
                slice(row, 1);
                slice(row, 1);
                row.L(20);
              })
-      .text();
+      .Text();
 }
 
 TEST_F(PlainShift, EachSliceShiftsForBAndLatchesAtItsLastShiftTick) {
   Run(128, 0);
   // Sub-frame 0: one slice of 2 units, m = 1000 - 128; sub-frame 1: two of
   // one unit, m = 372; the line blank of 20 closes each row.
-  const auto window = [](Runs& r, int first) {
-    r.L(first).times(4, [](Runs& row) { row.H(128).L(872).L(20); }).times(4, [](Runs& row) {
+  const auto window = [](Seq& r, int first) {
+    r.L(first).Times(4, [](Seq& row) { row.H(128).L(872).L(20); }).Times(4, [](Seq& row) {
       row.H(128).L(372).H(128).L(372).L(20);
     });
   };
-  Runs clock, data;
+  Seq clock, data;
   window(clock, 256);
   window(data, 254);
-  EXPECT_EQ(Loop(kClock), clock.text());
-  EXPECT_EQ(Loop(kData), data.text());
+  EXPECT_EQ(Loop(kClock), clock.Text());
+  EXPECT_EQ(Loop(kData), data.Text());
   EXPECT_EQ(Loop(kLatch), SmallLatchLoop(127));
   // Each sub-frame's row fits: one segment repeated over the 4 rows.
   for (const int ch : {kLatch, kClock, kData}) {
@@ -250,20 +210,20 @@ TEST_F(PlainShift, TheLitTimeIsCentredInEachUnit) {
     const int idle = optC ? 0 : 1;
     const int lit = 1 - idle;
     const std::string oe =
-        Runs()
-            .at(idle, 384)
-            .times(4,
-                   [&](Runs& row) {
-                     row.times(2, [&](Runs& u) { u.at(idle, 200).at(lit, 101).at(idle, 199); });
-                     row.at(idle, 20);
+        Seq()
+            .At(idle, 384)
+            .Times(4,
+                   [&](Seq& row) {
+                     row.Times(2, [&](Seq& u) { u.At(idle, 200).At(lit, 101).At(idle, 199); });
+                     row.At(idle, 20);
                    })
-            .times(4,
-                   [&](Runs& row) {
-                     row.at(idle, 225).at(lit, 50).at(idle, 225);
-                     row.at(idle, 100).at(lit, 300).at(idle, 100);
-                     row.at(idle, 20);
+            .Times(4,
+                   [&](Seq& row) {
+                     row.At(idle, 225).At(lit, 50).At(idle, 225);
+                     row.At(idle, 100).At(lit, 300).At(idle, 100);
+                     row.At(idle, 20);
                    })
-            .text();
+            .Text();
     EXPECT_EQ(Loop(kOE), oe);
   }
 }
@@ -275,20 +235,20 @@ TEST_F(PlainShift, FineOnTimesAreCentredByTheirWholeTicks) {
   in.sysPwmWeightOption = 1;
   Run(128, 0);
   const std::string oe =
-      Runs()
+      Seq()
           .H(384 * 12)
-          .times(4,
-                 [](Runs& row) {
-                   row.times(2, [](Runs& u) { u.H(246 * 12).L(101).H(245 * 12); });
+          .Times(4,
+                 [](Seq& row) {
+                   row.Times(2, [](Seq& u) { u.H(246 * 12).L(101).H(245 * 12); });
                    row.H(20 * 12);
                  })
-          .times(4,
-                 [](Runs& row) {
+          .Times(4,
+                 [](Seq& row) {
                    row.H(248 * 12).L(50).H(247 * 12);
                    row.H(238 * 12).L(300).H(237 * 12);
                    row.H(20 * 12);
                  })
-          .text();
+          .Text();
   EXPECT_EQ(Loop(kOE, 12), oe);
 }
 
@@ -306,19 +266,19 @@ TEST_F(PlainShift, FittingAndUnrolledRowsPlayTheSame) {
     in.timing.tbl_bitWeight[0] = 50;
     SetSubframes(in, {std::vector<std::pair<int16_t, uint8_t>>(size_t(k), {1, 0})});
     Run(128, 0);
-    const auto rows = [k](Runs& r, auto slice, int blankLevel) {
-      r.times(4, [&](Runs& row) { row.times(k, slice).at(blankLevel, 20); });
+    const auto rows = [k](Seq& r, auto slice, int blankLevel) {
+      r.Times(4, [&](Seq& row) { row.Times(k, slice).At(blankLevel, 20); });
     };
-    Runs clock, latch, oe;
+    Seq clock, latch, oe;
     rows(
-        clock.L(256), [](Runs& s) { s.H(100).L(200); }, 0);
+        clock.L(256), [](Seq& s) { s.H(100).L(200); }, 0);
     rows(
-        latch.L(256), [](Runs& s) { s.L(99).H(1).L(200); }, 0);
+        latch.L(256), [](Seq& s) { s.L(99).H(1).L(200); }, 0);
     rows(
-        oe.H(356), [](Runs& s) { s.H(125).L(50).H(125); }, 1);
-    EXPECT_EQ(Loop(kClock), clock.text());
-    EXPECT_EQ(Loop(kLatch), latch.text());
-    EXPECT_EQ(Loop(kOE), oe.text());
+        oe.H(356), [](Seq& s) { s.H(125).L(50).H(125); }, 1);
+    EXPECT_EQ(Loop(kClock), clock.Text());
+    EXPECT_EQ(Loop(kLatch), latch.Text());
+    EXPECT_EQ(Loop(kOE), oe.Text());
     for (const int ch : {kOE, kLatch, kClock, kData}) {
       const auto& segments = Segments(ch);
       if (k == 20) {
@@ -339,19 +299,19 @@ TEST_F(PlainShift, ALongerLaterSubframeUnrollsTheShiftRows) {
   in.dataChainTicks = 100;
   SetSubframes(in, {{{1, 0}, {1, 0}}, std::vector<std::pair<int16_t, uint8_t>>(21, {1, 0})});
   Run(128, 0);
-  const auto slice = [](Runs& s) { s.L(99).H(1).L(200); };
-  const std::string latch = Runs()
+  const auto slice = [](Seq& s) { s.L(99).H(1).L(200); };
+  const std::string latch = Seq()
                                 .L(256)
-                                .times(4, [&](Runs& row) { row.times(2, slice).L(20); })
-                                .times(4, [&](Runs& row) { row.times(21, slice).L(20); })
-                                .text();
+                                .Times(4, [&](Seq& row) { row.Times(2, slice).L(20); })
+                                .Times(4, [&](Seq& row) { row.Times(21, slice).L(20); })
+                                .Text();
   EXPECT_EQ(Loop(kLatch), latch);
   const std::string clock =
-      Runs()
+      Seq()
           .L(256)
-          .times(4, [](Runs& row) { row.H(100).L(200).H(100).L(220); })
-          .times(4, [](Runs& row) { row.times(21, [](Runs& s) { s.H(100).L(200); }).L(20); })
-          .text();
+          .Times(4, [](Seq& row) { row.H(100).L(200).H(100).L(220); })
+          .Times(4, [](Seq& row) { row.Times(21, [](Seq& s) { s.H(100).L(200); }).L(20); })
+          .Text();
   EXPECT_EQ(Loop(kClock), clock);
   for (size_t i = 2; i < Segments(kLatch).size(); ++i)
     EXPECT_EQ(Segments(kLatch)[i].repeatCount, 1);
@@ -361,9 +321,9 @@ TEST_F(PlainShift, ALongerLaterSubframeUnrollsTheShiftRows) {
 
 TEST_F(PlainShift, WithoutTheClockOptionEveryRefreshIsWrittenAndNoLoopStartSet) {
   in.disp.ufresh_num = 2;
-  const auto window = [](Runs& r, int repetitions) {
-    r.L(256).times(repetitions, [](Runs& p) {
-      p.times(4, [](Runs& row) { row.H(128).L(892); }).times(4, [](Runs& row) {
+  const auto window = [](Seq& r, int repetitions) {
+    r.L(256).Times(repetitions, [](Seq& p) {
+      p.Times(4, [](Seq& row) { row.H(128).L(892); }).Times(4, [](Seq& row) {
         row.H(128).L(372).H(128).L(392);
       });
     });
@@ -371,9 +331,9 @@ TEST_F(PlainShift, WithoutTheClockOptionEveryRefreshIsWrittenAndNoLoopStartSet) 
   {
     SCOPED_TRACE("one repetition with the clock option");
     Run(513, 1);
-    Runs clock;
+    Seq clock;
     window(clock, 1);
-    EXPECT_EQ(Loop(kClock), clock.text());
+    EXPECT_EQ(Loop(kClock), clock.Text());
     EXPECT_EQ(Segments(kClock).size(), 4u);
   }
   in.sysClockOption = 0;
@@ -381,25 +341,25 @@ TEST_F(PlainShift, WithoutTheClockOptionEveryRefreshIsWrittenAndNoLoopStartSet) 
   for (const int ch : {kOE, kLatch, kData, kClock, kReg}) {
     SCOPED_TRACE(ch);
     EXPECT_EQ(wave.channels[ch].loopStart, 0);
-    EXPECT_EQ(size_t{loops[ch]}, wave.channels[ch].segments.size());
+    EXPECT_EQ(size_t{data.loops[ch]}, wave.channels[ch].segments.size());
     EXPECT_TRUE(Played(ch).lead.empty());
   }
   // The whole channel loops: the lead-in, the loop lead, then both refresh
   // repetitions.
-  Runs clock;
+  Seq clock;
   clock.L(832).H(100);
   window(clock, 2);
-  EXPECT_EQ(Loop(kClock), clock.text());
+  EXPECT_EQ(Loop(kClock), clock.Text());
   EXPECT_EQ(Segments(kClock).size(), 6u);
   const std::string oe =
-      Runs()
+      Seq()
           .H(932 + 384)
-          .times(2,
-                 [](Runs& p) {
-                   p.times(4, [](Runs& row) { row.H(200).L(101).H(399).L(101).H(219); });
-                   p.times(4, [](Runs& row) { row.H(225).L(50).H(325).L(300).H(120); });
+          .Times(2,
+                 [](Seq& p) {
+                   p.Times(4, [](Seq& row) { row.H(200).L(101).H(399).L(101).H(219); });
+                   p.Times(4, [](Seq& row) { row.H(225).L(50).H(325).L(300).H(120); });
                  })
-          .text();
+          .Text();
   EXPECT_EQ(Loop(kOE), oe);
 }
 
@@ -421,22 +381,22 @@ TEST_F(PlainShift, SubframesSlicesAndBitsAreHeldToTheTables) {
     in.timing.tbl_sliceBit[k] = 200;
   }
   Run(128, 0);
-  const auto slice = [](Runs& s) { s.H(5).L(15); };
-  const std::string clock = Runs()
+  const auto slice = [](Seq& s) { s.H(5).L(15); };
+  const std::string clock = Seq()
                                 .L(256)
-                                .times(85, [&](Runs& row) { row.times(3, slice).L(2); })
-                                .times(1, [&](Runs& row) { row.times(1, slice).L(2); })
-                                .times(42, [](Runs& row) { row.L(2); })
-                                .text();
+                                .Times(85, [&](Seq& row) { row.Times(3, slice).L(2); })
+                                .Times(1, [&](Seq& row) { row.Times(1, slice).L(2); })
+                                .Times(42, [](Seq& row) { row.L(2); })
+                                .Text();
   EXPECT_EQ(Loop(kClock), clock);
   // Units of 20 around a lit 7: idle 7 before, 6 after.
   const std::string oe =
-      Runs()
+      Seq()
           .H(261)
-          .times(85, [](Runs& row) { row.times(3, [](Runs& u) { u.H(7).L(7).H(6); }).H(2); })
-          .times(1, [](Runs& row) { row.H(7).L(7).H(6).H(2); })
-          .times(42, [](Runs& row) { row.H(2); })
-          .text();
+          .Times(85, [](Seq& row) { row.Times(3, [](Seq& u) { u.H(7).L(7).H(6); }).H(2); })
+          .Times(1, [](Seq& row) { row.H(7).L(7).H(6).H(2); })
+          .Times(42, [](Seq& row) { row.H(2); })
+          .Text();
   EXPECT_EQ(Loop(kOE), oe);
 }
 
@@ -446,17 +406,12 @@ TEST_F(PlainShift, SubframesSlicesAndBitsAreHeldToTheTables) {
 // every line plays the same rows, so the loops differ only by their loop
 // leads, and every latch pulse sits B - 1 (late latch: B) ticks after its
 // shift begins.
-class PlainShiftRecords : public TimingRecordsTest {
+class PlainShiftRecords : public WaveFamilyTest {
  protected:
   void Generate(int icType) {
     Settings().sysPwmWeightOption = 0;
     Run(icType, false);
-    in.board = board;
-    in.disp = disp;
-    in.clock = clk;
-    in.timing = timing;
-    in.regChainTicks = 272;
-    in.dataChainTicks = 128;
+    in = InputWith(timing, 272, 128);
     in.sysClockOption = 1;
     in.sysPwmWeightOption = 0;
     gen.Generate(in, nullptr, 0, nullptr, nullptr, nullptr);
@@ -464,7 +419,6 @@ class PlainShiftRecords : public TimingRecordsTest {
   PlayedWave Played(int ch) const { return Play(DecodeChannel(gen.Channel(ch))); }
 
   WaveGenInput in;
-  CWaveformGenerator gen;
 };
 
 TEST_F(PlainShiftRecords, EveryLinePlaysTheSameRows) {

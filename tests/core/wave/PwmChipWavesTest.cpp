@@ -11,86 +11,24 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
-#include "core/cards/CardMemoryMap.h"
 #include "core/engine/CardFrameRate.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/wave/WaveformGenerator.h"
-#include "tests/support/TimingRecordsTest.h"
 #include "tests/support/WaveDecoder.h"
+#include "tests/support/WaveFamilyTest.h"
 
 namespace {
 
-constexpr int kCh0 = WaveChannel::kOutputEnable;
-constexpr int kLatch = WaveChannel::kLatch;
-constexpr int kData = WaveChannel::kDataWindow;
-constexpr int kClock = WaveChannel::kClockWindow;
-constexpr int kReg = WaveChannel::kRegisterWindow;
+constexpr int kCh0 = WaveChannel::kOutputEnable;  // the row pulse of these chips
 constexpr int kCh8 = 8;
 
-// An expected played sequence, merged like the decoder's.
-struct Seq {
-  std::vector<PlayedRun> runs;
-  Seq& At(int32_t level, int64_t n) {
-    if (n <= 0) return *this;
-    if (!runs.empty() && runs.back().level == level) {
-      runs.back().length += n;
-    } else {
-      runs.push_back({level, n});
-    }
-    return *this;
-  }
-  Seq& L(int64_t n) { return At(0, n); }
-  Seq& H(int64_t n) { return At(1, n); }
-  Seq& Times(int n, const std::function<void(Seq&)>& part) {
-    for (int i = 0; i < n; ++i) part(*this);
-    return *this;
-  }
-  std::string Text() const { return RunsText(runs); }
-};
-
-// What one segment plays once (fine steps counted in fine units).
-std::string SegmentText(const DecodedChannel& ch, size_t index) {
-  DecodedChannel one;
-  one.segments.push_back(ch.segments.at(index));
-  one.segments[0].repeatCount = 1;
-  return RunsText(Play(one).loop);
-}
-
-int64_t SegmentTicks(const DecodedChannel& ch, size_t index) {
-  DecodedChannel one;
-  one.segments.push_back(ch.segments.at(index));
-  one.segments[0].repeatCount = 1;
-  return RunsLength(Play(one).loop);
-}
-
-// Ticks of segments [first, end) with repeats, a fine step counting its
-// units rounded up to whole ticks of c.
-int64_t Ticks(const DecodedChannel& ch, size_t first, size_t end, int32_t c = 1) {
-  int64_t total = 0;
-  for (size_t i = first; i < end && i < ch.segments.size(); ++i) {
-    int64_t segment = 0;
-    for (const WaveStep& step : ch.segments[i].steps) {
-      segment += step.fineTime ? (step.Units() + c - 1) / c : step.Units();
-    }
-    total += segment * ch.segments[i].repeatCount;
-  }
-  return total;
-}
-
-std::vector<int32_t> Repeats(const DecodedChannel& ch) {
-  std::vector<int32_t> r;
-  for (const DecodedSegment& s : ch.segments) r.push_back(s.repeatCount);
-  return r;
-}
-
-class PwmChipWavesTest : public TimingRecordsTest {
+class PwmChipWavesTest : public WaveFamilyTest {
  protected:
   WaveGenInput Input(int icType, int rows = 32, int subframes = 8) {
     Run(icType, false);
@@ -113,32 +51,11 @@ class PwmChipWavesTest : public TimingRecordsTest {
     t.nLineBlankLen = 16;
     t.nLightEndTime = 12;
     t.nCrTime = 8;
-    WaveGenInput in;
-    in.board = board;
-    in.disp = disp;
-    in.clock = clk;
-    in.timing = t;
-    in.regChainTicks = 100;
-    in.dataChainTicks = 128;
+    WaveGenInput in = InputWith(t, 100, 128);
     in.frameTicks = 100000;
     in.frameBlankTicks = 1000;
     return in;
   }
-
-  // Generates, serialises and decodes; the wave data must decode cleanly.
-  DecodedWave Wave(const WaveGenInput& in) {
-    std::vector<uint8_t> buffer(CardFlash::kWaveDataMaxSize);
-    uint16_t offsets[16];
-    int32_t sizes[16];
-    uint8_t loops[16];
-    const int32_t length =
-        gen.Generate(in, buffer.data(), static_cast<int32_t>(buffer.size()), offsets, sizes, loops);
-    DecodedWave wave = DecodeWaveData(buffer.data(), length, offsets, sizes, loops);
-    EXPECT_TRUE(wave.ok()) << wave.Problems();
-    return wave;
-  }
-
-  CWaveformGenerator gen;
 };
 
 // --- MBI5268 and DP3153 ------------------------------------------------------

@@ -17,44 +17,18 @@
 #include <cstdint>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/wave/WaveformGenerator.h"
-#include "tests/support/TimingRecordsTest.h"
 #include "tests/support/WaveDecoder.h"
+#include "tests/support/WaveFamilyTest.h"
 
 namespace {
 
-constexpr int kOE = WaveChannel::kOutputEnable;
-constexpr int kLatch = WaveChannel::kLatch;
-constexpr int kData = WaveChannel::kDataWindow;
-constexpr int kClock = WaveChannel::kClockWindow;
-constexpr int kReg = WaveChannel::kRegisterWindow;
 constexpr int32_t kCapacity = 16 * 256 * 128;
-
-// An expected sequence written as the derivation reads, "L768 H3 L64 L95":
-// neighbouring runs of one level merge and runs below 1 tick vanish, as they
-// do when the card plays them.
-std::string Seq(const std::string& text) {
-  std::vector<PlayedRun> runs;
-  std::istringstream words(text);
-  std::string w;
-  while (words >> w) {
-    const int level = w[0] == 'H' ? 1 : 0;
-    const int64_t n = std::stoll(w.substr(1));
-    if (n <= 0) continue;
-    if (!runs.empty() && runs.back().level == level) {
-      runs.back().length += n;
-    } else {
-      runs.push_back({level, n});
-    }
-  }
-  return RunsText(runs);
-}
 
 std::string Rep(int n, const std::string& unit) {
   std::string s;
@@ -65,9 +39,10 @@ std::string Rep(int n, const std::string& unit) {
 std::string L(int64_t n) { return " L" + std::to_string(n); }
 std::string H(int64_t n) { return " H" + std::to_string(n); }
 
-class PwmLatchWaves : public ::testing::Test {
+class PwmLatchWaves : public WaveFamilyTest {
  protected:
   void SetUp() override {
+    WaveFamilyTest::SetUp();
     in.board.scanNum = 2;
     in.clock.uBitCount = 2;
     in.clock.uLatchMode = 2;
@@ -85,27 +60,13 @@ class PwmLatchWaves : public ::testing::Test {
 
   void Run(int icType) {
     in.board.icType = static_cast<uint16_t>(icType);
-    buffer.assign(kCapacity, 0);
-    const int32_t length = gen.Generate(in, buffer.data(), kCapacity, offsets, sizes, loops);
-    wave = DecodeWaveData(buffer.data(), length, offsets, sizes, loops);
-    ASSERT_TRUE(wave.ok()) << wave.Problems();
+    wave = Wave(in);
   }
   // The channel played once through (none of these chips loops a part).
   std::string Played(int ch, int32_t fineClock = 1) const {
     return RunsText(Play(wave.channels[ch], fineClock).Once());
   }
-  std::vector<int32_t> Repeats(int ch) const {
-    std::vector<int32_t> r;
-    for (const DecodedSegment& s : wave.channels[ch].segments) r.push_back(s.repeatCount);
-    return r;
-  }
-
   WaveGenInput in;
-  CWaveformGenerator gen;
-  std::vector<uint8_t> buffer;
-  uint16_t offsets[16];
-  int32_t sizes[16];
-  uint8_t loops[16];
   DecodedWave wave;
 };
 
@@ -130,15 +91,15 @@ TEST_P(LatchCommandChips, PlayPreambleWritesLinesAndRows) {
   const int32_t lead = c.markPulse ? 988 : 913;
   const std::string preamble =
       "L768 H3" + std::string(c.markPulse ? " L64 H11" : "") + " L64 H14 L64";
-  EXPECT_EQ(Played(kLatch), Seq(preamble + Rep(2, "L95 H5 L64") + Rep(4, "L199 H1")));
-  EXPECT_EQ(Played(kReg), Seq(L(lead - 2) + Rep(2, "H100 L64")));
-  EXPECT_EQ(Played(kData), Seq(L(lead + 328 - 2) + Rep(4, "L160 H40")));
+  EXPECT_EQ(Played(kLatch), Merged(preamble + Rep(2, "L95 H5 L64") + Rep(4, "L199 H1")));
+  EXPECT_EQ(Played(kReg), Merged(L(lead - 2) + Rep(2, "H100 L64")));
+  EXPECT_EQ(Played(kData), Merged(L(lead + 328 - 2) + Rep(4, "L160 H40")));
   EXPECT_EQ(Played(kOE),
-            Seq(L(lead + c.oeShift) + H(c.firstOn) + L(1000 - c.firstOn) + Rep(5, "H4 L996")));
-  EXPECT_EQ(Repeats(kLatch), (std::vector<int32_t>{1, 4}));
-  EXPECT_EQ(Repeats(kData), (std::vector<int32_t>{1, 4}));
-  EXPECT_EQ(Repeats(kReg), (std::vector<int32_t>{1}));
-  EXPECT_EQ(Repeats(kOE), (std::vector<int32_t>{1, 5}));
+            Merged(L(lead + c.oeShift) + H(c.firstOn) + L(1000 - c.firstOn) + Rep(5, "H4 L996")));
+  EXPECT_EQ(Repeats(wave.channels[kLatch]), (std::vector<int32_t>{1, 4}));
+  EXPECT_EQ(Repeats(wave.channels[kData]), (std::vector<int32_t>{1, 4}));
+  EXPECT_EQ(Repeats(wave.channels[kReg]), (std::vector<int32_t>{1}));
+  EXPECT_EQ(Repeats(wave.channels[kOE]), (std::vector<int32_t>{1, 5}));
   for (const int ch : {8, 9, kClock, 11, 12, 14, 15}) EXPECT_TRUE(wave.channels[ch].empty()) << ch;
 }
 
@@ -159,8 +120,8 @@ TEST_F(PwmLatchWaves, WithoutRegistersTheDataWindowLeadsThePreambleEnd) {
   in.clock.uLatchMode = 0;
   Run(274);
   EXPECT_EQ(Played(kReg), "L986");
-  EXPECT_EQ(Played(kData), Seq("L986" + Rep(4, "L160 H40")));
-  EXPECT_EQ(Played(kLatch), Seq("L768 H3 L64 H11 L64 H14 L64" + Rep(4, "L199 H1")));
+  EXPECT_EQ(Played(kData), Merged("L986" + Rep(4, "L160 H40")));
+  EXPECT_EQ(Played(kLatch), Merged("L768 H3 L64 H11 L64 H14 L64" + Rep(4, "L199 H1")));
 }
 
 // ICN2076 places its latch edges on half DCLK periods: with 12 base-clock
@@ -188,11 +149,11 @@ TEST_P(Icn2076, HalvesChainsAndOnTimesWithDoubleEdge) {
   // The latch in base-clock cycles: a tick is 12 of them.
   const std::string write = L(12 * (c.reg - 2)) + " H30" + L(12 * 64);
   EXPECT_EQ(Played(kLatch, 12),
-            Seq("L9216 H18 L768 H66 L390 H78 L768" + Rep(2, write) + Rep(4, "L2388 H6")));
-  EXPECT_EQ(Played(kReg), Seq(L(lead - 2) + Rep(2, H(c.reg) + L(64))));
-  EXPECT_EQ(Played(kData), Seq(L(written - 2) + Rep(4, L(200 - c.data) + H(c.data))));
-  EXPECT_EQ(Played(kOE),
-            Seq(L(lead) + H(c.first) + L(1000 - c.first) + Rep(5, H(c.later) + L(1000 - c.later))));
+            Merged("L9216 H18 L768 H66 L390 H78 L768" + Rep(2, write) + Rep(4, "L2388 H6")));
+  EXPECT_EQ(Played(kReg), Merged(L(lead - 2) + Rep(2, H(c.reg) + L(64))));
+  EXPECT_EQ(Played(kData), Merged(L(written - 2) + Rep(4, L(200 - c.data) + H(c.data))));
+  EXPECT_EQ(Played(kOE), Merged(L(lead) + H(c.first) + L(1000 - c.first) +
+                                Rep(5, H(c.later) + L(1000 - c.later))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, Icn2076,
@@ -220,9 +181,9 @@ TEST_P(LineBlocks, SplitIntoBlocksOf256AndARest) {
   in.clock.uBitCount = c.bits;
   in.board.scanNum = c.scanNum;
   Run(c.icType);
-  EXPECT_EQ(Repeats(kLatch), c.lineRepeats);
-  EXPECT_EQ(Repeats(kData), c.lineRepeats);
-  EXPECT_EQ(Repeats(kOE), c.rowRepeats);
+  EXPECT_EQ(Repeats(wave.channels[kLatch]), c.lineRepeats);
+  EXPECT_EQ(Repeats(wave.channels[kData]), c.lineRepeats);
+  EXPECT_EQ(Repeats(wave.channels[kOE]), c.rowRepeats);
   // Every line still ends with one latch pulse. Before them: 274's preamble
   // has 3 and its two writes 2; SM16369's preamble 1 and its writes 2 each
   // (command and register).
@@ -245,11 +206,11 @@ TEST_F(PwmLatchWaves, OneRowLeavesTheOutputEnableWithTheFirstRowOnly) {
   in.disp.uSubframe_num = 1;
   Run(274);
   EXPECT_EQ(Played(kOE), "L988 H12 L988");
-  EXPECT_EQ(Repeats(kOE), (std::vector<int32_t>{1}));
+  EXPECT_EQ(Repeats(wave.channels[kOE]), (std::vector<int32_t>{1}));
   // C8365 writes its rows less the last one (none here), then the low row.
   Run(1702);
   EXPECT_EQ(Played(kOE), "L1835");
-  EXPECT_EQ(Repeats(kOE), (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(Repeats(wave.channels[kOE]), (std::vector<int32_t>{1, 1}));
 }
 
 // --- Register-table chips ---------------------------------------------------
@@ -274,15 +235,15 @@ TEST_P(RegisterTableChips, PlayRepeatedRegisterWindowsAndLongerFirstRow) {
   const int n = static_cast<int>(c.widths.size());
   std::string writes;
   for (const int32_t w : c.widths) writes += " H14 L64" + L(100 - w) + H(w) + L(64);
-  EXPECT_EQ(Played(kLatch), Seq(c.preamble + writes + Rep(4, "L39 H1 L160")));
-  EXPECT_EQ(Played(kReg), Seq(L(c.lead - 2) + Rep(n, "L78 H100 L64")));
-  EXPECT_EQ(Played(kClock), Seq(c.preamble + Rep(n, "H14 L64 H100 L64") + Rep(4, "H40 L160")));
-  EXPECT_EQ(Played(kData), Seq(L(c.lead + 242 * n - 2) + Rep(4, "H40 L160")));
+  EXPECT_EQ(Played(kLatch), Merged(c.preamble + writes + Rep(4, "L39 H1 L160")));
+  EXPECT_EQ(Played(kReg), Merged(L(c.lead - 2) + Rep(n, "L78 H100 L64")));
+  EXPECT_EQ(Played(kClock), Merged(c.preamble + Rep(n, "H14 L64 H100 L64") + Rep(4, "H40 L160")));
+  EXPECT_EQ(Played(kData), Merged(L(c.lead + 242 * n - 2) + Rep(4, "H40 L160")));
   EXPECT_EQ(Played(kOE),
-            Seq(L(c.oeLead) + H(c.firstOn) + L(1000 - c.firstOn) + Rep(5, "H300 L700")));
+            Merged(L(c.oeLead) + H(c.firstOn) + L(1000 - c.firstOn) + Rep(5, "H300 L700")));
   // The register windows: one segment played once per register.
-  EXPECT_EQ(Repeats(kReg), (std::vector<int32_t>{1, n}));
-  EXPECT_EQ(Repeats(kClock), (std::vector<int32_t>{1, n, 4}));
+  EXPECT_EQ(Repeats(wave.channels[kReg]), (std::vector<int32_t>{1, n}));
+  EXPECT_EQ(Repeats(wave.channels[kClock]), (std::vector<int32_t>{1, n, 4}));
 }
 
 // Leads: 768 + 3 + 64 = 835; 1700 plays two quiet starts, 768 + 17 + 64 +
@@ -308,16 +269,16 @@ TEST_F(PwmLatchWaves, Sm16369WritesSevenWidthsThroughOneRepeatedWindow) {
   in.clock.uLatchMode = 7;
   Run(1051);
   EXPECT_EQ(Played(kLatch),
-            Seq("L768 H3 L64 H14 L64 L96 H4 L64 H14 L64 L92 H8 L64 H14 L64 L84 H16 L64"
-                " H14 L64 L88 H12 L64 H14 L64 L94 H6 L64 H14 L64 L85 H15 L64"
-                " H14 L64 L89 H11 L64" +
-                Rep(4, "L39 H1 L160")));
-  EXPECT_EQ(Played(kClock), Seq("L768 H3 L1 H1 L62" + Rep(7, "H14 L1 H1 L62 H100 L1 H1 L62") +
-                                Rep(4, "H40 L1 H1 L158")));
-  EXPECT_EQ(Repeats(kReg), (std::vector<int32_t>{1, 7}));
-  EXPECT_EQ(Repeats(kClock), (std::vector<int32_t>{1, 7, 4}));
-  EXPECT_EQ(Played(kReg), Seq("L833" + Rep(7, "L78 H100 L64")));
-  EXPECT_EQ(Played(kOE), Seq("L835 H303 L697" + Rep(5, "H300 L700")));
+            Merged("L768 H3 L64 H14 L64 L96 H4 L64 H14 L64 L92 H8 L64 H14 L64 L84 H16 L64"
+                   " H14 L64 L88 H12 L64 H14 L64 L94 H6 L64 H14 L64 L85 H15 L64"
+                   " H14 L64 L89 H11 L64" +
+                   Rep(4, "L39 H1 L160")));
+  EXPECT_EQ(Played(kClock), Merged("L768 H3 L1 H1 L62" + Rep(7, "H14 L1 H1 L62 H100 L1 H1 L62") +
+                                   Rep(4, "H40 L1 H1 L158")));
+  EXPECT_EQ(Repeats(wave.channels[kReg]), (std::vector<int32_t>{1, 7}));
+  EXPECT_EQ(Repeats(wave.channels[kClock]), (std::vector<int32_t>{1, 7, 4}));
+  EXPECT_EQ(Played(kReg), Merged("L833" + Rep(7, "L78 H100 L64")));
+  EXPECT_EQ(Played(kOE), Merged("L835 H303 L697" + Rep(5, "H300 L700")));
 }
 
 // The first CFD455C row is lit 16 ticks longer and gives them back in its low
@@ -381,13 +342,13 @@ TEST_P(C8365, InvertsTheRowsAndEndsLow) {
   in.clock.uLatchMode = 6;
   in.disp.tbl_DriverRegRed[4] = c.reg4;
   Run(1702);
-  EXPECT_EQ(Played(kOE), Seq(L(c.oeLead) + Rep(5, "L300 H700") + " L1000"));
-  EXPECT_EQ(Repeats(kOE), (std::vector<int32_t>{1, 5, 1}));
-  EXPECT_EQ(Played(kClock), Seq("L768 H3 L64" + Rep(6, "H14 L64 H100 L64")));
-  EXPECT_EQ(Repeats(kClock), (std::vector<int32_t>{1, 6}));
+  EXPECT_EQ(Played(kOE), Merged(L(c.oeLead) + Rep(5, "L300 H700") + " L1000"));
+  EXPECT_EQ(Repeats(wave.channels[kOE]), (std::vector<int32_t>{1, 5, 1}));
+  EXPECT_EQ(Played(kClock), Merged("L768 H3 L64" + Rep(6, "H14 L64 H100 L64")));
+  EXPECT_EQ(Repeats(wave.channels[kClock]), (std::vector<int32_t>{1, 6}));
   std::string writes;
   for (const int32_t w : {8, 10, 12, 18, 20, 22}) writes += " H14 L64" + L(100 - w) + H(w) + L(64);
-  EXPECT_EQ(Played(kLatch), Seq("L768 H3 L64" + writes + Rep(4, "L39 H1 L160")));
+  EXPECT_EQ(Played(kLatch), Merged("L768 H3 L64" + writes + Rep(4, "L39 H1 L160")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, C8365,
@@ -407,14 +368,14 @@ TEST_F(PwmLatchWaves, Rt5967ListsItsRegistersWithoutCommand) {
   const std::string preamble = "L768 H2 L64 H14 L64";
   std::string writes;
   for (const int32_t w : {4, 8, 16, 10, 12}) writes += L(100 - w) + H(w) + L(64);
-  EXPECT_EQ(Played(kLatch), Seq(preamble + writes + Rep(4, "L199 H1")));
-  EXPECT_EQ(Played(kReg), Seq("L910" + Rep(5, "H100 L64")));
-  EXPECT_EQ(Played(kClock), Seq(preamble + Rep(5, "H100 L64") + Rep(4, "L160 H40")));
-  EXPECT_EQ(Played(kData), Seq("L1730" + Rep(4, "L160 H40")));
-  EXPECT_EQ(Played(kOE), Seq("L1732" + Rep(6, "H300 L700")));
-  EXPECT_EQ(Repeats(kReg), (std::vector<int32_t>{1}));
-  EXPECT_EQ(Repeats(kClock), (std::vector<int32_t>{1, 4}));
-  EXPECT_EQ(Repeats(kOE), (std::vector<int32_t>{1, 6}));
+  EXPECT_EQ(Played(kLatch), Merged(preamble + writes + Rep(4, "L199 H1")));
+  EXPECT_EQ(Played(kReg), Merged("L910" + Rep(5, "H100 L64")));
+  EXPECT_EQ(Played(kClock), Merged(preamble + Rep(5, "H100 L64") + Rep(4, "L160 H40")));
+  EXPECT_EQ(Played(kData), Merged("L1730" + Rep(4, "L160 H40")));
+  EXPECT_EQ(Played(kOE), Merged("L1732" + Rep(6, "H300 L700")));
+  EXPECT_EQ(Repeats(wave.channels[kReg]), (std::vector<int32_t>{1}));
+  EXPECT_EQ(Repeats(wave.channels[kClock]), (std::vector<int32_t>{1, 4}));
+  EXPECT_EQ(Repeats(wave.channels[kOE]), (std::vector<int32_t>{1, 6}));
 }
 
 TEST_F(PwmLatchWaves, Rt5965ListsItsRegistersWithCommand) {
@@ -423,11 +384,12 @@ TEST_F(PwmLatchWaves, Rt5965ListsItsRegistersWithCommand) {
   // Lead 768 + 2 + 64 = 834; three registers of 242: 1560.
   std::string writes;
   for (const int32_t w : {4, 8, 16}) writes += " H14 L64" + L(100 - w) + H(w) + L(64);
-  EXPECT_EQ(Played(kLatch), Seq("L768 H2 L64" + writes + Rep(4, "L199 H1")));
-  EXPECT_EQ(Played(kReg), Seq("L832" + Rep(3, "L78 H100 L64")));
-  EXPECT_EQ(Played(kClock), Seq("L768 H2 L64" + Rep(3, "H14 L64 H100 L64") + Rep(4, "L160 H40")));
-  EXPECT_EQ(Played(kOE), Seq("L1560" + Rep(6, "H300 L700")));
-  EXPECT_EQ(Repeats(kReg), (std::vector<int32_t>{1}));
+  EXPECT_EQ(Played(kLatch), Merged("L768 H2 L64" + writes + Rep(4, "L199 H1")));
+  EXPECT_EQ(Played(kReg), Merged("L832" + Rep(3, "L78 H100 L64")));
+  EXPECT_EQ(Played(kClock),
+            Merged("L768 H2 L64" + Rep(3, "H14 L64 H100 L64") + Rep(4, "L160 H40")));
+  EXPECT_EQ(Played(kOE), Merged("L1560" + Rep(6, "H300 L700")));
+  EXPECT_EQ(Repeats(wave.channels[kReg]), (std::vector<int32_t>{1}));
 }
 
 // The register count is also an index into the width table: a larger one
@@ -435,16 +397,16 @@ TEST_F(PwmLatchWaves, Rt5965ListsItsRegistersWithCommand) {
 TEST_F(PwmLatchWaves, RegisterCountIsHeldToTheTable) {
   in.clock.uLatchMode = 200;
   Run(1151);
-  EXPECT_EQ(Played(kReg), Seq("L832" + Rep(3, "L78 H100 L64")));
+  EXPECT_EQ(Played(kReg), Merged("L832" + Rep(3, "L78 H100 L64")));
   in.clock.uLatchMode = 13;
   Run(1051);
-  EXPECT_EQ(Repeats(kReg), (std::vector<int32_t>{1, 7}));
+  EXPECT_EQ(Repeats(wave.channels[kReg]), (std::vector<int32_t>{1, 7}));
   EXPECT_EQ(Played(kOE).substr(0, 5), "L835 ");
 }
 
 // --- Records from the chips' own defaults -----------------------------------
 
-class PwmLatchRealRecords : public TimingRecordsTest, public ::testing::WithParamInterface<int> {};
+class PwmLatchRealRecords : public WaveFamilyTest, public ::testing::WithParamInterface<int> {};
 
 // With the clock and bit timing the engine computes for the chip, every line
 // lasts U on the latch and the data window and every row lasts T on the
@@ -452,14 +414,7 @@ class PwmLatchRealRecords : public TimingRecordsTest, public ::testing::WithPara
 TEST_P(PwmLatchRealRecords, LinesAndRowsKeepTheirPeriods) {
   const int ic = GetParam();
   Run(ic, true);
-  WaveGenInput in;
-  in.board = board;
-  in.disp = disp;
-  in.clock = clk;
-  in.timing = timing;
-  in.regChainTicks = 300;
-  in.dataChainTicks = 64;
-  CWaveformGenerator gen;
+  const WaveGenInput in = InputWith(timing, 300, 64);
   gen.Generate(in, nullptr, 0, nullptr, nullptr, nullptr);
   const DecodedWave wave = DecodeGenerator(gen);
   ASSERT_TRUE(wave.ok()) << wave.Problems();
@@ -480,10 +435,7 @@ TEST_P(PwmLatchRealRecords, LinesAndRowsKeepTheirPeriods) {
     ASSERT_GE(c.segments.size(), 2u) << ch;
     int64_t played = 0;
     for (size_t s = 1; s < c.segments.size(); ++s) {
-      DecodedChannel one;
-      one.segments = {c.segments[s]};
-      one.segments[0].repeatCount = 1;
-      EXPECT_EQ(RunsLength(Play(one, m).Once()), line) << ch << " " << s;
+      EXPECT_EQ(RunsLength(Play(SegmentAlone(c, s), m).Once()), line) << ch << " " << s;
       played += c.segments[s].repeatCount;
     }
     EXPECT_EQ(played, lines) << ch;

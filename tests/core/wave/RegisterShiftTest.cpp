@@ -12,43 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/cards/CardMemoryMap.h"
 #include "core/wave/WaveformGenerator.h"
-#include "tests/support/TimingRecordsTest.h"
 #include "tests/support/WaveDecoder.h"
+#include "tests/support/WaveFamilyTest.h"
 
 namespace {
-
-constexpr int kOe = WaveChannel::kOutputEnable;
-constexpr int kLatch = WaveChannel::kLatch;
-constexpr int kData = WaveChannel::kDataWindow;
-constexpr int kClock = WaveChannel::kClockWindow;
-constexpr int kReg = WaveChannel::kRegisterWindow;
-
-// An expected played sequence, merged like the decoder's.
-struct Seq {
-  std::vector<PlayedRun> runs;
-  Seq& At(int32_t level, int64_t n) {
-    if (n <= 0) return *this;
-    if (!runs.empty() && runs.back().level == level) {
-      runs.back().length += n;
-    } else {
-      runs.push_back({level, n});
-    }
-    return *this;
-  }
-  Seq& L(int64_t n) { return At(0, n); }
-  Seq& H(int64_t n) { return At(1, n); }
-  Seq& Times(int n, const std::function<void(Seq&)>& part) {
-    for (int i = 0; i < n; ++i) part(*this);
-    return *this;
-  }
-  std::string Text() const { return RunsText(runs); }
-};
 
 // The repeat counts of a channel's segments after its loop segment.
 std::vector<int32_t> RepeatsAfterLoop(const DecodedChannel& ch) {
@@ -59,29 +30,7 @@ std::vector<int32_t> RepeatsAfterLoop(const DecodedChannel& ch) {
   return r;
 }
 
-// What one segment plays once.
-std::string SegmentText(const DecodedChannel& ch, size_t index, int32_t fineClock = 1) {
-  DecodedChannel one;
-  one.segments.push_back(ch.segments.at(index));
-  one.segments[0].repeatCount = 1;
-  return RunsText(Play(one, fineClock).loop);
-}
-
-// Ticks of segments [first, end) with repeats, a fine step counting its units
-// rounded up to whole ticks of c.
-int64_t Ticks(const DecodedChannel& ch, size_t first, size_t end, int32_t c) {
-  int64_t total = 0;
-  for (size_t i = first; i < end; ++i) {
-    int64_t segment = 0;
-    for (const WaveStep& step : ch.segments[i].steps) {
-      segment += step.fineTime ? (step.Units() + c - 1) / c : step.Units();
-    }
-    total += segment * ch.segments[i].repeatCount;
-  }
-  return total;
-}
-
-class RegisterShiftTest : public TimingRecordsTest {
+class RegisterShiftTest : public WaveFamilyTest {
  protected:
   // The chip's clock record, then the hand-made timing above.
   WaveGenInput Input(int icType, int rows, int subframes) {
@@ -108,32 +57,17 @@ class RegisterShiftTest : public TimingRecordsTest {
     t.nLineBlankLen = 16;
     t.nLightEndTime = 12;
     t.nCrTime = 8;
-    WaveGenInput in;
-    in.board = board;
-    in.disp = disp;
-    in.clock = clk;
-    in.timing = t;
-    in.regChainTicks = 100;
-    in.dataChainTicks = 128;
+    WaveGenInput in = InputWith(t, 100, 128);
     in.sysClockOption = 1;
     return in;
   }
 
-  // Generates, serialises and decodes; the wave data must decode cleanly.
+  // The wave data must also hold something.
   DecodedWave Wave(const WaveGenInput& in) {
-    std::vector<uint8_t> buffer(CardFlash::kWaveDataMaxSize);
-    uint16_t offsets[16];
-    int32_t sizes[16];
-    uint8_t loops[16];
-    const int32_t length =
-        gen.Generate(in, buffer.data(), static_cast<int32_t>(buffer.size()), offsets, sizes, loops);
-    DecodedWave wave = DecodeWaveData(buffer.data(), length, offsets, sizes, loops);
-    EXPECT_TRUE(wave.ok()) << wave.Problems();
-    EXPECT_GT(length, 0);
+    DecodedWave wave = WaveFamilyTest::Wave(in);
+    EXPECT_GT(data.length, 0);
     return wave;
   }
-
-  CWaveformGenerator gen;
 };
 
 // --- Lead-in -----------------------------------------------------------------
@@ -172,7 +106,7 @@ TEST_F(RegisterShiftTest, RegisterWritesAndLatchWidthsFollowTheChipsClockRecord)
     EXPECT_EQ(RunsText(Play(wave.channels[kClock]).lead), c.clockWindow);
     EXPECT_EQ(RunsText(Play(wave.channels[kData]).lead), "L" + std::to_string(c.lead));
     // The output enable stays idle through the lead.
-    EXPECT_EQ(RunsText(Play(wave.channels[kOe]).lead), "H" + std::to_string(c.lead));
+    EXPECT_EQ(RunsText(Play(wave.channels[kOE]).lead), "H" + std::to_string(c.lead));
     if (c.registerWindow[0] == '\0') {
       EXPECT_TRUE(wave.channels[kReg].empty());
     } else {
@@ -327,7 +261,7 @@ TEST_F(RegisterShiftTest, Dp3246WithDoubleEdgeUsesHalfTickPulses) {
   loop.L(62 * 12).H(18).L(498 * 12).H(2 * 12).L(436 * 12);  // first row
   loop.L(62 * 12).H(18).L(497 * 12).H(30).L(436 * 12);      // last row
   EXPECT_EQ(RunsText(latch.loop), loop.Text());
-  EXPECT_EQ(RunsText(Play(wave.channels[kOe]).lead), "H1120");
+  EXPECT_EQ(RunsText(Play(wave.channels[kOE]).lead), "H1120");
   EXPECT_EQ(SegmentText(wave.channels[kClock], size_t(wave.channels[kClock].loopStart) + 1),
             "H64 L436 H64 L436");
 }
@@ -352,7 +286,7 @@ TEST_F(RegisterShiftTest, Icn2047RowsLastExactlyT0) {
             Seq{}.L((768 + 64 + 44) * c + 4).H(5 * c).L((64 + 44) * c).H(6 * c).L(64 * c).Text());
   EXPECT_EQ(RunsText(Play(wave.channels[kClock]).lead), "L832 H50 L64 H50 L64");
   EXPECT_EQ(RunsText(Play(wave.channels[kReg]).lead), "L830 H50 L64 H50");
-  EXPECT_EQ(RunsText(Play(wave.channels[kOe]).lead), "H1060");
+  EXPECT_EQ(RunsText(Play(wave.channels[kOE]).lead), "H1060");
 
   // Loop parts: their loop lead, then 8 rows of T0 = 1000 ticks each.
   struct Loop {
@@ -360,7 +294,7 @@ TEST_F(RegisterShiftTest, Icn2047RowsLastExactlyT0) {
     int64_t loopLead;
   };
   for (const Loop& l :
-       {Loop{kLatch, 256}, Loop{kClock, 256}, Loop{kData, 254}, Loop{kOe, 16 + 64 - 8 + 256}}) {
+       {Loop{kLatch, 256}, Loop{kClock, 256}, Loop{kData, 254}, Loop{kOE, 16 + 64 - 8 + 256}}) {
     EXPECT_EQ(RunsLength(Play(wave.channels[l.ch], c).loop), (l.loopLead + rows * 1000) * c)
         << l.ch;
   }
@@ -376,7 +310,7 @@ TEST_F(RegisterShiftTest, Icn2047RowsLastExactlyT0) {
   // A scan (four rows of 10 steps) fits one segment, repeated for both scans.
   EXPECT_EQ(RepeatsAfterLoop(wave.channels[kLatch]), std::vector<int32_t>{2});
   // Output enable rows: lit D1, idle, lit D2, then the display's line blank.
-  EXPECT_EQ(SegmentText(wave.channels[kOe], size_t(wave.channels[kOe].loopStart) + 1),
+  EXPECT_EQ(SegmentText(wave.channels[kOE], size_t(wave.channels[kOE].loopStart) + 1),
             "L10 H950 L20 H20");
 }
 
@@ -406,7 +340,7 @@ TEST_F(RegisterShiftTest, OutputEnableLightsTwoSlicesPerRow) {
     WaveGenInput in = Input(c.icType, 3, 2);
     in.sysPwmWeightOption = c.pwmWeight;
     const DecodedWave wave = Wave(in);
-    const DecodedChannel& oe = wave.channels[kOe];
+    const DecodedChannel& oe = wave.channels[kOE];
     const int32_t fineClock = c.pwmWeight ? 12 : 1;
     ASSERT_EQ(RepeatsAfterLoop(oe), (std::vector<int32_t>{3, 3}));
     const size_t loop = size_t(oe.loopStart);
@@ -426,16 +360,16 @@ TEST_F(RegisterShiftTest, RefreshRepetitionsAndTheSubframeCap) {
   in.sysClockOption = 0;
   in.disp.ufresh_num = 2;
   DecodedWave wave = Wave(in);
-  for (const int ch : {kOe, kLatch, kClock, kData, kReg}) {
+  for (const int ch : {kOE, kLatch, kClock, kData, kReg}) {
     EXPECT_EQ(wave.channels[ch].loopStart, 0) << ch;
   }
   // lead, loop lead, then 2 x 3 sub-frames; rows 2 x 3 x 2 = 12.
-  EXPECT_EQ(wave.channels[kOe].segments.size(), 8u);
+  EXPECT_EQ(wave.channels[kOE].segments.size(), 8u);
   EXPECT_EQ(wave.channels[kClock].segments.back().repeatCount, 12);
 
   in = Input(256, 1, 200);
   wave = Wave(in);
-  EXPECT_EQ(wave.channels[kOe].segments.size(), 2u + 128u);
+  EXPECT_EQ(wave.channels[kOE].segments.size(), 2u + 128u);
   EXPECT_EQ(RepeatsAfterLoop(wave.channels[kClock]), std::vector<int32_t>{128});
 }
 
@@ -482,7 +416,7 @@ TEST_F(RegisterShiftTest, RealRecordsGiveEqualRowsOnEveryChannel) {
       int64_t loopLead;
     };
     for (const Loop& l : {Loop{kLatch, 256}, Loop{kClock, 256}, Loop{kData, 254},
-                          Loop{kOe, b + 256 + timing.nLineBlankLen - timing.nCrTime}}) {
+                          Loop{kOE, b + 256 + timing.nLineBlankLen - timing.nCrTime}}) {
       const DecodedChannel& ch = wave.channels[l.ch];
       const size_t loop = size_t(ch.loopStart);
       EXPECT_EQ(Ticks(ch, loop, ch.segments.size(), c), l.loopLead + rows * t0) << l.ch;

@@ -5,42 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/engine/ClockTable.h"
 #include "core/wave/WaveformGenerator.h"
 #include "tests/support/WaveDecoder.h"
+#include "tests/support/WaveFamilyTest.h"
 
 namespace {
-
-constexpr int kOe = WaveChannel::kOutputEnable;
-constexpr int kLatch = WaveChannel::kLatch;
-constexpr int kData = WaveChannel::kDataWindow;
-constexpr int kClock = WaveChannel::kClockWindow;
-constexpr int kReg = WaveChannel::kRegisterWindow;
-
-// An expected played sequence, merged like the decoder's.
-struct Seq {
-  std::vector<PlayedRun> runs;
-  Seq& At(int32_t level, int64_t n) {
-    if (n <= 0) return *this;
-    if (!runs.empty() && runs.back().level == level) {
-      runs.back().length += n;
-    } else {
-      runs.push_back({level, n});
-    }
-    return *this;
-  }
-  Seq& L(int64_t n) { return At(0, n); }
-  Seq& H(int64_t n) { return At(1, n); }
-  Seq& Times(int n, const std::function<void(Seq&)>& part) {
-    for (int i = 0; i < n; ++i) part(*this);
-    return *this;
-  }
-  std::string Text() const { return RunsText(runs); }
-};
 
 WaveGenInput Defaults(int icType) {
   WaveGenInput in;
@@ -64,17 +37,6 @@ int32_t SegmentTicks(const CWaveformGenerator& gen, int channel, int index) {
   return gen.Channel(channel).segment(index).Length(0, 1);
 }
 
-// Generate into a buffer and decode it back.
-DecodedWave GenerateAndDecode(CWaveformGenerator& gen, const WaveGenInput& in) {
-  std::vector<uint8_t> buffer(1 << 20);
-  uint16_t offsets[kWaveChannelCount];
-  int32_t sizes[kWaveChannelCount];
-  uint8_t loops[kWaveChannelCount];
-  const int32_t n =
-      gen.Generate(in, buffer.data(), static_cast<int32_t>(buffer.size()), offsets, sizes, loops);
-  return DecodeWaveData(buffer.data(), n, offsets, sizes, loops);
-}
-
 // ---- DB8023 --------------------------------------------------------------
 
 struct DbCase {
@@ -95,7 +57,7 @@ TEST_P(DB8023Test, LeadingItemsFollowTheMinimumTimes) {
   in.clock.uDclkHigh = static_cast<uint8_t>(c.divider - c.divider / 2);
   in.chainUnits = 8;
   CWaveformGenerator gen;
-  const DecodedWave wave = GenerateAndDecode(gen, in);
+  const DecodedWave wave = GenerateWaveData(gen, in).wave;
   ASSERT_TRUE(wave.ok()) << wave.Problems();
   const int32_t e = c.a + c.t, f = c.t + 16;
 
@@ -116,7 +78,7 @@ TEST_P(DB8023Test, LeadingItemsFollowTheMinimumTimes) {
   // Latch and clock window grow together segment by segment.
   EXPECT_EQ(OnceLength(gen, kLatch), OnceLength(gen, kClock));
   // Channel 0 is the latch; channel 14 the clock window, 2 ticks earlier.
-  EXPECT_EQ(wave.channels[kOe].segments, wave.channels[kLatch].segments);
+  EXPECT_EQ(wave.channels[kOE].segments, wave.channels[kLatch].segments);
   const std::string copy = RunsText(Play(wave.channels[14]).Once());
   EXPECT_EQ(copy.rfind("L" + std::to_string(766 + c.a) + " H6", 0), 0u) << copy;
   EXPECT_EQ(OnceLength(gen, 14), OnceLength(gen, kClock) - 2);
@@ -242,7 +204,7 @@ TEST(SingleWire, WindowsOfTheAAndSK9818Chips) {
     in.regChainTicks = 5;
     in.dataChainTicks = 3;
     CWaveformGenerator gen;
-    const DecodedWave wave = GenerateAndDecode(gen, in);
+    const DecodedWave wave = GenerateWaveData(gen, in).wave;
     ASSERT_TRUE(wave.ok()) << wave.Problems();
     const int32_t r = Reset(in), reg = 5 * 16, data = 3 * 8 * 3 * 16;
     const std::string window = RunsText(Play(wave.channels[kData]).Once());
@@ -269,7 +231,7 @@ TEST(SingleWire, AFillEndsWhenNoSegmentCanBeOpened) {
     EXPECT_EQ(gen.Channel(ch).segmentCount(), kMaxWaveSegments) << ch;
     EXPECT_TRUE(gen.Channel(ch).Saturated()) << ch;
   }
-  const DecodedWave wave = GenerateAndDecode(gen, in);
+  const DecodedWave wave = GenerateWaveData(gen, in).wave;
   EXPECT_TRUE(wave.ok()) << wave.Problems();
 }
 
@@ -281,7 +243,7 @@ TEST(SingleWire, TheLongResetOf1796DoesNotOverflow) {
   in.clock.uCodeSlots = 16;
   in.dataChainTicks = 1;
   CWaveformGenerator gen;
-  const DecodedWave wave = GenerateAndDecode(gen, in);
+  const DecodedWave wave = GenerateWaveData(gen, in).wave;
   ASSERT_TRUE(wave.ok()) << wave.Problems();
   EXPECT_EQ(RunsText(Play(wave.channels[kData]).Once()), Seq().L(31666).H(3 * 8 * 16).Text());
 }
@@ -401,7 +363,7 @@ TEST(Channel18, OutputEnableRepeatsPerLoopOption) {
     in.clock.uOptC = 0;  // lit low
     CWaveformGenerator gen;
     gen.GenChannel18(in);
-    const CWaveformChannel& oe = gen.Channel(kOe);
+    const CWaveformChannel& oe = gen.Channel(kOE);
     const int reps = loop ? 1 : 3;
     ASSERT_EQ(oe.segmentCount(), 2 + 2 * reps);
     EXPECT_EQ(oe.loopStart(), loop ? 1 : 0);
