@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AppSettings.h"
+#include "app/DisplayRef.h"
 #include "app/RevCardOps.h"
 #include "app/SendableRing.h"
 #include "tests/app/EmulatedWrapperTest.h"
