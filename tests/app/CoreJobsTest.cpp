@@ -14,7 +14,6 @@
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
-#include "tests/support/emulator/EmulatorServer.h"
 
 namespace {
 
@@ -101,29 +100,22 @@ TEST_F(CoreJobs, BrightnessAndGammaAreSavedAndThePortOrderSent) {
   for (const emu::LoggedFrame& f : device.log()) EXPECT_NE(f.frame.object, 3);
 }
 
-TEST_F(CoreJobs, RescanFindsTheSendingCardsOfTheConfiguredDevice) {
-  emu::EmulatedController wire;
-  emu::AddEmulatedSendingCard(wire, 0, 16);
-  emu::EmulatedSendingCard& second = emu::AddEmulatedSendingCard(wire, 1, 16);
-  (void)second;
-  emu::EmulatorServer::Options options;
-  options.tcp = false;
-  options.pty = false;
-  emu::EmulatorServer server(wire, options);
-  std::string error;
-  ASSERT_TRUE(server.Start(error)) << error;
+// The rescan reopens the configured device (UDP here, which opens nothing
+// until a frame goes) and scans through the transport the program
+// registered, which in this test is the emulated controller.
+TEST_F(CoreJobs, RescanCountsTheSendingCardsBehindTheTransport) {
+  emu::AddEmulatedSendingCard(device, 0, 16);
+  emu::AddEmulatedSendingCard(device, 1, 16);
   const AppSettingsData saved = AppSettings::instance().data();
-  AppSettings::instance().update([&](AppSettingsData& s) {
-    s.editionCode = 0;
+  AppSettings::instance().update([](AppSettingsData& s) {
     s.Connection.Type = 1;
     s.Connection.IP = QStringLiteral("127.0.0.1");
-    s.Connection.Port = server.UdpPort();
-    s.Connection.Timeout = 300;
   });
   int count = -1;
   EXPECT_EQ(run([&](SendableRing& r) { return r.startRescan(&count); }), 0);
   AppSettings::instance().setData(saved);
   EXPECT_EQ(count, 2);
+  EXPECT_EQ(api.sendingCardCount, 2);
 }
 
 }  // namespace

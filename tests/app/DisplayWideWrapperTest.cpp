@@ -14,7 +14,8 @@ constexpr uint32_t kChannelRam = 0x0030;
 constexpr uint32_t kDriverRegPhase0 = 0x1E03C0;
 constexpr uint32_t kDriverRegPhase1 = 0x5E03C0;
 constexpr int kRamFrameData = 256;
-constexpr int kRamFrameCrc = 4;
+// The data follows the 17-byte head and the 16-bit RAM address.
+constexpr int kRamFrameDataOffset = 17 + 2;
 
 class DisplayWideWrappers : public EmulatedWrapperTest {
  protected:
