@@ -93,11 +93,14 @@ TEST_F(CoreJobs, BrightnessAndGammaAreSavedAndThePortOrderSent) {
   display.getDisplayBrightness(&brightness, &contrast, &temperature);
   EXPECT_EQ(std::vector({brightness, contrast, temperature}), std::vector({40, 60, 5000}));
 
-  // Mode 1 sends the sending cards' data only: nothing reaches the card.
+  // Mode 1 sends the sending cards' data only: the receiving card is asked
+  // for its work mode at most, never written.
   device.ClearLog();
   EXPECT_EQ(
       run([&](SendableRing& r) { return r.startChangePortOrder(&disp, 1, 0, 0, nullptr, 0); }), 0);
-  for (const emu::LoggedFrame& f : device.log()) EXPECT_NE(f.frame.object, 3);
+  for (const emu::LoggedFrame& f : device.log()) {
+    EXPECT_TRUE(f.frame.object != 3 || f.frame.read) << int(f.frame.command);
+  }
 }
 
 // The rescan reopens the configured device (UDP here, which opens nothing

@@ -36,7 +36,8 @@ class DisplayWideWrappers : public EmulatedWrapperTest {
       return Vantor_GenBrightnessData(display.displayHandle(), brightness, contrast, temperature, 0,
                                       frame);
     });
-    const uint8_t* data = frame + length - kRamFrameCrc - kRamFrameData;
+    EXPECT_EQ(length, 280);
+    const uint8_t* data = frame + kRamFrameDataOffset;
     return std::vector<uint8_t>(data, data + kRamFrameData);
   }
 
