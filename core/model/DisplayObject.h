@@ -204,9 +204,12 @@ class DisplayObject {
                  const DisplayList& displays);
 
   // ---- The save road's work on one display (core/blocks/DisplaySave.cpp) ----
-  // The control data of every active card into its flash, verified.
+  // The control data of every active card into its flash, verified: 56
+  // when a card's data does not read back equal in two attempts; silent
+  // cards are passed over, 51 when none of them answered.
   int SaveCtrlData(RoadProgress& context);
-  // The control data, then every parameter group of every active card.
+  // The control data, then every parameter group of every active card; the
+  // first failure, 51 without an active card.
   int SaveAllCardParams(RoadProgress& context);
 
  private:

@@ -95,16 +95,16 @@ class SaveRoad : public EmulatedCoreTest {
     return steps;
   }
 
-  // Where the save stands when protection goes back on.
-  void ExpectProtectedAgain(const char* what) const {
+  // Protection was asked for again after it went off, and every emulated
+  // card's flash is protected once more.
+  void ExpectProtectedAgain(const char* what) {
     const auto steps = ReceivingCardSteps();
     ASSERT_FALSE(steps.empty()) << what;
     const auto off = std::find(steps.begin(), steps.end(), Step{emu::kProtectOff, 0});
     const auto on = std::find(steps.begin(), steps.end(), Step{emu::kProtectOn, 0});
     EXPECT_NE(on, steps.end()) << what;
     EXPECT_LT(off, on) << what;
-    for (const emu::SendingCard& s :
-         const_cast<emu::EmulatedController&>(controller).sendingCards()) {
+    for (const emu::SendingCard& s : controller.sendingCards()) {
       for (const emu::NetPort& p : s.ports) {
         for (const emu::ReceivingCard& c : p.chain) EXPECT_TRUE(c.flash.writeProtected()) << what;
       }
