@@ -122,7 +122,13 @@ int CorvanelDevice::readReply(const ExchangeRequest& r) {
   }
   const auto* bytes = reinterpret_cast<const uint8_t*>(reply.constData());
   const size_t size = static_cast<size_t>(reply.size());
-  if (!reads) return replies::checkAck(bytes, size, replies::kWriteAck);
+  if (!reads) {
+    const int result = replies::checkAck(bytes, size, replies::kWriteAck);
+    // A caller that asked for the acknowledgement checks it itself, so it
+    // gets the one the device sent.
+    if (result == 0) replies::copyBounded(bytes, size, r);
+    return result;
+  }
   qInfo().noquote() << "data read:  " + replies::hexText(bytes, size);
   replies::copyBounded(bytes, size, r);
   return 0;

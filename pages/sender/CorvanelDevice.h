@@ -33,7 +33,7 @@ class CorvanelDevice : public QObject, private LinkChannel {
   int connectDevice();
   // One frame out, its answer back: for a read, the reply (rx takes up to
   // rxLength bytes of it); for a write, an acknowledgement that must match
-  // exactly. 0, or 7, 1106, 1117, 1118, 1119, 1120.
+  // exactly (and is copied the same way when rx is given). 0, or 7, 1106, 1117, 1118, 1119, 1120.
   int transfer(const quint8* tx, int txLength, quint8* rx, int rxLength);
 
   const QString strIp;

@@ -78,8 +78,11 @@ TEST_F(PartnerDeviceTest, AnswersCutAnywhereAreGatheredWhole) {
       return read ? cut(kReadReply, c.replyCuts, 60) : cut(kAck, c.ackCuts, 60);
     });
     auto device = deviceAt(fake.port());
+    // A write whose caller asks for the acknowledgement gets it.
+    std::vector<uint8_t> ack(22);
+    EXPECT_EQ(transfer(*device, kWrite, ack), 0);
+    EXPECT_EQ(bytesOf(ack), kAck);
     std::vector<uint8_t> rx(64, 0xEE);
-    EXPECT_EQ(transfer(*device, kWrite), 0);
     EXPECT_EQ(transfer(*device, kRead, rx), 0);
     std::vector<uint8_t> expected(kReadReply.begin(), kReadReply.end());
     expected.resize(64, 0);  // the rest of the buffer is zeroed
