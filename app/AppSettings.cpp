@@ -58,6 +58,43 @@ void readConnection(const QJsonObject& o, ConnectionSettings& c) {
   c.Timeout = clampTimeout(numberOr0(o, QStringLiteral("Timeout"), c.Timeout));
 }
 
+// A port outside 1..65535 (or no number) is the devices' usual one: an entry
+// with a bad port still names its device.
+int partnerPort(const QJsonObject& o) {
+  const int port = jsonread::numberOr0(o, QStringLiteral("Port"), PartnerAddress::kDefaultPort);
+  return port >= 1 && port <= 65535 ? port : PartnerAddress::kDefaultPort;
+}
+
+void readPartnerNetwork(const QJsonObject& o, PartnerNetworkSettings& p) {
+  using namespace jsonread;
+  const QJsonValue devices = o.value(QStringLiteral("Devices"));
+  if (devices.isArray()) {
+    p.Devices.clear();
+    for (const QJsonValue& element : devices.toArray()) {
+      const QJsonObject d = element.toObject();  // a non-object reads as empty
+      PartnerAddress entry;
+      entry.IP = stringOrEmpty(d, QStringLiteral("IP"), QString());
+      entry.SerialNum = stringOrEmpty(d, QStringLiteral("SerialNum"), QString());
+      entry.Port = partnerPort(d);
+      if (!entry.IP.isEmpty()) p.Devices.append(entry);
+    }
+  }
+  p.CurrentIP = stringOrEmpty(o, QStringLiteral("CurrentIP"), p.CurrentIP);
+  p.CurrentSerialNum = stringOrEmpty(o, QStringLiteral("CurrentSerialNum"), p.CurrentSerialNum);
+}
+
+QJsonObject partnerNetworkObject(const PartnerNetworkSettings& p) {
+  QJsonArray devices;
+  for (const PartnerAddress& d : p.Devices) {
+    devices.append(QJsonObject{{QStringLiteral("IP"), d.IP},
+                               {QStringLiteral("SerialNum"), d.SerialNum},
+                               {QStringLiteral("Port"), d.Port}});
+  }
+  return QJsonObject{{QStringLiteral("Devices"), devices},
+                     {QStringLiteral("CurrentIP"), p.CurrentIP},
+                     {QStringLiteral("CurrentSerialNum"), p.CurrentSerialNum}};
+}
+
 HistoryFile readHistoryEntry(const QJsonValue& value) {
   const QJsonObject o = value.toObject();  // a non-object reads as empty
   HistoryFile entry;
@@ -136,6 +173,8 @@ void AppSettings::load(const QString& path) {
       readConnection(*conn, d.Connection);
     d.lastOpenFilePath =
         stringOrEmpty(root, QStringLiteral("lastOpenFilePath"), d.lastOpenFilePath);
+    if (const auto partner = objectIfPresent(root, QStringLiteral("PartnerNetwork")))
+      readPartnerNetwork(*partner, d.PartnerNetwork);
   });
 
   const QJsonValue files = root.value(QStringLiteral("HistoryFiles"));
@@ -163,6 +202,7 @@ void AppSettings::save(const QString& path) const {
       {QStringLiteral("WorkMode"), d.WorkMode},
       {QStringLiteral("Connection"), connection},
       {QStringLiteral("lastOpenFilePath"), d.lastOpenFilePath},
+      {QStringLiteral("PartnerNetwork"), partnerNetworkObject(d.PartnerNetwork)},
       {QStringLiteral("HistoryFiles"), files}};
 
   // Written whole or not at all: a crash during the quit-time save must not

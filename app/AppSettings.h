@@ -1,6 +1,7 @@
-// The program's settings: language, work mode, connection, last folder and
-// the parameter-file history, kept in "systemsetting.json". It loads both
-// translations and installs the one the language asks for.
+// The program's settings: language, work mode, connection, last folder, the
+// partner devices and the parameter-file history, kept in
+// "systemsetting.json". It loads both translations and installs the one the
+// language asks for.
 #pragma once
 
 #include <QList>
@@ -15,6 +16,7 @@
 #include <mutex>
 
 #include "app/Edition.h"
+#include "platform/PartnerAddress.h"
 
 struct ConnectionSettings {
   int Type = 0;  // 0 USB, 1 network, 2 serial port
@@ -27,12 +29,24 @@ struct ConnectionSettings {
   bool operator==(const ConnectionSettings&) const = default;
 };
 
+// The partner network sending devices the search tries, and the device last
+// chosen, pinned by its IP and serial number so that a later search picks it
+// again whenever it is found ("PartnerNetwork" in the settings file).
+struct PartnerNetworkSettings {
+  QList<PartnerAddress> Devices;
+  QString CurrentIP;
+  QString CurrentSerialNum;
+
+  bool operator==(const PartnerNetworkSettings&) const = default;
+};
+
 struct AppSettingsData {
   int langType = 0;  // 0 Chinese, any other value English
   int WorkMode = 1;  // 0 to 3, named by workModeNames()
   ConnectionSettings Connection;
   int editionCode = kBuildEditionCode;
   QString lastOpenFilePath;
+  PartnerNetworkSettings PartnerNetwork;
 
   bool operator==(const AppSettingsData&) const = default;
 };

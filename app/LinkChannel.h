@@ -28,6 +28,10 @@ inline constexpr int kSerialWriteFailed = 1114;
 // up short (a time-out too) is 1115, a failed read call 1116.
 inline constexpr int kSerialReadShort = 1115;
 inline constexpr int kSerialReadCallFailed = 1116;
+// The partner devices' TCP connection: no connection within the time-out,
+// and a wait that ended without the socket being connected.
+inline constexpr int kSocketConnectFailed = 1117;
+inline constexpr int kSocketStateError = 1118;
 inline constexpr int kNotSent = 1119;
 inline constexpr int kNoReply = 1120;
 }  // namespace linkcode

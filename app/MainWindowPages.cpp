@@ -46,12 +46,6 @@ MultifunctionPage::MultifunctionPage(QWidget* parent) : QWidget(parent) {
   setWindowTitle(tr("MultifunctionpPage"));
 }
 
-CorvanelSenderConfigPage::CorvanelSenderConfigPage(QWidget* parent) : QWidget(parent) {
-  makePlaceholder(this, QStringLiteral("CorvanelSenderConfigPage"));
-}
-
-void CorvanelSenderConfigPage::onInitDev() { ++inits; }
-
 ScreenTestDialog::ScreenTestDialog(QWidget* parent) : QDialog(parent) {
   makePlaceholder(this, QStringLiteral("ScreenTestDialog"));
   resize(400, 300);

@@ -1,12 +1,15 @@
 // The pages of the main window's stack and the screen-test window. The
 // monitoring and multi-function pages are plain placeholders for good; the
 // others are the classes their own pages grow into, present here as empty
-// pages with the signals and slots the main window wires to them.
+// pages with the signals and slots the main window wires to them. The
+// partner devices' page has grown into its own files.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <QWidget>
+
+#include "pages/sender/CorvanelSenderConfigPage.h"
 
 class SenderConfigPage : public QWidget {
   Q_OBJECT
@@ -51,23 +54,6 @@ class MultifunctionPage : public QWidget {
 
  public:
   explicit MultifunctionPage(QWidget* parent = nullptr);
-};
-
-class CorvanelSenderConfigPage : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit CorvanelSenderConfigPage(QWidget* parent = nullptr);
-  int initRequests() const { return inits; }
-
- signals:
-  void devStateChanged(int devCount, QString strIpSel, QString strSerialNum);
-
- public slots:
-  void onInitDev();
-
- private:
-  int inits = 0;
 };
 
 class ScreenTestDialog : public QDialog {

@@ -1,26 +1,38 @@
 #include "app/PartnerTransport.h"
 
 #include <algorithm>
-#include <atomic>
+#include <mutex>
+#include <shared_mutex>
 
 #include "app/LinkChannel.h"
 #include "app/ProgramClock.h"
 
 namespace {
 
-std::atomic<PartnerForwarder*> partner{nullptr};
+// Frames hold the lock shared for the whole hand-over, so a forwarder is
+// never withdrawn (and its page never destroyed) while a frame is with it.
+std::shared_mutex partnerLock;
+PartnerForwarder* partner = nullptr;
 
 constexpr int kNoDevice = 7;
 
 }  // namespace
 
-void setPartnerForwarder(PartnerForwarder* forwarder) { partner.store(forwarder); }
+void setPartnerForwarder(PartnerForwarder* forwarder) {
+  std::unique_lock<std::shared_mutex> hold(partnerLock);
+  partner = forwarder;
+}
+
+void withdrawPartnerForwarder(PartnerForwarder* forwarder) {
+  std::unique_lock<std::shared_mutex> hold(partnerLock);
+  if (partner == forwarder) partner = nullptr;
+}
 
 int corvanelTransportCallback(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind,
                               int delayMs, void*) {
   if (kind == kReceivingCardKind) {
     ProgramClock::current().sleepMs(std::max(delayMs, kMinReceivingCardGapMs));
   }
-  PartnerForwarder* forwarder = partner.load();
-  return forwarder ? forwarder->forward(tx, txLength, rx, rxLength) : kNoDevice;
+  std::shared_lock<std::shared_mutex> hold(partnerLock);
+  return partner ? partner->forward(tx, txLength, rx, rxLength) : kNoDevice;
 }

@@ -15,9 +15,13 @@ class PartnerForwarder {
   virtual int forward(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength) = 0;
 };
 
-// The partner page's forwarder, or nullptr to withdraw it. GUI thread, while
-// no exchange runs.
+// The partner page's forwarder, or nullptr to withdraw whichever is there.
+// Returns once no frame is being handed to the previous one.
 void setPartnerForwarder(PartnerForwarder* forwarder);
+// Withdraws forwarder if it is still the registered one (a newer page may
+// have taken its place); returns once no frame is being handed to it, so
+// its owner may then stop the thread that serves it.
+void withdrawPartnerForwarder(PartnerForwarder* forwarder);
 
 // The TransferCallback of edition 2; its user data is ignored.
 int corvanelTransportCallback(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind,

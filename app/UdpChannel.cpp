@@ -1,23 +1,16 @@
 #include "app/UdpChannel.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QtDebug>
 #include <algorithm>
 #include <cstdio>
 
+#include "app/FrameReplies.h"
+
 namespace {
 
 // The smallest frame: preamble, head, pad and CRC.
 constexpr int kMinFrameLength = 22;
-
-bool isReadCommand(const ExchangeRequest& r) { return r.tx[10] & 0x80; }
-
-QString hexText(const std::vector<uint8_t>& bytes) {
-  return QString::fromLatin1(
-      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()))
-          .toHex(' '));
-}
 
 // A log line naming the peer: the text, the IP, then "port: " and the port.
 void logWithPeer(const QString& text, const ExchangeRequest& r) {
@@ -26,29 +19,17 @@ void logWithPeer(const QString& text, const ExchangeRequest& r) {
 }
 
 void copyBounded(const std::vector<uint8_t>& reply, const ExchangeRequest& r) {
-  if (!r.reads()) return;
-  const size_t n = std::min(reply.size(), static_cast<size_t>(r.rxLength));
-  std::copy(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(n), r.rx);
+  replies::copyBounded(reply.data(), reply.size(), r);
 }
 
 template <size_t N>
 int checkAck(const std::vector<uint8_t>& reply, const std::array<uint8_t, N>& expected) {
-  if (reply.size() != N) {
-    qInfo().noquote() << "ack data size error!  " + hexText(reply);
-    return linkcode::kAckMismatch;
-  }
-  if (!std::equal(expected.begin(), expected.end(), reply.begin())) {
-    qInfo().noquote() << "ack data error!  " + hexText(reply);
-    return linkcode::kAckMismatch;
-  }
-  return 0;
+  return replies::checkAck(reply.data(), reply.size(), expected);
 }
 
 }  // namespace
 
-const std::array<uint8_t, 22> UdpChannel::kAckFrame = {
-    0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0xD5, 0x55, 0xAA, 0x00,
-    0x00, 0xC0, 0x00, 0x05, 0x00, 0x00, 0x00, 0x8E, 0xC3, 0x0B, 0xEB};
+const std::array<uint8_t, 22> UdpChannel::kAckFrame = replies::kWriteAck;
 
 const std::array<uint8_t, 5> UdpChannel::kTextAck = {'c', ',', '1', ',', '0'};
 
@@ -103,8 +84,8 @@ int UdpChannel::readReply(const ExchangeRequest& r) {
                 r);
     return linkcode::kNoReply;
   }
-  if (isReadCommand(r)) {
-    qInfo().noquote() << "data read:  " + hexText(reply);
+  if (replies::isReadCommand(r.tx)) {
+    qInfo().noquote() << "data read:  " + replies::hexText(reply.data(), reply.size());
     copyBounded(reply, r);
     return 0;
   }
@@ -125,5 +106,5 @@ int UdpChannel::readReply(const ExchangeRequest& r) {
 }
 
 UdpChannel::DelayPoint UdpChannel::delayPoint(const ExchangeRequest& r) const {
-  return isReadCommand(r) ? DelayPoint::None : DelayPoint::AfterReply;
+  return replies::isReadCommand(r.tx) ? DelayPoint::None : DelayPoint::AfterReply;
 }

@@ -132,6 +132,8 @@ TEST_F(AppSettingsTest, SaveAndLoadKeepEverythingButTheFolder) {
     d.WorkMode = 3;
     d.Connection = ConnectionSettings{2, "10.9.8.7", 5001, "ttyUSB0", 921600, 450};
     d.lastOpenFilePath = QStringLiteral("/home/tech/params");
+    d.PartnerNetwork = PartnerNetworkSettings{
+        {{"10.0.0.7", "SN7", 6000}, {"10.0.0.8", "", 6100}}, "10.0.0.8", "10.0.0.8"};
   });
   ASSERT_TRUE(settings.addHistoryFile(boards));
   const QString path = dir.filePath("systemsetting.json");
@@ -155,6 +157,25 @@ TEST_F(AppSettingsTest, SaveAndLoadKeepEverythingButTheFolder) {
   EXPECT_EQ(expected.directory, dir.path());
   expected.directory.clear();
   EXPECT_EQ(again.historyFiles()[0], expected);
+}
+
+// The partner list: entries of the wrong shape read as empty and are left
+// out, a port that is no port is the usual 6000.
+TEST_F(AppSettingsTest, PartnerDevicesOfAnyShape) {
+  settings.load(writeFile("partner.json", R"({"PartnerNetwork": {"Devices": [
+      {"IP": "10.1.1.1", "SerialNum": "A1", "Port": 6200}, 3, {"SerialNum": "lost"},
+      {"IP": "10.1.1.2", "Port": "x"}, {"IP": "10.1.1.3", "SerialNum": 5, "Port": 70000}],
+      "CurrentIP": "10.1.1.1", "CurrentSerialNum": 9}})"));
+  const PartnerNetworkSettings p = settings.data().PartnerNetwork;
+  EXPECT_EQ(p.Devices,
+            (QList<PartnerAddress>{
+                {"10.1.1.1", "A1", 6200}, {"10.1.1.2", "", 6000}, {"10.1.1.3", "", 6000}}));
+  EXPECT_EQ(p.CurrentIP, "10.1.1.1");
+  EXPECT_EQ(p.CurrentSerialNum, "");
+
+  // A list that is no list keeps the one there was.
+  settings.load(writeFile("partner2.json", R"({"PartnerNetwork": {"Devices": {}}})"));
+  EXPECT_EQ(settings.data().PartnerNetwork.Devices.size(), 3);
 }
 
 TEST_F(AppSettingsTest, SaveReplacesTheFileWhole) {

@@ -10,12 +10,15 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTcpServer>
 
 #include "FakeProgramClock.h"
 #include "FakeRevCardOps.h"
+#include "app/AppSettings.h"
 #include "app/DeviceGate.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowPages.h"
+#include "app/RyxCoreAPI.h"
 
 namespace {
 
@@ -68,8 +71,37 @@ TEST_F(MainWindowTest, EditionTableGivesLogoTitleAndPartnerBox) {
     // Nothing is searched before the window is shown.
     EXPECT_TRUE(ops.takeCalls().empty());
   }
-  MainWindow partner(2, &ops, false);
-  EXPECT_EQ(partner.findChild<CorvanelSenderConfigPage*>()->initRequests(), 1);
+}
+
+// Edition 2 starts the partner search once, at construction: a device the
+// user listed at a loopback port is found and reaches the status bar.
+TEST_F(MainWindowTest, PartnerSearchAtStartShowsTheListedDevice) {
+  QTcpServer device;
+  ASSERT_TRUE(device.listen(QHostAddress::LocalHost));
+  AppSettings& settings = AppSettings::instance();
+  const AppSettingsData saved = settings.data();
+  settings.update([&device](AppSettingsData& d) {
+    d.PartnerNetwork = PartnerNetworkSettings{
+        {PartnerAddress{QStringLiteral("127.0.0.1"), QStringLiteral("SN-MW"), device.serverPort()}},
+        QString(),
+        QString()};
+  });
+  TransferCallback callback = nullptr;
+  void* user = nullptr;
+  uint8_t mode = 0;
+  Vantor_GetConfCallback(RyxCoreAPI::instance().handle(), &callback, &user, &mode);
+  {
+    MainWindow partner(2, &ops, false);
+    QSignalSpy found(partner.findChild<CorvanelSenderConfigPage*>(),
+                     &CorvanelSenderConfigPage::devStateChanged);
+    ASSERT_TRUE(found.wait(10000));  // the bound only keeps a broken search from hanging
+    EXPECT_EQ(found.at(0).at(2).toString(), QStringLiteral("SN-MW"));
+    EXPECT_EQ(partner.deviceCount, 1);
+    EXPECT_TRUE(text(partner, "statusCommMode").contains(QStringLiteral("Serial Num:SN-MW")));
+  }
+  // The search put the core's virtual sending card in place.
+  RyxCoreAPI::instance().setConfCallback(callback, user, mode);
+  settings.setData(saved);
 }
 
 TEST_F(MainWindowTest, ConnectionTextFollowsTheDeviceCount) {

@@ -1,0 +1,95 @@
+// Where the user finds and picks the partner's network sending devices: a
+// table ordered by serial number, one device marked as the one in use, and
+// the hand-over of each edition-2 frame to the worker that talks to it. The device chosen is pinned
+// in the settings by IP and serial number, so a later search selects it again.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "app/PartnerTransport.h"
+#include "pages/sender/CorvanelDevice.h"
+#include "platform/LanDiscovery.h"
+
+class AppSettings;
+class CorvanelSenderConfigPageWorkObj;
+class PartnerDeviceListEditor;
+class ProcessRing;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QThread;
+
+class CorvanelSenderConfigPage : public QWidget, public PartnerForwarder {
+  Q_OBJECT
+
+ public:
+  // What the page works with; the program's are the configured search, its
+  // own settings and the core library.
+  struct Services {
+    std::unique_ptr<ILanDiscovery> discovery;
+    AppSettings* settings = nullptr;
+    std::function<void()> addVirtualTransSoc;
+  };
+
+  explicit CorvanelSenderConfigPage(QWidget* parent = nullptr);
+  explicit CorvanelSenderConfigPage(Services services, QWidget* parent = nullptr);
+  ~CorvanelSenderConfigPage() override;
+
+  // Any thread but the worker's: hands the frame to the worker and waits
+  // for its result; 7 when it cannot be handed over.
+  int forward(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength) override;
+
+ signals:
+  void findCards(Corvanel_Device_List* devList);
+  void devStateChanged(int devCount, QString strIpSel, QString strSerialNum);
+
+ public slots:
+  void onInitDev();
+  void onTableColumnHeaderClicked(int column);
+  void onStateFindDevice(bool bFinished, int devCount);
+  void onRefreshButtonClicked();
+  void onTableCellDoubleClicked(int iRow, int iColumn);
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void setupForm();
+  void retranslateForm();
+  void startSearch();
+  void fillTable();
+  // The row to select after a search: the pinned device's when it was
+  // found, else the first (the smallest serial number).
+  int rowToSelect() const;
+  void makeCurrent(int index);
+  void pinCurrent();
+
+  AppSettings& settings;
+  std::function<void()> addVirtualTransSoc;
+  ProcessRing* findRing = nullptr;
+  CorvanelDevice* currentDevice = nullptr;
+  Corvanel_Device_List deviceList;
+  CorvanelSenderConfigPageWorkObj* workObj = nullptr;
+  QThread* workThread = nullptr;
+  // From the search request to its finished report: the worker fills the
+  // list meanwhile, so the page keeps its hands off it.
+  bool searching = false;
+
+  QWidget* wConfigurations = nullptr;
+  QWidget* pageContent = nullptr;
+  QWidget* groupTitle_DevicesInfo = nullptr;
+  QWidget* groupContent_DevicesInfo = nullptr;
+  QWidget* widget_2 = nullptr;
+  QWidget* wOperations = nullptr;
+  QLabel* devicesInfoTitle = nullptr;
+  QLabel* currentDeviceHead = nullptr;
+  QLabel* currentDeviceValue = nullptr;
+  QPushButton* pbRefresh = nullptr;
+  QPushButton* pbTest = nullptr;
+  QTableWidget* tbSenderDevices = nullptr;
+  PartnerDeviceListEditor* partnerList = nullptr;
+};
+
+Q_DECLARE_METATYPE(Corvanel_Device_List*)
