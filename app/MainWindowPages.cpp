@@ -51,8 +51,3 @@ CorvanelSenderConfigPage::CorvanelSenderConfigPage(QWidget* parent) : QWidget(pa
 }
 
 void CorvanelSenderConfigPage::onInitDev() { ++inits; }
-
-ScreenTestDialog::ScreenTestDialog(QWidget* parent) : QDialog(parent) {
-  makePlaceholder(this, QStringLiteral("ScreenTestDialog"));
-  resize(400, 300);
-}

@@ -1,12 +1,13 @@
-// The pages of the main window's stack and the screen-test window. The
+// The pages of the main window's stack, and the screen-test dialog. The
 // monitoring and multi-function pages are plain placeholders for good; the
 // others are the classes their own pages grow into, present here as empty
 // pages with the signals and slots the main window wires to them.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <QWidget>
+
+#include "screentest/ScreenTestDialog.h"
 
 class SenderConfigPage : public QWidget {
   Q_OBJECT
@@ -68,11 +69,4 @@ class CorvanelSenderConfigPage : public QWidget {
 
  private:
   int inits = 0;
-};
-
-class ScreenTestDialog : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit ScreenTestDialog(QWidget* parent = nullptr);
 };
