@@ -553,7 +553,7 @@ void MainWindow::showPage(int pageCode) {
 }
 
 void MainWindow::onScreenTestClicked() {
-  if (!screenTestDialog) screenTestDialog = new ScreenTestDialog;
+  if (!screenTestDialog) screenTestDialog = new ScreenTestDialog(nullptr, editionCode);
   screenTestDialog->show();
 }
 

@@ -45,8 +45,3 @@ MultifunctionPage::MultifunctionPage(QWidget* parent) : QWidget(parent) {
   setStyleSheet(QStringLiteral("background-color: rgb(169, 255, 212);"));
   setWindowTitle(tr("MultifunctionpPage"));
 }
-
-ScreenTestDialog::ScreenTestDialog(QWidget* parent) : QDialog(parent) {
-  makePlaceholder(this, QStringLiteral("ScreenTestDialog"));
-  resize(400, 300);
-}

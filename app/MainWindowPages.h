@@ -1,15 +1,16 @@
-// The pages of the main window's stack and the screen-test window. The
+// The pages of the main window's stack, and the screen-test dialog. The
 // monitoring and multi-function pages are plain placeholders for good; the
 // others are the classes their own pages grow into, present here as empty
 // pages with the signals and slots the main window wires to them. The
-// partner devices' page has grown into its own files.
+// partner devices' page and the screen-test dialog have grown into their own
+// files.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <QWidget>
 
 #include "pages/sender/CorvanelSenderConfigPage.h"
+#include "screentest/ScreenTestDialog.h"
 
 class SenderConfigPage : public QWidget {
   Q_OBJECT
@@ -55,10 +56,5 @@ class MultifunctionPage : public QWidget {
  public:
   explicit MultifunctionPage(QWidget* parent = nullptr);
 };
-
-class ScreenTestDialog : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit ScreenTestDialog(QWidget* parent = nullptr);
-};
+}
+;

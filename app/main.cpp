@@ -6,8 +6,10 @@
 #include "app/QuitSignals.h"
 #include "app/RyxCoreAPI.h"
 #include "app/Startup.h"
+#include "platform/PatternPlatform.h"
 
 int main(int argc, char* argv[]) {
+  preparePatternPlatform(argc, argv);
   QelApplication app(argc, argv);
   Q_INIT_RESOURCE(resources);
   substituteFonts();
