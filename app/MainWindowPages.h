@@ -56,5 +56,3 @@ class MultifunctionPage : public QWidget {
  public:
   explicit MultifunctionPage(QWidget* parent = nullptr);
 };
-}
-;
