@@ -146,8 +146,8 @@ class RyxCoreAPI : public QObject {
   int writeRevCardParams_2(ProgressFunction fn);
   // Every receiving card stores its current parameters in its flash.
   int saveRevCardParams(ProgressFunction fn);
-  // Copies disp's three register tables into every display's records and
-  // writes them to the cards.
+  // disp's red, green and blue register tables become those of all the
+  // displays' records, then go out to the cards.
   int writeDriverReg(StructBoardParam* board, StructDispParam* disp);
   // One channel assignment to every display in turn (the count asked anew
   // before each); the first failure ends the walk. 0 without a display.

@@ -321,9 +321,8 @@ VANTOR_API int Vantor_GetBoardParam(CoreContext* ctx, int index, StructBoardPara
 VANTOR_API int Vantor_GetDispParam(CoreContext* ctx, int index, StructDispParam* out);
 
 // ---- Display-wide operations ----
-// Where the display may be null, null means every display in turn; the
-// first failing display ends the walk and its code is the result, and with
-// no context the result is 0. Brightness and contrast are held within
+// A null display handle stands for all of them, taken one after another
+// until one fails, whose code is then the answer (0 without a context). Brightness and contrast are held within
 // 0..100, the colour temperature within 2000..9900 K and the gamma (in
 // tenths) within 10..40. The frames go to every card of the display's
 // screen. The Save forms also store the values in the cards' flash.
