@@ -322,9 +322,10 @@ VANTOR_API int Vantor_GetDispParam(CoreContext* ctx, int index, StructDispParam*
 
 // ---- Display-wide operations ----
 // A null display handle stands for all of them, taken one after another
-// until one fails, whose code is then the answer (0 without a context). Brightness and contrast are
-// held within 0..100, the colour temperature within 2000..9900 K and the gamma (in tenths)
-// within 10..40. The frames go to every card of the display's screen. The Save forms also store the
+// until one fails, whose code is then the answer (0 without a context).
+// Brightness and contrast are held within 0..100, the colour temperature
+// within 2000..9900 K and the gamma (in tenths) within 10..40. The frames go
+// to every card of the display's screen. The Save forms also store the
 // values in the cards' flash.
 VANTOR_API int Vantor_SetDisplayBrightness(DisplayObject* display, int brightness, int contrast,
                                            int colourTemperature);
