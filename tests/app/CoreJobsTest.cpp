@@ -9,6 +9,7 @@
 
 #include "app/AppSettings.h"
 #include "app/DisplayRef.h"
+#include "app/ReceiverConfigService.h"
 #include "app/RevCardOps.h"
 #include "app/SendableRing.h"
 #include "tests/app/EmulatedWrapperTest.h"
@@ -101,6 +102,24 @@ TEST_F(CoreJobs, BrightnessAndGammaAreSavedAndThePortOrderSent) {
   for (const emu::LoggedFrame& f : device.log()) {
     EXPECT_TRUE(f.frame.object != 3 || f.frame.read) << int(f.frame.command);
   }
+}
+
+// The service takes the records the core holds after a write, not its own
+// presets.
+TEST_F(CoreJobs, TheParameterServiceReloadsWhatTheCoreHolds) {
+  board.width = 96;
+  board.scanNum = 16;
+  disp.nCardWidth = 192;
+  ASSERT_EQ(run([&](SendableRing& r) {
+              return r.startWriteSelected(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0);
+            }),
+            0);
+  ReceiverConfigService service(api, coreRevCardOps());
+  ASSERT_EQ(service.boardParam()->width, 128);
+  service.reloadFromCore();
+  EXPECT_EQ(service.boardParam()->width, 96);
+  EXPECT_EQ(service.boardParam()->scanNum, 16);
+  EXPECT_EQ(service.dispParam()->nCardWidth, 192);
 }
 
 // The rescan reopens the configured device (UDP here, which opens nothing
