@@ -31,9 +31,10 @@ class CorvanelDevice : public QObject, private LinkChannel {
   // 1117 when no connection came within the time-out, 1118 when the wait
   // ended without the socket connected.
   int connectDevice();
-  // One frame out, its answer back: for a read, the reply (rx takes up to
-  // rxLength bytes of it); for a write, an acknowledgement that must match
-  // exactly (and is copied the same way when rx is given). 0, or 7, 1106, 1117, 1118, 1119, 1120.
+  // Sends one frame and waits for what comes back. A read's reply is copied
+  // into rx, never more than rxLength bytes; a write must be answered by
+  // the exact acknowledgement, which also lands in rx when the caller gave
+  // one. Answers 0, 7, 1106, 1117, 1118, 1119 or 1120.
   int transfer(const quint8* tx, int txLength, quint8* rx, int rxLength);
 
   const QString strIp;

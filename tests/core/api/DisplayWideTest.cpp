@@ -16,17 +16,9 @@
 #include "core/model/DisplayObject.h"
 #include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/HandBuiltFrames.h"
+#include "tests/support/ProgressReports.h"
 
 namespace {
-
-struct Report {
-  int status;
-  int percent;
-};
-
-void Record(int status, int percent, void* user) {
-  static_cast<std::vector<Report>*>(user)->push_back({status, percent});
-}
 
 class DisplayWide : public EmulatedCoreTest {
  protected:
@@ -87,7 +79,7 @@ class DisplayWide : public EmulatedCoreTest {
     return n;
   }
 
-  std::vector<Report> reports;
+  std::vector<ProgressReport> reports;
 };
 
 TEST_F(DisplayWide, BrightnessIsClampedIntoEveryRecordAndSentOnceToTheScreen) {
@@ -312,7 +304,7 @@ TEST_F(DisplayWide, CorrectionSaveErasesWhatTheImageNeedsAndReportsEachCard) {
   // 256 x 128 pixels of 9 bytes, each byte telling its place.
   std::vector<uint8_t> image(256 * 128 * 9);
   for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 7 + i / 251);
-  ASSERT_EQ(Vantor_DisplayDemuraDataSave(d, 2, image.data(), Record, &reports), 0);
+  ASSERT_EQ(Vantor_DisplayDemuraDataSave(d, 2, image.data(), RecordProgress, &reports), 0);
   // 9 x 128 x 64 = 73728 bytes: two 64 KiB blocks.
   std::vector<uint32_t> blocks;
   for (const emu::LoggedFrame* f : Sent(emu::kEraseBlock)) blocks.push_back(f->frame.FieldU24(0));

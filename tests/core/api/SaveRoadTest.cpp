@@ -17,18 +17,9 @@
 #include "core/cards/SendingCardList.h"
 #include "core/model/DisplayObject.h"
 #include "tests/support/EmulatedCoreTest.h"
+#include "tests/support/ProgressReports.h"
 
 namespace {
-
-struct Report {
-  int status;
-  int percent;
-  bool operator==(const Report&) const = default;
-};
-
-void Record(int status, int percent, void* user) {
-  static_cast<std::vector<Report>*>(user)->push_back({status, percent});
-}
 
 // A receiving-card command and the memory address it starts at; a flash
 // write that continues the one before it is part of the same step.
@@ -71,7 +62,7 @@ class SaveRoad : public EmulatedCoreTest {
     return d;
   }
 
-  int Save() { return Vantor_SaveRevCardParams_2(ctx, &board, &disp, Record, &reports); }
+  int Save() { return Vantor_SaveRevCardParams_2(ctx, &board, &disp, RecordProgress, &reports); }
 
   std::vector<Step> ReceivingCardSteps() const {
     std::vector<Step> steps;
@@ -124,7 +115,7 @@ class SaveRoad : public EmulatedCoreTest {
 
   StructBoardParam board;
   StructDispParam disp;
-  std::vector<Report> reports;
+  std::vector<ProgressReport> reports;
 };
 
 TEST_F(SaveRoad, OneCardSaveSendsEveryStepInOrderWithItsProgress) {
@@ -172,14 +163,15 @@ TEST_F(SaveRoad, OneCardSaveSendsEveryStepInOrderWithItsProgress) {
   EXPECT_EQ(screenErase->frame.screenByte, 0xC0 | d->index);
   EXPECT_EQ(controller.log().back().frame.object, 8);  // the sending card's data last
 
-  const std::vector<Report> erase = {{0, 0},  {0, 7},  {0, 14}, {0, 15}, {0, 15}, {0, 16}, {0, 16},
-                                     {0, 17}, {0, 17}, {0, 18}, {0, 18}, {0, 19}, {0, 19}};
+  const std::vector<ProgressReport> erase = {{0, 0},  {0, 7},  {0, 14}, {0, 15}, {0, 15},
+                                             {0, 16}, {0, 16}, {0, 17}, {0, 17}, {0, 18},
+                                             {0, 18}, {0, 19}, {0, 19}};
   ASSERT_GT(reports.size(), erase.size());
-  EXPECT_EQ(std::vector<Report>(reports.begin(), reports.begin() + erase.size()), erase);
+  EXPECT_EQ(std::vector<ProgressReport>(reports.begin(), reports.begin() + erase.size()), erase);
   for (size_t i = erase.size(); i < reports.size(); ++i) {
     EXPECT_GE(reports[i].percent, std::max(20, reports[i - 1].percent)) << i;
   }
-  EXPECT_EQ(reports.back(), (Report{0, 100}));
+  EXPECT_EQ(reports.back(), (ProgressReport{0, 100}));
 
   emu::ReceivingCard& card = *controller.FindCard(0, 0, 0);
   EXPECT_TRUE(card.flash.writeProtected());
@@ -212,7 +204,8 @@ TEST_F(SaveRoad, FailureOnTheWayIsTheResultWithProtectionBackOn) {
     controller.InjectFault(emu::Fault::TransportError, c.skip, 1, c.command,
                            emu::EmulatedController::kNoAnswerCode);
     EXPECT_EQ(Save(), emu::EmulatedController::kNoAnswerCode) << c.what;
-    EXPECT_EQ(reports.back(), (Report{emu::EmulatedController::kNoAnswerCode, 100})) << c.what;
+    EXPECT_EQ(reports.back(), (ProgressReport{emu::EmulatedController::kNoAnswerCode, 100}))
+        << c.what;
     ExpectProtectedAgain(c.what);
   }
   // A failing protect-off sends no erase, and protection is still asked for.
@@ -263,7 +256,7 @@ TEST_F(SaveRoad, ControlDataOfEachCardIsVerified) {
 TEST_F(SaveRoad, WallBeyondTheCardTableSavesItsParametersAndReportsTheLayoutAsNotSaved) {
   DisplayObject* d = Grid(20, 20, [](int r, int) { return r; });
   EXPECT_EQ(Save(), 7);
-  EXPECT_EQ(reports.back(), (Report{7, 100}));
+  EXPECT_EQ(reports.back(), (ProgressReport{7, 100}));
   ExpectProtectedAgain("400 cards");
   EXPECT_TRUE(Sent(emu::kFlashWrite).size() > 400u);
   EXPECT_EQ(controller.log().back().frame.object, 8);  // the sending card still saved
@@ -278,11 +271,11 @@ TEST_F(SaveRoad, WallBeyondTheCardTableSavesItsParametersAndReportsTheLayoutAsNo
 TEST_F(SaveRoad, UnusableModelIsRefusedBeforeAnythingIsSent) {
   DisplayObject* d = Grid(1, 1, [](int, int) { return 0; });
   d->Card(0, 0)->ResizePortTable(0);
-  EXPECT_EQ(Vantor_SaveRevCardParams(ctx, Record, &reports), 7);
+  EXPECT_EQ(Vantor_SaveRevCardParams(ctx, RecordProgress, &reports), 7);
   StructBoardParam narrow = board;
   narrow.width = 0;
-  EXPECT_EQ(Vantor_SaveRevCardParams_2(ctx, &narrow, &disp, Record, &reports), 7);
-  EXPECT_EQ(Vantor_SaveRevCardParams(nullptr, Record, &reports), 7);
+  EXPECT_EQ(Vantor_SaveRevCardParams_2(ctx, &narrow, &disp, RecordProgress, &reports), 7);
+  EXPECT_EQ(Vantor_SaveRevCardParams(nullptr, RecordProgress, &reports), 7);
   EXPECT_TRUE(reports.empty());
   EXPECT_TRUE(controller.log().empty());
 }

@@ -13,18 +13,10 @@
 #include "core/cards/CardMemoryMap.h"
 #include "core/model/DisplayObject.h"
 #include "tests/support/EmulatedCoreTest.h"
+#include "tests/support/ProgressReports.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 
 namespace {
-
-struct Report {
-  int status;
-  int percent;
-};
-
-void Record(int status, int percent, void* user) {
-  static_cast<std::vector<Report>*>(user)->push_back({status, percent});
-}
 
 uint32_t U16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
 
@@ -64,7 +56,7 @@ class SmartSetting : public EmulatedCoreTest {
   emu::EmulatedSendingCard* sender = nullptr;
   DisplayObject* trial = nullptr;
   StructBoardParam board;
-  std::vector<Report> reports;
+  std::vector<ProgressReport> reports;
 };
 
 TEST_F(SmartSetting, TrialReachesTheBuiltInCardAndThePortLayoutOfSendingCardZero) {
@@ -72,7 +64,7 @@ TEST_F(SmartSetting, TrialReachesTheBuiltInCardAndThePortLayoutOfSendingCardZero
   CardBlockCache before;
   const int64_t sizeBefore = DisplayWriteSize(*trial, false, before);
 
-  ASSERT_EQ(Vantor_SmartSetting(ctx, 8, 255, 128, &board, Record, &reports), 0);
+  ASSERT_EQ(Vantor_SmartSetting(ctx, 8, 255, 128, &board, RecordProgress, &reports), 0);
 
   // The card's port count was read (16, not the 8 offered); every port
   // takes a share: 16 ports of 32 lines.
@@ -112,11 +104,11 @@ TEST_F(SmartSetting, AFailedWriteIsTheResultWithoutAClosingReport) {
   SixteenPortCard();
   // The wave code, the first block, goes to PSRAM.
   controller.InjectFault(emu::Fault::TransportError, 0, 1, emu::kPsramWrite, 4321);
-  EXPECT_EQ(Vantor_SmartSetting(ctx, 8, 255, 128, &board, Record, &reports), 4321);
+  EXPECT_EQ(Vantor_SmartSetting(ctx, 8, 255, 128, &board, RecordProgress, &reports), 4321);
   ASSERT_FALSE(reports.empty());
   EXPECT_EQ(reports.front().percent, 0);
   // The failing chunk reports its share; no report closes the trial at 100.
-  for (const Report& r : reports) EXPECT_LT(r.percent, 100);
+  for (const ProgressReport& r : reports) EXPECT_LT(r.percent, 100);
   // No port layout followed.
   EXPECT_EQ(sender->fpgaRam.Read(0, 64), std::vector<uint8_t>(64, 0));
 }
@@ -146,12 +138,12 @@ TEST_F(SmartSetting, RefusesBoardsWithoutADivisorChangingNothing) {
     b.width = c.width;
     b.scanNum = c.scan;
     b.breakNum = c.brk;
-    EXPECT_EQ(Vantor_SmartSetting(ctx, 8, 255, 128, &b, Record, &reports),
+    EXPECT_EQ(Vantor_SmartSetting(ctx, 8, 255, 128, &b, RecordProgress, &reports),
               VANTOR_INVALID_PARAMETER);
   }
-  EXPECT_EQ(Vantor_SmartSetting(ctx, 8, 255, 128, nullptr, Record, &reports),
+  EXPECT_EQ(Vantor_SmartSetting(ctx, 8, 255, 128, nullptr, RecordProgress, &reports),
             VANTOR_INVALID_PARAMETER);
-  EXPECT_EQ(Vantor_SmartSetting(nullptr, 8, 255, 128, &board, Record, &reports),
+  EXPECT_EQ(Vantor_SmartSetting(nullptr, 8, 255, 128, &board, RecordProgress, &reports),
             VANTOR_INVALID_PARAMETER);
   EXPECT_EQ(*trial->boardParams[0], kept);
   EXPECT_TRUE(reports.empty());

@@ -14,17 +14,9 @@
 #include "core/cards/SendingCardList.h"
 #include "core/model/DisplayObject.h"
 #include "tests/support/EmulatedCoreTest.h"
+#include "tests/support/ProgressReports.h"
 
 namespace {
-
-struct Report {
-  int status;
-  int percent;
-};
-
-void Record(int status, int percent, void* user) {
-  static_cast<std::vector<Report>*>(user)->push_back({status, percent});
-}
 
 class WriteRoad : public EmulatedCoreTest {
  protected:
@@ -86,10 +78,10 @@ class WriteRoad : public EmulatedCoreTest {
 
   StructBoardParam board;
   StructDispParam disp;
-  std::vector<Report> reports;
+  std::vector<ProgressReport> reports;
 };
 
-void ExpectProgressShape(const std::vector<Report>& reports, int result) {
+void ExpectProgressShape(const std::vector<ProgressReport>& reports, int result) {
   ASSERT_GE(reports.size(), 2u);
   EXPECT_EQ(reports.front().status, 0);
   EXPECT_EQ(reports.front().percent, 0);
@@ -104,7 +96,7 @@ TEST_F(WriteRoad, OneCardDisplayGetsEveryBlockItWasBuiltWith) {
   Settings().workMode = 3;
   DisplayObject* d = Grid(1, 1, [](int, int) { return 0; });
   controller.AddReceivingCard(0, 0, 0);
-  ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, Record, &reports), 0);
+  ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, RecordProgress, &reports), 0);
   const CCardRecASIC& card = *d->Card(0, 0);
   emu::ReceivingCard& emu = Emulated(card);
   const std::vector<uint8_t> gamma = Built(*d, card, ParamGroup::Gamma);
@@ -203,7 +195,7 @@ TEST_F(WriteRoad, DisabledBlocksSendNothingYetTheProgressEnds) {
   Grid(1, 1, [](int, int) { return 0; });
   controller.AddReceivingCard(0, 0, 0);
   Vantor_DataWriteCtrl(ctx, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, Record, &reports), 0);
+  ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, RecordProgress, &reports), 0);
   for (uint16_t address :
        {CardRam::kGammaRed, CardRam::kBufWrite, CardRam::kPsramAddr, CardRam::kScanOrder,
         CardRam::kBitOrder, CardRam::kLightOrder, CardRam::kCtrlDataBank1}) {
@@ -221,11 +213,12 @@ TEST_F(WriteRoad, TransportFailureMidwayIsTheResultAndTheLastReport) {
   // Past the control block, the address generation and the short control
   // data, into the parameter groups.
   controller.InjectFault(emu::Fault::TransportError, 8, 1, -1, 4321);
-  ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, Record, &reports), 4321);
+  ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, RecordProgress, &reports), 4321);
   ExpectProgressShape(reports, 4321);
-  EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
-                          [](const Report& r) { return r.status == 0 && r.percent == 100; }),
-            0);
+  EXPECT_EQ(
+      std::count_if(reports.begin(), reports.end(),
+                    [](const ProgressReport& r) { return r.status == 0 && r.percent == 100; }),
+      0);
 }
 
 TEST_F(WriteRoad, RecordCheckRefusesWithoutProgressAndClampsInPlace) {
@@ -239,10 +232,10 @@ TEST_F(WriteRoad, RecordCheckRefusesWithoutProgressAndClampsInPlace) {
     b.width = c.width;
     b.scanNum = c.scan;
     b.breakNum = c.brk;
-    EXPECT_EQ(Vantor_WriteRevCardParams(ctx, &b, &disp, 0, Record, &reports), 7);
-    EXPECT_EQ(
-        Vantor_WriteRevCardParams_3(ctx, &b, &disp, 0, 0, 0, 0, 1, nullptr, 0, Record, &reports),
-        7);
+    EXPECT_EQ(Vantor_WriteRevCardParams(ctx, &b, &disp, 0, RecordProgress, &reports), 7);
+    EXPECT_EQ(Vantor_WriteRevCardParams_3(ctx, &b, &disp, 0, 0, 0, 0, 1, nullptr, 0, RecordProgress,
+                                          &reports),
+              7);
   }
   EXPECT_TRUE(reports.empty());
   EXPECT_TRUE(controller.log().empty());
@@ -319,8 +312,9 @@ TEST_F(WriteRoad, CopyNeedingMoreThan32RecordsIsRefusedWithNothingChanged) {
   for (const auto& r : d->dispParams) before.push_back(*r);
   StructDispParam m = disp;
   m.uBright = 3;
-  EXPECT_EQ(
-      Vantor_WriteRevCardParams_3(ctx, &board, &m, 0, 1, 0, 0, 0, nullptr, 0, Record, &reports), 7);
+  EXPECT_EQ(Vantor_WriteRevCardParams_3(ctx, &board, &m, 0, 1, 0, 0, 0, nullptr, 0, RecordProgress,
+                                        &reports),
+            7);
   EXPECT_TRUE(reports.empty());
   ASSERT_EQ(d->DispParamCount(), 17);
   for (int i = 0; i < 17; ++i) EXPECT_TRUE(*d->dispParams[i] == before[i]) << i;
@@ -330,7 +324,7 @@ TEST_F(WriteRoad, CopyNeedingMoreThan32RecordsIsRefusedWithNothingChanged) {
 TEST_F(WriteRoad, CardWithoutPortsIsRefusedBeforeAnythingIsSent) {
   DisplayObject* d = Grid(1, 1, [](int, int) { return 0; });
   d->Card(0, 0)->ResizePortTable(0);
-  EXPECT_EQ(ctx->WriteParams(Record, &reports), 7);
+  EXPECT_EQ(ctx->WriteParams(RecordProgress, &reports), 7);
   EXPECT_TRUE(reports.empty());
   EXPECT_TRUE(controller.log().empty());
 }
@@ -341,7 +335,7 @@ TEST_F(WriteRoad, DisplayWithoutActiveCardEndsTheRoadWith51) {
   DisplayObject* empty = Grid(1, 1, [](int, int) { return 0; });
   Vantor_RevEnterInit(empty, 0, 0);
   controller.AddReceivingCard(0, 0, 0);
-  EXPECT_EQ(Vantor_WriteRevCardParams_2(ctx, Record, &reports), 51);
+  EXPECT_EQ(Vantor_WriteRevCardParams_2(ctx, RecordProgress, &reports), 51);
   ExpectProgressShape(reports, 51);
   // The first display's groups went out; no sending-card step followed.
   EXPECT_FALSE(RamWritesAt(CardRam::kGammaRed).empty());
