@@ -1,47 +1,16 @@
 // The pages of the main window's stack, and the screen-test dialog. The
-// monitoring and multi-function pages are plain placeholders for good; the
-// others are the classes their own pages grow into, present here as empty
-// pages with the signals and slots the main window wires to them. The
-// partner devices' page and the screen-test dialog have grown into their own
-// files.
+// monitoring and multi-function pages are plain placeholders for good and
+// stand here; every other page lives in its own folder under pages/.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 
+#include "pages/receiver/ReceiverConfigPage.h"
+#include "pages/screen/ScreenCreatePage.h"
 #include "pages/sender/CorvanelSenderConfigPage.h"
+#include "pages/sender/SenderConfigPage.h"
 #include "screentest/ScreenTestDialog.h"
-
-class SenderConfigPage : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit SenderConfigPage(QWidget* parent = nullptr);
-
- signals:
-  void deviceChanged(int num);
-};
-
-class ReceiverConfigPage : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit ReceiverConfigPage(QWidget* parent = nullptr);
-};
-
-class ScreenCreatePage : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit ScreenCreatePage(QWidget* parent = nullptr);
-  int devices() const { return deviceNum; }
-
- public slots:
-  void onDevicesChanged(int num);
-
- private:
-  int deviceNum = 0;
-};
 
 class MonitorInfoPage : public QWidget {
   Q_OBJECT

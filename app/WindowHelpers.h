@@ -25,3 +25,7 @@ void centerWidget(QWidget* widget, bool onDesktop = false);
 // Sets the file's text as the widget's style sheet; a file that cannot be
 // opened changes nothing.
 void loadStyleSheet(QWidget* widget, const QString& path);
+
+// A page that is still to come shows its class name, so that a look at the
+// running program tells which page stands where.
+void makePlaceholderPage(QWidget* page, const QString& className);

@@ -5,7 +5,8 @@
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-jobs="$(nproc)"
+# PIVORA_JOBS caps the parallel jobs on a shared machine.
+jobs="${PIVORA_JOBS:-$(nproc)}"
 "$root/scripts/setup.sh"
 
 echo "== formatting"
