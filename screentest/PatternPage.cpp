@@ -1,17 +1,58 @@
 #include "screentest/PatternPage.h"
 
+#include <QColorDialog>
+#include <QCoreApplication>
 #include <QHideEvent>
+#include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
 
+#include "app/ColorText.h"
+#include "app/DialogSeam.h"
 #include "app/PatternSettings.h"
 
-PatternPage::PatternPage(int patternCode, QWidget* parent) : QWidget(parent), code(patternCode) {
+PatternPage::PatternPage(int patternCode, const char* formContext, QWidget* parent)
+    : QWidget(parent), code(patternCode), context(formContext) {
   connect(this, &PatternPage::loaded, this, &PatternPage::onLoaded);
   connect(this, &PatternPage::unloaded, this, &PatternPage::onUnloaded);
 }
 
 int PatternPage::intervalForSpeed(int speed) { return 1000 / std::max(speed, 1); }
+
+void PatternPage::startSteps(QTimer* timer, int speed) { timer->start(intervalForSpeed(speed)); }
+
+void PatternPage::switchAutoRun(QTimer* timer, PatternHeader& header, bool on) {
+  header.isAuto = on;
+  if (on) {
+    startSteps(timer, header.Speed);
+  } else {
+    timer->stop();
+  }
+}
+
+void PatternPage::changeSpeed(QTimer* timer, PatternHeader& header, int speed) {
+  timer->stop();
+  header.Speed = speed;
+  if (header.isAuto) startSteps(timer, speed);
+}
+
+void PatternPage::paintSwatch(QPushButton* swatch, const QString& value) {
+  swatch->setStyleSheet(QStringLiteral("background-color:") + value + QStringLiteral(";"));
+}
+
+bool PatternPage::pickColor(QPushButton* swatch, QString& value) {
+  QColorDialog dialog(swatch->palette().color(QPalette::Window), this);
+  dialog.setOption(QColorDialog::ShowAlphaChannel);
+  if (DialogSeam::exec(dialog) != QDialog::Accepted) return false;
+  value = colorToHex(dialog.currentColor());
+  paintSwatch(swatch, value);
+  return true;
+}
+
+QString PatternPage::formText(const char* text) const {
+  return QCoreApplication::translate(context, text);
+}
 
 void PatternPage::onLoaded() {
   PatternSettings::instance().SelectedType = code;

@@ -7,15 +7,22 @@
 
 #include <QList>
 #include <QMetaObject>
+#include <QString>
 #include <QWidget>
+#include <algorithm>
 
 class PatternWindow;
+struct PatternHeader;
+class QPushButton;
+class QTimer;
 
 class PatternPage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PatternPage(int patternCode, QWidget* parent = nullptr);
+  // formContext names the translation context of the page's texts.
+  explicit PatternPage(int patternCode, const char* formContext = "PatternPage",
+                       QWidget* parent = nullptr);
 
   int patternCode() const { return code; }
   // Given once by the dialog, before the page can be shown.
@@ -48,6 +55,35 @@ class PatternPage : public QWidget {
 
   // Keeps a connection made by load, to be dropped at the next unload.
   void whileLoaded(const QMetaObject::Connection& connection) { connections << connection; }
+  template <typename Sender, typename Signal, typename Receiver, typename Slot>
+  void link(Sender* sender, Signal signal, Receiver* receiver, Slot slot) {
+    whileLoaded(connect(sender, signal, receiver, slot));
+  }
+
+  // A stored speed brought into its slider's range and written back, so the
+  // interval the slider shows is the one the run uses.
+  template <typename Number>
+  static Number boundSpeed(Number& speed, Number low, Number high) {
+    speed = std::clamp(speed, low, high);
+    return speed;
+  }
+  // (Re)starts a step timer at speed steps a second.
+  static void startSteps(QTimer* timer, int speed);
+  // "Is Auto" toggled: the run starts at the record's speed, or stops.
+  static void switchAutoRun(QTimer* timer, PatternHeader& header, bool on);
+  // A new speed is stored; a running step restarts at once at its interval,
+  // a stopped one stays stopped.
+  static void changeSpeed(QTimer* timer, PatternHeader& header, int speed);
+
+  // A colour swatch's fill, from a colour text.
+  static void paintSwatch(QPushButton* swatch, const QString& value);
+  // The modal colour dialog of one slot, starting from the swatch's fill and
+  // offering the alpha channel. Accepted, the slot's value becomes the
+  // picked colour's text and the swatch shows it; cancelled, nothing changes.
+  bool pickColor(QPushButton* swatch, QString& value);
+
+  // A text of the page's form in its translation context.
+  QString formText(const char* text) const;
 
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -57,5 +93,6 @@ class PatternPage : public QWidget {
 
  private:
   int code;
+  const char* context;
   QList<QMetaObject::Connection> connections;
 };

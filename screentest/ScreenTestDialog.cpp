@@ -20,7 +20,13 @@
 #include "app/QelMessageBox.h"
 #include "app/RyxCoreAPI.h"
 #include "app/WindowHelpers.h"
+#include "screentest/AgeingPatternPage.h"
+#include "screentest/BlurPatternPage.h"
+#include "screentest/GrayPatternPage.h"
+#include "screentest/GridPatternPage.h"
+#include "screentest/PatternForm.h"
 #include "screentest/PatternPage.h"
+#include "screentest/VittaPatternPage.h"
 
 namespace {
 
@@ -46,15 +52,8 @@ QString formText(const char* text) {
   return QCoreApplication::translate("ScreenTestDialogClass", text);
 }
 
-template <typename W>
-W* child(QWidget* parent, const char* name) {
-  auto* widget = new W(parent);
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
 QSpinBox* geometryBox(QWidget* parent, const char* name) {
-  auto* box = child<QSpinBox>(parent, name);
+  auto* box = namedChild<QSpinBox>(parent, name);
   box->setRange(0, kPatternWindowMaxSide);
   box->setSingleStep(1);
   return box;
@@ -91,20 +90,20 @@ void ScreenTestDialog::buildForm() {
   setObjectName(QStringLiteral("ScreenTestDialogClass"));
   resize(630, 400);
 
-  auto* testBase = child<QWidget>(this, "testBase");
+  auto* testBase = namedChild<QWidget>(this, "testBase");
   testBase->setFixedHeight(80);
   auto* grid = new QGridLayout(testBase);
-  lLocationX = child<QLabel>(testBase, "lLocationX");
-  lLocationY = child<QLabel>(testBase, "lLocationY");
-  lSizeWidth = child<QLabel>(testBase, "lSizeWidth");
-  lSizeHeight = child<QLabel>(testBase, "lSizeHeight");
+  lLocationX = namedChild<QLabel>(testBase, "lLocationX");
+  lLocationY = namedChild<QLabel>(testBase, "lLocationY");
+  lSizeWidth = namedChild<QLabel>(testBase, "lSizeWidth");
+  lSizeHeight = namedChild<QLabel>(testBase, "lSizeHeight");
   sbLocationX = geometryBox(testBase, "sbLocationX");
   sbLocationY = geometryBox(testBase, "sbLocationY");
   sbSizeWidth = geometryBox(testBase, "sbSizeWidth");
   sbSizeHeight = geometryBox(testBase, "sbSizeHeight");
-  cbTopWindow = child<QCheckBox>(testBase, "cbTopWindow");
-  cbHideWindow = child<QCheckBox>(testBase, "cbHideWindow");
-  cbScreenShot = child<QCheckBox>(testBase, "cbScreenShot");
+  cbTopWindow = namedChild<QCheckBox>(testBase, "cbTopWindow");
+  cbHideWindow = namedChild<QCheckBox>(testBase, "cbHideWindow");
+  cbScreenShot = namedChild<QCheckBox>(testBase, "cbScreenShot");
   grid->addWidget(lLocationX, 0, 0);
   grid->addWidget(sbLocationX, 0, 1);
   grid->addWidget(lSizeWidth, 0, 2);
@@ -117,25 +116,27 @@ void ScreenTestDialog::buildForm() {
   grid->addWidget(sbSizeHeight, 1, 3);
   grid->addWidget(cbHideWindow, 1, 4);
 
-  auto* testPatternFrame = child<QWidget>(this, "testPatternFrame");
+  auto* testPatternFrame = namedChild<QWidget>(this, "testPatternFrame");
   auto* frameLayout = new QVBoxLayout(testPatternFrame);
   frameLayout->setContentsMargins(0, 0, 0, 0);
-  auto* patternRadioList = child<QWidget>(testPatternFrame, "patternRadioList");
+  auto* patternRadioList = namedChild<QWidget>(testPatternFrame, "patternRadioList");
   patternRadioList->setFixedHeight(40);
   auto* radioRow = new QHBoxLayout(patternRadioList);
   for (int code = 0; code < 5; ++code) {
-    patternRadios[code] = child<QRadioButton>(patternRadioList, kRadioNames[code]);
+    patternRadios[code] = namedChild<QRadioButton>(patternRadioList, kRadioNames[code]);
     patternRadios[code]->setFixedSize(65, 30);
     radioRow->addWidget(patternRadios[code]);
   }
-  auto* widgetBlank = child<QWidget>(patternRadioList, "widgetBlank");
+  auto* widgetBlank = namedChild<QWidget>(patternRadioList, "widgetBlank");
   widgetBlank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   radioRow->addWidget(widgetBlank);
   frameLayout->addWidget(patternRadioList);
 
-  patternPageFrame = child<QStackedWidget>(testPatternFrame, "patternPageFrame");
+  patternPageFrame = namedChild<QStackedWidget>(testPatternFrame, "patternPageFrame");
+  // Built without a parent; the stack owns them from here on.
+  pages = {new GrayPatternPage, new GridPatternPage, new VittaPatternPage, new BlurPatternPage,
+           new AgeingPatternPage};
   for (int code = 0; code < 5; ++code) {
-    pages[code] = new PatternPage(code);
     pages[code]->setObjectName(QLatin1String(kPageNames[code]));
     patternPageFrame->addWidget(pages[code]);
   }

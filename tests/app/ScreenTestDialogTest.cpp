@@ -124,7 +124,11 @@ TEST_F(ScreenTestDialogTest, OpeningPlacesAndShowsTheWindowThenTheGridPage) {
   library.clear();
   dialog.show();
   using Call = std::pair<std::string, std::vector<int>>;
-  EXPECT_EQ(callsWithArgs(), (std::vector<Call>{{"Mozrel_ShowWindow", {1}},
+  // The grid page is shown before the dialog gets its own show event: it
+  // draws (and shows the window) first.
+  EXPECT_EQ(callsWithArgs(), (std::vector<Call>{{"Mozrel_SetGridLine", {}},
+                                                {"Mozrel_ShowWindow", {1}},
+                                                {"Mozrel_ShowWindow", {1}},
                                                 {"Mozrel_EnMouseDragWin", {1}},
                                                 {"Mozrel_EnMouseSizeWin", {1}},
                                                 {"Mozrel_MoveWindowX", {5}},
@@ -179,8 +183,11 @@ TEST_F(ScreenTestDialogTest, TheUsersDragSetsBoxesSettingsAndWindowAndRefreshesT
   EXPECT_EQ(find<QSpinBox>(dialog, "sbSizeHeight")->value(), 80);
   const PatternSettings& s = PatternSettings::instance();
   EXPECT_EQ(QRect(s.X, s.Y, s.Width, s.Height), QRect(100, 50, 256, 80));
+  // Each change moves the window once and the grid page draws again.
   EXPECT_EQ(library.names(),
-            (Names{"Mozrel_MoveWindowX", "Mozrel_MoveWindowY", "Mozrel_SizeWindowH"}));
+            (Names{"Mozrel_MoveWindowX", "Mozrel_SetGridLine", "Mozrel_ShowWindow",
+                   "Mozrel_MoveWindowY", "Mozrel_SetGridLine", "Mozrel_ShowWindow",
+                   "Mozrel_SizeWindowH", "Mozrel_SetGridLine", "Mozrel_ShowWindow"}));
   EXPECT_EQ(shownRefresh.count(), 3);
   EXPECT_EQ(hiddenRefresh.count(), 0);
 
@@ -188,8 +195,46 @@ TEST_F(ScreenTestDialogTest, TheUsersDragSetsBoxesSettingsAndWindowAndRefreshesT
   library.clear();
   library.userMoves(handle(), -20, 50, 256, 80);
   EXPECT_EQ(find<QSpinBox>(dialog, "sbLocationX")->value(), 0);
-  ASSERT_EQ(library.names(), Names{"Mozrel_MoveWindowX"});
+  ASSERT_EQ(library.names(),
+            (Names{"Mozrel_MoveWindowX", "Mozrel_SetGridLine", "Mozrel_ShowWindow"}));
   EXPECT_EQ(library.calls[0].args, std::vector<int>{0});
+}
+
+TEST_F(ScreenTestDialogTest, SwitchingPagesUnloadsTheOldAndDrawsTheNewWithTheWindowsSize) {
+  ScreenTestDialog dialog;
+  dialog.show();
+  auto* stack = find<QStackedWidget>(dialog, "patternPageFrame");
+  QSignalSpy gridUnloaded(stack->widget(kPatternGrid), SIGNAL(unloaded()));
+  library.clear();
+  find<QRadioButton>(dialog, "grayPatternRadio")->click();
+  EXPECT_EQ(gridUnloaded.count(), 1);
+  EXPECT_EQ(PatternSettings::instance().SelectedType, kPatternGray);
+  EXPECT_EQ(library.names(),
+            (Names{"Mozrel_GetWindowW", "Mozrel_GetWindowH", "Mozrel_SetMonochrome"}));
+  const auto mono = library.calls.back().record<MonochromeParams>();
+  EXPECT_EQ(QSize(mono.width, mono.height), QSize(256, 64));
+
+  // The gray page draws again with the new size; the grid page, hidden,
+  // draws nothing.
+  library.clear();
+  find<QSpinBox>(dialog, "sbSizeWidth")->setValue(640);
+  EXPECT_EQ(library.names(), (Names{"Mozrel_SizeWindowW", "Mozrel_GetWindowW", "Mozrel_GetWindowH",
+                                    "Mozrel_SetMonochrome"}));
+  EXPECT_EQ(library.calls.back().record<MonochromeParams>().width, 640);
+  library.clear();
+  emit static_cast<PatternPage*>(stack->widget(kPatternGrid))->refresh();
+  EXPECT_TRUE(library.calls.empty());
+}
+
+TEST_F(ScreenTestDialogTest, AStoredPageCodeOutside0To4StaysUntilOpeningShowsAPage) {
+  PatternSettings::instance().SelectedType = 9;
+  ScreenTestDialog dialog;
+  EXPECT_EQ(PatternSettings::instance().SelectedType, 9);
+  // The current page loads before the dialog reads the code, so the page
+  // the form starts with is the one shown and its code is stored.
+  dialog.show();
+  EXPECT_TRUE(find<QRadioButton>(dialog, "gridPatternRadio")->isChecked());
+  EXPECT_EQ(PatternSettings::instance().SelectedType, kPatternGrid);
 }
 
 TEST_F(ScreenTestDialogTest, ATyped9000Gives8192) {
@@ -198,7 +243,8 @@ TEST_F(ScreenTestDialogTest, ATyped9000Gives8192) {
   library.clear();
   find<QSpinBox>(dialog, "sbSizeWidth")->setValue(9000);
   EXPECT_EQ(PatternSettings::instance().Width, 8192);
-  ASSERT_EQ(library.names(), Names{"Mozrel_SizeWindowW"});
+  ASSERT_EQ(library.callsNamed("Mozrel_SizeWindowW").size(), 1u);
+  EXPECT_EQ(library.calls[0].name, "Mozrel_SizeWindowW");
   EXPECT_EQ(library.calls[0].args, std::vector<int>{8192});
 }
 

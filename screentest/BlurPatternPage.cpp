@@ -1,0 +1,74 @@
+#include "screentest/BlurPatternPage.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/PatternSettings.h"
+#include "screentest/PatternBuilders.h"
+#include "screentest/PatternForm.h"
+#include "screentest/PatternWindow.h"
+
+namespace {
+
+constexpr int kSpeedLow = 1;
+constexpr int kSpeedHigh = 4;
+
+BlurPattern& blur() { return PatternSettings::instance().BlurPattern; }
+
+}  // namespace
+
+BlurPatternPage::BlurPatternPage(QWidget* parent)
+    : PatternPage(kPatternBlur, "BlurPatternPageClass", parent) {
+  setObjectName(QStringLiteral("BlurPatternPageClass"));
+  resize(600, 400);
+  auto* column = new QVBoxLayout(this);
+  column->setSpacing(0);
+  column->setContentsMargins(40, 0, 40, 0);
+  auto* widgetAuto = namedChild<QWidget>(this, "widgetAuto");
+  widgetAuto->setFixedHeight(70);
+  auto* row = new QHBoxLayout(widgetAuto);
+  row->setSpacing(40);
+  row->setContentsMargins(0, 0, 0, 0);
+  cbIsAuto = namedChild<QCheckBox>(widgetAuto, "cbIsAuto");
+  cbIsAuto->setFixedWidth(110);
+  sliderAuto = speedSlider(widgetAuto, "sliderAuto", kSpeedLow, kSpeedHigh, 1);
+  row->addWidget(cbIsAuto);
+  row->addWidget(sliderAuto);
+  column->addWidget(widgetAuto);
+  column->addWidget(namedChild<QWidget>(this, "widgetPlaceholder"), 1);
+  retranslate();
+  timer = new QTimer(this);
+  timer->setObjectName(QStringLiteral("timer"));
+}
+
+void BlurPatternPage::retranslate() { cbIsAuto->setText(formText("Is Auto")); }
+
+void BlurPatternPage::load() {
+  BlurPattern& b = blur();
+  sliderAuto->setValue(boundSpeed(b.Speed, kSpeedLow, kSpeedHigh));
+  cbIsAuto->setChecked(b.isAuto);
+  sendPattern();
+  link(cbIsAuto, &QCheckBox::toggled, this, &BlurPatternPage::onIsAutoChecked);
+  link(sliderAuto, &QSlider::valueChanged, this, &BlurPatternPage::onSpeedValueChanged);
+  link(timer, &QTimer::timeout, this, &BlurPatternPage::onTimerElapsed);
+  if (cbIsAuto->isChecked()) startSteps(timer, sliderAuto->value());
+}
+
+void BlurPatternPage::unload() { timer->stop(); }
+
+void BlurPatternPage::sendPattern() {
+  if (!patternWindow) return;
+  const BlurScreenParams record = buildBlur(blur());
+  patternWindow->setBlurScreen(&record);
+}
+
+void BlurPatternPage::onIsAutoChecked(bool checked) { switchAutoRun(timer, blur(), checked); }
+
+void BlurPatternPage::onSpeedValueChanged(int value) { changeSpeed(timer, blur(), value); }
+
+void BlurPatternPage::onTimerElapsed() {
+  blur().ShowMode = blur().ShowMode == 0 ? 1 : 0;
+  sendPattern();
+}

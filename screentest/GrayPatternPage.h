@@ -1,0 +1,61 @@
+// "Gray": one flat level in the red, green or blue channel or in all three,
+// stepped 0, 1, ..., 255, 0, ... on a timer when "Is Auto" is on. The page
+// never shows or hides the pattern window.
+#pragma once
+
+#include <array>
+
+#include "screentest/PatternPage.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QTimer;
+
+class GrayPatternPage : public PatternPage {
+  Q_OBJECT
+
+ public:
+  explicit GrayPatternPage(QWidget* parent = nullptr);
+
+ public slots:
+  void onGrayValueChanged(int value);
+  void onRedColorChecked(bool checked);
+  void onGreenColorChecked(bool checked);
+  void onBlueColorChecked(bool checked);
+  void onWhiteColorChecked(bool checked);
+  void onRedColorButtonClicked();
+  void onGreenColorButtonClicked();
+  void onBlueColorButtonClicked();
+  void onWhiteColorButtonClicked();
+  void onIsHideValueChecked(bool checked);
+  void onIsAutoChecked(bool checked);
+  void onSpeedValueChanged(int value);
+  void onTimerElapsed();
+
+ protected:
+  void load() override;
+  void unload() override;
+  void sendPattern() override;
+  void retranslate() override;
+
+ private:
+  void buildForm();
+  void colorChecked(int code, bool checked);
+  void colorButtonClicked(int code);
+
+  std::array<QRadioButton*, 4> colorRadios{};  // red, green, blue, white
+  std::array<QPushButton*, 4> colorButtons{};
+  QLabel* labelGroupColor = nullptr;
+  QLabel* labelGroupGray = nullptr;
+  QLabel* labelGrayValue = nullptr;
+  QLabel* labelGroupAuto = nullptr;
+  QSpinBox* spGrayValue = nullptr;
+  QCheckBox* cbHideGrayValue = nullptr;
+  QCheckBox* cbIsAuto = nullptr;
+  QSlider* sliderAuto = nullptr;
+  QTimer* timer = nullptr;
+};

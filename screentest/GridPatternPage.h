@@ -1,0 +1,79 @@
+// "Grid": lines in up to four families, of a width and a gap, in up to four
+// colours taken in turn; with "Is Auto" on, each step moves the lines on by
+// one and passes to the next colour. Every send shows the pattern window.
+#pragma once
+
+#include <QStringList>
+#include <array>
+
+#include "screentest/PatternPage.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTimer;
+
+class GridPatternPage : public PatternPage {
+  Q_OBJECT
+
+ public:
+  explicit GridPatternPage(QWidget* parent = nullptr);
+
+  int currentLineOffset() const { return lineOffset; }
+  int currentColorIndex() const { return colorIndex; }
+
+ public slots:
+  void onFirstColorChecked(bool checked);
+  void onSecondColorChecked(bool checked);
+  void onThirdColorChecked(bool checked);
+  void onFourthColorChecked(bool checked);
+  void onFirstColorChicked();
+  void onSecondColorChicked();
+  void onThirdColorChicked();
+  void onFourthColorChicked();
+  void onHorizontalLineChecked(bool checked);
+  void onVerticalLineChecked(bool checked);
+  void onLeftObliqueLineChecked(bool checked);
+  void onRightObliqueLineChecked(bool checked);
+  void onLineWidthChanged(int value);
+  void onLineDistanceChanged(int value);
+  void onIsAutoChecked(bool checked);
+  void onSpeedValueChanged(int value);
+  void onTimerElapsed();
+
+ protected:
+  void load() override;
+  void unload() override;
+  void sendPattern() override;
+  void retranslate() override;
+
+ private:
+  void buildForm();
+  void applySettings();
+  void rebuildColorList();
+  void colorChecked(int slot, bool checked);
+  void colorClicked(int slot);
+
+  std::array<QCheckBox*, 4> colorBoxes{};
+  std::array<QPushButton*, 4> colorButtons{};
+  QLabel* labelGroupColor = nullptr;
+  QLabel* labelGroupLine = nullptr;
+  QLabel* labelLineWidth = nullptr;
+  QLabel* labelLineDistance = nullptr;
+  QLabel* labelGroupAuto = nullptr;
+  QCheckBox* cbHorizontalLine = nullptr;
+  QCheckBox* cbVerticalLine = nullptr;
+  QCheckBox* cbLeftObliqueLine = nullptr;
+  QCheckBox* cbRightObliqueLine = nullptr;
+  QSpinBox* sbLineWidth = nullptr;
+  QSpinBox* sbLineDistance = nullptr;
+  QCheckBox* cbIsAuto = nullptr;
+  QSlider* sliderAuto = nullptr;
+  QTimer* timer = nullptr;
+
+  QStringList colorList;
+  int colorIndex = 0;
+  int lineOffset = 0;
+};

@@ -1,0 +1,74 @@
+// "Streaks": stripes in any of red, green, blue and white, of a height, a
+// stretch and a number of gray levels; with "Is Auto" on, each step moves
+// them one pixel left or right. The page never shows or hides the window.
+#pragma once
+
+#include <array>
+
+#include "screentest/PatternPage.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QTimer;
+
+class VittaPatternPage : public PatternPage {
+  Q_OBJECT
+
+ public:
+  explicit VittaPatternPage(QWidget* parent = nullptr);
+
+  int currentStripeOffset() const { return stripeOffset; }
+
+ public slots:
+  void onRedColorChecked(bool checked);
+  void onGreenColorChecked(bool checked);
+  void onBlueColorChecked(bool checked);
+  void onWhiteColorChecked(bool checked);
+  void onRedColorButtonClicked();
+  void onGreenColorButtonClicked();
+  void onBlueColorButtonClicked();
+  void onWhiteColorButtonClicked();
+  void onVittaHeightChanged(int value);
+  void onStretchNumIndexChanged(int index);
+  void onGrayNumIndexChanged(int index);
+  void onMoveToLeftChecked(bool checked);
+  void onMoveToRightChecked(bool checked);
+  void onIsAutoChecked(bool checked);
+  void onSpeedValueChanged(int value);
+  void onTimerElapsed();
+
+ protected:
+  void load() override;
+  void unload() override;
+  void sendPattern() override;
+  void retranslate() override;
+
+ private:
+  void buildForm();
+  void applySettings();
+  void colorChecked(int channel, bool checked);
+
+  std::array<QCheckBox*, 4> colorBoxes{};  // red, green, blue, white
+  std::array<QPushButton*, 4> colorButtons{};
+  QLabel* labelGroupColor = nullptr;
+  QLabel* labelGroupParam = nullptr;
+  QLabel* labelVittaHeight = nullptr;
+  QLabel* labelStretchNum = nullptr;
+  QLabel* labelGrayNum = nullptr;
+  QLabel* labelGroupAuto = nullptr;
+  QSpinBox* sbVittaHeight = nullptr;
+  QComboBox* combStretchNum = nullptr;
+  QComboBox* combGrayNum = nullptr;
+  QRadioButton* rbMoveToLeft = nullptr;
+  QRadioButton* rbMoveToRight = nullptr;
+  QCheckBox* cbAuto = nullptr;
+  QSlider* sliderAuto = nullptr;
+  QTimer* timer = nullptr;
+
+  int stripeOffset = 0;  // 0 or negative
+};
