@@ -216,25 +216,25 @@ void PatternPainter::paintStripes(QPainter& painter, const QSize& size, const Vi
 
 void PatternPainter::paintLattice(QPainter& painter, const QSize& size, const BlurScreenParams& p) {
   // Form 0 lights the pixels whose x + y is even, any other form the rest.
-  const uint32_t form = p.showMode == 0 ? 0 : 1;
-  if (!latticeReady || latticeKey[0] != form || latticeKey[1] != p.color) {
-    QImage cell(2, 2, QImage::Format_RGB32);
-    cell.fill(Qt::black);
-    {
-      QPainter c(&cell);
-      c.fillRect(QRect(form, 0, 1, 1), packedColor(p.color));
-      c.fillRect(QRect(1 - form, 1, 1, 1), packedColor(p.color));
+  if (!latticeReady || latticeColor != p.color) {
+    for (int form = 0; form < 2; ++form) {
+      QImage cell(2, 2, QImage::Format_RGB32);
+      cell.fill(Qt::black);
+      {
+        QPainter c(&cell);
+        c.fillRect(QRect(form, 0, 1, 1), packedColor(p.color));
+        c.fillRect(QRect(1 - form, 1, 1, 1), packedColor(p.color));
+      }
+      QImage tile(64, 64, QImage::Format_RGB32);
+      QPainter t(&tile);
+      t.fillRect(tile.rect(), QBrush(cell));
+      t.end();
+      latticeBrushes[size_t(form)] = QBrush(tile);
     }
-    QImage tile(64, 64, QImage::Format_RGB32);
-    QPainter t(&tile);
-    t.fillRect(tile.rect(), QBrush(cell));
-    t.end();
-    latticeBrush = QBrush(tile);
-    latticeKey[0] = form;
-    latticeKey[1] = p.color;
+    latticeColor = p.color;
     latticeReady = true;
   }
-  painter.fillRect(QRect(QPoint(0, 0), size), latticeBrush);
+  painter.fillRect(QRect(QPoint(0, 0), size), latticeBrushes[p.showMode == 0 ? 0 : 1]);
 }
 
 void PatternPainter::paintAgeing(QPainter& painter, const QSize& size, const AgeingTestParams& p) {

@@ -64,9 +64,11 @@ class PatternPainter {
 
   GridLook gridKey;
   QBrush gridBrush;
-  uint32_t latticeKey[2] = {};
+  // Both forms of the lattice in one colour, so that flipping between them
+  // prepares nothing.
+  uint32_t latticeColor = 0;
   bool latticeReady = false;
-  QBrush latticeBrush;
+  std::array<QBrush, 2> latticeBrushes;
   StripeRowKey stripeKey;
   std::array<QBrush, 4> stripeBrushes;  // red, green, blue, white ramps
 };
