@@ -285,7 +285,7 @@ void MainWindow::buildForm() {
   pageContainer->setObjectName(QStringLiteral("pageContainer"));
   pageSenderConfig = new SenderConfigPage;
   pageSenderConfig->setObjectName(QStringLiteral("pageSenderConfig"));
-  pageReceiverConfig = new ReceiverConfigPage;
+  pageReceiverConfig = new ReceiverConfigPage(editionCode);
   pageReceiverConfig->setObjectName(QStringLiteral("pageReceiverConfig"));
   pageScreenCreate = new ScreenCreatePage;
   pageScreenCreate->setObjectName(QStringLiteral("pageScreenCreate"));

@@ -1,7 +1,651 @@
 #include "pages/receiver/ReceiverConfigPage.h"
 
-#include "app/WindowHelpers.h"
+#include <QAction>
+#include <QApplication>
+#include <QBrush>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
 
-ReceiverConfigPage::ReceiverConfigPage(QWidget* parent) : QWidget(parent) {
-  makePlaceholderPage(this, QStringLiteral("ReceiverConfigPage"));
+#include "app/AppSettings.h"
+#include "app/ComboBinding.h"
+#include "app/CommonService.h"
+#include "app/DataInteractionService.h"
+#include "app/DialogSeam.h"
+#include "app/QelMessageBox.h"
+#include "app/ReceiverConfigService.h"
+#include "app/RyxCoreAPI.h"
+#include "app/SendableRing.h"
+#include "app/WindowHelpers.h"
+#include "pages/receiver/CabinetRules.h"
+#include "pages/receiver/CommandStreamRecorder.h"
+#include "pages/receiver/ModuleTexts.h"
+#include "pages/receiver/ReadCardDialog.h"
+#include "pages/screen/ScreenCreatePage.h"
+
+namespace {
+
+const char* const kStyleSheet = ":/style/main/page/receiverConfig.qss";
+
+const char* const kSplitModes[] = {
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "No Split"),
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "2 Split"),
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "3 Split"),
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "4 Split"),
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "5 Split"),
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "6 Split"),
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "7 Split"),
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "8 Split"),
+};
+
+const char* const kConnectDirections[] = {
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "Left To Right"),
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "Right To Left"),
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "Top To Bottom"),
+    QT_TRANSLATE_NOOP("ReceiverConfigPage", "Bottom To Top"),
+};
+
+// The form's spin-box ranges, narrower than the records' 16-bit fields.
+constexpr int kMaxBoxWidth = 1024;
+constexpr int kMaxBoxHeight = 4096;
+
+QString boxFrameStyle(const char* name, bool selected) {
+  return QStringLiteral(
+             "QWidget#%1 {\nborder-width: 1px;\nborder-radius: 6px;\nborder-style: "
+             "solid;\n%2\n}")
+      .arg(QLatin1String(name), selected ? QStringLiteral("border-color: #0000FF;")
+                                         : QStringLiteral("border-color: #D8D8D8;"));
+}
+
+// The message of a failed command: its sentence, then the code's text.
+QString failureText(const QString& sentence, int code) {
+  return QStringLiteral("%1%2").arg(sentence, RyxCoreAPI::errorString(code));
+}
+
+}  // namespace
+
+ReceiverConfigPage::ReceiverConfigPage(int editionCode, QWidget* parent)
+    : QWidget(parent),
+      editionCode(editionCode),
+      configService(std::make_unique<ReceiverConfigService>()),
+      sendTargetPrompt([](QWidget*, bool) { return std::optional<SendTarget>(); }),
+      smartSettingOpener([](QWidget*) { return int(QDialog::Rejected); }) {
+  setupForm();
+  txtPortNum->setText(QStringLiteral("32"));
+  brightnessPercentValue->setText(QStringLiteral("100"));
+  minOEValue->setText(QStringLiteral("70"));
+  retranslateForm();
+  loadStyleSheet(this, QLatin1String(kStyleSheet));
+  configService->loadDispParamFile(CommonService::receiverParamFilePath());
+  initWidgets();
+  reloadFromService();
+  connectSignals();
+}
+
+ReceiverConfigPage::~ReceiverConfigPage() {
+  collectPanelValues();
+  configService->saveDispParamFile(CommonService::receiverParamFilePath());
+}
+
+void ReceiverConfigPage::setChipPanelDispatch(std::unique_ptr<ChipPanelDispatch> dispatch) {
+  chipDispatch = std::move(dispatch);
+}
+
+void ReceiverConfigPage::setSendTargetPrompt(SendTargetPrompt prompt) {
+  sendTargetPrompt = std::move(prompt);
+}
+
+void ReceiverConfigPage::setSmartSettingOpener(SmartSettingOpener opener) {
+  smartSettingOpener = std::move(opener);
+}
+
+void ReceiverConfigPage::initWidgets() {
+  spbBoxWidth->setMinimum(1);
+  spbBoxHeight->setMinimum(1);
+  for (const char* text : kConnectDirections) cbbConnectDirections->addItem(tr(text));
+  cbbConnectDirections->setMinimumContentsLength(4);
+  for (const char* text : kSplitModes) cbbSplitModes->addItem(tr(text));
+  cbbSplitModes->setMinimumContentsLength(3);
+  pbBoardInfos->setEnabled(false);
+
+  tableWidget->setColumnCount(1);
+  tableWidget->setHorizontalHeaderLabels({tr("File Path")});
+  tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+  tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tableWidget->verticalHeader()->setVisible(true);
+  tableWidget->verticalHeader()->setFixedWidth(30);
+  tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  tableWidget->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tableWidget->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  tableWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  tableWidget->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  tableWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  tableWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  boxTypeGroup = new QButtonGroup(this);
+  boxTypeGroup->setExclusive(true);
+  boxTypeGroup->addButton(rb_InerraticBox);
+  boxTypeGroup->addButton(rb_IrregularBox);
+
+  pageMenu = std::make_unique<QMenu>();
+  signalSwapAction = new QAction(tr("Signal Swap"), this);
+  additionalAction = new QAction(tr("Additonal Fun"), this);
+  driverRegisterAction = new QAction(tr("Driver Parameters"), this);
+  mosRegisterAction = new QAction(tr("Decoding Parameters"), this);
+  pageMenu->addAction(signalSwapAction);
+  pageMenu->addAction(additionalAction);
+  pbMoreSettings->setMenu(pageMenu.get());
+  loadStyleSheet(pageMenu.get(), QLatin1String(kStyleSheet));
+
+  pbSendConfig->hide();
+  pbLoad->hide();
+  pbSaveToUDisk->setVisible(editionCode == 6);
+}
+
+void ReceiverConfigPage::connectSignals() {
+  connect(rb_InerraticBox, &QRadioButton::toggled, this,
+          &ReceiverConfigPage::onInerraticBoxChecked);
+  connect(rb_IrregularBox, &QRadioButton::toggled, this,
+          &ReceiverConfigPage::onIrregularBoxChecked);
+  connect(tableWidget, &QTableWidget::cellDoubleClicked, this,
+          &ReceiverConfigPage::onHistoryDoubleClicked);
+  connect(spbBoxWidth, qOverload<int>(&QSpinBox::valueChanged), this,
+          &ReceiverConfigPage::onBoxSizeChanged);
+  connect(spbBoxHeight, qOverload<int>(&QSpinBox::valueChanged), this,
+          &ReceiverConfigPage::onBoxSizeChanged);
+  connect(cbbSplitModes, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &ReceiverConfigPage::onSplitIndexChanged);
+  const struct {
+    QPushButton* button;
+    void (ReceiverConfigPage::*slot)();
+  } buttons[] = {
+      {pbPortExchange, &ReceiverConfigPage::onPortExchangeClicked},
+      {pbSynchronize, &ReceiverConfigPage::onSynchronizeClicked},
+      {pbSmartSetting, &ReceiverConfigPage::onSmartSettingClicked},
+      {pbLoadFormFile, &ReceiverConfigPage::onLoadFromFileClicked},
+      {pbReadFromCard, &ReceiverConfigPage::onReadFromCardClicked},
+      {pbSaveAsFile, &ReceiverConfigPage::onSaveAsFileClicked},
+      {pbWriteIntoFlash, &ReceiverConfigPage::onWriteIntoFlashClicked},
+      {pbSendToRAM, &ReceiverConfigPage::onSendToRAMClicked},
+      {pbSaveToUDisk, &ReceiverConfigPage::onSaveCmdDataToUDiskClicked},
+  };
+  for (const auto& b : buttons) connect(b.button, &QPushButton::clicked, this, b.slot);
+}
+
+bool ReceiverConfigPage::event(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && tableWidget) retranslate();
+  return QWidget::event(event);
+}
+
+void ReceiverConfigPage::retranslate() {
+  retranslateForm();
+  reloadFromService();
+  for (int i = 0; i < cbbSplitModes->count(); ++i)
+    cbbSplitModes->setItemText(i, tr(kSplitModes[i]));
+  for (int i = 0; i < cbbConnectDirections->count(); ++i)
+    cbbConnectDirections->setItemText(i, tr(kConnectDirections[i]));
+  tableWidget->setHorizontalHeaderLabels({tr("File Path")});
+  signalSwapAction->setText(tr("Signal Swap"));
+  additionalAction->setText(tr("Additonal Fun"));
+  driverRegisterAction->setText(tr("Driver Parameters"));
+  mosRegisterAction->setText(tr("Decoding Parameters"));
+}
+
+// ---- Records and widgets ----
+
+int ReceiverConfigPage::storedSplitIndex() const {
+  return static_cast<int>(configService->dispParam()->portBreakNum) - 1;
+}
+
+void ReceiverConfigPage::reloadFromService() {
+  const StructBoardParam& board = *configService->boardParam();
+  const StructDispParam& disp = *configService->dispParam();
+  showModuleInfo();
+  {
+    // Values the page puts into its own boxes run no check and collect
+    // nothing: the records are being read, not written.
+    const QSignalBlocker width(spbBoxWidth);
+    const QSignalBlocker height(spbBoxHeight);
+    const QSignalBlocker split(cbbSplitModes);
+    spbBoxWidth->setValue(disp.nCardWidth);
+    spbBoxHeight->setValue(disp.nCardHeight);
+    showComboValue(cbbConnectDirections, ComboEncoding::ItemIndex, board.connDir);
+    showComboValue(cbbSplitModes, ComboEncoding::ItemIndex, storedSplitIndex());
+  }
+  txtPortNum->setText(QString::number(disp.nPortCntOfIrregular));
+  const bool irregularBox = disp.bIrregular != 0;
+  if (irregularBox)
+    rb_IrregularBox->setChecked(true);
+  else
+    rb_InerraticBox->setChecked(true);
+  onInerraticBoxChecked(!irregularBox);
+  onIrregularBoxChecked(irregularBox);
+  if (chipDispatch) chipDispatch->showChipPanel(*this);
+  updateLimitLabels();
+  fillHistoryTable();
+}
+
+void ReceiverConfigPage::collectPanelValues() {
+  StructBoardParam& board = *configService->boardParam();
+  StructDispParam& disp = *configService->dispParam();
+  board.connDir = static_cast<uint8_t>(
+      comboValue(cbbConnectDirections, ComboEncoding::ItemIndex, board.connDir));
+  disp.nCardWidth = static_cast<int16_t>(spbBoxWidth->value());
+  disp.nCardHeight = static_cast<int16_t>(spbBoxHeight->value());
+  disp.portBreakNum = static_cast<uint16_t>(
+      comboValue(cbbSplitModes, ComboEncoding::ItemIndex, storedSplitIndex()) + 1);
+  if (chipDispatch) chipDispatch->applyChipPanel(*this);
+}
+
+void ReceiverConfigPage::showModuleInfo() {
+  using namespace module_texts;
+  const StructBoardParam& board = *configService->boardParam();
+  txtBoardType->setText(moduleTypeText(board.uDataType));
+  txtDirverIC->setText(CommonService::chipName(board.icType));
+  txtDriverClass->setText(CommonService::chipClass(board.icType));
+  txtMosIC->setText(CommonService::decoderName(board.mosType));
+  txtScanNum->setText(scanModeText(board.scanNum));
+  txtBoardSize->setText(moduleSizeText(board.width, board.scanNum, board.breakNum));
+  txtBreakNum->setText(QString::number(board.breakNum));
+  txtDoubleClock->setText(yesNoText(board.bDoubleClk != 0));
+  txtIsJump->setText(yesNoText(board.bJump != 0));
+}
+
+void ReceiverConfigPage::updateLimitLabels() {
+  int32_t maxWidth = 0;
+  int32_t maxHeight = 0;
+  float ratio = 0;
+  int32_t minOE = 0;
+  configService->getDispLimits(&maxWidth, &maxHeight, &ratio, &minOE);
+  const int degree = configService->dispParam()->nDegree;
+  const bool turned = degree == 90 || degree == 270;
+  labelMaxWidthValue->setText(QString::number(turned ? maxHeight : maxWidth));
+  labelMaxHeightValue->setText(QString::number(turned ? maxWidth : maxHeight));
+  brightnessPercentValue->setText(module_texts::brightnessPercentText(ratio));
+  if (minOEValue->isVisibleTo(this)) minOEValue->setText(QString::number(minOE));
+  checkBoxWidth();
+  checkBoxHeight();
+}
+
+bool ReceiverConfigPage::checkBoxWidth() {
+  const int split = comboValue(cbbSplitModes, ComboEncoding::ItemIndex, storedSplitIndex()) + 1;
+  const cabinet::RuleVerdict verdict =
+      cabinet::checkBoxWidth(spbBoxWidth->value(), labelMaxWidthValue->text().toInt(), split,
+                             configService->boardParam()->width);
+  const QString style = cabinet::limitStyleSheet(verdict.holds);
+  for (QLabel* label : {lableMinWidthFlag, labelMaxWidthValue}) {
+    label->setToolTip(verdict.tip);
+    label->setStyleSheet(style);
+  }
+  return verdict.holds;
+}
+
+bool ReceiverConfigPage::checkBoxHeight() {
+  const StructBoardParam& board = *configService->boardParam();
+  const cabinet::RuleVerdict verdict =
+      cabinet::checkBoxHeight(spbBoxHeight->value(), labelMaxHeightValue->text().toInt(),
+                              int(board.scanNum) * int(board.breakNum));
+  const QString style = cabinet::limitStyleSheet(verdict.holds);
+  for (QLabel* label : {lableMinHeightFlag, labelMaxHeightValue}) {
+    label->setToolTip(verdict.tip);
+    label->setStyleSheet(style);
+  }
+  return verdict.holds;
+}
+
+bool ReceiverConfigPage::checkLoadLimits() {
+  int32_t maxWidth = 0;
+  int32_t maxHeight = 0;
+  float ratio = 0;
+  int32_t minOE = 0;
+  configService->getDispLimits(&maxWidth, &maxHeight, &ratio, &minOE);
+  return cabinet::checkLoadLimits(spbBoxWidth->value(), spbBoxHeight->value(), maxWidth, maxHeight,
+                                  configService->dispParam()->nDegree);
+}
+
+void ReceiverConfigPage::reloadLoadedRecords() {
+  reloadFromService();
+  const StructDispParam& disp = *configService->dispParam();
+  if (disp.nCardWidth >= 1 && disp.nCardWidth <= kMaxBoxWidth && disp.nCardHeight >= 1 &&
+      disp.nCardHeight <= kMaxBoxHeight)
+    return;
+  QelMessageBox::showMessage(
+      findTopLevelWindow(this), tr("Tips"),
+      tr("The cabinet size %1 x %2 in the loaded parameters is outside what the page accepts; it "
+         "is shown as %3 x %4 and will be sent as shown.")
+          .arg(disp.nCardWidth)
+          .arg(disp.nCardHeight)
+          .arg(spbBoxWidth->value())
+          .arg(spbBoxHeight->value()),
+      QelMessageBox::Ok, QelMessageBox::Information);
+}
+
+// ---- Cabinet widgets ----
+
+void ReceiverConfigPage::onInerraticBoxChecked(bool checked) {
+  inerraticBoxInfo->setStyleSheet(boxFrameStyle("inerraticBoxInfo", checked));
+  for (QWidget* widget :
+       {static_cast<QWidget*>(spbBoxWidth), static_cast<QWidget*>(spbBoxHeight),
+        static_cast<QWidget*>(cbbSplitModes), static_cast<QWidget*>(cbbConnectDirections),
+        static_cast<QWidget*>(pbPortExchange)})
+    widget->setEnabled(checked);
+  configService->dispParam()->bIrregular = checked ? 0 : 1;
+}
+
+void ReceiverConfigPage::onIrregularBoxChecked(bool checked) {
+  irregularBoxInfo->setStyleSheet(boxFrameStyle("irregularBoxInfo", checked));
+  pbIrregularPortConfig->setEnabled(checked);
+  pbPortExchange->setEnabled(!checked);
+  configService->dispParam()->bIrregular = checked ? 1 : 0;
+}
+
+void ReceiverConfigPage::onBoxSizeChanged(int) {
+  if (spbBoxWidth->hasFocus()) checkBoxWidth();
+  if (spbBoxHeight->hasFocus()) checkBoxHeight();
+}
+
+void ReceiverConfigPage::onSplitIndexChanged(int) {
+  if (!cbbSplitModes->hasFocus()) return;
+  collectPanelValues();
+  updateLimitLabels();
+}
+
+// ---- Device commands ----
+
+void ReceiverConfigPage::showLimitMessage() {
+  QelMessageBox::showMessage(findTopLevelWindow(this), tr("Tips"),
+                             tr("Loading size exceeds the limit, please modify before proceeding!"),
+                             QelMessageBox::Ok, QelMessageBox::Information);
+}
+
+std::optional<SendTarget> ReceiverConfigPage::askSendTarget(bool showReset) {
+  const int workMode = AppSettings::instance().data().WorkMode;
+  if (workMode != 2 && workMode != 3) return SendTarget{};
+  return sendTargetPrompt(findTopLevelWindow(this), showReset);
+}
+
+void ReceiverConfigPage::onSendToRAMClicked() {
+  if (!checkLoadLimits()) {
+    showLimitMessage();
+    return;
+  }
+  const std::optional<SendTarget> target = askSendTarget(true);
+  if (!target) return;
+  collectPanelValues();
+  ReceiverConfigService& s = *configService;
+  s.plainWrite = 0;
+  s.setDisplayIndex(target->displayIndex);
+  s.setResetCoordinates(target->resetCoordinates);
+  s.sendType = target->sendType;
+  s.selector = target->selector;
+  s.setCardList(target->cards);
+  int result = SendableRing::kNoResult;
+  {
+    SendableRing ring(findTopLevelWindow(this));
+    if (ring.startWriteSelected(s.boardParam(), s.dispParam(), s.resetCoordinates(), s.sendType,
+                                s.selector, s.displayIndex(), paramsLoaded ? 1 : 0, s.cardList(),
+                                s.cardCount()))
+      ring.exec();
+    result = ring.result();
+  }
+  if (result != 0) {
+    QelMessageBox::showMessage(parentWidget(), tr("Error"),
+                               failureText(tr("Parameters sending failed!\nError: "), result),
+                               QelMessageBox::Ok, QelMessageBox::Error);
+    return;
+  }
+  paramsLoaded = false;
+  s.saveDispParamFile(CommonService::receiverParamFilePath());
+  refreshScreenPage();
+}
+
+void ReceiverConfigPage::onWriteIntoFlashClicked() {
+  if (!checkLoadLimits()) {
+    showLimitMessage();
+    return;
+  }
+  if (QelMessageBox::showMessage(
+          this, tr("Question"), tr("Do you really want to save the configurations into flash?"),
+          QelMessageBox::YesNo, QelMessageBox::Question) != QelMessageBox::ResultYes)
+    return;
+  collectPanelValues();
+  int result = SendableRing::kNoResult;
+  {
+    SendableRing ring(findTopLevelWindow(this));
+    if (ring.startSaveToFlash()) ring.exec();
+    result = ring.result();
+  }
+  if (result != 0) {
+    QelMessageBox::showMessage(parentWidget(), tr("Error"),
+                               failureText(tr("Parameters saving failed!\nError: "), result),
+                               QelMessageBox::Ok, QelMessageBox::Error);
+    return;
+  }
+  configService->saveDispParamFile(CommonService::receiverParamFilePath());
+  QelMessageBox::showMessage(parentWidget(), tr("Tips"), tr("Parameters saved successfully!"),
+                             QelMessageBox::Ok, QelMessageBox::Information);
+  refreshScreenPage();
+}
+
+void ReceiverConfigPage::onReadFromCardClicked() {
+  int sender = 0;
+  int port = 0;
+  int card = 0;
+  const int workMode = AppSettings::instance().data().WorkMode;
+  if (workMode == 2 || workMode == 3) {
+    ReadCardDialog dialog(nullptr);
+    if (DialogSeam::exec(dialog) != QDialog::Accepted) return;
+    dialog.selection(&sender, &port, &card);
+  }
+  int result = SendableRing::kNoResult;
+  {
+    SendableRing ring(nullptr);
+    if (ring.startReadDispParam(sender, port, card, configService->boardParam(),
+                                configService->dispParam()))
+      ring.exec();
+    result = ring.result();
+  }
+  QWidget* top = findTopLevelWindow(this);
+  if (result != 0) {
+    QelMessageBox::showMessage(
+        top, tr("Error"),
+        failureText(tr("Reading failed, please check if the serial number input or device "
+                       "connection is normal!\nError : "),
+                    result),
+        QelMessageBox::Ok, QelMessageBox::Error);
+    return;
+  }
+  reloadLoadedRecords();
+  QelMessageBox::showMessage(top, tr("Tips"), tr("Readed successfully, datas has been reloaded!"),
+                             QelMessageBox::Ok, QelMessageBox::Information);
+}
+
+void ReceiverConfigPage::onSynchronizeClicked() {
+  configService->reloadFromCore();
+  reloadLoadedRecords();
+  paramsLoaded = true;
+}
+
+void ReceiverConfigPage::onSmartSettingClicked() {
+  if (smartSettingOpener(findTopLevelWindow(this)) != QDialog::Accepted) return;
+  configService->applySmartSetResult();
+  configService->saveDispParamFile(CommonService::receiverParamFilePath());
+  reloadLoadedRecords();
+}
+
+void ReceiverConfigPage::onPortExchangeClicked() {
+  if (!checkLoadLimits()) {
+    showLimitMessage();
+    return;
+  }
+  const std::optional<SendTarget> target = askSendTarget(false);
+  if (!target) return;
+  StructDispParam& disp = *configService->dispParam();
+  disp.nCardWidth = static_cast<int16_t>(spbBoxWidth->value());
+  disp.nCardHeight = static_cast<int16_t>(spbBoxHeight->value());
+  disp.portBreakNum = static_cast<uint16_t>(
+      comboValue(cbbSplitModes, ComboEncoding::ItemIndex, storedSplitIndex()) + 1);
+  ReceiverConfigService& s = *configService;
+  s.setDisplayIndex(target->displayIndex);
+  s.sendType = target->sendType;
+  s.selector = target->selector;
+  s.setCardList(target->cards);
+  // The exchange always resets the coordinates, whatever the target said.
+  s.setResetCoordinates(1);
+}
+
+void ReceiverConfigPage::refreshScreenPage() {
+  QWidget* parent = parentWidget();
+  if (!parent) return;
+  // Called by name: the screen page declares the refresh as a slot, and a
+  // screen page without one simply has nothing to redraw.
+  if (auto* screen = parent->findChild<ScreenCreatePage*>(QStringLiteral("pageScreenCreate")))
+    QMetaObject::invokeMethod(screen, "refreshCurrentScreen", Qt::DirectConnection);
+}
+
+// ---- Files, history and export ----
+
+void ReceiverConfigPage::onLoadFromFileClicked() {
+  const QString path = DialogSeam::openFileName(this, tr("Load configuration"),
+                                                AppSettings::instance().data().lastOpenFilePath,
+                                                qtFileFilter(tr("config(*.disp)|*.disp")));
+  if (path.isEmpty()) return;
+  QWidget* top = findTopLevelWindow(this);
+  if (configService->loadDispParamFile(path) != 0) {
+    QelMessageBox::showMessage(
+        top, tr("Error"),
+        tr("Loading failed, please check if the specified file is working properly!"),
+        QelMessageBox::Ok, QelMessageBox::Error);
+    return;
+  }
+  const QString folder = QFileInfo(path).absolutePath();
+  AppSettings::instance().update([&folder](AppSettingsData& d) { d.lastOpenFilePath = folder; });
+  AppSettings::instance().addHistoryFile(path);
+  reloadLoadedRecords();
+  highlightHistoryRow(path);
+  paramsLoaded = true;
+  QelMessageBox::showMessage(top, tr("Tips"), tr("Loaded successfully!"), QelMessageBox::Ok,
+                             QelMessageBox::Information);
+}
+
+void ReceiverConfigPage::onSaveAsFileClicked() {
+  const QString name = module_texts::defaultSaveFileName(*configService->boardParam());
+  const QString path = DialogSeam::saveFileName(this, tr("Save configuration"), name,
+                                                qtFileFilter(tr("config(*.disp)|*.disp")));
+  if (path.isEmpty()) return;
+  // The file holds what the page shows, typed values included.
+  collectPanelValues();
+  QWidget* top = findTopLevelWindow(this);
+  if (configService->saveDispParamFile(path) != 0) {
+    QelMessageBox::showMessage(
+        top, tr("Error"),
+        tr("File saving failed, please check if the specified path is functioning properly!"),
+        QelMessageBox::Ok, QelMessageBox::Error);
+    return;
+  }
+  QelMessageBox::showMessage(top, tr("Tips"), tr("File saved successfully!"), QelMessageBox::Ok,
+                             QelMessageBox::Information);
+}
+
+void ReceiverConfigPage::fillHistoryTable() {
+  tableWidget->setRowCount(0);
+  const QList<HistoryFile>& history = AppSettings::instance().historyFiles();
+  tableWidget->setRowCount(history.size());
+  for (int row = 0; row < history.size(); ++row)
+    tableWidget->setItem(row, 0, new QTableWidgetItem(history[row].Path));
+  highlightHistoryRow(QString());
+}
+
+void ReceiverConfigPage::setHistoryRowColours(int grayRow) {
+  for (int row = 0; row < tableWidget->rowCount(); ++row) {
+    for (int column = 0; column < tableWidget->columnCount(); ++column) {
+      QTableWidgetItem* item = tableWidget->item(row, column);
+      if (!item) continue;
+      item->setBackground(QBrush(row == grayRow ? QColor(Qt::lightGray) : QColor(Qt::white)));
+      item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+  }
+}
+
+void ReceiverConfigPage::highlightHistoryRow(const QString& path) {
+  int found = -1;
+  if (!path.isEmpty()) {
+    for (int row = 0; row < tableWidget->rowCount(); ++row) {
+      for (int column = 0; column < tableWidget->columnCount(); ++column) {
+        const QTableWidgetItem* item = tableWidget->item(row, column);
+        if (item && item->text() == path) found = row;
+      }
+    }
+  }
+  setHistoryRowColours(found);
+  if (found >= 0) tableWidget->scrollToItem(tableWidget->item(found, 0));
+}
+
+void ReceiverConfigPage::onHistoryDoubleClicked(int row, int column) {
+  const QTableWidgetItem* first = tableWidget->item(row, 0);
+  if (!first) return;
+  const QString path = first->text();
+  QWidget* top = findTopLevelWindow(this);
+  if (!QFileInfo::exists(path)) {
+    QelMessageBox::showMessage(top, tr("Tips"),
+                               tr("File does not exist, the record will be removed soon!"),
+                               QelMessageBox::Ok, QelMessageBox::Information);
+    AppSettings::instance().removeHistoryFile(path);
+    fillHistoryTable();
+    return;
+  }
+  if (configService->loadDispParamFile(path) != 0) {
+    QelMessageBox::showMessage(
+        top, tr("Error"),
+        tr("File loading failed, please check if the specified file is working properly!"),
+        QelMessageBox::Ok, QelMessageBox::Error);
+    return;
+  }
+  AppSettings::instance().addHistoryFile(path);
+  reloadLoadedRecords();
+  setHistoryRowColours(row);
+  if (QTableWidgetItem* clicked = tableWidget->item(row, column))
+    tableWidget->scrollToItem(clicked);
+  QelMessageBox::showMessage(top, tr("Tips"), tr("File loaded successfully!"), QelMessageBox::Ok,
+                             QelMessageBox::Information);
+}
+
+void ReceiverConfigPage::onSaveCmdDataToUDiskClicked() {
+  const QString path = DialogSeam::saveFileName(this, tr("Export to USB drive"), QString(),
+                                                qtFileFilter(tr("Config(*.bin)|*.bin")));
+  if (path.isEmpty()) return;
+  CommandStreamRecorder recorder(path);
+  if (!recorder.open()) {
+    QelMessageBox::showMessage(parentWidget(), tr("Tips"), tr("File open failed!"),
+                               QelMessageBox::Ok, QelMessageBox::Error);
+    return;
+  }
+  int result = 0;
+  {
+    // Synchronous on this thread: no job may run while the recorder stands
+    // in for the transport.
+    const RecorderBinding binding(DataInteractionService::instance(), recorder);
+    result = configService->send({});
+  }
+  int code = result != 0 ? result : recorder.firstError();
+  if (code == 0 && !recorder.commit()) code = recorder.firstError();
+  if (code != 0) {
+    QelMessageBox::showMessage(parentWidget(), tr("Error"),
+                               failureText(tr("Export failed!\nError: "), code), QelMessageBox::Ok,
+                               QelMessageBox::Error);
+    return;
+  }
+  QelMessageBox::showMessage(parentWidget(), tr("Tips"), tr("Export completed!"), QelMessageBox::Ok,
+                             QelMessageBox::Information);
 }

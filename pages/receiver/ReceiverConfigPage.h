@@ -1,11 +1,200 @@
-// The receiving-card page: still a placeholder.
+// The receiving-card page: cabinet size, split and cascade (or an irregular
+// cabinet), the module information and the load limits the chip's timing
+// allows, checked against the cabinet rules as the user types; Send, Save
+// and Read Back through the job ring; ".disp" files with their history; and
+// the export of the command stream to a file.
+//
+// The page's records live in its ReceiverConfigService: widgets are filled
+// from them on every reload and written back when the page collects.
 #pragma once
 
+#include <QList>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class QTableWidget;
+class ReceiverConfigPage;
+class ReceiverConfigService;
+
+// Which chip panel the page shows, and how that panel writes its fields
+// back. The form without a dispatch shows no panel and writes nothing, so
+// the records keep what they were loaded with.
+class ChipPanelDispatch {
+ public:
+  virtual ~ChipPanelDispatch() = default;
+  // Puts the panel for the board's driver-chip code on top of the panel
+  // stack, working on the page's service.
+  virtual void showChipPanel(ReceiverConfigPage& page) = 0;
+  // The visible panel writes its fields into the service's records.
+  virtual void applyChipPanel(ReceiverConfigPage& page) = 0;
+};
+
+// The cards a Send or Group Swap is aimed at, as picked by the user.
+struct SendTarget {
+  int sendType = 0;  // 0 all cards, 1 one screen, 2 a list of cards
+  int selector = 0;
+  int displayIndex = 0;
+  uint8_t resetCoordinates = 0;
+  QList<int> cards;
+};
 
 class ReceiverConfigPage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ReceiverConfigPage(QWidget* parent = nullptr);
+  // Asked in work modes 2 and 3; no answer means the user cancelled.
+  // showReset offers the reset-coordinates choice.
+  using SendTargetPrompt =
+      std::function<std::optional<SendTarget>(QWidget* parent, bool showReset)>;
+  // Runs the smart-setting wizard over parent and returns its exec result.
+  using SmartSettingOpener = std::function<int(QWidget* parent)>;
+
+  // editionCode decides whether the U-disk export is offered.
+  explicit ReceiverConfigPage(int editionCode, QWidget* parent = nullptr);
+  ~ReceiverConfigPage() override;
+
+  ReceiverConfigService& service() { return *configService; }
+  QStackedWidget* panelStack() const { return displayPageList; }
+  bool paramsAreLoaded() const { return paramsLoaded; }
+
+  void setChipPanelDispatch(std::unique_ptr<ChipPanelDispatch> dispatch);
+  void setSendTargetPrompt(SendTargetPrompt prompt);
+  void setSmartSettingOpener(SmartSettingOpener opener);
+
+  void collectPanelValues();
+  void reloadFromService();
+  void updateLimitLabels();
+  bool checkBoxWidth();
+  bool checkBoxHeight();
+  bool checkLoadLimits();
+  void showModuleInfo();
+  void fillHistoryTable();
+  void highlightHistoryRow(const QString& path);
+  void refreshScreenPage();
+
+ public slots:
+  void onHistoryDoubleClicked(int row, int column);
+  void onInerraticBoxChecked(bool checked);
+  void onIrregularBoxChecked(bool checked);
+  void onBoxSizeChanged(int value);
+  void onSplitIndexChanged(int index);
+  void onPortExchangeClicked();
+  void onSynchronizeClicked();
+  void onSmartSettingClicked();
+  void onLoadFromFileClicked();
+  void onReadFromCardClicked();
+  void onSaveAsFileClicked();
+  void onWriteIntoFlashClicked();
+  void onSendToRAMClicked();
+  void onSaveCmdDataToUDiskClicked();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void setupForm();
+  void retranslateForm();
+  void initWidgets();
+  void connectSignals();
+  void retranslate();
+  // The work-mode 2 and 3 target, or the all-cards target; empty when the
+  // user cancelled.
+  std::optional<SendTarget> askSendTarget(bool showReset);
+  // A reload after records came from outside the page, with the notice of
+  // a cabinet size the spin boxes cannot show.
+  void reloadLoadedRecords();
+  void showLimitMessage();
+  void setHistoryRowColours(int grayRow);
+  int storedSplitIndex() const;
+
+  int editionCode;
+  std::unique_ptr<ReceiverConfigService> configService;
+  std::unique_ptr<ChipPanelDispatch> chipDispatch;
+  SendTargetPrompt sendTargetPrompt;
+  SmartSettingOpener smartSettingOpener;
+  bool paramsLoaded = false;
+
+  QButtonGroup* boxTypeGroup = nullptr;
+  std::unique_ptr<QMenu> pageMenu;
+  QAction* signalSwapAction = nullptr;
+  QAction* additionalAction = nullptr;
+  QAction* driverRegisterAction = nullptr;
+  QAction* mosRegisterAction = nullptr;
+
+  QLabel* boxGroupLabel = nullptr;
+  QPushButton* pbPortExchange = nullptr;
+  QRadioButton* rb_InerraticBox = nullptr;
+  QLabel* labelBoxWidth = nullptr;
+  QSpinBox* spbBoxWidth = nullptr;
+  QLabel* lableMinWidthFlag = nullptr;
+  QLabel* labelMaxWidthValue = nullptr;
+  QLabel* labelBoxHeight = nullptr;
+  QSpinBox* spbBoxHeight = nullptr;
+  QLabel* lableMinHeightFlag = nullptr;
+  QLabel* labelMaxHeightValue = nullptr;
+  QLabel* labelSplitModes = nullptr;
+  QComboBox* cbbSplitModes = nullptr;
+  QLabel* labelConnectDirections = nullptr;
+  QComboBox* cbbConnectDirections = nullptr;
+  QWidget* inerraticBoxInfo = nullptr;
+  QRadioButton* rb_IrregularBox = nullptr;
+  QLabel* labelPortNum = nullptr;
+  QLabel* txtPortNum = nullptr;
+  QPushButton* pbIrregularPortConfig = nullptr;
+  QWidget* irregularBoxInfo = nullptr;
+  QLabel* displayGroupLabel = nullptr;
+  QPushButton* pbMoreSettings = nullptr;
+  QLabel* brightnessRateText = nullptr;
+  QLabel* brightnessPercentValue = nullptr;
+  QLabel* brightnessPercentUnit = nullptr;
+  QLabel* minOEText = nullptr;
+  QLabel* minOEValue = nullptr;
+  QLabel* minOEUnit = nullptr;
+  QStackedWidget* displayPageList = nullptr;
+  QLabel* boardInfoLabel = nullptr;
+  QLabel* labelBoardType = nullptr;
+  QLabel* labelDirverIC = nullptr;
+  QLabel* labelDirverClass = nullptr;
+  QLabel* labelMosIC = nullptr;
+  QLabel* labelScanNum = nullptr;
+  QLabel* labelBoardSize = nullptr;
+  QLabel* labelBreakNum = nullptr;
+  QLabel* labelDoubleClock = nullptr;
+  QLabel* labelIsJump = nullptr;
+  QLabel* txtBoardType = nullptr;
+  QLabel* txtDirverIC = nullptr;
+  QLabel* txtDriverClass = nullptr;
+  QLabel* txtMosIC = nullptr;
+  QLabel* txtScanNum = nullptr;
+  QLabel* txtBoardSize = nullptr;
+  QLabel* txtBreakNum = nullptr;
+  QLabel* txtDoubleClock = nullptr;
+  QLabel* txtIsJump = nullptr;
+  QPushButton* pbBoardInfos = nullptr;
+  QPushButton* pbRGBExchange = nullptr;
+  QLabel* historyFilesLabel = nullptr;
+  QLabel* descriptionTone = nullptr;
+  QLabel* descriptionMSG = nullptr;
+  QTableWidget* tableWidget = nullptr;
+  QPushButton* pbSmartSetting = nullptr;
+  QPushButton* pbSendConfig = nullptr;
+  QPushButton* pbSynchronize = nullptr;
+  QPushButton* pbLoad = nullptr;
+  QPushButton* pbLoadFormFile = nullptr;
+  QPushButton* pbSaveAsFile = nullptr;
+  QPushButton* pbSaveToUDisk = nullptr;
+  QPushButton* pbReadFromCard = nullptr;
+  QPushButton* pbWriteIntoFlash = nullptr;
+  QPushButton* pbSendToRAM = nullptr;
 };

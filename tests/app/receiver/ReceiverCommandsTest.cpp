@@ -1,0 +1,269 @@
+// The page's device commands against the real core and the emulated
+// controller: who is addressed, what stops a command, what each leaves in
+// the records, "receive.disp" and the cards.
+#include <QComboBox>
+#include <QDialog>
+#include <QSpinBox>
+#include <cstring>
+
+#include "app/RevCardOps.h"
+#include "tests/app/receiver/ReceiverPageFixture.h"
+
+namespace {
+
+class ReceiverCommands : public ReceiverPageTest {
+ protected:
+  // Widens the cabinet past the core's width limit (the spin box allows it).
+  void exceedLimit() {
+    int32_t maxWidth = 0, maxHeight = 0, minOE = 0;
+    float ratio = 0;
+    page->service().getDispLimits(&maxWidth, &maxHeight, &ratio, &minOE);
+    ASSERT_LT(maxWidth, 1024);
+    spin("spbBoxWidth")->setValue(maxWidth + 1);
+  }
+  bool ramWritten(const emu::ReceivingCard& c) const {
+    return c.ram.Read(0, 19) != std::vector<uint8_t>(19, 0);
+  }
+  static constexpr const char* kLimitText =
+      "Loading size exceeds the limit, please modify before proceeding!";
+};
+
+TEST_F(ReceiverCommands, SendInWorkModeOneAddressesAllCardsWithoutAsking) {
+  emu::ReceivingCard& second = device.AddReceivingCard(0, 0, 1);
+  makePage();
+  int asked = 0;
+  page->setSendTargetPrompt([&](QWidget*, bool) {
+    ++asked;
+    return std::optional<SendTarget>();
+  });
+  page->service().setResetCoordinates(1);
+  page->service().sendType = 2;
+  page->service().setCardList({5});
+  click("pbSendToRAM");
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(messages.empty()) << messageTexts().front().toStdString();
+  EXPECT_TRUE(ramWritten(*card));
+  EXPECT_TRUE(ramWritten(second));
+  ReceiverConfigService& s = page->service();
+  EXPECT_EQ(s.sendType, 0);
+  EXPECT_EQ(s.selector, 0);
+  EXPECT_EQ(s.displayIndex(), 0);
+  EXPECT_EQ(s.resetCoordinates(), 0);
+  EXPECT_EQ(s.cardCount(), 0);
+  EXPECT_TRUE(QFile::exists(receiveDisp()));
+}
+
+TEST_F(ReceiverCommands, CancelledTargetInWorkModesTwoAndThreeSendsNothing) {
+  for (int mode : {2, 3}) {
+    SCOPED_TRACE(mode);
+    setWorkMode(mode);
+    makePage();  // the production prompt: cancelled until the dialog lands
+    ReceiverConfigService& s = page->service();
+    s.sendType = 1;
+    s.selector = 3;
+    s.setDisplayIndex(2);
+    s.setResetCoordinates(1);
+    s.setCardList({7, 8});
+    s.plainWrite = 1;
+    device.ClearLog();
+    click("pbSendToRAM");
+    click("pbPortExchange");
+    EXPECT_TRUE(device.log().empty());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(s.sendType, 1);
+    EXPECT_EQ(s.selector, 3);
+    EXPECT_EQ(s.displayIndex(), 2);
+    EXPECT_EQ(s.resetCoordinates(), 1);
+    EXPECT_EQ(s.cardCount(), 2);
+    EXPECT_EQ(s.plainWrite, 1);
+    EXPECT_FALSE(QFile::exists(receiveDisp()));
+  }
+}
+
+// A target from the prompt: only the listed card gets the parameters.
+TEST_F(ReceiverCommands, ListedTargetReachesOnlyItsCard) {
+  emu::ReceivingCard& second = device.AddReceivingCard(0, 0, 1);
+  setWorkMode(2);
+  makePage();
+  bool offeredReset = false;
+  page->setSendTargetPrompt([&](QWidget*, bool showReset) {
+    offeredReset = showReset;
+    SendTarget t;
+    t.sendType = 2;
+    t.cards = {(0 << 24) | (0 << 16) | (0 << 8) | 1};
+    return std::optional<SendTarget>(t);
+  });
+  click("pbSendToRAM");
+  EXPECT_TRUE(offeredReset);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(page->service().sendType, 2);
+  ASSERT_EQ(page->service().cardCount(), 1);
+  EXPECT_TRUE(ramWritten(second));
+}
+
+TEST_F(ReceiverCommands, LimitMessageStopsSendSaveAndGroupSwap) {
+  for (const char* button : {"pbSendToRAM", "pbWriteIntoFlash", "pbPortExchange"}) {
+    SCOPED_TRACE(button);
+    makePage();
+    exceedLimit();
+    page->service().setResetCoordinates(0);
+    messages.clear();
+    device.ClearLog();
+    click(button);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QString::fromLatin1(kLimitText));
+    EXPECT_EQ(messages[0].title, QStringLiteral("Tips"));
+    EXPECT_EQ(messages[0].icon, QelMessageBox::Information);
+    EXPECT_EQ(messages[0].buttons, QelMessageBox::Ok);
+    EXPECT_TRUE(device.log().empty());
+    EXPECT_EQ(page->service().resetCoordinates(), 0);
+    EXPECT_EQ(disp().nCardWidth, 128);  // nothing was collected
+  }
+}
+
+TEST_F(ReceiverCommands, SaveAskedAndAnsweredNoSendsNothing) {
+  makePage();
+  answers = {QelMessageBox::ResultNo};
+  device.ClearLog();
+  click("pbWriteIntoFlash");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            QStringLiteral("Do you really want to save the configurations into flash?"));
+  EXPECT_EQ(messages[0].title, QStringLiteral("Question"));
+  EXPECT_EQ(messages[0].buttons, QelMessageBox::YesNo);
+  EXPECT_EQ(messages[0].icon, QelMessageBox::Question);
+  EXPECT_EQ(messages[0].parent, page.get());
+  EXPECT_TRUE(device.log().empty());
+  EXPECT_FALSE(QFile::exists(receiveDisp()));
+}
+
+TEST_F(ReceiverCommands, GroupSwapWritesTheCabinetAndAlwaysResets) {
+  setWorkMode(2);
+  makePage();
+  bool offeredReset = true;
+  page->setSendTargetPrompt([&](QWidget*, bool showReset) {
+    offeredReset = showReset;
+    SendTarget t;
+    t.sendType = 1;
+    t.selector = 2;
+    t.displayIndex = 0;
+    t.resetCoordinates = 0;
+    return std::optional<SendTarget>(t);
+  });
+  board().connDir = 0;
+  spin("spbBoxWidth")->setValue(192);
+  widget<QComboBox>("cbbSplitModes")->setCurrentIndex(1);
+  widget<QComboBox>("cbbConnectDirections")->setCurrentIndex(3);
+  page->service().plainWrite = 1;
+  click("pbPortExchange");
+  EXPECT_FALSE(offeredReset);
+  EXPECT_EQ(disp().nCardWidth, 192);
+  EXPECT_EQ(disp().portBreakNum, 2);
+  EXPECT_EQ(board().connDir, 0);  // the cascade is not collected here
+  EXPECT_EQ(page->service().sendType, 1);
+  EXPECT_EQ(page->service().selector, 2);
+  EXPECT_EQ(page->service().resetCoordinates(), 1);
+  EXPECT_EQ(page->service().plainWrite, 1);
+}
+
+TEST_F(ReceiverCommands, ReadBackInWorkModeTwoReadsTheChosenCard) {
+  makePage();
+  // Parameters worth reading into the card's flash first.
+  spin("spbBoxWidth")->setValue(192);
+  board().scanNum = 16;
+  click("pbSendToRAM");
+  click("pbWriteIntoFlash");
+  ASSERT_EQ(messageTexts().back(), QStringLiteral("Parameters saved successfully!"));
+  setWorkMode(2);
+  const struct {
+    int sender, port, card;
+    bool confirm;
+    bool read;
+  } cases[] = {{1, 1, 1, true, true}, {1, 1, 2, true, false}, {1, 1, 1, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.card);
+    makePage();
+    board().scanNum = 32;
+    disp().nCardWidth = 128;
+    messages.clear();
+    dialogs.onExec([&](QDialog& shown) {
+      EXPECT_EQ(shown.windowTitle(), QStringLiteral("ReadCardDialog"));
+      shown.findChild<QSpinBox*>(QStringLiteral("sbSenderID"))->setValue(c.sender);
+      shown.findChild<QSpinBox*>(QStringLiteral("sbPortID"))->setValue(c.port);
+      shown.findChild<QSpinBox*>(QStringLiteral("sbCardID"))->setValue(c.card);
+      shown
+          .findChild<QPushButton*>(c.confirm ? QStringLiteral("pbConfirm")
+                                             : QStringLiteral("pbCancel"))
+          ->click();
+      return shown.result();
+    });
+    click("pbReadFromCard");
+    if (c.read) {
+      ASSERT_EQ(
+          messageTexts(),
+          std::vector<QString>{QStringLiteral("Readed successfully, datas has been reloaded!")});
+      EXPECT_EQ(board().scanNum, 16);
+      EXPECT_EQ(disp().nCardWidth, 192);
+      EXPECT_EQ(spin("spbBoxWidth")->value(), 192);
+    } else if (c.confirm) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral(
+          "Reading failed, please check if the serial number input or device connection is "
+          "normal!\nError : ")));
+      EXPECT_EQ(messages[0].title, QStringLiteral("Error"));
+      EXPECT_EQ(messages[0].icon, QelMessageBox::Error);
+      EXPECT_EQ(board().scanNum, 32);
+      EXPECT_EQ(spin("spbBoxWidth")->value(), 128);
+    } else {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(board().scanNum, 32);
+    }
+  }
+}
+
+TEST_F(ReceiverCommands, SmartSettingsAcceptedTakesTheWizardsResult) {
+  // A module of its own for the core's smart-setting result.
+  StructBoardParam b = defaultBoard();
+  StructDispParam d = defaultDisp();
+  b.width = 80;
+  b.scanNum = 20;
+  d.nCardWidth = 160;
+  d.nCardHeight = 80;
+  const QString path = writeDispFile(QStringLiteral("smart.disp"), b, d);
+
+  for (int answer : {int(QDialog::Rejected), 0, 2, int(QDialog::Accepted)}) {
+    SCOPED_TRACE(answer);
+    makePage();
+    StructBoardParam scratchBoard = defaultBoard();
+    StructDispParam scratchDisp = defaultDisp();
+    ASSERT_EQ(api.loadDispParamSetting(path, &scratchBoard, &scratchDisp), 0);
+    StructBoardParam expectedBoard = board();
+    StructDispParam expectedDisp = disp();
+    coreRevCardOps().smartSetResult(&expectedBoard, &expectedDisp);
+    ASSERT_EQ(expectedBoard.width, 80);
+    const StructBoardParam beforeBoard = board();
+    QWidget* parentSeen = reinterpret_cast<QWidget*>(1);
+    page->setSmartSettingOpener([&](QWidget* parent) {
+      parentSeen = parent;
+      return answer;
+    });
+    click("pbSmartSetting");
+    EXPECT_EQ(parentSeen, nullptr);  // the page has no window above it here
+    if (answer != QDialog::Accepted) {
+      EXPECT_EQ(std::memcmp(&beforeBoard, &board(), sizeof beforeBoard), 0);
+      EXPECT_FALSE(QFile::exists(receiveDisp()));
+      continue;
+    }
+    EXPECT_EQ(std::memcmp(&expectedBoard, &board(), sizeof expectedBoard), 0);
+    EXPECT_EQ(std::memcmp(&expectedDisp, &disp(), sizeof expectedDisp), 0);
+    EXPECT_EQ(spin("spbBoxWidth")->value(), 160);
+    EXPECT_EQ(text("txtBoardSize"), QStringLiteral("80 * 20"));
+    StructBoardParam saved{};
+    StructDispParam savedDisp{};
+    ASSERT_EQ(api.loadDispParamSetting(receiveDisp(), &saved, &savedDisp), 0);
+    EXPECT_EQ(saved.width, 80);
+    EXPECT_FALSE(page->paramsAreLoaded());
+  }
+}
+
+}  // namespace
