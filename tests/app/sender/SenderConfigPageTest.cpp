@@ -7,26 +7,32 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
 #include "app/DeviceGate.h"
+#include "app/MainWindow.h"
+#include "app/MainWindowPages.h"
 #include "app/ProcessStateDlg.h"
 #include "app/QelMessageBox.h"
 #include "pages/sender/SenderConfigPage.h"
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/FakeProgramClock.h"
+#include "tests/app/FakeRevCardOps.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 #include "tests/support/emulator/EmulatedSendingCardsII.h"
@@ -479,6 +485,45 @@ TEST_F(SenderPageTest, LanguageChangePutsThePlaceholdersBack) {
   EXPECT_EQ(text("txtDeviceLoading"), "0 * 0");
   EXPECT_EQ(text("txtHostResolution"), hostResolution());
   EXPECT_EQ(child<QTableWidget>("tb_ReceiversInfoList")->horizontalHeaderItem(0)->text(), "Num");
+}
+
+TEST_F(SenderPageTest, ScreenshotAfterBothScans) {
+  twoSendingCards();
+  cardReports(1600, 1200, 75);
+  device.AddReceivingCard(0, 0, 0);
+  device.AddReceivingCard(1, 2, 0);
+  clickAndWait("pbGetSender");
+  clickAndWait("pbGetReceivers");
+  page->show();
+  const QImage image = page->grab().toImage();
+  ASSERT_EQ(image.size(), QSize(1165, 630));
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+  QDir().mkpath(folder);
+  EXPECT_TRUE(image.save(folder + QStringLiteral("/SenderConfigPage.png")));
+  // The information frames are white with the style sheet's border, and
+  // the table shows both rows.
+  QWidget* frame = child("sendersInfoFrame");
+  const QPoint inside = frame->mapTo(page.get(), QPoint(frame->width() - 20, 4));
+  EXPECT_EQ(image.pixelColor(inside), QColor(Qt::white));
+  EXPECT_EQ(child<QTableWidget>("tb_ReceiversInfoList")->rowCount(), 2);
+}
+
+TEST(SenderPageInMainWindow, SendingCardButtonShowsItAndItsCountReachesTheStatusBar) {
+  FakeProgramClock clock;
+  ScopedProgramClock useClock(clock);
+  FakeRevCardOps ops;
+  for (int edition : {0, 1, 9}) {
+    SCOPED_TRACE(edition);
+    MainWindow window(edition, &ops, false);
+    window.findChild<QRadioButton*>("rb_Sender")->setChecked(true);
+    auto* page = qobject_cast<SenderConfigPage*>(
+        window.findChild<QStackedWidget*>("pageContainer")->currentWidget());
+    ASSERT_NE(page, nullptr);
+    emit page->deviceChanged(3);
+    EXPECT_NE(window.findChild<QLabel*>("statusDeviceNum")->text(), "3");  // queued
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChild<QLabel*>("statusDeviceNum")->text(), "3");
+  }
 }
 
 class SenderPageUpgradeTest : public SenderPageTest {
