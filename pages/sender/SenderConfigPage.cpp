@@ -1,7 +1,534 @@
 #include "pages/sender/SenderConfigPage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "app/DeviceGate.h"
+#include "app/DialogSeam.h"
+#include "app/FocusWheelGuard.h"
+#include "app/ProcessStateDlg.h"
+#include "app/QelMessageBox.h"
+#include "app/RyxCoreAPI.h"
 #include "app/WindowHelpers.h"
+#include "pages/sender/SenderConfigPageWorkObj.h"
+
+namespace {
+
+struct FixedResolution {
+  int width;
+  int height;
+};
+
+constexpr FixedResolution kFixedResolutions[] = {
+    {1920, 1200}, {1920, 1080}, {1680, 1050}, {1600, 900}, {1440, 900}, {1366, 768},
+    {1280, 1024}, {1280, 800},  {1280, 768},  {1280, 720}, {1024, 768}, {800, 600},
+};
+constexpr FixedResolution kDefaultResolution = {1920, 1080};
+constexpr const char* kFrameRates[] = {"50", "60", "72", "75", "85", "100", "120"};
+// Fixed resolutions always go out at this rate.
+constexpr int kFixedRate = 60;
+constexpr int kSpinMinimum = 256;
+constexpr int kSpinMaximum = 4096;
+constexpr int kRowHeight = 30;
+constexpr int kColumnWidths[] = {40, 240, 80, 120, 100};
+// No core or transport result is negative.
+constexpr int kDeviceBusy = -1;
+constexpr uchar kSendingCard0 = 0;
+
+QString formText(const char* text) {
+  return QCoreApplication::translate("SenderConfigPageClass", text);
+}
+
+QString resolutionText(int width, int height) {
+  return QStringLiteral("%1*%2").arg(width).arg(height);
+}
+
+QLabel* label(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QLatin1String(name));
+  l->setFixedHeight(kRowHeight);
+  return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, int width) {
+  auto* b = new QPushButton(parent);
+  b->setObjectName(QLatin1String(name));
+  b->setFixedSize(width, 26);
+  return b;
+}
+
+QFrame* frame(QWidget* parent, const char* name) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(QLatin1String(name));
+  return f;
+}
+
+}  // namespace
 
 SenderConfigPage::SenderConfigPage(QWidget* parent) : QWidget(parent) {
-  makePlaceholderPage(this, QStringLiteral("SenderConfigPage"));
+  stateDlg = new ProcessStateDlg(this);
+  setupForm();
+  initWidgets();
+  workObj = new SenderConfigPageWorkObj;
+  workThread = new QThread;
+  loadStyleSheet(this, QStringLiteral(":/style/main/page/senderConfig.qss"));
+
+  qRegisterMetaType<Trans_Info_List*>();
+  qRegisterMetaType<Rev_Info_List*>();
+  connect(pbGetSender, &QPushButton::clicked, this, &SenderConfigPage::onGetSendersInfoButton);
+  connect(pbGetReceivers, &QPushButton::clicked, this, &SenderConfigPage::onGetReceiversInfoButton);
+  connect(cbCustomResolution, &QCheckBox::toggled, this, &SenderConfigPage::onUseCoustomBoxToggled);
+  connect(pbSetAsFixedResolution, &QPushButton::clicked, this,
+          &SenderConfigPage::onSetSenderEdidButton);
+  connect(pbUpdateFlash, &QPushButton::clicked, this, &SenderConfigPage::onSenderFPGAUpdateButton);
+  connect(pbUpgradeMcu, &QPushButton::clicked, this, &SenderConfigPage::onSenderMcuUpgrade);
+  connect(cbbFixedResolution, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &SenderConfigPage::onResolutionIndexChanged);
+  connect(this, &SenderConfigPage::upgradeTransFirmware, workObj,
+          &SenderConfigPageWorkObj::onUpgradeTransFirmware);
+  connect(this, &SenderConfigPage::upgradeTransFpgaPrg, workObj,
+          &SenderConfigPageWorkObj::onUpgradeTransFpgaPrg);
+  connect(this, &SenderConfigPage::scanRevCards, workObj, &SenderConfigPageWorkObj::onScanRevCards);
+  connect(this, &SenderConfigPage::scanTransCards, workObj,
+          &SenderConfigPageWorkObj::onScanTransCards);
+  connect(workObj, &SenderConfigPageWorkObj::stateWorkObj, this, &SenderConfigPage::onStateWorkObj);
+  connect(workObj, &SenderConfigPageWorkObj::scanRevCardFinished, this,
+          &SenderConfigPage::onScanRevCardFinished);
+  connect(workObj, &SenderConfigPageWorkObj::scanTransCardFinished, this,
+          &SenderConfigPage::onScanTransCardFinished);
+  connect(stateDlg, &ProcessStateDlg::processCancel, this, &SenderConfigPage::onProcessCancel);
+  workObj->moveToThread(workThread);
+  workThread->start(QThread::InheritPriority);
+}
+
+SenderConfigPage::~SenderConfigPage() {
+  // A job in progress runs to its end first: an upgrade cut off halfway
+  // would leave the card with part of a program.
+  workThread->quit();
+  workThread->wait();
+  delete workObj;
+  delete workThread;
+  clearRecords(transInfoList);
+  clearRecords(revInfoList);
+}
+
+void SenderConfigPage::setupForm() {
+  setObjectName(QStringLiteral("SenderConfigPageClass"));
+  resize(1165, 630);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(20, 16, 20, 16);
+  outer->setSpacing(8);
+
+  const auto heading = [&](QLabel*& title, const char* name, QPushButton** refresh,
+                           const char* refreshName) {
+    auto* row = new QHBoxLayout;
+    title = new QLabel(this);
+    title->setObjectName(QLatin1String(name));
+    title->setMinimumSize(200, 40);
+    row->addWidget(title);
+    row->addStretch(1);
+    if (refresh) {
+      *refresh = button(this, refreshName, 85);
+      row->addWidget(*refresh);
+    }
+    outer->addLayout(row);
+  };
+
+  heading(sendersInfoLabel, "sendersInfoLabel", &pbGetSender, "pbGetSender");
+  sendersInfoFrame = frame(this, "sendersInfoFrame");
+  auto* info = new QGridLayout(sendersInfoFrame);
+  info->setContentsMargins(15, 8, 15, 8);
+  info->setHorizontalSpacing(12);
+  info->setVerticalSpacing(4);
+  labelSenderType = label(sendersInfoFrame, "labelSenderType");
+  txtSenderType = label(sendersInfoFrame, "txtSenderType");
+  labelFPGAType = label(sendersInfoFrame, "labelFPGAType");
+  txtFPGAType = label(sendersInfoFrame, "txtFPGAType");
+  labelMCUType = label(sendersInfoFrame, "labelMCUType");
+  txtMCUType = label(sendersInfoFrame, "txtMCUType");
+  pbUpdateFlash = button(sendersInfoFrame, "pbUpdateFlash", 110);
+  pbUpgradeMcu = button(sendersInfoFrame, "pbUpgradeMcu", 110);
+  labelDeviceLocation = label(sendersInfoFrame, "labelDeviceLocation");
+  txtDeviceLocation = label(sendersInfoFrame, "txtDeviceLocation");
+  labelDeviceLoading = label(sendersInfoFrame, "labelDeviceLoading");
+  txtDeviceLoading = label(sendersInfoFrame, "txtDeviceLoading");
+  info->addWidget(labelSenderType, 0, 0);
+  info->addWidget(txtSenderType, 0, 1);
+  info->addWidget(labelDeviceLocation, 0, 3);
+  info->addWidget(txtDeviceLocation, 0, 4);
+  info->addWidget(labelFPGAType, 1, 0);
+  info->addWidget(txtFPGAType, 1, 1);
+  info->addWidget(pbUpdateFlash, 1, 2);
+  info->addWidget(labelDeviceLoading, 1, 3);
+  info->addWidget(txtDeviceLoading, 1, 4);
+  info->addWidget(labelMCUType, 2, 0);
+  info->addWidget(txtMCUType, 2, 1);
+  info->addWidget(pbUpgradeMcu, 2, 2);
+  info->setColumnStretch(1, 1);
+  info->setColumnStretch(4, 2);
+  outer->addWidget(sendersInfoFrame);
+
+  heading(sendersInfoLabel_2, "sendersInfoLabel_2", nullptr, nullptr);
+  res_frame = frame(this, "res_frame");
+  auto* res = new QGridLayout(res_frame);
+  res->setContentsMargins(15, 8, 15, 8);
+  res->setHorizontalSpacing(12);
+  labelFixedResolution = label(res_frame, "labelFixedResolution");
+  cbbFixedResolution = new QComboBox(res_frame);
+  cbbFixedResolution->setObjectName(QStringLiteral("cbbFixedResolution"));
+  cbbFixedResolution->setMinimumWidth(140);
+  labelHostResolution = label(res_frame, "labelHostResolution");
+  txtHostResolution = label(res_frame, "txtHostResolution");
+  cbCustomResolution = new QCheckBox(res_frame);
+  cbCustomResolution->setObjectName(QStringLiteral("cbCustomResolution"));
+  sbCustomResolution_X = new QSpinBox(res_frame);
+  sbCustomResolution_X->setObjectName(QStringLiteral("sbCustomResolution_X"));
+  labelResolutionFlag = label(res_frame, "labelResolutionFlag");
+  sbCustomResolution_Y = new QSpinBox(res_frame);
+  sbCustomResolution_Y->setObjectName(QStringLiteral("sbCustomResolution_Y"));
+  labelFrameRate = label(res_frame, "labelFrameRate");
+  cbbFrameRate = new QComboBox(res_frame);
+  cbbFrameRate->setObjectName(QStringLiteral("cbbFrameRate"));
+  pbSetAsFixedResolution = button(res_frame, "pbSetAsFixedResolution", 70);
+  res->addWidget(labelFixedResolution, 0, 0);
+  res->addWidget(cbbFixedResolution, 0, 1, 1, 3);
+  res->addWidget(labelHostResolution, 0, 5);
+  res->addWidget(txtHostResolution, 0, 6);
+  res->addWidget(cbCustomResolution, 1, 0);
+  res->addWidget(sbCustomResolution_X, 1, 1);
+  res->addWidget(labelResolutionFlag, 1, 2);
+  res->addWidget(sbCustomResolution_Y, 1, 3);
+  res->addWidget(labelFrameRate, 1, 5);
+  res->addWidget(cbbFrameRate, 1, 6);
+  res->addWidget(pbSetAsFixedResolution, 1, 7);
+  res->setColumnStretch(4, 1);
+  res->setColumnStretch(8, 2);
+  outer->addWidget(res_frame);
+
+  heading(receiversInfoLabel, "receiversInfoLabel", &pbGetReceivers, "pbGetReceivers");
+  tb_ReceiversInfoList = new QTableWidget(this);
+  tb_ReceiversInfoList->setObjectName(QStringLiteral("tb_ReceiversInfoList"));
+  outer->addWidget(tb_ReceiversInfoList, 1);
+  retranslateForm();
+}
+
+void SenderConfigPage::initWidgets() {
+  for (const FixedResolution& r : kFixedResolutions)
+    cbbFixedResolution->addItem(resolutionText(r.width, r.height));
+  for (const char* rate : kFrameRates) cbbFrameRate->addItem(QLatin1String(rate));
+  for (QSpinBox* spin : {sbCustomResolution_X, sbCustomResolution_Y})
+    spin->setRange(kSpinMinimum, kSpinMaximum);
+  cbbFrameRate->setCurrentText(QStringLiteral("60"));
+  cbbFixedResolution->setCurrentText(
+      resolutionText(kDefaultResolution.width, kDefaultResolution.height));
+  ignoreWheelUnlessFocused(cbbFixedResolution);
+  cbCustomResolution->setChecked(false);
+  setCustomEnabled(false);
+
+  tb_ReceiversInfoList->setColumnCount(5);
+  for (int column = 0; column < 5; ++column) {
+    tb_ReceiversInfoList->setHorizontalHeaderItem(column, new QTableWidgetItem);
+    tb_ReceiversInfoList->setColumnWidth(column, kColumnWidths[column]);
+  }
+  tb_ReceiversInfoList->verticalHeader()->setHidden(true);
+  tb_ReceiversInfoList->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  tb_ReceiversInfoList->horizontalHeader()->setFixedHeight(30);
+  tb_ReceiversInfoList->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  tb_ReceiversInfoList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tb_ReceiversInfoList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  retranslateHeaders();
+  resetSenderInfo();
+}
+
+void SenderConfigPage::retranslateForm() {
+  setWindowTitle(formText("SenderConfigPage"));
+  sendersInfoLabel->setText(formText("Sending Card Infos"));
+  pbGetSender->setText(formText("Refresh"));
+  labelSenderType->setText(formText("Device Type \uFF1A"));
+  labelFPGAType->setText(formText("FPGA Version \uFF1A"));
+  labelMCUType->setText(formText("MCU Version \uFF1A"));
+  pbUpdateFlash->setText(formText("Upgrade FPGA"));
+  pbUpgradeMcu->setText(formText("Upgrade MCU"));
+  labelDeviceLocation->setText(formText("Location \uFF1A"));
+  labelDeviceLoading->setText(formText("Loading Size \uFF1A"));
+  sendersInfoLabel_2->setText(formText("Device Resolution"));
+  labelFixedResolution->setText(formText("Resolution \uFF1A"));
+  labelHostResolution->setText(formText("GPU Resolution \uFF1A"));
+  cbCustomResolution->setText(formText("Customize"));
+  labelResolutionFlag->setText(QStringLiteral("*"));
+  labelFrameRate->setText(formText("Refresh Rate \uFF1A"));
+  pbSetAsFixedResolution->setText(formText("Set"));
+  receiversInfoLabel->setText(formText("Receiving Card Infos"));
+  pbGetReceivers->setText(formText("Refresh"));
+  // The form's own placeholders, until the next scan shows a card again.
+  txtSenderType->setText(QStringLiteral("??"));
+  txtFPGAType->setText(QStringLiteral("??"));
+  txtMCUType->setText(QStringLiteral("??"));
+  txtDeviceLocation->setText(QStringLiteral("0 , 0"));
+  txtDeviceLoading->setText(QStringLiteral("0 * 0"));
+}
+
+bool SenderConfigPage::event(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    retranslateForm();
+    showHostResolution();
+    retranslateHeaders();
+  }
+  return QWidget::event(event);
+}
+
+void SenderConfigPage::retranslateHeaders() {
+  static const char* const headers[] = {QT_TR_NOOP("Num"), QT_TR_NOOP("Device Type"),
+                                        QT_TR_NOOP("Version"), QT_TR_NOOP("Sending"),
+                                        QT_TR_NOOP("Port")};
+  for (int column = 0; column < 5; ++column)
+    tb_ReceiversInfoList->horizontalHeaderItem(column)->setText(tr(headers[column]));
+}
+
+void SenderConfigPage::showHostResolution() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  txtHostResolution->setText(QStringLiteral("%1 * %2").arg(screen.width()).arg(screen.height()));
+}
+
+void SenderConfigPage::resetSenderInfo() {
+  txtSenderType->setText(QStringLiteral("??"));
+  txtFPGAType->setText(QStringLiteral("??"));
+  txtMCUType->setText(QStringLiteral("??"));
+  txtDeviceLocation->setText(QStringLiteral("0 , 0"));
+  txtDeviceLoading->setText(QStringLiteral("0 * 0"));
+  showHostResolution();
+}
+
+void SenderConfigPage::showSenderInfo() {
+  if (transInfoList.isEmpty()) {
+    resetSenderInfo();
+    return;
+  }
+  const Trans_Info& card = *transInfoList.first();
+  txtSenderType->setText(card.strType);
+  // The wrapper's own word for a card that named nothing, never translated.
+  if (card.strType.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0) return;
+  showHostResolution();
+  txtDeviceLocation->setText(QStringLiteral("%1 , %2").arg(card.nPosX).arg(card.nPosY));
+  txtDeviceLoading->setText(QStringLiteral("%1 * %2").arg(card.nLoadWidth).arg(card.nLoadHeight));
+  txtFPGAType->setText(QStringLiteral("v %1.%2").arg(card.uFpgaVerMajor).arg(card.uFpgaVerMinor));
+  txtMCUType->setText(QStringLiteral("v %1.%2").arg(card.uMcuVerMajor).arg(card.uMcuVerMinor));
+
+  // Showing what the card has must never write to it: both value widgets
+  // are set with their signals blocked.
+  const QSignalBlocker blockCustom(cbCustomResolution);
+  const QSignalBlocker blockFixed(cbbFixedResolution);
+  const int fixed = cbbFixedResolution->findText(resolutionText(card.nWidth, card.nHeight),
+                                                 Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (fixed >= 0) {
+    cbbFixedResolution->setCurrentIndex(fixed);
+    cbCustomResolution->setChecked(false);
+  } else {
+    sbCustomResolution_X->setValue(card.nWidth);
+    sbCustomResolution_Y->setValue(card.nHeight);
+    const int rate = cbbFrameRate->findText(QString::number(card.nRefreshRate),
+                                            Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (rate >= 0) cbbFrameRate->setCurrentIndex(rate);
+    cbCustomResolution->setChecked(true);
+  }
+  setCustomEnabled(cbCustomResolution->isChecked());
+}
+
+void SenderConfigPage::setCustomEnabled(bool custom) {
+  for (QWidget* w : std::initializer_list<QWidget*>{cbbFrameRate, sbCustomResolution_X,
+                                                    sbCustomResolution_Y, pbSetAsFixedResolution})
+    w->setEnabled(custom);
+  cbbFixedResolution->setEnabled(!custom);
+}
+
+void SenderConfigPage::beginJob(Job job) {
+  running = job;
+  for (QPushButton* b : {pbGetSender, pbGetReceivers, pbUpdateFlash, pbUpgradeMcu})
+    b->setEnabled(false);
+}
+
+void SenderConfigPage::endJob() {
+  running = Job::None;
+  for (QPushButton* b : {pbGetSender, pbGetReceivers, pbUpdateFlash, pbUpgradeMcu})
+    b->setEnabled(true);
+}
+
+void SenderConfigPage::onGetSendersInfoButton() {
+  if (running != Job::None) return;
+  beginJob(Job::SendingScan);
+  clearRecords(transInfoList);
+  resetSenderInfo();
+  emit scanTransCards(&transInfoList);
+}
+
+void SenderConfigPage::onGetReceiversInfoButton() {
+  if (running != Job::None) return;
+  beginJob(Job::ReceivingScan);
+  clearRecords(revInfoList);
+  tb_ReceiversInfoList->setRowCount(0);
+  emit scanRevCards(&revInfoList);
+}
+
+void SenderConfigPage::onScanTransCardFinished() {
+  endJob();
+  showSenderInfo();
+  QelMessageBox::showMessage(this, tr("Tips"),
+                             tr("Found %1 sending card in total!").arg(transInfoList.size()),
+                             QelMessageBox::Ok, QelMessageBox::Information);
+  emit deviceChanged(transInfoList.size());
+}
+
+void SenderConfigPage::onScanRevCardFinished() {
+  endJob();
+  tb_ReceiversInfoList->setRowCount(revInfoList.size());
+  for (int row = 0; row < revInfoList.size(); ++row) {
+    const Rev_Info& card = *revInfoList.at(row);
+    const QString texts[] = {QString::number(row + 1), card.strType, card.strVersion,
+                             QString::number(card.uSending), QString::number(card.uPort)};
+    for (int column = 0; column < 5; ++column)
+      tb_ReceiversInfoList->setItem(row, column, new QTableWidgetItem(texts[column]));
+    tb_ReceiversInfoList->setRowHeight(row, kRowHeight);
+  }
+  QelMessageBox::showMessage(this, tr("Tips"),
+                             tr("Found %1 receiving card in total!").arg(revInfoList.size()),
+                             QelMessageBox::Ok, QelMessageBox::Information);
+}
+
+void SenderConfigPage::onStateWorkObj(bool bFinished, bool bCancel, int errCode, bool,
+                                      QString strInfo, bool, double fPercent) {
+  // A completed scan hands its list back with the finished signal that
+  // follows; every other last report ends the job here.
+  const bool scan = running == Job::SendingScan || running == Job::ReceivingScan;
+  if (bFinished && !(scan && !bCancel && errCode == 0)) endJob();
+  if (errCode != 0) {
+    stateDlg->close();
+    if (!strInfo.isEmpty()) {
+      QelMessageBox::showMessage(
+          this, tr("Error"),
+          QStringLiteral("%1%2%3").arg(strInfo, tr("\nError : "), RyxCoreAPI::errorString(errCode)),
+          QelMessageBox::Ok, QelMessageBox::Error);
+    }
+    return;
+  }
+  if (bFinished) {
+    stateDlg->close();
+    if (strInfo.isEmpty()) return;
+    // A cancel that left the flash changed is worth a warning.
+    QelMessageBox::showMessage(this, tr("Tips"), strInfo, QelMessageBox::Ok,
+                               bCancel ? QelMessageBox::Warning : QelMessageBox::Information);
+    return;
+  }
+  if (fPercent == 0) {
+    stateDlg->setValue(0);
+    stateDlg->setMinimum(0);
+    stateDlg->setMaximum(100);
+    stateDlg->setInfo(true, strInfo);
+    // Opened without a loop of its own, so no report waits inside this one.
+    if (!stateDlg->isVisible()) stateDlg->open();
+    return;
+  }
+  stateDlg->setValue(static_cast<int>(fPercent));
+  stateDlg->setInfo(true, strInfo);
+}
+
+void SenderConfigPage::onProcessCancel() { workObj->cancel(); }
+
+int SenderConfigPage::setCardResolution(int width, int height, int rate) {
+  // The GUI thread never waits at the gate: a job holding it may be
+  // waiting on this very thread.
+  DeviceGate& gate = DeviceGate::instance();
+  if (!gate.tryAcquire()) return kDeviceBusy;
+  const int result =
+      RyxCoreAPI::instance().transSetCardResolution(kSendingCard0, width, height, rate);
+  gate.release();
+  return result;
+}
+
+int SenderConfigPage::applyFixedResolution(int index) {
+  const int count = static_cast<int>(std::size(kFixedResolutions));
+  const FixedResolution r =
+      index >= 0 && index < count ? kFixedResolutions[index] : kDefaultResolution;
+  return setCardResolution(r.width, r.height, kFixedRate);
+}
+
+void SenderConfigPage::showSendOutcome(int result) {
+  if (result == kDeviceBusy) {
+    QelMessageBox::showMessage(
+        this, tr("Tips"),
+        tr("The device is busy with another operation, please try again when it has finished!"),
+        QelMessageBox::Ok, QelMessageBox::Warning);
+  } else if (result == 0) {
+    QelMessageBox::showMessage(this, tr("Tips"), tr("Parameters sent successfully!"),
+                               QelMessageBox::Ok, QelMessageBox::Information);
+  } else {
+    QelMessageBox::showMessage(this, tr("Error"),
+                               QStringLiteral("%1%2").arg(tr("Parameters sent failed!\nError : "),
+                                                          RyxCoreAPI::errorString(result)),
+                               QelMessageBox::Ok, QelMessageBox::Error);
+  }
+}
+
+void SenderConfigPage::onUseCoustomBoxToggled(bool check) {
+  setCustomEnabled(check);
+  if (check) return;
+  // The outcome of this write is not shown, but a write that could not be
+  // sent at all is.
+  const int result = applyFixedResolution(cbbFixedResolution->currentIndex());
+  if (result == kDeviceBusy) showSendOutcome(result);
+}
+
+void SenderConfigPage::onResolutionIndexChanged(int index) {
+  // Only the user's own pick goes to the card, never an entry set by code.
+  if (!cbbFixedResolution->hasFocus()) return;
+  showSendOutcome(applyFixedResolution(index));
+}
+
+void SenderConfigPage::onSetSenderEdidButton() {
+  const int rate = cbbFrameRate->currentText().toInt();
+  showSendOutcome(
+      setCardResolution(sbCustomResolution_X->value(), sbCustomResolution_Y->value(), rate));
+}
+
+QString SenderConfigPage::askForProgram(const QString& question) {
+  const QString path = DialogSeam::openFileName(this, tr("Open program file"), QString(),
+                                                qtFileFilter(tr("Program file(*.bin)|*.bin")));
+  if (path.isEmpty()) return {};
+  const int answer =
+      QelMessageBox::showMessage(this, tr("Question"), question.arg(QFileInfo(path).fileName()),
+                                 QelMessageBox::YesNo, QelMessageBox::Question);
+  return answer == QelMessageBox::ResultYes ? path : QString();
+}
+
+void SenderConfigPage::onSenderFPGAUpdateButton() {
+  if (running != Job::None) return;
+  const QString path =
+      askForProgram(tr("Are you sure you want to upgrade FPGA using the program file %1 ?"));
+  if (path.isEmpty()) return;
+  beginJob(Job::Upgrade);
+  emit upgradeTransFpgaPrg(kSendingCard0, path);
+}
+
+void SenderConfigPage::onSenderMcuUpgrade() {
+  if (running != Job::None) return;
+  const QString path =
+      askForProgram(tr("Are you sure you want to upgrade MCU using the program file %1 ?"));
+  if (path.isEmpty()) return;
+  beginJob(Job::Upgrade);
+  emit upgradeTransFirmware(kSendingCard0, path);
 }
