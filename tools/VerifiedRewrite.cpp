@@ -65,15 +65,16 @@ RewriteOutcome runVerifiedRewrite(const RevCardAddress& card,
   for (size_t i = 0; i < blocks.size(); ++i)
     blocks[i].merge(sectors[i].data() + (blocks[i].address - sectorOf(blocks[i].address)));
 
-  step(RewriteStep::ProtectOff);
-  code = api.revFlashProtectOff(s, p, kScreen, c);
-  if (code != 0) return stopped(RewriteOutcome::WritingFailed, RewriteStep::ProtectOff, code);
-  // From here on a failed erase or write leaves the flash writable: one
-  // protect-on is tried, and the first failure is what the user hears of.
+  // From protect-off on, a failure may leave the flash writable (a card can
+  // take the switch and lose its answer): one protect-on is tried, and the
+  // first failure is what the user hears of.
   auto unprotected = [&](RewriteStep at, int failure) {
     api.revFlashProtectOn(s, p, kScreen, c);
     return stopped(RewriteOutcome::WritingFailed, at, failure);
   };
+  step(RewriteStep::ProtectOff);
+  code = api.revFlashProtectOff(s, p, kScreen, c);
+  if (code != 0) return unprotected(RewriteStep::ProtectOff, code);
   step(RewriteStep::Erase);
   for (const RewriteBlock& block : blocks) {
     code = api.revFlashErase(s, p, kScreen, c, sectorOf(block.address), kSectorErase);

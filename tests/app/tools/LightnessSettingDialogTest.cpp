@@ -131,8 +131,8 @@ TEST_F(LightnessDialogTest, UnfocusedChangesAndWheelTurnsSendNothing) {
     SCOPED_TRACE(name);
     QWidget* widget = dialog.findChild<QWidget*>(QLatin1String(name));
     const QVariant before = widget->property("value");
-    QWheelEvent turn(QPointF(5, 5), QPointF(widget->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, 120),
-                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent turn(QPointF(5, 5), QPointF(widget->mapToGlobal(QPoint(5, 5))), QPoint(),
+                     QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &turn);
     EXPECT_EQ(widget->property("value"), before);
     EXPECT_FALSE(widget->hasFocus());

@@ -77,6 +77,14 @@ class CheckedTransport {
     dropsLeft = times;
   }
 
+  // The next frame with this command reaches the card, and its answer is
+  // lost: the core hears code.
+  void loseAnswer(uint8_t command, int code) {
+    std::lock_guard<std::mutex> hold(lock);
+    lostCommand = command;
+    lostCode = code;
+  }
+
   std::atomic<int> framesWithoutGate{0};
   std::atomic<int> framesOnGuiThread{0};
   std::atomic<int> framesSent{0};
@@ -99,12 +107,20 @@ class CheckedTransport {
         return 0;
       }
     }
-    return emu::EmulatedController::Transfer(tx, txLength, rx, rxLength, kind, delayMs,
-                                             &self->device);
+    const int result =
+        emu::EmulatedController::Transfer(tx, txLength, rx, rxLength, kind, delayMs, &self->device);
+    std::lock_guard<std::mutex> hold(self->lock);
+    if (txLength > 14 && tx[14] == self->lostCommand) {
+      self->lostCommand = -1;
+      return self->lostCode;
+    }
+    return result;
   }
 
   emu::EmulatedController& device;
   std::mutex lock;
   int dropCommand = -1;
   int dropsLeft = 0;
+  int lostCommand = -1;
+  int lostCode = 0;
 };

@@ -107,6 +107,18 @@ TEST_F(VerifiedRewriteTest, EveryRoadEndsProtectedAndSaysWhereItStopped) {
   }
 }
 
+TEST_F(VerifiedRewriteTest, AProtectOffWhoseAnswerWasLostIsUndone) {
+  transport.loseAnswer(emu::kProtectOff, 1117);
+  MessageLog messages;
+  write();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.last().text,
+            QStringLiteral("Parameters writing failed!\nError : ") + RyxCoreAPI::errorString(1117));
+  EXPECT_TRUE(card->flash.writeProtected());
+  EXPECT_EQ(card->flash.Read(0, 4096), sector);
+  EXPECT_TRUE(device.FramesWithCommand(emu::kEraseSector).empty());
+}
+
 TEST_F(VerifiedRewriteTest, AWriteTheCardDidNotApplyFailsTheCheckWithoutReset) {
   // The card acknowledges the sector's first chunk but never programs it.
   MessageLog messages;
