@@ -11,11 +11,11 @@
 
 #include "app/DialogTitleBar.h"
 #include "app/DisplayRef.h"
+#include "app/FocusWheelGuard.h"
 #include "app/QelMessageBox.h"
 #include "app/ReceiverConfigService.h"
 #include "app/SendableRing.h"
 #include "app/UserMessages.h"
-#include "app/WheelGuard.h"
 #include "app/WindowHelpers.h"
 #include "tools/GateTry.h"
 
@@ -180,7 +180,7 @@ void LightnessSettingDialog::setRanges() {
   contrastValue->setSingleStep(1);
   QWidget* values[] = {lightnesSlider,    lightnessValue,   contrastSlider, contrastValue,
                        temperatureSlider, temperatureValue, gammaSlider,    gammaValue};
-  for (QWidget* widget : values) ignoreWheelWhileUnfocused(widget);
+  for (QWidget* widget : values) ignoreWheelUnlessFocused(widget);
 }
 
 void LightnessSettingDialog::readDisplay() {
