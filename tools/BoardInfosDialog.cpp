@@ -26,8 +26,8 @@ BoardInfosDialog::BoardInfosDialog(QWidget* parent, ReceiverConfigService* servi
   if (service) board = *service->boardParam();
   buildForm();
   retranslate();
-  initFrameless(QStringLiteral(":/style/dialog/boardInfos.qss"));
   setFixedSize(960, 600);
+  initFrameless(QStringLiteral(":/style/dialog/boardInfos.qss"));
   mapDrawn = fillBoardMap(twBoardMap, board);
   twBoardMap->setVisible(mapDrawn);
   const BoardMapSize size = boardMapSize(board);
