@@ -104,6 +104,7 @@ CardInfoDialog::CardInfoDialog(QWidget* parent, DisplayRef* display, bool editMo
     rightGrid->addWidget(labelItem[3 + i], i, 0);
     rightGrid->addWidget(boxes[i], i, 1);
   }
+  rightGrid->setRowStretch(4, 1);
   topLayout->addWidget(topLeft);
   topLayout->addWidget(topRight);
   contentLayout->addWidget(contentTop, 1);
