@@ -1,0 +1,237 @@
+#include "tools/CardInfoDialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/DialogTitleBar.h"
+#include "app/DisplayRef.h"
+#include "app/RyxCoreAPI.h"
+#include "tools/GateTry.h"
+
+namespace {
+
+constexpr int kSenderChoices = 4;
+constexpr int kEditPortCount = 16;
+constexpr int kMinimumPorts = 2;
+constexpr int kLocationMax = 2048;
+constexpr int kSizeMin = 16;
+constexpr int kSizeMax = 1024;
+
+QLabel* itemLabel(QWidget* parent, int index) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QStringLiteral("labelItem%1").arg(index));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setFixedWidth(90);
+  return label;
+}
+
+QSpinBox* valueBox(QWidget* parent, const char* name) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(QLatin1String(name));
+  box->setFixedSize(120, 26);
+  return box;
+}
+
+QComboBox* listBox(QWidget* parent, const char* name) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QLatin1String(name));
+  box->setFixedSize(120, 26);
+  return box;
+}
+
+// The item whose text is exactly value's decimal form, else the first.
+void selectNumber(QComboBox* box, int value) {
+  box->setCurrentIndex(std::max(0, box->findText(QString::number(value), Qt::MatchExactly)));
+}
+
+}  // namespace
+
+CardInfoDialog::CardInfoDialog(QWidget* parent, DisplayRef* display, bool editMode,
+                               const QString& title)
+    : FramelessDialog(parent), display(display), editMode(editMode), title(title) {
+  setObjectName(QStringLiteral("CardInfoDialogClass"));
+  resize(450, 260);
+
+  auto* winContent = new QWidget(this);
+  winContent->setObjectName(QStringLiteral("winContent"));
+  auto* contentLayout = new QVBoxLayout(winContent);
+  contentLayout->setContentsMargins(0, 0, 0, 0);
+  contentLayout->setSpacing(0);
+
+  auto* contentTop = new QWidget(winContent);
+  contentTop->setObjectName(QStringLiteral("contentTop"));
+  auto* topLayout = new QHBoxLayout(contentTop);
+  topLayout->setContentsMargins(10, 10, 20, 10);
+
+  auto* topLeft = new QWidget(contentTop);
+  topLeft->setObjectName(QStringLiteral("topLeft"));
+  auto* leftGrid = new QGridLayout(topLeft);
+  leftGrid->setContentsMargins(0, 0, 0, 0);
+  auto* topRight = new QWidget(contentTop);
+  topRight->setObjectName(QStringLiteral("topRight"));
+  auto* rightGrid = new QGridLayout(topRight);
+  rightGrid->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < 3; ++i) labelItem[i] = itemLabel(topLeft, i);
+  for (int i = 3; i < 7; ++i) labelItem[i] = itemLabel(topRight, i);
+
+  labelCardID = new QLabel(topLeft);
+  labelCardID->setObjectName(QStringLiteral("labelCardID"));
+  labelCardID->setAlignment(Qt::AlignCenter);
+  labelCardID->setFixedSize(120, 26);
+  labelCardID->setText(QStringLiteral("11"));
+  cbbSender = listBox(topLeft, "cbbSender");
+  cbbPort = listBox(topLeft, "cbbPort");
+  leftGrid->addWidget(labelItem[0], 0, 0);
+  leftGrid->addWidget(labelCardID, 0, 1);
+  leftGrid->addWidget(labelItem[1], 1, 0);
+  leftGrid->addWidget(cbbSender, 1, 1);
+  leftGrid->addWidget(labelItem[2], 2, 0);
+  leftGrid->addWidget(cbbPort, 2, 1);
+  leftGrid->setRowStretch(3, 1);
+
+  sbLocationX = valueBox(topRight, "sbLocationX");
+  sbLocationY = valueBox(topRight, "sbLocationY");
+  sbSizeW = valueBox(topRight, "sbSizeW");
+  sbSizeH = valueBox(topRight, "sbSizeH");
+  QSpinBox* boxes[] = {sbLocationX, sbLocationY, sbSizeW, sbSizeH};
+  for (int i = 0; i < 4; ++i) {
+    rightGrid->addWidget(labelItem[3 + i], i, 0);
+    rightGrid->addWidget(boxes[i], i, 1);
+  }
+  rightGrid->setRowStretch(4, 1);
+  topLayout->addWidget(topLeft);
+  topLayout->addWidget(topRight);
+  contentLayout->addWidget(contentTop, 1);
+
+  auto* contentBottom = new QWidget(winContent);
+  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  contentBottom->setFixedHeight(45);
+  auto* bottomLayout = new QHBoxLayout(contentBottom);
+  bottomLayout->setContentsMargins(0, 0, 15, 0);
+  bottomLayout->setSpacing(10);
+  bottomLayout->addStretch(1);
+  pbConfirm = new QPushButton(contentBottom);
+  pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
+  pbConfirm->setFixedWidth(70);
+  pbCancel = new QPushButton(contentBottom);
+  pbCancel->setObjectName(QStringLiteral("pbCancel"));
+  pbCancel->setFixedWidth(70);
+  bottomLayout->addWidget(pbConfirm);
+  bottomLayout->addWidget(pbCancel);
+  contentLayout->addWidget(contentBottom);
+  outerLayout()->addWidget(winContent, 1);
+
+  retranslate();
+  initFrameless(QStringLiteral(":/style/dialog/cardInfo.qss"));
+}
+
+void CardInfoDialog::retranslate() {
+  setWindowTitle(tr("CardInfoDialog"));
+  titleBar()->setTitle(title);
+  const QString names[7] = {tr("ID ："), tr("Sending ："), tr("Port ："),  tr("X ："),
+                            tr("Y ："),  tr("Width ："),   tr("Height ：")};
+  for (int i = 0; i < 7; ++i) labelItem[i]->setText(names[i]);
+  pbConfirm->setText(tr("OK"));
+  pbCancel->setText(tr("Cancel"));
+}
+
+void CardInfoDialog::setCardInfo(int senderCount, const CardInfo& info) {
+  fillLists(senderCount, info.Sending);
+  setValues(info);
+  connectSignals();
+}
+
+void CardInfoDialog::fillLists(int senderCount, int sending) {
+  for (int n = 1; n <= kSenderChoices; ++n) {
+    if (editMode || n == 1 || n <= senderCount) cbbSender->addItem(QString::number(n));
+  }
+  int ports = kEditPortCount;
+  if (!editMode) {
+    ports = 0;
+    if (senderCount > 0 && sending - 1 >= 0 && sending - 1 < senderCount) {
+      // Asked only when the gate is free: while a job holds it the card
+      // offers the two ports of a card that reports none.
+      runIfDeviceFree("port count query", [&] {
+        ports = RyxCoreAPI::instance().transGetPortCount(static_cast<uint8_t>(sending - 1));
+      });
+    }
+  }
+  const int entries = std::max(ports, kMinimumPorts);
+  for (int n = 1; n <= entries; ++n) cbbPort->addItem(QString::number(n));
+  sbLocationX->setRange(0, kLocationMax);
+  sbLocationY->setRange(0, kLocationMax);
+  sbSizeW->setRange(kSizeMin, kSizeMax);
+  sbSizeH->setRange(kSizeMin, kSizeMax);
+  for (QSpinBox* box : {sbLocationX, sbLocationY, sbSizeW, sbSizeH}) box->setSingleStep(1);
+}
+
+void CardInfoDialog::setValues(const CardInfo& info) {
+  selectNumber(cbbSender, info.Sending);
+  selectNumber(cbbPort, info.Port);
+  if (editMode) {
+    labelCardID->setText(QString::number(info.ID));
+  } else {
+    showNextCardId();
+  }
+  sbLocationX->setValue(info.X);
+  sbLocationY->setValue(info.Y);
+  sbSizeW->setValue(info.Width);
+  sbSizeH->setValue(info.Height);
+}
+
+void CardInfoDialog::connectSignals() {
+  connect(cbbSender, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &CardInfoDialog::onSenderIndexChanged);
+  connect(cbbPort, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &CardInfoDialog::onPortIndexChanged);
+  connect(pbConfirm, &QPushButton::clicked, this, &CardInfoDialog::onConfirmButtonClicked);
+  connect(pbCancel, &QPushButton::clicked, this, &CardInfoDialog::onCancleButtonClicked);
+}
+
+CardInfo CardInfoDialog::cardInfo() const {
+  CardInfo info;
+  info.ID = labelCardID->text().toInt();
+  info.Sending = cbbSender->currentText().toInt();
+  info.Port = cbbPort->currentText().toInt();
+  info.X = sbLocationX->value();
+  info.Y = sbLocationY->value();
+  info.Width = sbSizeW->value();
+  info.Height = sbSizeH->value();
+  return info;
+}
+
+int CardInfoDialog::nextCardId() const {
+  if (!display) return 0;
+  const int rows = display->getRevNumV();
+  // Every row of a grid has the first row's count, and a free list is one row.
+  const int columns = display->getRevNumH();
+  const int sending = cbbSender->currentText().toInt() - 1;
+  const int port = cbbPort->currentText().toInt() - 1;
+  int highest = -1;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      // Empty places answer zeros for all three and would match chain 0.
+      if (display->revIsInit(row, column)) continue;
+      if (display->revGetTransID(row, column) != sending) continue;
+      if (display->revGetNetport(row, column) != port) continue;
+      highest = std::max(highest, display->revGetID(row, column));
+    }
+  }
+  return highest + 1;
+}
+
+void CardInfoDialog::showNextCardId() { labelCardID->setText(QString::number(nextCardId() + 1)); }
+
+void CardInfoDialog::onSenderIndexChanged(int) { showNextCardId(); }
+
+void CardInfoDialog::onPortIndexChanged(int) { showNextCardId(); }
+
+void CardInfoDialog::onConfirmButtonClicked() { accept(); }
+
+void CardInfoDialog::onCancleButtonClicked() { reject(); }

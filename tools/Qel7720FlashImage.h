@@ -1,0 +1,35 @@
+// A controller-chip image file has no header: each file offset is the same
+// address in the card's flash. Two of its 256-byte stretches matter, the
+// voltage block at 0 and the product-information block at 0xA000, and of
+// them only bytes 80 to 109 and the version byte reach a card.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace qel7720 {
+
+constexpr uint32_t kInfoBlockAddress = 0xA000;
+constexpr int kImageFirstByte = 80;
+constexpr int kImageLastByte = 109;
+
+using FlashBlock = std::array<uint8_t, 256>;
+
+struct FlashImageBlocks {
+  FlashBlock paramBlock{};
+  FlashBlock infoBlock{};
+};
+
+enum class ImageLoad { Loaded, OpenFailed, ReadFailed };
+
+// Reads both blocks whole into into; a file shorter than 41216 bytes is a
+// read failure. into is written only on success.
+ImageLoad loadFlashImage(const QString& path, FlashImageBlocks& into);
+
+// The image's bytes 80 to 109 over the card's voltage block.
+void mergeImageParams(uint8_t* cardBlock, const FlashBlock& paramBlock);
+// The image's version byte over the card's product-information block.
+void mergeImageVersion(uint8_t* cardBlock, const FlashBlock& infoBlock);
+
+}  // namespace qel7720

@@ -1,0 +1,67 @@
+#include "tools/Qel7720Form.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+namespace qel7720 {
+
+QComboBox* addComboRow(QWidget* parent, QLayout* column, const char* labelName,
+                       const char* comboName, QLabel*& label) {
+  auto* row = new QWidget(parent);
+  row->setFixedHeight(40);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  label = new QLabel(row);
+  label->setObjectName(QLatin1String(labelName));
+  label->setFixedSize(100, 30);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  layout->addWidget(label);
+  auto* box = new QComboBox(row);
+  box->setObjectName(QLatin1String(comboName));
+  box->setFixedSize(100, 26);
+  layout->addWidget(box);
+  layout->addStretch(1);
+  column->addWidget(row);
+  return box;
+}
+
+QPushButton* addButton(QWidget* parent, QLayout* row, const char* name, int width) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QLatin1String(name));
+  button->setFixedSize(width, 26);
+  row->addWidget(button);
+  return button;
+}
+
+void CardSelectors::addRows(QWidget* parent, QLayout* column) {
+  cbbTrans = addComboRow(parent, column, "label_trans", "cbbTrans", label_trans);
+  cbbNetport = addComboRow(parent, column, "label_netport", "cbbNetport", label_netport);
+  cbbRevID = addComboRow(parent, column, "label_revID", "cbbRevID", label_revID);
+}
+
+void CardSelectors::fill() {
+  for (int i = 0; i < 4; ++i) cbbTrans->addItem(QString::number(i));
+  for (int i = 0; i < 16; ++i) cbbNetport->addItem(QString::number(i));
+  for (int i = 0; i < 64; ++i) cbbRevID->addItem(QString::number(i));
+}
+
+void CardSelectors::retranslate(const char* context) {
+  label_trans->setText(QCoreApplication::translate(context, "Trans："));
+  label_netport->setText(QCoreApplication::translate(context, "Netport："));
+  label_revID->setText(QCoreApplication::translate(context, "Rev ID："));
+}
+
+RevCardAddress CardSelectors::selected() const {
+  RevCardAddress card;
+  // Each is one byte on the wire.
+  card.sendingCard = cbbTrans->currentIndex() & 0xFF;
+  card.netPort = cbbNetport->currentIndex() & 0xFF;
+  card.card = cbbRevID->currentIndex() & 0xFF;
+  return card;
+}
+
+}  // namespace qel7720
