@@ -1,0 +1,273 @@
+// The two chip pickers: their columns as data, the shared filter, the
+// preselection, what a click and a double click choose, and their closing.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/CommonService.h"
+#include "app/DialogTitleBar.h"
+#include "wizard/DriverQueryDialog.h"
+#include "wizard/MosQueryDialog.h"
+
+namespace {
+
+QStringList column(const QTableWidget& table, int c) {
+  QStringList out;
+  for (int r = 0; r < table.rowCount(); ++r) {
+    if (const QTableWidgetItem* item = table.item(r, c)) out << item->text();
+  }
+  return out;
+}
+
+QTableWidgetItem* cellNamed(const QTableWidget& table, const QString& text) {
+  const QList<QTableWidgetItem*> found = table.findItems(text, Qt::MatchExactly);
+  return found.isEmpty() ? nullptr : found.first();
+}
+
+void click(QTableWidget& table, QTableWidgetItem* item) {
+  ASSERT_NE(item, nullptr);
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(item).center());
+}
+
+const QString kPrompt = QStringLiteral("Please select the desired chip type first!");
+
+TEST(FilterStringList, KeepsTheEntriesHoldingTheTextInAnyCase) {
+  EXPECT_FALSE(filterStringList(nullptr, "a"));
+  QStringList empty;
+  EXPECT_FALSE(filterStringList(&empty, "a"));
+  QStringList all{"ICN2038SN", "MBI5024", "icn1063"};
+  EXPECT_TRUE(filterStringList(&all, QString()));
+  EXPECT_EQ(all.size(), 3);
+  EXPECT_TRUE(filterStringList(&all, "icn"));
+  EXPECT_EQ(all, (QStringList{"ICN2038SN", "icn1063"}));
+  EXPECT_TRUE(filterStringList(&all, "zzz"));
+  EXPECT_TRUE(all.isEmpty());
+}
+
+TEST(DriverQueryDialog, TheUnfilteredTable) {
+  DriverQueryDialog dialog;
+  dialog.show();
+  EXPECT_EQ(dialog.objectName(), "DriverQueryDialogClass");
+  EXPECT_EQ(dialog.windowTitle(), "DriverQueryDialog");
+  EXPECT_EQ(dialog.size(), QSize(980, 680));
+  EXPECT_EQ(dialog.findChild<DialogTitleBar*>("winTitle")->title(), "Driver Chip Select");
+  QTableWidget& table = *dialog.findChild<QTableWidget*>("driverTypeTable");
+  ASSERT_EQ(table.columnCount(), 9);
+  EXPECT_EQ(table.rowCount(), 17);
+  const char* const titles[9] = {"ICN Series", "MBI Series", "SM Series", "FM Series", "MY Series",
+                                 "DP Series",  "SUM Series", "R-Z Code",  "Others"};
+  const int sizes[9] = {16, 11, 17, 10, 1, 10, 3, 7, 8};
+  const int widths[9] = {136, 100, 136, 100, 100, 100, 100, 100, 100};
+  for (int c = 0; c < 9; ++c) {
+    EXPECT_EQ(table.horizontalHeaderItem(c)->text(), titles[c]);
+    EXPECT_EQ(column(table, c).size(), sizes[c]) << titles[c];
+    EXPECT_EQ(table.columnWidth(c), widths[c]) << titles[c];
+  }
+  // Upper case sorts before lower case.
+  EXPECT_EQ(column(table, 0).mid(0, 2), (QStringList{"ICN1063", "ICN1065"}));
+  const QStringList icn = column(table, 0);
+  EXPECT_LT(icn.indexOf("ICN2038SN"), icn.indexOf("ICN2038s"));
+  EXPECT_EQ(column(table, 7), (QStringList{"GW6606", "HBS1910", "HG2248", "MT1856", "SANKEN5266",
+                                           "SK9818", "WS2816"}));
+  EXPECT_EQ(column(table, 8), (QStringList{"Generic", "C8365", "CFD455C", "DB8023", "HX8863_8865",
+                                           "HX8864", "RT5967", "RT5965_5966"}));
+  EXPECT_EQ(table.item(0, 0)->toolTip(), "ICN1063");
+  EXPECT_EQ(table.editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(table.selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_FALSE(table.verticalHeader()->isVisible());
+  dialog.grab().save("/tmp/wizard27-driver-query.png");
+}
+
+TEST(DriverQueryDialog, PresetQueriesAndClicks) {
+  DriverQueryDialog dialog;
+  dialog.setCurrentChip(256);
+  dialog.show();
+  QTableWidget& table = *dialog.findChild<QTableWidget*>("driverTypeTable");
+  auto* message = dialog.findChild<QLabel*>("lMessage");
+  auto* query = dialog.findChild<QLineEdit*>("queryTextBox");
+  ASSERT_NE(table.currentItem(), nullptr);
+  EXPECT_EQ(table.currentItem()->text(), "ICN2038s");
+  EXPECT_EQ(table.currentColumn(), 0);
+  EXPECT_EQ(message->text(), kPrompt);
+
+  query->setText("2038");
+  EXPECT_EQ(table.rowCount(), 2);
+  EXPECT_EQ(column(table, 0), (QStringList{"ICN2038SN", "ICN2038s"}));
+  for (int c = 1; c < 9; ++c) EXPECT_TRUE(column(table, c).isEmpty()) << c;
+  click(table, cellNamed(table, "ICN2038s"));
+  EXPECT_EQ(message->text(), "ICN2038S : Dual-Lock Chip");
+
+  // A query that hides the chip leaves no cell current and the code as it was.
+  query->setText("zzz");
+  EXPECT_EQ(table.rowCount(), 0);
+  EXPECT_EQ(table.currentItem(), nullptr);
+  query->setText("GENERIC");
+  EXPECT_EQ(table.rowCount(), 1);
+  EXPECT_EQ(column(table, 8), QStringList{"Generic"});
+  click(table, table.item(0, 8));
+  EXPECT_EQ(dialog.currentChip(), 128);
+
+  dialog.findChild<QPushButton*>("pbConform")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  quint16 code = 0;
+  QString name;
+  EXPECT_TRUE(dialog.selectedChip(&code, &name));
+  EXPECT_EQ(code, 128);
+  EXPECT_EQ(name, "Generic");
+  // Closed: the query no longer rebuilds the table.
+  query->setText("2038");
+  EXPECT_EQ(table.rowCount(), 1);
+}
+
+TEST(DriverQueryDialog, GenericIsPreselectedInTheLastColumn) {
+  DriverQueryDialog dialog;
+  dialog.setCurrentChip(128);
+  dialog.show();
+  QTableWidget& table = *dialog.findChild<QTableWidget*>("driverTypeTable");
+  ASSERT_NE(table.currentItem(), nullptr);
+  EXPECT_EQ(table.currentColumn(), 8);
+  EXPECT_EQ(table.currentItem()->text(), "Generic");
+}
+
+TEST(DriverQueryDialog, DoubleClickAcceptsAtOnceAndShowingAgainReconnects) {
+  DriverQueryDialog dialog;
+  dialog.setCurrentChip(256);
+  dialog.show();
+  QTableWidget& table = *dialog.findChild<QTableWidget*>("driverTypeTable");
+  emit table.itemDoubleClicked(cellNamed(table, "MBI5124"));
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.findChild<QLabel*>("lMessage")->text(), kPrompt);
+  quint16 code = 0;
+  QString name;
+  dialog.selectedChip(&code, &name);
+  EXPECT_EQ(code, 513);
+
+  // A second show loads the table again and connects the widgets once more.
+  dialog.show();
+  auto* query = dialog.findChild<QLineEdit*>("queryTextBox");
+  query->setText("MBI5124");
+  EXPECT_EQ(table.rowCount(), 1);
+  dialog.findChild<QPushButton*>("pbCancle")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(DriverQueryDialog, CancelAndTheTitleBarCloseReject) {
+  for (bool viaTitleBar : {false, true}) {
+    DriverQueryDialog dialog;
+    dialog.show();
+    if (viaTitleBar)
+      dialog.findChild<QPushButton*>("titleBar_CloseButton")->click();
+    else
+      dialog.findChild<QPushButton*>("pbCancle")->click();
+    EXPECT_FALSE(dialog.isVisible()) << viaTitleBar;
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << viaTitleBar;
+  }
+}
+
+TEST(MosQueryDialog, TheTableItsPresetsAndClicks) {
+  MosQueryDialog dialog;
+  dialog.show();
+  EXPECT_EQ(dialog.objectName(), "MosQueryDialogClass");
+  EXPECT_EQ(dialog.windowTitle(), "MosQueryDialog");
+  EXPECT_EQ(dialog.size(), QSize(670, 350));
+  EXPECT_EQ(dialog.findChild<DialogTitleBar*>("winTitle")->title(), "Decoding Chip Select");
+  ASSERT_NE(dialog.findChild<QWidget*>("winContent"), nullptr);
+  QTableWidget& table = *dialog.findChild<QTableWidget*>("mosTypeTable");
+  ASSERT_EQ(table.columnCount(), 6);
+  EXPECT_EQ(table.rowCount(), 4);
+  const QStringList expected[6] = {
+      {"74HC138", "4953_5953", "5958", "TC7558"}, {"ICN2012_2013", "ICN2018_2019"},
+      {"SM5266", "SM5366", "SM5368_5388"},        {"DB7258", "DB7266"},
+      {"DP32019", "DP32020", "DP7268"},           {"RUC7258", "RUL5158", "RUL5358"}};
+  const char* const titles[6] = {"Others",    "ICN Series", "SM Series",
+                                 "DB Series", "DP Series",  "RuiChips"};
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_EQ(column(table, c), expected[c]) << c;
+    EXPECT_EQ(table.horizontalHeaderItem(c)->text(), titles[c]);
+    EXPECT_EQ(table.columnWidth(c), 110);
+  }
+  ASSERT_NE(table.currentItem(), nullptr);
+  EXPECT_EQ(table.currentItem()->text(), "74HC138");
+  dialog.grab().save("/tmp/wizard27-mos-query.png");
+
+  auto* query = dialog.findChild<QLineEdit*>("leQuery");
+  query->setText("72");
+  EXPECT_EQ(table.rowCount(), 2);
+  EXPECT_TRUE(column(table, 0).isEmpty());
+  EXPECT_EQ(column(table, 3), (QStringList{"DB7258", "DB7266"}));
+  EXPECT_EQ(column(table, 4), QStringList{"DP7268"});
+  EXPECT_EQ(column(table, 5), QStringList{"RUC7258"});
+  click(table, cellNamed(table, "RUC7258"));
+  EXPECT_EQ(dialog.currentChip(), 34);
+  EXPECT_EQ(dialog.findChild<QLabel*>("lMessage")->text(), kPrompt);
+  query->clear();
+  emit table.itemDoubleClicked(cellNamed(table, "SM5366"));
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  quint16 code = 0;
+  QString name;
+  dialog.selectedChip(&code, &name);
+  EXPECT_EQ(code, 10);
+  EXPECT_EQ(name, "SM5366");
+}
+
+TEST(MosQueryDialog, PresetsShowTheTablesSpelling) {
+  const struct {
+    quint16 preset;
+    const char* current;  // null: no current cell
+    const char* name;
+  } cases[] = {{0, "74HC138", "74HC138"}, {5, "DB7266", "DB7266"}, {4, nullptr, ""}};
+  for (const auto& c : cases) {
+    MosQueryDialog dialog;
+    dialog.setCurrentChip(c.preset);
+    dialog.show();
+    QTableWidget& table = *dialog.findChild<QTableWidget*>("mosTypeTable");
+    if (c.current) {
+      ASSERT_NE(table.currentItem(), nullptr) << c.preset;
+      EXPECT_EQ(table.currentItem()->text(), c.current);
+    } else {
+      EXPECT_EQ(table.currentItem(), nullptr) << c.preset;
+    }
+    dialog.findChild<QPushButton*>("pbConform")->click();
+    quint16 code = 99;
+    QString name;
+    dialog.selectedChip(&code, &name);
+    EXPECT_EQ(code, c.preset);
+    EXPECT_EQ(name, c.name);
+  }
+  EXPECT_EQ(CommonService::decoderName(5), "D7266") << "the step page's spelling differs";
+}
+
+TEST(MosQueryDialog, CancelAndTheTitleBarCloseReject) {
+  for (bool viaTitleBar : {false, true}) {
+    MosQueryDialog dialog;
+    dialog.show();
+    if (viaTitleBar)
+      dialog.findChild<QPushButton*>("titleBar_CloseButton")->click();
+    else
+      dialog.findChild<QPushButton*>("pbCancel")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << viaTitleBar;
+  }
+}
+
+TEST(ChipColumns, BuiltFromTheSpecificationAlone) {
+  const QHash<quint16, QString> names = {{1, "Ab"}, {2, "aB"}, {3, "AC"}, {4, ""}};
+  const std::vector<ChipColumn> spec = {
+      {"x", 10, "A", {}, false, true},
+      {"y", 10, "", {4, 3, 9}, true, false},
+      {"z", 10, "", {4, 3}, false, false, true},
+  };
+  const std::vector<QStringList> built = buildChipColumns(spec, names, "Gen", QString());
+  ASSERT_EQ(built.size(), 3u);
+  EXPECT_EQ(built[0], (QStringList{"AC", "Ab"}));
+  EXPECT_EQ(built[1], (QStringList{"", "AC", ""}));
+  EXPECT_EQ(built[2], (QStringList{"Gen", "AC"}));
+  EXPECT_EQ(buildChipColumns(spec, names, "Gen", "ab")[0], QStringList{"Ab"});
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include "wizard/ChipQueryDialog.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/DialogTitleBar.h"
+#include "app/WindowHelpers.h"
+
+bool filterStringList(QStringList* list, const QString& text) {
+  if (!list || list->isEmpty()) return false;
+  if (text.isEmpty()) return true;
+  for (int i = list->size() - 1; i >= 0; --i) {
+    if (!list->at(i).contains(text, Qt::CaseInsensitive)) list->removeAt(i);
+  }
+  return true;
+}
+
+std::vector<QStringList> buildChipColumns(const std::vector<ChipColumn>& columns,
+                                          const QHash<quint16, QString>& names,
+                                          const QString& genericName, const QString& query) {
+  std::vector<QStringList> out;
+  for (const ChipColumn& spec : columns) {
+    QStringList column;
+    if (spec.leadWithGeneric) column << genericName;
+    const QString part = QString::fromLatin1(spec.contains);
+    if (!part.isEmpty()) {
+      for (const QString& name : names) {
+        if (name.contains(part, Qt::CaseSensitive)) column << name;
+      }
+    }
+    for (int code : spec.codes) {
+      const QString name = names.value(quint16(code));
+      if (!name.isEmpty() || spec.keepEmptyNames) column << name;
+    }
+    // QString's operator< compares UTF-16 code units: upper case first.
+    if (spec.sorted) std::sort(column.begin(), column.end());
+    filterStringList(&column, query);
+    out.push_back(column);
+  }
+  return out;
+}
+
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+}  // namespace
+
+ChipQueryDialog::ChipQueryDialog(QWidget* parent, const FormNames& names,
+                                 std::vector<ChipColumn> columns, quint16 initialCode)
+    : FramelessDialog(parent),
+      form(names),
+      columnSpec(std::move(columns)),
+      currentCode(initialCode) {
+  setObjectName(QLatin1String(form.dialog));
+  resize(form.width, form.height);
+  titleBar()->setObjectName(QStringLiteral("winTitle"));
+  // The close button is answered by this picker's own slot, connected while shown.
+  disconnect(titleBar(), &DialogTitleBar::closeDialog, this, nullptr);
+  outerLayout()->setSpacing(0);
+
+  QWidget* body = this;
+  QVBoxLayout* bodyLayout = outerLayout();
+  if (form.contentWidget) {
+    body = named(new QWidget(this), "winContent");
+    bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    outerLayout()->addWidget(body, 1);
+  }
+
+  auto* topWidget = named(new QWidget(body), "topWidget");
+  topWidget->setFixedHeight(40);
+  auto* topLayout = new QHBoxLayout(topWidget);
+  topLayout->setContentsMargins(0, 0, 0, 0);
+  QWidget* queryRow = topWidget;
+  QHBoxLayout* queryLayout = topLayout;
+  if (form.contentWidget) {
+    queryRow = named(new QWidget(topWidget), "widget_2");
+    queryLayout = new QHBoxLayout(queryRow);
+    topLayout->addWidget(queryRow);
+  }
+  queryLayout->setSpacing(5);
+  queryLayout->setContentsMargins(15, 0, 0, 0);
+  queryLabel = named(new QLabel(queryRow), form.queryLabel);
+  queryLabel->setFixedSize(75, 30);
+  queryLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  queryBox = named(new QLineEdit(queryRow), form.queryBox);
+  queryBox->setFixedSize(220, 30);
+  queryLayout->addWidget(queryLabel);
+  queryLayout->addWidget(queryBox);
+  queryLayout->addStretch(1);
+  bodyLayout->addWidget(topWidget);
+
+  chipTable = named(new QTableWidget(body), form.table);
+  bodyLayout->addWidget(chipTable, 1);
+
+  auto* bottomWidget = named(new QWidget(body), "bottomWidget");
+  bottomWidget->setFixedHeight(55);
+  auto* bottomLayout = new QHBoxLayout(bottomWidget);
+  bottomLayout->setContentsMargins(20, 0, 0, 0);
+  bottomLayout->setSpacing(3);
+  auto* messageContainer = named(new QWidget(bottomWidget), "messageContainer");
+  auto* messageLayout = new QHBoxLayout(messageContainer);
+  messageLayout->setContentsMargins(0, 0, 0, 0);
+  lMsgFlag = named(new QLabel(messageContainer), "lMsgFlag");
+  lMsgFlag->setFixedSize(10, 30);
+  lMessage = named(new QLabel(messageContainer), "lMessage");
+  lMessage->setFixedHeight(30);
+  messageLayout->addWidget(lMsgFlag);
+  messageLayout->addWidget(lMessage, 1);
+  bottomLayout->addWidget(messageContainer, 1);
+  auto* buttons = named(new QWidget(bottomWidget), form.buttonBox);
+  buttons->setFixedWidth(180);
+  auto* buttonLayout = new QHBoxLayout(buttons);
+  buttonLayout->setSpacing(6);
+  pbConform = named(new QPushButton(buttons), "pbConform");
+  pbConform->setFixedSize(70, 26);
+  pbCancel = named(new QPushButton(buttons), form.cancelButton);
+  pbCancel->setFixedSize(70, 26);
+  buttonLayout->addWidget(pbConform);
+  buttonLayout->addWidget(pbCancel);
+  bottomLayout->addWidget(buttons);
+  bodyLayout->addWidget(bottomWidget);
+
+  retranslate();
+  initFrameless(QLatin1String(form.styleSheet));
+  titleBar()->setTitle(QCoreApplication::translate(form.context, form.title));
+  connect(this, &ChipQueryDialog::loadedSignal, this, &ChipQueryDialog::onLoaded);
+}
+
+void ChipQueryDialog::showEvent(QShowEvent* event) {
+  FramelessDialog::showEvent(event);
+  qDebug() << "Dialog 事件名称: showEvent";
+  emit loadedSignal();
+}
+
+void ChipQueryDialog::onLoaded() {
+  loadStyleSheet(this, QLatin1String(form.styleSheet));
+  buildTable(QString());
+  // A second show must not double the handlers: the previous ones go first.
+  disconnectAll();
+  loadConnections = {
+      connect(titleBar(), &DialogTitleBar::closeDialog, this, &ChipQueryDialog::onCloseDialog),
+      connect(queryBox, &QLineEdit::textChanged, this, &ChipQueryDialog::onQueryTextChanged),
+      connect(chipTable, &QTableWidget::itemClicked, this, &ChipQueryDialog::onTableItemClicked),
+      connect(chipTable, &QTableWidget::itemDoubleClicked, this,
+              &ChipQueryDialog::onTableItemDoubleClicked),
+      connect(pbConform, &QPushButton::clicked, this, &ChipQueryDialog::onConformButtonClicked),
+      connect(pbCancel, &QPushButton::clicked, this, &ChipQueryDialog::onCancleButtonClicked),
+  };
+}
+
+void ChipQueryDialog::disconnectAll() {
+  for (const QMetaObject::Connection& connection : loadConnections) disconnect(connection);
+  loadConnections.clear();
+}
+
+bool ChipQueryDialog::onCloseDialog() {
+  disconnectAll();
+  return true;
+}
+
+void ChipQueryDialog::onQueryTextChanged(const QString& txt) { buildTable(txt); }
+
+void ChipQueryDialog::onTableItemClicked(QTableWidgetItem* item) {
+  if (!item) return;
+  currentCode = codeForText(item->text());
+  clicked(currentCode);
+}
+
+void ChipQueryDialog::onTableItemDoubleClicked(QTableWidgetItem* item) {
+  if (item) currentCode = codeForText(item->text());
+  disconnectAll();
+  accept();
+}
+
+void ChipQueryDialog::onConformButtonClicked() {
+  disconnectAll();
+  accept();
+}
+
+void ChipQueryDialog::onCancleButtonClicked() {
+  disconnectAll();
+  reject();
+}
+
+void ChipQueryDialog::buildTable(const QString& query) {
+  const std::vector<QStringList> columns =
+      buildChipColumns(columnSpec, names(), genericName(), query);
+  int rows = 0;
+  for (const QStringList& column : columns) rows = std::max(rows, int(column.size()));
+  chipTable->clear();
+  chipTable->setColumnCount(int(columnSpec.size()));
+  chipTable->setRowCount(rows);
+  QStringList labels;
+  for (const ChipColumn& spec : columnSpec)
+    labels << QCoreApplication::translate(form.context, spec.title);
+  chipTable->setHorizontalHeaderLabels(labels);
+  chipTable->verticalHeader()->setVisible(false);
+  QHeaderView* header = chipTable->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  chipTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  chipTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  chipTable->setSelectionBehavior(QAbstractItemView::SelectItems);
+  for (int c = 0; c < int(columnSpec.size()); ++c)
+    chipTable->setColumnWidth(c, columnSpec[size_t(c)].width);
+  QTableWidgetItem* preselected = nullptr;
+  for (int c = 0; c < int(columns.size()); ++c) {
+    for (int r = 0; r < columns[size_t(c)].size(); ++r) {
+      const QString& name = columns[size_t(c)][r];
+      auto* item = new QTableWidgetItem(name);
+      item->setToolTip(name);
+      chipTable->setItem(r, c, item);
+      if (!preselected && !name.isEmpty() && isPreselected(name, c)) preselected = item;
+    }
+  }
+  chipTable->setCurrentItem(preselected);
+}
+
+void ChipQueryDialog::retranslate() {
+  setWindowTitle(QCoreApplication::translate(
+      form.dialog, QByteArray(form.dialog).replace("Class", "").constData()));
+  queryLabel->setText(QCoreApplication::translate(form.dialog, "Query ："));
+  lMsgFlag->setText(QStringLiteral("*"));
+  lMessage->setText(
+      QCoreApplication::translate(form.dialog, "Please select the desired chip type first!"));
+  pbConform->setText(QCoreApplication::translate(form.dialog, "OK"));
+  pbCancel->setText(QCoreApplication::translate(form.dialog, "Cancel"));
+}

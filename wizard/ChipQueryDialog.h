@@ -1,0 +1,113 @@
+// The chip pickers: a table of chip names in columns, narrowed by a query,
+// from which one chip is chosen by a click and confirmed by OK or a double
+// click. The driver-chip and row-decoder pickers differ only in their column
+// specification, their names and what a click makes of a cell's text.
+#pragma once
+
+#include <QHash>
+#include <QMetaObject>
+#include <QStringList>
+#include <vector>
+
+#include "app/FramelessDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+// Removes, from the last entry to the first, every entry that does not hold
+// text (case-insensitive). False for a missing or empty list; an empty text
+// keeps every entry.
+bool filterStringList(QStringList* list, const QString& text);
+
+// One column of a picker's table, as data.
+struct ChipColumn {
+  const char* title;  // translated in the picker's context
+  int width;
+  // Names holding this text (with case); none when empty.
+  const char* contains = "";
+  // Then the names of these codes, in this order.
+  std::vector<int> codes = {};
+  // A code without a name still adds an (empty) cell.
+  bool keepEmptyNames = false;
+  // The whole column sorted by UTF-16 code units.
+  bool sorted = false;
+  // The translated generic chip's name first.
+  bool leadWithGeneric = false;
+};
+
+// The columns' contents for a query: each built from names, then filtered.
+std::vector<QStringList> buildChipColumns(const std::vector<ChipColumn>& columns,
+                                          const QHash<quint16, QString>& names,
+                                          const QString& genericName, const QString& query);
+
+class ChipQueryDialog : public FramelessDialog {
+  Q_OBJECT
+
+ public:
+  // The object names that differ between the two pickers.
+  struct FormNames {
+    const char* dialog;
+    const char* queryLabel;
+    const char* queryBox;
+    const char* table;
+    const char* cancelButton;
+    const char* buttonBox;
+    const char* context;  // of the table's header labels and the title
+    const char* title;
+    const char* styleSheet;
+    int width, height;
+    bool contentWidget;  // everything below the title bar in "winContent"
+  };
+
+  void setCurrentChip(quint16 code) { currentCode = code; }
+  quint16 currentChip() const { return currentCode; }
+
+  QTableWidget* table() const { return chipTable; }
+
+ signals:
+  void loadedSignal();
+
+ public slots:
+  void onLoaded();
+  bool onCloseDialog();
+  void onQueryTextChanged(const QString& txt);
+  void onTableItemClicked(QTableWidgetItem* item);
+  void onTableItemDoubleClicked(QTableWidgetItem* item);
+  void onConformButtonClicked();
+  void onCancleButtonClicked();
+
+ protected:
+  ChipQueryDialog(QWidget* parent, const FormNames& names, std::vector<ChipColumn> columns,
+                  quint16 initialCode);
+
+  // The chip names of the table and the name the current chip must show.
+  virtual const QHash<quint16, QString>& names() const = 0;
+  virtual bool isPreselected(const QString& text, int column) const = 0;
+  // What a click on a cell with text gives; click also updates the message.
+  virtual quint16 codeForText(const QString& text) const = 0;
+  virtual void clicked(quint16) {}
+  virtual QString genericName() const { return QString(); }
+
+  void showEvent(QShowEvent* event) override;
+  void retranslate() override;
+
+  QLabel* lMessage = nullptr;
+
+ private:
+  void buildTable(const QString& query);
+  void disconnectAll();
+
+  FormNames form;
+  std::vector<ChipColumn> columnSpec;
+  quint16 currentCode;
+  QLabel* queryLabel = nullptr;
+  QLineEdit* queryBox = nullptr;
+  QTableWidget* chipTable = nullptr;
+  QLabel* lMsgFlag = nullptr;
+  QPushButton* pbConform = nullptr;
+  QPushButton* pbCancel = nullptr;
+  QList<QMetaObject::Connection> loadConnections;
+};
