@@ -3,6 +3,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
@@ -24,6 +25,7 @@ constexpr qreal kHeadLength = 10;
 constexpr qreal kHeadHalfWidth = 5;
 // Below this zoom every card shows its numbers as a tooltip.
 constexpr qreal kTooltipZoom = 0.8;
+constexpr int kLabelCacheKb = 128 * 1024;
 
 QString cardNumbers(int sending, int port, int receiving) {
   return QStringLiteral("Sending: %1\r\nPort: %2\r\nReceiving: %3")
@@ -301,6 +303,9 @@ void ArrowLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
 
 ScreenGraphicsView::ScreenGraphicsView(QWidget* parent) : QGraphicsView(parent) {
   setCacheMode(CacheBackground);
+  // The label pixmaps of the largest wall (2,048 cards) must fit the
+  // process-wide pixmap cache, or every repaint lays the texts out again.
+  if (QPixmapCache::cacheLimit() < kLabelCacheKb) QPixmapCache::setCacheLimit(kLabelCacheKb);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   connect(horizontalScrollBar(), &QScrollBar::sliderMoved, this,
           &ScreenGraphicsView::onScrollSliderMoved);
@@ -348,6 +353,9 @@ RevCardItem* ScreenGraphicsView::buildCard(int row, int index, int pointSize) {
   card->setFillColor(cardlook::fillColor(state, sending));
   connect(card, &RevCardItem::selected, this, &ScreenGraphicsView::onCardItemSelected);
   auto* label = new QGraphicsTextItem(card);
+  // Laying out text is the dearest part of a repaint; the label is drawn
+  // once into a pixmap at the view's resolution and blitted after that.
+  label->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
   label->setPlainText(
       tr("Sending: %1\r\nPort: %2\r\nReceiving: %3").arg(sending).arg(port).arg(receiving));
   card->setLabel(pointSize, label);
