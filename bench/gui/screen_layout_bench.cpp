@@ -1,0 +1,78 @@
+// The card layout view on the largest wall the core library keeps: 2,048
+// cards in 8 rows of 256, one chain per row. Measures a full repaint with
+// every card exposed (what a mouse move asks for) and the scene build that
+// runs on every change of display. Runs offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QGraphicsScene>
+
+#include "app/DisplayRef.h"
+#include "app/RyxCoreAPI.h"
+#include "pages/screen/ScreenGraphicsView.h"
+
+namespace {
+
+constexpr int kRows = 8;
+constexpr int kColumns = 256;
+constexpr int kCardSide = 32;
+
+// A grid display with every card active, chained along its row.
+class Wall {
+ public:
+  Wall() {
+    RyxCoreAPI& api = RyxCoreAPI::instance();
+    while (DisplayObject* display = api.getDisplay(0)) api.destroyDisplay(display);
+    ref.setHandle(api.createDisplay());
+    ref.setDisplayType(1);
+    ref.setRevNumV(kRows);
+    ref.setRevNumH(kColumns);
+    for (int i = 0; i < kRows; ++i) {
+      for (int j = 0; j < kColumns; ++j) {
+        ref.revEnterActive(i, j);
+        ref.revSetTransID(i, j, i / 4);
+        ref.revSetNetport(i, j, i % 4);
+        ref.revSetID(i, j, j);
+        ref.revSetWidthUser(i, j, kCardSide);
+        ref.revSetHeightUser(i, j, kCardSide);
+      }
+    }
+  }
+  DisplayRef ref;
+};
+
+void BM_LayoutViewFullRepaint(benchmark::State& state) {
+  Wall wall;
+  ScreenGraphicsView view;
+  view.setDisplay(&wall.ref);
+  // Large enough that every card is exposed.
+  const QRectF scene = view.scene()->itemsBoundingRect();
+  view.resize(int(scene.width()) + 8, int(scene.height()) + 8);
+  view.show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    view.scene()->update();
+    view.viewport()->repaint();
+  }
+  state.counters["cards"] = kRows * kColumns;
+}
+BENCHMARK(BM_LayoutViewFullRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutViewSetDisplay(benchmark::State& state) {
+  Wall wall;
+  ScreenGraphicsView view;
+  for (auto _ : state) view.setDisplay(&wall.ref);
+  state.counters["cards"] = kRows * kColumns;
+}
+BENCHMARK(BM_LayoutViewSetDisplay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -1,0 +1,769 @@
+#include "pages/screen/InerraticScreen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/CommonService.h"
+#include "app/DeviceGate.h"
+#include "app/DisplayRef.h"
+#include "app/MainWindow.h"
+#include "app/QelMessageBox.h"
+#include "app/RyxCoreAPI.h"
+#include "app/WindowHelpers.h"
+#include "pages/screen/CardChain.h"
+#include "pages/screen/ScreenLog.h"
+#include "pages/screen/ScreenPalette.h"
+
+namespace {
+
+constexpr int kHeaderSize = 30;
+constexpr int kCellSize = 96;
+constexpr int kButtonSide = 30;
+constexpr int kPortRowHeight = 40;
+constexpr int kResetSize = 64;
+constexpr int kPortRetryMs = 200;
+const QColor kHeaderColor(0x8E, 0xAB, 0x3D);
+
+unsigned hostColor(const QColor& c) {
+  return unsigned(c.red()) + unsigned(c.green()) * 256u + unsigned(c.blue()) * 65536u;
+}
+
+// The checked radio button's index, read from the end of its object name;
+// 0 without a checked button.
+int checkedNumber(const QWidget* box) {
+  for (const QRadioButton* b : box->findChildren<QRadioButton*>())
+    if (b->isChecked()) return b->objectName().section(QLatin1Char('_'), -1).toInt();
+  return 0;
+}
+
+// Checks the button named prefix + n, or prefix + 0 when there is none and n
+// is not 0.
+void checkNumbered(QWidget* box, const QString& prefix, int n) {
+  if (auto* b = box->findChild<QRadioButton*>(prefix + QString::number(n))) {
+    b->setChecked(true);
+  } else if (n != 0) {
+    if (auto* first = box->findChild<QRadioButton*>(prefix + QLatin1Char('0')))
+      first->setChecked(true);
+  }
+}
+
+void clearBox(QWidget* box) {
+  const QObjectList children = box->children();
+  for (QObject* child : children) {
+    if (child->isWidgetType()) static_cast<QWidget*>(child)->hide();
+    delete child;
+  }
+}
+
+QString buttonStyle(const QString& background, bool sender, int index) {
+  const QString indicator = sender ? QStringLiteral("margin-left:8px;")
+                                   : (index <= 8 ? QStringLiteral("margin-left:8px;")
+                                                 : QStringLiteral("margin-left:3px;"));
+  const QString checkedBorder =
+      sender ? QStringLiteral("2px dashed #009AD6") : QStringLiteral("1px solid #009AD6");
+  const QString size = sender ? QStringLiteral(
+                                    "min-width:30px;max-width:30px;min-height:30px;"
+                                    "max-height:30px;")
+                              : QStringLiteral("min-width:30px;max-height:30px;");
+  return QStringLiteral(
+             "QRadioButton{%1font-size:14px;font-style:normal;font-weight:500;"
+             "font-family:'Microsoft YaHei UI';color:rgba(55,55,55,50%);"
+             "border:1px solid #979797;border-radius:4px;background:%2;spacing:0px;}"
+             "QRadioButton:hover{color:rgba(55,55,55,35%);border:2px ridge #858585;}"
+             "QRadioButton:checked{color:rgba(55,55,55,100%);border:%3;}"
+             "QRadioButton::indicator{width:0px;height:0px;%4}")
+      .arg(size, background, checkedBorder, indicator);
+}
+
+QString senderBackground(int i) {
+  switch (i) {
+    case 1:
+      return QStringLiteral("rgba(229, 245, 245, 100%)");
+    case 2:
+      return QStringLiteral("rgba(245, 245, 229, 100%)");
+    case 3:
+      return QStringLiteral("rgba(224, 229, 245, 100%)");
+    default:
+      return QStringLiteral("rgba(245, 245, 245, 100%)");
+  }
+}
+
+QString portBackground(int q) {
+  const QStringList& colours = CommonService::cardColors();
+  return q >= 1 && q < colours.size() ? colours[q] : QStringLiteral("#858585");
+}
+
+void logGridClick(const char* kind, int row, int column) {
+  qCDebug(lcScreen) << "Grid callback:";
+  qCDebug(lcScreen).nospace() << "\tEvent type: " << kind;
+  qCDebug(lcScreen).nospace() << "\t\trow: " << row;
+  qCDebug(lcScreen).nospace() << "\t\tcolumn: " << column;
+}
+
+}  // namespace
+
+InerraticScreen::InerraticScreen(QWidget* parent) : QWidget(parent) {
+  buildForm();
+  // The control fills hostContainer; hostContainer stays a plain widget.
+  host.create(
+      hostContainer, 0, 0, hostContainer->width(), hostContainer->height(),
+      [this](int r, int c) { onGridLeftClicked(r, c); },
+      [this](int r, int c) { onGridRightClicked(r, c); },
+      [this](int r, int c) { onGridLeftClicked(r, c); });
+  gridHost->installEventFilter(this);
+  groupsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  groupsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (QSpinBox* box : {sbLocationX, sbLocationY}) box->setRange(0, 2048);
+  for (QSpinBox* box : {sbRows, sbColumns}) box->setRange(1, 256);
+  for (QSpinBox* box : {sbCardWidth, sbCardHeight}) box->setRange(16, 2048);
+  for (QSpinBox* box : {sbLocationX, sbLocationY, sbRows, sbColumns, sbCardWidth, sbCardHeight})
+    box->setSingleStep(1);
+  wAutoLineTypes->hide();
+  labels[6]->hide();
+  portLookup = new GatedRetry(
+      DeviceGate::instance(),
+      [this] {
+        const int card = pendingPortCard;
+        if (card < 0) return;
+        portCounts[card] = RyxCoreAPI::instance().transGetPortCount(card);
+        pendingPortCard = -1;
+        // Answered later from the retry timer: the buttons follow now.
+        if (!askingPorts) rebuildPortButtons(currentSender());
+      },
+      kPortRetryMs, this);
+  connectSignals();
+}
+
+InerraticScreen::~InerraticScreen() { host.destroy(); }
+
+// ---- The form ----
+
+void InerraticScreen::buildForm() {
+  setObjectName(QStringLiteral("screen_Inerratic"));
+  resize(998, 789);
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  auto* pageLeft = new QWidget(this);
+  pageLeft->setObjectName(QStringLiteral("pageLeft"));
+  auto* pageRight = new QWidget(this);
+  pageRight->setObjectName(QStringLiteral("pageRight"));
+  pageRight->setFixedWidth(250);
+  outer->addWidget(pageLeft);
+  outer->addWidget(pageRight);
+
+  const auto label = [](QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+  };
+  const auto spin = [](QWidget* parent, const char* name) {
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(QLatin1String(name));
+    return s;
+  };
+
+  auto* left = new QVBoxLayout(pageLeft);
+  auto* top = new QHBoxLayout;
+  radioStandard = new QRadioButton(pageLeft);
+  radioStandard->setObjectName(QStringLiteral("radioStandard"));
+  radioStandard->setFixedWidth(100);
+  radioComplex = new QRadioButton(pageLeft);
+  radioComplex->setObjectName(QStringLiteral("radioComplex"));
+  radioComplex->setFixedWidth(100);
+  top->addWidget(radioStandard);
+  top->addWidget(radioComplex);
+  labels[8] = label(pageLeft, "groupItemName8");
+  sbLocationX = spin(pageLeft, "sbLocationX");
+  labels[9] = label(pageLeft, "groupItemName9");
+  sbLocationY = spin(pageLeft, "sbLocationY");
+  labels[10] = label(pageLeft, "groupItemName10");
+  sbRows = spin(pageLeft, "sbRows");
+  labels[0] = label(pageLeft, "groupItemName11");
+  sbColumns = spin(pageLeft, "sbColumns");
+  for (QWidget* w : std::initializer_list<QWidget*>{labels[8], sbLocationX, labels[9], sbLocationY,
+                                                    labels[10], sbRows, labels[0], sbColumns})
+    top->addWidget(w);
+  top->addStretch();
+  left->addLayout(top);
+  gridHost = new QScrollArea(pageLeft);
+  gridHost->setObjectName(QStringLiteral("gridHost"));
+  gridHost->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  gridHost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  gridHost->setWidgetResizable(true);
+  hostContainer = new QWidget;
+  hostContainer->setObjectName(QStringLiteral("hostContainer"));
+  hostContainer->resize(728, 737);
+  hostContainer->setFocusPolicy(Qt::ClickFocus);
+  gridHost->setWidget(hostContainer);
+  left->addWidget(gridHost, 1);
+
+  auto* right = new QVBoxLayout(pageRight);
+  right->setContentsMargins(0, 30, 9, 9);
+  groupsScroll = new QScrollArea(pageRight);
+  groupsScroll->setObjectName(QStringLiteral("groupsScroll"));
+  groupsScroll->setWidgetResizable(true);
+  groupsScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  right->addWidget(groupsScroll);
+  auto* contents = new QWidget;
+  contents->setObjectName(QStringLiteral("scrollContents"));
+  groupsScroll->setWidget(contents);
+  auto* groups = new QVBoxLayout(contents);
+
+  groupSender = new QWidget(contents);
+  groupSender->setObjectName(QStringLiteral("groupSender"));
+  groupSender->setFixedHeight(240);
+  auto* sender = new QVBoxLayout(groupSender);
+  groupNames[0] = label(groupSender, "groupName1");
+  labels[2] = label(groupSender, "groupItemName2");
+  wSendIDs = new QWidget(groupSender);
+  wSendIDs->setObjectName(QStringLiteral("wSendIDs"));
+  wSendIDs->setMinimumHeight(36);
+  wSendIDs->setMaximumHeight(38);
+  labels[3] = label(groupSender, "groupItemName3");
+  wPortIDs = new QWidget(groupSender);
+  wPortIDs->setObjectName(QStringLiteral("wPortIDs"));
+  wPortIDs->setMaximumHeight(74);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{groupNames[0], labels[2], wSendIDs, labels[3], wPortIDs})
+    sender->addWidget(w);
+  sender->addStretch();
+
+  groupReceiver = new QWidget(contents);
+  groupReceiver->setObjectName(QStringLiteral("groupReceiver"));
+  groupReceiver->setFixedHeight(160);
+  auto* receiver = new QGridLayout(groupReceiver);
+  groupNames[1] = label(groupReceiver, "groupName2");
+  labels[4] = label(groupReceiver, "groupItemName4");
+  sbCardWidth = spin(groupReceiver, "sbCardWidth");
+  pbSetInColumn = new QPushButton(groupReceiver);
+  pbSetInColumn->setObjectName(QStringLiteral("pbSetInColumn"));
+  labels[5] = label(groupReceiver, "groupItemName5");
+  sbCardHeight = spin(groupReceiver, "sbCardHeight");
+  pbSetInRow = new QPushButton(groupReceiver);
+  pbSetInRow->setObjectName(QStringLiteral("pbSetInRow"));
+  cbSetAsEmpty = new QCheckBox(groupReceiver);
+  cbSetAsEmpty->setObjectName(QStringLiteral("cbSetAsEmpty"));
+  receiver->addWidget(groupNames[1], 0, 0, 1, 3);
+  receiver->addWidget(labels[4], 1, 0);
+  receiver->addWidget(sbCardWidth, 1, 1);
+  receiver->addWidget(pbSetInColumn, 1, 2);
+  receiver->addWidget(labels[5], 2, 0);
+  receiver->addWidget(sbCardHeight, 2, 1);
+  receiver->addWidget(pbSetInRow, 2, 2);
+  receiver->addWidget(cbSetAsEmpty, 3, 0, 1, 3);
+
+  groupOperator = new QWidget(contents);
+  groupOperator->setObjectName(QStringLiteral("groupOperator"));
+  groupOperator->setMinimumHeight(200);
+  auto* operations = new QVBoxLayout(groupOperator);
+  groupNames[2] = label(groupOperator, "groupName3");
+  cbHideLines = new QCheckBox(groupOperator);
+  cbHideLines->setObjectName(QStringLiteral("cbHideLines"));
+  pbResetAll = new QPushButton(groupOperator);
+  pbResetAll->setObjectName(QStringLiteral("pbResetAll"));
+  labels[6] = label(groupOperator, "groupItemName6");
+  wAutoLineTypes = new QWidget(groupOperator);
+  wAutoLineTypes->setObjectName(QStringLiteral("wAutoLineTypes"));
+  auto* autoLines = new QGridLayout(wAutoLineTypes);
+  for (int i = 0; i < 8; ++i) {
+    auto* b = new QPushButton(wAutoLineTypes);
+    b->setObjectName(QStringLiteral("pbAutoLineType_%1").arg(i));
+    autoLines->addWidget(b, i / 4, i % 4);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{groupNames[2], cbHideLines, pbResetAll,
+                                                    labels[6], wAutoLineTypes})
+    operations->addWidget(w);
+  operations->addStretch();
+
+  groups->addWidget(groupSender, 15);
+  groups->addWidget(groupReceiver, 9);
+  groups->addWidget(groupOperator, 11);
+  retranslate();
+}
+
+void InerraticScreen::retranslate() {
+  radioStandard->setText(tr("Standard"));
+  radioComplex->setText(tr("Complex"));
+  labels[8]->setText(tr("X："));
+  labels[9]->setText(tr("Y："));
+  labels[10]->setText(tr("Rows："));
+  labels[0]->setText(tr("Columns："));
+  groupNames[0]->setText(tr("Sending Card"));
+  labels[2]->setText(tr("Card Number ："));
+  labels[3]->setText(tr("Port Number ："));
+  groupNames[1]->setText(tr("Receiving Card"));
+  labels[4]->setText(tr("Width ："));
+  pbSetInColumn->setText(tr("As Column"));
+  labels[5]->setText(tr("Height ："));
+  pbSetInRow->setText(tr("As Row"));
+  cbSetAsEmpty->setText(tr("Set Blank"));
+  groupNames[2]->setText(tr("Instant Options"));
+  cbHideLines->setText(tr("Hide Lines"));
+  pbResetAll->setText(tr("Reset All"));
+  labels[6]->setText(tr("Quick Connect ："));
+}
+
+void InerraticScreen::connectSignals() {
+  const auto valueChanged = qOverload<int>(&QSpinBox::valueChanged);
+  connect(sbLocationX, valueChanged, this, &InerraticScreen::onDisplayXChanged);
+  connect(sbLocationY, valueChanged, this, &InerraticScreen::onDisplayYChanged);
+  connect(sbRows, valueChanged, this, &InerraticScreen::onRowsOrColumnsChanged);
+  connect(sbColumns, valueChanged, this, &InerraticScreen::onRowsOrColumnsChanged);
+  connect(sbCardWidth, valueChanged, this, &InerraticScreen::onCardSizeChanged);
+  connect(sbCardHeight, valueChanged, this, &InerraticScreen::onCardSizeChanged);
+  connect(pbSetInColumn, &QPushButton::clicked, this, &InerraticScreen::onUseCardWidthClicked);
+  connect(pbSetInRow, &QPushButton::clicked, this, &InerraticScreen::onUseCardHeightClicked);
+  connect(cbSetAsEmpty, &QCheckBox::toggled, this, &InerraticScreen::onIsVirtualToggled);
+  connect(cbHideLines, &QCheckBox::toggled, this, &InerraticScreen::onIsHideLineToggled);
+  connect(pbResetAll, &QPushButton::clicked, this, &InerraticScreen::onResetAllClicked);
+  for (QPushButton* b : wAutoLineTypes->findChildren<QPushButton*>())
+    connect(b, &QPushButton::clicked, this, &InerraticScreen::onAutoLineButtonClicked);
+  connect(radioComplex, &QRadioButton::toggled, this, &InerraticScreen::onRadioComplexClicked);
+  connect(this, &InerraticScreen::hostResize, this, &InerraticScreen::onHostResized,
+          Qt::QueuedConnection);
+}
+
+// ---- Activation and the grid ----
+
+bool InerraticScreen::live() const { return displayRef != nullptr && isVisible(); }
+
+void InerraticScreen::activate() {
+  if (!displayRef) return;
+  radioStandard->setChecked(true);
+  radioComplex->blockSignals(true);
+  radioComplex->setChecked(false);
+  radioComplex->blockSignals(false);
+  sbLocationX->setValue(displayRef->getDisplayLeft());
+  sbLocationY->setValue(displayRef->getDisplayTop());
+  int rows = displayRef->getRevNumV();
+  int columns = displayRef->getRevNumH();
+  if (rows < 1) {
+    displayRef->setRevNumV(1);
+    rows = 1;
+  }
+  if (columns < 1) {
+    displayRef->setRevNumH(1);
+    columns = 1;
+  }
+  sbRows->setValue(rows);
+  sbColumns->setValue(columns);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<MainWindow*>(w)) {
+      devices = window->deviceCount;
+      break;
+    }
+  portCounts.clear();
+  rebuildSenderButtons();
+  rebuildPortButtons(currentSender());
+  sbCardWidth->setValue(displayRef->revGetWidthUser(0, 0));
+  sbCardHeight->setValue(displayRef->revGetHeightUser(0, 0));
+  rebuildGridFrame();
+  refresh();
+  rebuildConnectionLines();
+}
+
+void InerraticScreen::rebuildGridFrame() {
+  const int rows = sbRows->value() + 1;
+  const int columns = sbColumns->value() + 1;
+  host.setRowCount(rows);
+  host.setColCount(columns);
+  host.setRowHeight(0, kHeaderSize);
+  host.setColWidth(0, kHeaderSize);
+  for (int i = 1; i < rows; ++i) {
+    host.setRowHeight(i, kCellSize);
+    host.setCellText(i, 0, QString::number(i));
+    host.setCellBkColor(i, 0, hostColor(kHeaderColor));
+  }
+  for (int j = 1; j < columns; ++j) {
+    host.setColWidth(j, kCellSize);
+    host.setCellText(0, j, QString::number(j));
+    host.setCellBkColor(0, j, hostColor(kHeaderColor));
+  }
+}
+
+void InerraticScreen::updateCellText(int row, int column) {
+  if (row == 0 || column == 0 || !displayRef) return;
+  const int r = row - 1, c = column - 1;
+  const int id = displayRef->revGetID(r, c);
+  const int sending = displayRef->revGetTransID(r, c);
+  const int port = displayRef->revGetNetport(r, c);
+  const int width = displayRef->revGetWidthUser(r, c);
+  const int height = displayRef->revGetHeightUser(r, c);
+  QString text;
+  QColor fg, bg;
+  if (displayRef->revIsActive(r, c)) {
+    text = tr("Sending: %1\nPort: %2\nReceiving: %3\nWidth: %4\nHeight: %5")
+               .arg(sending + 1)
+               .arg(port + 1)
+               .arg(id + 1)
+               .arg(width)
+               .arg(height);
+    fg = QColor(0x28, 0x3F, 0x84);
+    bg = screenpalette::background(sending);
+  } else if (displayRef->revIsVirtual(r, c)) {
+    text = tr("Sending:\nNull\nWidth: %1\nHeight: %2").arg(width).arg(height);
+    fg = QColor(0xD0, 0xD0, 0xD0);
+    bg = QColor(0x94, 0x94, 0x94);
+  } else {
+    text = tr("Sending:\nPort:\nReceiving:0\nWidth: %1\nHeight: %2").arg(width).arg(height);
+    fg = QColor(0x98, 0x98, 0x98);
+    bg = QColor(0xFA, 0xFA, 0xFA);
+  }
+  host.setCellText(row, column, text);
+  host.setCellFgColor(row, column, hostColor(fg));
+  host.setCellBkColor(row, column, hostColor(bg));
+}
+
+void InerraticScreen::refresh() {
+  const int rows = host.rowCount();
+  const int columns = host.colCount();
+  for (int i = 1; i < rows; ++i)
+    for (int j = 1; j < columns; ++j) updateCellText(i, j);
+}
+
+void InerraticScreen::rebuildConnectionLines() {
+  host.removeAllConnNodes();
+  if (!displayRef) return;
+  struct Node {
+    int id, sending, port, row, column;
+  };
+  std::vector<Node> active;
+  const int rows = displayRef->getRevNumV();
+  const int columns = displayRef->getRevNumH();
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < columns; ++j)
+      if (displayRef->revIsActive(i, j))
+        active.push_back({displayRef->revGetID(i, j), displayRef->revGetTransID(i, j),
+                          displayRef->revGetNetport(i, j), i + 1, j + 1});
+  std::stable_sort(active.begin(), active.end(),
+                   [](const Node& a, const Node& b) { return a.id < b.id; });
+  for (const Node& n : active)
+    host.addConnNode(n.sending, n.port, hostColor(screenpalette::cardColor(n.port)), n.row,
+                     n.column);
+}
+
+// ---- Sending-card and port buttons ----
+
+void InerraticScreen::rebuildSenderButtons() {
+  const int current = currentSender();
+  clearBox(wSendIDs);
+  const int n = devices >= 2 ? devices : 1;
+  auto* layout = new QGridLayout(wSendIDs);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < 4; ++i) {
+    if (i < n) {
+      auto* b = new QRadioButton(QString::number(i + 1), wSendIDs);
+      b->setFixedSize(kButtonSide, kButtonSide);
+      b->setObjectName(QStringLiteral("rbSenderID_%1").arg(i));
+      b->setStyleSheet(buttonStyle(senderBackground(i), true, i));
+      layout->addWidget(b, 0, i);
+      b->show();
+    } else {
+      auto* place = new QWidget(wSendIDs);
+      place->setFixedSize(kButtonSide, kButtonSide);
+      layout->addWidget(place, 0, i);
+    }
+  }
+  checkSenderButton(current);
+  for (QRadioButton* b : wSendIDs->findChildren<QRadioButton*>())
+    connect(b, &QRadioButton::clicked, this, &InerraticScreen::onSenderButtonChecked);
+}
+
+int InerraticScreen::portCount(int card) {
+  if (devices < 1 || card >= devices) return 2;
+  const auto known = portCounts.find(card);
+  if (known != portCounts.end()) return std::max(2, known->second);
+  // Only the editor on screen asks the sending card, and only through the
+  // device gate; until the answer is in, two ports are offered.
+  if (isVisible() && pendingPortCard < 0) {
+    pendingPortCard = card;
+    askingPorts = true;
+    portLookup->request();  // answers at once while the gate is free
+    askingPorts = false;
+    const auto answered = portCounts.find(card);
+    if (answered != portCounts.end()) return std::max(2, answered->second);
+  }
+  return 2;
+}
+
+void InerraticScreen::rebuildPortButtons(int card) {
+  const int current = currentPort();
+  const int count = portCount(card);
+  clearBox(wPortIDs);
+  const int rows = (count + 3) / 4;
+  groupSender->setFixedHeight(rows * kPortRowHeight + 200);
+  wPortIDs->setFixedHeight(rows * kPortRowHeight);
+  auto* layout = new QGridLayout(wPortIDs);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (int q = 0; q < rows * 4; ++q) {
+    if (q < count) {
+      auto* b = new QRadioButton(QString::number(q + 1), wPortIDs);
+      b->setMinimumWidth(kButtonSide);
+      b->setMaximumHeight(kButtonSide);
+      b->setFixedSize(kButtonSide, kButtonSide);
+      b->setObjectName(QStringLiteral("rbProtID_%1").arg(q));
+      b->setStyleSheet(buttonStyle(portBackground(q), false, q));
+      layout->addWidget(b, q / 4, q % 4);
+      b->show();
+    } else {
+      auto* place = new QWidget(wPortIDs);
+      place->setFixedSize(kButtonSide, kButtonSide);
+      layout->addWidget(place, q / 4, q % 4);
+    }
+  }
+  checkPortButton(current);
+}
+
+void InerraticScreen::checkSenderButton(int card) {
+  checkNumbered(wSendIDs, QStringLiteral("rbSenderID_"), card);
+}
+
+void InerraticScreen::checkPortButton(int port) {
+  checkNumbered(wPortIDs, QStringLiteral("rbProtID_"), port);
+}
+
+int InerraticScreen::currentSender() const { return checkedNumber(wSendIDs); }
+int InerraticScreen::currentPort() const { return checkedNumber(wPortIDs); }
+
+void InerraticScreen::onSenderButtonChecked(bool) {
+  auto* b = qobject_cast<QRadioButton*>(sender());
+  if (b && b->objectName().contains(QLatin1String("rbSenderID_"))) b->setChecked(true);
+  rebuildPortButtons(currentSender());
+}
+
+void InerraticScreen::onConnectedDeviceChanged(int count) {
+  devices = count;
+  portCounts.clear();
+  // A hidden editor only keeps the count: its buttons follow on activation.
+  if (!live()) return;
+  rebuildSenderButtons();
+  rebuildPortButtons(currentSender());
+}
+
+// ---- Cell clicks ----
+
+bool InerraticScreen::selectedCell(int* row, int* column) const {
+  const int rows = host.rowCount();
+  const int columns = host.colCount();
+  for (int i = 1; i < rows; ++i)
+    for (int j = 1; j < columns; ++j)
+      if (host.cellState(i, j) & 1) {
+        *row = i;
+        *column = j;
+        return true;
+      }
+  return false;
+}
+
+void InerraticScreen::onGridLeftClicked(int row, int column) {
+  logGridClick("Selected", row, column);
+  hostContainer->setFocus(Qt::OtherFocusReason);
+  if (row == 0 || column == 0 || !displayRef) return;
+  if (!displayRef->revIsInit(row - 1, column - 1)) {
+    selectCard(row, column);
+  } else {
+    placeCard(row, column);
+  }
+}
+
+void InerraticScreen::selectCard(int row, int column) {
+  const int r = row - 1, c = column - 1;
+  checkSenderButton(displayRef->revGetTransID(r, c));
+  checkPortButton(displayRef->revGetNetport(r, c));
+  sbCardWidth->setValue(displayRef->revGetWidthUser(r, c));
+  sbCardHeight->setValue(displayRef->revGetHeightUser(r, c));
+  // Only reflects the card: the toggle acts on a selected blank card by
+  // making it blank again, which it already is.
+  cbSetAsEmpty->setChecked(displayRef->revIsVirtual(r, c));
+}
+
+void InerraticScreen::placeCard(int row, int column) {
+  const int r = row - 1, c = column - 1;
+  const int sending = currentSender();
+  const int port = currentPort();
+  int id = 0;
+  if (!cbSetAsEmpty->isChecked()) {
+    DisplayCardStore store(*displayRef);
+    id = cardchain::nextId(store, sending, port);
+    if (id >= cardchain::kMaxChainCards) {
+      QelMessageBox::showMessage(findTopLevelWindow(this), tr("Tips"),
+                                 tr("A port chain holds at most 256 receiving cards."), 0, 1);
+      return;
+    }
+  }
+  displayRef->revSetWidthUser(r, c, sbCardWidth->value());
+  displayRef->revSetHeightUser(r, c, sbCardHeight->value());
+  if (cbSetAsEmpty->isChecked()) {
+    displayRef->revEnterVirtual(r, c);
+  } else {
+    displayRef->revSetTransID(r, c, sending);
+    displayRef->revSetNetport(r, c, port);
+    displayRef->revSetID(r, c, id);
+    displayRef->revEnterActive(r, c);
+    host.addConnNode(sending, port, hostColor(screenpalette::cardColor(port)), row, column);
+  }
+  updateCellText(row, column);
+}
+
+void InerraticScreen::onGridRightClicked(int row, int column) {
+  logGridClick("Backout", row, column);
+  if (row == 0 || column == 0 || !displayRef) return;
+  const int r = row - 1, c = column - 1;
+  if (displayRef->revIsInit(r, c)) return;
+  if (displayRef->revIsActive(r, c)) {
+    DisplayCardStore store(*displayRef);
+    const auto cut =
+        cardchain::membersFrom(store, displayRef->revGetTransID(r, c),
+                               displayRef->revGetNetport(r, c), displayRef->revGetID(r, c));
+    for (const CardPlace& p : cut) {
+      displayRef->revEnterInit(p.row, p.column);
+      updateCellText(p.row + 1, p.column + 1);
+      host.removeConnNode(p.row + 1, p.column + 1);
+    }
+  } else {
+    displayRef->revEnterInit(r, c);
+    updateCellText(row, column);
+    host.removeConnNode(row, column);
+  }
+  cbSetAsEmpty->setChecked(false);
+}
+
+void InerraticScreen::onIsVirtualToggled(bool checked) {
+  int row = 0, column = 0;
+  if (!displayRef || !selectedCell(&row, &column)) return;
+  const int r = row - 1, c = column - 1;
+  if (checked) {
+    if (displayRef->revIsActive(r, c)) {
+      DisplayCardStore store(*displayRef);
+      const auto moved =
+          cardchain::closeUp(store, displayRef->revGetTransID(r, c),
+                             displayRef->revGetNetport(r, c), displayRef->revGetID(r, c));
+      for (const CardPlace& p : moved) updateCellText(p.row + 1, p.column + 1);
+      host.removeConnNode(row, column);
+    }
+    displayRef->revEnterVirtual(r, c);
+  } else if (displayRef->revIsVirtual(r, c)) {
+    displayRef->revEnterInit(r, c);
+  }
+  updateCellText(row, column);
+}
+
+// ---- Sizes, position, rows and columns ----
+
+void InerraticScreen::onCardSizeChanged(int value) {
+  if (!displayRef || !(sbCardWidth->hasFocus() || sbCardHeight->hasFocus())) return;
+  int row = 0, column = 0;
+  if (!selectedCell(&row, &column)) return;
+  const bool isWidth = sender() == sbCardWidth;
+  const int width = isWidth ? value : sbCardWidth->value();
+  const int height = isWidth ? sbCardHeight->value() : value;
+  displayRef->revSetWidthUser(row - 1, column - 1, width);
+  displayRef->revSetHeightUser(row - 1, column - 1, height);
+  updateCellText(row, column);
+}
+
+void InerraticScreen::onUseCardWidthClicked() {
+  int row = 0, column = 0;
+  if (!displayRef || !selectedCell(&row, &column)) return;
+  for (int i = 1; i < host.rowCount(); ++i) {
+    if (displayRef->revIsInit(i - 1, column - 1)) continue;
+    displayRef->revSetWidthUser(i - 1, column - 1, sbCardWidth->value());
+    updateCellText(i, column);
+  }
+}
+
+void InerraticScreen::onUseCardHeightClicked() {
+  int row = 0, column = 0;
+  if (!displayRef || !selectedCell(&row, &column)) return;
+  for (int j = 1; j < host.colCount(); ++j) {
+    if (displayRef->revIsInit(row - 1, j - 1)) continue;
+    displayRef->revSetHeightUser(row - 1, j - 1, sbCardHeight->value());
+    updateCellText(row, j);
+  }
+}
+
+void InerraticScreen::onDisplayXChanged(int value) {
+  if (displayRef && sbLocationX->hasFocus()) displayRef->setDisplayLeft(value);
+}
+
+void InerraticScreen::onDisplayYChanged(int value) {
+  if (displayRef && sbLocationY->hasFocus()) displayRef->setDisplayTop(value);
+}
+
+void InerraticScreen::onRowsOrColumnsChanged(int) {
+  if (!displayRef || !(sbRows->hasFocus() || sbColumns->hasFocus())) return;
+  displayRef->setRevNumV(sbRows->value());
+  displayRef->setRevNumH(sbColumns->value());
+  rebuildGridFrame();
+  resetAllCards();
+  refresh();
+}
+
+void InerraticScreen::resetAllCards() {
+  host.removeAllConnNodes();
+  sbCardWidth->setValue(kResetSize);
+  sbCardHeight->setValue(kResetSize);
+  const int rows = displayRef->getRevNumV();
+  const int columns = displayRef->getRevNumH();
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < columns; ++j) {
+      displayRef->revEnterInit(i, j);
+      displayRef->revSetWidthUser(i, j, kResetSize);
+      displayRef->revSetHeightUser(i, j, kResetSize);
+      displayRef->revSetTransID(i, j, 0);
+      displayRef->revSetNetport(i, j, 0);
+      displayRef->revSetID(i, j, 0);
+      updateCellText(i + 1, j + 1);
+    }
+  }
+}
+
+void InerraticScreen::onResetAllClicked() {
+  if (displayRef) resetAllCards();
+}
+
+void InerraticScreen::onIsHideLineToggled(bool checked) { host.hideConnLine(checked); }
+
+void InerraticScreen::onRadioComplexClicked(bool bChecked) {
+  radioStandard->setChecked(true);
+  radioComplex->blockSignals(true);
+  radioComplex->setChecked(false);
+  radioComplex->blockSignals(false);
+  if (bChecked) emit displayTypeChanged(2);
+}
+
+void InerraticScreen::onAutoLineButtonClicked() {
+  QelMessageBox::showMessage(findTopLevelWindow(this), tr("Tips"),
+                             tr("The function is not yet open!"), 0, 1);
+}
+
+// ---- Events ----
+
+bool InerraticScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched->objectName() == QLatin1String("gridHost"))
+    emit hostResize(watched);
+  return QWidget::eventFilter(watched, event);
+}
+
+void InerraticScreen::onHostResized(QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget && host.isCreated()) host.moveWindow(0, 0, widget->width(), widget->height());
+}
+
+void InerraticScreen::changeEvent(QEvent* event) {
+  // Only the texts: the page activates the editor on screen again, and a
+  // hidden one must not touch a display that is not its own.
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
+}

@@ -1,0 +1,31 @@
+#include "pages/screen/ScreenConfigService.h"
+
+#include "app/RyxCoreAPI.h"
+
+int ScreenConfigService::loadFile(const QString& path) {
+  return RyxCoreAPI::instance().loadSetting(path);
+}
+
+int ScreenConfigService::saveFile(const QString& path) {
+  return RyxCoreAPI::instance().saveSetting(path);
+}
+
+void ScreenConfigService::createDisplay() { RyxCoreAPI::instance().createDisplay(); }
+
+void ScreenConfigService::destroyDisplay(DisplayObject* display) {
+  RyxCoreAPI::instance().destroyDisplay(display);
+}
+
+DisplayObject* ScreenConfigService::display(int index) {
+  return RyxCoreAPI::instance().getDisplay(index);
+}
+
+int ScreenConfigService::displayCount() { return RyxCoreAPI::instance().getDisplayCount(); }
+
+int ScreenConfigService::send(const ProgressFunction& progress) {
+  return RyxCoreAPI::instance().writeRevCardParams_2(progress);
+}
+
+int ScreenConfigService::saveToFlash(const ProgressFunction& progress) {
+  return RyxCoreAPI::instance().saveRevCardParams(progress);
+}

@@ -1,0 +1,24 @@
+// The screen page's core-library calls on screen files and the list of
+// displays, and its sendable form: sending writes every display with its own
+// records. Results are the core's, unchanged.
+#pragma once
+
+#include <QString>
+
+#include "app/ISendable.h"
+#include "vantor/Vantor.h"
+
+class ScreenConfigService : public ISendable {
+ public:
+  int loadFile(const QString& path);
+  int saveFile(const QString& path);
+  void createDisplay();
+  void destroyDisplay(DisplayObject* display);
+  // Null past the last display.
+  DisplayObject* display(int index);
+  // At least 1 while the library is open, even without any display.
+  int displayCount();
+
+  int send(const ProgressFunction& progress) override;
+  int saveToFlash(const ProgressFunction& progress) override;
+};

@@ -1,0 +1,466 @@
+#include "pages/screen/ScreenGraphicsView.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "app/DisplayRef.h"
+#include "pages/screen/CardChain.h"
+
+namespace {
+
+constexpr int kFontWeight = 57;
+constexpr qreal kZoomStep = 1.15;
+constexpr qreal kMinZoom = 0.2;
+constexpr qreal kMaxZoom = 2.0;
+constexpr qreal kHeadLength = 10;
+constexpr qreal kHeadHalfWidth = 5;
+// Below this zoom every card shows its numbers as a tooltip.
+constexpr qreal kTooltipZoom = 0.8;
+constexpr int kLabelCacheKb = 128 * 1024;
+
+QString cardNumbers(int sending, int port, int receiving) {
+  return QStringLiteral("Sending: %1\r\nPort: %2\r\nReceiving: %3")
+      .arg(sending)
+      .arg(port)
+      .arg(receiving);
+}
+
+QFont labelFont(qreal pointSize) {
+  QFont font(QStringLiteral("Microsoft YaHei UI"));
+  font.setPointSizeF(pointSize);
+  font.setWeight(kFontWeight);
+  font.setItalic(false);
+  return font;
+}
+
+}  // namespace
+
+// ---- Colours and the card rectangle ----
+
+namespace cardlook {
+
+void paintCard(QPainter* painter, const QRectF& rect, const QColor& fill, bool marked, bool hover) {
+  QPen pen(QColor(192, 192, 192), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+  QColor brush = fill;
+  if (marked) {
+    pen = QPen(QColor(235, 39, 110), 2, Qt::DashDotDotLine, Qt::SquareCap, Qt::BevelJoin);
+  } else if (hover) {
+    QColor penColor = pen.color();
+    penColor.setAlpha(205);
+    pen.setColor(penColor);
+    brush.setAlpha(205);
+  }
+  painter->setPen(pen);
+  painter->setBrush(brush);
+  painter->drawRect(rect);
+}
+
+QColor fillColor(int state, int sending) {
+  if (state == 1) {
+    switch (sending) {
+      case 2:
+        return {229, 245, 245};
+      case 3:
+        return {229, 245, 229};
+      case 4:
+        return {224, 229, 245};
+      default:
+        return {245, 245, 245};
+    }
+  }
+  return state == 2 ? QColor(148, 148, 148) : QColor(250, 250, 250);
+}
+
+QColor textColor(int state) {
+  if (state == 1) return {40, 63, 132};
+  return state == 2 ? QColor(208, 208, 208) : QColor(152, 152, 152);
+}
+
+QColor arrowColor(int port) {
+  switch (port) {
+    case 2:
+      return {133, 138, 197};
+    case 3:
+      return {133, 181, 200};
+    case 4:
+      return {133, 197, 197};
+    case 5:
+      return {197, 133, 133};
+    case 6:
+      return {197, 133, 197};
+    case 7:
+      return {197, 197, 133};
+    case 8:
+      return {133, 197, 133};
+    default:
+      return {133, 133, 133};
+  }
+}
+
+}  // namespace cardlook
+
+// ---- RevCardItem ----
+
+RevCardItem::RevCardItem(int sending, int port, int receiving, int x, int y, int width, int height,
+                         int state, QGraphicsItem* parent)
+    : QGraphicsObject(parent),
+      sid(sending),
+      pid(port),
+      rid(receiving),
+      left(x),
+      top(y),
+      width(width),
+      height(height),
+      cardState(state) {
+  setFlags(ItemIsFocusable | ItemIsSelectable | ItemClipsChildrenToShape);
+  setAcceptHoverEvents(true);
+  setZValue(-1);
+}
+
+QRectF RevCardItem::boundingRect() const { return QRectF(0, 0, width, height); }
+
+void RevCardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
+  cardlook::paintCard(painter, boundingRect(), fill, marked,
+                      option->state.testFlag(QStyle::State_MouseOver));
+}
+
+void RevCardItem::setMarked(bool on, bool emitSignal) {
+  if (cardState == 1) {
+    marked = on;
+    if (emitSignal) emitSelected(on);
+  } else {
+    marked = false;
+  }
+  update();
+}
+
+void RevCardItem::emitSelected(bool on) {
+  emit selected(sid, pid, rid, left, top, width, height, on);
+}
+
+void RevCardItem::setLabel(int size, QGraphicsTextItem* label) {
+  pointSize = size;
+  labelItem = label;
+  label->setFont(labelFont(size));
+  QTextOption alignment = label->document()->defaultTextOption();
+  alignment.setAlignment(Qt::AlignVCenter);
+  label->document()->setDefaultTextOption(alignment);
+  label->setDefaultTextColor(text);
+  refit();
+}
+
+qreal RevCardItem::viewScale() const {
+  if (!scene() || scene()->views().isEmpty()) return 1.0;
+  return scene()->views().first()->transform().m11();
+}
+
+void RevCardItem::refit() {
+  fitLabel();
+  updateToolTip();
+}
+
+void RevCardItem::fitLabel() {
+  if (!labelItem) return;
+  const qreal scale = viewScale();
+  labelItem->setFont(labelFont(scale < 1 ? pointSize / scale : pointSize));
+  const QRectF box = labelItem->boundingRect();
+  const qreal dx = box.width() >= width ? 0 : std::trunc((width - box.width()) / 2);
+  const qreal dy = box.height() >= height ? 0 : std::trunc((height - box.height()) / 2);
+  labelItem->setPos(dx, dy);
+}
+
+void RevCardItem::updateToolTip() {
+  if (!labelItem || !labelItem->isVisible()) return;
+  const bool labelFits = boundingRect().contains(labelItem->boundingRect());
+  setToolTip(!labelFits || viewScale() < kTooltipZoom ? cardNumbers(sid, pid, rid) : QString());
+}
+
+void RevCardItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event) {
+  update();
+  QGraphicsObject::hoverEnterEvent(event);
+}
+
+void RevCardItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event) {
+  update();
+  QGraphicsObject::hoverLeaveEvent(event);
+}
+
+void RevCardItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    setMarked(true, true);
+  } else {
+    // Unmarking always; only an active card tells its listener.
+    marked = false;
+    if (cardState == 1) emitSelected(false);
+  }
+  update();
+  QGraphicsObject::mousePressEvent(event);
+}
+
+void RevCardItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  update();
+  QGraphicsObject::mouseReleaseEvent(event);
+}
+
+// ---- ArrowLineItem ----
+
+ArrowLineItem::ArrowLineItem(RevCardItem* from, RevCardItem* to, const QColor& color,
+                             QGraphicsItem* parent, bool first, bool last)
+    : QGraphicsLineItem(parent), from(from), to(to), lineColor(color), first(first), last(last) {
+  setZValue(2);
+  setCacheMode(NoCache);
+  layout();
+}
+
+void ArrowLineItem::layout() {
+  if (!from || !to) return;
+  prepareGeometryChange();
+  start = mapFromItem(from, from->boundingRect().center());
+  end = mapFromItem(to, to->boundingRect().center());
+  QLineF line(start, end);
+  const qreal length = line.length();
+  if (length > 0) {
+    const QPointF unit = (end - start) / length;
+    if (first) line.setP1(start + unit * kCircleRadius);
+    if (last) line.setP2(end - unit * kCircleRadius);
+  }
+  setLine(line);
+
+  arrowHead.clear();
+  QLineF shortened = line;
+  shortened.setLength(line.length() - kHeadLength);
+  const QLineF unit = shortened.unitVector();
+  if (unit.isNull() || line.length() == 0) return;
+  const QPointF direction = unit.p2() - unit.p1();
+  const QPointF base = shortened.p2();
+  const QPointF tip = base + direction * kHeadLength;
+  const QPointF normal(-direction.y(), direction.x());
+  arrowHead << tip << base + normal * kHeadHalfWidth << base - normal * kHeadHalfWidth;
+}
+
+QRectF ArrowLineItem::boundingRect() const {
+  if (!from || !to) return QRectF();
+  QRectF box = QRectF(line().p1(), line().p2())
+                   .normalized()
+                   .adjusted(-kCircleRadius, -kCircleRadius, kCircleRadius, kCircleRadius);
+  // The circles reach past the shortened line; the box holds them whole so
+  // that a partial repaint never leaves half a circle behind.
+  const QPointF radius(kCircleRadius + 1, kCircleRadius + 1);
+  if (first) box |= QRectF(start - radius, start + radius);
+  if (last) box |= QRectF(end - radius, end + radius);
+  return box;
+}
+
+QPainterPath ArrowLineItem::shape() const {
+  QPainterPath path = QGraphicsLineItem::shape();
+  if (first) path.addEllipse(start, kCircleRadius, kCircleRadius);
+  if (last) {
+    path.addEllipse(end, kCircleRadius, kCircleRadius);
+  } else {
+    path.addPolygon(arrowHead);
+  }
+  return path;
+}
+
+void ArrowLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (!from || !to) return;
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(Qt::NoBrush);
+  const auto endCircle = [painter](const QPointF& centre, const QColor& color,
+                                   const QString& word) {
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->drawEllipse(centre, kCircleRadius, kCircleRadius);
+    painter->setPen(Qt::white);
+    painter->setFont(labelFont(8));
+    painter->drawText(
+        QPoint(int(centre.x() - kCircleRadius + 3), int(centre.y() + kCircleRadius - 10)), word);
+  };
+  if (first) endCircle(start, QColor(10, 210, 70, 220), QStringLiteral("Start"));
+  if (last) endCircle(end, QColor(215, 110, 200, 220), QStringLiteral("End"));
+
+  painter->setPen(QPen(lineColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawLine(line());
+  if (!arrowHead.isEmpty()) {
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(lineColor);
+    painter->drawPolygon(arrowHead, Qt::OddEvenFill);
+  }
+}
+
+// ---- ScreenGraphicsView ----
+
+ScreenGraphicsView::ScreenGraphicsView(QWidget* parent) : QGraphicsView(parent) {
+  setCacheMode(CacheBackground);
+  // The label pixmaps of the largest wall (2,048 cards) must fit the
+  // process-wide pixmap cache, or every repaint lays the texts out again.
+  if (QPixmapCache::cacheLimit() < kLabelCacheKb) QPixmapCache::setCacheLimit(kLabelCacheKb);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  connect(horizontalScrollBar(), &QScrollBar::sliderMoved, this,
+          &ScreenGraphicsView::onScrollSliderMoved);
+}
+
+int ScreenGraphicsView::labelPointSize(int tallest) {
+  if (tallest >= 256) return 14;
+  if (tallest >= 128) return 12;
+  if (tallest >= 64) return 10;
+  return 8;
+}
+
+void ScreenGraphicsView::setDisplay(DisplayRef* ref) {
+  display = ref;
+  chainMap.clear();
+  if (ownScene) {
+    setScene(nullptr);
+    delete ownScene;  // its items with it
+  }
+  ownScene = new QGraphicsScene(this);
+  setScene(ownScene);
+  if (display) {
+    if (display->getDisplayType() == 1) {
+      buildGridCards();
+    } else {
+      buildFreeCards();
+    }
+    buildArrows();
+  }
+  viewport()->update();
+}
+
+RevCardItem* ScreenGraphicsView::buildCard(int row, int index, int pointSize) {
+  const int state = display->revIsActive(row, index)    ? 1
+                    : display->revIsVirtual(row, index) ? 2
+                                                        : 0;
+  const int sending = display->revGetTransID(row, index) + 1;
+  const int port = display->revGetNetport(row, index) + 1;
+  const int receiving = display->revGetID(row, index) + 1;
+  auto* card = new RevCardItem(sending, port, receiving, display->revGetLeft(row, index),
+                               display->revGetTop(row, index), display->revGetWidthUser(row, index),
+                               display->revGetHeightUser(row, index), state);
+  ownScene->addItem(card);
+  card->setTextColor(cardlook::textColor(state));
+  card->setFillColor(cardlook::fillColor(state, sending));
+  connect(card, &RevCardItem::selected, this, &ScreenGraphicsView::onCardItemSelected);
+  auto* label = new QGraphicsTextItem(card);
+  // Laying out text is the dearest part of a repaint; the label is drawn
+  // once into a pixmap at the view's resolution and blitted after that.
+  label->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+  label->setPlainText(
+      tr("Sending: %1\r\nPort: %2\r\nReceiving: %3").arg(sending).arg(port).arg(receiving));
+  card->setLabel(pointSize, label);
+  return card;
+}
+
+void ScreenGraphicsView::buildGridCards() {
+  const int rows = display->getRevNumV();
+  const int columns = display->getRevNumH();
+  int tallest = 0;
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < columns; ++j) tallest = std::max(tallest, display->revGetHeightUser(i, j));
+  const int size = labelPointSize(tallest);
+
+  // Packed: each card right of its left neighbour, each row below the
+  // previous row's first card, whatever the library's left and top say.
+  int y = 0;
+  for (int i = 0; i < rows; ++i) {
+    int x = 0;
+    int rowHeight = 0;
+    for (int j = 0; j < columns; ++j) {
+      RevCardItem* card = buildCard(i, j, size);
+      card->setPos(x, y);
+      x += int(card->boundingRect().width()) + 1;
+      if (j == 0) rowHeight = int(card->boundingRect().height());
+      if (card->state() == 1) chainMap[cardchain::key(card->sending(), card->port())].append(card);
+    }
+    y += rowHeight + 1;
+  }
+}
+
+void ScreenGraphicsView::buildFreeCards() {
+  const int count = display->getRevNumH();
+  int tallest = 0;
+  for (int j = 0; j < count; ++j) tallest = std::max(tallest, display->revGetHeightUser(0, j));
+  const int size = count > 0 && display->getRevNumV() > 0 ? labelPointSize(tallest) : 8;
+  for (int j = 0; j < count; ++j) {
+    RevCardItem* card = buildCard(0, j, size);
+    card->setPos(display->revGetLeft(0, j), display->revGetTop(0, j));
+    chainMap[cardchain::key(card->sending(), card->port())].append(card);
+  }
+}
+
+void ScreenGraphicsView::buildArrows() {
+  for (auto chain = chainMap.begin(); chain != chainMap.end(); ++chain) {
+    QList<RevCardItem*> cards = chain.value();
+    if (cards.size() < 2) continue;
+    std::stable_sort(cards.begin(), cards.end(), [](const RevCardItem* a, const RevCardItem* b) {
+      return a->receiving() < b->receiving();
+    });
+    for (int i = 0; i + 1 < cards.size(); ++i) {
+      auto* arrow =
+          new ArrowLineItem(cards[i], cards[i + 1], cardlook::arrowColor(cards[i]->port()), nullptr,
+                            i == 0, i + 1 == cards.size() - 1);
+      ownScene->addItem(arrow);
+      cards[i]->update();
+      cards[i + 1]->update();
+    }
+  }
+}
+
+void ScreenGraphicsView::setCardSelected(int sending, int port, int receiving, bool on) {
+  if (!ownScene) return;
+  for (QGraphicsItem* item : ownScene->items()) {
+    if (item->type() != RevCardItem::kType) continue;
+    auto* card = static_cast<RevCardItem*>(item);
+    if (card->sending() == sending && card->port() == port && card->receiving() == receiving)
+      card->setMarked(on, false);
+  }
+}
+
+void ScreenGraphicsView::onCardItemSelected(int sid, int pid, int rid, int x, int y, int w, int h,
+                                            bool on) {
+  emit cardSelected(sid, pid, rid, x, y, w, h, on);
+}
+
+void ScreenGraphicsView::repaintAll() {
+  if (scene()) scene()->update();
+  viewport()->update();
+}
+
+void ScreenGraphicsView::onScrollSliderMoved(int) { repaintAll(); }
+
+void ScreenGraphicsView::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  if (event->modifiers() != Qt::ControlModifier) return;
+  qreal scale = transform().m11();
+  scale *= event->angleDelta().y() > 0 ? kZoomStep : 1 / kZoomStep;
+  scale = std::clamp(scale, kMinZoom, kMaxZoom);
+  setTransform(QTransform::fromScale(scale, scale));
+  // The labels keep their on-screen size and the tooltips follow the zoom.
+  if (ownScene)
+    for (QGraphicsItem* item : ownScene->items())
+      if (item->type() == RevCardItem::kType) static_cast<RevCardItem*>(item)->refit();
+}
+
+void ScreenGraphicsView::mouseMoveEvent(QMouseEvent* event) {
+  QGraphicsView::mouseMoveEvent(event);
+  repaintAll();
+}
+
+void ScreenGraphicsView::mousePressEvent(QMouseEvent* event) {
+  QGraphicsView::mousePressEvent(event);
+}
+
+void ScreenGraphicsView::mouseReleaseEvent(QMouseEvent* event) {
+  QGraphicsView::mouseReleaseEvent(event);
+}

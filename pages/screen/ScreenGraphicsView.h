@@ -1,0 +1,173 @@
+// The card layout view: one display's receiving cards drawn as labelled
+// rectangles, each port chain linked by arrows from its first card to its
+// last, with cards marked by clicking them. Everything is read through a
+// DisplayRef when the display is set; the view writes nothing back.
+//
+// Every geometry the picture needs (label font and place, tooltips, arrow
+// lines, circles and heads) is computed when an item is built or the zoom
+// changes, so paint only draws and never schedules another paint.
+#pragma once
+
+#include <QGraphicsLineItem>
+#include <QGraphicsObject>
+#include <QGraphicsView>
+#include <QList>
+#include <QMap>
+#include <QPolygonF>
+
+class DisplayRef;
+class QGraphicsTextItem;
+
+namespace cardlook {
+
+// The outline and fill of one card rectangle, shared by every widget that
+// draws cards this way. `hover` only shows on an unmarked card.
+void paintCard(QPainter* painter, const QRectF& rect, const QColor& fill, bool marked, bool hover);
+
+// Fill colour of a card: by state (0 initial, 1 active, 2 virtual) and, for
+// an active card, by its 1-based sending-card number.
+QColor fillColor(int state, int sending);
+QColor textColor(int state);
+// Arrow colour of a 1-based port number; grey beyond the eight known ports.
+QColor arrowColor(int port);
+
+}  // namespace cardlook
+
+class RevCardItem : public QGraphicsObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kType = 65537;
+
+  RevCardItem(int sending, int port, int receiving, int x, int y, int width, int height, int state,
+              QGraphicsItem* parent = nullptr);
+
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+  int type() const override { return kType; }
+
+  // An active card takes the mark (and signals it when `emitSignal`); any
+  // other card is unmarked silently.
+  void setMarked(bool marked, bool emitSignal);
+  void setLabel(int pointSize, QGraphicsTextItem* label);
+  void setFillColor(const QColor& color) { fill = color; }
+  void setTextColor(const QColor& color) { text = color; }
+  // Sizes and places the label for the current zoom and sets the tooltip.
+  void refit();
+
+  int sending() const { return sid; }
+  int port() const { return pid; }
+  int receiving() const { return rid; }
+  int state() const { return cardState; }
+  bool isMarked() const { return marked; }
+  int labelPointSize() const { return pointSize; }
+  QGraphicsTextItem* label() const { return labelItem; }
+  QColor fillColor() const { return fill; }
+  QColor textColor() const { return text; }
+  // Horizontal scale of the first view of the scene; 1 without one.
+  qreal viewScale() const;
+
+ signals:
+  void selected(int sid, int pid, int rid, int x, int y, int w, int h, bool selected);
+
+ protected:
+  void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+  void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+ private:
+  void fitLabel();
+  void updateToolTip();
+  void emitSelected(bool on);
+
+  int sid, pid, rid;
+  int left, top, width, height;
+  int cardState;
+  int pointSize = 10;
+  bool marked = false;
+  QColor text{208, 208, 208};
+  QColor fill{148, 148, 148};
+  QGraphicsTextItem* labelItem = nullptr;
+};
+
+class ArrowLineItem : public QObject, public QGraphicsLineItem {
+  Q_OBJECT
+
+ public:
+  static constexpr int kType = 65539;
+  static constexpr qreal kCircleRadius = 14;
+
+  ArrowLineItem(RevCardItem* from, RevCardItem* to, const QColor& color,
+                QGraphicsItem* parent = nullptr, bool first = false, bool last = false);
+
+  QRectF boundingRect() const override;
+  QPainterPath shape() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+  int type() const override { return kType; }
+
+  RevCardItem* fromCard() const { return from; }
+  RevCardItem* toCard() const { return to; }
+  QColor color() const { return lineColor; }
+  bool isFirst() const { return first; }
+  bool isLast() const { return last; }
+  QPolygonF head() const { return arrowHead; }
+  // The chain ends' circle centres, in the arrow's coordinates.
+  QPointF startPoint() const { return start; }
+  QPointF endPoint() const { return end; }
+
+ private:
+  // Computes the line, the circles and the head from the two cards.
+  void layout();
+
+  RevCardItem* from;
+  RevCardItem* to;
+  QColor lineColor;
+  bool first, last;
+  QPointF start, end;
+  QPolygonF arrowHead;
+};
+
+class ScreenGraphicsView : public QGraphicsView {
+  Q_OBJECT
+
+ public:
+  explicit ScreenGraphicsView(QWidget* parent = nullptr);
+
+  // Rebuilds the scene from the display (the view does not own it; null
+  // shows an empty canvas).
+  void setDisplay(DisplayRef* display);
+  // Marks (or unmarks) every card with these 1-based numbers, silently.
+  void setCardSelected(int sending, int port, int receiving, bool selected);
+
+  // The chains by "sending_port", each in build order.
+  const QMap<QString, QList<RevCardItem*>>& chains() const { return chainMap; }
+  // Point size of every label: from the tallest card of the display.
+  static int labelPointSize(int tallestHeight);
+
+ signals:
+  void cardSelected(int sid, int pid, int rid, int x, int y, int w, int h, bool selected);
+
+ public slots:
+  void onScrollSliderMoved(int position);
+
+ private slots:
+  void onCardItemSelected(int sid, int pid, int rid, int x, int y, int w, int h, bool selected);
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void buildGridCards();
+  void buildFreeCards();
+  void buildArrows();
+  RevCardItem* buildCard(int row, int index, int pointSize);
+  void repaintAll();
+
+  DisplayRef* display = nullptr;
+  QMap<QString, QList<RevCardItem*>> chainMap;
+  QGraphicsScene* ownScene = nullptr;
+};
