@@ -12,11 +12,13 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/AppSettings.h"
 #include "app/ClickableLabel.h"
 #include "app/DeviceGate.h"
 #include "app/MainWindowPages.h"
+#include "app/MiddleLayerThread.h"
 #include "app/RevCardOps.h"
 #include "app/SendableRing.h"
 #include "app/SystemSettingsDialog.h"
@@ -153,7 +155,21 @@ MainWindow::MainWindow(int editionCode, RevCardOps* ops, bool listenForPlugs)
 
 MainWindow::~MainWindow() {
   delete usbListener;
+  // In edition 2 every frame of the core goes through the partner page's
+  // worker. So whatever makes core calls on threads of its own ends first,
+  // and a job still running at shutdown finishes on the device instead of
+  // failing halfway (a save left unprotected): the other pages stop their
+  // threads as they go, the job threads are waited for wherever their rings
+  // are, and only then does the partner page stop its worker.
   delete screenTestDialog;
+  screenTestDialog = nullptr;
+  delete std::exchange(pageSenderConfig, nullptr);
+  delete std::exchange(pageReceiverConfig, nullptr);
+  delete std::exchange(pageScreenCreate, nullptr);
+  delete std::exchange(pageMonitorInfo, nullptr);
+  delete std::exchange(pageMultifunction, nullptr);
+  middleLayerThread::waitForRunningJobs();
+  delete std::exchange(pageCorvanelSenderConfig, nullptr);
 }
 
 void MainWindow::buildForm() {

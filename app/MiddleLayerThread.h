@@ -52,6 +52,14 @@ class middleLayerThread : public QThread {
  public:
   middleLayerThread(RevCardOps& ops, ProgressCallback progress, void* user,
                     QObject* parent = nullptr);
+  ~middleLayerThread() override;
+
+  // GUI thread: returns once no job thread runs any more, wherever its ring
+  // is. The program's shutdown calls it before the partner page's worker
+  // stops, since in edition 2 every frame of a job goes through that worker.
+  // Jobs never wait for the GUI thread (progress and result are queued), so
+  // this cannot wait on itself.
+  static void waitForRunningJobs();
 
   // Only while the thread is not running.
   void setArgs(const MiddleLayerArgs& newArgs) { args = newArgs; }

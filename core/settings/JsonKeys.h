@@ -103,7 +103,10 @@ class KeyTable {
     Json::Value obj = filled_;
     size_t k = 0;
     for (Json::Value& member : obj) {
-      member = Json::Value(static_cast<Json::Int64>(keys_[sorted_[k++].index].get(in)));
+      Json::Value v(static_cast<Json::Int64>(keys_[sorted_[k++].index].get(in)));
+      // The member is a fresh null: taking the value alone spares the
+      // assignment's exchange of comments and offsets, which neither has.
+      member.swapPayload(v);
     }
     return obj;
   }

@@ -84,7 +84,8 @@ Json::Value FieldJson(const void* record, const RecordField& field) {
 Json::Value RecordJson(const void* record, std::span<const RecordField> fields) {
   Json::Value obj(Json::objectValue);
   for (const RecordField& field : fields) {
-    if (field.rule != FieldRule::NotInFile) StaticMember(obj, field.key) = FieldJson(record, field);
+    if (field.rule != FieldRule::NotInFile)
+      AddStaticMember(obj, field.key, FieldJson(record, field));
   }
   return obj;
 }
@@ -137,7 +138,7 @@ Json::Value WriteCard(const CCardRecASIC& card) {
     return obj;
   }
   Json::Value obj = kCardTable.Write(card);
-  StaticMember(obj, kPortTableKey) = WritePortTableJson(card);
+  AddStaticMember(obj, kPortTableKey, WritePortTableJson(card));
   return obj;
 }
 

@@ -38,6 +38,12 @@ inline Json::Value& StaticMember(Json::Value& obj, const char* key) {
   return obj[Json::StaticString(key)];
 }
 
+// Adds the member key, which obj must not hold yet, with value: a new member
+// has neither comments nor offsets, so only the value itself moves in.
+inline void AddStaticMember(Json::Value& obj, const char* key, Json::Value value) {
+  StaticMember(obj, key).swapPayload(value);
+}
+
 // Visits the entries of an array below limit in index order, fn(index,
 // entry), walking the array once: indexing a JsonCpp array searches it every
 // time. An index absent from the array, which indexing reads as null, is not
