@@ -1,0 +1,83 @@
+// Finds a cabinet's cabling order with the technician: a test pattern lights
+// the wall region by region, the technician maps each region to its port in
+// a table that mirrors the grid, and every change of the order goes to the
+// cards at once. Apply keeps the new order in the display record; Cancel and
+// the title bar's close put the record back as it was, on the cards too.
+// Every way out ends the wall's pattern and closes the pattern window.
+#pragma once
+
+#include "app/FramelessDialog.h"
+#include "pages/receiver/dialogs/PortExchangeModel.h"
+#include "screentest/PatternWindow.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTableWidgetItem;
+class ReceiverConfigService;
+
+class PortExchangeDialog : public FramelessDialog {
+  Q_OBJECT
+
+ public:
+  // The page asks this before it opens the dialog: a cabinet the exchange
+  // cannot handle gets one notice over parent, and false.
+  static bool cabinetFits(QWidget* parent, ReceiverConfigService* service);
+
+  PortExchangeDialog(QWidget* parent, ReceiverConfigService* service);
+  ~PortExchangeDialog() override;
+
+  const PortExchangeModel& model() const { return exchange; }
+
+ public slots:
+  bool onCloseDialog();
+  void onAutoModeChecked(bool checked);
+  void onManualModeChecked(bool checked);
+  void onCellLeftButtonPress(int row, int column);
+  void onDefaultButtonClicked();
+  void onNullButtonClicked();
+  void onUndoButtonClicked();
+  void onEffectButtonClicked();
+  void onCancelButtonClicked();
+
+ protected:
+  void retranslate() override;
+
+ private:
+  void buildForm();
+  void showModeMessage();
+  void showModeDisplay();
+  void showNullCount();
+  void rebuildTable();
+  void refreshCells();
+  void updateNullButton();
+  void startMode(bool automatic);
+  // Job 4 with the service's addressing; its result code.
+  int sendOrder();
+  void reportSendFailure(int result);
+  void showPattern();
+  void endPattern();
+  void onItemChanged(QTableWidgetItem* item);
+
+  ReceiverConfigService* service;
+  StructDispParam saved;
+  PortGrid grid;
+  PortExchangeModel exchange;
+  PatternWindow pattern;
+  bool patternEnded = false;
+
+  QTableWidget* twPortMap = nullptr;
+  QLabel* modeMsgFlag = nullptr;
+  QLabel* modeMessage = nullptr;
+  QWidget* nullPortRow = nullptr;
+  QLabel* nullPortMsgFlag = nullptr;
+  QLabel* nullPortMessage = nullptr;
+  QRadioButton* rbManualMode = nullptr;
+  QRadioButton* rbAutoMode = nullptr;
+  QPushButton* pbReset = nullptr;
+  QPushButton* pbSetAsNull = nullptr;
+  QPushButton* pbUndo = nullptr;
+  QPushButton* pbEffect = nullptr;
+  QPushButton* pbCancel = nullptr;
+};
