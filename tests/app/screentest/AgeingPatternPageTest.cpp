@@ -29,7 +29,7 @@ std::ostream& operator<<(std::ostream& out, const Send& s) {
              << std::dec << "}";
 }
 
-void checkOnly(AgeingPattern& a, std::initializer_list<int> picked) {
+void checkOnly(AgeingPattern& a, const std::vector<int>& picked) {
   PatternColor* all[8] = {&a.FirstColor, &a.SecondColor, &a.ThirdColor,   &a.FourthColor,
                           &a.FifthColor, &a.SixthColor,  &a.SeventhColor, &a.EighthColor};
   for (PatternColor* slot : all) slot->IsChecked = false;
@@ -40,7 +40,7 @@ TEST_F(AgeingPage, TheCycleSendsOnlyWhenWhatIsShownChanges) {
   struct Case {
     const char* name;
     bool showColor, showGrid;
-    std::initializer_list<int> colours;
+    std::vector<int> colours;
     int colourTime, gridTime, beats;
     std::vector<Send> sends;
     bool beatRuns, shakeRuns;
