@@ -28,9 +28,6 @@ class SenderConfigPage : public QWidget {
   explicit SenderConfigPage(QWidget* parent = nullptr);
   ~SenderConfigPage() override;
 
-  // The page's list of the last sending-card scan (read-only).
-  const Trans_Info_List& sendingCards() const { return transInfoList; }
-
  signals:
   void upgradeTransFirmware(uchar transID, QString strFilePath);
   void upgradeTransFpgaPrg(uchar transID, QString strFilePath);

@@ -610,6 +610,17 @@ TEST_F(SenderPageUpgradeTest, FpgaUpgradeFromTheButton) {
   EXPECT_TRUE(card->fpgaFlash.writeProtected());
 }
 
+TEST_F(SenderPageUpgradeTest, ClosingThePageLetsARunningUpgradeFinish) {
+  const QByteArray bytes = image(0xD0000);  // the whole window of the card
+  answers.answerFiles({program(bytes)});
+  child<QPushButton>("pbUpdateFlash")->click();
+  auto* dialog = page->findChild<ProcessStateDlg*>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 120000));
+  page.reset();
+  EXPECT_EQ(card->fpgaFlash.Read(0, 0xD0000), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  EXPECT_TRUE(card->fpgaFlash.writeProtected());
+}
+
 TEST_F(SenderPageUpgradeTest, McuUpgradeFromTheButtonAndItsFailure) {
   FakeProgramClock clock;
   ScopedProgramClock useClock(clock);
