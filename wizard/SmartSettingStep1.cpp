@@ -16,6 +16,7 @@
 
 #include "app/CommonService.h"
 #include "app/DialogSeam.h"
+#include "app/FocusWheelGuard.h"
 #include "app/WindowHelpers.h"
 #include "wizard/DriverQueryDialog.h"
 #include "wizard/MosQueryDialog.h"
@@ -26,23 +27,6 @@ constexpr int kMaxPorts = 128;
 constexpr int kDataTypeOrder[] = {0, 9, 8, 7, 6, 5, 4, 1};
 
 bool isSingleWireCode(quint16 code) { return code >= 1792 && code <= 1798; }
-
-// A wheel turn over a box without focus would change it without its
-// handler running, so the box ignores the wheel until it has the focus.
-class FocusWheelGate : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Wheel) {
-      auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget && !widget->hasFocus()) {
-        event->ignore();
-        return true;
-      }
-    }
-    return false;
-  }
-};
 
 template <typename W>
 W* named(W* widget, const char* name) {
@@ -89,7 +73,7 @@ SmartSettingStep1::SmartSettingStep1(QWidget* parent, int editionCode)
   lDataGroups->setVisible(edition == 2);
   lQelDataGroups->setVisible(edition != 2);
   cbbQelDataGroups->addItems({QStringLiteral("8"), QStringLiteral("16"), QStringLiteral("32")});
-  cbbQelDataGroups->installEventFilter(new FocusWheelGate(cbbQelDataGroups));
+  ignoreWheelUnlessFocused(cbbQelDataGroups);
   sbChipCountOfPortColor->setRange(0, 256);
   sbBoardWidth->setRange(1, 256);
   for (int key : kDataTypeOrder) cbbDataType->addItem(dataTypeNames.value(key));

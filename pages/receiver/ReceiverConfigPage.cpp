@@ -31,7 +31,10 @@
 #include "pages/receiver/CommandStreamRecorder.h"
 #include "pages/receiver/ModuleTexts.h"
 #include "pages/receiver/ReadCardDialog.h"
+#include "pages/receiver/dialogs/RGBExchangeDialog.h"
+#include "pages/receiver/dialogs/SignalExchangeDialog.h"
 #include "pages/screen/ScreenCreatePage.h"
+#include "wizard/SmartSettingDialog.h"
 
 namespace {
 
@@ -79,7 +82,10 @@ ReceiverConfigPage::ReceiverConfigPage(int editionCode, QWidget* parent)
       editionCode(editionCode),
       configService(std::make_unique<ReceiverConfigService>()),
       sendTargetPrompt([](QWidget*, bool) { return std::optional<SendTarget>(); }),
-      smartSettingOpener([](QWidget*) { return int(QDialog::Rejected); }) {
+      smartSettingOpener([editionCode](QWidget* parent) {
+        SmartSettingDialog dialog(parent, editionCode);
+        return DialogSeam::exec(dialog);
+      }) {
   setupForm();
   txtPortNum->setText(QStringLiteral("32"));
   brightnessPercentValue->setText(QStringLiteral("100"));
@@ -179,8 +185,10 @@ void ReceiverConfigPage::connectSignals() {
       {pbWriteIntoFlash, &ReceiverConfigPage::onWriteIntoFlashClicked},
       {pbSendToRAM, &ReceiverConfigPage::onSendToRAMClicked},
       {pbSaveToUDisk, &ReceiverConfigPage::onSaveCmdDataToUDiskClicked},
+      {pbRGBExchange, &ReceiverConfigPage::onRGBExchangeClicked},
   };
   for (const auto& b : buttons) connect(b.button, &QPushButton::clicked, this, b.slot);
+  connect(signalSwapAction, &QAction::triggered, this, &ReceiverConfigPage::onSignalExchangeAction);
 }
 
 bool ReceiverConfigPage::event(QEvent* event) {
@@ -482,6 +490,16 @@ void ReceiverConfigPage::onSmartSettingClicked() {
   configService->applySmartSetResult();
   configService->saveDispParamFile(CommonService::receiverParamFilePath());
   reloadLoadedRecords();
+}
+
+void ReceiverConfigPage::onRGBExchangeClicked() {
+  RGBExchangeDialog dialog(findTopLevelWindow(this), configService.get());
+  DialogSeam::exec(dialog);
+}
+
+void ReceiverConfigPage::onSignalExchangeAction() {
+  SignalExchangeDialog dialog(findTopLevelWindow(this), configService.get());
+  DialogSeam::exec(dialog);
 }
 
 void ReceiverConfigPage::onPortExchangeClicked() {

@@ -57,7 +57,8 @@ class ReceiverConfigPage : public QWidget {
   // showReset offers the reset-coordinates choice.
   using SendTargetPrompt =
       std::function<std::optional<SendTarget>(QWidget* parent, bool showReset)>;
-  // Runs the smart-setting wizard over parent and returns its exec result.
+  // Runs the smart-setting wizard over parent and returns its exec result;
+  // the page runs the real wizard unless a test puts another opener in.
   using SmartSettingOpener = std::function<int(QWidget* parent)>;
 
   // editionCode decides whether the U-disk export is offered.
@@ -98,6 +99,8 @@ class ReceiverConfigPage : public QWidget {
   void onWriteIntoFlashClicked();
   void onSendToRAMClicked();
   void onSaveCmdDataToUDiskClicked();
+  void onRGBExchangeClicked();
+  void onSignalExchangeAction();
 
  protected:
   bool event(QEvent* event) override;

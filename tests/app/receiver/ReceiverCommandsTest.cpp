@@ -1,6 +1,7 @@
 // The page's device commands against the real core and the emulated
 // controller: who is addressed, what stops a command, what each leaves in
 // the records, "receive.disp" and the cards.
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QSpinBox>
@@ -264,6 +265,27 @@ TEST_F(ReceiverCommands, SmartSettingsAcceptedTakesTheWizardsResult) {
     EXPECT_EQ(saved.width, 80);
     EXPECT_FALSE(page->paramsAreLoaded());
   }
+}
+
+TEST_F(ReceiverCommands, TheWizardAndTheSwapDialogsOpenThroughTheSeam) {
+  makePage();
+  DialogAnswers dialogs;
+  std::vector<QString> opened;
+  dialogs.onExec([&](QDialog& dialog) {
+    opened.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+    return int(QDialog::Rejected);
+  });
+  const StructBoardParam before = board();
+  click("pbSmartSetting");
+  click("pbRGBExchange");
+  for (QAction* action : page->findChildren<QAction*>())
+    if (action->text() == QStringLiteral("Signal Swap")) action->trigger();
+  EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("SmartSettingDialog"),
+                                          QStringLiteral("RGBExchangeDialog"),
+                                          QStringLiteral("SignalExchangeDialog")}));
+  // Each was turned down, so nothing of the records changed.
+  EXPECT_EQ(std::memcmp(&before, &board(), sizeof before), 0);
+  EXPECT_FALSE(QFile::exists(receiveDisp()));
 }
 
 }  // namespace
