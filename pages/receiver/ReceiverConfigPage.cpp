@@ -31,9 +31,14 @@
 #include "pages/receiver/CommandStreamRecorder.h"
 #include "pages/receiver/ModuleTexts.h"
 #include "pages/receiver/ReadCardDialog.h"
+#include "pages/receiver/dialogs/MoreSettingsDialog.h"
+#include "pages/receiver/dialogs/PortExchangeDialog.h"
 #include "pages/receiver/dialogs/RGBExchangeDialog.h"
 #include "pages/receiver/dialogs/SignalExchangeDialog.h"
+#include "pages/screen/IrregularBoxDialog.h"
 #include "pages/screen/ScreenCreatePage.h"
+#include "tools/QEL7720_AdvancedSettings.h"
+#include "tools/QEL7720_UpdateFlash.h"
 #include "wizard/SmartSettingDialog.h"
 
 namespace {
@@ -186,9 +191,11 @@ void ReceiverConfigPage::connectSignals() {
       {pbSendToRAM, &ReceiverConfigPage::onSendToRAMClicked},
       {pbSaveToUDisk, &ReceiverConfigPage::onSaveCmdDataToUDiskClicked},
       {pbRGBExchange, &ReceiverConfigPage::onRGBExchangeClicked},
+      {pbIrregularPortConfig, &ReceiverConfigPage::onShowIrregularPortInfos},
   };
   for (const auto& b : buttons) connect(b.button, &QPushButton::clicked, this, b.slot);
   connect(signalSwapAction, &QAction::triggered, this, &ReceiverConfigPage::onSignalExchangeAction);
+  connect(additionalAction, &QAction::triggered, this, &ReceiverConfigPage::onMoreSettingAction);
 }
 
 bool ReceiverConfigPage::event(QEvent* event) {
@@ -502,6 +509,35 @@ void ReceiverConfigPage::onSignalExchangeAction() {
   DialogSeam::exec(dialog);
 }
 
+void ReceiverConfigPage::onMoreSettingAction() {
+  MoreSettingsDialog dialog(findTopLevelWindow(this), configService.get(), editionCode);
+  // The gate emits these while the dialog is still open.
+  connect(&dialog, &MoreSettingsDialog::sigQel7720AdvSetting, this,
+          &ReceiverConfigPage::onQel7720AdvSetting);
+  connect(&dialog, &MoreSettingsDialog::sigQel7720UpdateFlash, this,
+          &ReceiverConfigPage::onQel7720UpdateFlash);
+  if (DialogSeam::exec(dialog) == QDialog::Accepted) updateLimitLabels();
+}
+
+void ReceiverConfigPage::onQel7720AdvSetting() {
+  QEL7720_AdvancedSettings dialog(findTopLevelWindow(this));
+  DialogSeam::exec(dialog);
+}
+
+void ReceiverConfigPage::onQel7720UpdateFlash() {
+  QEL7720_UpdateFlash dialog(findTopLevelWindow(this));
+  DialogSeam::exec(dialog);
+}
+
+void ReceiverConfigPage::onShowIrregularPortInfos() {
+  IrregularBoxDialog dialog(findTopLevelWindow(this), configService.get());
+  if (DialogSeam::exec(dialog) != QDialog::Accepted) return;
+  txtPortNum->setText(QString::number(configService->dispParam()->nPortCntOfIrregular));
+  // The builder wrote new group IDs into the port tables; the next Send
+  // must hand those tables to the cards, as after a file load.
+  paramsLoaded = true;
+}
+
 void ReceiverConfigPage::onPortExchangeClicked() {
   if (!checkLoadLimits()) {
     showLimitMessage();
@@ -521,6 +557,10 @@ void ReceiverConfigPage::onPortExchangeClicked() {
   s.setCardList(target->cards);
   // The exchange always resets the coordinates, whatever the target said.
   s.setResetCoordinates(1);
+  QWidget* top = findTopLevelWindow(this);
+  if (!PortExchangeDialog::cabinetFits(top, configService.get())) return;
+  PortExchangeDialog dialog(top, configService.get());
+  DialogSeam::exec(dialog);
 }
 
 void ReceiverConfigPage::refreshScreenPage() {

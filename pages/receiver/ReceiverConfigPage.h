@@ -101,6 +101,10 @@ class ReceiverConfigPage : public QWidget {
   void onSaveCmdDataToUDiskClicked();
   void onRGBExchangeClicked();
   void onSignalExchangeAction();
+  void onMoreSettingAction();
+  void onQel7720AdvSetting();
+  void onQel7720UpdateFlash();
+  void onShowIrregularPortInfos();
 
  protected:
   bool event(QEvent* event) override;

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <cstring>
 
 #include "app/RevCardOps.h"
+#include "pages/receiver/dialogs/MoreSettingsDialog.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 
 namespace {
@@ -156,7 +158,14 @@ TEST_F(ReceiverCommands, GroupSwapWritesTheCabinetAndAlwaysResets) {
   widget<QComboBox>("cbbSplitModes")->setCurrentIndex(1);
   widget<QComboBox>("cbbConnectDirections")->setCurrentIndex(3);
   page->service().plainWrite = 1;
+  DialogAnswers dialogs;
+  QString opened;
+  dialogs.onExec([&](QDialog& dialog) {
+    opened = QString::fromLatin1(dialog.metaObject()->className());
+    return int(QDialog::Rejected);
+  });
   click("pbPortExchange");
+  EXPECT_EQ(opened, QStringLiteral("PortExchangeDialog"));  // the exchange itself comes last
   EXPECT_FALSE(offeredReset);
   EXPECT_EQ(disp().nCardWidth, 192);
   EXPECT_EQ(disp().portBreakNum, 2);
@@ -273,19 +282,44 @@ TEST_F(ReceiverCommands, TheWizardAndTheSwapDialogsOpenThroughTheSeam) {
   std::vector<QString> opened;
   dialogs.onExec([&](QDialog& dialog) {
     opened.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+    // The access-code gate emits these while the more-settings dialog is open.
+    if (auto* more = qobject_cast<MoreSettingsDialog*>(&dialog)) {
+      emit more->sigQel7720AdvSetting();
+      emit more->sigQel7720UpdateFlash();
+    }
     return int(QDialog::Rejected);
   });
   const StructBoardParam before = board();
   click("pbSmartSetting");
   click("pbRGBExchange");
-  for (QAction* action : page->findChildren<QAction*>())
-    if (action->text() == QStringLiteral("Signal Swap")) action->trigger();
-  EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("SmartSettingDialog"),
-                                          QStringLiteral("RGBExchangeDialog"),
-                                          QStringLiteral("SignalExchangeDialog")}));
+  for (const char* name : {"Signal Swap", "Additonal Fun"})
+    for (QAction* action : page->findChildren<QAction*>())
+      if (action->text() == QLatin1String(name)) action->trigger();
+  widget<QRadioButton>("rb_IrregularBox")->setChecked(true);
+  click("pbIrregularPortConfig");
+  EXPECT_EQ(opened,
+            (std::vector<QString>{
+                QStringLiteral("SmartSettingDialog"), QStringLiteral("RGBExchangeDialog"),
+                QStringLiteral("SignalExchangeDialog"), QStringLiteral("MoreSettingsDialog"),
+                QStringLiteral("QEL7720_AdvancedSettings"), QStringLiteral("QEL7720_UpdateFlash"),
+                QStringLiteral("IrregularBoxDialog")}));
+  EXPECT_FALSE(page->paramsAreLoaded());
   // Each was turned down, so nothing of the records changed.
   EXPECT_EQ(std::memcmp(&before, &board(), sizeof before), 0);
   EXPECT_FALSE(QFile::exists(receiveDisp()));
+}
+
+TEST_F(ReceiverCommands, AnAcceptedCabinetBuildShowsItsGroupsAndHandsTheTablesToTheNextSend) {
+  makePage();
+  widget<QRadioButton>("rb_IrregularBox")->setChecked(true);
+  DialogAnswers dialogs;
+  dialogs.onExec([&](QDialog&) {
+    disp().nPortCntOfIrregular = 6;  // what the builder's OK would have written
+    return int(QDialog::Accepted);
+  });
+  click("pbIrregularPortConfig");
+  EXPECT_EQ(text("txtPortNum"), QStringLiteral("6"));
+  EXPECT_TRUE(page->paramsAreLoaded());
 }
 
 }  // namespace
