@@ -27,21 +27,21 @@ std::vector<QStringList> buildChipColumns(const std::vector<ChipColumn>& columns
                                           const QHash<quint16, QString>& names,
                                           const QString& genericName, const QString& query) {
   std::vector<QStringList> out;
-  for (const ChipColumn& spec : columns) {
+  for (const ChipColumn& def : columns) {
     QStringList column;
-    if (spec.leadWithGeneric) column << genericName;
-    const QString part = QString::fromLatin1(spec.contains);
+    if (def.leadWithGeneric) column << genericName;
+    const QString part = QString::fromLatin1(def.contains);
     if (!part.isEmpty()) {
       for (const QString& name : names) {
         if (name.contains(part, Qt::CaseSensitive)) column << name;
       }
     }
-    for (int code : spec.codes) {
+    for (int code : def.codes) {
       const QString name = names.value(quint16(code));
-      if (!name.isEmpty() || spec.keepEmptyNames) column << name;
+      if (!name.isEmpty() || def.keepEmptyNames) column << name;
     }
     // QString's operator< compares UTF-16 code units: upper case first.
-    if (spec.sorted) std::sort(column.begin(), column.end());
+    if (def.sorted) std::sort(column.begin(), column.end());
     filterStringList(&column, query);
     out.push_back(column);
   }
@@ -62,7 +62,7 @@ ChipQueryDialog::ChipQueryDialog(QWidget* parent, const FormNames& names,
                                  std::vector<ChipColumn> columns, quint16 initialCode)
     : FramelessDialog(parent),
       form(names),
-      columnSpec(std::move(columns)),
+      columnDefs(std::move(columns)),
       currentCode(initialCode) {
   setObjectName(QLatin1String(form.dialog));
   resize(form.width, form.height);
@@ -199,15 +199,15 @@ void ChipQueryDialog::onCancleButtonClicked() {
 
 void ChipQueryDialog::buildTable(const QString& query) {
   const std::vector<QStringList> columns =
-      buildChipColumns(columnSpec, names(), genericName(), query);
+      buildChipColumns(columnDefs, names(), genericName(), query);
   int rows = 0;
   for (const QStringList& column : columns) rows = std::max(rows, int(column.size()));
   chipTable->clear();
-  chipTable->setColumnCount(int(columnSpec.size()));
+  chipTable->setColumnCount(int(columnDefs.size()));
   chipTable->setRowCount(rows);
   QStringList labels;
-  for (const ChipColumn& spec : columnSpec)
-    labels << QCoreApplication::translate(form.context, spec.title);
+  for (const ChipColumn& def : columnDefs)
+    labels << QCoreApplication::translate(form.context, def.title);
   chipTable->setHorizontalHeaderLabels(labels);
   chipTable->verticalHeader()->setVisible(false);
   QHeaderView* header = chipTable->horizontalHeader();
@@ -216,8 +216,8 @@ void ChipQueryDialog::buildTable(const QString& query) {
   chipTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   chipTable->setSelectionMode(QAbstractItemView::SingleSelection);
   chipTable->setSelectionBehavior(QAbstractItemView::SelectItems);
-  for (int c = 0; c < int(columnSpec.size()); ++c)
-    chipTable->setColumnWidth(c, columnSpec[size_t(c)].width);
+  for (int c = 0; c < int(columnDefs.size()); ++c)
+    chipTable->setColumnWidth(c, columnDefs[size_t(c)].width);
   QTableWidgetItem* preselected = nullptr;
   for (int c = 0; c < int(columns.size()); ++c) {
     for (int r = 0; r < columns[size_t(c)].size(); ++r) {

@@ -1,7 +1,7 @@
 // The chip pickers: a table of chip names in columns, narrowed by a query,
 // from which one chip is chosen by a click and confirmed by OK or a double
 // click. The driver-chip and row-decoder pickers differ only in their column
-// specification, their names and what a click makes of a cell's text.
+// definitions, their names and what a click makes of a cell's text.
 #pragma once
 
 #include <QHash>
@@ -101,7 +101,7 @@ class ChipQueryDialog : public FramelessDialog {
   void disconnectAll();
 
   FormNames form;
-  std::vector<ChipColumn> columnSpec;
+  std::vector<ChipColumn> columnDefs;
   quint16 currentCode;
   QLabel* queryLabel = nullptr;
   QLineEdit* queryBox = nullptr;

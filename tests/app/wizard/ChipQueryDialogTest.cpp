@@ -255,19 +255,19 @@ TEST(MosQueryDialog, CancelAndTheTitleBarCloseReject) {
   }
 }
 
-TEST(ChipColumns, BuiltFromTheSpecificationAlone) {
+TEST(ChipColumns, BuiltFromTheColumnDefinitionsAlone) {
   const QHash<quint16, QString> names = {{1, "Ab"}, {2, "aB"}, {3, "AC"}, {4, ""}};
-  const std::vector<ChipColumn> spec = {
+  const std::vector<ChipColumn> defs = {
       {"x", 10, "A", {}, false, true},
       {"y", 10, "", {4, 3, 9}, true, false},
       {"z", 10, "", {4, 3}, false, false, true},
   };
-  const std::vector<QStringList> built = buildChipColumns(spec, names, "Gen", QString());
+  const std::vector<QStringList> built = buildChipColumns(defs, names, "Gen", QString());
   ASSERT_EQ(built.size(), 3u);
   EXPECT_EQ(built[0], (QStringList{"AC", "Ab"}));
   EXPECT_EQ(built[1], (QStringList{"", "AC", ""}));
   EXPECT_EQ(built[2], (QStringList{"Gen", "AC"}));
-  EXPECT_EQ(buildChipColumns(spec, names, "Gen", "ab")[0], QStringList{"Ab"});
+  EXPECT_EQ(buildChipColumns(defs, names, "Gen", "ab")[0], QStringList{"Ab"});
 }
 
 }  // namespace
