@@ -62,10 +62,7 @@ AgeingPatternPage::AgeingPatternPage(QWidget* parent)
 
 void AgeingPatternPage::buildForm() {
   setObjectName(QStringLiteral("AgeingPatternPageClass"));
-  resize(600, 275);
-  auto* column = new QVBoxLayout(this);
-  column->setSpacing(0);
-  column->setContentsMargins(40, 0, 40, 0);
+  auto* column = pageColumn(this, 275);
 
   labelGroupColor = namedChild<QLabel>(this, "labelGroupColor", 60, 30);
   column->addWidget(labelGroupColor);

@@ -22,10 +22,7 @@ BlurPattern& blur() { return PatternSettings::instance().BlurPattern; }
 BlurPatternPage::BlurPatternPage(QWidget* parent)
     : PatternPage(kPatternBlur, "BlurPatternPageClass", parent) {
   setObjectName(QStringLiteral("BlurPatternPageClass"));
-  resize(600, 400);
-  auto* column = new QVBoxLayout(this);
-  column->setSpacing(0);
-  column->setContentsMargins(40, 0, 40, 0);
+  auto* column = pageColumn(this, 400);
   auto* widgetAuto = namedChild<QWidget>(this, "widgetAuto");
   widgetAuto->setFixedHeight(70);
   auto* row = new QHBoxLayout(widgetAuto);

@@ -37,10 +37,7 @@ GridPatternPage::GridPatternPage(QWidget* parent)
 
 void GridPatternPage::buildForm() {
   setObjectName(QStringLiteral("GridPatternPageClass"));
-  resize(600, 275);
-  auto* column = new QVBoxLayout(this);
-  column->setSpacing(0);
-  column->setContentsMargins(40, 0, 40, 0);
+  auto* column = pageColumn(this, 275);
 
   labelGroupColor = namedChild<QLabel>(this, "labelGroupColor", 60, 30);
   column->addWidget(labelGroupColor);

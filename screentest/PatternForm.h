@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QString>
+#include <QVBoxLayout>
 #include <QWidget>
 
 template <typename W>
@@ -30,4 +31,13 @@ inline QSlider* speedSlider(QWidget* parent, const char* name, int low, int high
   slider->setTickPosition(QSlider::TicksBelow);
   slider->setTickInterval(tickInterval);
   return slider;
+}
+
+// The column every page stacks its groups in, on a page 600 wide.
+inline QVBoxLayout* pageColumn(QWidget* page, int height) {
+  page->resize(600, height);
+  auto* column = new QVBoxLayout(page);
+  column->setSpacing(0);
+  column->setContentsMargins(40, 0, 40, 0);
+  return column;
 }

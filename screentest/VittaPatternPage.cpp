@@ -60,10 +60,7 @@ VittaPatternPage::VittaPatternPage(QWidget* parent)
 
 void VittaPatternPage::buildForm() {
   setObjectName(QStringLiteral("VittaPatternPageClass"));
-  resize(600, 275);
-  auto* column = new QVBoxLayout(this);
-  column->setSpacing(0);
-  column->setContentsMargins(40, 0, 40, 0);
+  auto* column = pageColumn(this, 275);
 
   labelGroupColor = namedChild<QLabel>(this, "labelGroupColor", 60, 30);
   column->addWidget(labelGroupColor);
