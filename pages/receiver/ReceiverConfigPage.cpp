@@ -34,6 +34,7 @@
 #include "pages/receiver/dialogs/MoreSettingsDialog.h"
 #include "pages/receiver/dialogs/PortExchangeDialog.h"
 #include "pages/receiver/dialogs/RGBExchangeDialog.h"
+#include "pages/receiver/dialogs/RevParamConfTypeDialog.h"
 #include "pages/receiver/dialogs/SignalExchangeDialog.h"
 #include "pages/screen/IrregularBoxDialog.h"
 #include "pages/screen/ScreenCreatePage.h"
@@ -86,7 +87,16 @@ ReceiverConfigPage::ReceiverConfigPage(int editionCode, QWidget* parent)
     : QWidget(parent),
       editionCode(editionCode),
       configService(std::make_unique<ReceiverConfigService>()),
-      sendTargetPrompt([](QWidget*, bool) { return std::optional<SendTarget>(); }),
+      sendTargetPrompt([](QWidget* parent, bool showReset) -> std::optional<SendTarget> {
+        RevParamConfTypeDialog dialog(showReset, parent);
+        if (DialogSeam::exec(dialog) != QDialog::Accepted) return std::nullopt;
+        SendTarget target;
+        bool reset = false;
+        dialog.sendTarget(&target.sendType, &target.selector, &target.displayIndex, &reset,
+                          &target.cards);
+        target.resetCoordinates = reset ? 1 : 0;
+        return target;
+      }),
       smartSettingOpener([editionCode](QWidget* parent) {
         SmartSettingDialog dialog(parent, editionCode);
         return DialogSeam::exec(dialog);

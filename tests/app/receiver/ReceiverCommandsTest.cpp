@@ -60,7 +60,12 @@ TEST_F(ReceiverCommands, CancelledTargetInWorkModesTwoAndThreeSendsNothing) {
   for (int mode : {2, 3}) {
     SCOPED_TRACE(mode);
     setWorkMode(mode);
-    makePage();  // the production prompt: cancelled until the dialog lands
+    makePage();  // the production prompt: the send options dialog, turned down
+    QStringList asked;
+    dialogs.onExec([&](QDialog& dialog) {
+      asked << QString::fromLatin1(dialog.metaObject()->className());
+      return int(QDialog::Rejected);
+    });
     ReceiverConfigService& s = page->service();
     s.sendType = 1;
     s.selector = 3;
@@ -71,6 +76,7 @@ TEST_F(ReceiverCommands, CancelledTargetInWorkModesTwoAndThreeSendsNothing) {
     device.ClearLog();
     click("pbSendToRAM");
     click("pbPortExchange");
+    EXPECT_EQ(asked, QStringList({"RevParamConfTypeDialog", "RevParamConfTypeDialog"}));
     EXPECT_TRUE(device.log().empty());
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(s.sendType, 1);

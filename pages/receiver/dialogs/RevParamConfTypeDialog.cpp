@@ -1,0 +1,440 @@
+#include "pages/receiver/dialogs/RevParamConfTypeDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/DialogTitleBar.h"
+#include "app/QelMessageBox.h"
+#include "app/RyxCoreAPI.h"
+#include "app/WindowHelpers.h"
+#include "pages/receiver/dialogs/CardListEntry.h"
+#include "pages/screen/ScreenGraphicsView.h"
+
+namespace {
+
+const char* const kStyleSheet = ":/style/dialog/revParamConfType.qss";
+
+constexpr int kSmallWidth = 680;
+constexpr int kSmallHeight = 420;
+constexpr int kLargeWidth = 1000;
+constexpr int kLargeHeight = 680;
+
+// The cards table's columns.
+enum Column { kScreen, kSending, kPort, kReceiving, kX, kY, kWidth, kHeight, kColumns };
+
+const char* const kHeaders[kColumns] = {
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Screen"),
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Sending"),
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Port"),
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Receiving"),
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "X"),
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Y"),
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Width"),
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Height"),
+};
+
+const char* const kRevTypes[] = {
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "All Cards In The Screen"),
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Odd Column"),
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Even Column"),
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Odd Row"),
+    QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Even Row"),
+};
+
+QPushButton* makeButton(QWidget* parent, const char* name, int width, int height) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QLatin1String(name));
+  button->setFixedSize(width, height);
+  return button;
+}
+
+}  // namespace
+
+RevParamConfTypeDialog::RevParamConfTypeDialog(bool showReset, QWidget* parent)
+    : FramelessDialog(parent), showReset(showReset) {
+  setupForm();
+  retranslate();
+  initFrameless(QLatin1String(kStyleSheet));
+  initWidgets();
+  connectSignals();
+}
+
+void RevParamConfTypeDialog::setupForm() {
+  setObjectName(QStringLiteral("RevParamConfTypeDialogClass"));
+  resize(kSmallWidth, kSmallHeight);
+
+  auto* winContent = new QWidget(this);
+  winContent->setObjectName(QStringLiteral("winContent"));
+  auto* contentLayout = new QVBoxLayout(winContent);
+  contentLayout->setContentsMargins(0, 0, 0, 0);
+  contentLayout->setSpacing(0);
+
+  auto* contentTop = new QWidget(winContent);
+  contentTop->setObjectName(QStringLiteral("contentTop"));
+  auto* topLayout = new QHBoxLayout(contentTop);
+  topLayout->setContentsMargins(0, 0, 0, 0);
+  topLayout->setSpacing(0);
+
+  topLeft = new QWidget(contentTop);
+  topLeft->setObjectName(QStringLiteral("topLeft"));
+  topLeft->setFixedWidth(150);
+  auto* radios = new QVBoxLayout(topLeft);
+  radios->setContentsMargins(10, 15, 4, 15);
+  radios->setSpacing(12);
+  rbAllRev = new QRadioButton(topLeft);
+  rbAllRev->setObjectName(QStringLiteral("rbAllRev"));
+  rbOneDisplay = new QRadioButton(topLeft);
+  rbOneDisplay->setObjectName(QStringLiteral("rbOneDisplay"));
+  rbRevList = new QRadioButton(topLeft);
+  rbRevList->setObjectName(QStringLiteral("rbRevList"));
+  radios->addWidget(rbAllRev);
+  radios->addWidget(rbOneDisplay);
+  radios->addWidget(rbRevList);
+  radios->addStretch(1);
+  topLayout->addWidget(topLeft);
+
+  confTypeStackedWidget = new QStackedWidget(contentTop);
+  confTypeStackedWidget->setObjectName(QStringLiteral("confTypeStackedWidget"));
+
+  pageAllCards = new QWidget(confTypeStackedWidget);
+  pageAllCards->setObjectName(QStringLiteral("pageAllCards"));
+  auto* allLayout = new QVBoxLayout(pageAllCards);
+  allLayout->setContentsMargins(15, 15, 15, 15);
+  cbResetCoor = new QCheckBox(pageAllCards);
+  cbResetCoor->setObjectName(QStringLiteral("cbResetCoor"));
+  allLayout->addWidget(cbResetCoor);
+  allLayout->addStretch(1);
+  confTypeStackedWidget->addWidget(pageAllCards);
+
+  pageCardsByDisplay = new QWidget(confTypeStackedWidget);
+  pageCardsByDisplay->setObjectName(QStringLiteral("pageCardsByDisplay"));
+  auto* byDisplayLayout = new QVBoxLayout(pageCardsByDisplay);
+  byDisplayLayout->setContentsMargins(15, 15, 15, 15);
+  byDisplayLayout->setSpacing(12);
+  cbDisplayIndex = new QComboBox(pageCardsByDisplay);
+  cbDisplayIndex->setObjectName(QStringLiteral("cbDisplayIndex"));
+  cbRevType = new QComboBox(pageCardsByDisplay);
+  cbRevType->setObjectName(QStringLiteral("cbRevType"));
+  byDisplayLayout->addWidget(cbDisplayIndex);
+  byDisplayLayout->addWidget(cbRevType);
+  byDisplayLayout->addStretch(1);
+  confTypeStackedWidget->addWidget(pageCardsByDisplay);
+
+  pageCardsInDisplays = new QWidget(confTypeStackedWidget);
+  pageCardsInDisplays->setObjectName(QStringLiteral("pageCardsInDisplays"));
+  auto* listLayout = new QVBoxLayout(pageCardsInDisplays);
+  listLayout->setContentsMargins(10, 8, 10, 8);
+  listLayout->setSpacing(6);
+
+  auto* pageTop = new QWidget(pageCardsInDisplays);
+  pageTop->setObjectName(QStringLiteral("pageTop"));
+  auto* pageTopLayout = new QHBoxLayout(pageTop);
+  pageTopLayout->setContentsMargins(0, 0, 0, 0);
+  labDisplay = new QLabel(pageTop);
+  labDisplay->setObjectName(QStringLiteral("labDisplay"));
+  cbbDisplayList = new QComboBox(pageTop);
+  cbbDisplayList->setObjectName(QStringLiteral("cbbDisplayList"));
+  cbbDisplayList->setFixedWidth(100);
+  labType = new QLabel(pageTop);
+  labType->setObjectName(QStringLiteral("labType"));
+  txtType = new QLabel(pageTop);
+  txtType->setObjectName(QStringLiteral("txtType"));
+  dispMessage = new QLabel(pageTop);
+  dispMessage->setObjectName(QStringLiteral("dispMessage"));
+  dispMessage->setTextFormat(Qt::AutoText);
+  dispMessage->setWordWrap(true);
+  pageTopLayout->addWidget(labDisplay);
+  pageTopLayout->addWidget(cbbDisplayList);
+  pageTopLayout->addSpacing(10);
+  pageTopLayout->addWidget(labType);
+  pageTopLayout->addWidget(txtType);
+  pageTopLayout->addSpacing(10);
+  pageTopLayout->addWidget(dispMessage, 1);
+  listLayout->addWidget(pageTop);
+
+  screenGraphicsView = new ScreenGraphicsView(pageCardsInDisplays);
+  screenGraphicsView->setObjectName(QStringLiteral("screenGraphicsView"));
+  listLayout->addWidget(screenGraphicsView, 1);
+
+  auto* pageBottomLeft = new QWidget(pageCardsInDisplays);
+  pageBottomLeft->setObjectName(QStringLiteral("pageBottomLeft"));
+  auto* bottomLeftLayout = new QHBoxLayout(pageBottomLeft);
+  bottomLeftLayout->setContentsMargins(0, 0, 0, 0);
+  pbCardDelete = makeButton(pageBottomLeft, "pbCardDelete", 70, 26);
+  pbCardClear = makeButton(pageBottomLeft, "pbCardClear", 70, 26);
+  cardsMessage = new QLabel(pageBottomLeft);
+  cardsMessage->setObjectName(QStringLiteral("cardsMessage"));
+  cardsMessage->setWordWrap(true);
+  bottomLeftLayout->addWidget(pbCardDelete);
+  bottomLeftLayout->addWidget(pbCardClear);
+  bottomLeftLayout->addSpacing(10);
+  bottomLeftLayout->addWidget(cardsMessage, 1);
+  listLayout->addWidget(pageBottomLeft);
+
+  cardsTable = new QTableWidget(pageCardsInDisplays);
+  cardsTable->setObjectName(QStringLiteral("cardsTable"));
+  cardsTable->setFixedHeight(150);
+  listLayout->addWidget(cardsTable);
+  confTypeStackedWidget->addWidget(pageCardsInDisplays);
+
+  topLayout->addWidget(confTypeStackedWidget, 1);
+  contentLayout->addWidget(contentTop, 1);
+
+  auto* contentBottom = new QWidget(winContent);
+  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  contentBottom->setFixedHeight(45);
+  auto* bottomLayout = new QHBoxLayout(contentBottom);
+  bottomLayout->setContentsMargins(0, 0, 15, 0);
+  bottomLayout->setSpacing(10);
+  bottomLayout->addStretch(1);
+  pbConfirm = makeButton(contentBottom, "pbConfirm", 70, 26);
+  pbCancel = makeButton(contentBottom, "pbCancel", 70, 26);
+  bottomLayout->addWidget(pbConfirm);
+  bottomLayout->addWidget(pbCancel);
+  contentLayout->addWidget(contentBottom);
+
+  outerLayout()->addWidget(winContent, 1);
+}
+
+void RevParamConfTypeDialog::initWidgets() {
+  RyxCoreAPI& api = RyxCoreAPI::instance();
+  // The count export never answers 0: without a display it still says 1,
+  // and no screen may be offered then.
+  const int count = api.getDisplay(0) ? api.getDisplayCount() : 0;
+  for (int i = 1; i <= count; ++i) {
+    cbDisplayIndex->addItem(tr("Screen %1").arg(i));
+    cbbDisplayList->addItem(tr("Screen %1").arg(i));
+  }
+  for (const char* text : kRevTypes) cbRevType->addItem(tr(text));
+  cbbDisplayList->setCurrentIndex(0);
+  initCardsTable();
+  showDisplay(cbbDisplayList->currentIndex());
+  updateRowButtons();
+  rbOneDisplay->setVisible(false);
+  pbCardDelete->setVisible(false);
+  cbResetCoor->setVisible(showReset);
+  rbAllRev->setChecked(true);
+}
+
+void RevParamConfTypeDialog::initCardsTable() {
+  cardsTable->setColumnCount(kColumns);
+  cardsTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  cardsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  cardsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  cardsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  for (int column = 0; column < kColumns; ++column) {
+    cardsTable->setHorizontalHeaderItem(column, new QTableWidgetItem(tr(kHeaders[column])));
+    cardsTable->setColumnWidth(column, 80);
+  }
+}
+
+void RevParamConfTypeDialog::connectSignals() {
+  for (QRadioButton* radio : {rbRevList, rbOneDisplay, rbAllRev})
+    connect(radio, &QRadioButton::toggled, this, &RevParamConfTypeDialog::onRadioBoxToggled);
+  connect(cbbDisplayList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &RevParamConfTypeDialog::onDisplaySelectChanged);
+  connect(screenGraphicsView, &ScreenGraphicsView::cardSelected, this,
+          &RevParamConfTypeDialog::onRevCardItemSelected);
+  connect(pbCardClear, &QPushButton::clicked, this,
+          &RevParamConfTypeDialog::onCardsClearButtonClicked);
+  connect(pbConfirm, &QPushButton::clicked, this, &RevParamConfTypeDialog::onConfirmButtonClicked);
+  connect(pbCancel, &QPushButton::clicked, this, &RevParamConfTypeDialog::onCancelButtonClicked);
+}
+
+void RevParamConfTypeDialog::onRadioBoxToggled(bool) {
+  if (rbOneDisplay->isChecked()) {
+    applyPageSize(1);
+    confTypeStackedWidget->setCurrentWidget(pageCardsByDisplay);
+  } else if (rbRevList->isChecked()) {
+    applyPageSize(2);
+    confTypeStackedWidget->setCurrentWidget(pageCardsInDisplays);
+    showDisplay(cbbDisplayList->currentIndex());
+  } else {
+    applyPageSize(0);
+    confTypeStackedWidget->setCurrentWidget(pageAllCards);
+  }
+}
+
+void RevParamConfTypeDialog::applyPageSize(int mode) {
+  const int left = x();
+  const int top = y();
+  const int oldWidth = width();
+  const int oldHeight = height();
+  const bool large = mode == 2;
+  const int newWidth = large ? kLargeWidth : kSmallWidth;
+  const int newHeight = large ? kLargeHeight : kSmallHeight;
+  dispMessage->setWordWrap(!large);
+  cardsMessage->setWordWrap(!large);
+  setFixedSize(newWidth, newHeight);
+  // Integer division truncates toward zero, so an odd difference moves
+  // the dialog by the smaller half either way.
+  move(left + (oldWidth - newWidth) / 2, top + (oldHeight - newHeight) / 2);
+}
+
+void RevParamConfTypeDialog::onDisplaySelectChanged(int index) { showDisplay(index); }
+
+void RevParamConfTypeDialog::showDisplay(int index) {
+  display.setHandle(RyxCoreAPI::instance().getDisplay(index));
+  showDisplayType();
+  screenGraphicsView->setDisplay(display.displayHandle() ? &display : nullptr);
+  const QString shown = cbbDisplayList->currentText();
+  for (int row = 0; row < cardsTable->rowCount(); ++row) {
+    if (cardsTable->item(row, kScreen)->text() != shown) continue;
+    screenGraphicsView->setCardSelected(rowNumber(row, kSending), rowNumber(row, kPort),
+                                        rowNumber(row, kReceiving), true);
+  }
+}
+
+void RevParamConfTypeDialog::showDisplayType() {
+  txtType->setText(display.getDisplayType() == 1 ? tr("Standard") : tr("Complex"));
+}
+
+void RevParamConfTypeDialog::onRevCardItemSelected(int sid, int pid, int rid, int x, int y,
+                                                   int width, int height, bool selected) {
+  const QString screen = cbbDisplayList->currentText();
+  if (!selected) {
+    removeCardRow(screen, sid, pid, rid);
+    return;
+  }
+  // A card no entry can address is never listed, so Send cannot reach
+  // another card of its chain in its place.
+  if (!encodeCardListEntry({sid - 1, pid - 1, cbbDisplayList->currentIndex(), rid - 1})) {
+    screenGraphicsView->setCardSelected(sid, pid, rid, false);
+    QelMessageBox::showMessage(findTopLevelWindow(this), tr("Tips"), cardListRefusalText(),
+                               QelMessageBox::Ok, QelMessageBox::Information);
+    return;
+  }
+  addCardRow(screen, sid, pid, rid, x, y, width, height);
+}
+
+bool RevParamConfTypeDialog::rowIsCard(int row, const QString& screen, int sid, int pid,
+                                       int rid) const {
+  return cardsTable->item(row, kScreen)->text() == screen && rowNumber(row, kSending) == sid &&
+         rowNumber(row, kPort) == pid && rowNumber(row, kReceiving) == rid;
+}
+
+int RevParamConfTypeDialog::rowNumber(int row, int column) const {
+  return cardsTable->item(row, column)->text().toInt();
+}
+
+void RevParamConfTypeDialog::addCardRow(const QString& screen, int sid, int pid, int rid, int x,
+                                        int y, int width, int height) {
+  for (int row = 0; row < cardsTable->rowCount(); ++row)
+    if (rowIsCard(row, screen, sid, pid, rid)) return;
+  const int row = cardsTable->rowCount();
+  cardsTable->insertRow(row);
+  cardsTable->setItem(row, kScreen, new QTableWidgetItem(screen));
+  const int numbers[] = {sid, pid, rid, x, y, width, height};
+  for (int column = kSending; column < kColumns; ++column)
+    cardsTable->setItem(row, column,
+                        new QTableWidgetItem(QString::number(numbers[column - kSending])));
+  updateRowButtons();
+}
+
+void RevParamConfTypeDialog::removeCardRow(const QString& screen, int sid, int pid, int rid) {
+  for (int row = 0; row < cardsTable->rowCount(); ++row) {
+    if (!rowIsCard(row, screen, sid, pid, rid)) continue;
+    cardsTable->removeRow(row);
+    return;
+  }
+}
+
+void RevParamConfTypeDialog::updateRowButtons() {
+  const bool any = cardsTable->rowCount() > 0;
+  pbCardDelete->setEnabled(any);
+  pbCardClear->setEnabled(any);
+}
+
+void RevParamConfTypeDialog::onCardsClearButtonClicked() {
+  const QString shown = cbbDisplayList->currentText();
+  for (int row = cardsTable->rowCount() - 1; row >= 0; --row) {
+    // Only the shown display's marks are on screen; the others are rebuilt
+    // unmarked when their display is shown, since their rows are gone.
+    if (cardsTable->item(row, kScreen)->text() == shown)
+      screenGraphicsView->setCardSelected(rowNumber(row, kSending), rowNumber(row, kPort),
+                                          rowNumber(row, kReceiving), false);
+    cardsTable->removeRow(row);
+  }
+  updateRowButtons();
+}
+
+void RevParamConfTypeDialog::onConfirmButtonClicked() {
+  if (rbRevList->isChecked() && cardsTable->rowCount() == 0) {
+    QelMessageBox::showMessage(findTopLevelWindow(this), tr("Tips"),
+                               tr("There is no specified receiving card to send. Please select at "
+                                  "least one card and try again!"),
+                               QelMessageBox::Ok, QelMessageBox::Information);
+    return;
+  }
+  accept();
+}
+
+void RevParamConfTypeDialog::onCancelButtonClicked() { reject(); }
+
+void RevParamConfTypeDialog::sendTarget(int* sendType, int* selector, int* displayIndex,
+                                        bool* resetCoordinates, QList<int>* cards) const {
+  if (rbAllRev->isChecked()) {
+    *sendType = 0;
+    *resetCoordinates = cbResetCoor->isChecked();
+    return;
+  }
+  if (rbOneDisplay->isChecked()) {
+    *sendType = 1;
+    *selector = cbRevType->currentIndex();
+    *displayIndex = cbDisplayIndex->currentIndex();
+    return;
+  }
+  *sendType = 2;
+  for (int row = 0; row < cardsTable->rowCount(); ++row) {
+    const int screen = cbbDisplayList->findText(cardsTable->item(row, kScreen)->text(),
+                                                Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (screen < 0) continue;
+    const std::optional<int32_t> entry =
+        encodeCardListEntry({rowNumber(row, kSending) - 1, rowNumber(row, kPort) - 1, screen,
+                             rowNumber(row, kReceiving) - 1});
+    if (entry) cards->append(*entry);
+  }
+}
+
+void RevParamConfTypeDialog::retranslate() {
+  setWindowTitle(tr("RevParamConfTypeDialog"));
+  titleBar()->setTitle(tr("Send Options"));
+  rbAllRev->setText(tr("All Cards"));
+  rbOneDisplay->setText(tr("Specify Screen"));
+  rbRevList->setText(tr("Specify Cards"));
+  cbResetCoor->setText(tr("Reset the starting coordinate of cards as (0,0)"));
+  labDisplay->setText(tr("Screen："));
+  labType->setText(tr("Type："));
+  dispMessage->setText(tr("* Click on cell in the list below to select the receiving card!"));
+  pbCardDelete->setText(tr("Delete"));
+  pbCardClear->setText(tr("Clear"));
+  cardsMessage->setText(
+      tr("* Please check if receiving card infos in the list below meets your expectations!"));
+  pbConfirm->setText(tr("OK"));
+  pbCancel->setText(tr("Cancel"));
+
+  // The rows name their screen as the display list does; they follow the
+  // list's new texts so that they still match it.
+  for (int row = 0; row < cardsTable->rowCount(); ++row) {
+    QTableWidgetItem* item = cardsTable->item(row, kScreen);
+    const int screen =
+        cbbDisplayList->findText(item->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (screen >= 0) item->setText(tr("Screen %1").arg(screen + 1));
+  }
+  for (int i = 0; i < cbbDisplayList->count(); ++i) {
+    cbDisplayIndex->setItemText(i, tr("Screen %1").arg(i + 1));
+    cbbDisplayList->setItemText(i, tr("Screen %1").arg(i + 1));
+  }
+  for (int i = 0; i < cbRevType->count(); ++i) cbRevType->setItemText(i, tr(kRevTypes[i]));
+  for (int column = 0; column < cardsTable->columnCount(); ++column)
+    cardsTable->horizontalHeaderItem(column)->setText(tr(kHeaders[column]));
+  showDisplayType();
+}

@@ -1,0 +1,93 @@
+// The target of a Send or a data-group exchange: all receiving cards at
+// once, or a list the user builds by clicking cards on each display's
+// layout drawing. The list is the rows of the cards table, and the
+// drawing's marks follow those rows for the display it shows. Nothing here
+// talks to a device: after OK the caller reads the answer with sendTarget.
+#pragma once
+
+#include <QList>
+
+#include "app/DisplayRef.h"
+#include "app/FramelessDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTableWidget;
+class QWidget;
+class ScreenGraphicsView;
+
+class RevParamConfTypeDialog : public FramelessDialog {
+  Q_OBJECT
+
+ public:
+  // showReset offers the reset-coordinates choice of the all-cards page.
+  explicit RevParamConfTypeDialog(bool showReset, QWidget* parent = nullptr);
+
+  // Writes the outputs the chosen kind of target sets and leaves the others
+  // as the caller preset them: the send type always (0 all cards, 1 one
+  // display, 2 a card list); the selector and display index for type 1;
+  // the reset flag for type 0; for type 2 one card-list entry per listed
+  // card, appended to `cards` in row order.
+  void sendTarget(int* sendType, int* selector, int* displayIndex, bool* resetCoordinates,
+                  QList<int>* cards) const;
+
+ public slots:
+  void onRadioBoxToggled(bool checked);
+  void onDisplaySelectChanged(int index);
+  void onRevCardItemSelected(int sid, int pid, int rid, int x, int y, int width, int height,
+                             bool selected);
+  void onCardsClearButtonClicked();
+  void onConfirmButtonClicked();
+  void onCancelButtonClicked();
+
+ protected:
+  void retranslate() override;
+
+ private:
+  void setupForm();
+  void initWidgets();
+  void initCardsTable();
+  void connectSignals();
+  // 0 and 1 the small size, 2 the large one, around the same centre.
+  void applyPageSize(int mode);
+  void showDisplay(int index);
+  void addCardRow(const QString& screen, int sid, int pid, int rid, int x, int y, int width,
+                  int height);
+  void removeCardRow(const QString& screen, int sid, int pid, int rid);
+  // Whether row holds this card of the named screen.
+  bool rowIsCard(int row, const QString& screen, int sid, int pid, int rid) const;
+  int rowNumber(int row, int column) const;
+  void updateRowButtons();
+  void showDisplayType();
+
+  DisplayRef display;
+
+  QWidget* topLeft = nullptr;
+  QRadioButton* rbAllRev = nullptr;
+  QRadioButton* rbOneDisplay = nullptr;
+  QRadioButton* rbRevList = nullptr;
+  QStackedWidget* confTypeStackedWidget = nullptr;
+  QWidget* pageAllCards = nullptr;
+  QCheckBox* cbResetCoor = nullptr;
+  QWidget* pageCardsByDisplay = nullptr;
+  QComboBox* cbDisplayIndex = nullptr;
+  QComboBox* cbRevType = nullptr;
+  QWidget* pageCardsInDisplays = nullptr;
+  QLabel* labDisplay = nullptr;
+  QComboBox* cbbDisplayList = nullptr;
+  QLabel* labType = nullptr;
+  QLabel* txtType = nullptr;
+  QLabel* dispMessage = nullptr;
+  ScreenGraphicsView* screenGraphicsView = nullptr;
+  QPushButton* pbCardDelete = nullptr;
+  QPushButton* pbCardClear = nullptr;
+  QLabel* cardsMessage = nullptr;
+  QTableWidget* cardsTable = nullptr;
+  QPushButton* pbConfirm = nullptr;
+  QPushButton* pbCancel = nullptr;
+  bool showReset;
+};
