@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 #include <vector>
 
 #include "app/DisplayRef.h"
@@ -289,6 +290,69 @@ TEST_F(SendOptions, ACardBeyondWhatAnEntryHoldsIsRefused) {
   EXPECT_EQ(answer().cards, QList<int>({99, int(0xFFFF00FFu)}));
 }
 
+// The one-display branch has no visible radio in this edition, but its
+// answer is part of the contract: selector and display index, nothing else.
+TEST_F(SendOptions, TheOneDisplayAnswerTakesTheSelectorAndTheDisplay) {
+  addGrid(0, 0, 1);
+  addGrid(0, 1, 1);
+  open(true);
+  child<QRadioButton>("rbOneDisplay")->setChecked(true);
+  EXPECT_EQ(child<QStackedWidget>("confTypeStackedWidget")->currentWidget(),
+            child<QWidget>("pageCardsByDisplay"));
+  EXPECT_EQ(dialog->size(), QSize(680, 420));
+  child<QComboBox>("cbRevType")->setCurrentIndex(3);
+  child<QComboBox>("cbDisplayIndex")->setCurrentIndex(1);
+  const Outputs out = answer();
+  EXPECT_EQ(out.sendType, 1);
+  EXPECT_EQ(out.selector, 3);
+  EXPECT_EQ(out.displayIndex, 1);
+  EXPECT_TRUE(out.reset);
+  EXPECT_EQ(out.cards, QList<int>{99});
+}
+
+TEST_F(SendOptions, CancelAndTheTitleBarCloseTurnTheDialogDown) {
+  addGrid(0, 0, 2);
+  for (const char* way : {"pbCancel", "titleBar_CloseButton"}) {
+    SCOPED_TRACE(way);
+    open(true);
+    choose("rbRevList");
+    clickCard(1, 1, 1, Qt::LeftButton);
+    press(way);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), int(QDialog::Rejected));
+    EXPECT_TRUE(messages.empty());
+  }
+}
+
+// Renames the display list's items, as a language would.
+class ScreenRenamer : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QLatin1String(context) == QLatin1String("RevParamConfTypeDialog") &&
+        QLatin1String(source) == QLatin1String("Screen %1"))
+      return QStringLiteral("Bildschirm %1");
+    return QString();
+  }
+};
+
+// Listed rows follow the display list's new names, so they still answer.
+TEST_F(SendOptions, ALanguageChangeKeepsTheListedCards) {
+  addGrid(0, 0, 2);
+  open(true);
+  choose("rbRevList");
+  clickCard(1, 1, 2, Qt::LeftButton);
+  ScreenRenamer renamer;
+  QCoreApplication::installTranslator(&renamer);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(child<QComboBox>("cbbDisplayList")->itemText(0), QStringLiteral("Bildschirm 1"));
+  EXPECT_EQ(row(0)[0], QStringLiteral("Bildschirm 1"));
+  EXPECT_EQ(answer().cards, QList<int>({99, 0x00000001}));
+  QCoreApplication::removeTranslator(&renamer);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(row(0)[0], QStringLiteral("Screen 1"));
+}
+
 TEST_F(SendOptions, OkOnAnEmptyCardListWarnsAndStays) {
   addGrid(0, 0, 2);
   open(true);
@@ -368,6 +432,10 @@ TEST_F(SendOptions, ThePageAsksTheDialogAndSendsToThePickedCard) {
   click("pbPortExchange");
   EXPECT_EQ(resetShown, std::vector<bool>({true, false}));
   EXPECT_TRUE(device.log().empty());
+  // Closed: the target of the Send before stays as it was.
+  EXPECT_EQ(s.sendType, 2);
+  ASSERT_EQ(s.cardCount(), 1);
+  EXPECT_EQ(s.cardList()[0], 0x00000001);
 }
 
 }  // namespace
