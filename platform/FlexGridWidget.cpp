@@ -1,5 +1,6 @@
 #include "platform/FlexGridWidget.h"
 
+#include <QFontMetrics>
 #include <QGraphicsItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
@@ -28,11 +29,15 @@ class FlexGridCell : public QGraphicsItem {
     setFlags(ItemIsMovable | ItemSendsGeometryChanges);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
+    font.setPointSize(ScreenGraphicsView::labelPointSize(height));
+    // The long form where it fits, else the three numbers alone.
     label = QStringLiteral("Sending: %1\nPort: %2\nReceiving: %3")
                 .arg(sending)
                 .arg(port)
                 .arg(receiving);
-    font.setPointSize(ScreenGraphicsView::labelPointSize(height));
+    const QSize needed = QFontMetrics(font).size(0, label);
+    if (needed.width() > size.width() || needed.height() > size.height())
+      label = QStringLiteral("%1-%2-%3").arg(sending).arg(port).arg(receiving);
   }
 
   static constexpr int kType = UserType + 0x4647;
@@ -45,7 +50,10 @@ class FlexGridCell : public QGraphicsItem {
                         option->state.testFlag(QStyle::State_MouseOver));
     painter->setPen(cardlook::textColor(1));
     painter->setFont(font);
-    painter->drawText(rect, Qt::AlignCenter | Qt::TextDontClip, label);
+    painter->save();
+    painter->setClipRect(rect.adjusted(1, 1, -1, -1), Qt::IntersectClip);
+    painter->drawText(rect, Qt::AlignCenter, label);
+    painter->restore();
   }
 
   void setSelected(bool on) {
@@ -81,6 +89,8 @@ class FlexGridCell : public QGraphicsItem {
 namespace {
 
 constexpr qreal kLineWidth = 2;
+// Room kept right of and below the farthest cell, to drag cells into.
+constexpr qreal kSceneMargin = 64;
 
 }  // namespace
 
@@ -127,6 +137,7 @@ void FlexGridWidget::addCell(int sending, int port, int receiving, int x, int y,
   canvas->addItem(cell);
   cell->setPos(x, y);
   rebuildLine({sending, port});
+  fitScene();
 }
 
 void FlexGridWidget::deleteAllCells() {
@@ -136,6 +147,14 @@ void FlexGridWidget::deleteAllCells() {
   for (auto& [key, cell] : gone) delete cell;
   for (auto& [chain, line] : lines) delete line;
   lines.clear();
+  fitScene();
+}
+
+void FlexGridWidget::fitScene() {
+  // Grid unit (0, 0) stays at the top left, wherever the cells are.
+  const QRectF used = canvas->itemsBoundingRect();
+  canvas->setSceneRect(0, 0, std::max<qreal>(used.right(), 0) + kSceneMargin,
+                       std::max<qreal>(used.bottom(), 0) + kSceneMargin);
 }
 
 FlexGridCell* FlexGridWidget::find(int sending, int port, int receiving) const {
@@ -182,8 +201,9 @@ FlexGridCell* FlexGridWidget::cellAt(const QPoint& viewPoint) const {
 // ---- Lines and scaling ----
 
 void FlexGridWidget::cellMoved(FlexGridCell* cell) {
-  if (cells.count(Key{cell->sending, cell->port, cell->receiving}))
-    rebuildLine({cell->sending, cell->port});
+  if (!cells.count(Key{cell->sending, cell->port, cell->receiving})) return;
+  rebuildLine({cell->sending, cell->port});
+  fitScene();
 }
 
 void FlexGridWidget::rebuildLine(const ChainKey& chain) {
@@ -214,7 +234,8 @@ void FlexGridWidget::rebuildLine(const ChainKey& chain) {
     item->setPen(QPen(cardlook::arrowColor(chain.second), kLineWidth, Qt::SolidLine, Qt::RoundCap,
                       Qt::RoundJoin));
     item->setAcceptedMouseButtons(Qt::NoButton);
-    item->setZValue(1);
+    // Under the cells, so that the labels stay readable.
+    item->setZValue(-1);
     item->setVisible(!linesHidden);
     canvas->addItem(item);
     line = lines.emplace(chain, item).first;

@@ -80,6 +80,7 @@ class FlexGridWidget : public QGraphicsView {
   FlexGridCell* find(int sending, int port, int receiving) const;
   FlexGridCell* cellAt(const QPoint& viewPoint) const;
   void rebuildLine(const ChainKey& chain);
+  void fitScene();
   void raiseCell(FlexGridCellCallback callback, const Key& key);
 
   QGraphicsScene* canvas;
