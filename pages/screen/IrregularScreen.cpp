@@ -296,52 +296,58 @@ void IrregularScreen::onAddRowClicked() {
     tell(tr("The list is full (256 cards)."));
     return;
   }
+  // From the source row: its chain, its number and its size, at 0, 0.
   CardInfo info;
   const int rows = receiverTable->rowCount();
   if (rows > 0) {
     const int source = receiverTable->currentRow() >= 0 ? receiverTable->currentRow() : rows - 1;
-    const Row v = rowValues(source);
-    info.Sending = v[Sending];
-    info.Port = v[Port];
-    info.ID = v[Receiving];
-    info.Width = v[Width];
-    info.Height = v[Height];
+    info = cardOf(rowValues(source));
+    info.X = 0;
+    info.Y = 0;
   }
-  CardInfoDialog dialog(findTopLevelWindow(this), displayRef, false, tr("Create New Card"));
-  dialog.setCardInfo(devices, info);
-  if (DialogSeam::exec(dialog) != QDialog::Accepted) return;
-  const CardInfo card = dialog.cardInfo();
+  const std::optional<CardInfo> card = askCard(false, tr("Create New Card"), info);
+  if (!card) return;
   const int position = displayRef->revCardAdd();
   if (position >= kMaxCards || position != displayRef->getRevNumH() - 1) {
     tell(tr("The list is full (256 cards)."));
     return;
   }
-  applyCardInfo(position, card);
+  applyCardInfo(position, *card);
   // Only active cards are written to devices and counted by the display.
   displayRef->revEnterActive(0, position);
-  appendRow({card.Sending, card.Port, card.ID, card.X, card.Y, card.Width, card.Height});
-  host.addCell(card.Sending, card.Port, card.ID, card.X, card.Y, card.Width, card.Height);
+  appendRow({card->Sending, card->Port, card->ID, card->X, card->Y, card->Width, card->Height});
+  host.addCell(card->Sending, card->Port, card->ID, card->X, card->Y, card->Width, card->Height);
+}
+
+CardInfo IrregularScreen::cardOf(const Row& v) {
+  CardInfo info;
+  info.ID = v[Receiving];
+  info.Sending = v[Sending];
+  info.Port = v[Port];
+  info.X = v[X];
+  info.Y = v[Y];
+  info.Width = v[Width];
+  info.Height = v[Height];
+  return info;
+}
+
+std::optional<CardInfo> IrregularScreen::askCard(bool editMode, const QString& title,
+                                                 const CardInfo& info) {
+  CardInfoDialog dialog(findTopLevelWindow(this), displayRef, editMode, title);
+  dialog.setCardInfo(devices, info);
+  if (DialogSeam::exec(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.cardInfo();
 }
 
 void IrregularScreen::editRow(int row) {
   if (!displayRef) return;
   const Row old = rowValues(row);
-  CardInfo info;
-  info.ID = old[Receiving];
-  info.Sending = old[Sending];
-  info.Port = old[Port];
-  info.X = old[X];
-  info.Y = old[Y];
-  info.Width = old[Width];
-  info.Height = old[Height];
-  CardInfoDialog dialog(findTopLevelWindow(this), displayRef, true, tr("Edit Card Infos"));
-  dialog.setCardInfo(devices, info);
-  if (DialogSeam::exec(dialog) != QDialog::Accepted) return;
-  const CardInfo card = dialog.cardInfo();
-  applyCardInfo(row, card);
+  const std::optional<CardInfo> card = askCard(true, tr("Edit Card Infos"), cardOf(old));
+  if (!card) return;
+  applyCardInfo(row, *card);
   // The card left its chain: the ones behind it move up. The chain it
   // joins keeps its numbers.
-  if (card.Sending != old[Sending] || card.Port != old[Port])
+  if (card->Sending != old[Sending] || card->Port != old[Port])
     closeUpChain(old[Sending], old[Port], old[Receiving]);
   rebuildTable();
   rebuildCells();

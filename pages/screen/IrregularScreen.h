@@ -1,16 +1,19 @@
-// Lays out a free-position display: a table of its receiving cards beside
-// movable cells of the same cards. Every change goes straight into the
-// display the shared DisplayRef names; nothing is sent to devices here.
+// The editor of a free-position display. Its cards show twice: as rows of
+// a table and as cells that can be dragged about a grid. Every change goes
+// straight into the display the shared DisplayRef names; nothing is sent to
+// devices here.
 //
-// Row r of the table is always card r of the display's free list. Cards are
-// added and edited through the card dialog, deleted or cleared from the
-// table, and moved by dragging their cells.
+// Row r of the table is always card r of the display's free list. The card
+// dialog creates and changes cards; the table's buttons remove one or all;
+// a drag in the grid gives a card its new place.
 #pragma once
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "platform/FlexGridHost.h"
+#include "tools/CardInfo.h"
 
 class DisplayRef;
 class QCheckBox;
@@ -20,7 +23,6 @@ class QRadioButton;
 class QScrollArea;
 class QSlider;
 class QTableWidget;
-struct CardInfo;
 
 class IrregularScreen : public QWidget {
   Q_OBJECT
@@ -83,6 +85,9 @@ class IrregularScreen : public QWidget {
   void appendRow(const Row& values);
   Row rowValues(int row) const;
   void editRow(int row);
+  static CardInfo cardOf(const Row& values);
+  // Runs the card dialog on `info`; the card as accepted, else nothing.
+  std::optional<CardInfo> askCard(bool editMode, const QString& title, const CardInfo& info);
   // Writes the record into card `position` of the free list.
   void applyCardInfo(int position, const CardInfo& info);
   // Renumbers the cards behind a card that left the chain (1-based numbers).
