@@ -12,6 +12,7 @@
 #include "app/DialogTitleBar.h"
 #include "app/DisplayRef.h"
 #include "app/RyxCoreAPI.h"
+#include "pages/screen/CardChain.h"
 #include "tools/GateTry.h"
 
 namespace {
@@ -44,6 +45,26 @@ QComboBox* listBox(QWidget* parent, const char* name) {
   box->setFixedSize(120, 26);
   return box;
 }
+
+// The display's cards as chain members wherever a card has been placed,
+// active or blank, on a grid as on a free list: empty places answer zeros
+// for all three numbers and would otherwise count in chain 0 of port 0.
+class PlacedCards : public CardStore {
+ public:
+  explicit PlacedCards(DisplayRef& display) : display(display), cards(display) {}
+
+  int rowCount() const override { return cards.rowCount(); }
+  int columnCount() const override { return cards.columnCount(); }
+  bool inChain(int row, int column) const override { return !display.revIsInit(row, column); }
+  int sending(int row, int column) const override { return cards.sending(row, column); }
+  int port(int row, int column) const override { return cards.port(row, column); }
+  int id(int row, int column) const override { return cards.id(row, column); }
+  void setId(int row, int column, int value) override { cards.setId(row, column, value); }
+
+ private:
+  DisplayRef& display;
+  DisplayCardStore cards;
+};
 
 // The item whose text is exactly value's decimal form, else the first.
 void selectNumber(QComboBox* box, int value) {
@@ -208,22 +229,9 @@ CardInfo CardInfoDialog::cardInfo() const {
 
 int CardInfoDialog::nextCardId() const {
   if (!display) return 0;
-  const int rows = display->getRevNumV();
-  // Every row of a grid has the first row's count, and a free list is one row.
-  const int columns = display->getRevNumH();
-  const int sending = cbbSender->currentText().toInt() - 1;
-  const int port = cbbPort->currentText().toInt() - 1;
-  int highest = -1;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      // Empty places answer zeros for all three and would match chain 0.
-      if (display->revIsInit(row, column)) continue;
-      if (display->revGetTransID(row, column) != sending) continue;
-      if (display->revGetNetport(row, column) != port) continue;
-      highest = std::max(highest, display->revGetID(row, column));
-    }
-  }
-  return highest + 1;
+  PlacedCards cards(*display);
+  return cardchain::nextId(cards, cbbSender->currentText().toInt() - 1,
+                           cbbPort->currentText().toInt() - 1);
 }
 
 void CardInfoDialog::showNextCardId() { labelCardID->setText(QString::number(nextCardId() + 1)); }

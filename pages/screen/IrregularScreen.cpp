@@ -1,13 +1,480 @@
 #include "pages/screen/IrregularScreen.h"
 
-// The editor's form and behaviour arrive with the free-position grid
-// control; until then it keeps what it is told and shows nothing.
-IrregularScreen::IrregularScreen(QWidget* parent) : QWidget(parent) {}
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/DialogSeam.h"
+#include "app/DisplayRef.h"
+#include "app/MainWindow.h"
+#include "app/QelMessageBox.h"
+#include "app/WindowHelpers.h"
+#include "pages/screen/CardChain.h"
+#include "pages/screen/SelectRowDelegate.h"
+#include "platform/FlexGridWidget.h"
+#include "tools/CardInfoDialog.h"
+
+namespace {
+
+constexpr int kColumns = 7;
+constexpr int kColumnWidths[kColumns] = {40, 40, 40, 60, 60, 50, 50};
+constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+enum Column { Sending, Port, Receiving, X, Y, Width, Height };
+
+QString formText(const char* text) {
+  return QCoreApplication::translate("IrregularScreenClass", text);
+}
+
+}  // namespace
+
+IrregularScreen::IrregularScreen(QWidget* parent) : QWidget(parent) {
+  buildForm();
+  host.create(
+      hostContainer, 0, 0, hostContainer->width(), hostContainer->height(),
+      [this](int s, int p, int r) { onGridCellSelected(s, p, r); },
+      [this](int s, int p, int r) { onGridCellMoved(s, p, r); }, [](int, int, int) {},
+      [this](int value) { onGridScalingChanged(value); },
+      [this](int, int, int) { onGridEditRequested(); });
+  gridHost->installEventFilter(this);
+  initTable();
+  connectSignals();
+}
 
 IrregularScreen::~IrregularScreen() = default;
 
-void IrregularScreen::activate() {}
+// ---- The form ----
 
-void IrregularScreen::refresh() {}
+void IrregularScreen::buildForm() {
+  setObjectName(QStringLiteral("screen_Irregular"));
+  resize(864, 500);
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+
+  auto* pageLeft = new QWidget(this);
+  pageLeft->setObjectName(QStringLiteral("pageLeft"));
+  auto* left = new QVBoxLayout(pageLeft);
+  auto* gridOperation = new QWidget(pageLeft);
+  gridOperation->setObjectName(QStringLiteral("gridOperation"));
+  gridOperation->setMaximumHeight(40);
+  auto* operations = new QHBoxLayout(gridOperation);
+  operations->setContentsMargins(0, 0, 0, 0);
+  radioStandard = new QRadioButton(gridOperation);
+  radioStandard->setObjectName(QStringLiteral("radioStandard"));
+  radioStandard->setMinimumWidth(100);
+  radioComplex = new QRadioButton(gridOperation);
+  radioComplex->setObjectName(QStringLiteral("radioComplex"));
+  radioComplex->setMinimumWidth(100);
+  groupItemName7 = new QLabel(gridOperation);
+  groupItemName7->setObjectName(QStringLiteral("groupItemName7"));
+  groupItemName7->setFixedWidth(60);
+  groupItemName7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  scaleSlider = new QSlider(Qt::Horizontal, gridOperation);
+  scaleSlider->setObjectName(QStringLiteral("scaleSlider"));
+  scaleSlider->setFixedWidth(200);
+  scaleSlider->setRange(FlexGridWidget::kMinScaling, FlexGridWidget::kMaxScaling);
+  scaleSlider->setSingleStep(1);
+  scaleSlider->setValue(100);
+  cbHideLine = new QCheckBox(gridOperation);
+  cbHideLine->setObjectName(QStringLiteral("cbHideLine"));
+  cbHideLine->setChecked(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{radioStandard, radioComplex, groupItemName7,
+                                                    scaleSlider, cbHideLine})
+    operations->addWidget(w);
+  operations->addStretch();
+  left->addWidget(gridOperation);
+
+  gridHost = new QScrollArea(pageLeft);
+  gridHost->setObjectName(QStringLiteral("gridHost"));
+  gridHost->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  gridHost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  gridHost->setWidgetResizable(true);
+  hostContainer = new QWidget;
+  hostContainer->setObjectName(QStringLiteral("hostContainer"));
+  hostContainer->setGeometry(0, 0, 604, 452);
+  gridHost->setWidget(hostContainer);
+  left->addWidget(gridHost, 1);
+  outer->addWidget(pageLeft, 1);
+
+  auto* pageRight = new QWidget(this);
+  pageRight->setObjectName(QStringLiteral("pageRight"));
+  pageRight->setMinimumWidth(240);
+  pageRight->setMaximumWidth(326);
+  auto* right = new QVBoxLayout(pageRight);
+  right->setContentsMargins(0, 30, 9, 9);
+  auto* groupNameBorder1 = new QWidget(pageRight);
+  groupNameBorder1->setObjectName(QStringLiteral("groupNameBorder1"));
+  groupNameBorder1->setFixedHeight(40);
+  auto* border = new QHBoxLayout(groupNameBorder1);
+  border->setContentsMargins(0, 0, 0, 0);
+  groupName1 = new QLabel(groupNameBorder1);
+  groupName1->setObjectName(QStringLiteral("groupName1"));
+  groupName1->setFixedHeight(40);
+  border->addWidget(groupName1);
+  right->addWidget(groupNameBorder1);
+
+  auto* tableOperations = new QWidget(pageRight);
+  tableOperations->setObjectName(QStringLiteral("tableOperations"));
+  tableOperations->setMinimumHeight(58);
+  tableOperations->setMaximumHeight(68);
+  auto* buttons = new QGridLayout(tableOperations);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  const auto button = [tableOperations](const char* name) {
+    auto* b = new QPushButton(tableOperations);
+    b->setObjectName(QLatin1String(name));
+    b->setMinimumSize(40, 26);
+    b->setMaximumSize(80, 26);
+    return b;
+  };
+  pbClear = button("pbClear");
+  pbEdit = button("pbEdit");
+  pbDelete = button("pbDelete");
+  pbAdd = button("pbAdd");
+  buttons->addWidget(pbClear, 0, 0);
+  buttons->addWidget(pbEdit, 0, 1);
+  buttons->addWidget(pbDelete, 1, 0);
+  buttons->addWidget(pbAdd, 1, 1);
+  right->addWidget(tableOperations);
+  receiverTable = new QTableWidget(pageRight);
+  receiverTable->setObjectName(QStringLiteral("receiverTable"));
+  right->addWidget(receiverTable, 1);
+  outer->addWidget(pageRight);
+  retranslate();
+}
+
+void IrregularScreen::retranslate() {
+  setWindowTitle(formText("IrregularScreen"));
+  radioStandard->setText(formText("Standard"));
+  radioComplex->setText(formText("Complex"));
+  groupItemName7->setText(formText("Scale ："));
+  cbHideLine->setText(formText("Hide Lines"));
+  groupName1->setText(formText("Receiving Card"));
+  pbClear->setText(formText("Clear"));
+  pbEdit->setText(formText("Edit"));
+  pbDelete->setText(formText("Delete"));
+  pbAdd->setText(formText("Add"));
+}
+
+void IrregularScreen::initTable() {
+  receiverTable->setColumnCount(kColumns);
+  receiverTable->verticalHeader()->setVisible(false);
+  receiverTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  receiverTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  receiverTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  receiverTable->setFocusPolicy(Qt::NoFocus);
+  receiverTable->horizontalHeader()->setDefaultAlignment(kCellAlignment);
+  for (int c = 0; c < kColumns; ++c) receiverTable->setColumnWidth(c, kColumnWidths[c]);
+  receiverTable->setHorizontalHeaderLabels(
+      {tr("Sending"), tr("Port"), tr("Receiving"), tr("X"), tr("Y"), tr("Width"), tr("Height")});
+  receiverTable->setItemDelegate(new SelectRowDelegate(receiverTable, receiverTable));
+}
+
+void IrregularScreen::connectSignals() {
+  connect(scaleSlider, &QSlider::valueChanged, this, &IrregularScreen::onScaleRatioChanged);
+  connect(cbHideLine, &QCheckBox::toggled, this, &IrregularScreen::onHideLineToggled);
+  connect(pbAdd, &QPushButton::clicked, this, &IrregularScreen::onAddRowClicked);
+  connect(pbEdit, &QPushButton::clicked, this, &IrregularScreen::onEditRowClicked);
+  connect(pbDelete, &QPushButton::clicked, this, &IrregularScreen::onDeleteRowClicked);
+  connect(pbClear, &QPushButton::clicked, this, &IrregularScreen::onClearAllClicked);
+  connect(receiverTable, &QTableWidget::itemSelectionChanged, this,
+          &IrregularScreen::onTableItemSelected);
+  connect(receiverTable, &QTableWidget::cellDoubleClicked, this,
+          &IrregularScreen::onTableItemDoubleClicked);
+  connect(radioStandard, &QRadioButton::clicked, this, &IrregularScreen::onRadioStandardClicked);
+  connect(this, &IrregularScreen::hostResize, this, &IrregularScreen::onHostResized,
+          Qt::QueuedConnection);
+}
+
+// ---- Activation and the two views of the cards ----
+
+void IrregularScreen::activate() {
+  radioStandard->setChecked(false);
+  radioComplex->setChecked(true);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<MainWindow*>(w)) {
+      devices = window->deviceCount;
+      break;
+    }
+  rebuildTable();
+  rebuildCells();
+  scaleSlider->setValue(host.scaling());
+}
+
+void IrregularScreen::refresh() {
+  rebuildTable();
+  rebuildCells();
+}
+
+void IrregularScreen::rebuildTable() {
+  for (int r = receiverTable->rowCount() - 1; r >= 0; --r) receiverTable->removeRow(r);
+  if (!displayRef) return;
+  const int count = displayRef->getRevNumH();
+  for (int i = 0; i < count; ++i)
+    appendRow({displayRef->revGetTransID(0, i) + 1, displayRef->revGetNetport(0, i) + 1,
+               displayRef->revGetID(0, i) + 1, displayRef->revGetLeft(0, i),
+               displayRef->revGetTop(0, i), displayRef->revGetWidthUser(0, i),
+               displayRef->revGetHeightUser(0, i)});
+}
+
+void IrregularScreen::rebuildCells() {
+  host.deleteAllCells();
+  for (int r = 0; r < receiverTable->rowCount(); ++r) {
+    const Row v = rowValues(r);
+    host.addCell(v[Sending], v[Port], v[Receiving], v[X], v[Y], v[Width], v[Height]);
+  }
+}
+
+void IrregularScreen::appendRow(const Row& values) {
+  const int row = receiverTable->rowCount();
+  receiverTable->insertRow(row);
+  for (int c = 0; c < kColumns; ++c) {
+    auto* item = new QTableWidgetItem(QString::number(values[size_t(c)]));
+    item->setTextAlignment(int(kCellAlignment));
+    receiverTable->setItem(row, c, item);
+  }
+}
+
+IrregularScreen::Row IrregularScreen::rowValues(int row) const {
+  Row values{};
+  for (int c = 0; c < kColumns; ++c) {
+    const QTableWidgetItem* item = receiverTable->item(row, c);
+    values[size_t(c)] = item ? item->text().toInt() : 0;
+  }
+  return values;
+}
+
+int IrregularScreen::findRow(int sending, int port, int receiving) const {
+  for (int r = 0; r < receiverTable->rowCount(); ++r) {
+    const Row v = rowValues(r);
+    if (v[Sending] == sending && v[Port] == port && v[Receiving] == receiving) return r;
+  }
+  return -1;
+}
+
+void IrregularScreen::applyCardInfo(int position, const CardInfo& info) {
+  displayRef->revSetTransID(0, position, info.Sending - 1);
+  displayRef->revSetNetport(0, position, info.Port - 1);
+  displayRef->revSetID(0, position, info.ID - 1);
+  displayRef->revSetLeft(0, position, info.X);
+  displayRef->revSetTop(0, position, info.Y);
+  displayRef->revSetWidthUser(0, position, info.Width);
+  displayRef->revSetHeightUser(0, position, info.Height);
+}
+
+void IrregularScreen::closeUpChain(int sending, int port, int receiving) {
+  DisplayCardStore store(*displayRef);
+  cardchain::closeUp(store, sending - 1, port - 1, receiving - 1);
+}
+
+// ---- Messages ----
+
+int IrregularScreen::ask(const QString& text) {
+  return QelMessageBox::showMessage(findTopLevelWindow(this), tr("Question"), text,
+                                    QelMessageBox::YesNo, QelMessageBox::Question);
+}
+
+void IrregularScreen::tell(const QString& text) {
+  QelMessageBox::showMessage(findTopLevelWindow(this), tr("Tips"), text, QelMessageBox::Ok,
+                             QelMessageBox::Information);
+}
+
+// ---- Table operations ----
+
+void IrregularScreen::onAddRowClicked() {
+  if (!displayRef) return;
+  // A full list would have its last card overwritten: refuse before asking.
+  if (displayRef->getRevNumH() >= kMaxCards) {
+    tell(tr("The list is full (256 cards)."));
+    return;
+  }
+  // From the source row: its chain, its number and its size, at 0, 0.
+  CardInfo info;
+  const int rows = receiverTable->rowCount();
+  if (rows > 0) {
+    const int source = receiverTable->currentRow() >= 0 ? receiverTable->currentRow() : rows - 1;
+    info = cardOf(rowValues(source));
+    info.X = 0;
+    info.Y = 0;
+  }
+  const std::optional<CardInfo> card = askCard(false, tr("Create New Card"), info);
+  if (!card) return;
+  const int position = displayRef->revCardAdd();
+  if (position >= kMaxCards || position != displayRef->getRevNumH() - 1) {
+    tell(tr("The list is full (256 cards)."));
+    return;
+  }
+  applyCardInfo(position, *card);
+  // Only active cards are written to devices and counted by the display.
+  displayRef->revEnterActive(0, position);
+  appendRow({card->Sending, card->Port, card->ID, card->X, card->Y, card->Width, card->Height});
+  host.addCell(card->Sending, card->Port, card->ID, card->X, card->Y, card->Width, card->Height);
+}
+
+CardInfo IrregularScreen::cardOf(const Row& v) {
+  CardInfo info;
+  info.ID = v[Receiving];
+  info.Sending = v[Sending];
+  info.Port = v[Port];
+  info.X = v[X];
+  info.Y = v[Y];
+  info.Width = v[Width];
+  info.Height = v[Height];
+  return info;
+}
+
+std::optional<CardInfo> IrregularScreen::askCard(bool editMode, const QString& title,
+                                                 const CardInfo& info) {
+  CardInfoDialog dialog(findTopLevelWindow(this), displayRef, editMode, title);
+  dialog.setCardInfo(devices, info);
+  if (DialogSeam::exec(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.cardInfo();
+}
+
+void IrregularScreen::editRow(int row) {
+  if (!displayRef) return;
+  const Row old = rowValues(row);
+  const std::optional<CardInfo> card = askCard(true, tr("Edit Card Infos"), cardOf(old));
+  if (!card) return;
+  applyCardInfo(row, *card);
+  // The card left its chain: the ones behind it move up. The chain it
+  // joins keeps its numbers.
+  if (card->Sending != old[Sending] || card->Port != old[Port])
+    closeUpChain(old[Sending], old[Port], old[Receiving]);
+  rebuildTable();
+  rebuildCells();
+}
+
+void IrregularScreen::onEditRowClicked() {
+  if (receiverTable->rowCount() == 0) {
+    tell(tr("There is no receiving card in the list, so it cannot be edited!"));
+  } else if (receiverTable->currentRow() < 0) {
+    tell(tr("Please select the receiving card that needs to be edited first!"));
+  } else {
+    editRow(receiverTable->currentRow());
+  }
+}
+
+void IrregularScreen::onTableItemDoubleClicked(int row, int) { editRow(row); }
+
+void IrregularScreen::onDeleteRowClicked() {
+  const int row = receiverTable->currentRow();
+  if (receiverTable->rowCount() == 0) {
+    tell(tr("There is no receiving card in the list anymore!"));
+    return;
+  }
+  if (row < 0) {
+    tell(tr("Please select the receiving card that needs to be deleted first!"));
+    return;
+  }
+  if (ask(tr("Are you sure you want to delete the current row in the list?")) !=
+          QelMessageBox::ResultYes ||
+      !displayRef)
+    return;
+  displayRef->revCardDelete(row);
+  const Row gone = rowValues(row);
+  closeUpChain(gone[Sending], gone[Port], gone[Receiving]);
+  rebuildTable();
+  rebuildCells();
+}
+
+void IrregularScreen::onClearAllClicked() {
+  if (ask(tr("Are you sure you want to clear all data in the list?")) != QelMessageBox::ResultYes ||
+      !displayRef)
+    return;
+  for (int i = displayRef->getRevNumH() - 1; i >= 0; --i) displayRef->revCardDelete(i);
+  rebuildTable();
+  rebuildCells();
+}
+
+// ---- The grid ----
+
+void IrregularScreen::onGridCellSelected(int sending, int port, int receiving) {
+  const int row = findRow(sending, port, receiving);
+  if (row < 0) return;
+  receiverTable->setCurrentIndex(receiverTable->model()->index(row, 0));
+  receiverTable->setFocus(Qt::OtherFocusReason);
+  if (displayRef) displayRef->revEnterActive(0, row);
+}
+
+void IrregularScreen::onGridCellMoved(int sending, int port, int receiving) {
+  const int x = host.cellX(sending, port, receiving);
+  const int y = host.cellY(sending, port, receiving);
+  const int row = findRow(sending, port, receiving);
+  if (row < 0) return;
+  if (displayRef) {
+    displayRef->revSetLeft(0, row, x);
+    displayRef->revSetTop(0, row, y);
+  }
+  receiverTable->item(row, X)->setText(QString::number(x));
+  receiverTable->item(row, Y)->setText(QString::number(y));
+}
+
+void IrregularScreen::onGridEditRequested() {
+  if (receiverTable->rowCount() > 0 && receiverTable->currentRow() >= 0)
+    editRow(receiverTable->currentRow());
+}
+
+void IrregularScreen::onGridScalingChanged(int value) { scaleSlider->setValue(value); }
+
+void IrregularScreen::onTableItemSelected() {
+  const int row = receiverTable->currentRow();
+  if (row < 0) return;
+  const Row v = rowValues(row);
+  host.selectCell(v[Sending], v[Port], v[Receiving]);
+}
+
+void IrregularScreen::onScaleRatioChanged(int value) { host.setScaling(value); }
+
+void IrregularScreen::onHideLineToggled(bool hide) { host.hideConnectionLines(hide); }
+
+// ---- Type, size and language ----
+
+void IrregularScreen::onRadioStandardClicked(bool bChecked) {
+  // This editor stays on the free list; the page switches editors.
+  radioComplex->setChecked(true);
+  radioStandard->setChecked(false);
+  if (bChecked) emit displayTypeChanged(1);
+}
 
 void IrregularScreen::onConnectedDeviceChanged(int count) { devices = count; }
+
+bool IrregularScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched->objectName() == QLatin1String("gridHost"))
+    emit hostResize(watched);
+  return QWidget::eventFilter(watched, event);
+}
+
+void IrregularScreen::onHostResized(QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget && host.isCreated()) host.moveWindow(0, 0, widget->width(), widget->height());
+}
+
+bool IrregularScreen::event(QEvent* event) {
+  // Texts only: a hidden editor must not read a display that is not its own.
+  if (event->type() == QEvent::LanguageChange) {
+    retranslate();
+    if (receiverTable->columnCount() > 6) {
+      const struct {
+        int column;
+        QString text;
+      } headers[] = {{Sending, tr("Sending")},
+                     {Port, tr("Port")},
+                     {Receiving, tr("Receiving")},
+                     {Width, tr("Width")},
+                     {Height, tr("Height")}};
+      for (const auto& h : headers)
+        if (QTableWidgetItem* item = receiverTable->horizontalHeaderItem(h.column))
+          item->setText(h.text);
+    }
+  }
+  return QWidget::event(event);
+}

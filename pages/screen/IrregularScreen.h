@@ -1,16 +1,36 @@
-// Lays out a free-position display: a table of its receiving cards beside
-// movable cells of the same cards. Every change goes straight into the
-// display the shared DisplayRef names; nothing is sent to devices here.
+// The editor of a free-position display. Its cards show twice: as rows of
+// a table and as cells that can be dragged about a grid. Every change goes
+// straight into the display the shared DisplayRef names; nothing is sent to
+// devices here.
+//
+// Row r of the table is always card r of the display's free list. The card
+// dialog creates and changes cards; the table's buttons remove one or all;
+// a drag in the grid gives a card its new place.
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <optional>
+
+#include "platform/FlexGridHost.h"
+#include "tools/CardInfo.h"
 
 class DisplayRef;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSlider;
+class QTableWidget;
 
 class IrregularScreen : public QWidget {
   Q_OBJECT
 
  public:
+  // A free list holds at most this many cards.
+  static constexpr int kMaxCards = 256;
+
   explicit IrregularScreen(QWidget* parent = nullptr);
   ~IrregularScreen() override;
 
@@ -21,14 +41,75 @@ class IrregularScreen : public QWidget {
   void refresh();
 
   int deviceCount() const { return devices; }
+  FlexGridHost& grid() { return host; }
+  // The table row of the card with these 1-based numbers; -1 when none.
+  int findRow(int sending, int port, int receiving) const;
+
+  // Called by the grid's callbacks.
+  void onGridCellSelected(int sending, int port, int receiving);
+  void onGridCellMoved(int sending, int port, int receiving);
+  void onGridScalingChanged(int value);
+  void onGridEditRequested();
 
  signals:
   void displayTypeChanged(int nType);
+  void hostResize(QObject* object);
 
  public slots:
   void onConnectedDeviceChanged(int count);
+  void onHostResized(QObject* object);
+  void onScaleRatioChanged(int value);
+  void onHideLineToggled(bool hide);
+  void onAddRowClicked();
+  void onEditRowClicked();
+  void onDeleteRowClicked();
+  void onClearAllClicked();
+  void onTableItemSelected();
+  void onTableItemDoubleClicked(int row, int column);
+  void onRadioStandardClicked(bool bChecked);
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The seven columns: Sending, Port, Receiving, X, Y, Width, Height.
+  using Row = std::array<int, 7>;
+
+  void buildForm();
+  void retranslate();
+  void initTable();
+  void connectSignals();
+  void rebuildTable();
+  void rebuildCells();
+  void appendRow(const Row& values);
+  Row rowValues(int row) const;
+  void editRow(int row);
+  static CardInfo cardOf(const Row& values);
+  // Runs the card dialog on `info`; the card as accepted, else nothing.
+  std::optional<CardInfo> askCard(bool editMode, const QString& title, const CardInfo& info);
+  // Writes the record into card `position` of the free list.
+  void applyCardInfo(int position, const CardInfo& info);
+  // Renumbers the cards behind a card that left the chain (1-based numbers).
+  void closeUpChain(int sending, int port, int receiving);
+  int ask(const QString& text);
+  void tell(const QString& text);
+
   DisplayRef* displayRef = nullptr;
+  FlexGridHost host;
   int devices = 0;
+
+  QRadioButton* radioStandard;
+  QRadioButton* radioComplex;
+  QLabel* groupItemName7;
+  QSlider* scaleSlider;
+  QCheckBox* cbHideLine;
+  QScrollArea* gridHost;
+  QWidget* hostContainer;
+  QLabel* groupName1;
+  QPushButton* pbClear;
+  QPushButton* pbEdit;
+  QPushButton* pbDelete;
+  QPushButton* pbAdd;
+  QTableWidget* receiverTable;
 };

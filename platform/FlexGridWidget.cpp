@@ -1,0 +1,305 @@
+#include "platform/FlexGridWidget.h"
+
+#include <QFontMetrics>
+#include <QGraphicsItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+#include <QWheelEvent>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "pages/screen/ScreenGraphicsView.h"
+
+// One movable card of the grid. It draws as the layout view draws an
+// active card, and keeps its place on whole grid units within the range a
+// card record holds.
+class FlexGridCell : public QGraphicsItem {
+ public:
+  FlexGridCell(FlexGridWidget* owner, int sending, int port, int receiving, int width, int height)
+      : sending(sending),
+        port(port),
+        receiving(receiving),
+        owner(owner),
+        size(std::max(1, width), std::max(1, height)) {
+    setFlags(ItemIsMovable | ItemSendsGeometryChanges);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+    font.setPointSize(ScreenGraphicsView::labelPointSize(height));
+    // The long form where it fits, else the three numbers alone.
+    label = QStringLiteral("Sending: %1\nPort: %2\nReceiving: %3")
+                .arg(sending)
+                .arg(port)
+                .arg(receiving);
+    const QSize needed = QFontMetrics(font).size(0, label);
+    if (needed.width() > size.width() || needed.height() > size.height())
+      label = QStringLiteral("%1-%2-%3").arg(sending).arg(port).arg(receiving);
+  }
+
+  static constexpr int kType = UserType + 0x4647;
+  int type() const override { return kType; }
+  QRectF boundingRect() const override { return QRectF(QPointF(0, 0), size); }
+
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
+    const QRectF rect = boundingRect();
+    cardlook::paintCard(painter, rect, cardlook::fillColor(1, sending), selected,
+                        option->state.testFlag(QStyle::State_MouseOver));
+    painter->setPen(cardlook::textColor(1));
+    painter->setFont(font);
+    painter->save();
+    painter->setClipRect(rect.adjusted(1, 1, -1, -1), Qt::IntersectClip);
+    painter->drawText(rect, Qt::AlignCenter, label);
+    painter->restore();
+  }
+
+  void setSelected(bool on) {
+    if (selected == on) return;
+    selected = on;
+    update();
+  }
+  bool isSelected() const { return selected; }
+
+  const int sending, port, receiving;
+
+ protected:
+  QVariant itemChange(GraphicsItemChange change, const QVariant& value) override {
+    if (change == ItemPositionChange) {
+      const QPointF wanted = value.toPointF();
+      const auto bound = [](qreal v) {
+        return qreal(std::clamp(int(std::lround(v)), 0, FlexGridWidget::kMaxPosition));
+      };
+      return QPointF(bound(wanted.x()), bound(wanted.y()));
+    }
+    if (change == ItemPositionHasChanged) owner->cellMoved(this);
+    return QGraphicsItem::itemChange(change, value);
+  }
+
+ private:
+  FlexGridWidget* owner;
+  QSizeF size;
+  QString label;
+  QFont font;
+  bool selected = false;
+};
+
+namespace {
+
+constexpr qreal kLineWidth = 2;
+// Room kept right of and below the farthest cell, to drag cells into.
+constexpr qreal kSceneMargin = 64;
+
+}  // namespace
+
+FlexGridWidget::FlexGridWidget(QWidget* parent)
+    : QGraphicsView(parent), canvas(new QGraphicsScene(this)) {
+  setScene(canvas);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setBackgroundBrush(Qt::white);
+  setRenderHint(QPainter::Antialiasing, false);
+  setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+  setFrameShape(QFrame::NoFrame);
+}
+
+FlexGridWidget::~FlexGridWidget() {
+  setCallbacks(nullptr, nullptr, nullptr, nullptr, nullptr);
+  cells.clear();
+  lines.clear();
+  setScene(nullptr);
+  delete canvas;
+}
+
+void FlexGridWidget::setCallbacks(FlexGridCellCallback selected, FlexGridCellCallback moved,
+                                  FlexGridScalingCallback scaled, FlexGridCellCallback edit,
+                                  void* userData) {
+  selectedCallback = selected;
+  movedCallback = moved;
+  scaledCallback = scaled;
+  editCallback = edit;
+  user = userData;
+}
+
+// ---- Cells ----
+
+void FlexGridWidget::addCell(int sending, int port, int receiving, int x, int y, int width,
+                             int height) {
+  const Key key{sending, port, receiving};
+  const auto old = cells.find(key);
+  if (old != cells.end()) {
+    delete old->second;
+    cells.erase(old);
+  }
+  auto* cell = new FlexGridCell(this, sending, port, receiving, width, height);
+  cells[key] = cell;  // before the move, which rebuilds the line from the map
+  canvas->addItem(cell);
+  cell->setPos(x, y);
+  rebuildLine({sending, port});
+  fitScene();
+}
+
+void FlexGridWidget::deleteAllCells() {
+  pressed = false;
+  std::map<Key, FlexGridCell*> gone;
+  gone.swap(cells);
+  for (auto& [key, cell] : gone) delete cell;
+  for (auto& [chain, line] : lines) delete line;
+  lines.clear();
+  fitScene();
+}
+
+void FlexGridWidget::fitScene() {
+  // Grid unit (0, 0) stays at the top left, wherever the cells are.
+  const QRectF used = canvas->itemsBoundingRect();
+  canvas->setSceneRect(0, 0, std::max<qreal>(used.right(), 0) + kSceneMargin,
+                       std::max<qreal>(used.bottom(), 0) + kSceneMargin);
+}
+
+FlexGridCell* FlexGridWidget::find(int sending, int port, int receiving) const {
+  const auto it = cells.find(Key{sending, port, receiving});
+  return it == cells.end() ? nullptr : it->second;
+}
+
+bool FlexGridWidget::hasCell(int sending, int port, int receiving) const {
+  return find(sending, port, receiving) != nullptr;
+}
+
+int FlexGridWidget::cellX(int sending, int port, int receiving) const {
+  const FlexGridCell* cell = find(sending, port, receiving);
+  return cell ? int(cell->pos().x()) : 0;
+}
+
+int FlexGridWidget::cellY(int sending, int port, int receiving) const {
+  const FlexGridCell* cell = find(sending, port, receiving);
+  return cell ? int(cell->pos().y()) : 0;
+}
+
+void FlexGridWidget::selectCell(int sending, int port, int receiving) {
+  const Key wanted{sending, port, receiving};
+  for (auto& [key, cell] : cells) cell->setSelected(key == wanted);
+  if (FlexGridCell* cell = find(sending, port, receiving)) ensureVisible(cell, 0, 0);
+}
+
+bool FlexGridWidget::isCellSelected(int sending, int port, int receiving) const {
+  const FlexGridCell* cell = find(sending, port, receiving);
+  return cell && cell->isSelected();
+}
+
+QPoint FlexGridWidget::cellViewCentre(int sending, int port, int receiving) const {
+  const FlexGridCell* cell = find(sending, port, receiving);
+  return cell ? mapFromScene(cell->sceneBoundingRect().center()) : QPoint(-1, -1);
+}
+
+FlexGridCell* FlexGridWidget::cellAt(const QPoint& viewPoint) const {
+  for (QGraphicsItem* item : items(viewPoint))
+    if (item->type() == FlexGridCell::kType) return static_cast<FlexGridCell*>(item);
+  return nullptr;
+}
+
+// ---- Lines and scaling ----
+
+void FlexGridWidget::cellMoved(FlexGridCell* cell) {
+  if (!cells.count(Key{cell->sending, cell->port, cell->receiving})) return;
+  rebuildLine({cell->sending, cell->port});
+  fitScene();
+}
+
+void FlexGridWidget::rebuildLine(const ChainKey& chain) {
+  // The map orders a chain's cells by receiving number, one after another.
+  QPainterPath path;
+  int points = 0;
+  for (auto it = cells.lower_bound(Key{chain.first, chain.second, INT_MIN});
+       it != cells.end() && std::get<0>(it->first) == chain.first &&
+       std::get<1>(it->first) == chain.second;
+       ++it) {
+    const QPointF centre = it->second->sceneBoundingRect().center();
+    if (points++ == 0) {
+      path.moveTo(centre);
+    } else {
+      path.lineTo(centre);
+    }
+  }
+  auto line = lines.find(chain);
+  if (points < 2) {
+    if (line != lines.end()) {
+      delete line->second;
+      lines.erase(line);
+    }
+    return;
+  }
+  if (line == lines.end()) {
+    auto* item = new QGraphicsPathItem;
+    item->setPen(QPen(cardlook::arrowColor(chain.second), kLineWidth, Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
+    item->setAcceptedMouseButtons(Qt::NoButton);
+    // Under the cells, so that the labels stay readable.
+    item->setZValue(-1);
+    item->setVisible(!linesHidden);
+    canvas->addItem(item);
+    line = lines.emplace(chain, item).first;
+  }
+  line->second->setPath(path);
+}
+
+void FlexGridWidget::hideConnLine(bool hide) {
+  linesHidden = hide;
+  for (auto& [chain, line] : lines) line->setVisible(!hide);
+}
+
+int FlexGridWidget::connLineCount() const { return int(lines.size()); }
+
+void FlexGridWidget::setScaling(int value) {
+  scale = std::clamp(value, kMinScaling, kMaxScaling);
+  setTransform(QTransform::fromScale(scale / 100.0, scale / 100.0));
+}
+
+// ---- Gestures ----
+
+void FlexGridWidget::raiseCell(FlexGridCellCallback callback, const Key& key) {
+  if (callback) callback(0, std::get<0>(key), std::get<1>(key), std::get<2>(key), user);
+}
+
+void FlexGridWidget::mousePressEvent(QMouseEvent* event) {
+  QGraphicsView::mousePressEvent(event);
+  pressed = false;
+  if (event->button() != Qt::LeftButton) return;
+  FlexGridCell* cell = cellAt(event->pos());
+  if (!cell) return;
+  pressedKey = Key{cell->sending, cell->port, cell->receiving};
+  pressedAt = cell->pos();
+  pressed = true;
+  selectCell(cell->sending, cell->port, cell->receiving);
+  raiseCell(selectedCallback, pressedKey);
+}
+
+void FlexGridWidget::mouseReleaseEvent(QMouseEvent* event) {
+  QGraphicsView::mouseReleaseEvent(event);
+  if (!pressed || event->button() != Qt::LeftButton) return;
+  pressed = false;
+  const FlexGridCell* cell =
+      find(std::get<0>(pressedKey), std::get<1>(pressedKey), std::get<2>(pressedKey));
+  if (cell && cell->pos() != pressedAt) raiseCell(movedCallback, pressedKey);
+}
+
+void FlexGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  QGraphicsView::mouseDoubleClickEvent(event);
+  pressed = false;
+  if (event->button() != Qt::LeftButton) return;
+  if (FlexGridCell* cell = cellAt(event->pos()))
+    raiseCell(editCallback, Key{cell->sending, cell->port, cell->receiving});
+}
+
+void FlexGridWidget::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QGraphicsView::wheelEvent(event);
+    return;
+  }
+  event->accept();
+  const int delta = event->angleDelta().y();
+  if (delta == 0) return;
+  const int before = scale;
+  setScaling(scale + (delta > 0 ? kWheelStep : -kWheelStep));
+  if (scale != before && scaledCallback) scaledCallback(0, scale, user);
+}
