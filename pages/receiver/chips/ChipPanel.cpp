@@ -10,7 +10,6 @@ PlaceholderChipPanel::PlaceholderChipPanel(const QString& className, QWidget* pa
   notice = new QLabel(this);
   notice->setObjectName(QStringLiteral("placeholderNotice"));
   notice->setAlignment(Qt::AlignCenter);
-  notice->setWordWrap(true);
   layout->addWidget(notice);
   retranslate();
 }
@@ -21,8 +20,6 @@ bool PlaceholderChipPanel::event(QEvent* event) {
 }
 
 void PlaceholderChipPanel::retranslate() {
-  notice->setText(
-      tr("The parameter panel of this driver chip (%1) is not available in this build; its "
-         "settings are kept as loaded.")
-          .arg(panelClass));
+  notice->setText(tr("The parameter panel of this driver chip (%1) is not available in this build.")
+                      .arg(panelClass));
 }

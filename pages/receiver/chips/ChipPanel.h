@@ -20,8 +20,8 @@ class ChipPanel : public QWidget {
   virtual void setService(ReceiverConfigService* service) = 0;
   // Writes the editable widgets into the records.
   virtual void saveParam() = 0;
-  // Refills the read-only items from the records; asked only of the panels
-  // the dispatch table says have them.
+  // Recomputes the panel's display-only values; the dispatch calls it only
+  // where its table marks the chip's row as having them.
   virtual void updateDerivedValues() {}
 
  signals:

@@ -1,8 +1,8 @@
-// The page's chip dispatch as its table gives it: the panel of the board's
-// driver-chip code goes to the front of the panel stack and is bound to the
-// page's service, saves on every collect, and refreshes its read-only items
-// after an edit. A panel is only ever saved or refreshed once this dispatch
-// has bound it.
+// The page's chip dispatch, read from the chip table: the row of the board's
+// chip code names a stack page, which comes to the front bound to the
+// page's service, writes its fields on every collect and, where the row says
+// so, recomputes its display-only values after an edit. No panel is saved
+// or recomputed before this dispatch has bound it.
 #pragma once
 
 #include <bitset>

@@ -56,8 +56,8 @@ bool createDriverRegisterDialog(QWidget* parent, ReceiverConfigService* service)
       RegisterEditorRegistry::instance().create(QLatin1String(row.editor), parent, service);
   if (!editor) return false;
   if (row.editorConnected && parent) {
-    // Without the page the editor still works; only the page's refresh
-    // after Apply is missing.
+    // No page found: the editor runs anyway, and its Apply simply leaves
+    // the page as it was.
     if (auto* page = parent->findChild<ReceiverConfigPage*>(QStringLiteral("pageReceiverConfig")))
       QObject::connect(editor.get(), &RegisterEditor::paramChanged, page,
                        &ReceiverConfigPage::onRegisterEditorApplied);

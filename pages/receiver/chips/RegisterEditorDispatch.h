@@ -13,10 +13,11 @@ bool hasDriverRegisterDialog(ReceiverConfigService* service);
 // The same for the board's row decoder.
 bool hasDecoderRegisterDialog(ReceiverConfigService* service);
 
-// Builds the editor with (parent, service), sizes it to the screen, centres
-// it on the desktop, runs it through the dialog seam and destroys it. The
-// editors whose Apply asks for it are connected to the receiving-card page
-// found under parent. False, doing nothing, when there is no editor.
+// One modal run: the editor is made from (parent, service), given a height
+// that fits the screen, centred on the desktop, run through the dialog seam
+// and destroyed. Editors whose Apply must reach the page are connected to
+// the receiving-card page found under parent. Answers false, and does
+// nothing, when the chip has no editor in this build.
 bool createDriverRegisterDialog(QWidget* parent, ReceiverConfigService* service);
 bool createDecoderRegisterDialog(QWidget* parent, ReceiverConfigService* service);
 
