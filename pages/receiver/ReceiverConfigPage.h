@@ -1,8 +1,9 @@
 // The receiving-card page: cabinet size, split and cascade (or an irregular
 // cabinet), the module information and the load limits the chip's timing
 // allows, checked against the cabinet rules as the user types; Send, Save
-// and Read Back through the job ring; ".disp" files with their history; and
-// the export of the command stream to a file.
+// and Read Back through the job ring; ".disp" files with their history; the
+// export of the command stream to a file; and the panel and register editors
+// of the board's driver chip, chosen by the chip table.
 //
 // The page's records live in its ReceiverConfigService: widgets are filled
 // from them on every reload and written back when the page collects.
