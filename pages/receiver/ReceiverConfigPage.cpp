@@ -31,6 +31,10 @@
 #include "pages/receiver/CommandStreamRecorder.h"
 #include "pages/receiver/ModuleTexts.h"
 #include "pages/receiver/ReadCardDialog.h"
+#include "pages/receiver/chips/ChipDispatchTable.h"
+#include "pages/receiver/chips/ChipPanel.h"
+#include "pages/receiver/chips/ChipTableDispatch.h"
+#include "pages/receiver/chips/RegisterEditorDispatch.h"
 #include "pages/receiver/dialogs/MoreSettingsDialog.h"
 #include "pages/receiver/dialogs/PortExchangeDialog.h"
 #include "pages/receiver/dialogs/RGBExchangeDialog.h"
@@ -101,6 +105,7 @@ ReceiverConfigPage::ReceiverConfigPage(int editionCode, QWidget* parent)
         SmartSettingDialog dialog(parent, editionCode);
         return DialogSeam::exec(dialog);
       }) {
+  chipDispatch = std::make_unique<ChipTableDispatch>();
   setupForm();
   txtPortNum->setText(QStringLiteral("32"));
   brightnessPercentValue->setText(QStringLiteral("100"));
@@ -206,6 +211,14 @@ void ReceiverConfigPage::connectSignals() {
   for (const auto& b : buttons) connect(b.button, &QPushButton::clicked, this, b.slot);
   connect(signalSwapAction, &QAction::triggered, this, &ReceiverConfigPage::onSignalExchangeAction);
   connect(additionalAction, &QAction::triggered, this, &ReceiverConfigPage::onMoreSettingAction);
+  connect(driverRegisterAction, &QAction::triggered, this,
+          &ReceiverConfigPage::onDriverRegisterSettingAction);
+  connect(mosRegisterAction, &QAction::triggered, this,
+          &ReceiverConfigPage::onMosRegisterSettingAction);
+  for (int index = 0; index < displayPageList->count(); ++index) {
+    if (auto* panel = qobject_cast<ChipPanel*>(displayPageList->widget(index)))
+      connect(panel, &ChipPanel::paramChanged, this, &ReceiverConfigPage::onDispParamChanged);
+  }
 }
 
 bool ReceiverConfigPage::event(QEvent* event) {
@@ -256,7 +269,7 @@ void ReceiverConfigPage::reloadFromService() {
     rb_InerraticBox->setChecked(true);
   onInerraticBoxChecked(!irregularBox);
   onIrregularBoxChecked(irregularBox);
-  if (chipDispatch) chipDispatch->showChipPanel(*this);
+  showChipPanel();
   updateLimitLabels();
   fillHistoryTable();
 }
@@ -270,7 +283,52 @@ void ReceiverConfigPage::collectPanelValues() {
   disp.nCardHeight = static_cast<int16_t>(spbBoxHeight->value());
   disp.portBreakNum = static_cast<uint16_t>(
       comboValue(cbbSplitModes, ComboEncoding::ItemIndex, storedSplitIndex()) + 1);
+  applyChipPanel();
+}
+
+// ---- Chip panel and register editors ----
+
+void ReceiverConfigPage::showChipPanel() {
+  if (chipDispatch) chipDispatch->showChipPanel(*this);
+  const bool minimumOE = chip_dispatch::chipRow(configService->boardParam()->icType).minimumOE;
+  for (QLabel* label : {minOEText, minOEValue, minOEUnit}) label->setVisible(minimumOE);
+  // Adding an action the menu holds moves it to the end, which keeps the
+  // editors' entries after the page's own two in this order.
+  for (auto [action, offered] :
+       {std::pair{driverRegisterAction, hasDriverRegisterDialog(configService.get())},
+        std::pair{mosRegisterAction, hasDecoderRegisterDialog(configService.get())}}) {
+    if (offered)
+      pageMenu->addAction(action);
+    else
+      pageMenu->removeAction(action);
+  }
+}
+
+void ReceiverConfigPage::applyChipPanel() {
   if (chipDispatch) chipDispatch->applyChipPanel(*this);
+}
+
+void ReceiverConfigPage::reloadChipPanel() {
+  if (chipDispatch) chipDispatch->reloadChipPanel(*this);
+}
+
+void ReceiverConfigPage::onDispParamChanged() {
+  collectPanelValues();
+  updateLimitLabels();
+  if (chipDispatch) chipDispatch->updateDerivedValues(*this);
+}
+
+void ReceiverConfigPage::onRegisterEditorApplied() {
+  reloadChipPanel();
+  onDispParamChanged();
+}
+
+void ReceiverConfigPage::onDriverRegisterSettingAction() {
+  if (createDriverRegisterDialog(findTopLevelWindow(this), configService.get())) reloadChipPanel();
+}
+
+void ReceiverConfigPage::onMosRegisterSettingAction() {
+  if (createDecoderRegisterDialog(findTopLevelWindow(this), configService.get())) reloadChipPanel();
 }
 
 void ReceiverConfigPage::showModuleInfo() {

@@ -1,8 +1,9 @@
 // The receiving-card page: cabinet size, split and cascade (or an irregular
 // cabinet), the module information and the load limits the chip's timing
 // allows, checked against the cabinet rules as the user types; Send, Save
-// and Read Back through the job ring; ".disp" files with their history; and
-// the export of the command stream to a file.
+// and Read Back through the job ring; ".disp" files with their history; the
+// export of the command stream to a file; and the panel and register editors
+// of the board's driver chip, chosen by the chip table.
 //
 // The page's records live in its ReceiverConfigService: widgets are filled
 // from them on every reload and written back when the page collects.
@@ -28,8 +29,9 @@ class ReceiverConfigPage;
 class ReceiverConfigService;
 
 // Which chip panel the page shows, and how that panel writes its fields
-// back. The form without a dispatch shows no panel and writes nothing, so
-// the records keep what they were loaded with.
+// back. The page runs its chip table's dispatch unless a test puts another
+// in; without a dispatch it shows no panel and writes nothing, so the
+// records keep what they were loaded with.
 class ChipPanelDispatch {
  public:
   virtual ~ChipPanelDispatch() = default;
@@ -38,6 +40,11 @@ class ChipPanelDispatch {
   virtual void showChipPanel(ReceiverConfigPage& page) = 0;
   // The visible panel writes its fields into the service's records.
   virtual void applyChipPanel(ReceiverConfigPage& page) = 0;
+  // After an edit: the visible panel refreshes its read-only items.
+  virtual void updateDerivedValues(ReceiverConfigPage&) {}
+  // The visible panel loads its widgets again, after something other than
+  // the panel changed the records.
+  virtual void reloadChipPanel(ReceiverConfigPage&) {}
 };
 
 // The cards a Send or Group Swap is aimed at, as picked by the user.
@@ -83,8 +90,13 @@ class ReceiverConfigPage : public QWidget {
   void fillHistoryTable();
   void highlightHistoryRow(const QString& path);
   void refreshScreenPage();
+  // A register editor's Apply committed into the records: the visible panel
+  // shows them before the page collects, so its widgets cannot write stale
+  // values over the editor's.
+  void onRegisterEditorApplied();
 
  public slots:
+  void onDispParamChanged();
   void onHistoryDoubleClicked(int row, int column);
   void onInerraticBoxChecked(bool checked);
   void onIrregularBoxChecked(bool checked);
@@ -101,6 +113,8 @@ class ReceiverConfigPage : public QWidget {
   void onSaveCmdDataToUDiskClicked();
   void onRGBExchangeClicked();
   void onSignalExchangeAction();
+  void onDriverRegisterSettingAction();
+  void onMosRegisterSettingAction();
   void onMoreSettingAction();
   void onQel7720AdvSetting();
   void onQel7720UpdateFlash();
@@ -115,6 +129,12 @@ class ReceiverConfigPage : public QWidget {
   void initWidgets();
   void connectSignals();
   void retranslate();
+  // The chip panel of the board's code, the minimum-OE row and the menu's
+  // register-editor entries, all as the chip dispatch decides.
+  void showChipPanel();
+  void applyChipPanel();
+  // After a register editor's run, before anything can collect.
+  void reloadChipPanel();
   // The work-mode 2 and 3 target, or the all-cards target; empty when the
   // user cancelled.
   std::optional<SendTarget> askSendTarget(bool showReset);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "pages/receiver/ReceiverConfigPage.h"
+#include "pages/receiver/chips/ChipRegistries.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ void ReceiverConfigPage::setupForm() {
   limits->addStretch(1);
   display->addWidget(displayLimit);
   displayPageList = named<QStackedWidget>(displayConfigFrame, "displayPageList");
+  fillChipPanelStack(displayPageList);
   display->addWidget(displayPageList, 1);
   left->addWidget(displayConfigFrame, 1);
 
