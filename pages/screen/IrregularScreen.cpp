@@ -76,7 +76,7 @@ void IrregularScreen::buildForm() {
   radioComplex->setMinimumWidth(100);
   groupItemName7 = new QLabel(gridOperation);
   groupItemName7->setObjectName(QStringLiteral("groupItemName7"));
-  groupItemName7->setFixedWidth(60);
+  groupItemName7->setMinimumWidth(60);
   groupItemName7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   scaleSlider = new QSlider(Qt::Horizontal, gridOperation);
   scaleSlider->setObjectName(QStringLiteral("scaleSlider"));
