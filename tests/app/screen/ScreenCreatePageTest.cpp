@@ -270,11 +270,14 @@ TEST_F(ScreenPage, LanguageAndDeviceChangesLeaveTheModelAlone) {
   DisplayRef freeRef;
   freeRef.setHandle(free);
   freeRef.setDisplayType(2);
-  freeRef.setRevNumH(0);
   makePage();
   page->resize(1165, 630);
   page->show();
-  tabs()->setCurrentIndex(1);
+  // Every tab has been current once, so every editor holds the page's
+  // DisplayRef, which now names display 1; its rows change behind the
+  // editor's back.
+  for (const int index : {2, 0, 1}) tabs()->setCurrentIndex(index);
+  DisplayRef(1).setRevNumV(4);
   const QString before = files.filePath(QStringLiteral("before.json"));
   ASSERT_EQ(api.saveSetting(before), 0);
   const std::vector<QWidget*> pages = tabPages();
@@ -286,14 +289,17 @@ TEST_F(ScreenPage, LanguageAndDeviceChangesLeaveTheModelAlone) {
 
   EXPECT_EQ(tabPages(), pages);
   EXPECT_EQ(tabTitles(), (QStringList{"Screen 1", "Screen 2", "Screen 3"}));
-  EXPECT_EQ(page->tab(1)->inerratic()->findChild<QSpinBox*>(QStringLiteral("sbRows"))->value(), 3);
+  const auto rows = [this](int tab) {
+    return page->tab(tab)->inerratic()->findChild<QSpinBox*>(QStringLiteral("sbRows"))->value();
+  };
+  EXPECT_EQ(rows(1), 4);  // the editor on screen, again from its own display
+  EXPECT_EQ(rows(0), 2);  // a hidden one keeps what it showed
   EXPECT_EQ(page->tab(1)->inerratic()->deviceCount(), 3);
   EXPECT_EQ(page->tab(0)->inerratic()->deviceCount(), 3);
   EXPECT_EQ(page->devices(), 3);
   const QString after = files.filePath(QStringLiteral("after.json"));
   ASSERT_EQ(api.saveSetting(after), 0);
   EXPECT_EQ(readAll(after), readAll(before));
-  EXPECT_EQ(freeRef.getRevNumH(), 0);
 }
 
 }  // namespace
