@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRadioButton>
 
 #include "tests/app/screen/ScreenCreatePageFixture.h"
 
@@ -77,6 +78,13 @@ TEST_F(ScreenPage, TabsBindTheirDisplayAndShowItsEditor) {
   EXPECT_EQ(DisplayRef(1).getDisplayType(), 1);
   EXPECT_FALSE(page->tab(1)->inerratic()->isHidden());
   EXPECT_TRUE(page->tab(1)->irregular()->isHidden());
+
+  // The editor's own choice of the other type reaches the page.
+  page->tab(1)->inerratic()->findChild<QRadioButton*>(QStringLiteral("radioComplex"))->click();
+  EXPECT_EQ(DisplayRef(1).getDisplayType(), 2);
+  EXPECT_TRUE(page->tab(1)->inerratic()->isHidden());
+  EXPECT_FALSE(page->tab(1)->irregular()->isHidden());
+  EXPECT_EQ(DisplayRef(0).getDisplayType(), 1);
 }
 
 // Without any display the lone tab stands for none; Apply counts that as
