@@ -78,17 +78,6 @@ void DataInteractionService::getConfCallback(TransferCallback* callback, void** 
   *mode = registered.modeByte;
 }
 
-void DataInteractionService::withExportRecorder(TransferCallback recorder, void* page,
-                                                const std::function<void()>& send) {
-  TransferCallback savedCallback = nullptr;
-  void* savedUser = nullptr;
-  uint8_t savedMode = 0;
-  getConfCallback(&savedCallback, &savedUser, &savedMode);
-  setConfCallback(recorder, page, savedMode | kSendOnlyBit);
-  send();
-  setConfCallback(savedCallback, savedUser, savedMode & ~kSendOnlyBit);
-}
-
 void DataInteractionService::connectDevice() {
   const AppSettingsData s = settings();
   closeDevices();

@@ -54,11 +54,6 @@ class DataInteractionService : public QObject {
   void setConfCallback(TransferCallback callback, void* user, uint8_t mode);
   void getConfCallback(TransferCallback* callback, void** user, uint8_t* mode) const;
 
-  // The command-stream export: registers recorder with page as its user data
-  // and the send-only bit set, runs send, and registers the saved triple
-  // again, send-only bit cleared.
-  void withExportRecorder(TransferCallback recorder, void* page, const std::function<void()>& send);
-
   // Closes everything, then opens the device of the current settings; a
   // failure shows as 1107 on the next exchange.
   void connectDevice();

@@ -303,7 +303,7 @@ void MainWindow::buildForm() {
   pageSenderConfig->setObjectName(QStringLiteral("pageSenderConfig"));
   pageReceiverConfig = new ReceiverConfigPage(editionCode);
   pageReceiverConfig->setObjectName(QStringLiteral("pageReceiverConfig"));
-  pageScreenCreate = new ScreenCreatePage;
+  pageScreenCreate = new ScreenCreatePage(editionCode);
   pageScreenCreate->setObjectName(QStringLiteral("pageScreenCreate"));
   pageMonitorInfo = new MonitorInfoPage;
   pageMonitorInfo->setObjectName(QStringLiteral("pageMonitorInfo"));

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "app/DataInteractionService.h"
+#include "app/ISendable.h"
 
 namespace {
 
@@ -82,4 +83,18 @@ RecorderBinding::RecorderBinding(DataInteractionService& link, CommandStreamReco
 RecorderBinding::~RecorderBinding() {
   link.setConfCallback(savedCallback, savedUser,
                        static_cast<uint8_t>(savedMode & ~DataInteractionService::kSendOnlyBit));
+}
+
+std::optional<int> exportCommandStream(DataInteractionService& link, const QString& path,
+                                       ISendable& service) {
+  CommandStreamRecorder recorder(path);
+  if (!recorder.open()) return std::nullopt;
+  int result = 0;
+  {
+    const RecorderBinding binding(link, recorder);
+    result = service.send({});
+  }
+  int code = result != 0 ? result : recorder.firstError();
+  if (code == 0 && !recorder.commit()) code = recorder.firstError();
+  return code;
 }

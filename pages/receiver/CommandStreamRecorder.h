@@ -12,10 +12,12 @@
 #include <QSaveFile>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "vantor/Vantor.h"
 
 class DataInteractionService;
+class ISendable;
 
 // The longest frame a record can carry: its length field has 15 bits.
 inline constexpr int kMaxRecordedFrame = 0x7FFF;
@@ -74,3 +76,12 @@ class RecorderBinding {
   void* savedUser = nullptr;
   uint8_t savedMode = 0;
 };
+
+// One whole export: the recorder bound through a RecorderBinding while
+// `service` sends, synchronously on the calling thread (no job may run
+// while the recorder stands in for the transport). Empty when the file
+// could not be opened, the transport then untouched; otherwise 0 for a
+// committed file, or the send's code, else the recorder's first error, with
+// the target left as it was.
+std::optional<int> exportCommandStream(DataInteractionService& link, const QString& path,
+                                       ISendable& service);

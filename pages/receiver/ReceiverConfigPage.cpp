@@ -751,21 +751,14 @@ void ReceiverConfigPage::onSaveCmdDataToUDiskClicked() {
   const QString path = DialogSeam::saveFileName(this, tr("Export to USB drive"), QString(),
                                                 qtFileFilter(tr("Config(*.bin)|*.bin")));
   if (path.isEmpty()) return;
-  CommandStreamRecorder recorder(path);
-  if (!recorder.open()) {
+  const std::optional<int> exported =
+      exportCommandStream(DataInteractionService::instance(), path, *configService);
+  if (!exported) {
     QelMessageBox::showMessage(parentWidget(), tr("Tips"), tr("File open failed!"),
                                QelMessageBox::Ok, QelMessageBox::Error);
     return;
   }
-  int result = 0;
-  {
-    // Synchronous on this thread: no job may run while the recorder stands
-    // in for the transport.
-    const RecorderBinding binding(DataInteractionService::instance(), recorder);
-    result = configService->send({});
-  }
-  int code = result != 0 ? result : recorder.firstError();
-  if (code == 0 && !recorder.commit()) code = recorder.firstError();
+  const int code = *exported;
   if (code != 0) {
     QelMessageBox::showMessage(parentWidget(), tr("Error"),
                                failureText(tr("Export failed!\nError: "), code), QelMessageBox::Ok,

@@ -1,19 +1,92 @@
-// The screen page: still a placeholder that keeps the device count the main
-// window hands it.
+// The screen page: a tab for every display the core library keeps, with
+// that display's editors in it, and below them the operations on all
+// displays at once: their number, brightness, screen files, the
+// command-stream export, read back from a card, save into flash and send.
+//
+// All tabs share one DisplayRef, which always names the current tab's
+// display. A tab's editors are handed it when the tab becomes current; once
+// hidden they only retranslate and keep the device count, so no tab acts on
+// a display that is not its own. The screen model is read
+// from "screen.json" when the page is built and written back when it goes.
 #pragma once
 
 #include <QWidget>
+
+#include "app/DisplayRef.h"
+#include "pages/screen/ScreenConfigService.h"
+
+class ManageScreenDialog;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class ReceiverConfigService;
 
 class ScreenCreatePage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ScreenCreatePage(QWidget* parent = nullptr);
+  explicit ScreenCreatePage(int editionCode, QWidget* parent = nullptr);
+  ~ScreenCreatePage() override;
+
+  // The count last handed on to the editors.
   int devices() const { return deviceNum; }
+  DisplayRef& currentDisplay() { return displayRef; }
+  // The current tab, null while there is none.
+  ManageScreenDialog* currentTab() const;
+  ManageScreenDialog* tab(int index) const;
+
+ signals:
+  void sizeChanged();
+  void connectionChanged(int count);
 
  public slots:
-  void onDevicesChanged(int num);
+  void onDevicesChanged(int count);
+  void onDisplayTypeChanged(int nType);
+  void onLightnessSettingClicked();
+  void onLoadFromFileClicked();
+  void onSaveAsFileClicked();
+  void onReadConnInfoFromRev();
+  void onWriteIntoFlashClicked();
+  void onSendToRAMClicked();
+  void onSaveCmdDataToUDiskClicked();
+  void onScreenCountClicked();
+  void onTabCurrentChanged(int index);
+  // Redraws the current tab's visible editor from its display; the
+  // receiving-card page calls it by name after a successful send.
+  void refreshCurrentScreen();
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
+  void buildForm();
+  void retranslate();
+  void connectSignals();
+  void rebuildTabs();
+  void retitleTabs();
+  void destroyTabs();
+  // The number of displays for Apply: 0 when the library holds none,
+  // although the library itself never reports fewer than 1.
+  int appliedCount();
+  // The receiving-card page's service, found through the main window.
+  ReceiverConfigService* receiverService() const;
+
+  const int editionCode;
+  ScreenConfigService service;
+  DisplayRef displayRef;
   int deviceNum = 0;
+
+  QTabWidget* tabWidget = nullptr;
+  QWidget* pageBottom = nullptr;
+  QLabel* label_screnCount = nullptr;
+  QSpinBox* sbScreenCnt = nullptr;
+  QPushButton* pb_ScreenCount = nullptr;
+  QPushButton* pbScreenLightness = nullptr;
+  QPushButton* pbLoadFormFile = nullptr;
+  QPushButton* pbSaveAsFile = nullptr;
+  QPushButton* pbSaveToUDisk = nullptr;
+  QPushButton* pbReadFromRev = nullptr;
+  QPushButton* pbWriteIntoFlash = nullptr;
+  QPushButton* pbSendToRAM = nullptr;
 };

@@ -159,32 +159,6 @@ TEST_F(DataInteractionServiceTest, EachEditionRegistersItsCallbackUserDataAndMod
   EXPECT_FALSE(device->opened);
 }
 
-namespace {
-int recordFrame(const uint8_t*, int, uint8_t*, int, int, int, void*) { return 0; }
-}  // namespace
-
-TEST_F(DataInteractionServiceTest, ExportSwapsInTheRecorderSendOnlyAndRestores) {
-  settings.editionCode = 0;
-  service->selectConfCallback(settings);
-  int page = 0;
-  TransferCallback during = nullptr;
-  void* duringUser = nullptr;
-  uint8_t duringMode = 0;
-  service->withExportRecorder(&recordFrame, &page, [&] {
-    Vantor_GetConfCallback(api.handle(), &during, &duringUser, &duringMode);
-  });
-  EXPECT_EQ(during, &recordFrame);
-  EXPECT_EQ(duringUser, &page);
-  EXPECT_EQ(duringMode, 0x90);
-  TransferCallback after = nullptr;
-  void* afterUser = nullptr;
-  uint8_t afterMode = 0;
-  Vantor_GetConfCallback(api.handle(), &after, &afterUser, &afterMode);
-  EXPECT_EQ(after, &DataInteractionService::dataIOCallback);
-  EXPECT_EQ(afterUser, service.get());
-  EXPECT_EQ(afterMode, 0x10);
-}
-
 TEST_F(DataInteractionServiceTest, DelayRuleRaisesReceivingCardFramesInWorkModeOne) {
   struct Row {
     int workMode;
