@@ -18,6 +18,10 @@ void FlexGridHost::scalingTrampoline(int, int scaling, void* user) {
   callback(scaling);
 }
 
+bool FlexGridHost::isCreated() const { return !control.isNull(); }
+
+FlexGridWidget* FlexGridHost::widget() const { return control.data(); }
+
 FlexGridHost::~FlexGridHost() {
   if (control) control->setCallbacks(nullptr, nullptr, nullptr, nullptr, nullptr);
 }

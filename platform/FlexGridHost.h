@@ -27,8 +27,8 @@ class FlexGridHost {
   // (and nothing called) when one does.
   bool create(QWidget* window, int x, int y, int width, int height, CellCallback selected,
               CellCallback moved, CellCallback third, ScalingCallback scaled, CellCallback edit);
-  bool isCreated() const { return !control.isNull(); }
-  FlexGridWidget* widget() const { return control.data(); }
+  bool isCreated() const;
+  FlexGridWidget* widget() const;
 
   void addCell(int sending, int port, int receiving, int x, int y, int width, int height);
   void deleteAllCells();
