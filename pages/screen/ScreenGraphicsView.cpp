@@ -3,7 +3,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
@@ -25,7 +24,38 @@ constexpr qreal kHeadLength = 10;
 constexpr qreal kHeadHalfWidth = 5;
 // Below this zoom every card shows its numbers as a tooltip.
 constexpr qreal kTooltipZoom = 0.8;
-constexpr int kLabelCacheKb = 128 * 1024;
+// Largest pictures, in pixels, that cards and arrows keep of themselves:
+// enough for the cards of a full wall and the arrows between neighbours,
+// while long arrows and large cards (few on screen) paint directly.
+constexpr int kMaxCardPicture = 80 * 80;
+constexpr int kMaxArrowPicture = 4096;
+
+// The painter draws one unit per device pixel, shifted by whole pixels:
+// a picture taken under any such transform lays down the pixels direct
+// painting would.
+bool wholePixelShift(const QPainter* painter) {
+  const QTransform& t = painter->worldTransform();
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx()) &&
+         t.dy() == std::trunc(t.dy()) && painter->device()->devicePixelRatioF() == 1;
+}
+
+// A clear image covering `box` (item units) and one pixel around it; its
+// top-left corner in item units goes to `origin`.
+QImage clearPicture(const QRectF& box, QPoint* origin) {
+  const QRect area = box.toRect().adjusted(-1, -1, 1, 1);
+  *origin = area.topLeft();
+  QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// Sets up a painter on such an image to draw in item units, with the
+// render hints of the painter the picture stands in for.
+void beginLike(QPainter* onImage, const QPainter* like, const QPoint& origin) {
+  onImage->setRenderHints(onImage->renderHints(), false);
+  onImage->setRenderHints(like->renderHints(), true);
+  onImage->translate(-origin);
+}
 
 QString cardNumbers(int sending, int port, int receiving) {
   return QStringLiteral("Sending: %1\r\nPort: %2\r\nReceiving: %3")
@@ -129,8 +159,67 @@ RevCardItem::RevCardItem(int sending, int port, int receiving, int x, int y, int
 QRectF RevCardItem::boundingRect() const { return QRectF(0, 0, width, height); }
 
 void RevCardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
-  cardlook::paintCard(painter, boundingRect(), fill, marked,
-                      option->state.testFlag(QStyle::State_MouseOver));
+  const bool hover = option->state.testFlag(QStyle::State_MouseOver);
+  // The see-through fill under the mouse would blend differently through
+  // a picture, so a hovered card always paints directly.
+  if (hover || !wholePixelShift(painter) || (width + 2) * (height + 2) > kMaxCardPicture) {
+    paintFace(painter, hover);
+    return;
+  }
+  QPoint origin;
+  if (picture.isNull() || pictureMarked != marked) {
+    picture = clearPicture(boundingRect(), &origin);
+    pictureMarked = marked;
+    QPainter onImage(&picture);
+    beginLike(&onImage, painter, origin);
+    paintFace(&onImage, false);
+  }
+  painter->drawImage(QPointF(-1, -1), picture);
+}
+
+void RevCardItem::paintFace(QPainter* painter, bool hover) {
+  cardlook::paintCard(painter, boundingRect(), fill, marked, hover);
+  paintLabel(painter);
+}
+
+// The card paints its label, which saves the scene one item per card at
+// every repaint. It does so as the scene would paint a device-cached child
+// clipped to its parent: the label rendered onto a clear image aligned to
+// the device's pixels, then laid over the card within the card's bounds.
+void RevCardItem::paintLabel(QPainter* painter) {
+  if (!labelItem || !labelItem->isVisible()) return;
+  const QTransform device =
+      QTransform::fromTranslate(labelItem->x(), labelItem->y()) * painter->worldTransform();
+  const QRectF box = labelItem->boundingRect();
+  const QRect deviceRect = device.mapRect(box).toRect().adjusted(-1, -1, 1, 1);
+  if (deviceRect.isEmpty()) return;
+  const qreal ratio = painter->device()->devicePixelRatioF();
+  bool reusable = !labelImage.isNull() && labelImage.size() == deviceRect.size() * ratio &&
+                  labelImage.devicePixelRatio() == ratio;
+  if (reusable) {
+    bool invertible = false;
+    const QTransform moved = labelDevice.inverted(&invertible) * device;
+    reusable = invertible && moved.type() <= QTransform::TxTranslate;
+  }
+  labelDevice = device;
+  if (!reusable) {
+    labelImage = QImage(deviceRect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    labelImage.setDevicePixelRatio(ratio);
+    labelImage.fill(Qt::transparent);
+    QPainter onImage(&labelImage);
+    onImage.setRenderHints(onImage.renderHints(), false);
+    onImage.setRenderHints(painter->renderHints(), true);
+    onImage.setWorldTransform(
+        device * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top()), true);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = box.adjusted(-1, -1, 1, 1);
+    labelItem->paint(&onImage, &option, nullptr);
+  }
+  painter->save();
+  painter->setClipRect(boundingRect(), Qt::IntersectClip);
+  painter->setWorldTransform(QTransform());
+  painter->drawImage(deviceRect.topLeft(), labelImage);
+  painter->restore();
 }
 
 void RevCardItem::setMarked(bool on, bool emitSignal) {
@@ -166,6 +255,9 @@ qreal RevCardItem::viewScale() const {
 void RevCardItem::refit() {
   fitLabel();
   updateToolTip();
+  labelImage = QImage();
+  picture = QImage();
+  update();
 }
 
 void RevCardItem::fitLabel() {
@@ -273,6 +365,24 @@ QPainterPath ArrowLineItem::shape() const {
 
 void ArrowLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (!from || !to) return;
+  // The chain's ends carry words, whose glyphs would blend differently
+  // through a picture; they, and long arrows, always paint directly.
+  const QRectF box = boundingRect();
+  if (first || last || !wholePixelShift(painter) ||
+      (box.width() + 2) * (box.height() + 2) > kMaxArrowPicture) {
+    paintArrow(painter);
+    return;
+  }
+  if (picture.isNull()) {
+    picture = clearPicture(box, &pictureOrigin);
+    QPainter onImage(&picture);
+    beginLike(&onImage, painter, pictureOrigin);
+    paintArrow(&onImage);
+  }
+  painter->drawImage(QPointF(pictureOrigin), picture);
+}
+
+void ArrowLineItem::paintArrow(QPainter* painter) {
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setPen(Qt::NoPen);
   painter->setBrush(Qt::NoBrush);
@@ -303,9 +413,6 @@ void ArrowLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
 
 ScreenGraphicsView::ScreenGraphicsView(QWidget* parent) : QGraphicsView(parent) {
   setCacheMode(CacheBackground);
-  // The label pixmaps of the largest wall (2,048 cards) must fit the
-  // process-wide pixmap cache, or every repaint lays the texts out again.
-  if (QPixmapCache::cacheLimit() < kLabelCacheKb) QPixmapCache::setCacheLimit(kLabelCacheKb);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   connect(horizontalScrollBar(), &QScrollBar::sliderMoved, this,
           &ScreenGraphicsView::onScrollSliderMoved);
@@ -353,9 +460,8 @@ RevCardItem* ScreenGraphicsView::buildCard(int row, int index, int pointSize) {
   card->setFillColor(cardlook::fillColor(state, sending));
   connect(card, &RevCardItem::selected, this, &ScreenGraphicsView::onCardItemSelected);
   auto* label = new QGraphicsTextItem(card);
-  // Laying out text is the dearest part of a repaint; the label is drawn
-  // once into a pixmap at the view's resolution and blitted after that.
-  label->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+  // The card paints its label (RevCardItem::paintLabel).
+  label->setFlag(QGraphicsItem::ItemHasNoContents);
   label->setPlainText(
       tr("Sending: %1\r\nPort: %2\r\nReceiving: %3").arg(sending).arg(port).arg(receiving));
   card->setLabel(pointSize, label);
@@ -447,9 +553,13 @@ void ScreenGraphicsView::wheelEvent(QWheelEvent* event) {
   scale = std::clamp(scale, kMinZoom, kMaxZoom);
   setTransform(QTransform::fromScale(scale, scale));
   // The labels keep their on-screen size and the tooltips follow the zoom.
-  if (ownScene)
+  if (ownScene) {
     for (QGraphicsItem* item : ownScene->items())
       if (item->type() == RevCardItem::kType) static_cast<RevCardItem*>(item)->refit();
+    // The scene's extent grows with every label a zoom enlarges, as it
+    // would if the scene painted the labels itself.
+    ownScene->setSceneRect(ownScene->sceneRect() | ownScene->itemsBoundingRect());
+  }
 }
 
 void ScreenGraphicsView::mouseMoveEvent(QMouseEvent* event) {

@@ -6,11 +6,18 @@
 // Every geometry the picture needs (label font and place, tooltips, arrow
 // lines, circles and heads) is computed when an item is built or the zoom
 // changes, so paint only draws and never schedules another paint.
+//
+// The largest wall (2,048 cards) must repaint whole within a frame. While
+// the view shows one unit per pixel, cards and short arrows therefore keep
+// a picture of themselves and paint by copying it; the copy holds the same
+// pixels that direct painting gives there. Under any other zoom they paint
+// directly.
 #pragma once
 
 #include <QGraphicsLineItem>
 #include <QGraphicsObject>
 #include <QGraphicsView>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QPolygonF>
@@ -50,8 +57,14 @@ class RevCardItem : public QGraphicsObject {
   // other card is unmarked silently.
   void setMarked(bool marked, bool emitSignal);
   void setLabel(int pointSize, QGraphicsTextItem* label);
-  void setFillColor(const QColor& color) { fill = color; }
-  void setTextColor(const QColor& color) { text = color; }
+  void setFillColor(const QColor& color) {
+    fill = color;
+    picture = QImage();
+  }
+  void setTextColor(const QColor& color) {
+    text = color;
+    picture = QImage();
+  }
   // Sizes and places the label for the current zoom and sets the tooltip.
   void refit();
 
@@ -79,6 +92,8 @@ class RevCardItem : public QGraphicsObject {
  private:
   void fitLabel();
   void updateToolTip();
+  void paintFace(QPainter* painter, bool hover);
+  void paintLabel(QPainter* painter);
   void emitSelected(bool on);
 
   int sid, pid, rid;
@@ -89,6 +104,13 @@ class RevCardItem : public QGraphicsObject {
   QColor text{208, 208, 208};
   QColor fill{148, 148, 148};
   QGraphicsTextItem* labelItem = nullptr;
+  // The label as last rendered and the device transform it was rendered
+  // for, reused while the view only scrolls; the whole unhovered card at one
+  // unit per pixel, and the mark it shows.
+  QImage labelImage;
+  QTransform labelDevice;
+  QImage picture;
+  bool pictureMarked = false;
 };
 
 class ArrowLineItem : public QObject, public QGraphicsLineItem {
@@ -119,6 +141,7 @@ class ArrowLineItem : public QObject, public QGraphicsLineItem {
  private:
   // Computes the line, the circles and the head from the two cards.
   void layout();
+  void paintArrow(QPainter* painter);
 
   RevCardItem* from;
   RevCardItem* to;
@@ -126,6 +149,9 @@ class ArrowLineItem : public QObject, public QGraphicsLineItem {
   bool first, last;
   QPointF start, end;
   QPolygonF arrowHead;
+  // The arrow at one unit per pixel, and where its top-left corner lies.
+  QImage picture;
+  QPoint pictureOrigin;
 };
 
 class ScreenGraphicsView : public QGraphicsView {
