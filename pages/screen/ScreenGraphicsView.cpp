@@ -30,31 +30,75 @@ constexpr qreal kTooltipZoom = 0.8;
 constexpr int kMaxCardPicture = 80 * 80;
 constexpr int kMaxArrowPicture = 4096;
 
-// The painter draws one unit per device pixel, shifted by whole pixels:
-// a picture taken under any such transform lays down the pixels direct
-// painting would.
-bool wholePixelShift(const QPainter* painter) {
+// Whether a picture of what lies in `box` (item units, one pixel of margin
+// allowed) lays down the pixels direct painting would: the painter draws
+// one unit per device pixel, shifted by whole pixels, and the box lies
+// wholly on the device (an outline cut by the device's edge is drawn with
+// slightly different ends).
+bool pictureFits(const QPainter* painter, const QRectF& box, int maxPixels) {
   const QTransform& t = painter->worldTransform();
-  return t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx()) &&
-         t.dy() == std::trunc(t.dy()) && painter->device()->devicePixelRatioF() == 1;
-}
-
-// A clear image covering `box` (item units) and one pixel around it; its
-// top-left corner in item units goes to `origin`.
-QImage clearPicture(const QRectF& box, QPoint* origin) {
+  if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) ||
+      t.dy() != std::trunc(t.dy()) || painter->device()->devicePixelRatioF() != 1)
+    return false;
   const QRect area = box.toRect().adjusted(-1, -1, 1, 1);
-  *origin = area.topLeft();
-  QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  return image;
+  const QPaintDevice* device = painter->device();
+  return area.width() * area.height() <= maxPixels &&
+         QRect(0, 0, device->width(), device->height())
+             .contains(area.translated(int(t.dx()), int(t.dy())));
 }
 
-// Sets up a painter on such an image to draw in item units, with the
-// render hints of the painter the picture stands in for.
-void beginLike(QPainter* onImage, const QPainter* like, const QPoint& origin) {
-  onImage->setRenderHints(onImage->renderHints(), false);
-  onImage->setRenderHints(like->renderHints(), true);
-  onImage->translate(-origin);
+// Shrinks an image to the pixels that are not clear; an image whose
+// remaining pixels are all opaque loses its alpha channel, so that drawing
+// it is a plain copy. Returns the offset of what is kept.
+QPoint trim(QImage* image) {
+  int left = image->width(), top = image->height(), right = -1, bottom = -1;
+  bool opaque = true;
+  for (int y = 0; y < image->height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+    for (int x = 0; x < image->width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) {
+    *image = QImage();
+    return {};
+  }
+  const QRect kept(QPoint(left, top), QPoint(right, bottom));
+  for (int y = kept.top(); y <= kept.bottom() && opaque; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+    for (int x = kept.left(); x <= kept.right() && opaque; ++x) opaque = qAlpha(line[x]) == 255;
+  }
+  *image = image->copy(kept);
+  if (opaque) *image = image->convertToFormat(QImage::Format_RGB32);
+  return kept.topLeft();
+}
+
+// Draws what `paint` paints within `box` (item units, one pixel of margin
+// allowed) through the item's picture, taking the picture first when it
+// is missing. The picture is taken with the render hints of `painter`.
+template <typename Paint>
+void paintThroughPicture(QPainter* painter, cardlook::Picture* picture, const QRectF& box,
+                         const Paint& paint) {
+  if (!picture->valid) {
+    const QRect area = box.toRect().adjusted(-1, -1, 1, 1);
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter onImage(&image);
+      onImage.setRenderHints(onImage.renderHints(), false);
+      onImage.setRenderHints(painter->renderHints(), true);
+      onImage.translate(-area.topLeft());
+      paint(&onImage);
+    }
+    picture->origin = area.topLeft() + trim(&image);
+    picture->image = image;
+    picture->valid = true;
+  }
+  if (!picture->image.isNull()) painter->drawImage(QPointF(picture->origin), picture->image);
 }
 
 QString cardNumbers(int sending, int port, int receiving) {
@@ -162,19 +206,14 @@ void RevCardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
   const bool hover = option->state.testFlag(QStyle::State_MouseOver);
   // The see-through fill under the mouse would blend differently through
   // a picture, so a hovered card always paints directly.
-  if (hover || !wholePixelShift(painter) || (width + 2) * (height + 2) > kMaxCardPicture) {
+  if (hover || !pictureFits(painter, boundingRect(), kMaxCardPicture)) {
     paintFace(painter, hover);
     return;
   }
-  QPoint origin;
-  if (picture.isNull() || pictureMarked != marked) {
-    picture = clearPicture(boundingRect(), &origin);
-    pictureMarked = marked;
-    QPainter onImage(&picture);
-    beginLike(&onImage, painter, origin);
-    paintFace(&onImage, false);
-  }
-  painter->drawImage(QPointF(-1, -1), picture);
+  if (pictureMarked != marked) picture.valid = false;
+  pictureMarked = marked;
+  paintThroughPicture(painter, &picture, boundingRect(),
+                      [this](QPainter* onImage) { paintFace(onImage, false); });
 }
 
 void RevCardItem::paintFace(QPainter* painter, bool hover) {
@@ -256,7 +295,7 @@ void RevCardItem::refit() {
   fitLabel();
   updateToolTip();
   labelImage = QImage();
-  picture = QImage();
+  picture.valid = false;
   update();
 }
 
@@ -366,23 +405,40 @@ QPainterPath ArrowLineItem::shape() const {
 void ArrowLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (!from || !to) return;
   // The chain's ends carry words, whose glyphs would blend differently
-  // through a picture; they, and long arrows, always paint directly.
+  // through a picture; they, and long arrows, always paint directly. The
+  // line and the head overlap, so each keeps a picture of its own, laid
+  // down in the order they are painted.
   const QRectF box = boundingRect();
-  if (first || last || !wholePixelShift(painter) ||
-      (box.width() + 2) * (box.height() + 2) > kMaxArrowPicture) {
+  if (first || last || !pictureFits(painter, box, kMaxArrowPicture)) {
+    const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+    const QFont font = painter->font();
     paintArrow(painter);
+    painter->setRenderHint(QPainter::Antialiasing, smooth);
+    painter->setFont(font);
     return;
   }
-  if (picture.isNull()) {
-    picture = clearPicture(box, &pictureOrigin);
-    QPainter onImage(&picture);
-    beginLike(&onImage, painter, pictureOrigin);
-    paintArrow(&onImage);
-  }
-  painter->drawImage(QPointF(pictureOrigin), picture);
+  paintThroughPicture(painter, &linePicture, box,
+                      [this](QPainter* onImage) { paintLine(onImage); });
+  paintThroughPicture(painter, &headPicture, box,
+                      [this](QPainter* onImage) { paintHead(onImage); });
 }
 
-void ArrowLineItem::paintArrow(QPainter* painter) {
+void ArrowLineItem::paintLine(QPainter* painter) const {
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(QPen(lineColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawLine(line());
+}
+
+void ArrowLineItem::paintHead(QPainter* painter) const {
+  if (arrowHead.isEmpty()) return;
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(lineColor);
+  painter->drawPolygon(arrowHead, Qt::OddEvenFill);
+}
+
+void ArrowLineItem::paintArrow(QPainter* painter) const {
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setPen(Qt::NoPen);
   painter->setBrush(Qt::NoBrush);
@@ -398,21 +454,17 @@ void ArrowLineItem::paintArrow(QPainter* painter) {
   };
   if (first) endCircle(start, QColor(10, 210, 70, 220), QStringLiteral("Start"));
   if (last) endCircle(end, QColor(215, 110, 200, 220), QStringLiteral("End"));
-
-  painter->setPen(QPen(lineColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter->setBrush(Qt::NoBrush);
-  painter->drawLine(line());
-  if (!arrowHead.isEmpty()) {
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(lineColor);
-    painter->drawPolygon(arrowHead, Qt::OddEvenFill);
-  }
+  paintLine(painter);
+  paintHead(painter);
 }
 
 // ---- ScreenGraphicsView ----
 
 ScreenGraphicsView::ScreenGraphicsView(QWidget* parent) : QGraphicsView(parent) {
   setCacheMode(CacheBackground);
+  // Items leave the painter as they found it (pens and brushes aside,
+  // which every item sets before use), so the scene need not save it.
+  setOptimizationFlag(DontSavePainterState);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   connect(horizontalScrollBar(), &QScrollBar::sliderMoved, this,
           &ScreenGraphicsView::onScrollSliderMoved);

@@ -38,6 +38,14 @@ QColor textColor(int state);
 // Arrow colour of a 1-based port number; grey beyond the eight known ports.
 QColor arrowColor(int port);
 
+// A picture an item keeps of itself: only the pixels it paints, and where
+// the picture's top-left corner lies in item units.
+struct Picture {
+  QImage image;
+  QPoint origin;
+  bool valid = false;
+};
+
 }  // namespace cardlook
 
 class RevCardItem : public QGraphicsObject {
@@ -59,11 +67,11 @@ class RevCardItem : public QGraphicsObject {
   void setLabel(int pointSize, QGraphicsTextItem* label);
   void setFillColor(const QColor& color) {
     fill = color;
-    picture = QImage();
+    picture.valid = false;
   }
   void setTextColor(const QColor& color) {
     text = color;
-    picture = QImage();
+    picture.valid = false;
   }
   // Sizes and places the label for the current zoom and sets the tooltip.
   void refit();
@@ -109,7 +117,7 @@ class RevCardItem : public QGraphicsObject {
   // unit per pixel, and the mark it shows.
   QImage labelImage;
   QTransform labelDevice;
-  QImage picture;
+  cardlook::Picture picture;
   bool pictureMarked = false;
 };
 
@@ -141,7 +149,9 @@ class ArrowLineItem : public QObject, public QGraphicsLineItem {
  private:
   // Computes the line, the circles and the head from the two cards.
   void layout();
-  void paintArrow(QPainter* painter);
+  void paintArrow(QPainter* painter) const;
+  void paintLine(QPainter* painter) const;
+  void paintHead(QPainter* painter) const;
 
   RevCardItem* from;
   RevCardItem* to;
@@ -149,9 +159,8 @@ class ArrowLineItem : public QObject, public QGraphicsLineItem {
   bool first, last;
   QPointF start, end;
   QPolygonF arrowHead;
-  // The arrow at one unit per pixel, and where its top-left corner lies.
-  QImage picture;
-  QPoint pictureOrigin;
+  // The line and the head at one unit per pixel.
+  cardlook::Picture linePicture, headPicture;
 };
 
 class ScreenGraphicsView : public QGraphicsView {
