@@ -278,10 +278,12 @@ void RevCardItem::emitSelected(bool on) {
 void RevCardItem::setLabel(int size, QGraphicsTextItem* label) {
   pointSize = size;
   labelItem = label;
-  label->setFont(labelFont(size));
+  setLabelFont(labelFont(size));
   QTextOption alignment = label->document()->defaultTextOption();
-  alignment.setAlignment(Qt::AlignVCenter);
-  label->document()->setDefaultTextOption(alignment);
+  if (alignment.alignment() != Qt::AlignVCenter) {
+    alignment.setAlignment(Qt::AlignVCenter);
+    label->document()->setDefaultTextOption(alignment);
+  }
   label->setDefaultTextColor(text);
   refit();
 }
@@ -299,10 +301,16 @@ void RevCardItem::refit() {
   update();
 }
 
+// Each new font lays the label's text out again, so an unchanged one is
+// not set.
+void RevCardItem::setLabelFont(const QFont& font) {
+  if (labelItem->font() != font) labelItem->setFont(font);
+}
+
 void RevCardItem::fitLabel() {
   if (!labelItem) return;
   const qreal scale = viewScale();
-  labelItem->setFont(labelFont(scale < 1 ? pointSize / scale : pointSize));
+  setLabelFont(labelFont(scale < 1 ? pointSize / scale : pointSize));
   const QRectF box = labelItem->boundingRect();
   const qreal dx = box.width() >= width ? 0 : std::trunc((width - box.width()) / 2);
   const qreal dy = box.height() >= height ? 0 : std::trunc((height - box.height()) / 2);
@@ -514,9 +522,11 @@ RevCardItem* ScreenGraphicsView::buildCard(int row, int index, int pointSize) {
   auto* label = new QGraphicsTextItem(card);
   // The card paints its label (RevCardItem::paintLabel).
   label->setFlag(QGraphicsItem::ItemHasNoContents);
+  // Font and alignment go first, so that the text is laid out once.
+  card->setLabel(pointSize, label);
   label->setPlainText(
       tr("Sending: %1\r\nPort: %2\r\nReceiving: %3").arg(sending).arg(port).arg(receiving));
-  card->setLabel(pointSize, label);
+  card->refit();
   return card;
 }
 

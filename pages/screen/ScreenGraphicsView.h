@@ -98,6 +98,7 @@ class RevCardItem : public QGraphicsObject {
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
+  void setLabelFont(const QFont& font);
   void fitLabel();
   void updateToolTip();
   void paintFace(QPainter* painter, bool hover);
