@@ -31,20 +31,13 @@ constexpr int kMaxCardPicture = 80 * 80;
 constexpr int kMaxArrowPicture = 4096;
 
 // Whether a picture of what lies in `box` (item units, one pixel of margin
-// allowed) lays down the pixels direct painting would: the painter draws
-// one unit per device pixel, shifted by whole pixels, and the box lies
-// wholly on the device (an outline cut by the device's edge is drawn with
-// slightly different ends).
-bool pictureFits(const QPainter* painter, const QRectF& box, int maxPixels) {
+// allowed) may stand in for painting it: the painter draws one unit per
+// device pixel, shifted by whole pixels, and the picture is not too large.
+bool picturable(const QPainter* painter, const QRectF& box, int maxPixels) {
   const QTransform& t = painter->worldTransform();
-  if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) ||
-      t.dy() != std::trunc(t.dy()) || painter->device()->devicePixelRatioF() != 1)
-    return false;
-  const QRect area = box.toRect().adjusted(-1, -1, 1, 1);
-  const QPaintDevice* device = painter->device();
-  return area.width() * area.height() <= maxPixels &&
-         QRect(0, 0, device->width(), device->height())
-             .contains(area.translated(int(t.dx()), int(t.dy())));
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx()) &&
+         t.dy() == std::trunc(t.dy()) && painter->device()->devicePixelRatioF() == 1 &&
+         (box.width() + 2) * (box.height() + 2) <= maxPixels;
 }
 
 // Shrinks an image to the pixels that are not clear; an image whose
@@ -77,28 +70,39 @@ QPoint trim(QImage* image) {
   return kept.topLeft();
 }
 
-// Draws what `paint` paints within `box` (item units, one pixel of margin
-// allowed) through the item's picture, taking the picture first when it
-// is missing. The picture is taken with the render hints of `painter`.
+// Takes the picture of what `paint` paints within `box` (item units, one
+// pixel of margin allowed) when the item has none, with the render hints
+// of `painter`.
 template <typename Paint>
-void paintThroughPicture(QPainter* painter, cardlook::Picture* picture, const QRectF& box,
-                         const Paint& paint) {
-  if (!picture->valid) {
-    const QRect area = box.toRect().adjusted(-1, -1, 1, 1);
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-      QPainter onImage(&image);
-      onImage.setRenderHints(onImage.renderHints(), false);
-      onImage.setRenderHints(painter->renderHints(), true);
-      onImage.translate(-area.topLeft());
-      paint(&onImage);
-    }
-    picture->origin = area.topLeft() + trim(&image);
-    picture->image = image;
-    picture->valid = true;
+void takePicture(const QPainter* painter, cardlook::Picture* picture, const QRectF& box,
+                 const Paint& paint) {
+  if (picture->valid) return;
+  const QRect area = box.toRect().adjusted(-1, -1, 1, 1);
+  QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter onImage(&image);
+    onImage.setRenderHints(onImage.renderHints(), false);
+    onImage.setRenderHints(painter->renderHints(), true);
+    onImage.translate(-area.topLeft());
+    paint(&onImage);
   }
-  if (!picture->image.isNull()) painter->drawImage(QPointF(picture->origin), picture->image);
+  picture->origin = area.topLeft() + trim(&image);
+  picture->image = image;
+  picture->valid = true;
+}
+
+// Whether the picture lies wholly on the painter's device: an outline cut
+// by the device's edge is painted with slightly different ends.
+bool onDevice(const QPainter* painter, const cardlook::Picture& picture) {
+  const QTransform& t = painter->worldTransform();
+  const QPaintDevice* device = painter->device();
+  return QRect(0, 0, device->width(), device->height())
+      .contains(QRect(picture.origin, picture.image.size()).translated(int(t.dx()), int(t.dy())));
+}
+
+void drawPicture(QPainter* painter, const cardlook::Picture& picture) {
+  if (!picture.image.isNull()) painter->drawImage(QPointF(picture.origin), picture.image);
 }
 
 QString cardNumbers(int sending, int port, int receiving) {
@@ -206,14 +210,19 @@ void RevCardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
   const bool hover = option->state.testFlag(QStyle::State_MouseOver);
   // The see-through fill under the mouse would blend differently through
   // a picture, so a hovered card always paints directly.
-  if (hover || !pictureFits(painter, boundingRect(), kMaxCardPicture)) {
+  if (hover || !picturable(painter, boundingRect(), kMaxCardPicture)) {
     paintFace(painter, hover);
     return;
   }
   if (pictureMarked != marked) picture.valid = false;
   pictureMarked = marked;
-  paintThroughPicture(painter, &picture, boundingRect(),
-                      [this](QPainter* onImage) { paintFace(onImage, false); });
+  takePicture(painter, &picture, boundingRect(),
+              [this](QPainter* onImage) { paintFace(onImage, false); });
+  if (onDevice(painter, picture)) {
+    drawPicture(painter, picture);
+  } else {
+    paintFace(painter, false);
+  }
 }
 
 void RevCardItem::paintFace(QPainter* painter, bool hover) {
@@ -417,18 +426,22 @@ void ArrowLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
   // line and the head overlap, so each keeps a picture of its own, laid
   // down in the order they are painted.
   const QRectF box = boundingRect();
-  if (first || last || !pictureFits(painter, box, kMaxArrowPicture)) {
-    const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
-    const QFont font = painter->font();
-    paintArrow(painter);
-    painter->setRenderHint(QPainter::Antialiasing, smooth);
-    painter->setFont(font);
+  bool pictured = !first && !last && picturable(painter, box, kMaxArrowPicture);
+  if (pictured) {
+    takePicture(painter, &linePicture, box, [this](QPainter* onImage) { paintLine(onImage); });
+    takePicture(painter, &headPicture, box, [this](QPainter* onImage) { paintHead(onImage); });
+    pictured = onDevice(painter, linePicture) && onDevice(painter, headPicture);
+  }
+  if (pictured) {
+    drawPicture(painter, linePicture);
+    drawPicture(painter, headPicture);
     return;
   }
-  paintThroughPicture(painter, &linePicture, box,
-                      [this](QPainter* onImage) { paintLine(onImage); });
-  paintThroughPicture(painter, &headPicture, box,
-                      [this](QPainter* onImage) { paintHead(onImage); });
+  const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+  const QFont font = painter->font();
+  paintArrow(painter);
+  painter->setRenderHint(QPainter::Antialiasing, smooth);
+  painter->setFont(font);
 }
 
 void ArrowLineItem::paintLine(QPainter* painter) const {
