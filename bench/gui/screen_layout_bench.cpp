@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QWheelEvent>
 
 #include "app/DisplayRef.h"
 #include "app/RyxCoreAPI.h"
@@ -57,6 +58,30 @@ void BM_LayoutViewFullRepaint(benchmark::State& state) {
   state.counters["cards"] = kRows * kColumns;
 }
 BENCHMARK(BM_LayoutViewFullRepaint)->Unit(benchmark::kMillisecond);
+
+// The same repaint after five Ctrl + wheel steps out (a scale of about
+// 0.5), where the items paint directly rather than from their pictures.
+void BM_LayoutViewFullRepaintZoomedOut(benchmark::State& state) {
+  Wall wall;
+  ScreenGraphicsView view;
+  view.setDisplay(&wall.ref);
+  view.show();
+  for (int i = 0; i < 5; ++i) {
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, view.viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view.viewport(), &wheel);
+  }
+  const QRectF scene = view.mapFromScene(view.scene()->itemsBoundingRect()).boundingRect();
+  view.resize(int(scene.width()) + 8, int(scene.height()) + 8);
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    view.scene()->update();
+    view.viewport()->repaint();
+  }
+  state.counters["scale"] = view.transform().m11();
+}
+BENCHMARK(BM_LayoutViewFullRepaintZoomedOut)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutViewSetDisplay(benchmark::State& state) {
   Wall wall;

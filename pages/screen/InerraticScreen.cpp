@@ -26,6 +26,17 @@
 
 namespace {
 
+// The three cell texts in the current language.
+struct CellTexts {
+  QString active =
+      InerraticScreen::tr("Sending: %1\nPort: %2\nReceiving: %3\nWidth: %4\nHeight: %5");
+  QString blank = InerraticScreen::tr("Sending:\nNull\nWidth: %1\nHeight: %2");
+  QString empty = InerraticScreen::tr("Sending:\nPort:\nReceiving:0\nWidth: %1\nHeight: %2");
+};
+
+// Set while a refresh runs, so that its cells share one translation.
+const CellTexts* refreshTexts = nullptr;
+
 constexpr int kHeaderSize = 30;
 constexpr int kCellSize = 96;
 constexpr int kButtonSide = 30;
@@ -400,23 +411,22 @@ void InerraticScreen::updateCellText(int row, int column) {
   const int port = displayRef->revGetNetport(r, c);
   const int width = displayRef->revGetWidthUser(r, c);
   const int height = displayRef->revGetHeightUser(r, c);
+  const CellTexts& texts = refreshTexts ? *refreshTexts : CellTexts();
+  const QString w = QString::number(width), h = QString::number(height);
   QString text;
   QColor fg, bg;
+  // One pass over each text for all its numbers.
   if (displayRef->revIsActive(r, c)) {
-    text = tr("Sending: %1\nPort: %2\nReceiving: %3\nWidth: %4\nHeight: %5")
-               .arg(sending + 1)
-               .arg(port + 1)
-               .arg(id + 1)
-               .arg(width)
-               .arg(height);
+    text = texts.active.arg(QString::number(sending + 1), QString::number(port + 1),
+                            QString::number(id + 1), w, h);
     fg = QColor(0x28, 0x3F, 0x84);
     bg = screenpalette::background(sending);
   } else if (displayRef->revIsVirtual(r, c)) {
-    text = tr("Sending:\nNull\nWidth: %1\nHeight: %2").arg(width).arg(height);
+    text = texts.blank.arg(w, h);
     fg = QColor(0xD0, 0xD0, 0xD0);
     bg = QColor(0x94, 0x94, 0x94);
   } else {
-    text = tr("Sending:\nPort:\nReceiving:0\nWidth: %1\nHeight: %2").arg(width).arg(height);
+    text = texts.empty.arg(w, h);
     fg = QColor(0x98, 0x98, 0x98);
     bg = QColor(0xFA, 0xFA, 0xFA);
   }
@@ -428,8 +438,12 @@ void InerraticScreen::updateCellText(int row, int column) {
 void InerraticScreen::refresh() {
   const int rows = host.rowCount();
   const int columns = host.colCount();
+  // The cell texts are translated once for the whole frame.
+  const CellTexts texts;
+  refreshTexts = &texts;
   for (int i = 1; i < rows; ++i)
     for (int j = 1; j < columns; ++j) updateCellText(i, j);
+  refreshTexts = nullptr;
 }
 
 void InerraticScreen::rebuildConnectionLines() {

@@ -3,7 +3,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
@@ -25,7 +24,86 @@ constexpr qreal kHeadLength = 10;
 constexpr qreal kHeadHalfWidth = 5;
 // Below this zoom every card shows its numbers as a tooltip.
 constexpr qreal kTooltipZoom = 0.8;
-constexpr int kLabelCacheKb = 128 * 1024;
+// Largest pictures, in pixels, that cards and arrows keep of themselves:
+// enough for the cards of a full wall and the arrows between neighbours,
+// while long arrows and large cards (few on screen) paint directly.
+constexpr int kMaxCardPicture = 80 * 80;
+constexpr int kMaxArrowPicture = 4096;
+
+// Whether a picture of what lies in `box` (item units, one pixel of margin
+// allowed) may stand in for painting it: the painter draws one unit per
+// device pixel, shifted by whole pixels, and the picture is not too large.
+bool picturable(const QPainter* painter, const QRectF& box, int maxPixels) {
+  const QTransform& t = painter->worldTransform();
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::trunc(t.dx()) &&
+         t.dy() == std::trunc(t.dy()) && painter->device()->devicePixelRatioF() == 1 &&
+         (box.width() + 2) * (box.height() + 2) <= maxPixels;
+}
+
+// Shrinks an image to the pixels that are not clear; an image whose
+// remaining pixels are all opaque loses its alpha channel, so that drawing
+// it is a plain copy. Returns the offset of what is kept.
+QPoint trim(QImage* image) {
+  int left = image->width(), top = image->height(), right = -1, bottom = -1;
+  bool opaque = true;
+  for (int y = 0; y < image->height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+    for (int x = 0; x < image->width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) {
+    *image = QImage();
+    return {};
+  }
+  const QRect kept(QPoint(left, top), QPoint(right, bottom));
+  for (int y = kept.top(); y <= kept.bottom() && opaque; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+    for (int x = kept.left(); x <= kept.right() && opaque; ++x) opaque = qAlpha(line[x]) == 255;
+  }
+  *image = image->copy(kept);
+  if (opaque) *image = image->convertToFormat(QImage::Format_RGB32);
+  return kept.topLeft();
+}
+
+// Takes the picture of what `paint` paints within `box` (item units, one
+// pixel of margin allowed) when the item has none, with the render hints
+// of `painter`.
+template <typename Paint>
+void takePicture(const QPainter* painter, cardlook::Picture* picture, const QRectF& box,
+                 const Paint& paint) {
+  if (picture->valid) return;
+  const QRect area = box.toRect().adjusted(-1, -1, 1, 1);
+  QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter onImage(&image);
+    onImage.setRenderHints(onImage.renderHints(), false);
+    onImage.setRenderHints(painter->renderHints(), true);
+    onImage.translate(-area.topLeft());
+    paint(&onImage);
+  }
+  picture->origin = area.topLeft() + trim(&image);
+  picture->image = image;
+  picture->valid = true;
+}
+
+// Whether the picture lies wholly on the painter's device: an outline cut
+// by the device's edge is painted with slightly different ends.
+bool onDevice(const QPainter* painter, const cardlook::Picture& picture) {
+  const QTransform& t = painter->worldTransform();
+  const QPaintDevice* device = painter->device();
+  return QRect(0, 0, device->width(), device->height())
+      .contains(QRect(picture.origin, picture.image.size()).translated(int(t.dx()), int(t.dy())));
+}
+
+void drawPicture(QPainter* painter, const cardlook::Picture& picture) {
+  if (!picture.image.isNull()) painter->drawImage(QPointF(picture.origin), picture.image);
+}
 
 QString cardNumbers(int sending, int port, int receiving) {
   return QStringLiteral("Sending: %1\r\nPort: %2\r\nReceiving: %3")
@@ -129,8 +207,67 @@ RevCardItem::RevCardItem(int sending, int port, int receiving, int x, int y, int
 QRectF RevCardItem::boundingRect() const { return QRectF(0, 0, width, height); }
 
 void RevCardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
-  cardlook::paintCard(painter, boundingRect(), fill, marked,
-                      option->state.testFlag(QStyle::State_MouseOver));
+  const bool hover = option->state.testFlag(QStyle::State_MouseOver);
+  // The see-through fill under the mouse would blend differently through
+  // a picture, so a hovered card always paints directly.
+  if (hover || !picturable(painter, boundingRect(), kMaxCardPicture)) {
+    paintFace(painter, hover);
+    return;
+  }
+  if (pictureMarked != marked) picture.valid = false;
+  pictureMarked = marked;
+  takePicture(painter, &picture, boundingRect(),
+              [this](QPainter* onImage) { paintFace(onImage, false); });
+  if (onDevice(painter, picture)) {
+    drawPicture(painter, picture);
+  } else {
+    paintFace(painter, false);
+  }
+}
+
+void RevCardItem::paintFace(QPainter* painter, bool hover) {
+  cardlook::paintCard(painter, boundingRect(), fill, marked, hover);
+  paintLabel(painter);
+}
+
+// The card paints its label, which saves the scene one item per card at
+// every repaint. It does so as the scene would paint a device-cached child
+// clipped to its parent: the label rendered onto a clear image aligned to
+// the device's pixels, then laid over the card within the card's bounds.
+void RevCardItem::paintLabel(QPainter* painter) {
+  if (!labelItem || !labelItem->isVisible()) return;
+  const QTransform device =
+      QTransform::fromTranslate(labelItem->x(), labelItem->y()) * painter->worldTransform();
+  const QRectF box = labelItem->boundingRect();
+  const QRect deviceRect = device.mapRect(box).toRect().adjusted(-1, -1, 1, 1);
+  if (deviceRect.isEmpty()) return;
+  const qreal ratio = painter->device()->devicePixelRatioF();
+  bool reusable = !labelImage.isNull() && labelImage.size() == deviceRect.size() * ratio &&
+                  labelImage.devicePixelRatio() == ratio;
+  if (reusable) {
+    bool invertible = false;
+    const QTransform moved = labelDevice.inverted(&invertible) * device;
+    reusable = invertible && moved.type() <= QTransform::TxTranslate;
+  }
+  labelDevice = device;
+  if (!reusable) {
+    labelImage = QImage(deviceRect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    labelImage.setDevicePixelRatio(ratio);
+    labelImage.fill(Qt::transparent);
+    QPainter onImage(&labelImage);
+    onImage.setRenderHints(onImage.renderHints(), false);
+    onImage.setRenderHints(painter->renderHints(), true);
+    onImage.setWorldTransform(
+        device * QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top()), true);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = box.adjusted(-1, -1, 1, 1);
+    labelItem->paint(&onImage, &option, nullptr);
+  }
+  painter->save();
+  painter->setClipRect(boundingRect(), Qt::IntersectClip);
+  painter->setWorldTransform(QTransform());
+  painter->drawImage(deviceRect.topLeft(), labelImage);
+  painter->restore();
 }
 
 void RevCardItem::setMarked(bool on, bool emitSignal) {
@@ -150,10 +287,12 @@ void RevCardItem::emitSelected(bool on) {
 void RevCardItem::setLabel(int size, QGraphicsTextItem* label) {
   pointSize = size;
   labelItem = label;
-  label->setFont(labelFont(size));
+  setLabelFont(labelFont(size));
   QTextOption alignment = label->document()->defaultTextOption();
-  alignment.setAlignment(Qt::AlignVCenter);
-  label->document()->setDefaultTextOption(alignment);
+  if (alignment.alignment() != Qt::AlignVCenter) {
+    alignment.setAlignment(Qt::AlignVCenter);
+    label->document()->setDefaultTextOption(alignment);
+  }
   label->setDefaultTextColor(text);
   refit();
 }
@@ -166,12 +305,21 @@ qreal RevCardItem::viewScale() const {
 void RevCardItem::refit() {
   fitLabel();
   updateToolTip();
+  labelImage = QImage();
+  picture.valid = false;
+  update();
+}
+
+// Each new font lays the label's text out again, so an unchanged one is
+// not set.
+void RevCardItem::setLabelFont(const QFont& font) {
+  if (labelItem->font() != font) labelItem->setFont(font);
 }
 
 void RevCardItem::fitLabel() {
   if (!labelItem) return;
   const qreal scale = viewScale();
-  labelItem->setFont(labelFont(scale < 1 ? pointSize / scale : pointSize));
+  setLabelFont(labelFont(scale < 1 ? pointSize / scale : pointSize));
   const QRectF box = labelItem->boundingRect();
   const qreal dx = box.width() >= width ? 0 : std::trunc((width - box.width()) / 2);
   const qreal dy = box.height() >= height ? 0 : std::trunc((height - box.height()) / 2);
@@ -273,6 +421,45 @@ QPainterPath ArrowLineItem::shape() const {
 
 void ArrowLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (!from || !to) return;
+  // The chain's ends carry words, whose glyphs would blend differently
+  // through a picture; they, and long arrows, always paint directly. The
+  // line and the head overlap, so each keeps a picture of its own, laid
+  // down in the order they are painted.
+  const QRectF box = boundingRect();
+  bool pictured = !first && !last && picturable(painter, box, kMaxArrowPicture);
+  if (pictured) {
+    takePicture(painter, &linePicture, box, [this](QPainter* onImage) { paintLine(onImage); });
+    takePicture(painter, &headPicture, box, [this](QPainter* onImage) { paintHead(onImage); });
+    pictured = onDevice(painter, linePicture) && onDevice(painter, headPicture);
+  }
+  if (pictured) {
+    drawPicture(painter, linePicture);
+    drawPicture(painter, headPicture);
+    return;
+  }
+  const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+  const QFont font = painter->font();
+  paintArrow(painter);
+  painter->setRenderHint(QPainter::Antialiasing, smooth);
+  painter->setFont(font);
+}
+
+void ArrowLineItem::paintLine(QPainter* painter) const {
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(QPen(lineColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawLine(line());
+}
+
+void ArrowLineItem::paintHead(QPainter* painter) const {
+  if (arrowHead.isEmpty()) return;
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(lineColor);
+  painter->drawPolygon(arrowHead, Qt::OddEvenFill);
+}
+
+void ArrowLineItem::paintArrow(QPainter* painter) const {
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setPen(Qt::NoPen);
   painter->setBrush(Qt::NoBrush);
@@ -288,24 +475,17 @@ void ArrowLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
   };
   if (first) endCircle(start, QColor(10, 210, 70, 220), QStringLiteral("Start"));
   if (last) endCircle(end, QColor(215, 110, 200, 220), QStringLiteral("End"));
-
-  painter->setPen(QPen(lineColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter->setBrush(Qt::NoBrush);
-  painter->drawLine(line());
-  if (!arrowHead.isEmpty()) {
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(lineColor);
-    painter->drawPolygon(arrowHead, Qt::OddEvenFill);
-  }
+  paintLine(painter);
+  paintHead(painter);
 }
 
 // ---- ScreenGraphicsView ----
 
 ScreenGraphicsView::ScreenGraphicsView(QWidget* parent) : QGraphicsView(parent) {
   setCacheMode(CacheBackground);
-  // The label pixmaps of the largest wall (2,048 cards) must fit the
-  // process-wide pixmap cache, or every repaint lays the texts out again.
-  if (QPixmapCache::cacheLimit() < kLabelCacheKb) QPixmapCache::setCacheLimit(kLabelCacheKb);
+  // Items leave the painter as they found it (pens and brushes aside,
+  // which every item sets before use), so the scene need not save it.
+  setOptimizationFlag(DontSavePainterState);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   connect(horizontalScrollBar(), &QScrollBar::sliderMoved, this,
           &ScreenGraphicsView::onScrollSliderMoved);
@@ -353,12 +533,13 @@ RevCardItem* ScreenGraphicsView::buildCard(int row, int index, int pointSize) {
   card->setFillColor(cardlook::fillColor(state, sending));
   connect(card, &RevCardItem::selected, this, &ScreenGraphicsView::onCardItemSelected);
   auto* label = new QGraphicsTextItem(card);
-  // Laying out text is the dearest part of a repaint; the label is drawn
-  // once into a pixmap at the view's resolution and blitted after that.
-  label->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+  // The card paints its label (RevCardItem::paintLabel).
+  label->setFlag(QGraphicsItem::ItemHasNoContents);
+  // Font and alignment go first, so that the text is laid out once.
+  card->setLabel(pointSize, label);
   label->setPlainText(
       tr("Sending: %1\r\nPort: %2\r\nReceiving: %3").arg(sending).arg(port).arg(receiving));
-  card->setLabel(pointSize, label);
+  card->refit();
   return card;
 }
 
@@ -447,9 +628,13 @@ void ScreenGraphicsView::wheelEvent(QWheelEvent* event) {
   scale = std::clamp(scale, kMinZoom, kMaxZoom);
   setTransform(QTransform::fromScale(scale, scale));
   // The labels keep their on-screen size and the tooltips follow the zoom.
-  if (ownScene)
+  if (ownScene) {
     for (QGraphicsItem* item : ownScene->items())
       if (item->type() == RevCardItem::kType) static_cast<RevCardItem*>(item)->refit();
+    // The scene's extent grows with every label a zoom enlarges, as it
+    // would if the scene painted the labels itself.
+    ownScene->setSceneRect(ownScene->sceneRect() | ownScene->itemsBoundingRect());
+  }
 }
 
 void ScreenGraphicsView::mouseMoveEvent(QMouseEvent* event) {

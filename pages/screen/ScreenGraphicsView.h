@@ -6,11 +6,18 @@
 // Every geometry the picture needs (label font and place, tooltips, arrow
 // lines, circles and heads) is computed when an item is built or the zoom
 // changes, so paint only draws and never schedules another paint.
+//
+// The largest wall (2,048 cards) must repaint whole within a frame. While
+// the view shows one unit per pixel, cards and short arrows therefore keep
+// a picture of themselves and paint by copying it; the copy holds the same
+// pixels that direct painting gives there. Under any other zoom they paint
+// directly.
 #pragma once
 
 #include <QGraphicsLineItem>
 #include <QGraphicsObject>
 #include <QGraphicsView>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QPolygonF>
@@ -31,6 +38,14 @@ QColor textColor(int state);
 // Arrow colour of a 1-based port number; grey beyond the eight known ports.
 QColor arrowColor(int port);
 
+// A picture an item keeps of itself: only the pixels it paints, and where
+// the picture's top-left corner lies in item units.
+struct Picture {
+  QImage image;
+  QPoint origin;
+  bool valid = false;
+};
+
 }  // namespace cardlook
 
 class RevCardItem : public QGraphicsObject {
@@ -50,8 +65,14 @@ class RevCardItem : public QGraphicsObject {
   // other card is unmarked silently.
   void setMarked(bool marked, bool emitSignal);
   void setLabel(int pointSize, QGraphicsTextItem* label);
-  void setFillColor(const QColor& color) { fill = color; }
-  void setTextColor(const QColor& color) { text = color; }
+  void setFillColor(const QColor& color) {
+    fill = color;
+    picture.valid = false;
+  }
+  void setTextColor(const QColor& color) {
+    text = color;
+    picture.valid = false;
+  }
   // Sizes and places the label for the current zoom and sets the tooltip.
   void refit();
 
@@ -77,8 +98,11 @@ class RevCardItem : public QGraphicsObject {
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
+  void setLabelFont(const QFont& font);
   void fitLabel();
   void updateToolTip();
+  void paintFace(QPainter* painter, bool hover);
+  void paintLabel(QPainter* painter);
   void emitSelected(bool on);
 
   int sid, pid, rid;
@@ -89,6 +113,13 @@ class RevCardItem : public QGraphicsObject {
   QColor text{208, 208, 208};
   QColor fill{148, 148, 148};
   QGraphicsTextItem* labelItem = nullptr;
+  // The label as last rendered and the device transform it was rendered
+  // for, reused while the view only scrolls; the whole unhovered card at one
+  // unit per pixel, and the mark it shows.
+  QImage labelImage;
+  QTransform labelDevice;
+  cardlook::Picture picture;
+  bool pictureMarked = false;
 };
 
 class ArrowLineItem : public QObject, public QGraphicsLineItem {
@@ -119,6 +150,9 @@ class ArrowLineItem : public QObject, public QGraphicsLineItem {
  private:
   // Computes the line, the circles and the head from the two cards.
   void layout();
+  void paintArrow(QPainter* painter) const;
+  void paintLine(QPainter* painter) const;
+  void paintHead(QPainter* painter) const;
 
   RevCardItem* from;
   RevCardItem* to;
@@ -126,6 +160,8 @@ class ArrowLineItem : public QObject, public QGraphicsLineItem {
   bool first, last;
   QPointF start, end;
   QPolygonF arrowHead;
+  // The line and the head at one unit per pixel.
+  cardlook::Picture linePicture, headPicture;
 };
 
 class ScreenGraphicsView : public QGraphicsView {

@@ -437,4 +437,66 @@ TEST_F(LayoutView, ArrowsFarFromTheOriginDrawOnTheFirstFrame) {
   EXPECT_EQ(arrow->head()[0], QPointF(630 - 14, 230));  // the tip, at the End circle's edge
 }
 
+// At one unit per pixel cards and arrows repaint from pictures they keep of
+// themselves: whatever changes a card's looks shows on the next frame, and
+// scrolling or zooming away and back gives the same picture as before.
+class LayoutPictures : public LayoutView {
+ protected:
+  void SetUp() override {
+    LayoutView::SetUp();
+    grid(2, 4, {});
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 4; ++j) write({i, j, 1, 0, i, j, 60, 40});
+    view.resize(240, 140);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setDisplay(&ref);
+  }
+
+  QImage frame() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    return view.viewport()->grab().toImage();
+  }
+
+  QColor at(RevCardItem* c, QPointF offset) {
+    return pixel(frame(), view.mapFromScene(c->scenePos() + offset));
+  }
+};
+
+TEST_F(LayoutPictures, ChangedLooksShowOnTheNextFrame) {
+  RevCardItem* c = card(1, 1, 2);
+  ASSERT_NE(c, nullptr);
+  const QColor outline(192, 192, 192), mark(235, 39, 110);
+  EXPECT_EQ(at(c, {0, 5}), outline);
+
+  view.setCardSelected(1, 1, 2, true);
+  EXPECT_EQ(at(c, {0, 5}), mark);
+  view.setCardSelected(1, 1, 2, false);
+  EXPECT_EQ(at(c, {0, 5}), outline);
+
+  EXPECT_EQ(at(c, {2, 38}), QColor(245, 245, 245));
+  c->setFillColor(QColor(10, 120, 30));
+  c->update();
+  EXPECT_EQ(at(c, {2, 38}), QColor(10, 120, 30));
+}
+
+TEST_F(LayoutPictures, ScrollingOrZoomingBackGivesTheSamePicture) {
+  const QImage before = frame();
+  view.horizontalScrollBar()->setValue(37);
+  frame();
+  view.horizontalScrollBar()->setValue(0);
+  EXPECT_EQ(frame(), before);
+
+  wheel(-120, Qt::ControlModifier);
+  wheel(-120, Qt::ControlModifier);
+  EXPECT_NE(frame(), before);
+  view.setTransform(QTransform());
+  wheel(120, Qt::ControlModifier);
+  wheel(-120, Qt::ControlModifier);
+  ASSERT_DOUBLE_EQ(view.transform().m11(), 1.0);
+  view.horizontalScrollBar()->setValue(0);
+  view.verticalScrollBar()->setValue(0);
+  EXPECT_EQ(frame(), before);
+}
+
 }  // namespace

@@ -1,0 +1,90 @@
+// The regular-grid editor on the largest frame its spin boxes allow (256 x
+// 256 cells) over the largest display the core library keeps (2,048 cards
+// in 8 rows of 256, one chain per row): a refresh of every cell from the
+// display, and one paint of the cells in view. Runs offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/DisplayRef.h"
+#include "app/RyxCoreAPI.h"
+#include "pages/screen/InerraticScreen.h"
+#include "platform/GridCtrlWidget.h"
+
+namespace {
+
+constexpr int kRows = 8;
+constexpr int kColumns = 256;
+constexpr int kFrame = 256;
+constexpr int kCellSize = 96;
+
+class Editor {
+ public:
+  Editor() {
+    RyxCoreAPI& api = RyxCoreAPI::instance();
+    while (DisplayObject* display = api.getDisplay(0)) api.destroyDisplay(display);
+    ref.setHandle(api.createDisplay());
+    ref.setDisplayType(1);
+    ref.setRevNumV(kRows);
+    ref.setRevNumH(kColumns);
+    for (int i = 0; i < kRows; ++i) {
+      for (int j = 0; j < kColumns; ++j) {
+        ref.revEnterActive(i, j);
+        ref.revSetTransID(i, j, i / 4);
+        ref.revSetNetport(i, j, i % 4);
+        ref.revSetID(i, j, j);
+        ref.revSetWidthUser(i, j, 64);
+        ref.revSetHeightUser(i, j, 64);
+      }
+    }
+    screen.resize(998, 789);
+    screen.setDisplayRef(&ref);
+    screen.show();
+    QCoreApplication::processEvents();
+    screen.activate();
+    // The frame as the spin boxes leave it at their largest: 256 x 256
+    // cells behind the header row and column.
+    GridCtrlHost& grid = screen.grid();
+    grid.setRowCount(kFrame + 1);
+    grid.setColCount(kFrame + 1);
+    for (int i = 1; i <= kFrame; ++i) {
+      grid.setRowHeight(i, kCellSize);
+      grid.setColWidth(i, kCellSize);
+    }
+    QCoreApplication::processEvents();
+  }
+  DisplayRef ref;
+  InerraticScreen screen;
+};
+
+void BM_GridEditorRefresh(benchmark::State& state) {
+  Editor editor;
+  for (auto _ : state) {
+    editor.screen.refresh();
+    // The updates the refresh asked for are handled with it.
+    QCoreApplication::processEvents();
+  }
+  state.counters["cells"] = kFrame * kFrame;
+}
+BENCHMARK(BM_GridEditorRefresh)->Unit(benchmark::kMillisecond);
+
+void BM_GridEditorPaintVisibleCells(benchmark::State& state) {
+  Editor editor;
+  editor.screen.refresh();
+  QCoreApplication::processEvents();
+  GridCtrlWidget* grid = editor.screen.grid().widget();
+  for (auto _ : state) grid->repaint();
+  state.counters["painted"] = grid->lastPaintedCells();
+}
+BENCHMARK(BM_GridEditorPaintVisibleCells)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
