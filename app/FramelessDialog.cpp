@@ -1,6 +1,8 @@
 #include "app/FramelessDialog.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QMargins>
 #include <QVBoxLayout>
 
 #include "app/DialogTitleBar.h"
@@ -23,6 +25,26 @@ FramelessDialog::FramelessDialog(QWidget* parent) : QDialog(parent) {
 }
 
 bool FramelessDialog::onCloseDialog() { return true; }
+
+QVBoxLayout* FramelessDialog::addContentBody(const QMargins& margins, int spacing) {
+  auto* body = new QWidget(this);
+  body->setObjectName(QStringLiteral("winContent"));
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(margins);
+  if (spacing != kStyleSpacing) layout->setSpacing(spacing);
+  outer->addWidget(body, 1);
+  return layout;
+}
+
+QHBoxLayout* FramelessDialog::namedRow(QWidget* parent, const char* name, const QMargins& margins,
+                                       int spacing) {
+  auto* row = new QWidget(parent);
+  row->setObjectName(QLatin1String(name));
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(margins);
+  if (spacing != kStyleSpacing) layout->setSpacing(spacing);
+  return layout;
+}
 
 void FramelessDialog::initFrameless(const QString& styleSheetPath) {
   setWindowModality(Qt::WindowModal);

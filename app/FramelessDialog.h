@@ -7,6 +7,8 @@
 #include <QDialog>
 
 class DialogTitleBar;
+class QHBoxLayout;
+class QMargins;
 class QVBoxLayout;
 
 class FramelessDialog : public QDialog {
@@ -25,6 +27,17 @@ class FramelessDialog : public QDialog {
  protected:
   // The layout under the title bar where a dialog puts its content.
   QVBoxLayout* outerLayout() const { return outer; }
+  // A spacing for the helpers below that leaves the style's own spacing.
+  static constexpr int kStyleSpacing = -1;
+  // Makes the dialog's body, the widget "winContent", and adds it under the
+  // title bar with stretch 1. Returns its vertical layout, of the given
+  // margins and spacing; the body itself is that layout's parentWidget().
+  QVBoxLayout* addContentBody(const QMargins& margins, int spacing = 0);
+  // A widget of the given object name under parent with a horizontal layout
+  // of the given margins and spacing. Returns the layout; the caller places
+  // its parentWidget() where it belongs.
+  static QHBoxLayout* namedRow(QWidget* parent, const char* name, const QMargins& margins,
+                               int spacing = kStyleSpacing);
   // Frameless flags, style sheet and centring, once the form is built.
   void initFrameless(const QString& styleSheetPath);
   // Sets every text of the form; called again on each language change.

@@ -12,15 +12,11 @@ PasswordDialog::PasswordDialog(QWidget* parent) : FramelessDialog(parent) {
   setObjectName(QStringLiteral("PasswordDialogClass"));
   resize(380, 180);
 
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* contentLayout = addContentBody({0, 0, 0, 0}, kStyleSpacing);
+  QWidget* winContent = contentLayout->parentWidget();
 
-  auto* contentTop = new QWidget(winContent);
-  contentTop->setObjectName(QStringLiteral("contentTop"));
-  auto* topLayout = new QHBoxLayout(contentTop);
-  topLayout->setContentsMargins(10, 10, 10, 10);
+  QHBoxLayout* topLayout = namedRow(winContent, "contentTop", {10, 10, 10, 10});
+  QWidget* contentTop = topLayout->parentWidget();
   label = new QLabel(contentTop);
   label->setObjectName(QStringLiteral("label"));
   label->setFixedWidth(100);
@@ -34,12 +30,9 @@ PasswordDialog::PasswordDialog(QWidget* parent) : FramelessDialog(parent) {
   topLayout->addSpacerItem(new QSpacerItem(31, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
   contentLayout->addWidget(contentTop, 1);
 
-  auto* contentBottom = new QWidget(winContent);
-  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
+  QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentBottom);
-  bottomLayout->setSpacing(10);
-  bottomLayout->setContentsMargins(0, 0, 15, 0);
   bottomLayout->addSpacerItem(
       new QSpacerItem(186, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
   pbConfirm = new QPushButton(contentBottom);
@@ -51,7 +44,6 @@ PasswordDialog::PasswordDialog(QWidget* parent) : FramelessDialog(parent) {
   bottomLayout->addWidget(pbConfirm);
   bottomLayout->addWidget(pbCancel);
   contentLayout->addWidget(contentBottom);
-  outerLayout()->addWidget(winContent, 1);
 
   retranslate();
   initFrameless(QStringLiteral(":/style/dialog/password.qss"));

@@ -58,18 +58,13 @@ QelMessageBox::QelMessageBox(QWidget* parent, const QString& title, const QStrin
   setFixedSize(340, 180);
   outerLayout()->setSpacing(0);
 
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(0, 0, 0, 0);
-  contentLayout->setSpacing(0);
+  QVBoxLayout* contentLayout = addContentBody({0, 0, 0, 0});
+  QWidget* winContent = contentLayout->parentWidget();
 
   // Disabled so that the message area takes no input.
-  auto* winMessage = new QWidget(winContent);
-  winMessage->setObjectName(QStringLiteral("winMessage"));
+  QHBoxLayout* messageLayout = namedRow(winContent, "winMessage", {10, 0, 10, 3});
+  QWidget* winMessage = messageLayout->parentWidget();
   winMessage->setEnabled(false);
-  auto* messageLayout = new QHBoxLayout(winMessage);
-  messageLayout->setContentsMargins(10, 0, 10, 3);
   auto* iconContainer = new QWidget(winMessage);
   iconContainer->setObjectName(QStringLiteral("iconContainer"));
   iconContainer->setFixedWidth(70);
@@ -87,12 +82,9 @@ QelMessageBox::QelMessageBox(QWidget* parent, const QString& title, const QStrin
   messageLayout->addWidget(msgText, 1);
   contentLayout->addWidget(winMessage, 1);
 
-  auto* winOperation = new QWidget(winContent);
-  winOperation->setObjectName(QStringLiteral("winOperation"));
+  QHBoxLayout* operationLayout = namedRow(winContent, "winOperation", {10, 0, 10, 0}, 10);
+  QWidget* winOperation = operationLayout->parentWidget();
   winOperation->setFixedHeight(40);
-  auto* operationLayout = new QHBoxLayout(winOperation);
-  operationLayout->setSpacing(10);
-  operationLayout->setContentsMargins(10, 0, 10, 0);
   operationLayout->addStretch(1);
   button_0 = makeButton(winOperation, "button_0");
   button_1 = makeButton(winOperation, "button_1");
@@ -101,7 +93,6 @@ QelMessageBox::QelMessageBox(QWidget* parent, const QString& title, const QStrin
   operationLayout->addWidget(button_1);
   operationLayout->addWidget(button_2);
   contentLayout->addWidget(winOperation);
-  outerLayout()->addWidget(winContent, 1);
 
   titleBar()->setTitle(title);
   msgText->setText(text);

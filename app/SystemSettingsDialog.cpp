@@ -20,13 +20,7 @@
 
 namespace {
 
-QWidget* row(const char* name, QWidget* parent, QHBoxLayout*& layout) {
-  auto* widget = new QWidget(parent);
-  widget->setObjectName(QLatin1String(name));
-  layout = new QHBoxLayout(widget);
-  layout->setContentsMargins(20, 4, 20, 4);
-  return widget;
-}
+constexpr QMargins kRowMargins(20, 4, 20, 4);
 
 template <typename W>
 W* named(const char* name, QWidget* parent) {
@@ -109,13 +103,12 @@ SystemSettingsDialog::SystemSettingsDialog(QWidget* parent, int editionCode, App
 void SystemSettingsDialog::buildForm() {
   setObjectName(QStringLiteral("SystemSettingsDialogClass"));
   resize(600, 363);
-  auto* winContent = named<QWidget>("winContent", this);
-  auto* content = new QVBoxLayout(winContent);
-  content->setContentsMargins(0, 10, 0, 0);
-  content->setSpacing(0);
+  QVBoxLayout* content = addContentBody({0, 10, 0, 0});
+  QWidget* winContent = content->parentWidget();
   QHBoxLayout* layout = nullptr;
 
-  content->addWidget(row("itemRow_0", winContent, layout));
+  layout = namedRow(winContent, "itemRow_0", kRowMargins);
+  content->addWidget(layout->parentWidget());
   labelItemName0 = rowLabel("labelItemName0", winContent);
   cbbLangTypeNames = named<QComboBox>("cbbLangTypeNames", winContent);
   cbbLangTypeNames->setFixedSize(160, 26);
@@ -124,7 +117,8 @@ void SystemSettingsDialog::buildForm() {
   layout->addWidget(cbbLangTypeNames);
   layout->addStretch(1);
 
-  itemRow_1 = row("itemRow_1", winContent, layout);
+  layout = namedRow(winContent, "itemRow_1", kRowMargins);
+  itemRow_1 = layout->parentWidget();
   content->addWidget(itemRow_1);
   label_workMode = rowLabel("label_workMode", itemRow_1);
   cbbConnectType = named<QComboBox>("cbbConnectType", itemRow_1);
@@ -133,7 +127,8 @@ void SystemSettingsDialog::buildForm() {
   layout->addWidget(cbbConnectType);
   layout->addStretch(1);
 
-  content->addWidget(row("itemRow_2", winContent, layout));
+  layout = namedRow(winContent, "itemRow_2", kRowMargins);
+  content->addWidget(layout->parentWidget());
   label_CommTimeout = rowLabel("label_CommTimeout", winContent);
   sb_CommTimeout = named<QSpinBox>("sb_CommTimeout", winContent);
   sb_CommTimeout->setFixedSize(160, 26);
@@ -143,7 +138,8 @@ void SystemSettingsDialog::buildForm() {
   layout->addWidget(label_TimeoutUnit);
   layout->addStretch(1);
 
-  itemRow_3 = row("itemRow_3", winContent, layout);
+  layout = namedRow(winContent, "itemRow_3", kRowMargins);
+  itemRow_3 = layout->parentWidget();
   content->addWidget(itemRow_3);
   labelConnType = rowLabel("labelConnType", itemRow_3);
   rbCommUsb = named<QRadioButton>("rbCommUsb", itemRow_3);
@@ -155,7 +151,8 @@ void SystemSettingsDialog::buildForm() {
   layout->addWidget(rbCommEnternet);
   layout->addStretch(1);
 
-  auto* serialRow = row("itemRow_2_2", itemRow_3, layout);
+  layout = namedRow(itemRow_3, "itemRow_2_2", kRowMargins);
+  QWidget* serialRow = layout->parentWidget();
   content->addWidget(serialRow);
   layout->addSpacing(159);
   cbSerialList = named<QComboBox>("cbSerialList", serialRow);
@@ -170,7 +167,8 @@ void SystemSettingsDialog::buildForm() {
   layout->addWidget(edit_baudrate);
   layout->addStretch(1);
 
-  auto* netRow = row("itemRow_2_3", itemRow_3, layout);
+  layout = namedRow(itemRow_3, "itemRow_2_3", kRowMargins);
+  QWidget* netRow = layout->parentWidget();
   content->addWidget(netRow);
   layout->addSpacing(159);
   label_ip = named<QLabel>("label_ip", netRow);
@@ -187,11 +185,9 @@ void SystemSettingsDialog::buildForm() {
   layout->addStretch(1);
   content->addStretch(1);
 
-  auto* contentBottom = named<QWidget>("contentBottom", winContent);
+  QHBoxLayout* bottom = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
+  QWidget* contentBottom = bottom->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottom = new QHBoxLayout(contentBottom);
-  bottom->setContentsMargins(0, 0, 15, 0);
-  bottom->setSpacing(10);
   bottom->addStretch(1);
   pbConfirm = named<QPushButton>("pbConfirm", contentBottom);
   pbCancel = named<QPushButton>("pbCancel", contentBottom);
@@ -200,7 +196,6 @@ void SystemSettingsDialog::buildForm() {
     bottom->addWidget(button);
   }
   content->addWidget(contentBottom);
-  outerLayout()->addWidget(winContent, 1);
 }
 
 void SystemSettingsDialog::retranslate() {

@@ -38,11 +38,8 @@ BoardInfosDialog::BoardInfosDialog(QWidget* parent, ReceiverConfigService* servi
 }
 
 void BoardInfosDialog::buildForm() {
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(0, 0, 0, 0);
-  contentLayout->setSpacing(0);
+  QVBoxLayout* contentLayout = addContentBody({0, 0, 0, 0});
+  QWidget* winContent = contentLayout->parentWidget();
 
   auto* container0 = new QWidget(winContent);
   container0->setObjectName(QStringLiteral("container0"));
@@ -82,12 +79,9 @@ void BoardInfosDialog::buildForm() {
   mapLayout->addWidget(labelTooLarge);
   contentLayout->addWidget(container1, 1);
 
-  auto* contentBottom = new QWidget(winContent);
-  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
+  QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentBottom);
-  bottomLayout->setContentsMargins(0, 0, 15, 0);
-  bottomLayout->setSpacing(10);
   bottomLayout->addStretch(1);
   pbConfirm = new QPushButton(contentBottom);
   pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
@@ -98,7 +92,6 @@ void BoardInfosDialog::buildForm() {
   bottomLayout->addWidget(pbConfirm);
   bottomLayout->addWidget(pbClose);
   contentLayout->addWidget(contentBottom);
-  outerLayout()->addWidget(winContent, 1);
 }
 
 void BoardInfosDialog::retranslate() {

@@ -79,16 +79,11 @@ CardInfoDialog::CardInfoDialog(QWidget* parent, DisplayRef* display, bool editMo
   setObjectName(QStringLiteral("CardInfoDialogClass"));
   resize(450, 260);
 
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(0, 0, 0, 0);
-  contentLayout->setSpacing(0);
+  QVBoxLayout* contentLayout = addContentBody({0, 0, 0, 0});
+  QWidget* winContent = contentLayout->parentWidget();
 
-  auto* contentTop = new QWidget(winContent);
-  contentTop->setObjectName(QStringLiteral("contentTop"));
-  auto* topLayout = new QHBoxLayout(contentTop);
-  topLayout->setContentsMargins(10, 10, 20, 10);
+  QHBoxLayout* topLayout = namedRow(winContent, "contentTop", {10, 10, 20, 10});
+  QWidget* contentTop = topLayout->parentWidget();
 
   auto* topLeft = new QWidget(contentTop);
   topLeft->setObjectName(QStringLiteral("topLeft"));
@@ -130,12 +125,9 @@ CardInfoDialog::CardInfoDialog(QWidget* parent, DisplayRef* display, bool editMo
   topLayout->addWidget(topRight);
   contentLayout->addWidget(contentTop, 1);
 
-  auto* contentBottom = new QWidget(winContent);
-  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
+  QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentBottom);
-  bottomLayout->setContentsMargins(0, 0, 15, 0);
-  bottomLayout->setSpacing(10);
   bottomLayout->addStretch(1);
   pbConfirm = new QPushButton(contentBottom);
   pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
@@ -146,7 +138,6 @@ CardInfoDialog::CardInfoDialog(QWidget* parent, DisplayRef* display, bool editMo
   bottomLayout->addWidget(pbConfirm);
   bottomLayout->addWidget(pbCancel);
   contentLayout->addWidget(contentBottom);
-  outerLayout()->addWidget(winContent, 1);
 
   retranslate();
   initFrameless(QStringLiteral(":/style/dialog/cardInfo.qss"));

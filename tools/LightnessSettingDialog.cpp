@@ -73,11 +73,8 @@ LightnessSettingDialog::LightnessSettingDialog(QWidget* parent, DisplayRef* disp
 }
 
 void LightnessSettingDialog::buildForm() {
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(0, 20, 0, 0);
-  contentLayout->setSpacing(0);
+  QVBoxLayout* contentLayout = addContentBody({0, 20, 0, 0});
+  QWidget* winContent = contentLayout->parentWidget();
 
   lightnessValue = new QSpinBox;
   lightnessValue->setObjectName(QStringLiteral("lightnessValue"));
@@ -100,11 +97,10 @@ void LightnessSettingDialog::buildForm() {
 
   // The captions stand under the two ends of the colour-temperature slider:
   // its low end is the warm one.
-  auto* captions = new QWidget(winContent);
-  captions->setObjectName(QStringLiteral("wToneCaptions"));
-  auto* captionLayout = new QHBoxLayout(captions);
-  captionLayout->setContentsMargins(20 + kLabelWidth + 12, 0, 20 + kTrailingWidth + 12 + 80 + 12,
-                                    0);
+  QHBoxLayout* captionLayout =
+      namedRow(winContent, "wToneCaptions",
+               {20 + kLabelWidth + 12, 0, 20 + kTrailingWidth + 12 + 80 + 12, 0});
+  QWidget* captions = captionLayout->parentWidget();
   labelCoolTone = new QLabel(captions);
   labelWarmTone = new QLabel(captions);
   captionLayout->addWidget(labelCoolTone);
@@ -127,12 +123,9 @@ void LightnessSettingDialog::buildForm() {
   labelCoolTone->setObjectName(QStringLiteral("labelCoolTone"));
   labelWarmTone->setObjectName(QStringLiteral("labelWarmTone"));
 
-  auto* contentBottom = new QWidget(winContent);
-  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
+  QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentBottom);
-  bottomLayout->setContentsMargins(0, 0, 15, 0);
-  bottomLayout->setSpacing(10);
   bottomLayout->addStretch(1);
   pbSave = new QPushButton(contentBottom);
   pbSave->setObjectName(QStringLiteral("pbSave"));
@@ -143,7 +136,6 @@ void LightnessSettingDialog::buildForm() {
   bottomLayout->addWidget(pbSave);
   bottomLayout->addWidget(pbClose);
   contentLayout->addWidget(contentBottom);
-  outerLayout()->addWidget(winContent, 1);
 }
 
 void LightnessSettingDialog::retranslate() {

@@ -42,16 +42,11 @@ QEL7720_AdvancedSettings::QEL7720_AdvancedSettings(QWidget* parent) : FramelessD
 }
 
 void QEL7720_AdvancedSettings::buildForm() {
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(0, 0, 0, 0);
-  contentLayout->setSpacing(0);
+  QVBoxLayout* contentLayout = addContentBody({0, 0, 0, 0});
+  QWidget* winContent = contentLayout->parentWidget();
 
-  auto* contentTop = new QWidget(winContent);
-  contentTop->setObjectName(QStringLiteral("contentTop"));
-  auto* topLayout = new QHBoxLayout(contentTop);
-  topLayout->setContentsMargins(10, 10, 10, 0);
+  QHBoxLayout* topLayout = namedRow(winContent, "contentTop", {10, 10, 10, 0});
+  QWidget* contentTop = topLayout->parentWidget();
   auto* topLeft = new QWidget(contentTop);
   topLeft->setObjectName(QStringLiteral("topLeft"));
   auto* leftColumn = new QVBoxLayout(topLeft);
@@ -73,19 +68,15 @@ void QEL7720_AdvancedSettings::buildForm() {
   topLayout->addWidget(topRight);
   contentLayout->addWidget(contentTop, 1);
 
-  auto* contentBottom = new QWidget(winContent);
-  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {15, 0, 15, 0}, 10);
+  QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentBottom);
-  bottomLayout->setContentsMargins(15, 0, 15, 0);
-  bottomLayout->setSpacing(10);
   pbDefault = qel7720::addButton(contentBottom, bottomLayout, "pbDefault", 70);
   pbRead = qel7720::addButton(contentBottom, bottomLayout, "pbRead", 85);
   pbWrite = qel7720::addButton(contentBottom, bottomLayout, "pbWrite", 70);
   bottomLayout->addStretch(1);
   pbClose = qel7720::addButton(contentBottom, bottomLayout, "pbClose", 70);
   contentLayout->addWidget(contentBottom);
-  outerLayout()->addWidget(winContent, 1);
 }
 
 void QEL7720_AdvancedSettings::retranslate() {

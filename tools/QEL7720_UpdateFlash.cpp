@@ -31,11 +31,8 @@ QEL7720_UpdateFlash::QEL7720_UpdateFlash(QWidget* parent) : FramelessDialog(pare
 }
 
 void QEL7720_UpdateFlash::buildForm() {
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(0, 0, 0, 0);
-  contentLayout->setSpacing(0);
+  QVBoxLayout* contentLayout = addContentBody({0, 0, 0, 0});
+  QWidget* winContent = contentLayout->parentWidget();
 
   auto* contentTop = new QWidget(winContent);
   contentTop->setObjectName(QStringLiteral("contentTop"));
@@ -65,16 +62,13 @@ void QEL7720_UpdateFlash::buildForm() {
   rows->addStretch(1);
   contentLayout->addWidget(contentTop, 1);
 
-  auto* contentBottom = new QWidget(winContent);
-  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {15, 0, 15, 0});
+  QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentBottom);
-  bottomLayout->setContentsMargins(15, 0, 15, 0);
   pbWrite = qel7720::addButton(contentBottom, bottomLayout, "pbWrite", 70);
   bottomLayout->addStretch(1);
   pbClose = qel7720::addButton(contentBottom, bottomLayout, "pbClose", 70);
   contentLayout->addWidget(contentBottom);
-  outerLayout()->addWidget(winContent, 1);
 }
 
 void QEL7720_UpdateFlash::retranslate() {

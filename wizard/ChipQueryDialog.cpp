@@ -74,17 +74,13 @@ ChipQueryDialog::ChipQueryDialog(QWidget* parent, const FormNames& names,
   QWidget* body = this;
   QVBoxLayout* bodyLayout = outerLayout();
   if (form.contentWidget) {
-    body = named(new QWidget(this), "winContent");
-    bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->setSpacing(0);
-    outerLayout()->addWidget(body, 1);
+    bodyLayout = addContentBody({0, 0, 0, 0});
+    body = bodyLayout->parentWidget();
   }
 
-  auto* topWidget = named(new QWidget(body), "topWidget");
+  QHBoxLayout* topLayout = namedRow(body, "topWidget", {0, 0, 0, 0});
+  QWidget* topWidget = topLayout->parentWidget();
   topWidget->setFixedHeight(40);
-  auto* topLayout = new QHBoxLayout(topWidget);
-  topLayout->setContentsMargins(0, 0, 0, 0);
   QWidget* queryRow = topWidget;
   QHBoxLayout* queryLayout = topLayout;
   if (form.contentWidget) {
@@ -107,14 +103,11 @@ ChipQueryDialog::ChipQueryDialog(QWidget* parent, const FormNames& names,
   chipTable = named(new QTableWidget(body), form.table);
   bodyLayout->addWidget(chipTable, 1);
 
-  auto* bottomWidget = named(new QWidget(body), "bottomWidget");
+  QHBoxLayout* bottomLayout = namedRow(body, "bottomWidget", {20, 0, 0, 0}, 3);
+  QWidget* bottomWidget = bottomLayout->parentWidget();
   bottomWidget->setFixedHeight(55);
-  auto* bottomLayout = new QHBoxLayout(bottomWidget);
-  bottomLayout->setContentsMargins(20, 0, 0, 0);
-  bottomLayout->setSpacing(3);
-  auto* messageContainer = named(new QWidget(bottomWidget), "messageContainer");
-  auto* messageLayout = new QHBoxLayout(messageContainer);
-  messageLayout->setContentsMargins(0, 0, 0, 0);
+  QHBoxLayout* messageLayout = namedRow(bottomWidget, "messageContainer", {0, 0, 0, 0});
+  QWidget* messageContainer = messageLayout->parentWidget();
   lMsgFlag = named(new QLabel(messageContainer), "lMsgFlag");
   lMsgFlag->setFixedSize(10, 30);
   lMessage = named(new QLabel(messageContainer), "lMessage");

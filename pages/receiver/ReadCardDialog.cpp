@@ -34,10 +34,8 @@ ReadCardDialog::ReadCardDialog(QWidget* parent) : FramelessDialog(parent) {
   setObjectName(QStringLiteral("ReadCardDialogClass"));
   resize(464, 250);
 
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* contentLayout = addContentBody({0, 0, 0, 0}, kStyleSpacing);
+  QWidget* winContent = contentLayout->parentWidget();
 
   auto* rows = new QWidget(winContent);
   rows->setObjectName(QStringLiteral("contentTop"));
@@ -59,12 +57,9 @@ ReadCardDialog::ReadCardDialog(QWidget* parent) : FramelessDialog(parent) {
   grid->setColumnStretch(2, 1);
   contentLayout->addWidget(rows, 1);
 
-  auto* contentBottom = new QWidget(winContent);
-  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
+  QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentBottom);
-  bottomLayout->setSpacing(10);
-  bottomLayout->setContentsMargins(0, 0, 15, 0);
   bottomLayout->addStretch(1);
   pbConfirm = new QPushButton(contentBottom);
   pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
@@ -75,7 +70,6 @@ ReadCardDialog::ReadCardDialog(QWidget* parent) : FramelessDialog(parent) {
   bottomLayout->addWidget(pbConfirm);
   bottomLayout->addWidget(pbCancel);
   contentLayout->addWidget(contentBottom);
-  outerLayout()->addWidget(winContent, 1);
 
   retranslate();
   initFrameless(QStringLiteral(":/style/dialog/readCard.qss"));

@@ -45,11 +45,8 @@ MoreSettingsDialog::MoreSettingsDialog(QWidget* parent, ReceiverConfigService* s
   setObjectName(QStringLiteral("MoreSettingsDialogClass"));
   resize(800, 400);
 
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(15, 10, 15, 0);
-  contentLayout->setSpacing(6);
+  QVBoxLayout* contentLayout = addContentBody({15, 10, 15, 0}, 6);
+  QWidget* winContent = contentLayout->parentWidget();
 
   QWidget* rows[7];
   for (int i = 0; i < 7; ++i) {
@@ -105,12 +102,9 @@ MoreSettingsDialog::MoreSettingsDialog(QWidget* parent, ReceiverConfigService* s
   for (QWidget* row : rows) static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
   contentLayout->addStretch(1);
 
-  auto* contentBottom = new QWidget(winContent);
-  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 0, 0}, 10);
+  QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentBottom);
-  bottomLayout->setSpacing(10);
-  bottomLayout->setContentsMargins(0, 0, 0, 0);
   pbAdv = new QPushButton(contentBottom);
   pbAdv->setObjectName(QStringLiteral("pbAdv"));
   pbAdv->setMinimumWidth(90);
@@ -125,7 +119,6 @@ MoreSettingsDialog::MoreSettingsDialog(QWidget* parent, ReceiverConfigService* s
   bottomLayout->addWidget(pbConfirm);
   bottomLayout->addWidget(pbCancel);
   contentLayout->addWidget(contentBottom);
-  outerLayout()->addWidget(winContent, 1);
 
   // The fields bound by the shared rule: a stored value without an item
   // shows none and is written back as it was.

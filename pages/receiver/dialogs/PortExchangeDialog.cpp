@@ -125,10 +125,8 @@ void PortExchangeDialog::buildForm() {
   setObjectName(QStringLiteral("PortExchangeDialogClass"));
   resize(779, 488);
 
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(15, 10, 15, 0);
+  QVBoxLayout* contentLayout = addContentBody({15, 10, 15, 0}, kStyleSpacing);
+  QWidget* winContent = contentLayout->parentWidget();
 
   twPortMap = new QTableWidget(winContent);
   twPortMap->setObjectName(QStringLiteral("twPortMap"));
@@ -142,10 +140,8 @@ void PortExchangeDialog::buildForm() {
   twPortMap->setItemDelegate(new PortNumberDelegate(exchange.ports(), twPortMap));
   contentLayout->addWidget(twPortMap, 1);
 
-  auto* modeRow = new QWidget(winContent);
-  modeRow->setObjectName(QStringLiteral("modeRow"));
-  auto* modeLayout = new QHBoxLayout(modeRow);
-  modeLayout->setContentsMargins(0, 0, 0, 0);
+  QHBoxLayout* modeLayout = namedRow(winContent, "modeRow", {0, 0, 0, 0});
+  QWidget* modeRow = modeLayout->parentWidget();
   modeMsgFlag = new QLabel(QStringLiteral("*"), modeRow);
   modeMsgFlag->setObjectName(QStringLiteral("modeMsgFlag"));
   modeMsgFlag->setAlignment(Qt::AlignTop);
@@ -168,12 +164,9 @@ void PortExchangeDialog::buildForm() {
   nullLayout->addWidget(nullPortMessage, 1);
   contentLayout->addWidget(nullPortRow);
 
-  auto* contentBottom = new QWidget(winContent);
-  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 0, 0}, 10);
+  QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentBottom);
-  bottomLayout->setSpacing(10);
-  bottomLayout->setContentsMargins(0, 0, 0, 0);
   rbManualMode = new QRadioButton(contentBottom);
   rbManualMode->setObjectName(QStringLiteral("rbManualMode"));
   rbAutoMode = new QRadioButton(contentBottom);
@@ -193,7 +186,6 @@ void PortExchangeDialog::buildForm() {
   button(pbEffect, "pbEffect");
   button(pbCancel, "pbCancel");
   contentLayout->addWidget(contentBottom);
-  outerLayout()->addWidget(winContent, 1);
 }
 
 void PortExchangeDialog::showModeMessage() {

@@ -23,10 +23,8 @@ RGBExchangeDialog::RGBExchangeDialog(QWidget* parent, ReceiverConfigService* ser
   setObjectName(QStringLiteral("RGBExchangeDialogClass"));
   resize(460, 250);
 
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* contentLayout = addContentBody({0, 0, 0, 0}, kStyleSpacing);
+  QWidget* winContent = contentLayout->parentWidget();
 
   auto* contentTop = new QWidget(winContent);
   contentTop->setObjectName(QStringLiteral("contentTop"));
@@ -52,12 +50,9 @@ RGBExchangeDialog::RGBExchangeDialog(QWidget* parent, ReceiverConfigService* ser
   grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
   contentLayout->addWidget(contentTop, 1);
 
-  auto* contentButtom = new QWidget(winContent);
-  contentButtom->setObjectName(QStringLiteral("contentButtom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentButtom", {0, 0, 15, 0}, 10);
+  QWidget* contentButtom = bottomLayout->parentWidget();
   contentButtom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentButtom);
-  bottomLayout->setSpacing(10);
-  bottomLayout->setContentsMargins(0, 0, 15, 0);
   bottomLayout->addStretch(1);
   pbSend = new QPushButton(contentButtom);
   pbSend->setObjectName(QStringLiteral("pbSend"));
@@ -68,7 +63,6 @@ RGBExchangeDialog::RGBExchangeDialog(QWidget* parent, ReceiverConfigService* ser
   bottomLayout->addWidget(pbSend);
   bottomLayout->addWidget(pbCancel);
   contentLayout->addWidget(contentButtom);
-  outerLayout()->addWidget(winContent, 1);
 
   // The colour names are filled by retranslate, so a language change keeps
   // each box's selection.

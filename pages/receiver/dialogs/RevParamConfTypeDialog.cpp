@@ -71,17 +71,11 @@ void RevParamConfTypeDialog::setupForm() {
   setObjectName(QStringLiteral("RevParamConfTypeDialogClass"));
   resize(kSmallWidth, kSmallHeight);
 
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(0, 0, 0, 0);
-  contentLayout->setSpacing(0);
+  QVBoxLayout* contentLayout = addContentBody({0, 0, 0, 0});
+  QWidget* winContent = contentLayout->parentWidget();
 
-  auto* contentTop = new QWidget(winContent);
-  contentTop->setObjectName(QStringLiteral("contentTop"));
-  auto* topLayout = new QHBoxLayout(contentTop);
-  topLayout->setContentsMargins(0, 0, 0, 0);
-  topLayout->setSpacing(0);
+  QHBoxLayout* topLayout = namedRow(winContent, "contentTop", {0, 0, 0, 0}, 0);
+  QWidget* contentTop = topLayout->parentWidget();
 
   topLeft = new QWidget(contentTop);
   topLeft->setObjectName(QStringLiteral("topLeft"));
@@ -134,10 +128,8 @@ void RevParamConfTypeDialog::setupForm() {
   listLayout->setContentsMargins(10, 8, 10, 8);
   listLayout->setSpacing(6);
 
-  auto* pageTop = new QWidget(pageCardsInDisplays);
-  pageTop->setObjectName(QStringLiteral("pageTop"));
-  auto* pageTopLayout = new QHBoxLayout(pageTop);
-  pageTopLayout->setContentsMargins(0, 0, 0, 0);
+  QHBoxLayout* pageTopLayout = namedRow(pageCardsInDisplays, "pageTop", {0, 0, 0, 0});
+  QWidget* pageTop = pageTopLayout->parentWidget();
   labDisplay = new QLabel(pageTop);
   labDisplay->setObjectName(QStringLiteral("labDisplay"));
   cbbDisplayList = new QComboBox(pageTop);
@@ -164,10 +156,8 @@ void RevParamConfTypeDialog::setupForm() {
   screenGraphicsView->setObjectName(QStringLiteral("screenGraphicsView"));
   listLayout->addWidget(screenGraphicsView, 1);
 
-  auto* pageBottomLeft = new QWidget(pageCardsInDisplays);
-  pageBottomLeft->setObjectName(QStringLiteral("pageBottomLeft"));
-  auto* bottomLeftLayout = new QHBoxLayout(pageBottomLeft);
-  bottomLeftLayout->setContentsMargins(0, 0, 0, 0);
+  QHBoxLayout* bottomLeftLayout = namedRow(pageCardsInDisplays, "pageBottomLeft", {0, 0, 0, 0});
+  QWidget* pageBottomLeft = bottomLeftLayout->parentWidget();
   pbCardDelete = makeButton(pageBottomLeft, "pbCardDelete", 70, 26);
   pbCardClear = makeButton(pageBottomLeft, "pbCardClear", 70, 26);
   cardsMessage = new QLabel(pageBottomLeft);
@@ -188,20 +178,15 @@ void RevParamConfTypeDialog::setupForm() {
   topLayout->addWidget(confTypeStackedWidget, 1);
   contentLayout->addWidget(contentTop, 1);
 
-  auto* contentBottom = new QWidget(winContent);
-  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
+  QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentBottom);
-  bottomLayout->setContentsMargins(0, 0, 15, 0);
-  bottomLayout->setSpacing(10);
   bottomLayout->addStretch(1);
   pbConfirm = makeButton(contentBottom, "pbConfirm", 70, 26);
   pbCancel = makeButton(contentBottom, "pbCancel", 70, 26);
   bottomLayout->addWidget(pbConfirm);
   bottomLayout->addWidget(pbCancel);
   contentLayout->addWidget(contentBottom);
-
-  outerLayout()->addWidget(winContent, 1);
 }
 
 void RevParamConfTypeDialog::initWidgets() {

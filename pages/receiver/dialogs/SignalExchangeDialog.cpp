@@ -36,10 +36,8 @@ SignalExchangeDialog::SignalExchangeDialog(QWidget* parent, ReceiverConfigServic
   setObjectName(QStringLiteral("SignalExchangeDialogClass"));
   resize(520, 250);
 
-  auto* winContent = new QWidget(this);
-  winContent->setObjectName(QStringLiteral("winContent"));
-  auto* contentLayout = new QVBoxLayout(winContent);
-  contentLayout->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* contentLayout = addContentBody({0, 0, 0, 0}, kStyleSpacing);
+  QWidget* winContent = contentLayout->parentWidget();
 
   auto* contentTop = new QWidget(winContent);
   contentTop->setObjectName(QStringLiteral("contentTop"));
@@ -79,12 +77,9 @@ SignalExchangeDialog::SignalExchangeDialog(QWidget* parent, ReceiverConfigServic
   rows->addStretch(1);
   contentLayout->addWidget(contentTop, 1);
 
-  auto* contentBottom = new QWidget(winContent);
-  contentBottom->setObjectName(QStringLiteral("contentBottom"));
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
+  QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
-  auto* bottomLayout = new QHBoxLayout(contentBottom);
-  bottomLayout->setSpacing(10);
-  bottomLayout->setContentsMargins(0, 0, 15, 0);
   bottomLayout->addStretch(1);
   pbConfirm = new QPushButton(contentBottom);
   pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
@@ -95,7 +90,6 @@ SignalExchangeDialog::SignalExchangeDialog(QWidget* parent, ReceiverConfigServic
   bottomLayout->addWidget(pbConfirm);
   bottomLayout->addWidget(pbCancel);
   contentLayout->addWidget(contentBottom);
-  outerLayout()->addWidget(winContent, 1);
 
   retranslate();
   initFrameless(QLatin1String(kStyleSheet));
