@@ -13,7 +13,7 @@
 #include <climits>
 #include <cmath>
 
-#include "pages/screen/ScreenGraphicsView.h"
+#include "platform/CardLook.h"
 
 // One movable card of the grid. It draws as the layout view draws an
 // active card, and keeps its place on whole grid units within the range a
@@ -29,7 +29,7 @@ class FlexGridCell : public QGraphicsItem {
     setFlags(ItemIsMovable | ItemSendsGeometryChanges);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
-    font.setPointSize(ScreenGraphicsView::labelPointSize(height));
+    font.setPointSize(cardlook::labelPointSize(height));
     // The long form where it fits, else the three numbers alone.
     label = QStringLiteral("Sending: %1\nPort: %2\nReceiving: %3")
                 .arg(sending)

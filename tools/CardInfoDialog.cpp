@@ -12,7 +12,7 @@
 #include "app/DialogTitleBar.h"
 #include "app/DisplayRef.h"
 #include "app/RyxCoreAPI.h"
-#include "pages/screen/CardChain.h"
+#include "app/CardChain.h"
 #include "tools/GateTry.h"
 
 namespace {

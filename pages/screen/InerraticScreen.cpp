@@ -20,7 +20,7 @@
 #include "app/QelMessageBox.h"
 #include "app/RyxCoreAPI.h"
 #include "app/WindowHelpers.h"
-#include "pages/screen/CardChain.h"
+#include "app/CardChain.h"
 #include "pages/screen/ScreenLog.h"
 #include "pages/screen/ScreenPalette.h"
 

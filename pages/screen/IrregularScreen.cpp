@@ -19,7 +19,7 @@
 #include "app/MainWindow.h"
 #include "app/QelMessageBox.h"
 #include "app/WindowHelpers.h"
-#include "pages/screen/CardChain.h"
+#include "app/CardChain.h"
 #include "pages/screen/SelectRowDelegate.h"
 #include "platform/FlexGridWidget.h"
 #include "tools/CardInfoDialog.h"

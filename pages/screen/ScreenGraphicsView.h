@@ -22,21 +22,12 @@
 #include <QMap>
 #include <QPolygonF>
 
+#include "platform/CardLook.h"
+
 class DisplayRef;
 class QGraphicsTextItem;
 
 namespace cardlook {
-
-// The outline and fill of one card rectangle, shared by every widget that
-// draws cards this way. `hover` only shows on an unmarked card.
-void paintCard(QPainter* painter, const QRectF& rect, const QColor& fill, bool marked, bool hover);
-
-// Fill colour of a card: by state (0 initial, 1 active, 2 virtual) and, for
-// an active card, by its 1-based sending-card number.
-QColor fillColor(int state, int sending);
-QColor textColor(int state);
-// Arrow colour of a 1-based port number; grey beyond the eight known ports.
-QColor arrowColor(int port);
 
 // A picture an item keeps of itself: only the pixels it paints, and where
 // the picture's top-left corner lies in item units.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DisplayRef.h"
-#include "pages/screen/CardChain.h"
+#include "app/CardChain.h"
 #include "tests/app/EmulatedWrapperTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "pages/screen/CardChain.h"
+#include "app/CardChain.h"
 
 #include <algorithm>
 
