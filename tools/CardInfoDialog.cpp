@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/CardChain.h"
 #include "app/DialogTitleBar.h"
 #include "app/DisplayRef.h"
 #include "app/RyxCoreAPI.h"
-#include "app/CardChain.h"
 #include "tools/GateTry.h"
 
 namespace {

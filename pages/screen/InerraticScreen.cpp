@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/CardChain.h"
 #include "app/CommonService.h"
 #include "app/DeviceGate.h"
 #include "app/DisplayRef.h"
@@ -20,7 +21,6 @@
 #include "app/QelMessageBox.h"
 #include "app/RyxCoreAPI.h"
 #include "app/WindowHelpers.h"
-#include "app/CardChain.h"
 #include "pages/screen/ScreenLog.h"
 #include "pages/screen/ScreenPalette.h"
 

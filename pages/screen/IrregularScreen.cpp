@@ -14,12 +14,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/CardChain.h"
 #include "app/DialogSeam.h"
 #include "app/DisplayRef.h"
 #include "app/MainWindow.h"
 #include "app/QelMessageBox.h"
 #include "app/WindowHelpers.h"
-#include "app/CardChain.h"
 #include "pages/screen/SelectRowDelegate.h"
 #include "platform/FlexGridWidget.h"
 #include "tools/CardInfoDialog.h"

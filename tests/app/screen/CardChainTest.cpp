@@ -2,8 +2,8 @@
 // of the real core library.
 #include <gtest/gtest.h>
 
-#include "app/DisplayRef.h"
 #include "app/CardChain.h"
+#include "app/DisplayRef.h"
 #include "tests/app/EmulatedWrapperTest.h"
 
 namespace {
