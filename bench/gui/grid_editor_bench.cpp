@@ -8,6 +8,7 @@
 
 #include "app/DisplayRef.h"
 #include "app/RyxCoreAPI.h"
+#include "bench/gui/BenchWall.h"
 #include "pages/screen/InerraticScreen.h"
 #include "platform/GridCtrlWidget.h"
 
@@ -21,22 +22,7 @@ constexpr int kCellSize = 96;
 class Editor {
  public:
   Editor() {
-    RyxCoreAPI& api = RyxCoreAPI::instance();
-    while (DisplayObject* display = api.getDisplay(0)) api.destroyDisplay(display);
-    ref.setHandle(api.createDisplay());
-    ref.setDisplayType(1);
-    ref.setRevNumV(kRows);
-    ref.setRevNumH(kColumns);
-    for (int i = 0; i < kRows; ++i) {
-      for (int j = 0; j < kColumns; ++j) {
-        ref.revEnterActive(i, j);
-        ref.revSetTransID(i, j, i / 4);
-        ref.revSetNetport(i, j, i % 4);
-        ref.revSetID(i, j, j);
-        ref.revSetWidthUser(i, j, 64);
-        ref.revSetHeightUser(i, j, 64);
-      }
-    }
+    buildBenchWall(ref, kRows, kColumns, 64);
     screen.resize(998, 789);
     screen.setDisplayRef(&ref);
     screen.show();

@@ -10,6 +10,7 @@
 
 #include "app/DisplayRef.h"
 #include "app/RyxCoreAPI.h"
+#include "bench/gui/BenchWall.h"
 #include "pages/screen/ScreenGraphicsView.h"
 
 namespace {
@@ -21,24 +22,7 @@ constexpr int kCardSide = 32;
 // A grid display with every card active, chained along its row.
 class Wall {
  public:
-  Wall() {
-    RyxCoreAPI& api = RyxCoreAPI::instance();
-    while (DisplayObject* display = api.getDisplay(0)) api.destroyDisplay(display);
-    ref.setHandle(api.createDisplay());
-    ref.setDisplayType(1);
-    ref.setRevNumV(kRows);
-    ref.setRevNumH(kColumns);
-    for (int i = 0; i < kRows; ++i) {
-      for (int j = 0; j < kColumns; ++j) {
-        ref.revEnterActive(i, j);
-        ref.revSetTransID(i, j, i / 4);
-        ref.revSetNetport(i, j, i % 4);
-        ref.revSetID(i, j, j);
-        ref.revSetWidthUser(i, j, kCardSide);
-        ref.revSetHeightUser(i, j, kCardSide);
-      }
-    }
-  }
+  Wall() { buildBenchWall(ref, kRows, kColumns, kCardSide); }
   DisplayRef ref;
 };
 
