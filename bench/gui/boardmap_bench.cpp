@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTableWidget>
 
+#include "bench/gui/GuiBenchMain.h"
 #include "tools/BoardInfosDialog.h"
 #include "tools/BoardMap.h"
 
@@ -39,11 +40,4 @@ BENCHMARK(BM_FillBoardMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return runGuiBenchmarks(argc, argv); }

@@ -9,6 +9,7 @@
 #include "app/DisplayRef.h"
 #include "app/RyxCoreAPI.h"
 #include "bench/gui/BenchWall.h"
+#include "bench/gui/GuiBenchMain.h"
 #include "pages/screen/InerraticScreen.h"
 #include "platform/GridCtrlWidget.h"
 
@@ -66,11 +67,4 @@ BENCHMARK(BM_GridEditorPaintVisibleCells)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return runGuiBenchmarks(argc, argv); }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/PatternSettings.h"
+#include "bench/gui/GuiBenchMain.h"
 #include "platform/PatternPainter.h"
 #include "platform/PatternWidget.h"
 #include "screentest/PatternWindow.h"
@@ -207,12 +208,4 @@ BENCHMARK(BM_StripePageFullStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runGuiBenchmarks(argc, argv); }

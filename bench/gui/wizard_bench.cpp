@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "app/RyxCoreAPI.h"
+#include "bench/gui/GuiBenchMain.h"
 #include "platform/PatternWidget.h"
 #include "screentest/PatternWindow.h"
 #include "tests/support/emulator/EmulatedController.h"
@@ -110,11 +111,4 @@ BENCHMARK(BM_Step5BlinkTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return runGuiBenchmarks(argc, argv); }
