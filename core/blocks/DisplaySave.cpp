@@ -29,6 +29,7 @@ constexpr uint32_t kCtrlEraseWaitMs = 1500;
 constexpr int kProbeBytes = 128;
 constexpr int kVerifyBytes = 128;
 constexpr int kCtrlSaveAttempts = 2;
+constexpr int kProbeAttempts = 2;
 
 const GroupSpec& SpecOf(ParamGroup group) {
   return *std::find_if(kParamGroups.begin(), kParamGroups.end(),
@@ -53,6 +54,26 @@ FrameAddress CardOnPort(const CCardRecASIC& card, int port, uint8_t screen, bool
 bool Answers(const FrameAddress& address) {
   uint8_t probe[kProbeBytes];
   return ReadRam(address, CardRam::kCtrlDataBank0, probe, sizeof probe) == 0;
+}
+
+// Whether the card is there to be saved. A card that sends nothing is
+// absent: present stays false and the result is 0. A damaged reply shows a
+// card that is there, so its probe is asked once more; when that fails too,
+// its result is the save's, rather than a card passed over in silence.
+int ProbeCard(const FrameAddress& address, bool& present) {
+  present = false;
+  int rc = 0;
+  for (int attempt = 0; attempt < kProbeAttempts; ++attempt) {
+    uint8_t probe[kProbeBytes];
+    bool replied = false;
+    rc = ProbeRam(address, CardRam::kCtrlDataBank0, probe, sizeof probe, replied);
+    if (rc == 0) {
+      present = true;
+      return 0;
+    }
+    if (attempt == 0 && !replied) return 0;
+  }
+  return rc;
 }
 
 // The first net port of the first active card's sending card on which
@@ -123,10 +144,12 @@ int DisplayObject::SaveCtrlData(RoadProgress& context) {
   int rc = 0;
   int answered = 0;
   ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-    if (rc == VANTOR_CARD_FLASH_VERIFY) return;
+    if (rc != 0) return;
     const int64_t bytes = CtrlSaveBytes(*this, card, memo.cache());
     const int cardPort = onOnePort ? port : card.netPort;
-    if (cardPort >= 0 && Answers(CardOnPort(card, cardPort, kAllScreens, true))) {
+    bool present = false;
+    if (cardPort >= 0) rc = ProbeCard(CardOnPort(card, cardPort, kAllScreens, true), present);
+    if (present) {
       ++answered;
       card.PrepareTiming(*this);
       uint8_t block[CardFlash::kCtrlDataSize] = {};

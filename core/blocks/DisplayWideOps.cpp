@@ -45,17 +45,15 @@ FrameAddress ScreenAddress(const DisplayObject& display) {
   return CardFrameAddress(DisplayDefaultCard(display), kScreen, false);
 }
 
-// Runs body with the cards' flash protection off. Once the switch-off went
-// through, protection goes back on also after a failure (with onAfterFailedOff
-// even when the switch-off failed); the first failure is the result.
+// Runs body with the cards' flash protection off. A switch-off that reports
+// a failure may still have reached the cards (only its acknowledgement lost),
+// so once it was sent, protection is asked for again on every way out, once;
+// a card left writable is one stray frame from a damaged flash. body runs
+// only after a clean switch-off; the first failure is the result.
 template <typename Body>
-int WithProtectionOff(const FrameAddress& address, bool onAfterFailedOff, Body&& body) {
+int WithProtectionOff(const FrameAddress& address, Body&& body) {
   int rc = FlashProtectOff(address);
-  if (rc == 0) {
-    rc = body();
-  } else if (!onAfterFailedOff) {
-    return rc;
-  }
+  if (rc == 0) rc = body();
   const int on = FlashProtectOn(address);
   return rc != 0 ? rc : on;
 }
@@ -186,7 +184,7 @@ int DisplayObject::SetBrightness(int brightness, int contrast, int colourTempera
 
 int DisplayObject::SaveBrightnessAndGamma() {
   const FrameAddress screen = ScreenAddress(*this);
-  return WithProtectionOff(screen, false, [&] {
+  return WithProtectionOff(screen, [&] {
     int rc = EraseFlash(screen, CardFlash::kGamma, kEraseKindSector, true);
     if (rc == 0) {
       rc = DisplayDefaultCard(*this).SaveGammaDataToFlash(*this, kScreen, nullptr, nullptr);
@@ -316,7 +314,7 @@ int DisplayObject::SaveDemura(int mode, const uint8_t* data, ProgressCallback pr
   RoadProgress road;
   road.roadDisplays = &displays;
   const FrameAddress screen = ScreenAddress(*this);
-  return WithProtectionOff(screen, true, [&] {
+  return WithProtectionOff(screen, [&] {
     int rc = EraseFlash(screen, CardFlash::kCtrlData, kEraseKindSector, true);
     for (int64_t at = 0; withImage && rc == 0 && at < size; at += kFlashBlockSize) {
       rc = EraseFlash(screen, CardFlash::kCorrectionData + static_cast<uint32_t>(at),

@@ -87,6 +87,31 @@ int ReadRam(const FrameAddress& address, uint32_t ramAddress, uint8_t* out, int 
                       1, [&](Frame& f, int offset, int n) { f.U16(ramAddress + offset).U16(n); });
 }
 
+int ProbeRam(const FrameAddress& address, uint32_t ramAddress, uint8_t* out, int length,
+             bool& replied) {
+  replied = false;
+  if (BadLength(out, length) || length > RamReadChunk(address.object()) ||
+      !Fits(ramAddress, length, kRamSpace)) {
+    return VANTOR_INVALID_PARAMETER;
+  }
+  Frame f(address, FrameCommand::RamRead);
+  f.U16(ramAddress).U16(static_cast<uint32_t>(length));
+  if (!f.Finish()) return VANTOR_INVALID_PARAMETER;
+  ReplyBuffer reply;
+  const int replyLength = length + kReplyOverhead;
+  const int r = TransactFrame(f, reply.data(), replyLength, 0);
+  if (r == VANTOR_OK) {
+    replied = true;
+    std::memcpy(out, reply.data() + kFrameHeadSize, static_cast<size_t>(length));
+    return r;
+  }
+  // The reply buffer starts zeroed: any byte in it came from the device.
+  replied =
+      r == VANTOR_COMM_CHECKSUM || r == VANTOR_COMM_DATA_ERROR ||
+      std::any_of(reply.begin(), reply.begin() + replyLength, [](uint8_t b) { return b != 0; });
+  return r;
+}
+
 int WriteFlash(const FrameAddress& address, uint32_t flashAddress, const uint8_t* data, int length,
                ChunkCallback callback, void* context) {
   if (BadLength(data, length) || !Fits(flashAddress, length, kWideSpace)) {

@@ -29,6 +29,13 @@ int FlashReadChunk(int object);
 // data null writes zeros.
 int WriteRam(const FrameAddress& address, uint32_t ramAddress, const uint8_t* data, int length);
 int ReadRam(const FrameAddress& address, uint32_t ramAddress, uint8_t* out, int length);
+// One RAM read of at most one chunk, asked once, that also tells a silent
+// card from one whose reply came back damaged: replied is set when a reply
+// arrived whole, when the reply checks refused it (CRC, preamble), and when
+// the transport kept part of one before it failed; a card that sent nothing
+// leaves it clear.
+int ProbeRam(const FrameAddress& address, uint32_t ramAddress, uint8_t* out, int length,
+             bool& replied);
 // Full chunks always: the last one is filled up with zeros. The callback
 // hears each chunk's own byte count.
 int WriteFlash(const FrameAddress& address, uint32_t flashAddress, const uint8_t* data, int length,

@@ -338,17 +338,56 @@ TEST_F(DisplayWide, CorrectionSaveErasesWhatTheImageNeedsAndReportsEachCard) {
 TEST_F(DisplayWide, SavedGammaSwitchesProtectionBackOnAfterAFailure) {
   DisplayObject* d = Grid(1, 1);
   emu::ReceivingCard& card = Emulated(*d, *d->Card(0, 0));
-  struct Case {
-    uint8_t failing;
-    bool protectOnSent;
-  };
-  for (const Case& c : {Case{emu::kEraseSector, true}, Case{emu::kFlashWrite, true},
-                        Case{emu::kProtectOff, false}}) {
+  // A failed switch-off too: the cards may have heard it.
+  for (const uint8_t failing : {emu::kEraseSector, emu::kFlashWrite, emu::kProtectOff}) {
     controller.ClearLog();
-    controller.InjectFault(emu::Fault::TransportError, 0, 1, c.failing, 4321);
-    EXPECT_EQ(Vantor_SaveDisplayGamma(d, 30), 4321) << int(c.failing);
-    EXPECT_EQ(Sent(emu::kProtectOn).size(), c.protectOnSent ? 1u : 0u) << int(c.failing);
-    EXPECT_TRUE(card.flash.writeProtected()) << int(c.failing);
+    controller.InjectFault(emu::Fault::TransportError, 0, 1, failing, 4321);
+    EXPECT_EQ(Vantor_SaveDisplayGamma(d, 30), 4321) << int(failing);
+    EXPECT_EQ(Sent(emu::kProtectOn).size(), 1u) << int(failing);
+    EXPECT_TRUE(card.flash.writeProtected()) << int(failing);
+  }
+}
+
+TEST_F(DisplayWide, SavedBrightnessAndGammaLeaveNoCardWritableWhateverAcknowledgementIsLost) {
+  Grid(1, 2);
+  Grid(1, 1);
+  DisplayObject* first = Vantor_GetDisplay(ctx, 0);
+  Settings().writeAckEnabled = 1;
+  controller.acknowledgeWrites = true;
+  struct Case {
+    const char* name;
+    std::function<int()> save;
+  };
+  const Case cases[] = {
+      {"brightness of one display",
+       [&] { return Vantor_SaveDisplayBrightness(first, 30, 50, 6500); }},
+      {"gamma of every display", [] { return Vantor_SaveDisplayGamma(nullptr, 26); }},
+  };
+  for (const Case& c : cases) {
+    controller.ClearLog();
+    ASSERT_EQ(c.save(), 0) << c.name;
+    const size_t frames = controller.log().size();
+    ASSERT_EQ(controller.log().front().frame.command, emu::kProtectOff) << c.name;
+    for (size_t lost = 0; lost < frames; ++lost) {
+      SCOPED_TRACE(std::string(c.name) + ", acknowledgement lost at frame " + std::to_string(lost));
+      controller.ClearLog();
+      // The frame reaches the cards; only its acknowledgement goes missing.
+      controller.InjectFault(emu::Fault::NoAnswer, static_cast<int>(lost));
+      EXPECT_EQ(c.save(), emu::EmulatedController::kNoAnswerCode);
+      // Each screen whose protection went off is asked once to put it back.
+      int off[2] = {}, on[2] = {};
+      for (const emu::LoggedFrame& f : controller.log()) {
+        if (f.frame.command == emu::kProtectOff) ++off[f.frame.screen];
+        if (f.frame.command == emu::kProtectOn) ++on[f.frame.screen];
+      }
+      for (int screen = 0; screen < 2; ++screen) {
+        EXPECT_LE(off[screen], 1) << "screen " << screen;
+        EXPECT_EQ(on[screen], off[screen]) << "screen " << screen;
+      }
+      for (const emu::ReceivingCard& card : controller.FindSendingCard(0)->Port(0).chain) {
+        EXPECT_TRUE(card.flash.writeProtected()) << "card " << int(card.address);
+      }
+    }
   }
 }
 

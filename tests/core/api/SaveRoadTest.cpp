@@ -253,6 +253,57 @@ TEST_F(SaveRoad, ControlDataOfEachCardIsVerified) {
   }
 }
 
+TEST_F(SaveRoad, ProbeTellsAnAbsentCardFromADamagedReply) {
+  constexpr int kShort = emu::EmulatedController::kReadErrorCode;
+  struct Case {
+    const char* what;
+    emu::Fault fault;
+    int times;   // probes of the first card that get the fault
+    int result;  // of the save
+    int probes;  // of the first card
+    bool firstSaved;
+  };
+  const Case cases[] = {
+      // Silent once is silent: a card that sends nothing is not asked again.
+      {"never answers", emu::Fault::NoAnswer, 1, 0, 1, false},
+      {"bad CRC once", emu::Fault::BadCrc, 1, 0, 2, true},
+      {"bad preamble once", emu::Fault::BadPreamble, 1, 0, 2, true},
+      {"short reply once", emu::Fault::ShortReply, 1, 0, 2, true},
+      {"bad CRC twice", emu::Fault::BadCrc, 2, VANTOR_COMM_CHECKSUM, 2, false},
+      {"short reply twice", emu::Fault::ShortReply, 2, kShort, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Vantor_DestroyDisplay(ctx, Vantor_GetDisplay(ctx, 0));
+    controller.sendingCards().clear();
+    controller.ClearLog();
+    reports.clear();
+    // Two cards on ports of their own: each is probed where it is.
+    DisplayObject* d = Grid(1, 2, [](int, int c) { return c; });
+    const CCardRecASIC& firstCard = *d->Card(0, 0);
+    emu::ReceivingCard& first = *controller.FindCard(0, 0, firstCard.cardAddress);
+    emu::ReceivingCard& second = *controller.FindCard(0, 1, d->Card(0, 1)->cardAddress);
+    controller.InjectFault(c.fault, 0, c.times, emu::kRamRead);
+    EXPECT_EQ(Save(), c.result);
+    EXPECT_EQ(reports.back(), (ProgressReport{c.result, 100}));
+    ExpectProtectedAgain(c.what);
+
+    int probes = 0;
+    for (const emu::LoggedFrame* f : Sent(emu::kRamRead)) {
+      if (f->frame.netPort == 0 && f->frame.cardAddress == firstCard.cardAddress) ++probes;
+    }
+    EXPECT_EQ(probes, c.probes);
+    uint8_t block[CardFlash::kCtrlDataSize] = {};
+    firstCard.PrepareTiming(*d);
+    BuildControlData(firstCard, block, *d, ctx->displays);
+    const std::vector<uint8_t> saved(block, block + 128);
+    const std::vector<uint8_t> erased(128, 0xFF);
+    EXPECT_EQ(first.flash.Read(CardFlash::kCtrlData, 128), c.firstSaved ? saved : erased);
+    // A failed probe ends the save: the next card is not reached.
+    EXPECT_EQ(second.flash.Read(CardFlash::kCtrlData, 128) == erased, c.result != 0);
+  }
+}
+
 TEST_F(SaveRoad, WallBeyondTheCardTableSavesItsParametersAndReportsTheLayoutAsNotSaved) {
   DisplayObject* d = Grid(20, 20, [](int r, int) { return r; });
   EXPECT_EQ(Save(), 7);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -260,6 +261,41 @@ TEST_F(ChunkedAccessTest, RefusesWhatCannotBeSentAndSendsNothingForNothing) {
   // The last byte of each space is still in reach.
   EXPECT_EQ(WriteRam(a, 0xFFF0, buf, 16), 0);
   EXPECT_EQ(card->ram.Read(0xFFF0, 1)[0], 0);
+}
+
+TEST_F(ChunkedAccessTest, ProbeTellsASilentCardFromADamagedReply) {
+  const std::vector<uint8_t> stored = Pattern(128, 9);
+  card->ram.Write(0x40, stored);
+  struct Case {
+    const char* what;
+    std::optional<emu::Fault> fault;
+    int result;
+    bool replied;
+  };
+  const Case cases[] = {
+      {"answers", std::nullopt, 0, true},
+      {"sends nothing", emu::Fault::NoAnswer, emu::EmulatedController::kNoAnswerCode, false},
+      {"link fails first", emu::Fault::TransportError, emu::EmulatedController::kWriteErrorCode,
+       false},
+      {"bad CRC", emu::Fault::BadCrc, VANTOR_COMM_CHECKSUM, true},
+      {"bad preamble", emu::Fault::BadPreamble, VANTOR_COMM_DATA_ERROR, true},
+      {"short reply", emu::Fault::ShortReply, emu::EmulatedController::kReadErrorCode, true},
+  };
+  for (const Case& c : cases) {
+    controller.ClearLog();
+    if (c.fault) controller.InjectFault(*c.fault);
+    std::vector<uint8_t> out(128, 0xEE);
+    bool replied = !c.replied;
+    EXPECT_EQ(ProbeRam(CardAddress(true), 0x40, out.data(), 128, replied), c.result) << c.what;
+    EXPECT_EQ(replied, c.replied) << c.what;
+    EXPECT_EQ(Sent(emu::kRamRead).size(), 1u) << c.what;
+    EXPECT_EQ(out, c.result == 0 ? stored : std::vector<uint8_t>(128, 0xEE)) << c.what;
+  }
+  // More than one receiving-card chunk is no probe.
+  bool replied = true;
+  uint8_t big[129] = {};
+  EXPECT_EQ(ProbeRam(CardAddress(true), 0, big, 129, replied), VANTOR_INVALID_PARAMETER);
+  EXPECT_FALSE(replied);
 }
 
 }  // namespace
