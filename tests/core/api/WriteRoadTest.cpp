@@ -341,6 +341,35 @@ TEST_F(WriteRoad, DisplayWithoutActiveCardEndsTheRoadWith51) {
   EXPECT_FALSE(RamWritesAt(CardRam::kGammaRed).empty());
 }
 
+// Cards of ID 255 have no address of their own: a display holding only such
+// active cards is no target of the write or the save, which end with 51
+// before anything reaches its port, as for a display without active cards.
+TEST_F(WriteRoad, DisplayWhoseActiveCardsAllLackAnIdEndsBothRoadsWith51) {
+  const struct {
+    const char* what;
+    int (*road)(CoreContext*, ProgressCallback, void*);
+  } roads[] = {{"write", Vantor_WriteRevCardParams_2}, {"save", Vantor_SaveRevCardParams}};
+  Settings().workMode = 3;
+  Grid(1, 1, [](int, int) { return 0; });
+  DisplayObject* unaddressed = Grid(1, 2, [](int, int) { return 1; });
+  for (int c = 0; c < 2; ++c) Vantor_RevSetID(unaddressed, 0, c, 255);
+  controller.AddReceivingCard(0, 0, 0);
+  controller.AddReceivingCard(0, 1, 255);
+  for (const auto& r : roads) {
+    SCOPED_TRACE(r.what);
+    controller.ClearLog();
+    reports.clear();
+    EXPECT_EQ(r.road(ctx, RecordProgress, &reports), 51);
+    ExpectProgressShape(reports, 51);
+    int toFirst = 0;
+    for (const emu::LoggedFrame& f : controller.log()) {
+      toFirst += f.frame.netPort == 0 ? 1 : 0;
+      EXPECT_NE(f.frame.netPort, 1) << "command " << int{f.frame.command};
+    }
+    EXPECT_GT(toFirst, 0);  // display 0 was reached
+  }
+}
+
 TEST_F(WriteRoad, TimerTestSendsToEveryCardAndReportsTheFirstFailure) {
   DisplayObject* d = Grid(1, 2, [](int, int) { return 0; });
   AddEmulatedCards(*d);
