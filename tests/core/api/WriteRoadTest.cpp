@@ -329,6 +329,30 @@ TEST_F(WriteRoad, CardWithoutPortsIsRefusedBeforeAnythingIsSent) {
   EXPECT_TRUE(controller.log().empty());
 }
 
+// Data type 0 lays the card's eight ports side by side, each as wide as the
+// widest: one port of 8,000 pixels makes a line of 64,000, past what the
+// card's layout carries; 4,000 still fit.
+TEST_F(WriteRoad, CardBeyondTheDataLayoutIsRefusedBeforeAnythingIsSent) {
+  const struct {
+    int16_t widestPort;
+    int result;
+  } cases[] = {{4000, 0}, {8000, 7}};
+  DisplayObject* d = Grid(1, 1, [](int, int) { return 0; });
+  controller.AddReceivingCard(0, 0, 0);
+  board.uDataType = 0;
+  disp.portBreakNum = 8;
+  ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, nullptr, nullptr), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.widestPort);
+    controller.ClearLog();
+    reports.clear();
+    d->Card(0, 0)->tbl_port[0].width = c.widestPort;
+    EXPECT_EQ(ctx->WriteParams(RecordProgress, &reports), c.result);
+    EXPECT_EQ(controller.log().empty(), c.result != 0);
+    EXPECT_EQ(reports.empty(), c.result != 0);
+  }
+}
+
 TEST_F(WriteRoad, DisplayWithoutActiveCardEndsTheRoadWith51) {
   Settings().workMode = 3;
   Grid(1, 1, [](int, int) { return 0; });
