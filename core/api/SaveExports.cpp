@@ -107,6 +107,11 @@ int ReadConnInfo(CoreContext& ctx, int sendingCard, int netPort, int card) {
     ShapeDisplay(sections[i], *built.back());
   }
   if (const int laid = LayCardTable(table.data(), built); laid != 0) return laid;
+  // A save never records a display whose active cards all lack an ID (it
+  // ends with 51 first): such a table is damaged, not a layout to rebuild.
+  for (const auto& d : built) {
+    if (d->ActiveCardCount() > 0 && !d->FirstActiveCard()) return VANTOR_CARD_DATA_CRC;
+  }
   ImageSettingsKeeper settings;
   for (size_t i = 0; i < sections.size(); ++i) {
     DisplayObject& d = *built[i];

@@ -132,15 +132,24 @@ void SetSendingCardsReset(int resetCoordinates) {
   }
 }
 
-int CheckRoadCards(const CoreContext& ctx) {
+int CheckRoadCards(CoreContext& ctx) {
   int rc = VANTOR_OK;
-  ForEachEffective(ctx, [&](const DisplayObject& d) {
+  ForEachEffective(ctx, [&](DisplayObject& d) {
     d.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
+      if (rc != VANTOR_OK) return;
       const StructBoardParam& board = d.BoardParamOf(card);
       const bool unusable = board.width == 0 || board.scanNum == 0 || board.breakNum == 0 ||
                             !BitTimingInputsUsable(board, d.DispParamOf(card));
       const bool portless = d.SpanWidthOf(card) == static_cast<int16_t>(kSpanWithoutPorts);
-      if (unusable || portless) rc = VANTOR_INVALID_PARAMETER;
+      if (unusable || portless) {
+        rc = VANTOR_INVALID_PARAMETER;
+        return;
+      }
+      // The layout follows the chip's timing, which every block builder
+      // prepares for its card again.
+      card.PrepareTiming(d);
+      StructDataLayout layout;
+      if (!ComputeDataLayout(card, d, layout)) rc = VANTOR_INVALID_PARAMETER;
     });
   });
   return rc;

@@ -86,10 +86,10 @@ void ApplyPairToDisplay(DisplayObject& d, StructBoardParam& board, const StructD
 // Every sending card takes the reset flag, for all its net ports.
 void SetSendingCardsReset(int resetCoordinates);
 
-// 7 when an active card of an effective display has no ports or records the
-// timing cannot use, else 0: a write refuses such a model before it builds
-// or sends anything.
-int CheckRoadCards(const CoreContext& ctx);
+// 7 when an active card of an effective display has no ports, records the
+// timing cannot use or a geometry the data layout cannot hold, else 0: a
+// write refuses such a model before it sends anything.
+int CheckRoadCards(CoreContext& ctx);
 
 // How the write and save roads begin: the control block to every card, two
 // address generations, the cards' addresses, the work mode when the context

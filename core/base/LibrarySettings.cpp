@@ -15,7 +15,9 @@ LibrarySettings& Settings() {
 }
 
 float ClampSrcFrameRate(float rate) {
-  if (rate < 10.0f) return 10.0f;
+  // NaN fails every comparison: it takes the lower bound rather than reaching
+  // a screen file as null.
+  if (!(rate >= 10.0f)) return 10.0f;
   if (rate > 120.0f) return 120.0f;
   return rate;
 }

@@ -1,6 +1,7 @@
 #include "core/blocks/CardDataLayout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/base/DebugLog.h"
 #include "core/base/LibrarySettings.h"
@@ -132,7 +133,9 @@ void FoldCardExtent(const CCardRecASIC& card, const DisplayObject& display, cons
     layout.break_num_final = 1;
     layout.nPortHeightFinal /= board.breakNum;
   }
-  if (board.uDataType == 0) layout.nCardWidthFinal = in.portsAcross * layout.nPortWidthMaxFinal;
+  if (board.uDataType == 0) {
+    layout.nCardWidthFinal = Sat(int64_t{in.portsAcross} * layout.nPortWidthMaxFinal);
+  }
 }
 
 // Units of one output line: the unit the image buffer holds and the line's
@@ -144,7 +147,7 @@ OutputLine ComputeOutputLine(const LayoutInputs& in, StructDataLayout& layout) {
     line.wordsPerPixel = Div(layout.psram_unit_c, layout.psram_unit_p);
     layout.nPix_max_per_line = static_cast<int16_t>(Div(in.wordBudget, line.wordsPerPixel));
     layout.pix_num_one_unit_in_img_buf = static_cast<int16_t>(board.width);
-    line.lineWords = layout.nCardWidthFinal * line.wordsPerPixel;
+    line.lineWords = Sat(int64_t{layout.nCardWidthFinal} * line.wordsPerPixel);
   } else if (board.uDataType != 0) {
     if (in.front) {
       const int32_t outputs =
@@ -185,8 +188,8 @@ void ShiftSegments(const LayoutInputs& in, int32_t lineUnits, StructDataLayout& 
       in.board.uDataType != 0
           ? Ceil(unit, layout.pix_unit) * Ceil(layout.pix_unit, layout.psram_unit_p)
           : Ceil(unit, layout.psram_unit_p);
-  layout.xblk_len =
-      std::min(Div(lineUnits, unit) * groupsPerUnit * layout.psram_unit_c, in.wordBudget);
+  layout.xblk_len = Sat(std::min<int64_t>(
+      int64_t{Div(lineUnits, unit)} * groupsPerUnit * layout.psram_unit_c, in.wordBudget));
   int32_t segment = 0;
   if (layout.nBuf_w_pix_max < lineUnits) {
     segment = unit * (in.front ? Div(layout.nBuf_w_pix_max, unit)
@@ -213,10 +216,10 @@ void ShiftSegments(const LayoutInputs& in, int32_t lineUnits, StructDataLayout& 
 void PwmSegments(const LayoutInputs& in, int32_t lineUnits, StructDataLayout& layout) {
   const int32_t unit = layout.pix_num_one_unit_in_img_buf;
   const int32_t bitCount = in.clock.uBitCount;
-  layout.xblk_len = in.board.uDataType == 0
-                        ? Div(lineUnits, unit) * Ceil(unit, bitCount) * layout.psram_unit_c
-                        : 0;
-  layout.xblk_len = std::min(layout.xblk_len, in.wordBudget);
+  const int64_t words = in.board.uDataType == 0 ? int64_t{Div(lineUnits, unit)} *
+                                                      Ceil(unit, bitCount) * layout.psram_unit_c
+                                                : 0;
+  layout.xblk_len = Sat(std::min<int64_t>(words, in.wordBudget));
   const int32_t segment =
       layout.nBuf_w_pix_max < lineUnits ? unit * Div(layout.nBuf_w_pix_max, unit) : 0;
   if (segment <= 0) {
@@ -250,17 +253,21 @@ void SingleWireSegments(const OutputLine& line, StructDataLayout& layout) {
   // ports wide stops at two parts with one port a segment.
   const int32_t portsInCard = Div(cardWidth, portWidth);
   int32_t parts = 2;
-  while (!(Ceil(portsInCard, parts) == 1 || maxPix >= portWidth * Ceil(portsInCard, parts) ||
-           portsInCard / parts == 0)) {
+  while (!(Ceil(portsInCard, parts) == 1 ||
+           maxPix >= int64_t{portWidth} * Ceil(portsInCard, parts) || portsInCard / parts == 0)) {
     ++parts;
   }
-  layout.seg_len0 = portWidth * Ceil(portsInCard, parts);
+  layout.seg_len0 = Sat(int64_t{portWidth} * Ceil(portsInCard, parts));
   const int32_t rest = Mod(cardWidth, layout.seg_len0);
   layout.seg_len1 = rest != 0 ? rest : layout.seg_len0;
   layout.psram_wlen0 = line.wordsPerPixel * layout.seg_len0;
   layout.psram_wlen1 = line.wordsPerPixel * layout.seg_len1;
   layout.seg_num = static_cast<uint8_t>(Ceil(cardWidth, layout.seg_len0));
 }
+
+// The blocks carry the folded extents and the line's length in 16-bit
+// fields: a card beyond that has no layout a card could be given.
+bool FitsSixteenBits(int32_t v) { return v >= 0 && v <= std::numeric_limits<int16_t>::max(); }
 
 // Segments of a line: how a line is cut into the pieces one PSRAM read
 // serves.
@@ -301,7 +308,7 @@ void ComputeLineGroups(const LayoutInputs& in, const StructRevDefaults& revDefau
     layout.nPort_num_h_psram = static_cast<int16_t>(
         std::max<int32_t>(Div(layout.nCardWidthFinal, layout.nPortWidthMaxFinal), 1));
     layout.nPort_num_v_psram = static_cast<int16_t>(
-        portRows * Ceil(std::max<int32_t>(portColumns, 1), layout.nPort_num_h_psram));
+        int64_t{portRows} * Ceil(std::max<int32_t>(portColumns, 1), layout.nPort_num_h_psram));
     layout.vPort_num_of_img_blocks[0] = layout.nPort_num_v_psram;
     layout.v_line_num = static_cast<uint8_t>(layout.nPort_num_v_psram);
     layout.xy_size = layout.nCardHeightFinal;
@@ -325,9 +332,9 @@ void ComputeLineGroups(const LayoutInputs& in, const StructRevDefaults& revDefau
   SplitLineGroups(portRows, layout.nImg_blocks, layout);
   layout.nPort_num_v_psram = layout.vPort_num_of_img_blocks[0];
   layout.nPort_num_h_psram =
-      static_cast<int16_t>(layout.nImg_blocks * std::max<int32_t>(portColumns, 1));
+      static_cast<int16_t>(int64_t{layout.nImg_blocks} * std::max<int32_t>(portColumns, 1));
   layout.v_line_num = static_cast<uint8_t>(layout.nPort_num_v_psram * layout.break_num_final);
-  layout.xy_size = layout.nPort_num_v_psram * layout.nPortHeightFinal;
+  layout.xy_size = Sat(int64_t{layout.nPort_num_v_psram} * layout.nPortHeightFinal);
   if (board.uDataType == 0) {
     layout.rdseg_num_ppuc = static_cast<uint8_t>(layout.nPort_num_h_psram);
   } else {
@@ -344,9 +351,9 @@ void SingleWireReads(const OutputLine& line, StructDataLayout& layout) {
       static_cast<uint8_t>(Ceil(std::min(portWidth, maxPix), layout.psram_unit_p));
   layout.rdseg_num_ppuc = static_cast<uint8_t>(Ceil(portWidth, layout.psram_unit_p));
   layout.puc_vintvl = static_cast<uint8_t>(
-      maxPix < portWidth ? Div(layout.nCardWidthFinal, portWidth) * Ceil(portWidth, maxPix)
+      maxPix < portWidth ? int64_t{Div(layout.nCardWidthFinal, portWidth)} * Ceil(portWidth, maxPix)
                          : Ceil(Div(layout.nCardWidthFinal, portWidth), Div(maxPix, portWidth)));
-  layout.rdseg_len = line.wordsPerPixel * layout.nPortWidthMaxFinal;
+  layout.rdseg_len = Sat(int64_t{line.wordsPerPixel} * layout.nPortWidthMaxFinal);
   layout.pic_len_133m = layout.psram_unit_c / 2;
   const uint8_t perLine = static_cast<uint8_t>(Div(layout.seg_len0, layout.nPortWidthMaxFinal));
   layout.rdnum_ppsline = perLine == 0 ? 1 : perLine;
@@ -357,7 +364,7 @@ void ShiftPwmReads(const LayoutInputs& in, StructDataLayout& layout) {
   // Chains above 256 outputs are read in chunks of whole PSRAM words.
   const bool chunked = in.longestChain > 256;
   const int32_t wordsPerRead = board.uDataType != 0 ? 2 : 6;
-  const int32_t allWords = layout.nImg_blocks * layout.xblk_len;
+  const int32_t allWords = Sat(int64_t{layout.nImg_blocks} * layout.xblk_len);
   if (!chunked) {
     layout.rdlen = board.uDataType != 0 ? Div(allWords, board.scanNum) : allWords;
   } else {
@@ -380,14 +387,16 @@ void ShiftPwmReads(const LayoutInputs& in, StructDataLayout& layout) {
     layout.pic_len_133m = Ceil(unit, in.clock.uBitCount) * modulesInPort;
   }
   if (!chunked) return;
-  layout.rdseg_len = layout.pic_len_133m * wordsPerRead;
+  layout.rdseg_len = Sat(int64_t{layout.pic_len_133m} * wordsPerRead);
   layout.pic_len_133m = layout.rdlen / wordsPerRead;
   layout.pic_len_133m_1 = layout.rdlen_1 / wordsPerRead;
   layout.rdnum_ppsline = static_cast<uint8_t>(layout.nPort_num_h_psram);
   layout.rdseg_num_ppsline = layout.rdseg_num_ppuc =
       static_cast<uint8_t>(Ceil(layout.rdseg_len, layout.rdlen));
   layout.col_one_scan_len =
-      board.uDataType != 0 ? static_cast<uint32_t>(layout.rdseg_len * layout.nPort_num_h_psram) : 0;
+      board.uDataType != 0
+          ? static_cast<uint32_t>(int64_t{layout.rdseg_len} * layout.nPort_num_h_psram)
+          : 0;
 }
 
 // Transfer chunks and read steps: how much one PSRAM read fetches and how the
@@ -499,7 +508,8 @@ void ComputeDataGroups(const CCardRecASIC& card, const DisplayObject& display, i
       for (int32_t fold = 1; fold * 2 * spanWidth <= kMaxFoldedLine;) {
         const int32_t next = 2 * fold;
         if (Mod(next, portHeight) != 0 || Div(next, portHeight) < 1 || fold > 3 ||
-            Div(next, board.breakNum) * Div(spanWidth, board.width) * board.scanNum * paddedGroup >
+            int64_t{Div(next, board.breakNum)} * Div(spanWidth, board.width) * board.scanNum *
+                    paddedGroup >
                 kMaxFoldedLine) {
           break;
         }
@@ -521,7 +531,7 @@ void ComputeDataGroups(const CCardRecASIC& card, const DisplayObject& display, i
   height = Div(spanHeight, layout.L_num_pw);
 }
 
-void ComputeDataLayout(const CCardRecASIC& card, const DisplayObject& display,
+bool ComputeDataLayout(const CCardRecASIC& card, const DisplayObject& display,
                        StructDataLayout& layout) {
   const LayoutInputs in = InputsOf(card, display);
   FoldCardExtent(card, display, in, layout);
@@ -531,6 +541,9 @@ void ComputeDataLayout(const CCardRecASIC& card, const DisplayObject& display,
   ComputeSegments(in, line, layout);
   ComputeLineGroups(in, display.revDefaults, layout);
   ComputeReadSteps(in, line, layout);
+  return FitsSixteenBits(layout.nCardWidthFinal) && FitsSixteenBits(layout.nCardHeightFinal) &&
+         FitsSixteenBits(layout.nPortWidthMaxFinal) && FitsSixteenBits(layout.nPortHeightFinal) &&
+         FitsSixteenBits(line.units);
 }
 
 void DumpDataLayout(const DisplayObject& display, const CCardRecASIC& card) {

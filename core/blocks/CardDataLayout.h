@@ -87,8 +87,10 @@ void ComputeDataGroups(const CCardRecASIC& card, const DisplayObject& display, i
 // the display's clock record, in named steps: fold the card's extent, pack
 // the PSRAM word, measure an output line, cut it into segments, group the
 // port rows into image blocks, then size the reads. Zero counts from files
-// never divide: a zero divisor counts as 1.
-void ComputeDataLayout(const CCardRecASIC& card, const DisplayObject& display,
+// never divide: a zero divisor counts as 1. False when the folded card, its
+// ports or its output line are negative or beyond 16 bits: the record then
+// holds bounded values, but no card can be given that layout.
+bool ComputeDataLayout(const CCardRecASIC& card, const DisplayObject& display,
                        StructDataLayout& layout);
 
 // Appends the card's layout to the dump log, one "name=value" line per field,

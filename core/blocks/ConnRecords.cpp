@@ -57,8 +57,21 @@ std::vector<RecordSource> SourcesAt(ByteReader& r, size_t at, int count) {
   return sources;
 }
 
+// Whether the model's setters would take the section's counts as they are:
+// a record a save wrote always holds such counts, and anything larger would
+// be cut to another layout than the card table describes.
+bool WithinModelLimits(const LayoutSection& s) {
+  const auto fits = [](int rows, int columns, int maxRows) {
+    return rows <= maxRows && columns <= kMaxCardsPerRow &&
+           std::max(rows, 1) * columns <= kMaxGridCards;
+  };
+  return fits(s.gridRows, s.gridColumns, kMaxCardRows) &&
+         fits(s.irregularRows, s.irregularColumns, 1);
+}
+
 // The card slots the section's current container will hold: a container
-// made with columns has at least one row.
+// made with columns has at least one row. The counts are within the model's
+// limits, so the product stays small.
 int SlotsOf(const LayoutSection& s) {
   const bool grid = s.type == kDisplayTypeGrid;
   const int rows = grid ? s.gridRows : s.irregularRows;
@@ -156,6 +169,7 @@ int ParseConnRecord(const uint8_t* record, std::vector<LayoutSection>& sections)
     s.boards = SourcesAt(r, at + kConnSectionHead, boards);
     s.disps = SourcesAt(r, at + kConnSectionHead + static_cast<size_t>(boards) * kRecordSourceSize,
                         disps);
+    if (!WithinModelLimits(s)) return VANTOR_CARD_DATA_CRC;
     // The card table must have an entry for every slot.
     slots += SlotsOf(s);
     if (slots > kCardTableCapacity) return VANTOR_CARD_DATA_CRC;

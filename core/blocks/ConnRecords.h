@@ -55,7 +55,8 @@ struct LayoutSection {
 };
 
 // Reads a connection record from a card: 55 when it fails its check, when a
-// section runs past the data bytes, or when its displays would need more
+// section runs past the data bytes, when a section's row or column counts
+// are beyond what a display holds, or when its displays would need more
 // card-table entries than the table holds. At most kMaxDisplays sections
 // are taken.
 int ParseConnRecord(const uint8_t* record, std::vector<LayoutSection>& sections);

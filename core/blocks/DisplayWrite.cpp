@@ -18,8 +18,11 @@
 
 int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayList& displays) {
   int rc = 0;
+  // Cards of ID 255 have no address of their own: a display with no other
+  // active card gets nothing, as one without active cards.
+  const bool addressable = display.FirstActiveCard() != nullptr;
   display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-    if (rc != 0) return;
+    if (rc != 0 || !addressable) return;
     FrameAddress address;
     FillFrameAddress(address, card.transCardID, card.netPort, card.cardAddress, 0, false,
                      senderAllPorts ? AddressMode::SenderAllPorts : AddressMode::OneCard);

@@ -11,7 +11,7 @@
 namespace layout_math {
 
 inline int32_t Div(int32_t a, int32_t b) { return DivOr1(a, b); }
-inline int32_t Mod(int32_t a, int32_t b) { return b == 0 ? 0 : a % b; }
+inline int32_t Mod(int32_t a, int32_t b) { return b == 0 || b == -1 ? 0 : a % b; }
 inline int32_t Ceil(int32_t a, int32_t b) { return CeilDiv(a, b); }
 
 }  // namespace layout_math

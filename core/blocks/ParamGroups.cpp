@@ -120,6 +120,9 @@ constexpr int kOnce = static_cast<int>(AddressMode::OneScreen);
 int DecideGroup(DisplayObject& display, const GroupSpec& spec, CardBlockCache& cache) {
   if (OneWriteServes(display)) return kOnce;
   const CCardRecASIC* first = display.FirstActiveCard();
+  // Without an addressable card there is nothing to compare the others with:
+  // such a display is decided as one without active cards.
+  if (!first) return kOnce;
   bool differs = false;
   switch (spec.rule) {
     case DecisionRule::CtrlData:

@@ -42,10 +42,11 @@ inline int32_t DivOr1(int32_t a, int32_t b) {
   return a / b;
 }
 
-// Integer ceiling of a / b for b > 0 (a zero divisor counts as 1).
+// Integer ceiling of a / b for b > 0 (a zero divisor counts as 1); the one
+// quotient beyond the int32 range (INT32_MIN / -1) saturates.
 inline int32_t CeilDiv(int32_t a, int32_t b) {
   if (b == 0) b = 1;
-  return static_cast<int32_t>(std::ceil(static_cast<double>(a) / b));
+  return CeilToInt(static_cast<double>(a) / b);
 }
 
 // Grey-scale bits of a grey level count: the truncated quotient of the natural

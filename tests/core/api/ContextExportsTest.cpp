@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/api/CoreContext.h"
 #include "core/base/LibrarySettings.h"
 #include "tests/support/CoreTest.h"
@@ -45,7 +47,9 @@ TEST_F(ContextExports, SourceFrameRateIsClamped) {
   const struct {
     float in;
     float stored;
-  } cases[] = {{5.0f, 10.0f}, {10.0f, 10.0f}, {59.94f, 59.94f}, {120.0f, 120.0f}, {200.0f, 120.0f}};
+  } cases[] = {{5.0f, 10.0f},    {std::numeric_limits<float>::quiet_NaN(), 10.0f},
+               {10.0f, 10.0f},   {59.94f, 59.94f},
+               {120.0f, 120.0f}, {200.0f, 120.0f}};
   for (const auto& c : cases) {
     Vantor_SetSrcFrameRate(ctx, c.in);
     EXPECT_FLOAT_EQ(Vantor_GetSrcFrameRate(ctx), c.stored) << "rate " << c.in;

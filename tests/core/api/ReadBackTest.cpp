@@ -9,6 +9,7 @@
 
 #include "core/api/CoreContext.h"
 #include "core/base/LibrarySettings.h"
+#include "core/blocks/FlashRecord.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
 #include "core/model/DisplayObject.h"
@@ -221,6 +222,69 @@ TEST_F(ReadBack, AnyFailureLeavesModelAndSettingsAsTheyWere) {
     FirstCard().flash.raw().Fill(CardFlash::kConnRecord, 2 * CardFlash::kConnRecordSize, 0xFF);
   }
   EXPECT_EQ(Vantor_ReadConnInfoFromRev(nullptr, 0, 0, 0), 7);
+}
+
+// A one-display layout written by hand into the first card's flash: a
+// connection record of one section without record sources, and one card
+// table entry per ID given, every card active on sending card 0, port 0.
+struct HandMadeLayout {
+  const char* what;
+  uint8_t type;
+  uint16_t gridRows, gridColumns, listRows, listColumns;
+  std::vector<uint8_t> ids;
+  int result;
+};
+
+void PutHandMadeLayout(emu::ReceivingCard& card, const HandMadeLayout& l) {
+  std::vector<uint8_t> record(CardFlash::kConnRecordSize, 0);
+  record[1] = 1;
+  record[2] = l.type;
+  const uint16_t counts[] = {l.gridRows, l.gridColumns, l.listRows, l.listColumns};
+  for (size_t k = 0; k < 4; ++k) {
+    record[7 + 2 * k] = static_cast<uint8_t>(counts[k]);
+    record[8 + 2 * k] = static_cast<uint8_t>(counts[k] >> 8);
+  }
+  std::vector<uint8_t> table(CardFlash::kConnRecordSize, 0);
+  for (size_t i = 0; i < l.ids.size(); ++i) {
+    uint8_t* entry = &table[14 * i];
+    entry[0] = l.ids[i];
+    entry[1] = kCardActive;
+    entry[10] = 64;  // 64 x 64
+    entry[12] = 64;
+  }
+  SealFlashRecord(record.data());
+  SealFlashRecord(table.data());
+  card.flash.raw().Write(CardFlash::kConnRecord, record);
+  card.flash.raw().Write(CardFlash::kCardTable, table);
+}
+
+TEST_F(ReadBack, HandMadeLayoutsBeyondWhatASaveWritesAreRefusedWithNothingChanged) {
+  const HandMadeLayout cases[] = {
+      // Accepted: proves the records are well formed, so a refusal below is
+      // the reader's judgement of the counts or the IDs.
+      {"an ID-255 card beside an addressable one", kDisplayTypeGrid, 1, 2, 0, 0, {255, 0}, 0},
+      {"every active card has ID 255", kDisplayTypeGrid, 1, 2, 0, 0, {255, 255}, 55},
+      {"a 65535 x 65535 grid", kDisplayTypeGrid, 65535, 65535, 0, 0, {0}, 55},
+      {"257 cards in a row", kDisplayTypeGrid, 1, 257, 0, 0, {0}, 55},
+      {"a 65535 x 65535 free list beside the grid", kDisplayTypeGrid, 1, 1, 65535, 65535, {0}, 55},
+  };
+  for (const HandMadeLayout& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutHandMadeLayout(FirstCard(), c);
+    const std::vector<DisplayLayout> before = LayoutOf(*ctx);
+    const DisplayObject* first = ctx->displays[0];
+    EXPECT_EQ(Vantor_ReadConnInfoFromRev(ctx, 0, 0, 0), c.result);
+    if (c.result != 0) {
+      EXPECT_EQ(ctx->displays[0], first);
+      ExpectSameLayout(LayoutOf(*ctx), before);
+      continue;
+    }
+    ASSERT_EQ(ctx->displays.Count(), 1);
+    const DisplayObject& d = *ctx->displays[0];
+    ASSERT_EQ(d.GetColumnCount(kTargetCurrent), 2);
+    EXPECT_EQ(d.Card(0, 0)->ID, 255);
+    EXPECT_EQ(d.FirstActiveCard(), d.Card(0, 1));
+  }
 }
 
 }  // namespace

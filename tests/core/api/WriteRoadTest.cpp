@@ -329,6 +329,30 @@ TEST_F(WriteRoad, CardWithoutPortsIsRefusedBeforeAnythingIsSent) {
   EXPECT_TRUE(controller.log().empty());
 }
 
+// Data type 0 lays the card's eight ports side by side, each as wide as the
+// widest: one port of 8,000 pixels makes a line of 64,000, past what the
+// card's layout carries; 4,000 still fit.
+TEST_F(WriteRoad, CardBeyondTheDataLayoutIsRefusedBeforeAnythingIsSent) {
+  const struct {
+    int16_t widestPort;
+    int result;
+  } cases[] = {{4000, 0}, {8000, 7}};
+  DisplayObject* d = Grid(1, 1, [](int, int) { return 0; });
+  controller.AddReceivingCard(0, 0, 0);
+  board.uDataType = 0;
+  disp.portBreakNum = 8;
+  ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, nullptr, nullptr), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.widestPort);
+    controller.ClearLog();
+    reports.clear();
+    d->Card(0, 0)->tbl_port[0].width = c.widestPort;
+    EXPECT_EQ(ctx->WriteParams(RecordProgress, &reports), c.result);
+    EXPECT_EQ(controller.log().empty(), c.result != 0);
+    EXPECT_EQ(reports.empty(), c.result != 0);
+  }
+}
+
 TEST_F(WriteRoad, DisplayWithoutActiveCardEndsTheRoadWith51) {
   Settings().workMode = 3;
   Grid(1, 1, [](int, int) { return 0; });
@@ -339,6 +363,35 @@ TEST_F(WriteRoad, DisplayWithoutActiveCardEndsTheRoadWith51) {
   ExpectProgressShape(reports, 51);
   // The first display's groups went out; no sending-card step followed.
   EXPECT_FALSE(RamWritesAt(CardRam::kGammaRed).empty());
+}
+
+// Cards of ID 255 have no address of their own: a display holding only such
+// active cards is no target of the write or the save, which end with 51
+// before anything reaches its port, as for a display without active cards.
+TEST_F(WriteRoad, DisplayWhoseActiveCardsAllLackAnIdEndsBothRoadsWith51) {
+  const struct {
+    const char* what;
+    int (*road)(CoreContext*, ProgressCallback, void*);
+  } roads[] = {{"write", Vantor_WriteRevCardParams_2}, {"save", Vantor_SaveRevCardParams}};
+  Settings().workMode = 3;
+  Grid(1, 1, [](int, int) { return 0; });
+  DisplayObject* unaddressed = Grid(1, 2, [](int, int) { return 1; });
+  for (int c = 0; c < 2; ++c) Vantor_RevSetID(unaddressed, 0, c, 255);
+  controller.AddReceivingCard(0, 0, 0);
+  controller.AddReceivingCard(0, 1, 255);
+  for (const auto& r : roads) {
+    SCOPED_TRACE(r.what);
+    controller.ClearLog();
+    reports.clear();
+    EXPECT_EQ(r.road(ctx, RecordProgress, &reports), 51);
+    ExpectProgressShape(reports, 51);
+    int toFirst = 0;
+    for (const emu::LoggedFrame& f : controller.log()) {
+      toFirst += f.frame.netPort == 0 ? 1 : 0;
+      EXPECT_NE(f.frame.netPort, 1) << "command " << int{f.frame.command};
+    }
+    EXPECT_GT(toFirst, 0);  // display 0 was reached
+  }
 }
 
 TEST_F(WriteRoad, TimerTestSendsToEveryCardAndReportsTheFirstFailure) {

@@ -224,6 +224,71 @@ TEST_F(CardDataLayoutTest, ZeroCountsFromFilesNeverDivideByZero) {
   }
 }
 
+// Geometry far past real modules: widths up to 65535 pixels, every break
+// count a byte allows, ports as wide as the record can say. The layout is
+// computed without overflow (the sanitizer build traps on one), stays
+// within its own bounds and is refused where its extent cannot be carried.
+TEST_F(CardDataLayoutTest, ExtremeGeometryIsComputedWithoutOverflowAndRefused) {
+  Board().icType = 256;
+  Board().bJump = 0;
+  for (int kind = 0; kind < 3; ++kind) {
+    Clock().bShiftChip = kind == 0;
+    Clock().bPwmChip = kind == 1;
+    Clock().uChannels = 16;
+    Clock().uBitCount = 16;
+    for (int dataType : {0, 1, 4}) {
+      for (int front : {0, 1}) {
+        for (int doubleClock : {0, 1}) {
+          for (int width : {1025, 4096, 65535}) {
+            for (int breaks : {17, 128, 255}) {
+              for (int scans : {1, 255}) {
+                for (int portWidth : {1025, 32767, -1}) {
+                  for (int across : {1, 32767}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "kind " << kind << " type " << dataType << " front " << front
+                                 << " x2 " << doubleClock << " width " << width << " breaks "
+                                 << breaks << " scans " << scans << " port " << portWidth
+                                 << " across " << across);
+                    Settings().lightOrderProcFront = front;
+                    Board().uDataType = static_cast<uint8_t>(dataType);
+                    Board().bDoubleClk = static_cast<uint8_t>(doubleClock);
+                    Board().width = static_cast<uint16_t>(width);
+                    Board().breakNum = static_cast<uint8_t>(breaks);
+                    Board().scanNum = static_cast<uint8_t>(scans);
+                    Disp().portBreakNum = static_cast<int16_t>(across);
+                    SetPorts({{0, 0, portWidth, 64}});
+                    StructDataLayout L;
+                    const bool held = ComputeDataLayout(Card(), *display, L);
+                    EXPECT_GE(L.nImg_blocks, 1);
+                    EXPECT_LE(L.nImg_blocks, kMaxImageBlocks);
+                    EXPECT_LE(L.xblk_len, 960);
+                    // Data type 0 lays the widest ports side by side; the
+                    // others follow the ports' span, which a port of
+                    // negative width makes negative. Neither has a layout
+                    // beyond 16 bits or below 0.
+                    if (dataType == 0 ? int64_t{across} * portWidth > INT16_MAX : portWidth < 0) {
+                      EXPECT_FALSE(held);
+                    }
+                  }
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  // A real card still has its layout.
+  Board().SetDefaults();
+  Board().icType = 256;
+  Disp().portBreakNum = 1;
+  Clock().bShiftChip = 1;
+  Clock().bPwmChip = 0;
+  SetPorts({{0, 0, 128, 32}, {0, 32, 128, 32}});
+  StructDataLayout L;
+  EXPECT_TRUE(ComputeDataLayout(Card(), *display, L));
+}
+
 TEST_F(CardDataLayoutTest, ChainLengthOfACardIsItsLongestPort) {
   Board().icType = 256;  // 128-wide modules, 16 channels: 128 outputs a module
   SetPorts({{0, 0, 128, 32}, {0, 32, 384, 32}});

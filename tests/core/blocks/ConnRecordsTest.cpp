@@ -170,6 +170,7 @@ TEST_F(LayoutRecords, ModelsTooLargeForEitherRecordAreNotBuilt) {
 struct Section {
   uint8_t type, boards, disps;
   uint16_t rows, columns;
+  uint16_t listRows = 0, listColumns = 0;
 };
 Bytes Record(int n, const std::vector<Section>& sections) {
   Bytes r(kFlashRecordSize, 0);
@@ -178,9 +179,11 @@ Bytes Record(int n, const std::vector<Section>& sections) {
   for (const Section& s : sections) {
     if (at + kConnSectionHead > kFlashRecordData) break;
     r[at] = s.type;
-    r[at + 5] = static_cast<uint8_t>(s.rows);
-    r[at + 7] = static_cast<uint8_t>(s.columns);
-    r[at + 8] = static_cast<uint8_t>(s.columns >> 8);
+    const uint16_t counts[] = {s.rows, s.columns, s.listRows, s.listColumns};
+    for (size_t k = 0; k < 4; ++k) {
+      r[at + 5 + 2 * k] = static_cast<uint8_t>(counts[k]);
+      r[at + 6 + 2 * k] = static_cast<uint8_t>(counts[k] >> 8);
+    }
     r[at + 13] = s.boards;
     r[at + 14] = s.disps;
     at += kConnSectionHead + kRecordSourceSize * (s.boards + s.disps);
@@ -214,6 +217,15 @@ TEST(LayoutRecordReader, DeviceDataStaysWithinItsBounds) {
       {"a 20 x 20 grid needs more entries than the table holds", Record(1, {{1, 0, 0, 20, 20}}), 55,
        0, 0},
       {"a list's slots count in the total", Record(2, {{1, 0, 0, 1, 200}, {2, 0, 0, 0, 0}}), 0, 2,
+       0},
+      // Counts beyond a display's limits, also where the table would hold
+      // the slots, and in the container that is not current.
+      {"a 65535 x 65535 grid", Record(1, {{1, 0, 0, 65535, 65535}}), 55, 0, 0},
+      {"256 cards in a row", Record(1, {{1, 0, 0, 1, 256}}), 0, 1, 0},
+      {"257 cards in a row", Record(1, {{1, 0, 0, 1, 257}}), 55, 0, 0},
+      {"257 rows of one card", Record(1, {{1, 0, 0, 257, 1}}), 55, 0, 0},
+      {"a free list of two rows", Record(1, {{2, 0, 0, 0, 0, 2, 100}}), 55, 0, 0},
+      {"a 65535 x 65535 free list beside a grid", Record(1, {{1, 0, 0, 1, 1, 65535, 65535}}), 55, 0,
        0},
   };
   for (const Case& c : cases) {

@@ -206,16 +206,9 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
       const int fromCard = card.BuildWaveData(display, nullptr, nullptr, nullptr, nullptr);
       EXPECT_EQ(fromCard, written);
 
-      // The control data over the same timing records, on a card geometry
-      // of at most 1024 pixels and 16 breaks: the data layout it is built on
-      // takes geometry within those bounds.
-      board.width = static_cast<uint16_t>(board.width % 1025);
-      board.breakNum = static_cast<uint8_t>(board.breakNum % 17);
-      disp.portBreakNum = static_cast<int16_t>(disp.portBreakNum % 9);
-      for (StructPortRect& port : card.tbl_port) {
-        port.width = static_cast<int16_t>(static_cast<uint16_t>(port.width) % 1025);
-        port.height = static_cast<int16_t>(static_cast<uint16_t>(port.height) % 1025);
-      }
+      // The control data over the same timing records and the same random
+      // geometry: module widths up to 65535, any break count, ports of any
+      // size the record holds.
       card.PrepareTiming(display);
       settings.writeWaveData = round % 2;
       uint8_t block[kControlDataBufferSize] = {};

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -176,6 +177,19 @@ TEST_F(ScreenFile, RoundTripRebuildsEveryDisplay) {
   EXPECT_FLOAT_EQ(Settings().srcFrameRate, 50.0f);
   EXPECT_EQ(Settings().lightOrderProcFront, 1);
   EXPECT_EQ(ctx->displays[0]->Card(1, 1)->uScreenID, 0);
+}
+
+TEST_F(ScreenFile, NotANumberFrameRateIsSavedAsTheLowestRateAndLoadsBack) {
+  BuildModel(*ctx);
+  Vantor_SetSrcFrameRate(ctx, std::numeric_limits<float>::quiet_NaN());
+  EXPECT_FLOAT_EQ(Vantor_GetSrcFrameRate(ctx), 10.0f);
+  ASSERT_EQ(Vantor_SaveSetting(ctx, Path16(path).c_str()), VANTOR_OK);
+  Json::Value root;
+  ASSERT_EQ(ReadJsonFile(path, root), VANTOR_OK);
+  EXPECT_DOUBLE_EQ(root["screens"][0]["dispParam"][0]["nSrcFrameRate"].asDouble(), 10.0);
+  Vantor_SetSrcFrameRate(ctx, 70.0f);
+  ASSERT_EQ(Vantor_LoadSetting(ctx, Path16(path).c_str()), VANTOR_OK);
+  EXPECT_FLOAT_EQ(Vantor_GetSrcFrameRate(ctx), 10.0f);
 }
 
 TEST_F(ScreenFile, WrittenLayoutAndKeys) {
