@@ -624,7 +624,6 @@ TEST_F(SenderPageUpgradeTest, ClosingThePageLetsARunningUpgradeFinish) {
 TEST_F(SenderPageUpgradeTest, McuUpgradeFromTheButtonAndItsFailure) {
   FakeProgramClock clock;
   ScopedProgramClock useClock(clock);
-  card->mcuFlash.SetWriteProtected(false);  // the MCU programs its own flash
   const QByteArray bytes = image(1500);
   answers.answerFiles({program(bytes), program(bytes)});
   clickAndWait("pbUpgradeMcu");

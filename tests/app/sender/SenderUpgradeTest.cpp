@@ -296,7 +296,6 @@ TEST_F(SenderUpgradeTest, McuWritesTheImageBetweenControlValues) {
   FakeProgramClock clock;
   ScopedProgramClock useClock(clock);
   emu::EmulatedSendingCard& card = cardOfType(16);
-  card.mcuFlash.SetWriteProtected(false);  // the MCU programs its own flash
   const QByteArray image = pattern(1500, 11);
   const std::vector<WorkReport> reports = mcu(file(image));
   const std::vector<WorkReport> expected = {
@@ -318,7 +317,6 @@ TEST_F(SenderUpgradeTest, McuMismatchIsToldTwiceAndSendsNoFurtherControl) {
   emu::EmulatedSubSenderCard& card = emu::AddEmulatedSubSenderCard(device, 0, 16, 1);
   ASSERT_EQ(api.scanLedSystem(), 1);
   device.ClearLog();
-  card.plain().mcuFlash.SetWriteProtected(false);
   const std::vector<WorkReport> reports = mcu(file(pattern(3000)), [&](const WorkReport& r, int) {
     if (r.strInfo == "Upgrading ...") card.flashReadDiffersOn = 0;
     return false;
@@ -385,7 +383,6 @@ TEST_F(SenderUpgradeTest, CancelInEachPhase) {
     SCOPED_TRACE(c.phase);
     device.sendingCards().clear();
     emu::EmulatedSendingCard& card = cardOfType(16);
-    card.mcuFlash.SetWriteProtected(false);
     const QString path = file(pattern(c.size));
     const WorkReport at = c.cancelAt;
     const auto cancel = [at](const WorkReport& r, int) { return r == at; };
