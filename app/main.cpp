@@ -1,5 +1,6 @@
 #include <QtDebug>
 
+#include "app/LinkLog.h"
 #include "app/MainWindow.h"
 #include "app/QelApplication.h"
 #include "app/QelMessageBox.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
   }
   QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
   QuitSignals quitSignals;
+  applyLogConfiguration(QCoreApplication::applicationDirPath() + QStringLiteral("/logConf.ini"));
   applyApplicationFont();
   createProgramFolders();
   qInfo() << "QelRYX has been Started!!!";
