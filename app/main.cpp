@@ -3,7 +3,6 @@
 #include "app/LinkLog.h"
 #include "app/MainWindow.h"
 #include "app/QelApplication.h"
-#include "app/QelMessageBox.h"
 #include "app/QuitSignals.h"
 #include "app/RyxCoreAPI.h"
 #include "app/Startup.h"
@@ -15,9 +14,7 @@ int main(int argc, char* argv[]) {
   Q_INIT_RESOURCE(resources);
   substituteFonts();
   if (app.isRunning()) {
-    QelMessageBox::showMessage(nullptr, QStringLiteral("提示"),
-                               QStringLiteral("系统运行中，请勿重复启动！"), QelMessageBox::Ok,
-                               QelMessageBox::Information);
+    showAlreadyRunningNotice();
     return -1;
   }
   QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
