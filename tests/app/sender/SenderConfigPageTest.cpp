@@ -637,15 +637,14 @@ TEST_F(SenderPageUpgradeTest, McuUpgradeFromTheButtonAndItsFailure) {
   EXPECT_EQ(card->upgradeControl, 2);
   EXPECT_EQ(clock.takeSleeps(), std::vector<int>{200});
 
-  // A chunk that reads back other than written: the mismatch is told when
-  // it is found and again at the end.
+  // A chunk that reads back other than written: the mismatch is told once,
+  // when the upgrade ends.
   messages.clear();
   subSender->flashReadDiffersOn = 0;
   clickAndWait("pbUpgradeMcu");
   const QString told = "\nError : " + RyxCoreAPI::errorString(1106);
-  ASSERT_EQ(messages.size(), 3u);
-  EXPECT_EQ(messages[1], (Message{"Error", "Upgrading ..." + told, 4}));
-  EXPECT_EQ(messages[2], (Message{"Error", "Upgraded failed!" + told, 4}));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], (Message{"Error", "Upgraded failed!" + told, 4}));
 }
 
 }  // namespace

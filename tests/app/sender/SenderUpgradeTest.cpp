@@ -313,7 +313,7 @@ TEST_F(SenderUpgradeTest, McuWritesTheImageBetweenControlValues) {
   EXPECT_EQ(card.mcuFlash.Read(2048, 1024), std::vector<uint8_t>(1024, 0xFF));
 }
 
-TEST_F(SenderUpgradeTest, McuMismatchIsToldTwiceAndSendsNoFurtherControl) {
+TEST_F(SenderUpgradeTest, McuMismatchIsToldOnceAndSendsNoFurtherControl) {
   emu::EmulatedSubSenderCard& card = emu::AddEmulatedSubSenderCard(device, 0, 16, 1);
   ASSERT_EQ(api.scanLedSystem(), 1);
   device.ClearLog();
@@ -324,7 +324,6 @@ TEST_F(SenderUpgradeTest, McuMismatchIsToldTwiceAndSendsNoFurtherControl) {
   const std::vector<WorkReport> expected = {
       WorkReport::start(QString()),
       WorkReport::running("Upgrading ...", 1024 * 100.0 / 3000),
-      WorkReport::running("Upgrading ...", 2048 * 100.0 / 3000, 1106),
       WorkReport::ended(1106, kFailed),
   };
   EXPECT_EQ(reports, expected);
