@@ -647,4 +647,18 @@ TEST_F(SenderPageUpgradeTest, McuUpgradeFromTheButtonAndItsFailure) {
   EXPECT_EQ(messages[1], (Message{"Error", "Upgraded failed!" + told, 4}));
 }
 
+TEST_F(SenderPageUpgradeTest, WithoutADeviceNeitherUpgradeAsksForAFile) {
+  api.setConfCallback(nullptr, nullptr, 0);
+  for (const char* button : {"pbUpdateFlash", "pbUpgradeMcu"}) {
+    SCOPED_TRACE(button);
+    messages.clear();
+    answers.answerFiles({program(image(1500))});
+    page->findChild<QPushButton*>(QLatin1String(button))->click();
+    EXPECT_EQ(messages, std::vector<Message>({{"Error", "No device is connected.", 4}}));
+    EXPECT_TRUE(answers.prompts.empty());
+    EXPECT_TRUE(page->findChild<QPushButton*>(QLatin1String(button))->isEnabled());
+  }
+  EXPECT_TRUE(device.log().empty());
+}
+
 }  // namespace
