@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kTypeUsb = 0;
 constexpr int kTypeSerial = 2;
-constexpr int kNoUserData = 7;
 
 ExchangeRequest frameRequest(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,
                              int delayMs) {
@@ -100,6 +99,17 @@ void DataInteractionService::closeDevices() {
 }
 
 void DataInteractionService::closeUsb() { usb.close(); }
+
+int DataInteractionService::missingDeviceCode() {
+  switch (settings().Connection.Type) {
+    case kTypeUsb:
+      return usb.isOpen() ? 0 : linkcode::kNoDevice;
+    case kTypeSerial:
+      return serial.isOpen() ? 0 : linkcode::kNoDevice;
+    default:
+      return 0;
+  }
+}
 
 int DataInteractionService::dataIO(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,
                                    int kind, int delayMs) {

@@ -30,6 +30,8 @@ class DataInteractionService : public QObject {
     uint8_t modeByte = 0;
   };
 
+  // What dataIOCallback answers without its service.
+  static constexpr int kNoUserData = 7;
   // The send-only bit of the mode byte that the command-stream export sets.
   static constexpr uint8_t kSendOnlyBit = 0x80;
   // The IDs of the controller's USB device, tried in order.
@@ -59,6 +61,10 @@ class DataInteractionService : public QObject {
   void connectDevice();
   // Closes the serial port and the USB device (at quit, and at exit).
   void closeDevices();
+
+  // 0 when the connection type's device is open (always for UDP, which
+  // has no connection to lose), else the code its exchanges answer.
+  int missingDeviceCode();
 
   // One exchange by the current connection type.
   int dataIO(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind, int delayMs);

@@ -4,6 +4,8 @@
 #include <QtDebug>
 #include <algorithm>
 
+#include "app/LinkLog.h"
+
 namespace replies {
 
 int replyLength(const uint8_t* head) {
@@ -22,11 +24,11 @@ void copyBounded(const uint8_t* reply, size_t size, const ExchangeRequest& r) {
 
 int checkAck(const uint8_t* reply, size_t size, const uint8_t* expected, size_t expectedSize) {
   if (size != expectedSize) {
-    qInfo().noquote() << "ack data size error!  " + hexText(reply, size);
+    qCWarning(lcLink).noquote() << "ack data size error!  " + hexText(reply, size);
     return linkcode::kAckMismatch;
   }
   if (!std::equal(expected, expected + expectedSize, reply)) {
-    qInfo().noquote() << "ack data error!  " + hexText(reply, size);
+    qCWarning(lcLink).noquote() << "ack data error!  " + hexText(reply, size);
     return linkcode::kAckMismatch;
   }
   return 0;

@@ -17,6 +17,7 @@
 #include "app/AppSettings.h"
 #include "app/ClickableLabel.h"
 #include "app/DeviceGate.h"
+#include "app/DeviceLink.h"
 #include "app/MainWindowPages.h"
 #include "app/MiddleLayerThread.h"
 #include "app/RevCardOps.h"
@@ -433,6 +434,7 @@ void MainWindow::connectAll() {
           &MainWindow::onDevStateChanged);
   connect(this, &MainWindow::initCorvanelDev, pageCorvanelSenderConfig,
           &CorvanelSenderConfigPage::onInitDev);
+  connect(&DeviceLink::instance(), &DeviceLink::lost, this, &MainWindow::onDeviceLost);
 }
 
 void MainWindow::disconnectAll() {
@@ -449,6 +451,7 @@ void MainWindow::disconnectAll() {
   disconnect(pageSenderConfig, nullptr, this, nullptr);
   disconnect(pageCorvanelSenderConfig, nullptr, this, nullptr);
   disconnect(this, &MainWindow::initCorvanelDev, pageCorvanelSenderConfig, nullptr);
+  disconnect(&DeviceLink::instance(), nullptr, this, nullptr);
 }
 
 void MainWindow::setStatusFlag(bool green) {
@@ -482,6 +485,7 @@ void MainWindow::searchNow() {
 
 void MainWindow::onResetConnectionText(int num) {
   deviceCount = num;
+  deviceLost = false;
   if (num <= 0) {
     setStatusSearching();
   } else {
@@ -507,6 +511,7 @@ QString MainWindow::partnerStatusText() const {
 
 void MainWindow::onDevStateChanged(int devCount, QString strIpSel, QString strSerialNum) {
   deviceCount = devCount;
+  deviceLost = false;
   selectedDeviceIp = strIpSel;
   selectedDeviceSerial = strSerialNum;
   statusCommMode->setText(partnerStatusText());
@@ -518,6 +523,16 @@ void MainWindow::onDevStateChanged(int devCount, QString strIpSel, QString strSe
     statusMSGDevice->show();
     statusDeviceNum->setText(QStringLiteral("1"));
   }
+}
+
+void MainWindow::onDeviceLost() {
+  deviceCount = 0;
+  deviceLost = true;
+  setStatusFlag(false);
+  statusMSGText->setText(tr("Device disconnected!"));
+  statusMSGDevice->hide();
+  // The partner page keeps its own count of devices.
+  if (editionCode != 2) emit devicesChanged(deviceCount);
 }
 
 void MainWindow::onMinimizeButtonClicked() { showMinimized(); }
@@ -597,7 +612,7 @@ void MainWindow::retranslate() {
   applyEditionTitle();
   refreshVersion();
   if (deviceCount < 1) {
-    statusMSGText->setText(tr("No device found!"));
+    statusMSGText->setText(deviceLost ? tr("Device disconnected!") : tr("No device found!"));
     statusMSGDevice->hide();
   } else {
     statusMSGText->setText(tr("Device connected"));

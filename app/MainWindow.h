@@ -79,6 +79,9 @@ class MainWindow : public QWidget {
   void onResetConnectionText(int num);
   void onCommTypeChanged(bool findLedSysAgain);
   void onDevStateChanged(int devCount, QString strIpSel, QString strSerialNum);
+  // A job ended with a failure of the link: the device shows as lost until
+  // the next search or partner state.
+  void onDeviceLost();
   void onMinimizeButtonClicked();
   void onManimizeNormalButtonClicked();
   void onPageRadioChecked(bool checked);
@@ -107,6 +110,7 @@ class MainWindow : public QWidget {
   GatedRetry* plugSearch = nullptr;
   ScreenTestDialog* screenTestDialog = nullptr;
   bool firstShown = false;
+  bool deviceLost = false;
 
   QLabel* logoImage = nullptr;
   QRadioButton* rb_Receiver = nullptr;

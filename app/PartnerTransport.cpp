@@ -14,13 +14,18 @@ namespace {
 std::shared_mutex partnerLock;
 PartnerForwarder* partner = nullptr;
 
-constexpr int kNoDevice = 7;
-
 }  // namespace
 
 void setPartnerForwarder(PartnerForwarder* forwarder) {
   std::unique_lock<std::shared_mutex> hold(partnerLock);
   partner = forwarder;
+}
+
+bool partnerDevicePresent() {
+  std::shared_lock<std::shared_mutex> hold(partnerLock, std::try_to_lock);
+  // A frame being handed over holds the lock only shared, so a failed try
+  // means the forwarder is being changed: nothing to send to yet.
+  return hold.owns_lock() && partner && partner->hasDevice();
 }
 
 void withdrawPartnerForwarder(PartnerForwarder* forwarder) {
@@ -34,5 +39,5 @@ int corvanelTransportCallback(const uint8_t* tx, int txLength, uint8_t* rx, int 
     ProgramClock::current().sleepMs(std::max(delayMs, kMinReceivingCardGapMs));
   }
   std::shared_lock<std::shared_mutex> hold(partnerLock);
-  return partner ? partner->forward(tx, txLength, rx, rxLength) : kNoDevice;
+  return partner ? partner->forward(tx, txLength, rx, rxLength) : kNoPartnerDevice;
 }

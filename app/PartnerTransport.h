@@ -13,7 +13,15 @@ class PartnerForwarder {
   // acknowledgement; waits until the worker is done. 0, 7 or a
   // communication code.
   virtual int forward(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength) = 0;
+  // GUI thread: whether a device is selected for the frames to go to.
+  virtual bool hasDevice() const { return true; }
 };
+
+// What every frame answers while no partner device can take it.
+inline constexpr int kNoPartnerDevice = 7;
+
+// GUI thread: a forwarder is registered and has a device selected.
+bool partnerDevicePresent();
 
 // The partner page's forwarder, or nullptr to withdraw whichever is there.
 // Returns once no frame is being handed to the previous one.

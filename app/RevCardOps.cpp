@@ -1,6 +1,7 @@
 #include "app/RevCardOps.h"
 
 #include "app/DataInteractionService.h"
+#include "app/DeviceLink.h"
 #include "app/RyxCoreAPI.h"
 
 namespace {
@@ -81,6 +82,7 @@ class CoreRevCardOps final : public RevCardOps {
   void smartSetResult(StructBoardParam* board, StructDispParam* disp) override {
     api().smartSetResult(board, disp);
   }
+  int missingDeviceCode() override { return DeviceLink::missingDeviceCode(); }
   int rescan() override {
     DataInteractionService::instance().connectDevice();
     return api().scanLedSystem();

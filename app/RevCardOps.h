@@ -40,6 +40,9 @@ class RevCardOps {
   // Reopens the device of the current settings and scans again: the number
   // of sending cards found.
   virtual int rescan() = 0;
+  // 0 when the calls have a device to reach, else the code the transport
+  // answers without one.
+  virtual int missingDeviceCode() = 0;
 };
 
 // The binding to the program's core library and its transport.

@@ -79,6 +79,9 @@ RyxCoreAPI::~RyxCoreAPI() {
 }
 
 QString RyxCoreAPI::errorString(int code) {
+  // Not the core's answer, so no code to show: the user can act on it.
+  if (code == kNoDeviceConnected)
+    return QCoreApplication::translate("RyxCoreAPI", "No device is connected.");
   const char* text = kUnknownResult;
   for (const ResultText& entry : kResultTexts) {
     if (entry.code == code) text = entry.text;

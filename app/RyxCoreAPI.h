@@ -54,6 +54,10 @@ class RyxCoreAPI : public QObject {
     return true;
   }
 
+  // The program's own result of a device job that found no device and was
+  // not started; no code of the core's or of a transport's takes it.
+  static constexpr int kNoDeviceConnected = -2;
+
   static QString errorString(int code);
 
   // Fills buffer with path and a terminating zero. A path that does not fit

@@ -3,11 +3,12 @@
 #include <QCloseEvent>
 #include <QMetaObject>
 
+#include "app/DeviceLink.h"
 #include "app/RevCardOps.h"
 
 SendableRing::SendableRing(QWidget* parent) : SendableRing(coreRevCardOps(), parent) {}
 
-SendableRing::SendableRing(RevCardOps& ops, QWidget* parent) : ProcessRing(parent) {
+SendableRing::SendableRing(RevCardOps& ops, QWidget* parent) : ProcessRing(parent), ops(ops) {
   setProgressColor(QStringLiteral("#0066CC"));
   worker = new middleLayerThread(ops, &SendableRing::progressCallback, this);
   // The thread object lives on the GUI thread while its signal is emitted
@@ -23,6 +24,14 @@ SendableRing::~SendableRing() {
 
 bool SendableRing::start(const MiddleLayerArgs& args) {
   if (!worker || worker->isRunning()) return false;
+  // A search is how a device is found, so only the other jobs need one.
+  if (args.job != JobRescan) {
+    if (const int refused = DeviceLink::checkBeforeJob("device job", ops.missingDeviceCode())) {
+      jobResult = refused;
+      arrived = true;
+      return false;
+    }
+  }
   worker->setArgs(args);
   worker->start(QThread::InheritPriority);
   return true;
@@ -124,6 +133,7 @@ void SendableRing::progressCallback(int status, int percent, void* user) {
 void SendableRing::onResultOfMiddleLayerThread(int result) {
   jobResult = result;
   arrived = true;
+  DeviceLink::instance().jobEnded(result, ops.missingDeviceCode());
   accept();
 }
 

@@ -34,6 +34,8 @@ class SendableRing : public ProcessRing {
   bool startReadConnInfo(int sender, int port, int card);
   bool startRescan(int* countOutput);
 
+  // A job that needs a device and finds none is not started: its start
+  // answers false and the result is RyxCoreAPI::kNoDeviceConnected.
   int result() const { return jobResult; }
   bool resultArrived() const { return arrived; }
   middleLayerThread* thread() const { return worker; }
@@ -53,6 +55,7 @@ class SendableRing : public ProcessRing {
  private:
   bool start(const MiddleLayerArgs& args);
 
+  RevCardOps& ops;
   int jobResult = kNoResult;
   bool arrived = false;
   middleLayerThread* worker = nullptr;

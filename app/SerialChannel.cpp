@@ -40,13 +40,20 @@ int SerialChannel::prepare(const ExchangeRequest&) {
 void SerialChannel::discardStaleInput() { link.discardInput(); }
 
 int SerialChannel::writeFrame(const ExchangeRequest& r) {
-  return link.write(r.tx, r.txLength, portTimeoutMs) == r.txLength ? 0
-                                                                   : linkcode::kSerialWriteFailed;
+  if (link.write(r.tx, r.txLength, portTimeoutMs) == r.txLength) return 0;
+  // A slow port is only slow; a port that hung up is gone.
+  if (link.hungUp()) link.close();
+  return linkcode::kSerialWriteFailed;
 }
 
 int SerialChannel::readReply(const ExchangeRequest& r) {
   if (!r.reads()) return 0;
   const SerialLink::ReadResult got = link.read(r.rx, r.rxLength, portTimeoutMs);
-  if (got.callFailed) return linkcode::kSerialReadCallFailed;
+  if (got.callFailed) {
+    // The port reported an error or hung up: it is closed, and the next
+    // search opens it again.
+    link.close();
+    return linkcode::kSerialReadCallFailed;
+  }
   return got.count < r.rxLength ? linkcode::kSerialReadShort : 0;
 }

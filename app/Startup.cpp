@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QtDebug>
@@ -9,8 +10,19 @@
 #include "app/CommonService.h"
 #include "app/DataInteractionService.h"
 #include "app/PatternSettings.h"
+#include "app/QelMessageBox.h"
 #include "app/RyxCoreAPI.h"
 #include "app/StartArguments.h"
+
+void showAlreadyRunningNotice() {
+  AppSettings& settings = AppSettings::instance();
+  settings.load(CommonService::systemSettingFilePath());
+  settings.setLanguage(settings.data().langType);
+  QelMessageBox::showMessage(nullptr, QCoreApplication::translate("Startup", "Tips"),
+                             QCoreApplication::translate(
+                                 "Startup", "The system is running, please do not start it again!"),
+                             QelMessageBox::Ok, QelMessageBox::Information);
+}
 
 void substituteFonts() {
   const QStringList installed{QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans")};

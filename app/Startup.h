@@ -6,6 +6,10 @@
 
 class RyxCoreAPI;
 
+// Tells a second start that the program already runs, in the language of
+// the settings file, which it only reads: the running program owns it.
+void showAlreadyRunningNotice();
+
 // Fonts the forms and style sheets name are mapped onto installed ones.
 void substituteFonts();
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/FrameReplies.h"
+#include "app/LinkLog.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ constexpr int kMinFrameLength = 22;
 
 // A log line naming the peer: the text, the IP, then "port: " and the port.
 void logWithPeer(const QString& text, const ExchangeRequest& r) {
-  qInfo().noquote() << text + QString::fromStdString(r.peerIp) + QStringLiteral("port: ") +
-                           QString::number(r.peerPort);
+  qCWarning(lcLink).noquote() << text + QString::fromStdString(r.peerIp) +
+                                     QStringLiteral("port: ") + QString::number(r.peerPort);
 }
 
 void copyBounded(const std::vector<uint8_t>& reply, const ExchangeRequest& r) {
@@ -72,7 +73,7 @@ int UdpChannel::writeFrame(const ExchangeRequest& r) {
     logWithPeer(QStringLiteral("data package send failed! ip: "), r);
     return linkcode::kNotSent;
   }
-  qInfo().noquote() << "data package send success.";
+  qCInfo(lcLink).noquote() << "data package send success.";
   return 0;
 }
 
@@ -85,7 +86,7 @@ int UdpChannel::readReply(const ExchangeRequest& r) {
     return linkcode::kNoReply;
   }
   if (replies::isReadCommand(r.tx)) {
-    qInfo().noquote() << "data read:  " + replies::hexText(reply.data(), reply.size());
+    qCInfo(lcLink).noquote() << "data read:  " + replies::hexText(reply.data(), reply.size());
     copyBounded(reply, r);
     return 0;
   }

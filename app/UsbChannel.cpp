@@ -41,6 +41,12 @@ int UsbChannel::prepare(const ExchangeRequest&) {
   return backend->isOpen() ? 0 : linkcode::kNoDevice;
 }
 
+void UsbChannel::dropIfGone(int rc) {
+  // An unplugged device never answers again: its handle is let go, so the
+  // next job finds no device and the next plug event opens it afresh.
+  if (rc == usb::kErrorNoDevice) backend->close();
+}
+
 void UsbChannel::discardStaleInput() {
   if (!staleInputPossible) return;
   staleInputPossible = false;
@@ -66,6 +72,7 @@ int UsbChannel::writeFrame(const ExchangeRequest& r) {
       backend->bulkTransfer(out, const_cast<uint8_t*>(r.tx), r.txLength, &written, timeout);
   if (rc != 0 || written != r.txLength) {
     backend->clearHalt(out);
+    dropIfGone(rc);
     return linkcode::kUsbWriteFailed;
   }
   if (usb::needsZeroLengthPacket(r.txLength)) {
@@ -85,6 +92,7 @@ int UsbChannel::readReply(const ExchangeRequest& r) {
                                        static_cast<unsigned>(r.timeoutMs));
   if (rc != 0) {
     staleInputPossible = true;
+    dropIfGone(rc);
     return linkcode::kUsbReadFailed;
   }
   if (got != r.rxLength) return linkcode::kUsbReadFailed;

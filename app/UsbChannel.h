@@ -30,6 +30,9 @@ class UsbChannel final : public LinkChannel {
   DelayPoint delayPoint(const ExchangeRequest&) const override { return DelayPoint::AfterWrite; }
 
  private:
+  // Under the channel's lock, after a failed transfer.
+  void dropIfGone(int rc);
+
   std::unique_ptr<usb::UsbBackend> backend;
   // Set when a read failed or timed out: its reply may still come.
   bool staleInputPossible = false;

@@ -1,8 +1,8 @@
 #include <QtDebug>
 
+#include "app/LinkLog.h"
 #include "app/MainWindow.h"
 #include "app/QelApplication.h"
-#include "app/QelMessageBox.h"
 #include "app/QuitSignals.h"
 #include "app/RyxCoreAPI.h"
 #include "app/Startup.h"
@@ -14,13 +14,12 @@ int main(int argc, char* argv[]) {
   Q_INIT_RESOURCE(resources);
   substituteFonts();
   if (app.isRunning()) {
-    QelMessageBox::showMessage(nullptr, QStringLiteral("提示"),
-                               QStringLiteral("系统运行中，请勿重复启动！"), QelMessageBox::Ok,
-                               QelMessageBox::Information);
+    showAlreadyRunningNotice();
     return -1;
   }
   QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
   QuitSignals quitSignals;
+  applyLogConfiguration(QCoreApplication::applicationDirPath() + QStringLiteral("/logConf.ini"));
   applyApplicationFont();
   createProgramFolders();
   qInfo() << "QelRYX has been Started!!!";

@@ -139,6 +139,12 @@ int SerialLink::write(const uint8_t* data, int length, int timeoutMs) {
   return done;
 }
 
+bool SerialLink::hungUp() const {
+  if (fd < 0) return false;
+  pollfd p{fd, 0, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
 SerialLink::ReadResult SerialLink::read(uint8_t* data, int length, int timeoutMs) {
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
   ReadResult r;

@@ -35,6 +35,8 @@ class SerialLink {
   void discardInput();
   // Writes all of data before the time-out runs out; returns the bytes written.
   int write(const uint8_t* data, int length, int timeoutMs);
+  // The port reports a hang-up or an error (its device has gone).
+  bool hungUp() const;
   // Reads length bytes unless the time-out runs out first.
   ReadResult read(uint8_t* data, int length, int timeoutMs);
 

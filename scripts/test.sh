@@ -2,7 +2,8 @@
 # The gates every change passes: the formatting of every tracked C and C++
 # file, the normal build with warnings as errors and all its tests, then the
 # library, the program and all their tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. Each build has a folder of its own (build-test/
+# and build-asan/), so this never reconfigures the build/ that run.sh keeps.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # PIVORA_JOBS caps the parallel jobs on a shared machine.
@@ -16,10 +17,10 @@ git -C "$root" ls-files -z '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' |
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and tests"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_WERROR=ON \
+cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_WERROR=ON \
   -DVANTOR_SANITIZE=OFF -DPIVORA_BUILD_APP=ON -DPIVORA_BUILD_BENCH=ON >/dev/null
-cmake --build "$root/build" -j"$jobs"
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+cmake --build "$root/build-test" -j"$jobs"
+ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 
 # Leaks stay reported: the only ones let through are listed, narrowly, in
 # tests/support/sanitizer/lsan.supp, which the test programs carry built in.

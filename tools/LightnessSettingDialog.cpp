@@ -304,10 +304,8 @@ void LightnessSettingDialog::onSaveButtonClicked() {
   int result = SendableRing::kNoResult;
   {
     SendableRing ring(findTopLevelWindow(this));
-    if (ring.startSaveBrightnessGamma(brightness, contrast, kelvin, gamma)) {
-      ring.exec();
-      result = ring.result();
-    }
+    if (ring.startSaveBrightnessGamma(brightness, contrast, kelvin, gamma)) ring.exec();
+    result = ring.result();
   }
   if (result == 0) {
     showTips(this, tr("Parameters sent successfully!"));

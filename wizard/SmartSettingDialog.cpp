@@ -12,6 +12,7 @@
 
 #include "app/CommonService.h"
 #include "app/DeviceGate.h"
+#include "app/DeviceLink.h"
 #include "app/DialogTitleBar.h"
 #include "app/QelMessageBox.h"
 #include "app/RyxCoreAPI.h"
@@ -218,9 +219,12 @@ void SmartSettingDialog::hidePattern() {
 
 void SmartSettingDialog::runSmartSetting(int portWidth, bool reportFailure) {
   const int portNO = smartpattern::runPort(trialBoard, state);
-  emit start_smartSetting(state.first.maxPortCount, portNO, portWidth, &trialBoard,
-                          reinterpret_cast<void*>(&smartSettingProgressCallback), this);
-  ring->run();
+  lastResult = DeviceLink::checkBeforeJob("smart setting");
+  if (lastResult == 0) {
+    emit start_smartSetting(state.first.maxPortCount, portNO, portWidth, &trialBoard,
+                            reinterpret_cast<void*>(&smartSettingProgressCallback), this);
+    ring->run();
+  }
   if (reportFailure && lastResult != 0) {
     QelMessageBox::showMessage(
         parentWidget(), tr("Error"),
@@ -232,6 +236,7 @@ void SmartSettingDialog::runSmartSetting(int portWidth, bool reportFailure) {
 
 void SmartSettingDialog::onSmartSettingFinished(int errCode) {
   lastResult = errCode;
+  DeviceLink::instance().jobEnded(errCode);
   ring->release();
 }
 
@@ -258,6 +263,8 @@ void SmartSettingDialog::nextFromFirstStep() {
   }
   trialBoard = smartpattern::firstRunBoard(state);
   runSmartSetting(trialBoard.width, true);
+  // Without a device there is nothing on the wall to answer the next steps.
+  if (lastResult == RyxCoreAPI::kNoDeviceConnected) return;
   stepPage1->getFirstStep(&state.first);
   stepContainer->setCurrentIndex(1);
   stepPage2->setSecondStep(state.second);

@@ -6,6 +6,7 @@
 
 #include "app/AppSettings.h"
 #include "app/FrameReplies.h"
+#include "app/LinkLog.h"
 
 namespace {
 
@@ -31,18 +32,18 @@ int CorvanelDevice::connectDevice() {
   int result = 0;
   QHostAddress address;
   if (!address.setAddress(strIp)) {
-    qInfo() << "IP is invalid!!";
+    qCWarning(lcLink) << "IP is invalid!!";
     result = kInvalidParameter;
   } else {
     tcpSocket->connectToHost(address, static_cast<quint16>(port), QIODevice::ReadWrite);
     if (!tcpSocket->waitForConnected(clampTimeout(timeoutMs()))) {
-      qInfo() << "socket connect failed!!";
+      qCWarning(lcLink) << "socket connect failed!!";
       result = linkcode::kSocketConnectFailed;
     } else if (tcpSocket->state() != QAbstractSocket::ConnectedState) {
-      qInfo() << "socket state error!!" << static_cast<int>(tcpSocket->state());
+      qCWarning(lcLink) << "socket state error!!" << static_cast<int>(tcpSocket->state());
       result = linkcode::kSocketStateError;
     } else {
-      qInfo() << "socket connect sucess.";
+      qCInfo(lcLink) << "socket connect sucess.";
       return 0;
     }
   }
@@ -87,10 +88,10 @@ int CorvanelDevice::writeFrame(const ExchangeRequest& r) {
     sent = left > 0 && tcpSocket->waitForBytesWritten(static_cast<int>(left));
   }
   if (!sent) {
-    qInfo() << "socket write data timeout!!";
+    qCWarning(lcLink) << "socket write data timeout!!";
     return linkcode::kNotSent;
   }
-  qInfo() << "data package send success.";
+  qCInfo(lcLink) << "data package send success.";
   return 0;
 }
 
@@ -117,7 +118,7 @@ int CorvanelDevice::readReply(const ExchangeRequest& r) {
     readUpTo(reply, expected, deadline);
   }
   if (reply.isEmpty() || (reads && reply.size() < expected)) {
-    qInfo() << "socket data read timeout!!";
+    qCWarning(lcLink) << "socket data read timeout!!";
     return linkcode::kNoReply;
   }
   const auto* bytes = reinterpret_cast<const uint8_t*>(reply.constData());
@@ -129,7 +130,7 @@ int CorvanelDevice::readReply(const ExchangeRequest& r) {
     if (result == 0) replies::copyBounded(bytes, size, r);
     return result;
   }
-  qInfo().noquote() << "data read:  " + replies::hexText(bytes, size);
+  qCInfo(lcLink).noquote() << "data read:  " + replies::hexText(bytes, size);
   replies::copyBounded(bytes, size, r);
   return 0;
 }

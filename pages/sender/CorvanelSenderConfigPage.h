@@ -40,6 +40,7 @@ class CorvanelSenderConfigPage : public QWidget, public PartnerForwarder {
   // Any thread but the worker's: hands the frame to the worker and waits
   // for its result; 7 when it cannot be handed over.
   int forward(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength) override;
+  bool hasDevice() const override { return currentDevice != nullptr; }
 
  signals:
   void findCards(Corvanel_Device_List* devList);

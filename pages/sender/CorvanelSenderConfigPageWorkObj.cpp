@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtDebug>
 
+#include "app/LinkLog.h"
+
 namespace {
 
 constexpr int kNoDevice = 7;
@@ -38,7 +40,7 @@ void CorvanelSenderConfigPageWorkObj::onFindCards(Corvanel_Device_List* devList)
   for (const QHostAddress& local : discovery->localAddresses()) {
     if (local.protocol() != QAbstractSocket::IPv4Protocol) continue;
     const QString localText = local.toString();
-    qInfo().noquote() << localText;
+    qCInfo(lcLink).noquote() << localText;
     const int count = discovery->search(localText);
     for (int j = 0; j < count; ++j) {
       PartnerAddress found;

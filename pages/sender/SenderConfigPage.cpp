@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/DeviceGate.h"
+#include "app/DeviceLink.h"
 #include "app/DialogSeam.h"
 #include "app/FocusWheelGuard.h"
 #include "app/ProcessStateDlg.h"
@@ -417,6 +418,7 @@ void SenderConfigPage::onStateWorkObj(bool bFinished, bool bCancel, int errCode,
   const bool scan = running == Job::SendingScan || running == Job::ReceivingScan;
   if (bFinished && !(scan && !bCancel && errCode == 0)) endJob();
   if (errCode != 0) {
+    DeviceLink::instance().jobEnded(errCode);
     stateDlg->close();
     if (!strInfo.isEmpty()) {
       QelMessageBox::showMessage(
@@ -505,6 +507,14 @@ void SenderConfigPage::onSetSenderEdidButton() {
       setCardResolution(sbCustomResolution_X->value(), sbCustomResolution_Y->value(), rate));
 }
 
+bool SenderConfigPage::deviceConnected() {
+  const int refused = DeviceLink::checkBeforeJob("upgrade");
+  if (refused == 0) return true;
+  QelMessageBox::showMessage(this, tr("Error"), RyxCoreAPI::errorString(refused), QelMessageBox::Ok,
+                             QelMessageBox::Error);
+  return false;
+}
+
 QString SenderConfigPage::askForProgram(const QString& question) {
   const QString path = DialogSeam::openFileName(this, tr("Open program file"), QString(),
                                                 qtFileFilter(tr("Program file(*.bin)|*.bin")));
@@ -516,7 +526,7 @@ QString SenderConfigPage::askForProgram(const QString& question) {
 }
 
 void SenderConfigPage::onSenderFPGAUpdateButton() {
-  if (running != Job::None) return;
+  if (running != Job::None || !deviceConnected()) return;
   const QString path =
       askForProgram(tr("Are you sure you want to upgrade FPGA using the program file %1 ?"));
   if (path.isEmpty()) return;
@@ -525,7 +535,7 @@ void SenderConfigPage::onSenderFPGAUpdateButton() {
 }
 
 void SenderConfigPage::onSenderMcuUpgrade() {
-  if (running != Job::None) return;
+  if (running != Job::None || !deviceConnected()) return;
   const QString path =
       askForProgram(tr("Are you sure you want to upgrade MCU using the program file %1 ?"));
   if (path.isEmpty()) return;

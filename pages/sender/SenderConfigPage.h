@@ -68,6 +68,8 @@ class SenderConfigPage : public QWidget {
   int applyFixedResolution(int index);
   int setCardResolution(int width, int height, int rate);
   void showSendOutcome(int result);
+  // An upgrade needs a device: false, after saying so, when there is none.
+  bool deviceConnected();
   // Asks for a program file and the user's yes; empty when either is missing.
   QString askForProgram(const QString& question);
   void beginJob(Job job);

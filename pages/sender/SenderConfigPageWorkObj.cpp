@@ -215,7 +215,9 @@ void SenderConfigPageWorkObj::onUpgradeTransFirmware(uchar transID, QString strF
   const upgrade::LoopResult written =
       upgrade::writeVerified(api, transID, kMcuSelector, 0, image.data, upgrade::kMcuChunk, bCancel,
                              [&](int code, double percent) {
-                               report(WorkReport::running(tr("Upgrading ..."), percent, code));
+                               // A failed chunk is told once, by the end report.
+                               if (code == 0)
+                                 report(WorkReport::running(tr("Upgrading ..."), percent));
                              });
   if (written.end == upgrade::LoopEnd::Failed) {
     report(WorkReport::ended(written.code, failedText));

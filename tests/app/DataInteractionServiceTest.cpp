@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/DeviceLink.h"
 #include "app/PartnerTransport.h"
 #include "app/RyxCoreAPI.h"
 #include "tests/app/FakeProgramClock.h"
@@ -36,6 +37,7 @@ class FakeUsbBackend final : public usb::UsbBackend {
   std::deque<Scripted> reads;                // what the IN FIFO holds; empty: a read times out
   std::optional<Scripted> replyToNextWrite;  // joins the FIFO when a frame is written
   int writeShortBy = 0;
+  bool unplugged = false;  // the handle is open, the device gone
   std::vector<usb::DeviceId> askedFor;
 
   bool open(const std::vector<usb::DeviceId>& ids) override {
@@ -50,7 +52,7 @@ class FakeUsbBackend final : public usb::UsbBackend {
   int bulkTransfer(uint8_t endpoint, uint8_t* data, int length, int* actual,
                    unsigned timeoutMs) override {
     *actual = 0;
-    if (!opened) return usb::kErrorNoDevice;
+    if (!opened || unplugged) return usb::kErrorNoDevice;
     Transfer t{endpoint, {}, length, timeoutMs};
     if (endpoint & 0x80) {
       transfers.push_back(t);
@@ -381,4 +383,67 @@ TEST(PartnerTransport, WaitsForReceivingCardsAndForwardsUnchanged) {
   EXPECT_EQ(corvanelTransportCallback(frame.data(), 24, rx, 22, 1, 40, nullptr), 1118);
   EXPECT_TRUE(clock.takeSleeps().empty());  // sending-card frames are not held back
   setPartnerForwarder(nullptr);
+}
+
+namespace {
+
+int noTransfer(const uint8_t*, int, uint8_t*, int, int, int, void*) { return 0; }
+
+}  // namespace
+
+// Whether a job finds a device is the registered transport's answer.
+TEST_F(DataInteractionServiceTest, EachTransportSaysWhetherADeviceIsThere) {
+  api.setConfCallback(nullptr, nullptr, 0);
+  EXPECT_EQ(DeviceLink::missingDeviceCode(), 1101);
+  EXPECT_EQ(DeviceLink::checkBeforeJob("test"), RyxCoreAPI::kNoDeviceConnected);
+  api.setConfCallback(nullptr, nullptr, DataInteractionService::kSendOnlyBit);
+  EXPECT_EQ(DeviceLink::missingDeviceCode(), 0);  // a recording needs none
+  api.setConfCallback(&noTransfer, nullptr, 0);
+  EXPECT_EQ(DeviceLink::missingDeviceCode(), 0);
+
+  api.setConfCallback(&DataInteractionService::dataIOCallback, service.get(), 0x10);
+  EXPECT_EQ(DeviceLink::missingDeviceCode(), 1107);  // USB, nothing opened yet
+  openDevice();
+  EXPECT_EQ(DeviceLink::missingDeviceCode(), 0);
+  EXPECT_EQ(DeviceLink::checkBeforeJob("test"), 0);
+  settings.Connection.Type = 2;
+  EXPECT_EQ(DeviceLink::missingDeviceCode(), 1107);  // no serial port open
+  settings.Connection.Type = 1;
+  EXPECT_EQ(DeviceLink::missingDeviceCode(), 0);  // UDP has no connection to lose
+
+  api.setConfCallback(&corvanelTransportCallback, nullptr, 0x03);
+  EXPECT_EQ(DeviceLink::missingDeviceCode(), 7);
+  struct Partner final : PartnerForwarder {
+    int forward(const uint8_t*, int, uint8_t*, int) override { return 0; }
+    bool hasDevice() const override { return selected; }
+    bool selected = false;
+  } partner;
+  setPartnerForwarder(&partner);
+  EXPECT_EQ(DeviceLink::missingDeviceCode(), 7);
+  partner.selected = true;
+  EXPECT_EQ(DeviceLink::missingDeviceCode(), 0);
+  setPartnerForwarder(nullptr);
+}
+
+// An unplugged USB device fails the frame and is let go, so the failure
+// reads as the link's and the next job finds no device.
+TEST_F(DataInteractionServiceTest, UnpluggedUsbDeviceIsLetGo) {
+  openDevice();
+  const std::vector<uint8_t> frame = wire::ramRead(0, 4);
+  std::vector<uint8_t> rx(wire::ramReadReply({1, 2, 3, 4}).size());
+  // A time-out is no loss.
+  EXPECT_EQ(service->dataIO(frame.data(), int(frame.size()), rx.data(), int(rx.size()), 3, 0),
+            1110);
+  EXPECT_EQ(service->missingDeviceCode(), 0);
+  EXPECT_FALSE(DeviceLink::isLinkFailure(1110, service->missingDeviceCode()));
+
+  device->unplugged = true;
+  EXPECT_EQ(service->dataIO(frame.data(), int(frame.size()), rx.data(), int(rx.size()), 3, 0),
+            1109);
+  EXPECT_EQ(service->missingDeviceCode(), 1107);
+  EXPECT_TRUE(DeviceLink::isLinkFailure(1109, service->missingDeviceCode()));
+  // A plug event's search opens it again.
+  device->unplugged = false;
+  service->connectDevice();
+  EXPECT_EQ(service->missingDeviceCode(), 0);
 }

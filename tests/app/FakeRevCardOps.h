@@ -78,6 +78,8 @@ class FakeRevCardOps final : public RevCardOps {
     if (blockRescan) blockRescan();
     return sendingCards;
   }
+  // Asked on the GUI thread, not recorded.
+  int missingDeviceCode() override { return missing; }
 
   std::vector<Call> takeCalls() {
     std::lock_guard<std::mutex> hold(mutex);
@@ -92,6 +94,8 @@ class FakeRevCardOps final : public RevCardOps {
   int brightnessCode = 0;
   int gammaCode = 0;
   int sendingCards = 0;
+  // What the transport answers without a device; 0: a device is there.
+  int missing = 0;
   // Progress reports the write and save calls make before answering.
   std::vector<std::pair<int, int>> reports;
   std::function<void()> blockRescan;

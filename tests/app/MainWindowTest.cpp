@@ -19,6 +19,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowPages.h"
 #include "app/RyxCoreAPI.h"
+#include "app/SendableRing.h"
 
 namespace {
 
@@ -199,6 +200,39 @@ TEST_F(MainWindowTest, ReconnectRunsTheRescanBehindTheRingAndShowsTheCount) {
   EXPECT_NE(calls[0].thread, qApp->thread());
   EXPECT_EQ(text(window, "statusDeviceNum"), QStringLiteral("2"));
   EXPECT_EQ(window.deviceCount, 2);
+}
+
+// The status bar follows a device that goes away during a job, and the
+// next search finds it again as at start.
+TEST_F(MainWindowTest, ALinkFailureShowsTheDeviceLostUntilTheNextSearch) {
+  MainWindow window(0, &ops, false);
+  window.onResetConnectionText(2);
+  const auto save = [&](int answer) {
+    ops.answer = answer;
+    SendableRing ring(ops, &window);
+    ASSERT_TRUE(ring.startSaveToFlash());
+    ring.exec();
+  };
+  // A card's failure over a working link leaves the device connected.
+  save(1104);
+  EXPECT_EQ(text(window, "statusMSGText"), QStringLiteral("Device connected"));
+
+  QSignalSpy changed(&window, &MainWindow::devicesChanged);
+  save(1117);
+  EXPECT_TRUE(child<QLabel>(window, "statusMSGFlag")->styleSheet().contains("#808080"));
+  EXPECT_EQ(text(window, "statusMSGText"), QStringLiteral("Device disconnected!"));
+  EXPECT_TRUE(child(window, "statusMSGDevice")->isHidden());
+  EXPECT_EQ(window.deviceCount, 0);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toInt(), 0);
+  window.retranslate();
+  EXPECT_EQ(text(window, "statusMSGText"), QStringLiteral("Device disconnected!"));
+
+  ops.sendingCards = 1;
+  window.onReConnectDevices();
+  EXPECT_TRUE(child<QLabel>(window, "statusMSGFlag")->styleSheet().contains("#00FF00"));
+  EXPECT_EQ(text(window, "statusMSGText"), QStringLiteral("Device connected"));
+  EXPECT_EQ(text(window, "statusDeviceNum"), QStringLiteral("1"));
 }
 
 TEST_F(MainWindowTest, FirstShowSearchesOnceAfterTheEventLoopTurns) {

@@ -10,6 +10,8 @@
 
 #include "FakeProgramClock.h"
 #include "FakeRevCardOps.h"
+#include "app/DeviceLink.h"
+#include "app/RyxCoreAPI.h"
 #include "app/SendableRing.h"
 
 namespace {
@@ -70,6 +72,66 @@ TEST_F(SendableRingTest, EachJobCallsItsCoreOperationWithTheStoredArguments) {
     EXPECT_EQ(ring.result(), 1104);
   }
   EXPECT_EQ(ops.lastCards, (std::vector<long long>{7, 9, 11}));
+}
+
+TEST_F(SendableRingTest, WithoutADeviceNoJobStartsButTheSearchDoes) {
+  ops.missing = 7;
+  const int cards[] = {1};
+  const std::vector<std::function<bool(SendableRing&)>> starts{
+      [&](SendableRing& r) { return r.startWriteSelected(&board, &disp, 0, 0, 0, 0, 0, cards, 1); },
+      [](SendableRing& r) { return r.startWriteDisplays(); },
+      [](SendableRing& r) { return r.startSaveToFlash(); },
+      [](SendableRing& r) { return r.startSaveBrightnessGamma(50, 50, 6500, 22); },
+      [&](SendableRing& r) { return r.startChangePortOrder(&disp, 0, 0, 0, cards, 1); },
+      [&](SendableRing& r) { return r.startReadDispParam(0, 0, 0, &board, &disp); },
+      [](SendableRing& r) { return r.startReadConnInfo(0, 0, 0); },
+  };
+  for (size_t i = 0; i < starts.size(); ++i) {
+    SCOPED_TRACE(i);
+    SendableRing ring(ops, nullptr);
+    EXPECT_FALSE(starts[i](ring));
+    EXPECT_FALSE(ring.thread()->isRunning());
+    EXPECT_EQ(ring.result(), RyxCoreAPI::kNoDeviceConnected);
+  }
+  EXPECT_TRUE(ops.takeCalls().empty());
+  EXPECT_EQ(RyxCoreAPI::errorString(RyxCoreAPI::kNoDeviceConnected), "No device is connected.");
+
+  // A search is how a device is found: it runs without one.
+  ops.sendingCards = 2;
+  int count = 0;
+  SendableRing search(ops, nullptr);
+  ASSERT_TRUE(search.startRescan(&count));
+  EXPECT_EQ(runToEnd(search).size(), 1u);
+  EXPECT_EQ(count, 2);
+}
+
+TEST_F(SendableRingTest, AJobEndingOnALinkFailureReportsTheDeviceLost) {
+  struct Case {
+    int answer;
+    int missingAfter;  // what the transport says once the job has ended
+    bool lost;
+  };
+  const Case cases[] = {
+      {0, 0, false},       // success
+      {1104, 0, false},    // a card's bad reply over a working link
+      {1117, 0, true},     // the partner's socket refused
+      {1107, 0, true},     // nothing open any more
+      {1110, 1107, true},  // a read failed and the USB device is gone
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    QSignalSpy lost(&DeviceLink::instance(), &DeviceLink::lost);
+    ops.answer = c.answer;
+    SendableRing ring(ops, nullptr);
+    ASSERT_TRUE(ring.startSaveToFlash());
+    ops.missing = c.missingAfter;
+    runToEnd(ring);
+    ops.missing = 0;
+    ASSERT_EQ(lost.count(), c.lost ? 1 : 0);
+    if (c.lost) {
+      EXPECT_EQ(lost.at(0).at(0).toInt(), c.answer);
+    }
+  }
 }
 
 TEST_F(SendableRingTest, ProgressWithStatusZeroMovesTheRingOnTheGuiThread) {

@@ -199,9 +199,26 @@ TEST(SerialTransport, TenOfTwentyOneBytesGive1115AndAHangUpGives1116) {
   EXPECT_EQ(terminal.received, frame);
   EXPECT_EQ(rx[9], 0xAB);
   EXPECT_EQ(rx[10], 0);
+  EXPECT_EQ(service.missingDeviceCode(), 0);  // a short reply is no lost port
 
   terminal.hangUp();
   EXPECT_EQ(service.dataIO(nullptr, 0, rx, 21, 1, 0), 1116);
+  // The port is closed: the next job finds no device.
+  EXPECT_EQ(service.missingDeviceCode(), 1107);
+}
+
+TEST(SerialTransport, AWriteToAPortThatHungUpClosesIt) {
+  HeldTerminal terminal;
+  AppSettingsData settings;
+  settings.editionCode = 0;
+  settings.Connection.Type = 2;
+  settings.Connection.Timeout = 300;
+  DataInteractionService service([&] { return settings; }, usb::makeLibusbBackend());
+  ASSERT_EQ(service.openSerialPort(QString::fromStdString(terminal.path), 115200), 0);
+  terminal.hangUp();
+  const std::vector<uint8_t> frame = wire::ramWrite(0, {1, 2});
+  EXPECT_EQ(service.dataIO(frame.data(), static_cast<int>(frame.size()), nullptr, 0, 1, 0), 1114);
+  EXPECT_EQ(service.missingDeviceCode(), 1107);
 }
 
 TEST(SerialTransport, RatesWithoutATermiosConstantAreSet) {

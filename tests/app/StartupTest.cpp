@@ -12,6 +12,7 @@
 #include "app/AppSettings.h"
 #include "app/CommonService.h"
 #include "app/DataInteractionService.h"
+#include "app/QelMessageBox.h"
 #include "app/RyxCoreAPI.h"
 #include "app/Startup.h"
 #include "vantor/Vantor.h"
@@ -112,4 +113,34 @@ TEST(Startup, StartRegistersTheEditionsTransport) {
   EXPECT_EQ(user, expected.userData);
   EXPECT_EQ(mode, expected.modeByte);
   removeTranslators();
+}
+
+// A second start speaks the language of the settings file and leaves the
+// file to the program that runs.
+TEST(Startup, AlreadyRunningNoticeFollowsTheSettingsLanguage) {
+  QDir().mkpath(CommonService::appDataPath());
+  const QString path = CommonService::systemSettingFilePath();
+  QFile::remove(path);
+  const QByteArray english = R"({"Lang": {"Type": 1}, "WorkMode": 2})";
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(english);
+  }
+  QStringList shown;
+  QelMessageBox::setAnswerHook([&](QWidget*, const QString& title, const QString& text, int, int) {
+    shown << title << text;
+    return int(QelMessageBox::ResultOk);
+  });
+  showAlreadyRunningNotice();
+  QelMessageBox::setAnswerHook({});
+  // The settings' language is the one installed.
+  EXPECT_EQ(QCoreApplication::translate("DialogTitleBar", "弹窗标题"), "Dialog Title");
+  removeTranslators();
+  EXPECT_EQ(shown, QStringList({"Tips", "The system is running, please do not start it again!"}));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), english);
+  file.close();
+  QFile::remove(path);
 }

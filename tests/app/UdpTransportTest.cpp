@@ -7,9 +7,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <thread>
 
 #include "app/DataInteractionService.h"
+#include "app/LinkLog.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/WireFrames.h"
 #include "tests/support/emulator/EmulatorServer.h"
@@ -280,4 +285,81 @@ TEST(EmulatorTcp, FramesOnOneConnectionAreAnsweredInTurnAndANewConnectionIsTaken
   server.WithController([](emu::EmulatedController& c) {
     EXPECT_EQ(c.FindCard(0, 0, 0)->ram.Read(0x20, 1), std::vector<uint8_t>{5});
   });
+}
+
+namespace {
+
+// Collects the link category's messages while it is installed; restores
+// the previous handler and the default rules when it goes.
+class LinkMessages {
+ public:
+  LinkMessages() {
+    lines.clear();
+    previous = qInstallMessageHandler(&LinkMessages::collect);
+  }
+  ~LinkMessages() {
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+  }
+  static bool contains(QtMsgType type, const QString& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+      return line.first == type && line.second.contains(part);
+    });
+  }
+  static inline std::vector<std::pair<QtMsgType, QString>> lines;
+
+ private:
+  static void collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (context.category && QLatin1String(context.category) == QLatin1String("pivora.link"))
+      lines.emplace_back(type, text);
+  }
+  QtMessageHandler previous = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UdpTransportTest, FrameLinesStayQuietUntilTheLinkCategoryIsTurnedOn) {
+  serveEmulator();
+  server->WithController([](emu::EmulatedController& c) {
+    c.FindCard(0, 0, 0)->ram.Write(0x10, {9, 8, 7, 6});
+  });
+  LinkMessages messages;
+  std::vector<uint8_t> rx(25);
+  std::vector<uint8_t> none;
+  const std::vector<uint8_t> write = wire::ramWrite(0x20, {1, 2, 3});
+  ASSERT_EQ(exchange(wire::ramRead(0x10, 4), rx), 0);
+  ASSERT_EQ(exchange(write, none), 0);
+  EXPECT_TRUE(messages.lines.empty());
+  // A failure is a warning and shows without any rule.
+  inject(emu::Fault::NoAnswer);
+  EXPECT_EQ(exchange(write, none), 1120);
+  EXPECT_TRUE(messages.contains(QtWarningMsg, QStringLiteral("data read time out! ip: 127.0.0.1")));
+
+  QLoggingCategory::setFilterRules(QStringLiteral("pivora.link.info=true"));
+  messages.lines.clear();
+  ASSERT_EQ(exchange(wire::ramRead(0x10, 4), rx), 0);
+  EXPECT_TRUE(messages.contains(QtInfoMsg, QStringLiteral("data package send success.")));
+  EXPECT_TRUE(messages.contains(QtInfoMsg, QStringLiteral("data read:  ")));
+  EXPECT_TRUE(messages.contains(QtInfoMsg, QStringLiteral(" 09 08 07 06 ")));
+}
+
+TEST(LogConfiguration, LogConsoleTurnsTheLinkLinesOn) {
+  LinkMessages messages;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("logConf.ini"));
+  const auto writeConf = [&](const char* text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+  };
+  applyLogConfiguration(dir.filePath(QStringLiteral("absent.ini")));
+  EXPECT_FALSE(lcLink().isInfoEnabled());
+  writeConf("[otherCtrl]\nlogConsole=0\n");
+  applyLogConfiguration(path);
+  EXPECT_FALSE(lcLink().isInfoEnabled());
+  EXPECT_TRUE(lcLink().isWarningEnabled());
+  writeConf("[cmdLogCtrl]\noutputToConsole=0\n[otherCtrl]\nlogConsole=1\n");
+  applyLogConfiguration(path);
+  EXPECT_TRUE(lcLink().isInfoEnabled());
+  EXPECT_TRUE(lcLink().isDebugEnabled());
 }

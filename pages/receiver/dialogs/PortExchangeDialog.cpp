@@ -357,7 +357,7 @@ int PortExchangeDialog::sendOrder() {
   if (!ring.startChangePortOrder(service->dispParam(), service->sendType, service->selector,
                                  service->displayIndex(), service->cardList(),
                                  service->cardCount()))
-    return SendableRing::kNoResult;
+    return ring.result();
   ring.exec();
   return ring.result();
 }

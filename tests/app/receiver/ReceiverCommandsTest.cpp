@@ -56,6 +56,29 @@ TEST_F(ReceiverCommands, SendInWorkModeOneAddressesAllCardsWithoutAsking) {
   EXPECT_TRUE(QFile::exists(receiveDisp()));
 }
 
+// Without a device the commands say so in the user's words and start
+// nothing; the core's answer to a missing transport is never shown.
+TEST_F(ReceiverCommands, WithoutADeviceSendSaveAndReadBackSaySoAndStartNothing) {
+  makePage();
+  link.setConfCallback(nullptr, nullptr, 0);
+  const QString none = QStringLiteral("No device is connected.");
+  click("pbSendToRAM");
+  click("pbWriteIntoFlash");
+  click("pbReadFromCard");
+  const std::vector<QString> expected{
+      "Parameters sending failed!\nError: " + none,
+      "Do you really want to save the configurations into flash?",
+      "Parameters saving failed!\nError: " + none,
+      "Reading failed, please check if the serial number input or device connection is "
+      "normal!\nError : " +
+          none,
+  };
+  EXPECT_EQ(messageTexts(), expected);
+  EXPECT_TRUE(device.log().empty());
+  EXPECT_FALSE(ramWritten(*card));
+  EXPECT_FALSE(QFile::exists(receiveDisp()));
+}
+
 TEST_F(ReceiverCommands, CancelledTargetInWorkModesTwoAndThreeSendsNothing) {
   for (int mode : {2, 3}) {
     SCOPED_TRACE(mode);

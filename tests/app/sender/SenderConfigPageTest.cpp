@@ -624,7 +624,6 @@ TEST_F(SenderPageUpgradeTest, ClosingThePageLetsARunningUpgradeFinish) {
 TEST_F(SenderPageUpgradeTest, McuUpgradeFromTheButtonAndItsFailure) {
   FakeProgramClock clock;
   ScopedProgramClock useClock(clock);
-  card->mcuFlash.SetWriteProtected(false);  // the MCU programs its own flash
   const QByteArray bytes = image(1500);
   answers.answerFiles({program(bytes), program(bytes)});
   clickAndWait("pbUpgradeMcu");
@@ -638,15 +637,28 @@ TEST_F(SenderPageUpgradeTest, McuUpgradeFromTheButtonAndItsFailure) {
   EXPECT_EQ(card->upgradeControl, 2);
   EXPECT_EQ(clock.takeSleeps(), std::vector<int>{200});
 
-  // A chunk that reads back other than written: the mismatch is told when
-  // it is found and again at the end.
+  // A chunk that reads back other than written: the mismatch is told once,
+  // when the upgrade ends.
   messages.clear();
   subSender->flashReadDiffersOn = 0;
   clickAndWait("pbUpgradeMcu");
   const QString told = "\nError : " + RyxCoreAPI::errorString(1106);
-  ASSERT_EQ(messages.size(), 3u);
-  EXPECT_EQ(messages[1], (Message{"Error", "Upgrading ..." + told, 4}));
-  EXPECT_EQ(messages[2], (Message{"Error", "Upgraded failed!" + told, 4}));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], (Message{"Error", "Upgraded failed!" + told, 4}));
+}
+
+TEST_F(SenderPageUpgradeTest, WithoutADeviceNeitherUpgradeAsksForAFile) {
+  api.setConfCallback(nullptr, nullptr, 0);
+  for (const char* button : {"pbUpdateFlash", "pbUpgradeMcu"}) {
+    SCOPED_TRACE(button);
+    messages.clear();
+    answers.answerFiles({program(image(1500))});
+    page->findChild<QPushButton*>(QLatin1String(button))->click();
+    EXPECT_EQ(messages, std::vector<Message>({{"Error", "No device is connected.", 4}}));
+    EXPECT_TRUE(answers.prompts.empty());
+    EXPECT_TRUE(page->findChild<QPushButton*>(QLatin1String(button))->isEnabled());
+  }
+  EXPECT_TRUE(device.log().empty());
 }
 
 }  // namespace

@@ -296,7 +296,6 @@ TEST_F(SenderUpgradeTest, McuWritesTheImageBetweenControlValues) {
   FakeProgramClock clock;
   ScopedProgramClock useClock(clock);
   emu::EmulatedSendingCard& card = cardOfType(16);
-  card.mcuFlash.SetWriteProtected(false);  // the MCU programs its own flash
   const QByteArray image = pattern(1500, 11);
   const std::vector<WorkReport> reports = mcu(file(image));
   const std::vector<WorkReport> expected = {
@@ -314,11 +313,10 @@ TEST_F(SenderUpgradeTest, McuWritesTheImageBetweenControlValues) {
   EXPECT_EQ(card.mcuFlash.Read(2048, 1024), std::vector<uint8_t>(1024, 0xFF));
 }
 
-TEST_F(SenderUpgradeTest, McuMismatchIsToldTwiceAndSendsNoFurtherControl) {
+TEST_F(SenderUpgradeTest, McuMismatchIsToldOnceAndSendsNoFurtherControl) {
   emu::EmulatedSubSenderCard& card = emu::AddEmulatedSubSenderCard(device, 0, 16, 1);
   ASSERT_EQ(api.scanLedSystem(), 1);
   device.ClearLog();
-  card.plain().mcuFlash.SetWriteProtected(false);
   const std::vector<WorkReport> reports = mcu(file(pattern(3000)), [&](const WorkReport& r, int) {
     if (r.strInfo == "Upgrading ...") card.flashReadDiffersOn = 0;
     return false;
@@ -326,7 +324,6 @@ TEST_F(SenderUpgradeTest, McuMismatchIsToldTwiceAndSendsNoFurtherControl) {
   const std::vector<WorkReport> expected = {
       WorkReport::start(QString()),
       WorkReport::running("Upgrading ...", 1024 * 100.0 / 3000),
-      WorkReport::running("Upgrading ...", 2048 * 100.0 / 3000, 1106),
       WorkReport::ended(1106, kFailed),
   };
   EXPECT_EQ(reports, expected);
@@ -385,7 +382,6 @@ TEST_F(SenderUpgradeTest, CancelInEachPhase) {
     SCOPED_TRACE(c.phase);
     device.sendingCards().clear();
     emu::EmulatedSendingCard& card = cardOfType(16);
-    card.mcuFlash.SetWriteProtected(false);
     const QString path = file(pattern(c.size));
     const WorkReport at = c.cancelAt;
     const auto cancel = [at](const WorkReport& r, int) { return r == at; };

@@ -227,6 +227,19 @@ TEST_F(SmartSettingDialogTest, AFailedRunIsReportedAndStepTwoOpensAnyway) {
   EXPECT_TRUE(find<QPushButton>(dialog, "pbPrevious")->isEnabled());
 }
 
+TEST_F(SmartSettingDialogTest, WithoutADeviceStepOneSaysSoAndStays) {
+  api.setConfCallback(nullptr, nullptr, 0);
+  QWidget parent;
+  SmartSettingDialog dialog(&parent, 2);
+  next(dialog);
+  EXPECT_EQ(dialog.lastRunResult(), RyxCoreAPI::kNoDeviceConnected);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "Error");
+  EXPECT_EQ(shown[0].text, "Parameters sending failed!\nError : No device is connected.");
+  EXPECT_EQ(page(dialog), 0);
+  EXPECT_TRUE(device.log().empty());
+}
+
 TEST_F(SmartSettingDialogTest, TheRingIgnoresEscapeAndCloseUntilTheResultArrives) {
   SmartSettingDialog dialog(nullptr, 2);
   SmartSettingRing& ring = dialog.progressRing();

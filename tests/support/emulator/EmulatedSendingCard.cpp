@@ -162,6 +162,8 @@ Answer EmulatedSendingCard::Handle(EmulatedController& controller, SendingCard&,
       return {};
     case kUpgradeControl:
       if (!f.fields.empty()) upgradeControl = f.fields[0];
+      // Entering the upgrade state lets the MCU program its own flash.
+      if (upgradeControl == kMcuEnterUpgrade) mcuFlash.SetWriteProtected(false);
       return {};
     case kReset:
       ++resets;

@@ -28,5 +28,7 @@ inline constexpr uint8_t kPsramRead = 23;
 inline constexpr uint8_t kTimingBlock = 0x5B;
 inline constexpr uint8_t kResolutionRead = 0x5C;
 inline constexpr uint8_t kUpgradeControl = 0x5D;
+// The upgrade control value that puts the MCU into its upgrade state.
+inline constexpr int kMcuEnterUpgrade = 1;
 
 }  // namespace emu

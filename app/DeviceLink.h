@@ -1,0 +1,42 @@
+// What the program knows of the device behind the core's transport: whether
+// a device job has a device to talk to before it starts, and whether the
+// failure a job ended with means the device has gone. Every device job asks
+// here when it starts and reports here when it ends; the main window hears
+// a lost device from here.
+#pragma once
+
+#include <QObject>
+
+class DeviceLink : public QObject {
+  Q_OBJECT
+
+ public:
+  static DeviceLink& instance();
+
+  // 0 when the transport the core holds can reach a device; otherwise the
+  // code its frames would answer: the core's 1101 without any transport,
+  // 1107 when no USB device or serial port is open, 7 without a partner
+  // device. A transport of another kind (a recording, a test's) counts as
+  // present.
+  static int missingDeviceCode();
+
+  // GUI thread, before a device job starts: 0 when it may start, else
+  // RyxCoreAPI::kNoDeviceConnected, which the job's caller reports as its
+  // failure. The transport's own code goes to the log.
+  static int checkBeforeJob(const char* job, int missing = missingDeviceCode());
+
+  // A failure of the link itself rather than of the cards behind it: no
+  // device open, the partner's socket refused, or a failure after which the
+  // transport finds its device gone (missingNow: a USB device unplugged, a
+  // serial port that hung up).
+  static bool isLinkFailure(int code, int missingNow);
+
+  // GUI thread: a device job ended with code; a link failure emits lost.
+  void jobEnded(int code, int missingNow = missingDeviceCode());
+
+ signals:
+  void lost(int code);
+
+ private:
+  DeviceLink() = default;
+};
