@@ -110,13 +110,13 @@ QString commModeText(int workMode, int type, const QString& ip, int port) {
                      : workMode == 1 ? "RGB24"
                      : workMode == 3 ? "RGMII_LVDS"
                                      : "RGMII";
-  const char* comm = type == 0 ? "USB" : type == 2 ? "Serial Port" : "Ethernet";
+  const QString comm = type == 0   ? QStringLiteral("USB")
+                       : type == 2 ? MainWindow::tr("Serial Port")
+                                   : MainWindow::tr("Ethernet");
   const QString address =
-      (type == 0 || type == 2)
-          ? QString()
-          : QStringLiteral("ip:") + ip + QStringLiteral("  port:") + QString::number(port);
+      (type == 0 || type == 2) ? QString() : MainWindow::tr("ip:%1  port:%2").arg(ip).arg(port);
   return MainWindow::tr("Work Mode: %1    Comm Mode:%2    %3")
-      .arg(QLatin1String(mode), QLatin1String(comm), address);
+      .arg(QLatin1String(mode), comm, address);
 }
 
 MainWindow::MainWindow(int editionCode, RevCardOps* ops, bool listenForPlugs)

@@ -201,17 +201,17 @@ void SystemSettingsDialog::buildForm() {
 void SystemSettingsDialog::retranslate() {
   setWindowTitle(tr("SystemSettingsDialog"));
   titleBar()->setTitle(tr("System Settings"));
-  labelItemName0->setText(QStringLiteral("Lang："));
-  label_workMode->setText(QStringLiteral("Work Mode："));
-  label_CommTimeout->setText(QStringLiteral("Comm Timeout："));
+  labelItemName0->setText(tr("Lang："));
+  label_workMode->setText(tr("Work Mode："));
+  label_CommTimeout->setText(tr("Comm Timeout："));
   label_TimeoutUnit->setText(QStringLiteral("ms"));
-  labelConnType->setText(QStringLiteral("Comm Mode："));
+  labelConnType->setText(tr("Comm Mode："));
   rbCommUsb->setText(QStringLiteral("USB"));
-  rbCommSerial->setText(QStringLiteral("Serial Port"));
-  rbCommEnternet->setText(QStringLiteral("Ethernet"));
-  label_baudrate->setText(QStringLiteral("Baud Rate："));
-  label_ip->setText(QStringLiteral("IP Address："));
-  label_port->setText(QStringLiteral("Port："));
+  rbCommSerial->setText(tr("Serial Port"));
+  rbCommEnternet->setText(tr("Ethernet"));
+  label_baudrate->setText(tr("Baud Rate："));
+  label_ip->setText(tr("IP Address："));
+  label_port->setText(tr("Port："));
   pbConfirm->setText(tr("OK"));
   pbCancel->setText(tr("Cancel"));
   cbbLangTypeNames->setItemText(0, tr("Chinese(CN)"));

@@ -18,21 +18,36 @@ RuleVerdict passed(const char* text) {
 }  // namespace
 
 RuleVerdict checkBoxWidth(int width, int limit, int split, int moduleWidth) {
-  if (width > limit) return failed("Current width exceeds the loading limit!");
-  if (split < 1) return failed("Current split num is invalid!");
-  if (moduleWidth == 0) return failed("Module width is 0, please check the module information!");
-  if (width % split != 0) return failed("Current width is not an integer multiple of split num!");
+  if (width > limit)
+    return failed(
+        QT_TRANSLATE_NOOP("ReceiverConfigPage", "Current width exceeds the loading limit!"));
+  if (split < 1)
+    return failed(QT_TRANSLATE_NOOP("ReceiverConfigPage", "Current split num is invalid!"));
+  if (moduleWidth == 0)
+    return failed(QT_TRANSLATE_NOOP("ReceiverConfigPage",
+                                    "Module width is 0, please check the module information!"));
+  if (width % split != 0)
+    return failed(QT_TRANSLATE_NOOP("ReceiverConfigPage",
+                                    "Current width is not an integer multiple of split num!"));
   if ((width / split) % moduleWidth != 0)
-    return failed("Current width is not an integer multiple of module width!");
-  return passed("Current width complies with setting rules!");
+    return failed(QT_TRANSLATE_NOOP("ReceiverConfigPage",
+                                    "Current width is not an integer multiple of module width!"));
+  return passed(
+      QT_TRANSLATE_NOOP("ReceiverConfigPage", "Current width complies with setting rules!"));
 }
 
 RuleVerdict checkBoxHeight(int height, int limit, int moduleHeight) {
-  if (height > limit) return failed("Current height exceeds the loading limit!");
-  if (moduleHeight == 0) return failed("Module height is 0, please check the module information!");
+  if (height > limit)
+    return failed(
+        QT_TRANSLATE_NOOP("ReceiverConfigPage", "Current height exceeds the loading limit!"));
+  if (moduleHeight == 0)
+    return failed(QT_TRANSLATE_NOOP("ReceiverConfigPage",
+                                    "Module height is 0, please check the module information!"));
   if (height % moduleHeight != 0)
-    return failed("Current height is not an integer multiple of module height!");
-  return passed("Current height complies with setting rules!");
+    return failed(QT_TRANSLATE_NOOP("ReceiverConfigPage",
+                                    "Current height is not an integer multiple of module height!"));
+  return passed(
+      QT_TRANSLATE_NOOP("ReceiverConfigPage", "Current height complies with setting rules!"));
 }
 
 QString limitStyleSheet(bool holds) {

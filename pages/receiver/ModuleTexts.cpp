@@ -6,44 +6,44 @@
 
 namespace module_texts {
 
-namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("ReceiverConfigPage", text); }
-
-}  // namespace
-
 QString moduleTypeText(int dataType) {
   switch (dataType) {
     case 0:
-      return tr("Parallel");
+      return QCoreApplication::translate("ReceiverConfigPage", "Parallel");
     case 1:
-      return tr("R-Z Code");
+      return QCoreApplication::translate("ReceiverConfigPage", "R-Z Code");
     case 4:
-      return tr("3 color 16 dot serial");
+      return QCoreApplication::translate("ReceiverConfigPage", "3 color 16 dot serial");
     case 5:
-      return tr("3 color 12 dot serial");
+      return QCoreApplication::translate("ReceiverConfigPage", "3 color 12 dot serial");
     case 6:
-      return tr("3 color 8 dot serial");
+      return QCoreApplication::translate("ReceiverConfigPage", "3 color 8 dot serial");
     case 7:
-      return tr("3 color 4 dot serial");
+      return QCoreApplication::translate("ReceiverConfigPage", "3 color 4 dot serial");
     case 8:
-      return tr("3 color 2 dot serial");
+      return QCoreApplication::translate("ReceiverConfigPage", "3 color 2 dot serial");
     case 9:
-      return tr("3 color 1 dot serial");
+      return QCoreApplication::translate("ReceiverConfigPage", "3 color 1 dot serial");
     default:
       return QString();
   }
 }
 
 QString scanModeText(int scanNum) {
-  return scanNum == 1 ? tr("Static") : tr("%1 Scan").arg(scanNum);
+  return scanNum == 1 ? QCoreApplication::translate("ReceiverConfigPage", "Static")
+                      : QCoreApplication::translate("ReceiverConfigPage", "%1 Scan").arg(scanNum);
 }
 
 QString moduleSizeText(int width, int scanNum, int breakNum) {
-  return tr("%1 * %2").arg(width).arg(scanNum * breakNum);
+  return QCoreApplication::translate("ReceiverConfigPage", "%1 * %2")
+      .arg(width)
+      .arg(scanNum * breakNum);
 }
 
-QString yesNoText(bool yes) { return yes ? tr("Yes") : tr("No"); }
+QString yesNoText(bool yes) {
+  return yes ? QCoreApplication::translate("ReceiverConfigPage", "Yes")
+             : QCoreApplication::translate("ReceiverConfigPage", "No");
+}
 
 QString brightnessPercentText(float ratio) {
   return QString::number(static_cast<double>(ratio) * 100.0, 'f', 1);

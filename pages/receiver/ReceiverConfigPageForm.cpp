@@ -275,51 +275,58 @@ void ReceiverConfigPage::setupForm() {
 }
 
 void ReceiverConfigPage::retranslateForm() {
-  const auto tr = [](const char* text) {
-    return QCoreApplication::translate("ReceiverConfigPageClass", text);
-  };
-  setWindowTitle(tr("ReceiverConfigPage"));
-  boxGroupLabel->setText(tr("Cabinet Information"));
-  pbPortExchange->setText(tr("Group Swap"));
-  rb_InerraticBox->setText(tr("Regular"));
-  labelBoxWidth->setText(tr("Width(pix)："));
-  lableMinWidthFlag->setText(tr("<="));
-  labelBoxHeight->setText(tr("Height(pix)："));
-  lableMinHeightFlag->setText(tr("<="));
-  labelSplitModes->setText(tr("Split Style："));
-  labelConnectDirections->setText(tr("Cascade："));
-  rb_IrregularBox->setText(tr("Irregular"));
-  labelPortNum->setText(tr("Group Num："));
-  pbIrregularPortConfig->setText(tr("Construct"));
-  displayGroupLabel->setText(tr("Performance Settings"));
-  pbMoreSettings->setText(tr("More Settings"));
-  brightnessRateText->setText(tr("Brightness Percent ："));
-  brightnessPercentUnit->setText(tr("%"));
-  minOEText->setText(tr("Minimum OE ："));
-  minOEUnit->setText(tr("ns"));
-  boardInfoLabel->setText(tr("Module Information"));
-  labelBoardType->setText(tr("Module Type ："));
-  labelDirverIC->setText(tr("Driver Chip ："));
-  labelDirverClass->setText(tr("Driver Class ："));
-  labelMosIC->setText(tr("Decoding ："));
-  labelScanNum->setText(tr("Scan Mode ："));
-  labelBoardSize->setText(tr("Module Size ："));
-  labelBreakNum->setText(tr("Breaks ："));
-  labelDoubleClock->setText(tr("Double-Clock ："));
-  labelIsJump->setText(tr("Exist Null ："));
-  pbBoardInfos->setText(tr("Details"));
-  pbRGBExchange->setText(tr("RGB Swap"));
-  historyFilesLabel->setText(tr("History Files"));
-  descriptionTone->setText(tr("*"));
-  descriptionMSG->setText(tr("Double click to load file content."));
-  pbSmartSetting->setText(tr("Smart Settings"));
-  pbSendConfig->setText(tr("Send Config"));
-  pbSynchronize->setText(tr("Synchronization"));
-  pbLoad->setText(tr("Load"));
-  pbLoadFormFile->setText(tr("Load File"));
-  pbSaveAsFile->setText(tr("Save File"));
-  pbSaveToUDisk->setText(tr("Save U-Disk"));
-  pbReadFromCard->setText(tr("Read Back"));
-  pbWriteIntoFlash->setText(tr("Save"));
-  pbSendToRAM->setText(tr("Send"));
+  setWindowTitle(QCoreApplication::translate("ReceiverConfigPageClass", "ReceiverConfigPage"));
+  boxGroupLabel->setText(
+      QCoreApplication::translate("ReceiverConfigPageClass", "Cabinet Information"));
+  pbPortExchange->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Group Swap"));
+  rb_InerraticBox->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Regular"));
+  labelBoxWidth->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Width(pix)："));
+  lableMinWidthFlag->setText(QCoreApplication::translate("ReceiverConfigPageClass", "<="));
+  labelBoxHeight->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Height(pix)："));
+  lableMinHeightFlag->setText(QCoreApplication::translate("ReceiverConfigPageClass", "<="));
+  labelSplitModes->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Split Style："));
+  labelConnectDirections->setText(
+      QCoreApplication::translate("ReceiverConfigPageClass", "Cascade："));
+  rb_IrregularBox->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Irregular"));
+  labelPortNum->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Group Num："));
+  pbIrregularPortConfig->setText(
+      QCoreApplication::translate("ReceiverConfigPageClass", "Construct"));
+  displayGroupLabel->setText(
+      QCoreApplication::translate("ReceiverConfigPageClass", "Performance Settings"));
+  pbMoreSettings->setText(QCoreApplication::translate("ReceiverConfigPageClass", "More Settings"));
+  brightnessRateText->setText(
+      QCoreApplication::translate("ReceiverConfigPageClass", "Brightness Percent ："));
+  brightnessPercentUnit->setText(QCoreApplication::translate("ReceiverConfigPageClass", "%"));
+  minOEText->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Minimum OE ："));
+  minOEUnit->setText(QCoreApplication::translate("ReceiverConfigPageClass", "ns"));
+  boardInfoLabel->setText(
+      QCoreApplication::translate("ReceiverConfigPageClass", "Module Information"));
+  labelBoardType->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Module Type ："));
+  labelDirverIC->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Driver Chip ："));
+  labelDirverClass->setText(
+      QCoreApplication::translate("ReceiverConfigPageClass", "Driver Class ："));
+  labelMosIC->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Decoding ："));
+  labelScanNum->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Scan Mode ："));
+  labelBoardSize->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Module Size ："));
+  labelBreakNum->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Breaks ："));
+  labelDoubleClock->setText(
+      QCoreApplication::translate("ReceiverConfigPageClass", "Double-Clock ："));
+  labelIsJump->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Exist Null ："));
+  pbBoardInfos->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Details"));
+  pbRGBExchange->setText(QCoreApplication::translate("ReceiverConfigPageClass", "RGB Swap"));
+  historyFilesLabel->setText(
+      QCoreApplication::translate("ReceiverConfigPageClass", "History Files"));
+  descriptionTone->setText(QCoreApplication::translate("ReceiverConfigPageClass", "*"));
+  descriptionMSG->setText(
+      QCoreApplication::translate("ReceiverConfigPageClass", "Double click to load file content."));
+  pbSmartSetting->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Smart Settings"));
+  pbSendConfig->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Send Config"));
+  pbSynchronize->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Synchronization"));
+  pbLoad->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Load"));
+  pbLoadFormFile->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Load File"));
+  pbSaveAsFile->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Save File"));
+  pbSaveToUDisk->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Save U-Disk"));
+  pbReadFromCard->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Read Back"));
+  pbWriteIntoFlash->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Save"));
+  pbSendToRAM->setText(QCoreApplication::translate("ReceiverConfigPageClass", "Send"));
 }

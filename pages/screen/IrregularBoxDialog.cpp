@@ -122,26 +122,24 @@ void IrregularBoxDialog::buildForm() {
 }
 
 void IrregularBoxDialog::retranslate() {
-  setWindowTitle(QStringLiteral("IrregularBoxDialog"));
+  setWindowTitle(QCoreApplication::translate("IrregularBoxDialogClass", "IrregularBoxDialog"));
   titleBar()->setTitle(QCoreApplication::translate("IrregularBoxDialogClass", "Construct Cabinet"));
-  const auto tr2 = [](const char* text) {
-    return QCoreApplication::translate("IrregularBoxDialogClass", text);
-  };
-  tableInfoLabel->setText(tr2("Data Group Num"));
-  itemLabels[0]->setText(tr2("Rows ："));
-  itemLabels[1]->setText(tr2("Columns ："));
-  pbAutoID_A->setText(tr2("Auto ID A"));
-  pbAutoID_B->setText(tr2("Auto ID B"));
-  itemInfoLabel->setText(tr2("Data Group Infos"));
-  itemLabels[2]->setText(tr2("ID ："));
-  itemLabels[3]->setText(tr2("X ："));
-  itemLabels[4]->setText(tr2("Y ："));
-  itemLabels[5]->setText(tr2("Width ："));
-  itemLabels[6]->setText(tr2("Height ："));
-  pb_SetByColumn_W->setText(tr2("As Column"));
-  pb_SetByRow_H->setText(tr2("As Row"));
-  pbConfirm->setText(tr2("OK"));
-  pbCancel->setText(tr2("Cancel"));
+  tableInfoLabel->setText(QCoreApplication::translate("IrregularBoxDialogClass", "Data Group Num"));
+  itemLabels[0]->setText(QCoreApplication::translate("IrregularBoxDialogClass", "Rows ："));
+  itemLabels[1]->setText(QCoreApplication::translate("IrregularBoxDialogClass", "Columns ："));
+  pbAutoID_A->setText(QCoreApplication::translate("IrregularBoxDialogClass", "Auto ID A"));
+  pbAutoID_B->setText(QCoreApplication::translate("IrregularBoxDialogClass", "Auto ID B"));
+  itemInfoLabel->setText(
+      QCoreApplication::translate("IrregularBoxDialogClass", "Data Group Infos"));
+  itemLabels[2]->setText(QCoreApplication::translate("IrregularBoxDialogClass", "ID ："));
+  itemLabels[3]->setText(QCoreApplication::translate("IrregularBoxDialogClass", "X ："));
+  itemLabels[4]->setText(QCoreApplication::translate("IrregularBoxDialogClass", "Y ："));
+  itemLabels[5]->setText(QCoreApplication::translate("IrregularBoxDialogClass", "Width ："));
+  itemLabels[6]->setText(QCoreApplication::translate("IrregularBoxDialogClass", "Height ："));
+  pb_SetByColumn_W->setText(QCoreApplication::translate("IrregularBoxDialogClass", "As Column"));
+  pb_SetByRow_H->setText(QCoreApplication::translate("IrregularBoxDialogClass", "As Row"));
+  pbConfirm->setText(QCoreApplication::translate("IrregularBoxDialogClass", "OK"));
+  pbCancel->setText(QCoreApplication::translate("IrregularBoxDialogClass", "Cancel"));
 }
 
 void IrregularBoxDialog::showEvent(QShowEvent* event) {

@@ -31,10 +31,6 @@ constexpr int kColumnWidths[kColumns] = {40, 40, 40, 60, 60, 50, 50};
 constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 enum Column { Sending, Port, Receiving, X, Y, Width, Height };
 
-QString formText(const char* text) {
-  return QCoreApplication::translate("IrregularScreenClass", text);
-}
-
 }  // namespace
 
 IrregularScreen::IrregularScreen(QWidget* parent) : QWidget(parent) {
@@ -152,16 +148,16 @@ void IrregularScreen::buildForm() {
 }
 
 void IrregularScreen::retranslate() {
-  setWindowTitle(formText("IrregularScreen"));
-  radioStandard->setText(formText("Standard"));
-  radioComplex->setText(formText("Complex"));
-  groupItemName7->setText(formText("Scale ："));
-  cbHideLine->setText(formText("Hide Lines"));
-  groupName1->setText(formText("Receiving Card"));
-  pbClear->setText(formText("Clear"));
-  pbEdit->setText(formText("Edit"));
-  pbDelete->setText(formText("Delete"));
-  pbAdd->setText(formText("Add"));
+  setWindowTitle(QCoreApplication::translate("IrregularScreenClass", "IrregularScreen"));
+  radioStandard->setText(QCoreApplication::translate("IrregularScreenClass", "Standard"));
+  radioComplex->setText(QCoreApplication::translate("IrregularScreenClass", "Complex"));
+  groupItemName7->setText(QCoreApplication::translate("IrregularScreenClass", "Scale ："));
+  cbHideLine->setText(QCoreApplication::translate("IrregularScreenClass", "Hide Lines"));
+  groupName1->setText(QCoreApplication::translate("IrregularScreenClass", "Receiving Card"));
+  pbClear->setText(QCoreApplication::translate("IrregularScreenClass", "Clear"));
+  pbEdit->setText(QCoreApplication::translate("IrregularScreenClass", "Edit"));
+  pbDelete->setText(QCoreApplication::translate("IrregularScreenClass", "Delete"));
+  pbAdd->setText(QCoreApplication::translate("IrregularScreenClass", "Add"));
 }
 
 void IrregularScreen::initTable() {

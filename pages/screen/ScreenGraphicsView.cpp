@@ -1,5 +1,6 @@
 #include "pages/screen/ScreenGraphicsView.h"
 
+#include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
@@ -106,7 +107,8 @@ void drawPicture(QPainter* painter, const cardlook::Picture& picture) {
 }
 
 QString cardNumbers(int sending, int port, int receiving) {
-  return QStringLiteral("Sending: %1\r\nPort: %2\r\nReceiving: %3")
+  return QCoreApplication::translate("ScreenGraphicsView",
+                                     "Sending: %1\r\nPort: %2\r\nReceiving: %3")
       .arg(sending)
       .arg(port)
       .arg(receiving);
@@ -409,8 +411,12 @@ void ArrowLineItem::paintArrow(QPainter* painter) const {
     painter->drawText(
         QPoint(int(centre.x() - kCircleRadius + 3), int(centre.y() + kCircleRadius - 10)), word);
   };
-  if (first) endCircle(start, QColor(10, 210, 70, 220), QStringLiteral("Start"));
-  if (last) endCircle(end, QColor(215, 110, 200, 220), QStringLiteral("End"));
+  if (first)
+    endCircle(start, QColor(10, 210, 70, 220),
+              QCoreApplication::translate("ScreenGraphicsView", "Start"));
+  if (last)
+    endCircle(end, QColor(215, 110, 200, 220),
+              QCoreApplication::translate("ScreenGraphicsView", "End"));
   paintLine(painter);
   paintHead(painter);
 }

@@ -29,10 +29,6 @@ constexpr int kIpColumn = 2;
 // The ring's text mode that shows its value as a plain number.
 constexpr int kRingPlainNumber = 2;
 
-QString formText(const char* text) {
-  return QCoreApplication::translate("CorvanelSenderConfigPageClass", text);
-}
-
 CorvanelSenderConfigPage::Services programServices() {
   AppSettings& settings = AppSettings::instance();
   CorvanelSenderConfigPage::Services services;
@@ -201,14 +197,19 @@ void CorvanelSenderConfigPage::setupForm() {
 }
 
 void CorvanelSenderConfigPage::retranslateForm() {
-  setWindowTitle(formText("CorvanelSenderConfigPage"));
-  devicesInfoTitle->setText(formText("Sending Card Infos"));
-  currentDeviceHead->setText(formText("Current Device \uFF1A"));
+  setWindowTitle(
+      QCoreApplication::translate("CorvanelSenderConfigPageClass", "CorvanelSenderConfigPage"));
+  devicesInfoTitle->setText(
+      QCoreApplication::translate("CorvanelSenderConfigPageClass", "Sending Card Infos"));
+  currentDeviceHead->setText(
+      QCoreApplication::translate("CorvanelSenderConfigPageClass", "Current Device \uFF1A"));
   currentDeviceValue->setText(QString());
-  pbRefresh->setText(formText("Refresh"));
-  pbTest->setText(formText("Confirm"));
-  tbSenderDevices->horizontalHeaderItem(kSerialColumn)->setText(formText("Serial Num"));
-  tbSenderDevices->horizontalHeaderItem(kIpColumn)->setText(formText("IP Address"));
+  pbRefresh->setText(QCoreApplication::translate("CorvanelSenderConfigPageClass", "Refresh"));
+  pbTest->setText(QCoreApplication::translate("CorvanelSenderConfigPageClass", "Confirm"));
+  tbSenderDevices->horizontalHeaderItem(kSerialColumn)
+      ->setText(QCoreApplication::translate("CorvanelSenderConfigPageClass", "Serial Num"));
+  tbSenderDevices->horizontalHeaderItem(kIpColumn)->setText(
+      QCoreApplication::translate("CorvanelSenderConfigPageClass", "IP Address"));
 }
 
 bool CorvanelSenderConfigPage::event(QEvent* event) {

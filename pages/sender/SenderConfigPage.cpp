@@ -52,10 +52,6 @@ constexpr int kColumnWidths[] = {40, 240, 80, 120, 100};
 constexpr int kDeviceBusy = -1;
 constexpr uchar kSendingCard0 = 0;
 
-QString formText(const char* text) {
-  return QCoreApplication::translate("SenderConfigPageClass", text);
-}
-
 QString resolutionText(int width, int height) {
   return QStringLiteral("%1*%2").arg(width).arg(height);
 }
@@ -258,25 +254,35 @@ void SenderConfigPage::initWidgets() {
 }
 
 void SenderConfigPage::retranslateForm() {
-  setWindowTitle(formText("SenderConfigPage"));
-  sendersInfoLabel->setText(formText("Sending Card Infos"));
-  pbGetSender->setText(formText("Refresh"));
-  labelSenderType->setText(formText("Device Type \uFF1A"));
-  labelFPGAType->setText(formText("FPGA Version \uFF1A"));
-  labelMCUType->setText(formText("MCU Version \uFF1A"));
-  pbUpdateFlash->setText(formText("Upgrade FPGA"));
-  pbUpgradeMcu->setText(formText("Upgrade MCU"));
-  labelDeviceLocation->setText(formText("Location \uFF1A"));
-  labelDeviceLoading->setText(formText("Loading Size \uFF1A"));
-  sendersInfoLabel_2->setText(formText("Device Resolution"));
-  labelFixedResolution->setText(formText("Resolution \uFF1A"));
-  labelHostResolution->setText(formText("GPU Resolution \uFF1A"));
-  cbCustomResolution->setText(formText("Customize"));
+  setWindowTitle(QCoreApplication::translate("SenderConfigPageClass", "SenderConfigPage"));
+  sendersInfoLabel->setText(
+      QCoreApplication::translate("SenderConfigPageClass", "Sending Card Infos"));
+  pbGetSender->setText(QCoreApplication::translate("SenderConfigPageClass", "Refresh"));
+  labelSenderType->setText(
+      QCoreApplication::translate("SenderConfigPageClass", "Device Type \uFF1A"));
+  labelFPGAType->setText(
+      QCoreApplication::translate("SenderConfigPageClass", "FPGA Version \uFF1A"));
+  labelMCUType->setText(QCoreApplication::translate("SenderConfigPageClass", "MCU Version \uFF1A"));
+  pbUpdateFlash->setText(QCoreApplication::translate("SenderConfigPageClass", "Upgrade FPGA"));
+  pbUpgradeMcu->setText(QCoreApplication::translate("SenderConfigPageClass", "Upgrade MCU"));
+  labelDeviceLocation->setText(
+      QCoreApplication::translate("SenderConfigPageClass", "Location \uFF1A"));
+  labelDeviceLoading->setText(
+      QCoreApplication::translate("SenderConfigPageClass", "Loading Size \uFF1A"));
+  sendersInfoLabel_2->setText(
+      QCoreApplication::translate("SenderConfigPageClass", "Device Resolution"));
+  labelFixedResolution->setText(
+      QCoreApplication::translate("SenderConfigPageClass", "Resolution \uFF1A"));
+  labelHostResolution->setText(
+      QCoreApplication::translate("SenderConfigPageClass", "GPU Resolution \uFF1A"));
+  cbCustomResolution->setText(QCoreApplication::translate("SenderConfigPageClass", "Customize"));
   labelResolutionFlag->setText(QStringLiteral("*"));
-  labelFrameRate->setText(formText("Refresh Rate \uFF1A"));
-  pbSetAsFixedResolution->setText(formText("Set"));
-  receiversInfoLabel->setText(formText("Receiving Card Infos"));
-  pbGetReceivers->setText(formText("Refresh"));
+  labelFrameRate->setText(
+      QCoreApplication::translate("SenderConfigPageClass", "Refresh Rate \uFF1A"));
+  pbSetAsFixedResolution->setText(QCoreApplication::translate("SenderConfigPageClass", "Set"));
+  receiversInfoLabel->setText(
+      QCoreApplication::translate("SenderConfigPageClass", "Receiving Card Infos"));
+  pbGetReceivers->setText(QCoreApplication::translate("SenderConfigPageClass", "Refresh"));
   // The form's own placeholders, until the next scan shows a card again.
   txtSenderType->setText(QStringLiteral("??"));
   txtFPGAType->setText(QStringLiteral("??"));

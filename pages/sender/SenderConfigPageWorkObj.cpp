@@ -123,7 +123,7 @@ void SenderConfigPageWorkObj::onScanRevCards(Rev_Info_List* revInfoList) {
 void SenderConfigPageWorkObj::onUpgradeTransFpgaPrg(uchar transID, QString strFilePath) {
   DeviceGate::Hold hold(DeviceGate::instance());
   bCancel = false;
-  const QString failedText = QStringLiteral("Upgraded failed!");
+  const QString failedText = tr("Upgraded failed!");
   upgrade::ImageSource source(strFilePath);
   if (!source.opened()) {
     report(WorkReport::ended(upgrade::kOpenFailed, failedText));

@@ -2,6 +2,240 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BoardInfosDialog</name>
+    <message>
+        <source>BoardInfosDialog</source>
+        <translation>BoardInfosDialog</translation>
+    </message>
+    <message>
+        <source>Module Informations</source>
+        <translation>Module Informations</translation>
+    </message>
+    <message>
+        <source>Module Type ：</source>
+        <translation>Module Type ：</translation>
+    </message>
+    <message>
+        <source>Module Size ：</source>
+        <translation>Module Size ：</translation>
+    </message>
+    <message>
+        <source>Driver Chip ：</source>
+        <translation>Driver Chip ：</translation>
+    </message>
+    <message>
+        <source>Decoding ：</source>
+        <translation>Decoding ：</translation>
+    </message>
+    <message>
+        <source>Scan Mode ：</source>
+        <translation>Scan Mode ：</translation>
+    </message>
+    <message>
+        <source>Breaks ：</source>
+        <translation>Breaks ：</translation>
+    </message>
+    <message>
+        <source>Double-Clock ：</source>
+        <translation>Double-Clock ：</translation>
+    </message>
+    <message>
+        <source>Exist Null ：</source>
+        <translation>Exist Null ：</translation>
+    </message>
+    <message>
+        <source>The module is too large to draw its map.</source>
+        <translation>The module is too large to draw its map.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>Single bus</source>
+        <translation>Single bus</translation>
+    </message>
+    <message>
+        <source>3 color 16 dot serial</source>
+        <translation>3 color 16 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 12 dot serial</source>
+        <translation>3 color 12 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 8 dot serial</source>
+        <translation>3 color 8 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 4 dot serial</source>
+        <translation>3 color 4 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 2 dot serial</source>
+        <translation>3 color 2 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 1 dot serial</source>
+        <translation>3 color 1 dot serial</translation>
+    </message>
+    <message>
+        <source>%1 * %2</source>
+        <translation>%1 * %2</translation>
+    </message>
+    <message>
+        <source>Common Chip</source>
+        <translation>Common Chip</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>%1 Scan</source>
+        <translation>%1 Scan</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CardInfoDialog</name>
+    <message>
+        <source>CardInfoDialog</source>
+        <translation>CardInfoDialog</translation>
+    </message>
+    <message>
+        <source>ID ：</source>
+        <translation>ID ：</translation>
+    </message>
+    <message>
+        <source>Sending ：</source>
+        <translation>Sending ：</translation>
+    </message>
+    <message>
+        <source>Port ：</source>
+        <translation>Port ：</translation>
+    </message>
+    <message>
+        <source>X ：</source>
+        <translation>X ：</translation>
+    </message>
+    <message>
+        <source>Y ：</source>
+        <translation>Y ：</translation>
+    </message>
+    <message>
+        <source>Width ：</source>
+        <translation>Width ：</translation>
+    </message>
+    <message>
+        <source>Height ：</source>
+        <translation>Height ：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CardListEntry</name>
+    <message>
+        <source>This receiving card cannot be put in a card list: sending card, port and receiving card numbers go up to 256.</source>
+        <translation>This receiving card cannot be put in a card list: sending card, port and receiving card numbers go up to 256.</translation>
+    </message>
+</context>
+<context>
+    <name>CommonService</name>
+    <message>
+        <source>Generic</source>
+        <translation>Generic</translation>
+    </message>
+    <message>
+        <source>Commom Chip</source>
+        <translation>Commom Chip</translation>
+    </message>
+    <message>
+        <source>Dual-Lock Chip</source>
+        <translation>Dual-Lock Chip</translation>
+    </message>
+    <message>
+        <source>Hight Refresh Chip</source>
+        <translation>Hight Refresh Chip</translation>
+    </message>
+    <message>
+        <source>Return-to-Zero Code Chip</source>
+        <translation>Return-to-Zero Code Chip</translation>
+    </message>
+</context>
+<context>
+    <name>CorvanelSenderConfigPage</name>
+    <message>
+        <source>Search completed, %1 devices found in total!</source>
+        <translation>Search completed, %1 devices found in total!</translation>
+    </message>
+    <message>
+        <source>Device not found, please check if hardware and network connections are normal!</source>
+        <translation>Device not found, please check if hardware and network connections are normal!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The current device has  been switched!</source>
+        <translation>The current device has  been switched!</translation>
+    </message>
+</context>
+<context>
+    <name>CorvanelSenderConfigPageClass</name>
+    <message>
+        <source>CorvanelSenderConfigPage</source>
+        <translation>CorvanelSenderConfigPage</translation>
+    </message>
+    <message>
+        <source>Sending Card Infos</source>
+        <translation>Sending Card Infos</translation>
+    </message>
+    <message>
+        <source>Current Device ：</source>
+        <translation>Current Device ：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Serial Num</source>
+        <translation>Serial Num</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+</context>
+<context>
     <name>DialogTitleBar</name>
     <message>
         <source>DialogTitleBar</source>
@@ -10,6 +244,2438 @@
     <message>
         <source>弹窗标题</source>
         <translation>Dialog Title</translation>
+    </message>
+</context>
+<context>
+    <name>DriverQueryDialog</name>
+    <message>
+        <source>Driver Chip Select</source>
+        <translation>Driver Chip Select</translation>
+    </message>
+    <message>
+        <source>ICN Series</source>
+        <translation>ICN Series</translation>
+    </message>
+    <message>
+        <source>MBI Series</source>
+        <translation>MBI Series</translation>
+    </message>
+    <message>
+        <source>SM Series</source>
+        <translation>SM Series</translation>
+    </message>
+    <message>
+        <source>FM Series</source>
+        <translation>FM Series</translation>
+    </message>
+    <message>
+        <source>MY Series</source>
+        <translation>MY Series</translation>
+    </message>
+    <message>
+        <source>DP Series</source>
+        <translation>DP Series</translation>
+    </message>
+    <message>
+        <source>SUM Series</source>
+        <translation>SUM Series</translation>
+    </message>
+    <message>
+        <source>R-Z Code</source>
+        <translation>R-Z Code</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+</context>
+<context>
+    <name>InerraticScreen</name>
+    <message>
+        <source>Sending: %1
+Port: %2
+Receiving: %3
+Width: %4
+Height: %5</source>
+        <translation>Sending: %1
+Port: %2
+Receiving: %3
+Width: %4
+Height: %5</translation>
+    </message>
+    <message>
+        <source>Sending:
+Null
+Width: %1
+Height: %2</source>
+        <translation>Sending:
+Null
+Width: %1
+Height: %2</translation>
+    </message>
+    <message>
+        <source>Sending:
+Port:
+Receiving:0
+Width: %1
+Height: %2</source>
+        <translation>Sending:
+Port:
+Receiving:0
+Width: %1
+Height: %2</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation>Complex</translation>
+    </message>
+    <message>
+        <source>X：</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y：</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>Rows：</source>
+        <translation>Rows：</translation>
+    </message>
+    <message>
+        <source>Columns：</source>
+        <translation>Columns：</translation>
+    </message>
+    <message>
+        <source>Sending Card</source>
+        <translation>Sending Card</translation>
+    </message>
+    <message>
+        <source>Card Number ：</source>
+        <translation>Card Number ：</translation>
+    </message>
+    <message>
+        <source>Port Number ：</source>
+        <translation>Port Number ：</translation>
+    </message>
+    <message>
+        <source>Receiving Card</source>
+        <translation>Receiving Card</translation>
+    </message>
+    <message>
+        <source>Width ：</source>
+        <translation>Width ：</translation>
+    </message>
+    <message>
+        <source>As Column</source>
+        <translation>As Column</translation>
+    </message>
+    <message>
+        <source>Height ：</source>
+        <translation>Height ：</translation>
+    </message>
+    <message>
+        <source>As Row</source>
+        <translation>As Row</translation>
+    </message>
+    <message>
+        <source>Set Blank</source>
+        <translation>Set Blank</translation>
+    </message>
+    <message>
+        <source>Instant Options</source>
+        <translation>Instant Options</translation>
+    </message>
+    <message>
+        <source>Hide Lines</source>
+        <translation>Hide Lines</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Reset All</translation>
+    </message>
+    <message>
+        <source>Quick Connect ：</source>
+        <translation>Quick Connect ：</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>A port chain holds at most 256 receiving cards.</source>
+        <translation>A port chain holds at most 256 receiving cards.</translation>
+    </message>
+    <message>
+        <source>The function is not yet open!</source>
+        <translation>The function is not yet open!</translation>
+    </message>
+</context>
+<context>
+    <name>IrregularBoxDialog</name>
+    <message>
+        <source>The stored layout has more data groups than a cabinet holds (128); only the first 128 are shown.</source>
+        <translation>The stored layout has more data groups than a cabinet holds (128); only the first 128 are shown.</translation>
+    </message>
+    <message>
+        <source>Please create a list of data groups and try again!</source>
+        <translation>Please create a list of data groups and try again!</translation>
+    </message>
+    <message>
+        <source>Please select a cell first and try again!</source>
+        <translation>Please select a cell first and try again!</translation>
+    </message>
+    <message>
+        <source>A cabinet holds at most 128 data groups; reduce the rows or columns and try again!</source>
+        <translation>A cabinet holds at most 128 data groups; reduce the rows or columns and try again!</translation>
+    </message>
+    <message>
+        <source>Every data group needs an ID from 0 to 127. Please correct it and try again!</source>
+        <translation>Every data group needs an ID from 0 to 127. Please correct it and try again!</translation>
+    </message>
+    <message>
+        <source>The group ID cannot be duplicated. Please correct it and try again!</source>
+        <translation>The group ID cannot be duplicated. Please correct it and try again!</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>There are gaps or overlaps between the ports, are you sure you want to save this configuration?</source>
+        <translation>There are gaps or overlaps between the ports, are you sure you want to save this configuration?</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+</context>
+<context>
+    <name>IrregularBoxDialogClass</name>
+    <message>
+        <source>IrregularBoxDialog</source>
+        <translation>IrregularBoxDialog</translation>
+    </message>
+    <message>
+        <source>Construct Cabinet</source>
+        <translation>Construct Cabinet</translation>
+    </message>
+    <message>
+        <source>Data Group Num</source>
+        <translation>Data Group Num</translation>
+    </message>
+    <message>
+        <source>Rows ：</source>
+        <translation>Rows ：</translation>
+    </message>
+    <message>
+        <source>Columns ：</source>
+        <translation>Columns ：</translation>
+    </message>
+    <message>
+        <source>Auto ID A</source>
+        <translation>Auto ID A</translation>
+    </message>
+    <message>
+        <source>Auto ID B</source>
+        <translation>Auto ID B</translation>
+    </message>
+    <message>
+        <source>Data Group Infos</source>
+        <translation>Data Group Infos</translation>
+    </message>
+    <message>
+        <source>ID ：</source>
+        <translation>ID ：</translation>
+    </message>
+    <message>
+        <source>X ：</source>
+        <translation>X ：</translation>
+    </message>
+    <message>
+        <source>Y ：</source>
+        <translation>Y ：</translation>
+    </message>
+    <message>
+        <source>Width ：</source>
+        <translation>Width ：</translation>
+    </message>
+    <message>
+        <source>Height ：</source>
+        <translation>Height ：</translation>
+    </message>
+    <message>
+        <source>As Column</source>
+        <translation>As Column</translation>
+    </message>
+    <message>
+        <source>As Row</source>
+        <translation>As Row</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>IrregularScreen</name>
+    <message>
+        <source>Sending</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Receiving</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The list is full (256 cards).</source>
+        <translation>The list is full (256 cards).</translation>
+    </message>
+    <message>
+        <source>Create New Card</source>
+        <translation>Create New Card</translation>
+    </message>
+    <message>
+        <source>Edit Card Infos</source>
+        <translation>Edit Card Infos</translation>
+    </message>
+    <message>
+        <source>There is no receiving card in the list, so it cannot be edited!</source>
+        <translation>There is no receiving card in the list, so it cannot be edited!</translation>
+    </message>
+    <message>
+        <source>Please select the receiving card that needs to be edited first!</source>
+        <translation>Please select the receiving card that needs to be edited first!</translation>
+    </message>
+    <message>
+        <source>There is no receiving card in the list anymore!</source>
+        <translation>There is no receiving card in the list anymore!</translation>
+    </message>
+    <message>
+        <source>Please select the receiving card that needs to be deleted first!</source>
+        <translation>Please select the receiving card that needs to be deleted first!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current row in the list?</source>
+        <translation>Are you sure you want to delete the current row in the list?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all data in the list?</source>
+        <translation>Are you sure you want to clear all data in the list?</translation>
+    </message>
+</context>
+<context>
+    <name>IrregularScreenClass</name>
+    <message>
+        <source>IrregularScreen</source>
+        <translation>IrregularScreen</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation>Complex</translation>
+    </message>
+    <message>
+        <source>Scale ：</source>
+        <translation>Scale ：</translation>
+    </message>
+    <message>
+        <source>Hide Lines</source>
+        <translation>Hide Lines</translation>
+    </message>
+    <message>
+        <source>Receiving Card</source>
+        <translation>Receiving Card</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>LightnessSettingDialog</name>
+    <message>
+        <source>LightnessSettingDialog</source>
+        <translation>LightnessSettingDialog</translation>
+    </message>
+    <message>
+        <source>Screen Brightness Settings</source>
+        <translation>Screen Brightness Settings</translation>
+    </message>
+    <message>
+        <source>Brightness ：</source>
+        <translation>Brightness ：</translation>
+    </message>
+    <message>
+        <source>Constrast Ratio ：</source>
+        <translation>Constrast Ratio ：</translation>
+    </message>
+    <message>
+        <source>Color Temperature ：</source>
+        <translation>Color Temperature ：</translation>
+    </message>
+    <message>
+        <source>Gamma Value ：</source>
+        <translation>Gamma Value ：</translation>
+    </message>
+    <message>
+        <source>Warm Tone</source>
+        <translation>Warm Tone</translation>
+    </message>
+    <message>
+        <source>Cool Tone</source>
+        <translation>Cool Tone</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Save To Hardware</source>
+        <translation>Save To Hardware</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save parameters to hardware?</source>
+        <translation>Are you sure you want to save parameters to hardware?</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Serial Port</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>ip:%1  port:%2</source>
+        <translation>ip:%1  port:%2</translation>
+    </message>
+    <message>
+        <source>Work Mode: %1    Comm Mode:%2    %3</source>
+        <translation>Work Mode: %1    Comm Mode:%2    %3</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Receive Config</source>
+        <translation>Receive Config</translation>
+    </message>
+    <message>
+        <source>Screen Create</source>
+        <translation>Screen Create</translation>
+    </message>
+    <message>
+        <source>Device Infos</source>
+        <translation>Device Infos</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Multi-Func Card</source>
+        <translation>Multi-Func Card</translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation>Android</translation>
+    </message>
+    <message>
+        <source>IOS</source>
+        <translation>IOS</translation>
+    </message>
+    <message>
+        <source>Scan QR code to download app and publish programs after module is configured.</source>
+        <translation>Scan QR code to download app and publish programs after module is configured.</translation>
+    </message>
+    <message>
+        <source>Screen Test</source>
+        <translation>Screen Test</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>System Settings</translation>
+    </message>
+    <message>
+        <source>No device Found!</source>
+        <translation>No device Found!</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>No device found!</source>
+        <translation>No device found!</translation>
+    </message>
+    <message>
+        <source>Device connected</source>
+        <translation>Device connected</translation>
+    </message>
+    <message>
+        <source>Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2</source>
+        <translation>Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorInfoPage</name>
+    <message>
+        <source>MonitorInfoPage</source>
+        <translation>MonitorInfoPage</translation>
+    </message>
+</context>
+<context>
+    <name>MoreSettingsDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The password is incorrect!</source>
+        <translation>The password is incorrect!</translation>
+    </message>
+    <message>
+        <source>MoreSettingDialog</source>
+        <translation>MoreSettingDialog</translation>
+    </message>
+    <message>
+        <source>Additonal Function</source>
+        <translation>Additonal Function</translation>
+    </message>
+    <message>
+        <source>No Signal Display ：</source>
+        <translation>No Signal Display ：</translation>
+    </message>
+    <message>
+        <source>Fade In Starting ：</source>
+        <translation>Fade In Starting ：</translation>
+    </message>
+    <message>
+        <source>DCLK Duty Cycle ：</source>
+        <translation>DCLK Duty Cycle ：</translation>
+    </message>
+    <message>
+        <source>Second Clock Phase ：</source>
+        <translation>Second Clock Phase ：</translation>
+    </message>
+    <message>
+        <source>Data Groups ：</source>
+        <translation>Data Groups ：</translation>
+    </message>
+    <message>
+        <source>Video Source Frame Rate(Hz) ：</source>
+        <translation>Video Source Frame Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>Image Rotation ：</source>
+        <translation>Image Rotation ：</translation>
+    </message>
+    <message>
+        <source>Frame Gap Time(us) ：</source>
+        <translation>Frame Gap Time(us) ：</translation>
+    </message>
+    <message>
+        <source>Correction By Point ：</source>
+        <translation>Correction By Point ：</translation>
+    </message>
+    <message>
+        <source>Short Edge Position ：</source>
+        <translation>Short Edge Position ：</translation>
+    </message>
+    <message>
+        <source>Front Points Lighting Order</source>
+        <translation>Front Points Lighting Order</translation>
+    </message>
+    <message>
+        <source>Second Clock Enabled</source>
+        <translation>Second Clock Enabled</translation>
+    </message>
+    <message>
+        <source>Last Frame</source>
+        <translation>Last Frame</translation>
+    </message>
+    <message>
+        <source>Blank Screen</source>
+        <translation>Blank Screen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>0 Degree</source>
+        <translation>0 Degree</translation>
+    </message>
+    <message>
+        <source>90 Degrees</source>
+        <translation>90 Degrees</translation>
+    </message>
+    <message>
+        <source>180 Degrees</source>
+        <translation>180 Degrees</translation>
+    </message>
+    <message>
+        <source>270 Degrees</source>
+        <translation>270 Degrees</translation>
+    </message>
+    <message>
+        <source>No Correction</source>
+        <translation>No Correction</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Chroma</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Advanced...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MosQueryDialog</name>
+    <message>
+        <source>Decoding Chip Select</source>
+        <translation>Decoding Chip Select</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>ICN Series</source>
+        <translation>ICN Series</translation>
+    </message>
+    <message>
+        <source>SM Series</source>
+        <translation>SM Series</translation>
+    </message>
+    <message>
+        <source>DB Series</source>
+        <translation>DB Series</translation>
+    </message>
+    <message>
+        <source>DP Series</source>
+        <translation>DP Series</translation>
+    </message>
+    <message>
+        <source>RuiChips</source>
+        <translation>RuiChips</translation>
+    </message>
+</context>
+<context>
+    <name>MultifunctionPage</name>
+    <message>
+        <source>MultifunctionpPage</source>
+        <translation>MultifunctionpPage</translation>
+    </message>
+</context>
+<context>
+    <name>PartnerDeviceListEditor</name>
+    <message>
+        <source>Devices to Search</source>
+        <translation>Devices to Search</translation>
+    </message>
+    <message>
+        <source>Only the devices listed here are searched, each on its own port (6000 unless given). A device without a serial number is shown under its IP address.</source>
+        <translation>Only the devices listed here are searched, each on its own port (6000 unless given). A device without a serial number is shown under its IP address.</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Serial Num</source>
+        <translation>Serial Num</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Row %1: the IP address must be four numbers from 0 to 255 separated by dots.</source>
+        <translation>Row %1: the IP address must be four numbers from 0 to 255 separated by dots.</translation>
+    </message>
+    <message>
+        <source>Row %1: the port must be a whole number from 1 to 65535.</source>
+        <translation>Row %1: the port must be a whole number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Row %1: the serial number may hold at most 20 Latin-1 characters.</source>
+        <translation>Row %1: the serial number may hold at most 20 Latin-1 characters.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The list is saved; the next search tries these %1 devices.</source>
+        <translation>The list is saved; the next search tries these %1 devices.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>PasswordDialog</source>
+        <translation>PasswordDialog</translation>
+    </message>
+    <message>
+        <source>Password Input</source>
+        <translation>Password Input</translation>
+    </message>
+    <message>
+        <source>Password ：</source>
+        <translation>Password ：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderChipPanel</name>
+    <message>
+        <source>The parameter panel of this driver chip (%1) is not available in this build.</source>
+        <translation>The parameter panel of this driver chip (%1) is not available in this build.</translation>
+    </message>
+</context>
+<context>
+    <name>PortExchangeDialog</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The data groups of this cabinet cannot be exchanged: check the cabinet size, split style and module size (at most 101 data groups).</source>
+        <translation>The data groups of this cabinet cannot be exchanged: check the cabinet size, split style and module size (at most 101 data groups).</translation>
+    </message>
+    <message>
+        <source>The test pattern window could not be created!</source>
+        <translation>The test pattern window could not be created!</translation>
+    </message>
+    <message>
+        <source>Please click on cell in the list above according to the position displayed in white on the screen.</source>
+        <translation>Please click on cell in the list above according to the position displayed in white on the screen.</translation>
+    </message>
+    <message>
+        <source>Please fill in cell of the list above with number displayed on the screen.</source>
+        <translation>Please fill in cell of the list above with number displayed on the screen.</translation>
+    </message>
+    <message>
+        <source>Null Ports Count : %1</source>
+        <translation>Null Ports Count : %1</translation>
+    </message>
+    <message>
+        <source>Port numbers must be whole numbers from 1 to %1!</source>
+        <translation>Port numbers must be whole numbers from 1 to %1!</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>The port list is empty or there are duplicate IDs. Do you want to continue the operation?</source>
+        <translation>The port list is empty or there are duplicate IDs. Do you want to continue the operation?</translation>
+    </message>
+    <message>
+        <source>The display is correct?</source>
+        <translation>The display is correct?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>PortExchangeDialog</source>
+        <translation>PortExchangeDialog</translation>
+    </message>
+    <message>
+        <source>Data Group Exchange</source>
+        <translation>Data Group Exchange</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>NULL</source>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QEL7720_AdvancedSettings</name>
+    <message>
+        <source>QEL7720 Advanced Settings</source>
+        <translation>QEL7720 Advanced Settings</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The flash data is empty!!</source>
+        <translation>The flash data is empty!!</translation>
+    </message>
+    <message>
+        <source>Parameters read successfully!</source>
+        <translation>Parameters read successfully!</translation>
+    </message>
+    <message>
+        <source>The DVDD code %1 has no voltage; the DVDD selection was kept.</source>
+        <translation>The DVDD code %1 has no voltage; the DVDD selection was kept.</translation>
+    </message>
+</context>
+<context>
+    <name>QEL7720_UpdateFlash</name>
+    <message>
+        <source>QEL7720 Flash Update</source>
+        <translation>QEL7720 Flash Update</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Failed to open the file!</source>
+        <translation>Failed to open the file!</translation>
+    </message>
+    <message>
+        <source>Failed to read the file!</source>
+        <translation>Failed to read the file!</translation>
+    </message>
+    <message>
+        <source>Please load file first!</source>
+        <translation>Please load file first!</translation>
+    </message>
+</context>
+<context>
+    <name>QelMessageBox</name>
+    <message>
+        <source>QelMessageBox</source>
+        <translation>QelMessageBox</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RGBExchangeDialog</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>There is no screen to send the colour order to; it is kept and goes out with the next Send.</source>
+        <translation>There is no screen to send the colour order to; it is kept and goes out with the next Send.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>RGBExchangeDialog</source>
+        <translation>RGBExchangeDialog</translation>
+    </message>
+    <message>
+        <source>RGB Order Swap</source>
+        <translation>RGB Order Swap</translation>
+    </message>
+    <message>
+        <source>Channel 1 ：</source>
+        <translation>Channel 1 ：</translation>
+    </message>
+    <message>
+        <source>Channel 2 ：</source>
+        <translation>Channel 2 ：</translation>
+    </message>
+    <message>
+        <source>Channel 3 ：</source>
+        <translation>Channel 3 ：</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ReadCardDialog</name>
+    <message>
+        <source>ReadCardDialog</source>
+        <translation>ReadCardDialog</translation>
+    </message>
+    <message>
+        <source>Read From Receiving Card</source>
+        <translation>Read From Receiving Card</translation>
+    </message>
+    <message>
+        <source>Sending Card ：</source>
+        <translation>Sending Card ：</translation>
+    </message>
+    <message>
+        <source>Sending Port ：</source>
+        <translation>Sending Port ：</translation>
+    </message>
+    <message>
+        <source>Receiving Card ：</source>
+        <translation>Receiving Card ：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverConfigPage</name>
+    <message>
+        <source>Current width exceeds the loading limit!</source>
+        <translation>Current width exceeds the loading limit!</translation>
+    </message>
+    <message>
+        <source>Current split num is invalid!</source>
+        <translation>Current split num is invalid!</translation>
+    </message>
+    <message>
+        <source>Module width is 0, please check the module information!</source>
+        <translation>Module width is 0, please check the module information!</translation>
+    </message>
+    <message>
+        <source>Current width is not an integer multiple of split num!</source>
+        <translation>Current width is not an integer multiple of split num!</translation>
+    </message>
+    <message>
+        <source>Current width is not an integer multiple of module width!</source>
+        <translation>Current width is not an integer multiple of module width!</translation>
+    </message>
+    <message>
+        <source>Current width complies with setting rules!</source>
+        <translation>Current width complies with setting rules!</translation>
+    </message>
+    <message>
+        <source>Current height exceeds the loading limit!</source>
+        <translation>Current height exceeds the loading limit!</translation>
+    </message>
+    <message>
+        <source>Module height is 0, please check the module information!</source>
+        <translation>Module height is 0, please check the module information!</translation>
+    </message>
+    <message>
+        <source>Current height is not an integer multiple of module height!</source>
+        <translation>Current height is not an integer multiple of module height!</translation>
+    </message>
+    <message>
+        <source>Current height complies with setting rules!</source>
+        <translation>Current height complies with setting rules!</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>R-Z Code</source>
+        <translation>R-Z Code</translation>
+    </message>
+    <message>
+        <source>3 color 16 dot serial</source>
+        <translation>3 color 16 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 12 dot serial</source>
+        <translation>3 color 12 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 8 dot serial</source>
+        <translation>3 color 8 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 4 dot serial</source>
+        <translation>3 color 4 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 2 dot serial</source>
+        <translation>3 color 2 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 1 dot serial</source>
+        <translation>3 color 1 dot serial</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>%1 Scan</source>
+        <translation>%1 Scan</translation>
+    </message>
+    <message>
+        <source>%1 * %2</source>
+        <translation>%1 * %2</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>No Split</source>
+        <translation>No Split</translation>
+    </message>
+    <message>
+        <source>2 Split</source>
+        <translation>2 Split</translation>
+    </message>
+    <message>
+        <source>3 Split</source>
+        <translation>3 Split</translation>
+    </message>
+    <message>
+        <source>4 Split</source>
+        <translation>4 Split</translation>
+    </message>
+    <message>
+        <source>5 Split</source>
+        <translation>5 Split</translation>
+    </message>
+    <message>
+        <source>6 Split</source>
+        <translation>6 Split</translation>
+    </message>
+    <message>
+        <source>7 Split</source>
+        <translation>7 Split</translation>
+    </message>
+    <message>
+        <source>8 Split</source>
+        <translation>8 Split</translation>
+    </message>
+    <message>
+        <source>Left To Right</source>
+        <translation>Left To Right</translation>
+    </message>
+    <message>
+        <source>Right To Left</source>
+        <translation>Right To Left</translation>
+    </message>
+    <message>
+        <source>Top To Bottom</source>
+        <translation>Top To Bottom</translation>
+    </message>
+    <message>
+        <source>Bottom To Top</source>
+        <translation>Bottom To Top</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>File Path</translation>
+    </message>
+    <message>
+        <source>Signal Swap</source>
+        <translation>Signal Swap</translation>
+    </message>
+    <message>
+        <source>Additonal Fun</source>
+        <translation>Additonal Fun</translation>
+    </message>
+    <message>
+        <source>Driver Parameters</source>
+        <translation>Driver Parameters</translation>
+    </message>
+    <message>
+        <source>Decoding Parameters</source>
+        <translation>Decoding Parameters</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The cabinet size %1 x %2 in the loaded parameters is outside what the page accepts; it is shown as %3 x %4 and will be sent as shown.</source>
+        <translation>The cabinet size %1 x %2 in the loaded parameters is outside what the page accepts; it is shown as %3 x %4 and will be sent as shown.</translation>
+    </message>
+    <message>
+        <source>Loading size exceeds the limit, please modify before proceeding!</source>
+        <translation>Loading size exceeds the limit, please modify before proceeding!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error: </source>
+        <translation>Parameters sending failed!
+Error: </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Do you really want to save the configurations into flash?</source>
+        <translation>Do you really want to save the configurations into flash?</translation>
+    </message>
+    <message>
+        <source>Parameters saving failed!
+Error: </source>
+        <translation>Parameters saving failed!
+Error: </translation>
+    </message>
+    <message>
+        <source>Parameters saved successfully!</source>
+        <translation>Parameters saved successfully!</translation>
+    </message>
+    <message>
+        <source>Reading failed, please check if the serial number input or device connection is normal!
+Error : </source>
+        <translation>Reading failed, please check if the serial number input or device connection is normal!
+Error : </translation>
+    </message>
+    <message>
+        <source>Readed successfully, datas has been reloaded!</source>
+        <translation>Readed successfully, datas has been reloaded!</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Load configuration</translation>
+    </message>
+    <message>
+        <source>config(*.disp)|*.disp</source>
+        <translation>config(*.disp)|*.disp</translation>
+    </message>
+    <message>
+        <source>Loading failed, please check if the specified file is working properly!</source>
+        <translation>Loading failed, please check if the specified file is working properly!</translation>
+    </message>
+    <message>
+        <source>Loaded successfully!</source>
+        <translation>Loaded successfully!</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Save configuration</translation>
+    </message>
+    <message>
+        <source>File saving failed, please check if the specified path is functioning properly!</source>
+        <translation>File saving failed, please check if the specified path is functioning properly!</translation>
+    </message>
+    <message>
+        <source>File saved successfully!</source>
+        <translation>File saved successfully!</translation>
+    </message>
+    <message>
+        <source>File does not exist, the record will be removed soon!</source>
+        <translation>File does not exist, the record will be removed soon!</translation>
+    </message>
+    <message>
+        <source>File loading failed, please check if the specified file is working properly!</source>
+        <translation>File loading failed, please check if the specified file is working properly!</translation>
+    </message>
+    <message>
+        <source>File loaded successfully!</source>
+        <translation>File loaded successfully!</translation>
+    </message>
+    <message>
+        <source>Export to USB drive</source>
+        <translation>Export to USB drive</translation>
+    </message>
+    <message>
+        <source>Config(*.bin)|*.bin</source>
+        <translation>Config(*.bin)|*.bin</translation>
+    </message>
+    <message>
+        <source>File open failed!</source>
+        <translation>File open failed!</translation>
+    </message>
+    <message>
+        <source>Export failed!
+Error: </source>
+        <translation>Export failed!
+Error: </translation>
+    </message>
+    <message>
+        <source>Export completed!</source>
+        <translation>Export completed!</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverConfigPageClass</name>
+    <message>
+        <source>ReceiverConfigPage</source>
+        <translation>ReceiverConfigPage</translation>
+    </message>
+    <message>
+        <source>Cabinet Information</source>
+        <translation>Cabinet Information</translation>
+    </message>
+    <message>
+        <source>Group Swap</source>
+        <translation>Group Swap</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Width(pix)：</source>
+        <translation>Width(pix)：</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>Height(pix)：</source>
+        <translation>Height(pix)：</translation>
+    </message>
+    <message>
+        <source>Split Style：</source>
+        <translation>Split Style：</translation>
+    </message>
+    <message>
+        <source>Cascade：</source>
+        <translation>Cascade：</translation>
+    </message>
+    <message>
+        <source>Irregular</source>
+        <translation>Irregular</translation>
+    </message>
+    <message>
+        <source>Group Num：</source>
+        <translation>Group Num：</translation>
+    </message>
+    <message>
+        <source>Construct</source>
+        <translation>Construct</translation>
+    </message>
+    <message>
+        <source>Performance Settings</source>
+        <translation>Performance Settings</translation>
+    </message>
+    <message>
+        <source>More Settings</source>
+        <translation>More Settings</translation>
+    </message>
+    <message>
+        <source>Brightness Percent ：</source>
+        <translation>Brightness Percent ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Minimum OE ：</source>
+        <translation>Minimum OE ：</translation>
+    </message>
+    <message>
+        <source>ns</source>
+        <translation>ns</translation>
+    </message>
+    <message>
+        <source>Module Information</source>
+        <translation>Module Information</translation>
+    </message>
+    <message>
+        <source>Module Type ：</source>
+        <translation>Module Type ：</translation>
+    </message>
+    <message>
+        <source>Driver Chip ：</source>
+        <translation>Driver Chip ：</translation>
+    </message>
+    <message>
+        <source>Driver Class ：</source>
+        <translation>Driver Class ：</translation>
+    </message>
+    <message>
+        <source>Decoding ：</source>
+        <translation>Decoding ：</translation>
+    </message>
+    <message>
+        <source>Scan Mode ：</source>
+        <translation>Scan Mode ：</translation>
+    </message>
+    <message>
+        <source>Module Size ：</source>
+        <translation>Module Size ：</translation>
+    </message>
+    <message>
+        <source>Breaks ：</source>
+        <translation>Breaks ：</translation>
+    </message>
+    <message>
+        <source>Double-Clock ：</source>
+        <translation>Double-Clock ：</translation>
+    </message>
+    <message>
+        <source>Exist Null ：</source>
+        <translation>Exist Null ：</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>RGB Swap</source>
+        <translation>RGB Swap</translation>
+    </message>
+    <message>
+        <source>History Files</source>
+        <translation>History Files</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>Double click to load file content.</source>
+        <translation>Double click to load file content.</translation>
+    </message>
+    <message>
+        <source>Smart Settings</source>
+        <translation>Smart Settings</translation>
+    </message>
+    <message>
+        <source>Send Config</source>
+        <translation>Send Config</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>Synchronization</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation>Load File</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Save U-Disk</source>
+        <translation>Save U-Disk</translation>
+    </message>
+    <message>
+        <source>Read Back</source>
+        <translation>Read Back</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>RevParamConfTypeDialog</name>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Receiving</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>All Cards In The Screen</source>
+        <translation>All Cards In The Screen</translation>
+    </message>
+    <message>
+        <source>Odd Column</source>
+        <translation>Odd Column</translation>
+    </message>
+    <message>
+        <source>Even Column</source>
+        <translation>Even Column</translation>
+    </message>
+    <message>
+        <source>Odd Row</source>
+        <translation>Odd Row</translation>
+    </message>
+    <message>
+        <source>Even Row</source>
+        <translation>Even Row</translation>
+    </message>
+    <message>
+        <source>Screen %1</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation>Complex</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>There is no specified receiving card to send. Please select at least one card and try again!</source>
+        <translation>There is no specified receiving card to send. Please select at least one card and try again!</translation>
+    </message>
+    <message>
+        <source>RevParamConfTypeDialog</source>
+        <translation>RevParamConfTypeDialog</translation>
+    </message>
+    <message>
+        <source>Send Options</source>
+        <translation>Send Options</translation>
+    </message>
+    <message>
+        <source>All Cards</source>
+        <translation>All Cards</translation>
+    </message>
+    <message>
+        <source>Specify Screen</source>
+        <translation>Specify Screen</translation>
+    </message>
+    <message>
+        <source>Specify Cards</source>
+        <translation>Specify Cards</translation>
+    </message>
+    <message>
+        <source>Reset the starting coordinate of cards as (0,0)</source>
+        <translation>Reset the starting coordinate of cards as (0,0)</translation>
+    </message>
+    <message>
+        <source>Screen：</source>
+        <translation>Screen：</translation>
+    </message>
+    <message>
+        <source>Type：</source>
+        <translation>Type：</translation>
+    </message>
+    <message>
+        <source>* Click on cell in the list below to select the receiving card!</source>
+        <translation>* Click on cell in the list below to select the receiving card!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>* Please check if receiving card infos in the list below meets your expectations!</source>
+        <translation>* Please check if receiving card infos in the list below meets your expectations!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RyxCoreAPI</name>
+    <message>
+        <source>Ok(%1).</source>
+        <translation>Ok(%1).</translation>
+    </message>
+    <message>
+        <source>XML instance create failed(%1).</source>
+        <translation>XML instance create failed(%1).</translation>
+    </message>
+    <message>
+        <source>File create failed(%1).</source>
+        <translation>File create failed(%1).</translation>
+    </message>
+    <message>
+        <source>Open file failed(%1).</source>
+        <translation>Open file failed(%1).</translation>
+    </message>
+    <message>
+        <source>Read file failed(%1).</source>
+        <translation>Read file failed(%1).</translation>
+    </message>
+    <message>
+        <source>Write file failed(%1).</source>
+        <translation>Write file failed(%1).</translation>
+    </message>
+    <message>
+        <source>File format error(%1).</source>
+        <translation>File format error(%1).</translation>
+    </message>
+    <message>
+        <source>Invalid parameter(%1).</source>
+        <translation>Invalid parameter(%1).</translation>
+    </message>
+    <message>
+        <source>Invalid parameter for receiving card(%1).</source>
+        <translation>Invalid parameter for receiving card(%1).</translation>
+    </message>
+    <message>
+        <source>No receiving card(%1).</source>
+        <translation>No receiving card(%1).</translation>
+    </message>
+    <message>
+        <source>Failed to create buffer for receiving card(%1).</source>
+        <translation>Failed to create buffer for receiving card(%1).</translation>
+    </message>
+    <message>
+        <source>Not meeting requirements for upgrade the receiving card(%1).</source>
+        <translation>Not meeting requirements for upgrade the receiving card(%1).</translation>
+    </message>
+    <message>
+        <source>Verification failed for receiving card upgrade program(%1).</source>
+        <translation>Verification failed for receiving card upgrade program(%1).</translation>
+    </message>
+    <message>
+        <source>Error data format for receiving card&apos;s flash(%1).</source>
+        <translation>Error data format for receiving card&apos;s flash(%1).</translation>
+    </message>
+    <message>
+        <source>Save data into receiving card&apos;s flash failed(%1).</source>
+        <translation>Save data into receiving card&apos;s flash failed(%1).</translation>
+    </message>
+    <message>
+        <source>No sending card(%1).</source>
+        <translation>No sending card(%1).</translation>
+    </message>
+    <message>
+        <source>Verification failed for sending card upgrade program(%1).</source>
+        <translation>Verification failed for sending card upgrade program(%1).</translation>
+    </message>
+    <message>
+        <source>No communication object(%1).</source>
+        <translation>No communication object(%1).</translation>
+    </message>
+    <message>
+        <source>Invalid parameter for communication(%1).</source>
+        <translation>Invalid parameter for communication(%1).</translation>
+    </message>
+    <message>
+        <source>Failed to create buffer for communication(%1).</source>
+        <translation>Failed to create buffer for communication(%1).</translation>
+    </message>
+    <message>
+        <source>Failed to create communication event(%1).</source>
+        <translation>Failed to create communication event(%1).</translation>
+    </message>
+    <message>
+        <source>Checksum of communication is error(%1).</source>
+        <translation>Checksum of communication is error(%1).</translation>
+    </message>
+    <message>
+        <source>Communication data error(%1).</source>
+        <translation>Communication data error(%1).</translation>
+    </message>
+    <message>
+        <source>Communication data check failed(%1).</source>
+        <translation>Communication data check failed(%1).</translation>
+    </message>
+    <message>
+        <source>No USB device(%1).</source>
+        <translation>No USB device(%1).</translation>
+    </message>
+    <message>
+        <source>Failed to open USB(%1).</source>
+        <translation>Failed to open USB(%1).</translation>
+    </message>
+    <message>
+        <source>USB write error(%1).</source>
+        <translation>USB write error(%1).</translation>
+    </message>
+    <message>
+        <source>USB read error(%1).</source>
+        <translation>USB read error(%1).</translation>
+    </message>
+    <message>
+        <source>USB read none data(%1).</source>
+        <translation>USB read none data(%1).</translation>
+    </message>
+    <message>
+        <source>Failed to open serial port(%1).</source>
+        <translation>Failed to open serial port(%1).</translation>
+    </message>
+    <message>
+        <source>Failed to configure serial port(%1).</source>
+        <translation>Failed to configure serial port(%1).</translation>
+    </message>
+    <message>
+        <source>Serial port write error(%1).</source>
+        <translation>Serial port write error(%1).</translation>
+    </message>
+    <message>
+        <source>Serial port read error(%1).</source>
+        <translation>Serial port read error(%1).</translation>
+    </message>
+    <message>
+        <source>Serial port read none data(%1).</source>
+        <translation>Serial port read none data(%1).</translation>
+    </message>
+    <message>
+        <source>Socket connection failed(%1).</source>
+        <translation>Socket connection failed(%1).</translation>
+    </message>
+    <message>
+        <source>Socket start error(%1).</source>
+        <translation>Socket start error(%1).</translation>
+    </message>
+    <message>
+        <source>Socket write error(%1).</source>
+        <translation>Socket write error(%1).</translation>
+    </message>
+    <message>
+        <source>Socket read error(%1).</source>
+        <translation>Socket read error(%1).</translation>
+    </message>
+    <message>
+        <source>Unknown error(%1).</source>
+        <translation>Unknown error(%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCreatePage</name>
+    <message>
+        <source>Tab 1</source>
+        <translation>Tab 1</translation>
+    </message>
+    <message>
+        <source>ScreenCreatePage</source>
+        <translation>ScreenCreatePage</translation>
+    </message>
+    <message>
+        <source>Quantity：</source>
+        <translation>Quantity：</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation>Load File</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Save U-Disk</source>
+        <translation>Save U-Disk</translation>
+    </message>
+    <message>
+        <source>Read Back</source>
+        <translation>Read Back</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Screen %1</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The number of screens could not be set to %1.</source>
+        <translation>The number of screens could not be set to %1.</translation>
+    </message>
+    <message>
+        <source>Load Configuration</source>
+        <translation>Load Configuration</translation>
+    </message>
+    <message>
+        <source>Config(*.json)|*.json;</source>
+        <translation>Config(*.json)|*.json;</translation>
+    </message>
+    <message>
+        <source>File loading failed, please check if the specified file is working properly!</source>
+        <translation>File loading failed, please check if the specified file is working properly!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>File loaded successfully!</source>
+        <translation>File loaded successfully!</translation>
+    </message>
+    <message>
+        <source>Save Configuration</source>
+        <translation>Save Configuration</translation>
+    </message>
+    <message>
+        <source>File saving failed, please check if the specified path is functioning properly!</source>
+        <translation>File saving failed, please check if the specified path is functioning properly!</translation>
+    </message>
+    <message>
+        <source>File saved successfully!</source>
+        <translation>File saved successfully!</translation>
+    </message>
+    <message>
+        <source>Export to USB drive</source>
+        <translation>Export to USB drive</translation>
+    </message>
+    <message>
+        <source>Config(*.bin)|*.bin</source>
+        <translation>Config(*.bin)|*.bin</translation>
+    </message>
+    <message>
+        <source>File open failed!</source>
+        <translation>File open failed!</translation>
+    </message>
+    <message>
+        <source>Export failed!
+Error: </source>
+        <translation>Export failed!
+Error: </translation>
+    </message>
+    <message>
+        <source>Export completed!</source>
+        <translation>Export completed!</translation>
+    </message>
+    <message>
+        <source>Parameters send failed!
+Error : </source>
+        <translation>Parameters send failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Do you really want to save the configurations into flash?</source>
+        <translation>Do you really want to save the configurations into flash?</translation>
+    </message>
+    <message>
+        <source>Parameters saving failed!
+Error : </source>
+        <translation>Parameters saving failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Parameters saved successfully!</source>
+        <translation>Parameters saved successfully!</translation>
+    </message>
+    <message>
+        <source>Reading failed, please check if the serial number input or device connection is normal!
+Error : </source>
+        <translation>Reading failed, please check if the serial number input or device connection is normal!
+Error : </translation>
+    </message>
+    <message>
+        <source>Read successful, data has been reloaded!</source>
+        <translation>Read successful, data has been reloaded!</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenGraphicsView</name>
+    <message>
+        <source>Sending: %1<byte value="xd"/>
+Port: %2<byte value="xd"/>
+Receiving: %3</source>
+        <translation>Sending: %1<byte value="xd"/>
+Port: %2<byte value="xd"/>
+Receiving: %3</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestDialog</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The test pattern window could not be created!</source>
+        <translation>The test pattern window could not be created!</translation>
+    </message>
+    <message>
+        <source>Screen Test</source>
+        <translation>Screen Test</translation>
+    </message>
+</context>
+<context>
+    <name>SenderConfigPage</name>
+    <message>
+        <source>Num</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Device Type</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Found %1 sending card in total!</source>
+        <translation>Found %1 sending card in total!</translation>
+    </message>
+    <message>
+        <source>Found %1 receiving card in total!</source>
+        <translation>Found %1 receiving card in total!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>
+Error : </source>
+        <translation>
+Error : </translation>
+    </message>
+    <message>
+        <source>The device is busy with another operation, please try again when it has finished!</source>
+        <translation>The device is busy with another operation, please try again when it has finished!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sent failed!
+Error : </source>
+        <translation>Parameters sent failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Open program file</source>
+        <translation>Open program file</translation>
+    </message>
+    <message>
+        <source>Program file(*.bin)|*.bin</source>
+        <translation>Program file(*.bin)|*.bin</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to upgrade FPGA using the program file %1 ?</source>
+        <translation>Are you sure you want to upgrade FPGA using the program file %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to upgrade MCU using the program file %1 ?</source>
+        <translation>Are you sure you want to upgrade MCU using the program file %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>SenderConfigPageClass</name>
+    <message>
+        <source>SenderConfigPage</source>
+        <translation>SenderConfigPage</translation>
+    </message>
+    <message>
+        <source>Sending Card Infos</source>
+        <translation>Sending Card Infos</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Device Type ：</source>
+        <translation>Device Type ：</translation>
+    </message>
+    <message>
+        <source>FPGA Version ：</source>
+        <translation>FPGA Version ：</translation>
+    </message>
+    <message>
+        <source>MCU Version ：</source>
+        <translation>MCU Version ：</translation>
+    </message>
+    <message>
+        <source>Upgrade FPGA</source>
+        <translation>Upgrade FPGA</translation>
+    </message>
+    <message>
+        <source>Upgrade MCU</source>
+        <translation>Upgrade MCU</translation>
+    </message>
+    <message>
+        <source>Location ：</source>
+        <translation>Location ：</translation>
+    </message>
+    <message>
+        <source>Loading Size ：</source>
+        <translation>Loading Size ：</translation>
+    </message>
+    <message>
+        <source>Device Resolution</source>
+        <translation>Device Resolution</translation>
+    </message>
+    <message>
+        <source>Resolution ：</source>
+        <translation>Resolution ：</translation>
+    </message>
+    <message>
+        <source>GPU Resolution ：</source>
+        <translation>GPU Resolution ：</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Refresh Rate ：</source>
+        <translation>Refresh Rate ：</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Receiving Card Infos</source>
+        <translation>Receiving Card Infos</translation>
+    </message>
+</context>
+<context>
+    <name>SenderConfigPageWorkObj</name>
+    <message>
+        <source>Upgrade cancelled: the program in flash is incomplete, please upgrade again!</source>
+        <translation>Upgrade cancelled: the program in flash is incomplete, please upgrade again!</translation>
+    </message>
+    <message>
+        <source>Searching ...</source>
+        <translation>Searching ...</translation>
+    </message>
+    <message>
+        <source>Searching, %1 ...</source>
+        <translation>Searching, %1 ...</translation>
+    </message>
+    <message>
+        <source>Upgraded failed!</source>
+        <translation>Upgraded failed!</translation>
+    </message>
+    <message>
+        <source>Reading information ...</source>
+        <translation>Reading information ...</translation>
+    </message>
+    <message>
+        <source>Erasing ...</source>
+        <translation>Erasing ...</translation>
+    </message>
+    <message>
+        <source>Writing ...</source>
+        <translation>Writing ...</translation>
+    </message>
+    <message>
+        <source>Upgraded successfully!</source>
+        <translation>Upgraded successfully!</translation>
+    </message>
+    <message>
+        <source>Upgrading ...</source>
+        <translation>Upgrading ...</translation>
+    </message>
+</context>
+<context>
+    <name>SignalExchangeDialog</name>
+    <message>
+        <source>SignalExchangeDialog</source>
+        <translation>SignalExchangeDialog</translation>
+    </message>
+    <message>
+        <source>Signal Swap</source>
+        <translation>Signal Swap</translation>
+    </message>
+    <message>
+        <source>First Group</source>
+        <translation>First Group</translation>
+    </message>
+    <message>
+        <source>Second Group</source>
+        <translation>Second Group</translation>
+    </message>
+    <message>
+        <source>Third Group</source>
+        <translation>Third Group</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingDialog</name>
+    <message>
+        <source>Smart Settings</source>
+        <translation>Smart Settings</translation>
+    </message>
+    <message>
+        <source>Smart Settings %1</source>
+        <translation>Smart Settings %1</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Please fill in the correct number of serial chips!</source>
+        <translation>Please fill in the correct number of serial chips!</translation>
+    </message>
+    <message>
+        <source>Please select a signal port within the data sets!</source>
+        <translation>Please select a signal port within the data sets!</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Setup has been completed, please check if the LED display is normal!</source>
+        <translation>Setup has been completed, please check if the LED display is normal!</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>The operation may not be completed yet. Are you sure you want to exit the smart settings?</source>
+        <translation>The operation may not be completed yet. Are you sure you want to exit the smart settings?</translation>
+    </message>
+    <message>
+        <source>The rows lit per break do not fit the rows lit and the module width!</source>
+        <translation>The rows lit per break do not fit the rows lit and the module width!</translation>
+    </message>
+    <message>
+        <source>The module width is too large for the rows per break!</source>
+        <translation>The module width is too large for the rows per break!</translation>
+    </message>
+    <message>
+        <source>The module has more points than a receiving card can hold (at most 1024)!</source>
+        <translation>The module has more points than a receiving card can hold (at most 1024)!</translation>
+    </message>
+    <message>
+        <source>The module has more scan lines than the test pattern can show!</source>
+        <translation>The module has more scan lines than the test pattern can show!</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep1</name>
+    <message>
+        <source>Parallel drive</source>
+        <translation>Parallel drive</translation>
+    </message>
+    <message>
+        <source>Single bus</source>
+        <translation>Single bus</translation>
+    </message>
+    <message>
+        <source>3 color 16 dot serial</source>
+        <translation>3 color 16 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 12 dot serial</source>
+        <translation>3 color 12 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 8 dot serial</source>
+        <translation>3 color 8 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 4 dot serial</source>
+        <translation>3 color 4 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 2 dot serial</source>
+        <translation>3 color 2 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 1 dot serial</source>
+        <translation>3 color 1 dot serial</translation>
+    </message>
+    <message>
+        <source>J%1</source>
+        <translation>J%1</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep2</name>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettingsDialog</name>
+    <message>
+        <source>SystemSettingsDialog</source>
+        <translation>SystemSettingsDialog</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>System Settings</translation>
+    </message>
+    <message>
+        <source>Lang：</source>
+        <translation>Lang：</translation>
+    </message>
+    <message>
+        <source>Work Mode：</source>
+        <translation>Work Mode：</translation>
+    </message>
+    <message>
+        <source>Comm Timeout：</source>
+        <translation>Comm Timeout：</translation>
+    </message>
+    <message>
+        <source>Comm Mode：</source>
+        <translation>Comm Mode：</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Serial Port</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Baud Rate：</source>
+        <translation>Baud Rate：</translation>
+    </message>
+    <message>
+        <source>IP Address：</source>
+        <translation>IP Address：</translation>
+    </message>
+    <message>
+        <source>Port：</source>
+        <translation>Port：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Chinese(CN)</source>
+        <translation>Chinese(CN)</translation>
+    </message>
+    <message>
+        <source>English(US)</source>
+        <translation>English(US)</translation>
+    </message>
+    <message>
+        <source>The baud rate must be a whole number above 0.</source>
+        <translation>The baud rate must be a whole number above 0.</translation>
+    </message>
+    <message>
+        <source>The IP address must be four numbers from 0 to 255 separated by dots.</source>
+        <translation>The IP address must be four numbers from 0 to 255 separated by dots.</translation>
+    </message>
+    <message>
+        <source>The port must be a whole number from 1 to 65535.</source>
+        <translation>The port must be a whole number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+</context>
+<context>
+    <name>UserMessages</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+</context>
+<context>
+    <name>processStateDlg</name>
+    <message>
+        <source>SmartSettingStep2</source>
+        <translation>SmartSettingStep2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,1899 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BoardInfosDialog</name>
+    <message>
+        <source>BoardInfosDialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module Informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module Type ：</source>
+        <translation type="unfinished">模组类型：</translation>
+    </message>
+    <message>
+        <source>Module Size ：</source>
+        <translation type="unfinished">模组尺寸：</translation>
+    </message>
+    <message>
+        <source>Driver Chip ：</source>
+        <translation type="unfinished">驱动芯片：</translation>
+    </message>
+    <message>
+        <source>Decoding ：</source>
+        <translation type="unfinished">译码芯片：</translation>
+    </message>
+    <message>
+        <source>Scan Mode ：</source>
+        <translation type="unfinished">扫描方式：</translation>
+    </message>
+    <message>
+        <source>Breaks ：</source>
+        <translation type="unfinished">打折数：</translation>
+    </message>
+    <message>
+        <source>Double-Clock ：</source>
+        <translation type="unfinished">双时钟：</translation>
+    </message>
+    <message>
+        <source>Exist Null ：</source>
+        <translation type="unfinished">存在空点：</translation>
+    </message>
+    <message>
+        <source>The module is too large to draw its map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation type="unfinished">并行</translation>
+    </message>
+    <message>
+        <source>Single bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 color 16 dot serial</source>
+        <translation type="unfinished">三色16点串行</translation>
+    </message>
+    <message>
+        <source>3 color 12 dot serial</source>
+        <translation type="unfinished">三色12点串行</translation>
+    </message>
+    <message>
+        <source>3 color 8 dot serial</source>
+        <translation type="unfinished">三色8点串行</translation>
+    </message>
+    <message>
+        <source>3 color 4 dot serial</source>
+        <translation type="unfinished">三色4点串行</translation>
+    </message>
+    <message>
+        <source>3 color 2 dot serial</source>
+        <translation type="unfinished">三色2点串行</translation>
+    </message>
+    <message>
+        <source>3 color 1 dot serial</source>
+        <translation type="unfinished">三色1点串行</translation>
+    </message>
+    <message>
+        <source>%1 * %2</source>
+        <translation type="unfinished">%1 * %2</translation>
+    </message>
+    <message>
+        <source>Common Chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished">静态</translation>
+    </message>
+    <message>
+        <source>%1 Scan</source>
+        <translation type="unfinished">%1扫</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">否</translation>
+    </message>
+</context>
+<context>
+    <name>CardInfoDialog</name>
+    <message>
+        <source>CardInfoDialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID ：</source>
+        <translation type="unfinished">ID：</translation>
+    </message>
+    <message>
+        <source>Sending ：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port ：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X ：</source>
+        <translation type="unfinished">X：</translation>
+    </message>
+    <message>
+        <source>Y ：</source>
+        <translation type="unfinished">Y：</translation>
+    </message>
+    <message>
+        <source>Width ：</source>
+        <translation type="unfinished">宽度：</translation>
+    </message>
+    <message>
+        <source>Height ：</source>
+        <translation type="unfinished">高度：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+</context>
+<context>
+    <name>CardListEntry</name>
+    <message>
+        <source>This receiving card cannot be put in a card list: sending card, port and receiving card numbers go up to 256.</source>
+        <translation>此接收卡无法加入列表：发送卡、网口和接收卡的编号最大为256。</translation>
+    </message>
+</context>
+<context>
+    <name>CommonService</name>
+    <message>
+        <source>Generic</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Commom Chip</source>
+        <translation>通用芯片</translation>
+    </message>
+    <message>
+        <source>Dual-Lock Chip</source>
+        <translation>双锁存芯片</translation>
+    </message>
+    <message>
+        <source>Hight Refresh Chip</source>
+        <translation>高刷新芯片</translation>
+    </message>
+    <message>
+        <source>Return-to-Zero Code Chip</source>
+        <translation>归零码芯片</translation>
+    </message>
+</context>
+<context>
+    <name>CorvanelSenderConfigPage</name>
+    <message>
+        <source>Search completed, %1 devices found in total!</source>
+        <translation>搜索完成，共找到%1台设备！</translation>
+    </message>
+    <message>
+        <source>Device not found, please check if hardware and network connections are normal!</source>
+        <translation>未找到设备，请检查硬件和网络连接是否正常！</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The current device has  been switched!</source>
+        <translation>当前设备已切换！</translation>
+    </message>
+</context>
+<context>
+    <name>CorvanelSenderConfigPageClass</name>
+    <message>
+        <source>CorvanelSenderConfigPage</source>
+        <translation>合作设备</translation>
+    </message>
+    <message>
+        <source>Sending Card Infos</source>
+        <translation>发送卡信息</translation>
+    </message>
+    <message>
+        <source>Current Device ：</source>
+        <translation>当前设备：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Serial Num</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTitleBar</name>
+    <message>
+        <source>DialogTitleBar</source>
+        <translation>DialogTitleBar</translation>
+    </message>
+    <message>
+        <source>弹窗标题</source>
+        <translation>弹窗标题</translation>
+    </message>
+</context>
+<context>
+    <name>DriverQueryDialog</name>
+    <message>
+        <source>Driver Chip Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICN Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MBI Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SM Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MY Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DP Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUM Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R-Z Code</source>
+        <translation type="unfinished">归零码</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InerraticScreen</name>
+    <message>
+        <source>Sending: %1
+Port: %2
+Receiving: %3
+Width: %4
+Height: %5</source>
+        <translation>发送卡：%1
+网口：%2
+接收卡：%3
+宽度：%4
+高度：%5</translation>
+    </message>
+    <message>
+        <source>Sending:
+Null
+Width: %1
+Height: %2</source>
+        <translation>发送卡：
+空
+宽度：%1
+高度：%2</translation>
+    </message>
+    <message>
+        <source>Sending:
+Port:
+Receiving:0
+Width: %1
+Height: %2</source>
+        <translation>发送卡：
+网口：
+接收卡：0
+宽度：%1
+高度：%2</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation>复杂</translation>
+    </message>
+    <message>
+        <source>X：</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y：</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>Rows：</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source>Columns：</source>
+        <translation>列数：</translation>
+    </message>
+    <message>
+        <source>Sending Card</source>
+        <translation>发送卡</translation>
+    </message>
+    <message>
+        <source>Card Number ：</source>
+        <translation>卡号：</translation>
+    </message>
+    <message>
+        <source>Port Number ：</source>
+        <translation>网口号：</translation>
+    </message>
+    <message>
+        <source>Receiving Card</source>
+        <translation>接收卡</translation>
+    </message>
+    <message>
+        <source>Width ：</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>As Column</source>
+        <translation>按列设置</translation>
+    </message>
+    <message>
+        <source>Height ：</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>As Row</source>
+        <translation>按行设置</translation>
+    </message>
+    <message>
+        <source>Set Blank</source>
+        <translation>设为空</translation>
+    </message>
+    <message>
+        <source>Instant Options</source>
+        <translation>快捷操作</translation>
+    </message>
+    <message>
+        <source>Hide Lines</source>
+        <translation>隐藏连线</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>全部重置</translation>
+    </message>
+    <message>
+        <source>Quick Connect ：</source>
+        <translation>快速连线：</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>A port chain holds at most 256 receiving cards.</source>
+        <translation>一个网口最多带载256张接收卡。</translation>
+    </message>
+    <message>
+        <source>The function is not yet open!</source>
+        <translation>该功能暂未开放！</translation>
+    </message>
+</context>
+<context>
+    <name>IrregularBoxDialog</name>
+    <message>
+        <source>The stored layout has more data groups than a cabinet holds (128); only the first 128 are shown.</source>
+        <translation>保存的布局中数据组数超出箱体上限（128），仅显示前128个。</translation>
+    </message>
+    <message>
+        <source>Please create a list of data groups and try again!</source>
+        <translation>请先创建数据组列表后重试！</translation>
+    </message>
+    <message>
+        <source>Please select a cell first and try again!</source>
+        <translation>请先选择一个单元格后重试！</translation>
+    </message>
+    <message>
+        <source>A cabinet holds at most 128 data groups; reduce the rows or columns and try again!</source>
+        <translation>一个箱体最多128个数据组，请减少行数或列数后重试！</translation>
+    </message>
+    <message>
+        <source>Every data group needs an ID from 0 to 127. Please correct it and try again!</source>
+        <translation>每个数据组都需要0到127之间的ID，请修改后重试！</translation>
+    </message>
+    <message>
+        <source>The group ID cannot be duplicated. Please correct it and try again!</source>
+        <translation>数据组ID不能重复，请修改后重试！</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>There are gaps or overlaps between the ports, are you sure you want to save this configuration?</source>
+        <translation>数据组之间存在空隙或重叠，确定要保存此配置吗？</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>IrregularBoxDialogClass</name>
+    <message>
+        <source>IrregularBoxDialog</source>
+        <translation>构建箱体</translation>
+    </message>
+    <message>
+        <source>Construct Cabinet</source>
+        <translation>构建箱体</translation>
+    </message>
+    <message>
+        <source>Data Group Num</source>
+        <translation>数据组数量</translation>
+    </message>
+    <message>
+        <source>Rows ：</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source>Columns ：</source>
+        <translation>列数：</translation>
+    </message>
+    <message>
+        <source>Auto ID A</source>
+        <translation>自动编号A</translation>
+    </message>
+    <message>
+        <source>Auto ID B</source>
+        <translation>自动编号B</translation>
+    </message>
+    <message>
+        <source>Data Group Infos</source>
+        <translation>数据组信息</translation>
+    </message>
+    <message>
+        <source>ID ：</source>
+        <translation>ID：</translation>
+    </message>
+    <message>
+        <source>X ：</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y ：</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>Width ：</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Height ：</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>As Column</source>
+        <translation>按列设置</translation>
+    </message>
+    <message>
+        <source>As Row</source>
+        <translation>按行设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>IrregularScreen</name>
+    <message>
+        <source>Sending</source>
+        <translation>发送卡</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>网口</translation>
+    </message>
+    <message>
+        <source>Receiving</source>
+        <translation>接收卡</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The list is full (256 cards).</source>
+        <translation>列表已满（256张接收卡）。</translation>
+    </message>
+    <message>
+        <source>Create New Card</source>
+        <translation>新建接收卡</translation>
+    </message>
+    <message>
+        <source>Edit Card Infos</source>
+        <translation>编辑接收卡信息</translation>
+    </message>
+    <message>
+        <source>There is no receiving card in the list, so it cannot be edited!</source>
+        <translation>列表中没有接收卡，无法编辑！</translation>
+    </message>
+    <message>
+        <source>Please select the receiving card that needs to be edited first!</source>
+        <translation>请先选择需要编辑的接收卡！</translation>
+    </message>
+    <message>
+        <source>There is no receiving card in the list anymore!</source>
+        <translation>列表中已没有接收卡！</translation>
+    </message>
+    <message>
+        <source>Please select the receiving card that needs to be deleted first!</source>
+        <translation>请先选择需要删除的接收卡！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current row in the list?</source>
+        <translation>确定要删除列表中的当前行吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all data in the list?</source>
+        <translation>确定要清空列表中的所有数据吗？</translation>
+    </message>
+</context>
+<context>
+    <name>IrregularScreenClass</name>
+    <message>
+        <source>IrregularScreen</source>
+        <translation>异形屏</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation>复杂</translation>
+    </message>
+    <message>
+        <source>Scale ：</source>
+        <translation>缩放：</translation>
+    </message>
+    <message>
+        <source>Hide Lines</source>
+        <translation>隐藏连线</translation>
+    </message>
+    <message>
+        <source>Receiving Card</source>
+        <translation>接收卡</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>LightnessSettingDialog</name>
+    <message>
+        <source>LightnessSettingDialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Brightness Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness ：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constrast Ratio ：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Temperature ：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Value ：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cool Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished">自定义</translation>
+    </message>
+    <message>
+        <source>Save To Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished">询问</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to save parameters to hardware?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation type="unfinished">参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation type="unfinished">参数发送失败！
+错误：</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>ip:%1  port:%2</source>
+        <translation>IP：%1  端口：%2</translation>
+    </message>
+    <message>
+        <source>Work Mode: %1    Comm Mode:%2    %3</source>
+        <translation>工作模式：%1    通信方式：%2    %3</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>主窗口</translation>
+    </message>
+    <message>
+        <source>Receive Config</source>
+        <translation>接收卡配置</translation>
+    </message>
+    <message>
+        <source>Screen Create</source>
+        <translation>显示屏配置</translation>
+    </message>
+    <message>
+        <source>Device Infos</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Monitoring</source>
+        <translation>监控</translation>
+    </message>
+    <message>
+        <source>Multi-Func Card</source>
+        <translation>多功能卡</translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation>安卓</translation>
+    </message>
+    <message>
+        <source>IOS</source>
+        <translation>IOS</translation>
+    </message>
+    <message>
+        <source>Scan QR code to download app and publish programs after module is configured.</source>
+        <translation>模组配置完成后，扫描二维码下载App并发布节目。</translation>
+    </message>
+    <message>
+        <source>Screen Test</source>
+        <translation>显示屏测试</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>No device Found!</source>
+        <translation>未找到设备！</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>重新连接</translation>
+    </message>
+    <message>
+        <source>No device found!</source>
+        <translation>未找到设备！</translation>
+    </message>
+    <message>
+        <source>Device connected</source>
+        <translation>设备已连接</translation>
+    </message>
+    <message>
+        <source>Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2</source>
+        <translation>工作模式：RGB24   通信方式：以太网   当前IP：%1   序列号：%2</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorInfoPage</name>
+    <message>
+        <source>MonitorInfoPage</source>
+        <translation>监控信息</translation>
+    </message>
+</context>
+<context>
+    <name>MoreSettingsDialog</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The password is incorrect!</source>
+        <translation>密码错误！</translation>
+    </message>
+    <message>
+        <source>MoreSettingDialog</source>
+        <translation>更多设置</translation>
+    </message>
+    <message>
+        <source>Additonal Function</source>
+        <translation>附加功能</translation>
+    </message>
+    <message>
+        <source>No Signal Display ：</source>
+        <translation>无信号显示：</translation>
+    </message>
+    <message>
+        <source>Fade In Starting ：</source>
+        <translation>开机渐亮：</translation>
+    </message>
+    <message>
+        <source>DCLK Duty Cycle ：</source>
+        <translation>DCLK占空比：</translation>
+    </message>
+    <message>
+        <source>Second Clock Phase ：</source>
+        <translation>第二时钟相位：</translation>
+    </message>
+    <message>
+        <source>Data Groups ：</source>
+        <translation>数据组数：</translation>
+    </message>
+    <message>
+        <source>Video Source Frame Rate(Hz) ：</source>
+        <translation>视频源帧率(Hz)：</translation>
+    </message>
+    <message>
+        <source>Image Rotation ：</source>
+        <translation>图像旋转：</translation>
+    </message>
+    <message>
+        <source>Frame Gap Time(us) ：</source>
+        <translation>帧间隔时间(us)：</translation>
+    </message>
+    <message>
+        <source>Correction By Point ：</source>
+        <translation>逐点校正：</translation>
+    </message>
+    <message>
+        <source>Short Edge Position ：</source>
+        <translation>短边位置：</translation>
+    </message>
+    <message>
+        <source>Front Points Lighting Order</source>
+        <translation>前点点亮顺序</translation>
+    </message>
+    <message>
+        <source>Second Clock Enabled</source>
+        <translation>启用第二时钟</translation>
+    </message>
+    <message>
+        <source>Last Frame</source>
+        <translation>最后一帧</translation>
+    </message>
+    <message>
+        <source>Blank Screen</source>
+        <translation>黑屏</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>0 Degree</source>
+        <translation>0度</translation>
+    </message>
+    <message>
+        <source>90 Degrees</source>
+        <translation>90度</translation>
+    </message>
+    <message>
+        <source>180 Degrees</source>
+        <translation>180度</translation>
+    </message>
+    <message>
+        <source>270 Degrees</source>
+        <translation>270度</translation>
+    </message>
+    <message>
+        <source>No Correction</source>
+        <translation>不校正</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>色度</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>高级...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MosQueryDialog</name>
+    <message>
+        <source>Decoding Chip Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICN Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SM Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DB Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DP Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RuiChips</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultifunctionPage</name>
+    <message>
+        <source>MultifunctionpPage</source>
+        <translation>多功能卡</translation>
+    </message>
+</context>
+<context>
+    <name>PartnerDeviceListEditor</name>
+    <message>
+        <source>Devices to Search</source>
+        <translation>待搜索设备</translation>
+    </message>
+    <message>
+        <source>Only the devices listed here are searched, each on its own port (6000 unless given). A device without a serial number is shown under its IP address.</source>
+        <translation>只搜索此处列出的设备，每台设备使用各自的端口（未填写时为6000）。没有序列号的设备以其IP地址显示。</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Serial Num</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Row %1: the IP address must be four numbers from 0 to 255 separated by dots.</source>
+        <translation>第%1行：IP地址必须是以点分隔的四个0到255之间的数字。</translation>
+    </message>
+    <message>
+        <source>Row %1: the port must be a whole number from 1 to 65535.</source>
+        <translation>第%1行：端口必须是1到65535之间的整数。</translation>
+    </message>
+    <message>
+        <source>Row %1: the serial number may hold at most 20 Latin-1 characters.</source>
+        <translation>第%1行：序列号最多只能包含20个西文字符。</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The list is saved; the next search tries these %1 devices.</source>
+        <translation>列表已保存，下次搜索将查找这%1台设备。</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>PasswordDialog</source>
+        <translation>密码输入</translation>
+    </message>
+    <message>
+        <source>Password Input</source>
+        <translation>密码输入</translation>
+    </message>
+    <message>
+        <source>Password ：</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderChipPanel</name>
+    <message>
+        <source>The parameter panel of this driver chip (%1) is not available in this build.</source>
+        <translation>此版本中没有该驱动芯片（%1）的参数面板。</translation>
+    </message>
+</context>
+<context>
+    <name>PortExchangeDialog</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The data groups of this cabinet cannot be exchanged: check the cabinet size, split style and module size (at most 101 data groups).</source>
+        <translation>此箱体的数据组无法交换：请检查箱体尺寸、拆分方式和模组尺寸（最多101个数据组）。</translation>
+    </message>
+    <message>
+        <source>The test pattern window could not be created!</source>
+        <translation>无法创建测试画面窗口！</translation>
+    </message>
+    <message>
+        <source>Please click on cell in the list above according to the position displayed in white on the screen.</source>
+        <translation>请按显示屏上白色显示的位置，点击上方列表中对应的单元格。</translation>
+    </message>
+    <message>
+        <source>Please fill in cell of the list above with number displayed on the screen.</source>
+        <translation>请在上方列表的单元格中填入显示屏上显示的编号。</translation>
+    </message>
+    <message>
+        <source>Null Ports Count : %1</source>
+        <translation>空数据组数：%1</translation>
+    </message>
+    <message>
+        <source>Port numbers must be whole numbers from 1 to %1!</source>
+        <translation>数据组编号必须是1到%1之间的整数！</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>The port list is empty or there are duplicate IDs. Do you want to continue the operation?</source>
+        <translation>数据组列表为空或存在重复编号，是否继续操作？</translation>
+    </message>
+    <message>
+        <source>The display is correct?</source>
+        <translation>显示是否正确？</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>PortExchangeDialog</source>
+        <translation>数据组交换</translation>
+    </message>
+    <message>
+        <source>Data Group Exchange</source>
+        <translation>数据组交换</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>NULL</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QEL7720_AdvancedSettings</name>
+    <message>
+        <source>QEL7720 Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>The flash data is empty!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters read successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DVDD code %1 has no voltage; the DVDD selection was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QEL7720_UpdateFlash</name>
+    <message>
+        <source>QEL7720 Flash Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>Failed to open the file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please load file first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QelMessageBox</name>
+    <message>
+        <source>QelMessageBox</source>
+        <translation>消息提示</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RGBExchangeDialog</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>There is no screen to send the colour order to; it is kept and goes out with the next Send.</source>
+        <translation>没有可接收颜色顺序的显示屏；设置已保留，将在下次发送时一并发送。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>RGBExchangeDialog</source>
+        <translation>RGB交换</translation>
+    </message>
+    <message>
+        <source>RGB Order Swap</source>
+        <translation>RGB顺序交换</translation>
+    </message>
+    <message>
+        <source>Channel 1 ：</source>
+        <translation>通道1：</translation>
+    </message>
+    <message>
+        <source>Channel 2 ：</source>
+        <translation>通道2：</translation>
+    </message>
+    <message>
+        <source>Channel 3 ：</source>
+        <translation>通道3：</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ReadCardDialog</name>
+    <message>
+        <source>ReadCardDialog</source>
+        <translation>回读接收卡</translation>
+    </message>
+    <message>
+        <source>Read From Receiving Card</source>
+        <translation>从接收卡回读</translation>
+    </message>
+    <message>
+        <source>Sending Card ：</source>
+        <translation>发送卡：</translation>
+    </message>
+    <message>
+        <source>Sending Port ：</source>
+        <translation>网口：</translation>
+    </message>
+    <message>
+        <source>Receiving Card ：</source>
+        <translation>接收卡：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverConfigPage</name>
+    <message>
+        <source>Current width exceeds the loading limit!</source>
+        <translation>当前宽度超出带载上限！</translation>
+    </message>
+    <message>
+        <source>Current split num is invalid!</source>
+        <translation>当前拆分数无效！</translation>
+    </message>
+    <message>
+        <source>Module width is 0, please check the module information!</source>
+        <translation>模组宽度为0，请检查模组信息！</translation>
+    </message>
+    <message>
+        <source>Current width is not an integer multiple of split num!</source>
+        <translation>当前宽度不是拆分数的整数倍！</translation>
+    </message>
+    <message>
+        <source>Current width is not an integer multiple of module width!</source>
+        <translation>当前宽度不是模组宽度的整数倍！</translation>
+    </message>
+    <message>
+        <source>Current width complies with setting rules!</source>
+        <translation>当前宽度符合设置规则！</translation>
+    </message>
+    <message>
+        <source>Current height exceeds the loading limit!</source>
+        <translation>当前高度超出带载上限！</translation>
+    </message>
+    <message>
+        <source>Module height is 0, please check the module information!</source>
+        <translation>模组高度为0，请检查模组信息！</translation>
+    </message>
+    <message>
+        <source>Current height is not an integer multiple of module height!</source>
+        <translation>当前高度不是模组高度的整数倍！</translation>
+    </message>
+    <message>
+        <source>Current height complies with setting rules!</source>
+        <translation>当前高度符合设置规则！</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>并行</translation>
+    </message>
+    <message>
+        <source>R-Z Code</source>
+        <translation>归零码</translation>
+    </message>
+    <message>
+        <source>3 color 16 dot serial</source>
+        <translation>三色16点串行</translation>
+    </message>
+    <message>
+        <source>3 color 12 dot serial</source>
+        <translation>三色12点串行</translation>
+    </message>
+    <message>
+        <source>3 color 8 dot serial</source>
+        <translation>三色8点串行</translation>
+    </message>
+    <message>
+        <source>3 color 4 dot serial</source>
+        <translation>三色4点串行</translation>
+    </message>
+    <message>
+        <source>3 color 2 dot serial</source>
+        <translation>三色2点串行</translation>
+    </message>
+    <message>
+        <source>3 color 1 dot serial</source>
+        <translation>三色1点串行</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>静态</translation>
+    </message>
+    <message>
+        <source>%1 Scan</source>
+        <translation>%1扫</translation>
+    </message>
+    <message>
+        <source>%1 * %2</source>
+        <translation>%1 * %2</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>No Split</source>
+        <translation>不拆分</translation>
+    </message>
+    <message>
+        <source>2 Split</source>
+        <translation>2拆分</translation>
+    </message>
+    <message>
+        <source>3 Split</source>
+        <translation>3拆分</translation>
+    </message>
+    <message>
+        <source>4 Split</source>
+        <translation>4拆分</translation>
+    </message>
+    <message>
+        <source>5 Split</source>
+        <translation>5拆分</translation>
+    </message>
+    <message>
+        <source>6 Split</source>
+        <translation>6拆分</translation>
+    </message>
+    <message>
+        <source>7 Split</source>
+        <translation>7拆分</translation>
+    </message>
+    <message>
+        <source>8 Split</source>
+        <translation>8拆分</translation>
+    </message>
+    <message>
+        <source>Left To Right</source>
+        <translation>从左到右</translation>
+    </message>
+    <message>
+        <source>Right To Left</source>
+        <translation>从右到左</translation>
+    </message>
+    <message>
+        <source>Top To Bottom</source>
+        <translation>从上到下</translation>
+    </message>
+    <message>
+        <source>Bottom To Top</source>
+        <translation>从下到上</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Signal Swap</source>
+        <translation>信号交换</translation>
+    </message>
+    <message>
+        <source>Additonal Fun</source>
+        <translation>附加功能</translation>
+    </message>
+    <message>
+        <source>Driver Parameters</source>
+        <translation>驱动参数</translation>
+    </message>
+    <message>
+        <source>Decoding Parameters</source>
+        <translation>译码参数</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The cabinet size %1 x %2 in the loaded parameters is outside what the page accepts; it is shown as %3 x %4 and will be sent as shown.</source>
+        <translation>载入参数中的箱体尺寸%1 x %2超出本页可接受的范围，现显示为%3 x %4，并将按显示的尺寸发送。</translation>
+    </message>
+    <message>
+        <source>Loading size exceeds the limit, please modify before proceeding!</source>
+        <translation>带载尺寸超出上限，请修改后再继续！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error: </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Do you really want to save the configurations into flash?</source>
+        <translation>确定要将配置固化到接收卡吗？</translation>
+    </message>
+    <message>
+        <source>Parameters saving failed!
+Error: </source>
+        <translation>参数固化失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Parameters saved successfully!</source>
+        <translation>参数固化成功！</translation>
+    </message>
+    <message>
+        <source>Reading failed, please check if the serial number input or device connection is normal!
+Error : </source>
+        <translation>回读失败，请检查输入的编号或设备连接是否正常！
+错误：</translation>
+    </message>
+    <message>
+        <source>Readed successfully, datas has been reloaded!</source>
+        <translation>回读成功，数据已重新载入！</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>载入配置</translation>
+    </message>
+    <message>
+        <source>config(*.disp)|*.disp</source>
+        <translation>配置文件(*.disp)|*.disp</translation>
+    </message>
+    <message>
+        <source>Loading failed, please check if the specified file is working properly!</source>
+        <translation>载入失败，请检查指定的文件是否正常！</translation>
+    </message>
+    <message>
+        <source>Loaded successfully!</source>
+        <translation>载入成功！</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <source>File saving failed, please check if the specified path is functioning properly!</source>
+        <translation>文件保存失败，请检查指定的路径是否正常！</translation>
+    </message>
+    <message>
+        <source>File saved successfully!</source>
+        <translation>文件保存成功！</translation>
+    </message>
+    <message>
+        <source>File does not exist, the record will be removed soon!</source>
+        <translation>文件不存在，该记录将被移除！</translation>
+    </message>
+    <message>
+        <source>File loading failed, please check if the specified file is working properly!</source>
+        <translation>文件载入失败，请检查指定的文件是否正常！</translation>
+    </message>
+    <message>
+        <source>File loaded successfully!</source>
+        <translation>文件载入成功！</translation>
+    </message>
+    <message>
+        <source>Export to USB drive</source>
+        <translation>导出到U盘</translation>
+    </message>
+    <message>
+        <source>Config(*.bin)|*.bin</source>
+        <translation>配置文件(*.bin)|*.bin</translation>
+    </message>
+    <message>
+        <source>File open failed!</source>
+        <translation>文件打开失败！</translation>
+    </message>
+    <message>
+        <source>Export failed!
+Error: </source>
+        <translation>导出失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Export completed!</source>
+        <translation>导出完成！</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverConfigPageClass</name>
+    <message>
+        <source>ReceiverConfigPage</source>
+        <translation>接收卡配置</translation>
+    </message>
+    <message>
+        <source>Cabinet Information</source>
+        <translation>箱体信息</translation>
+    </message>
+    <message>
+        <source>Group Swap</source>
+        <translation>数据组交换</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>常规箱体</translation>
+    </message>
+    <message>
+        <source>Width(pix)：</source>
+        <translation>宽度(像素)：</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>Height(pix)：</source>
+        <translation>高度(像素)：</translation>
+    </message>
+    <message>
+        <source>Split Style：</source>
+        <translation>拆分方式：</translation>
+    </message>
+    <message>
+        <source>Cascade：</source>
+        <translation>级联方向：</translation>
+    </message>
+    <message>
+        <source>Irregular</source>
+        <translation>异形箱体</translation>
+    </message>
+    <message>
+        <source>Group Num：</source>
+        <translation>数据组数：</translation>
+    </message>
+    <message>
+        <source>Construct</source>
+        <translation>构建</translation>
+    </message>
+    <message>
+        <source>Performance Settings</source>
+        <translation>性能设置</translation>
+    </message>
+    <message>
+        <source>More Settings</source>
+        <translation>更多设置</translation>
+    </message>
+    <message>
+        <source>Brightness Percent ：</source>
+        <translation>亮度百分比：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Minimum OE ：</source>
+        <translation>最小OE：</translation>
+    </message>
+    <message>
+        <source>ns</source>
+        <translation>ns</translation>
+    </message>
+    <message>
+        <source>Module Information</source>
+        <translation>模组信息</translation>
+    </message>
+    <message>
+        <source>Module Type ：</source>
+        <translation>模组类型：</translation>
+    </message>
+    <message>
+        <source>Driver Chip ：</source>
+        <translation>驱动芯片：</translation>
+    </message>
+    <message>
+        <source>Driver Class ：</source>
+        <translation>芯片类别：</translation>
+    </message>
+    <message>
+        <source>Decoding ：</source>
+        <translation>译码芯片：</translation>
+    </message>
+    <message>
+        <source>Scan Mode ：</source>
+        <translation>扫描方式：</translation>
+    </message>
+    <message>
+        <source>Module Size ：</source>
+        <translation>模组尺寸：</translation>
+    </message>
+    <message>
+        <source>Breaks ：</source>
+        <translation>打折数：</translation>
+    </message>
+    <message>
+        <source>Double-Clock ：</source>
+        <translation>双时钟：</translation>
+    </message>
+    <message>
+        <source>Exist Null ：</source>
+        <translation>存在空点：</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>RGB Swap</source>
+        <translation>RGB交换</translation>
+    </message>
+    <message>
+        <source>History Files</source>
+        <translation>历史文件</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>Double click to load file content.</source>
+        <translation>双击载入文件内容。</translation>
+    </message>
+    <message>
+        <source>Smart Settings</source>
+        <translation>智能设置</translation>
+    </message>
+    <message>
+        <source>Send Config</source>
+        <translation>发送配置</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>载入</translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation>载入文件</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Save U-Disk</source>
+        <translation>保存到U盘</translation>
+    </message>
+    <message>
+        <source>Read Back</source>
+        <translation>回读</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>固化</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>RevParamConfTypeDialog</name>
+    <message>
+        <source>Screen</source>
+        <translation>显示屏</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>发送卡</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>网口</translation>
+    </message>
+    <message>
+        <source>Receiving</source>
+        <translation>接收卡</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>All Cards In The Screen</source>
+        <translation>显示屏内所有接收卡</translation>
+    </message>
+    <message>
+        <source>Odd Column</source>
+        <translation>奇数列</translation>
+    </message>
+    <message>
+        <source>Even Column</source>
+        <translation>偶数列</translation>
+    </message>
+    <message>
+        <source>Odd Row</source>
+        <translation>奇数行</translation>
+    </message>
+    <message>
+        <source>Even Row</source>
+        <translation>偶数行</translation>
+    </message>
+    <message>
+        <source>Screen %1</source>
+        <translation>显示屏%1</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation>复杂</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>There is no specified receiving card to send. Please select at least one card and try again!</source>
+        <translation>没有指定要发送的接收卡，请至少选择一张接收卡后重试！</translation>
+    </message>
+    <message>
+        <source>RevParamConfTypeDialog</source>
+        <translation>发送选项</translation>
+    </message>
+    <message>
+        <source>Send Options</source>
+        <translation>发送选项</translation>
+    </message>
+    <message>
+        <source>All Cards</source>
+        <translation>所有接收卡</translation>
+    </message>
+    <message>
+        <source>Specify Screen</source>
+        <translation>指定显示屏</translation>
+    </message>
+    <message>
+        <source>Specify Cards</source>
+        <translation>指定接收卡</translation>
+    </message>
+    <message>
+        <source>Reset the starting coordinate of cards as (0,0)</source>
+        <translation>将接收卡的起始坐标重置为(0,0)</translation>
+    </message>
+    <message>
+        <source>Screen：</source>
+        <translation>显示屏：</translation>
+    </message>
+    <message>
+        <source>Type：</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>* Click on cell in the list below to select the receiving card!</source>
+        <translation>* 点击下方列表中的单元格选择接收卡！</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>* Please check if receiving card infos in the list below meets your expectations!</source>
+        <translation>* 请检查下方列表中的接收卡信息是否符合预期！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>RyxCoreAPI</name>
     <message>
         <source>Ok(%1).</source>
@@ -56,11 +1949,11 @@
         <translation>接收卡升级程序校验失败(%1)。</translation>
     </message>
     <message>
-        <source>Error data format for receiving card's flash(%1).</source>
+        <source>Error data format for receiving card&apos;s flash(%1).</source>
         <translation>接收卡Flash数据格式错误(%1)。</translation>
     </message>
     <message>
-        <source>Save data into receiving card's flash failed(%1).</source>
+        <source>Save data into receiving card&apos;s flash failed(%1).</source>
         <translation>保存数据到接收卡Flash失败(%1)。</translation>
     </message>
     <message>
@@ -161,64 +2054,396 @@
     </message>
 </context>
 <context>
-    <name>CommonService</name>
+    <name>ScreenCreatePage</name>
     <message>
-        <source>Generic</source>
-        <translation>通用</translation>
+        <source>Tab 1</source>
+        <translation>标签1</translation>
     </message>
     <message>
-        <source>Commom Chip</source>
-        <translation>通用芯片</translation>
+        <source>ScreenCreatePage</source>
+        <translation>显示屏配置</translation>
     </message>
     <message>
-        <source>Dual-Lock Chip</source>
-        <translation>双锁存芯片</translation>
+        <source>Quantity：</source>
+        <translation>数量：</translation>
     </message>
     <message>
-        <source>Hight Refresh Chip</source>
-        <translation>高刷新芯片</translation>
+        <source>Apply</source>
+        <translation>应用</translation>
     </message>
     <message>
-        <source>Return-to-Zero Code Chip</source>
-        <translation>归零码芯片</translation>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation>载入文件</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Save U-Disk</source>
+        <translation>保存到U盘</translation>
+    </message>
+    <message>
+        <source>Read Back</source>
+        <translation>回读</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>固化</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Screen %1</source>
+        <translation>显示屏%1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The number of screens could not be set to %1.</source>
+        <translation>无法将显示屏数量设为%1。</translation>
+    </message>
+    <message>
+        <source>Load Configuration</source>
+        <translation>载入配置</translation>
+    </message>
+    <message>
+        <source>Config(*.json)|*.json;</source>
+        <translation>配置文件(*.json)|*.json;</translation>
+    </message>
+    <message>
+        <source>File loading failed, please check if the specified file is working properly!</source>
+        <translation>文件载入失败，请检查指定的文件是否正常！</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>File loaded successfully!</source>
+        <translation>文件载入成功！</translation>
+    </message>
+    <message>
+        <source>Save Configuration</source>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <source>File saving failed, please check if the specified path is functioning properly!</source>
+        <translation>文件保存失败，请检查指定的路径是否正常！</translation>
+    </message>
+    <message>
+        <source>File saved successfully!</source>
+        <translation>文件保存成功！</translation>
+    </message>
+    <message>
+        <source>Export to USB drive</source>
+        <translation>导出到U盘</translation>
+    </message>
+    <message>
+        <source>Config(*.bin)|*.bin</source>
+        <translation>配置文件(*.bin)|*.bin</translation>
+    </message>
+    <message>
+        <source>File open failed!</source>
+        <translation>文件打开失败！</translation>
+    </message>
+    <message>
+        <source>Export failed!
+Error: </source>
+        <translation>导出失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Export completed!</source>
+        <translation>导出完成！</translation>
+    </message>
+    <message>
+        <source>Parameters send failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Do you really want to save the configurations into flash?</source>
+        <translation>确定要将配置固化到接收卡吗？</translation>
+    </message>
+    <message>
+        <source>Parameters saving failed!
+Error : </source>
+        <translation>参数固化失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Parameters saved successfully!</source>
+        <translation>参数固化成功！</translation>
+    </message>
+    <message>
+        <source>Reading failed, please check if the serial number input or device connection is normal!
+Error : </source>
+        <translation>回读失败，请检查输入的编号或设备连接是否正常！
+错误：</translation>
+    </message>
+    <message>
+        <source>Read successful, data has been reloaded!</source>
+        <translation>回读成功，数据已重新载入！</translation>
     </message>
 </context>
 <context>
-    <name>QelMessageBox</name>
+    <name>ScreenGraphicsView</name>
     <message>
-        <source>QelMessageBox</source>
-        <translation>QelMessageBox</translation>
+        <source>Sending: %1<byte value="xd"/>
+Port: %2<byte value="xd"/>
+Receiving: %3</source>
+        <translation>发送卡：%1<byte value="xd"/>
+网口：%2<byte value="xd"/>
+接收卡：%3</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
+        <source>Start</source>
+        <translation>起点</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>End</source>
+        <translation>终点</translation>
     </message>
 </context>
 <context>
-    <name>PasswordDialog</name>
+    <name>ScreenTestDialog</name>
     <message>
-        <source>PasswordDialog</source>
-        <translation>PasswordDialog</translation>
+        <source>Tips</source>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
-        <source>Password Input</source>
-        <translation>密码输入</translation>
+        <source>The test pattern window could not be created!</source>
+        <translation type="unfinished">无法创建测试画面窗口！</translation>
     </message>
     <message>
-        <source>Password ：</source>
-        <translation>密码：</translation>
+        <source>Screen Test</source>
+        <translation type="unfinished">显示屏测试</translation>
+    </message>
+</context>
+<context>
+    <name>SenderConfigPage</name>
+    <message>
+        <source>Num</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>发送卡</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>网口</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Found %1 sending card in total!</source>
+        <translation>共找到%1张发送卡！</translation>
+    </message>
+    <message>
+        <source>Found %1 receiving card in total!</source>
+        <translation>共找到%1张接收卡！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>
+Error : </source>
+        <translation>
+错误：</translation>
+    </message>
+    <message>
+        <source>The device is busy with another operation, please try again when it has finished!</source>
+        <translation>设备正在执行其他操作，请待其完成后重试！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sent failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Open program file</source>
+        <translation>打开程序文件</translation>
+    </message>
+    <message>
+        <source>Program file(*.bin)|*.bin</source>
+        <translation>程序文件(*.bin)|*.bin</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to upgrade FPGA using the program file %1 ?</source>
+        <translation>确定要使用程序文件%1升级FPGA吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to upgrade MCU using the program file %1 ?</source>
+        <translation>确定要使用程序文件%1升级MCU吗？</translation>
+    </message>
+</context>
+<context>
+    <name>SenderConfigPageClass</name>
+    <message>
+        <source>SenderConfigPage</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Sending Card Infos</source>
+        <translation>发送卡信息</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Device Type ：</source>
+        <translation>设备类型：</translation>
+    </message>
+    <message>
+        <source>FPGA Version ：</source>
+        <translation>FPGA版本：</translation>
+    </message>
+    <message>
+        <source>MCU Version ：</source>
+        <translation>MCU版本：</translation>
+    </message>
+    <message>
+        <source>Upgrade FPGA</source>
+        <translation>升级FPGA</translation>
+    </message>
+    <message>
+        <source>Upgrade MCU</source>
+        <translation>升级MCU</translation>
+    </message>
+    <message>
+        <source>Location ：</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>Loading Size ：</source>
+        <translation>带载尺寸：</translation>
+    </message>
+    <message>
+        <source>Device Resolution</source>
+        <translation>设备分辨率</translation>
+    </message>
+    <message>
+        <source>Resolution ：</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>GPU Resolution ：</source>
+        <translation>显卡分辨率：</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Refresh Rate ：</source>
+        <translation>刷新率：</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Receiving Card Infos</source>
+        <translation>接收卡信息</translation>
+    </message>
+</context>
+<context>
+    <name>SenderConfigPageWorkObj</name>
+    <message>
+        <source>Upgrade cancelled: the program in flash is incomplete, please upgrade again!</source>
+        <translation>升级已取消：Flash中的程序不完整，请重新升级！</translation>
+    </message>
+    <message>
+        <source>Searching ...</source>
+        <translation>正在搜索...</translation>
+    </message>
+    <message>
+        <source>Searching, %1 ...</source>
+        <translation>正在搜索，%1...</translation>
+    </message>
+    <message>
+        <source>Upgraded failed!</source>
+        <translation>升级失败！</translation>
+    </message>
+    <message>
+        <source>Reading information ...</source>
+        <translation>正在读取信息...</translation>
+    </message>
+    <message>
+        <source>Erasing ...</source>
+        <translation>正在擦除...</translation>
+    </message>
+    <message>
+        <source>Writing ...</source>
+        <translation>正在写入...</translation>
+    </message>
+    <message>
+        <source>Upgraded successfully!</source>
+        <translation>升级成功！</translation>
+    </message>
+    <message>
+        <source>Upgrading ...</source>
+        <translation>正在升级...</translation>
+    </message>
+</context>
+<context>
+    <name>SignalExchangeDialog</name>
+    <message>
+        <source>SignalExchangeDialog</source>
+        <translation>信号交换</translation>
+    </message>
+    <message>
+        <source>Signal Swap</source>
+        <translation>信号交换</translation>
+    </message>
+    <message>
+        <source>First Group</source>
+        <translation>第一组</translation>
+    </message>
+    <message>
+        <source>Second Group</source>
+        <translation>第二组</translation>
+    </message>
+    <message>
+        <source>Third Group</source>
+        <translation>第三组</translation>
     </message>
     <message>
         <source>OK</source>
@@ -230,25 +2455,205 @@
     </message>
 </context>
 <context>
-    <name>processStateDlg</name>
+    <name>SmartSettingDialog</name>
     <message>
-        <source>SmartSettingStep2</source>
-        <translation>SmartSettingStep2</translation>
+        <source>Smart Settings</source>
+        <translation type="unfinished">智能设置</translation>
+    </message>
+    <message>
+        <source>Smart Settings %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">错误</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation type="unfinished">参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Please fill in the correct number of serial chips!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a signal port within the data sets!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup has been completed, please check if the LED display is normal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished">询问</translation>
+    </message>
+    <message>
+        <source>The operation may not be completed yet. Are you sure you want to exit the smart settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows lit per break do not fit the rows lit and the module width!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The module width is too large for the rows per break!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The module has more points than a receiving card can hold (at most 1024)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The module has more scan lines than the test pattern can show!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep1</name>
+    <message>
+        <source>Parallel drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 color 16 dot serial</source>
+        <translation type="unfinished">三色16点串行</translation>
+    </message>
+    <message>
+        <source>3 color 12 dot serial</source>
+        <translation type="unfinished">三色12点串行</translation>
+    </message>
+    <message>
+        <source>3 color 8 dot serial</source>
+        <translation type="unfinished">三色8点串行</translation>
+    </message>
+    <message>
+        <source>3 color 4 dot serial</source>
+        <translation type="unfinished">三色4点串行</translation>
+    </message>
+    <message>
+        <source>3 color 2 dot serial</source>
+        <translation type="unfinished">三色2点串行</translation>
+    </message>
+    <message>
+        <source>3 color 1 dot serial</source>
+        <translation type="unfinished">三色1点串行</translation>
+    </message>
+    <message>
+        <source>J%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep2</name>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished">红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished">绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished">蓝</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettingsDialog</name>
+    <message>
+        <source>SystemSettingsDialog</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Lang：</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>Work Mode：</source>
+        <translation>工作模式：</translation>
+    </message>
+    <message>
+        <source>Comm Timeout：</source>
+        <translation>通信超时：</translation>
+    </message>
+    <message>
+        <source>Comm Mode：</source>
+        <translation>通信方式：</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>Baud Rate：</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <source>IP Address：</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>Port：</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-</context>
-<context>
-    <name>DialogTitleBar</name>
     <message>
-        <source>DialogTitleBar</source>
-        <translation>DialogTitleBar</translation>
+        <source>Chinese(CN)</source>
+        <translation>中文(CN)</translation>
     </message>
     <message>
-        <source>弹窗标题</source>
-        <translation>弹窗标题</translation>
+        <source>English(US)</source>
+        <translation>英文(US)</translation>
+    </message>
+    <message>
+        <source>The baud rate must be a whole number above 0.</source>
+        <translation>波特率必须是大于0的整数。</translation>
+    </message>
+    <message>
+        <source>The IP address must be four numbers from 0 to 255 separated by dots.</source>
+        <translation>IP地址必须是以点分隔的四个0到255之间的数字。</translation>
+    </message>
+    <message>
+        <source>The port must be a whole number from 1 to 65535.</source>
+        <translation>端口必须是1到65535之间的整数。</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -260,6 +2665,17 @@
     <message>
         <source>Tips</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>processStateDlg</name>
+    <message>
+        <source>SmartSettingStep2</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>
