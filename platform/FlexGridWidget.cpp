@@ -1,5 +1,6 @@
 #include "platform/FlexGridWidget.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGraphicsItem>
 #include <QGraphicsPathItem>
@@ -31,7 +32,7 @@ class FlexGridCell : public QGraphicsItem {
     setAcceptHoverEvents(true);
     font.setPointSize(cardlook::labelPointSize(height));
     // The long form where it fits, else the three numbers alone.
-    label = QStringLiteral("Sending: %1\nPort: %2\nReceiving: %3")
+    label = QCoreApplication::translate("FlexGridWidget", "Sending: %1\nPort: %2\nReceiving: %3")
                 .arg(sending)
                 .arg(port)
                 .arg(receiving);

@@ -150,18 +150,20 @@ void AgeingPatternPage::buildForm() {
 }
 
 void AgeingPatternPage::retranslate() {
-  labelGroupColor->setText(formText("Colors"));
-  cbShowColors->setText(formText("Show Colors"));
-  labelColorTime->setText(formText("Time of one color(s) ："));
-  labelGroupGrid->setText(formText("Grid"));
-  cbShowGirds->setText(formText("Show Grid"));
-  labelGridTime->setText(formText("Time of grid(s) ："));
-  cbIsHorizontal->setText(formText("Horizontal"));
-  cbIsVertical->setText(formText("Vertical"));
-  cbIsLeftInclin->setText(formText("Left Oblique"));
-  cbIsRightInclin->setText(formText("Right Oblique"));
-  labelLineDistance->setText(formText("Line ："));
-  labelAutoSpeed->setText(formText("Speed ："));
+  labelGroupColor->setText(formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Colors")));
+  cbShowColors->setText(formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Show Colors")));
+  labelColorTime->setText(
+      formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Time of one color(s) ：")));
+  labelGroupGrid->setText(formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Grid")));
+  cbShowGirds->setText(formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Show Grid")));
+  labelGridTime->setText(
+      formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Time of grid(s) ：")));
+  cbIsHorizontal->setText(formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Horizontal")));
+  cbIsVertical->setText(formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Vertical")));
+  cbIsLeftInclin->setText(formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Left Oblique")));
+  cbIsRightInclin->setText(formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Right Oblique")));
+  labelLineDistance->setText(formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Line ：")));
+  labelAutoSpeed->setText(formText(QT_TRANSLATE_NOOP("AgeingPatternPageClass", "Speed ：")));
 }
 
 void AgeingPatternPage::applySettings() {

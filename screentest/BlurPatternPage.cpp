@@ -40,7 +40,9 @@ BlurPatternPage::BlurPatternPage(QWidget* parent)
   timer->setObjectName(QStringLiteral("timer"));
 }
 
-void BlurPatternPage::retranslate() { cbIsAuto->setText(formText("Is Auto")); }
+void BlurPatternPage::retranslate() {
+  cbIsAuto->setText(formText(QT_TRANSLATE_NOOP("BlurPatternPageClass", "Is Auto")));
+}
 
 void BlurPatternPage::load() {
   BlurPattern& b = blur();

@@ -91,12 +91,12 @@ void GrayPatternPage::buildForm() {
 }
 
 void GrayPatternPage::retranslate() {
-  labelGroupColor->setText(formText("Colors"));
-  labelGroupGray->setText(formText("Gray"));
-  labelGrayValue->setText(formText("Gray Value:"));
-  cbHideGrayValue->setText(formText("Hide Value"));
-  labelGroupAuto->setText(formText("Refresh"));
-  cbIsAuto->setText(formText("Is Auto"));
+  labelGroupColor->setText(formText(QT_TRANSLATE_NOOP("GrayPatternPageClass", "Colors")));
+  labelGroupGray->setText(formText(QT_TRANSLATE_NOOP("GrayPatternPageClass", "Gray")));
+  labelGrayValue->setText(formText(QT_TRANSLATE_NOOP("GrayPatternPageClass", "Gray Value:")));
+  cbHideGrayValue->setText(formText(QT_TRANSLATE_NOOP("GrayPatternPageClass", "Hide Value")));
+  labelGroupAuto->setText(formText(QT_TRANSLATE_NOOP("GrayPatternPageClass", "Refresh")));
+  cbIsAuto->setText(formText(QT_TRANSLATE_NOOP("GrayPatternPageClass", "Is Auto")));
 }
 
 void GrayPatternPage::load() {

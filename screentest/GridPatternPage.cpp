@@ -98,17 +98,17 @@ void GridPatternPage::buildForm() {
 }
 
 void GridPatternPage::retranslate() {
-  setWindowTitle(formText("GridPatternPage"));
-  labelGroupColor->setText(formText("Colors"));
-  labelGroupLine->setText(formText("Lines"));
-  cbHorizontalLine->setText(formText("Horizontal"));
-  cbVerticalLine->setText(formText("Vertical"));
-  cbLeftObliqueLine->setText(formText("Left Oblique"));
-  cbRightObliqueLine->setText(formText("Right Oblique"));
-  labelLineWidth->setText(formText("Line :"));
-  labelLineDistance->setText(formText("Gap :"));
-  labelGroupAuto->setText(formText("Refresh"));
-  cbIsAuto->setText(formText("Is Auto"));
+  setWindowTitle(formText(QT_TRANSLATE_NOOP("GridPatternPageClass", "GridPatternPage")));
+  labelGroupColor->setText(formText(QT_TRANSLATE_NOOP("GridPatternPageClass", "Colors")));
+  labelGroupLine->setText(formText(QT_TRANSLATE_NOOP("GridPatternPageClass", "Lines")));
+  cbHorizontalLine->setText(formText(QT_TRANSLATE_NOOP("GridPatternPageClass", "Horizontal")));
+  cbVerticalLine->setText(formText(QT_TRANSLATE_NOOP("GridPatternPageClass", "Vertical")));
+  cbLeftObliqueLine->setText(formText(QT_TRANSLATE_NOOP("GridPatternPageClass", "Left Oblique")));
+  cbRightObliqueLine->setText(formText(QT_TRANSLATE_NOOP("GridPatternPageClass", "Right Oblique")));
+  labelLineWidth->setText(formText(QT_TRANSLATE_NOOP("GridPatternPageClass", "Line :")));
+  labelLineDistance->setText(formText(QT_TRANSLATE_NOOP("GridPatternPageClass", "Gap :")));
+  labelGroupAuto->setText(formText(QT_TRANSLATE_NOOP("GridPatternPageClass", "Refresh")));
+  cbIsAuto->setText(formText(QT_TRANSLATE_NOOP("GridPatternPageClass", "Is Auto")));
 }
 
 void GridPatternPage::applySettings() {

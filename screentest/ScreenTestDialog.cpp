@@ -149,15 +149,19 @@ void ScreenTestDialog::buildForm() {
 
 void ScreenTestDialog::retranslate() {
   titleBar()->setTitle(tr("Screen Test"));
-  setWindowTitle(formText("ScreenTestDialog"));
-  lLocationX->setText(formText("X："));
-  lLocationY->setText(formText("Y："));
-  lSizeWidth->setText(formText("Width："));
-  lSizeHeight->setText(formText("Height："));
-  cbTopWindow->setText(formText("Top Most"));
-  cbHideWindow->setText(formText("Hide View"));
-  cbScreenShot->setText(formText("Screen Shot"));
-  const char* const radioTexts[5] = {"Gray", "Grid", "Streaks", "Lattice", "Aging"};
+  setWindowTitle(formText(QT_TRANSLATE_NOOP("ScreenTestDialogClass", "ScreenTestDialog")));
+  lLocationX->setText(formText(QT_TRANSLATE_NOOP("ScreenTestDialogClass", "X：")));
+  lLocationY->setText(formText(QT_TRANSLATE_NOOP("ScreenTestDialogClass", "Y：")));
+  lSizeWidth->setText(formText(QT_TRANSLATE_NOOP("ScreenTestDialogClass", "Width：")));
+  lSizeHeight->setText(formText(QT_TRANSLATE_NOOP("ScreenTestDialogClass", "Height：")));
+  cbTopWindow->setText(formText(QT_TRANSLATE_NOOP("ScreenTestDialogClass", "Top Most")));
+  cbHideWindow->setText(formText(QT_TRANSLATE_NOOP("ScreenTestDialogClass", "Hide View")));
+  cbScreenShot->setText(formText(QT_TRANSLATE_NOOP("ScreenTestDialogClass", "Screen Shot")));
+  const char* const radioTexts[5] = {QT_TRANSLATE_NOOP("ScreenTestDialogClass", "Gray"),
+                                     QT_TRANSLATE_NOOP("ScreenTestDialogClass", "Grid"),
+                                     QT_TRANSLATE_NOOP("ScreenTestDialogClass", "Streaks"),
+                                     QT_TRANSLATE_NOOP("ScreenTestDialogClass", "Lattice"),
+                                     QT_TRANSLATE_NOOP("ScreenTestDialogClass", "Aging")};
   for (int code = 0; code < 5; ++code) patternRadios[code]->setText(formText(radioTexts[code]));
 }
 

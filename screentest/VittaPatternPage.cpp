@@ -124,16 +124,16 @@ void VittaPatternPage::buildForm() {
 }
 
 void VittaPatternPage::retranslate() {
-  setWindowTitle(formText("VittaPatternPage"));
-  labelGroupColor->setText(formText("Colors"));
-  labelGroupParam->setText(formText("Parameters"));
-  labelVittaHeight->setText(formText("Height :"));
-  labelStretchNum->setText(formText("Stretching :"));
-  labelGrayNum->setText(formText("Gray Level :"));
-  labelGroupAuto->setText(formText("Refresh"));
-  rbMoveToLeft->setText(formText("Move To Left"));
-  rbMoveToRight->setText(formText("Move To Right"));
-  cbAuto->setText(formText("Is Auto"));
+  setWindowTitle(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "VittaPatternPage")));
+  labelGroupColor->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Colors")));
+  labelGroupParam->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Parameters")));
+  labelVittaHeight->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Height :")));
+  labelStretchNum->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Stretching :")));
+  labelGrayNum->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Gray Level :")));
+  labelGroupAuto->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Refresh")));
+  rbMoveToLeft->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Move To Left")));
+  rbMoveToRight->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Move To Right")));
+  cbAuto->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Is Auto")));
 }
 
 void VittaPatternPage::applySettings() {

@@ -81,17 +81,20 @@ void QEL7720_AdvancedSettings::buildForm() {
 
 void QEL7720_AdvancedSettings::retranslate() {
   auto form = [](const char* source) { return QCoreApplication::translate(kFormContext, source); };
-  setWindowTitle(form("QEL7720_AdvancedSettings"));
+  setWindowTitle(
+      form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "QEL7720_AdvancedSettings")));
   titleBar()->setTitle(tr("QEL7720 Advanced Settings"));
-  selectors.retranslate(kFormContext);
-  label_vref->setText(form("VRef："));
-  label_PLL->setText(form("VDD_Pll："));
-  label_DVDD->setText(form("DVDD："));
-  label_PS->setText(form("VDD_PS："));
-  pbDefault->setText(form("Default"));
-  pbRead->setText(form("Readback"));
-  pbWrite->setText(form("Write"));
-  pbClose->setText(form("Close"));
+  selectors.retranslate(form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "Trans：")),
+                        form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "Netport：")),
+                        form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "Rev ID：")));
+  label_vref->setText(form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "VRef：")));
+  label_PLL->setText(form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "VDD_Pll：")));
+  label_DVDD->setText(form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "DVDD：")));
+  label_PS->setText(form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "VDD_PS：")));
+  pbDefault->setText(form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "Default")));
+  pbRead->setText(form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "Readback")));
+  pbWrite->setText(form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "Write")));
+  pbClose->setText(form(QT_TRANSLATE_NOOP("QEL7720_AdvancedSettingsClass", "Close")));
 }
 
 void QEL7720_AdvancedSettings::init() {

@@ -73,13 +73,15 @@ void QEL7720_UpdateFlash::buildForm() {
 
 void QEL7720_UpdateFlash::retranslate() {
   auto form = [](const char* source) { return QCoreApplication::translate(kFormContext, source); };
-  setWindowTitle(form("QEL7720_UpdateFlash"));
+  setWindowTitle(form(QT_TRANSLATE_NOOP("QEL7720_UpdateFlashClass", "QEL7720_UpdateFlash")));
   titleBar()->setTitle(tr("QEL7720 Flash Update"));
-  selectors.retranslate(kFormContext);
-  label->setText(form("File Path："));
+  selectors.retranslate(form(QT_TRANSLATE_NOOP("QEL7720_UpdateFlashClass", "Trans：")),
+                        form(QT_TRANSLATE_NOOP("QEL7720_UpdateFlashClass", "Netport：")),
+                        form(QT_TRANSLATE_NOOP("QEL7720_UpdateFlashClass", "Rev ID：")));
+  label->setText(form(QT_TRANSLATE_NOOP("QEL7720_UpdateFlashClass", "File Path：")));
   pbOpenFile->setText(QStringLiteral("..."));
-  pbWrite->setText(form("Write"));
-  pbClose->setText(form("Close"));
+  pbWrite->setText(form(QT_TRANSLATE_NOOP("QEL7720_UpdateFlashClass", "Write")));
+  pbClose->setText(form(QT_TRANSLATE_NOOP("QEL7720_UpdateFlashClass", "Close")));
 }
 
 void QEL7720_UpdateFlash::init() {
@@ -89,7 +91,7 @@ void QEL7720_UpdateFlash::init() {
 
 void QEL7720_UpdateFlash::onOpenFileClicked() {
   const QString path = DialogSeam::openFileName(this, tr("Open File"), QString(),
-                                                qtFileFilter(QStringLiteral("data(*.bin)|*.bin")));
+                                                qtFileFilter(tr("data(*.bin)|*.bin")));
   if (path.isEmpty()) return;
   qel7720::FlashImageBlocks loaded;
   switch (qel7720::loadFlashImage(path, loaded)) {

@@ -1,7 +1,6 @@
 #include "tools/Qel7720Form.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -49,10 +48,11 @@ void CardSelectors::fill() {
   for (int i = 0; i < 64; ++i) cbbRevID->addItem(QString::number(i));
 }
 
-void CardSelectors::retranslate(const char* context) {
-  label_trans->setText(QCoreApplication::translate(context, "Trans："));
-  label_netport->setText(QCoreApplication::translate(context, "Netport："));
-  label_revID->setText(QCoreApplication::translate(context, "Rev ID："));
+void CardSelectors::retranslate(const QString& trans, const QString& netport,
+                                const QString& revId) {
+  label_trans->setText(trans);
+  label_netport->setText(netport);
+  label_revID->setText(revId);
 }
 
 RevCardAddress CardSelectors::selected() const {

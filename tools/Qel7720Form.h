@@ -30,8 +30,8 @@ struct CardSelectors {
   void addRows(QWidget* parent, QLayout* column);
   // Sending cards "0" to "3", net ports 0 to 15, cards 0 to 63.
   void fill();
-  // The form texts, translated in the form's own context.
-  void retranslate(const char* context);
+  // The labels' texts, as the owning dialog's form translates them.
+  void retranslate(const QString& trans, const QString& netport, const QString& revId);
   RevCardAddress selected() const;
 };
 

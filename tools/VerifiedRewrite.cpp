@@ -113,18 +113,18 @@ QString rewriteStepText(RewriteStep step) {
   switch (step) {
     case RewriteStep::AddressGeneration:
     case RewriteStep::Read:
-      return text("Reading");
+      return text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Reading"));
     case RewriteStep::ProtectOff:
     case RewriteStep::Erase:
-      return text("Erasing");
+      return text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Erasing"));
     case RewriteStep::Write:
     case RewriteStep::ProtectOn:
-      return text("Writing");
+      return text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Writing"));
     case RewriteStep::ReadBack:
     case RewriteStep::Compare:
-      return text("Checking");
+      return text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Checking"));
     case RewriteStep::Reset:
-      return text("Resetting");
+      return text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Resetting"));
   }
   return QString();
 }
@@ -215,21 +215,25 @@ RewriteOutcome runRewriteBehindRing(QWidget* parent, const RevCardAddress& card,
 void showRewriteOutcome(QWidget* parent, const RewriteOutcome& outcome) {
   switch (outcome.kind) {
     case RewriteOutcome::Written:
-      QelMessageBox::showMessage(parent, text("Tips"), text("Parameters written successfully!"),
-                                 QelMessageBox::Ok, QelMessageBox::Information);
+      QelMessageBox::showMessage(
+          parent, text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Tips")),
+          text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Parameters written successfully!")),
+          QelMessageBox::Ok, QelMessageBox::Information);
       return;
     case RewriteOutcome::ReadbackFailed:
       showReadbackFailed(parent, outcome.code);
       return;
     case RewriteOutcome::WritingFailed:
       QelMessageBox::showMessage(
-          parent, text("Error"),
-          QStringLiteral("%1%2").arg(text("Parameters writing failed!\nError : "),
-                                     RyxCoreAPI::errorString(outcome.code)),
+          parent, text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Error")),
+          QStringLiteral("%1%2").arg(
+              text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Parameters writing failed!\nError : ")),
+              RyxCoreAPI::errorString(outcome.code)),
           QelMessageBox::Ok, QelMessageBox::Error);
       return;
     case RewriteOutcome::CheckFailed:
-      QelMessageBox::showMessage(parent, text("Tips"), text("Data check failed."),
+      QelMessageBox::showMessage(parent, text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Tips")),
+                                 text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Data check failed.")),
                                  QelMessageBox::Ok, QelMessageBox::Error);
       return;
   }
@@ -237,15 +241,18 @@ void showRewriteOutcome(QWidget* parent, const RewriteOutcome& outcome) {
 
 void showReadbackFailed(QWidget* parent, int code) {
   QelMessageBox::showMessage(
-      parent, text("Error"),
-      QStringLiteral("%1%2").arg(text("Parameters readback failed!\nError : "),
-                                 RyxCoreAPI::errorString(code)),
+      parent, text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Error")),
+      QStringLiteral("%1%2").arg(
+          text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Parameters readback failed!\nError : ")),
+          RyxCoreAPI::errorString(code)),
       QelMessageBox::Ok, QelMessageBox::Error);
 }
 
 void showDeviceBusy(QWidget* parent) {
   QelMessageBox::showMessage(
-      parent, text("Tips"),
-      text("The device is busy with another operation. Please try again when it has finished."),
+      parent, text(QT_TRANSLATE_NOOP("VerifiedRewrite", "Tips")),
+      text(QT_TRANSLATE_NOOP(
+          "VerifiedRewrite",
+          "The device is busy with another operation. Please try again when it has finished.")),
       QelMessageBox::Ok, QelMessageBox::Warning);
 }

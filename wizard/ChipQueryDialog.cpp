@@ -225,12 +225,10 @@ void ChipQueryDialog::buildTable(const QString& query) {
 }
 
 void ChipQueryDialog::retranslate() {
-  setWindowTitle(QCoreApplication::translate(
-      form.dialog, QByteArray(form.dialog).replace("Class", "").constData()));
-  queryLabel->setText(QCoreApplication::translate(form.dialog, "Query ："));
+  setWindowTitle(QCoreApplication::translate(form.dialog, form.texts.windowTitle));
+  queryLabel->setText(QCoreApplication::translate(form.dialog, form.texts.query));
   lMsgFlag->setText(QStringLiteral("*"));
-  lMessage->setText(
-      QCoreApplication::translate(form.dialog, "Please select the desired chip type first!"));
-  pbConform->setText(QCoreApplication::translate(form.dialog, "OK"));
-  pbCancel->setText(QCoreApplication::translate(form.dialog, "Cancel"));
+  lMessage->setText(QCoreApplication::translate(form.dialog, form.texts.hint));
+  pbConform->setText(QCoreApplication::translate(form.dialog, form.texts.ok));
+  pbCancel->setText(QCoreApplication::translate(form.dialog, form.texts.cancel));
 }

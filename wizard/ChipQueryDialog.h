@@ -60,6 +60,14 @@ class ChipQueryDialog : public FramelessDialog {
     const char* styleSheet;
     int width, height;
     bool contentWidget;  // everything below the title bar in "winContent"
+    // The form's own texts, translated in the context of dialog.
+    struct {
+      const char* windowTitle;
+      const char* query;
+      const char* hint;
+      const char* ok;
+      const char* cancel;
+    } texts;
   };
 
   void setCurrentChip(quint16 code) { currentCode = code; }

@@ -22,6 +22,11 @@ const ChipQueryDialog::FormNames kForm = {
     980,
     680,
     false,
+    {QT_TRANSLATE_NOOP("DriverQueryDialogClass", "DriverQueryDialog"),
+     QT_TRANSLATE_NOOP("DriverQueryDialogClass", "Query ："),
+     QT_TRANSLATE_NOOP("DriverQueryDialogClass", "Please select the desired chip type first!"),
+     QT_TRANSLATE_NOOP("DriverQueryDialogClass", "OK"),
+     QT_TRANSLATE_NOOP("DriverQueryDialogClass", "Cancel")},
 };
 
 }  // namespace

@@ -17,6 +17,11 @@ const ChipQueryDialog::FormNames kForm = {
     670,
     350,
     true,
+    {QT_TRANSLATE_NOOP("MosQueryDialogClass", "MosQueryDialog"),
+     QT_TRANSLATE_NOOP("MosQueryDialogClass", "Query ："),
+     QT_TRANSLATE_NOOP("MosQueryDialogClass", "Please select the desired chip type first!"),
+     QT_TRANSLATE_NOOP("MosQueryDialogClass", "OK"),
+     QT_TRANSLATE_NOOP("MosQueryDialogClass", "Cancel")},
 };
 
 }  // namespace

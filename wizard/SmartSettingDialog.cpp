@@ -170,9 +170,9 @@ void SmartSettingDialog::retranslate() {
   auto text = [](const char* source) {
     return QCoreApplication::translate("SmartSettingDialogClass", source);
   };
-  setWindowTitle(text("SmartSettingDialog"));
-  pbPrevious->setText(text("Previous"));
-  pbNextOrFininsh->setText(text("Next"));
+  setWindowTitle(text(QT_TRANSLATE_NOOP("SmartSettingDialogClass", "SmartSettingDialog")));
+  pbPrevious->setText(text(QT_TRANSLATE_NOOP("SmartSettingDialogClass", "Previous")));
+  pbNextOrFininsh->setText(text(QT_TRANSLATE_NOOP("SmartSettingDialogClass", "Next")));
 }
 
 QSize SmartSettingDialog::largeSizeFor(const QSize& screen) {

@@ -44,9 +44,11 @@ SmartSettingStep3::SmartSettingStep3(QWidget* parent) : QWidget(parent) {
 SmartSettingStep3::~SmartSettingStep3() = default;
 
 void SmartSettingStep3::retranslateUi() {
-  setWindowTitle(formText("SmartSettingStep3Class", "SmartSettingStep3"));
+  setWindowTitle(formText("SmartSettingStep3Class",
+                          QT_TRANSLATE_NOOP("SmartSettingStep3Class", "SmartSettingStep3")));
   lLightedRowsPerScan->setText(
-      formText("SmartSettingStep3Class", "Num of rows lightened in module"));
+      formText("SmartSettingStep3Class",
+               QT_TRANSLATE_NOOP("SmartSettingStep3Class", "Num of rows lightened in module")));
 }
 
 bool SmartSettingStep3::event(QEvent* event) {
@@ -75,9 +77,11 @@ SmartSettingStep4::SmartSettingStep4(QWidget* parent) : QWidget(parent) {
 SmartSettingStep4::~SmartSettingStep4() = default;
 
 void SmartSettingStep4::retranslateUi() {
-  setWindowTitle(formText("SmartSettingStep4Class", "SmartSettingStep4"));
+  setWindowTitle(formText("SmartSettingStep4Class",
+                          QT_TRANSLATE_NOOP("SmartSettingStep4Class", "SmartSettingStep4")));
   lLightedRowsPerBreak->setText(
-      formText("SmartSettingStep4Class", "Num of rows lightened in module"));
+      formText("SmartSettingStep4Class",
+               QT_TRANSLATE_NOOP("SmartSettingStep4Class", "Num of rows lightened in module")));
 }
 
 bool SmartSettingStep4::event(QEvent* event) {

@@ -168,17 +168,18 @@ void SmartSettingStep1::retranslateUi() {
     return QCoreApplication::translate("SmartSettingStep1Class", source);
   };
   setWindowTitle(QString());
-  rbNormalBoard->setText(text("Inerratic Module"));
-  rbStrangeBoard->setText(text("Irregular Module"));
-  lQelDataGroups->setText(text("QEL7720Data Sets ："));
-  lDataGroups->setText(text("Data Sets ："));
-  lBoardWidth->setText(text("Module Width ："));
-  lDriverType->setText(text("Driver Chip ："));
-  lPort->setText(text("Signal Port ："));
-  lDataType->setText(text("Data Type ："));
-  lChipCountOfPortColor->setText(text("Chip Count(1 set-color) ："));
-  lMosType->setText(text("Decoding ："));
-  lDoubleClock->setText(text("Double Clock ："));
+  rbNormalBoard->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep1Class", "Inerratic Module")));
+  rbStrangeBoard->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep1Class", "Irregular Module")));
+  lQelDataGroups->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep1Class", "QEL7720Data Sets ：")));
+  lDataGroups->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep1Class", "Data Sets ：")));
+  lBoardWidth->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep1Class", "Module Width ：")));
+  lDriverType->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep1Class", "Driver Chip ：")));
+  lPort->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep1Class", "Signal Port ：")));
+  lDataType->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep1Class", "Data Type ：")));
+  lChipCountOfPortColor->setText(
+      text(QT_TRANSLATE_NOOP("SmartSettingStep1Class", "Chip Count(1 set-color) ：")));
+  lMosType->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep1Class", "Decoding ：")));
+  lDoubleClock->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep1Class", "Double Clock ：")));
 }
 
 bool SmartSettingStep1::event(QEvent* event) {

@@ -63,12 +63,14 @@ void SmartSettingStep2::retranslateUi() {
   auto text = [](const char* source) {
     return QCoreApplication::translate("SmartSettingStep2Class", source);
   };
-  setWindowTitle(text("SmartSettingStep2"));
-  cbAuto->setText(text("Is Auto"));
-  const char* const states[3] = {"State 1", "State 2", "State 3"};
+  setWindowTitle(text(QT_TRANSLATE_NOOP("SmartSettingStep2Class", "SmartSettingStep2")));
+  cbAuto->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep2Class", "Is Auto")));
+  const char* const states[3] = {QT_TRANSLATE_NOOP("SmartSettingStep2Class", "State 1"),
+                                 QT_TRANSLATE_NOOP("SmartSettingStep2Class", "State 2"),
+                                 QT_TRANSLATE_NOOP("SmartSettingStep2Class", "State 3")};
   for (int i = 0; i < 3; ++i) {
     radios[i]->setText(text(states[i]));
-    labels[i]->setText(text("Display ："));
+    labels[i]->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep2Class", "Display ：")));
   }
 }
 

@@ -82,12 +82,12 @@ void SmartSettingStep5::retranslateUi() {
   auto text = [](const char* source) {
     return QCoreApplication::translate("SmartSettingStep5Class", source);
   };
-  setWindowTitle(text("SmartSettingStep5"));
-  lNullNums->setText(text("Number of null points： "));
+  setWindowTitle(text(QT_TRANSLATE_NOOP("SmartSettingStep5Class", "SmartSettingStep5")));
+  lNullNums->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep5Class", "Number of null points： ")));
   txtNullNums->setText(QString::number(marks.nulls()));
-  pbAddNull->setText(text("Null Point"));
-  pbRollback->setText(text("Undo"));
-  pbReset->setText(text("Reset"));
+  pbAddNull->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep5Class", "Null Point")));
+  pbRollback->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep5Class", "Undo")));
+  pbReset->setText(text(QT_TRANSLATE_NOOP("SmartSettingStep5Class", "Reset")));
 }
 
 bool SmartSettingStep5::event(QEvent* event) {

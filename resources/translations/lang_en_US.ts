@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AgeingPatternPageClass</name>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Show Colors</source>
+        <translation>Show Colors</translation>
+    </message>
+    <message>
+        <source>Time of one color(s) ：</source>
+        <translation>Time of one color(s) ：</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Show Grid</translation>
+    </message>
+    <message>
+        <source>Time of grid(s) ：</source>
+        <translation>Time of grid(s) ：</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Left Oblique</source>
+        <translation>Left Oblique</translation>
+    </message>
+    <message>
+        <source>Right Oblique</source>
+        <translation>Right Oblique</translation>
+    </message>
+    <message>
+        <source>Line ：</source>
+        <translation>Line ：</translation>
+    </message>
+    <message>
+        <source>Speed ：</source>
+        <translation>Speed ：</translation>
+    </message>
+</context>
+<context>
+    <name>BlurPatternPageClass</name>
+    <message>
+        <source>Is Auto</source>
+        <translation>Is Auto</translation>
+    </message>
+</context>
+<context>
     <name>BoardInfosDialog</name>
     <message>
         <source>BoardInfosDialog</source>
@@ -290,6 +348,114 @@
     </message>
 </context>
 <context>
+    <name>DriverQueryDialogClass</name>
+    <message>
+        <source>DriverQueryDialog</source>
+        <translation>DriverQueryDialog</translation>
+    </message>
+    <message>
+        <source>Query ：</source>
+        <translation>Query ：</translation>
+    </message>
+    <message>
+        <source>Please select the desired chip type first!</source>
+        <translation>Please select the desired chip type first!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FlexGridWidget</name>
+    <message>
+        <source>Sending: %1
+Port: %2
+Receiving: %3</source>
+        <translation>Sending: %1
+Port: %2
+Receiving: %3</translation>
+    </message>
+</context>
+<context>
+    <name>GrayPatternPageClass</name>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Gray Value:</source>
+        <translation>Gray Value:</translation>
+    </message>
+    <message>
+        <source>Hide Value</source>
+        <translation>Hide Value</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Is Auto</source>
+        <translation>Is Auto</translation>
+    </message>
+</context>
+<context>
+    <name>GridPatternPageClass</name>
+    <message>
+        <source>GridPatternPage</source>
+        <translation>GridPatternPage</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Left Oblique</source>
+        <translation>Left Oblique</translation>
+    </message>
+    <message>
+        <source>Right Oblique</source>
+        <translation>Right Oblique</translation>
+    </message>
+    <message>
+        <source>Line :</source>
+        <translation>Line :</translation>
+    </message>
+    <message>
+        <source>Gap :</source>
+        <translation>Gap :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Is Auto</source>
+        <translation>Is Auto</translation>
+    </message>
+</context>
+<context>
     <name>InerraticScreen</name>
     <message>
         <source>Sending: %1
@@ -456,12 +622,12 @@ Height: %2</translation>
 <context>
     <name>IrregularBoxDialogClass</name>
     <message>
-        <source>IrregularBoxDialog</source>
-        <translation>IrregularBoxDialog</translation>
-    </message>
-    <message>
         <source>Construct Cabinet</source>
         <translation>Construct Cabinet</translation>
+    </message>
+    <message>
+        <source>IrregularBoxDialog</source>
+        <translation>IrregularBoxDialog</translation>
     </message>
     <message>
         <source>Data Group Num</source>
@@ -714,18 +880,6 @@ Error : </translation>
         <translation>Version: %1</translation>
     </message>
     <message>
-        <source>Serial Port</source>
-        <translation>Serial Port</translation>
-    </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>Ethernet</translation>
-    </message>
-    <message>
-        <source>ip:%1  port:%2</source>
-        <translation>ip:%1  port:%2</translation>
-    </message>
-    <message>
         <source>Work Mode: %1    Comm Mode:%2    %3</source>
         <translation>Work Mode: %1    Comm Mode:%2    %3</translation>
     </message>
@@ -792,6 +946,22 @@ Error : </translation>
     <message>
         <source>Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2</source>
         <translation>Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Serial Port</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>ip:%1  port:%2</source>
+        <translation>ip:%1  port:%2</translation>
+    </message>
+    <message>
+        <source>Device disconnected!</source>
+        <translation>Device disconnected!</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1131,29 @@ Error : </translation>
     <message>
         <source>RuiChips</source>
         <translation>RuiChips</translation>
+    </message>
+</context>
+<context>
+    <name>MosQueryDialogClass</name>
+    <message>
+        <source>MosQueryDialog</source>
+        <translation>MosQueryDialog</translation>
+    </message>
+    <message>
+        <source>Query ：</source>
+        <translation>Query ：</translation>
+    </message>
+    <message>
+        <source>Please select the desired chip type first!</source>
+        <translation>Please select the desired chip type first!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1361,57 @@ Error : </translation>
     </message>
 </context>
 <context>
+    <name>QEL7720_AdvancedSettingsClass</name>
+    <message>
+        <source>QEL7720_AdvancedSettings</source>
+        <translation>QEL7720_AdvancedSettings</translation>
+    </message>
+    <message>
+        <source>Trans：</source>
+        <translation>Trans：</translation>
+    </message>
+    <message>
+        <source>Netport：</source>
+        <translation>Netport：</translation>
+    </message>
+    <message>
+        <source>Rev ID：</source>
+        <translation>Rev ID：</translation>
+    </message>
+    <message>
+        <source>VRef：</source>
+        <translation>VRef：</translation>
+    </message>
+    <message>
+        <source>VDD_Pll：</source>
+        <translation>VDD_Pll：</translation>
+    </message>
+    <message>
+        <source>DVDD：</source>
+        <translation>DVDD：</translation>
+    </message>
+    <message>
+        <source>VDD_PS：</source>
+        <translation>VDD_PS：</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Readback</source>
+        <translation>Readback</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>QEL7720_UpdateFlash</name>
     <message>
         <source>QEL7720 Flash Update</source>
@@ -1192,6 +1436,41 @@ Error : </translation>
     <message>
         <source>Please load file first!</source>
         <translation>Please load file first!</translation>
+    </message>
+    <message>
+        <source>data(*.bin)|*.bin</source>
+        <translation>data(*.bin)|*.bin</translation>
+    </message>
+</context>
+<context>
+    <name>QEL7720_UpdateFlashClass</name>
+    <message>
+        <source>QEL7720_UpdateFlash</source>
+        <translation>QEL7720_UpdateFlash</translation>
+    </message>
+    <message>
+        <source>Trans：</source>
+        <translation>Trans：</translation>
+    </message>
+    <message>
+        <source>Netport：</source>
+        <translation>Netport：</translation>
+    </message>
+    <message>
+        <source>Rev ID：</source>
+        <translation>Rev ID：</translation>
+    </message>
+    <message>
+        <source>File Path：</source>
+        <translation>File Path：</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1315,98 +1594,6 @@ Error : </translation>
 </context>
 <context>
     <name>ReceiverConfigPage</name>
-    <message>
-        <source>Current width exceeds the loading limit!</source>
-        <translation>Current width exceeds the loading limit!</translation>
-    </message>
-    <message>
-        <source>Current split num is invalid!</source>
-        <translation>Current split num is invalid!</translation>
-    </message>
-    <message>
-        <source>Module width is 0, please check the module information!</source>
-        <translation>Module width is 0, please check the module information!</translation>
-    </message>
-    <message>
-        <source>Current width is not an integer multiple of split num!</source>
-        <translation>Current width is not an integer multiple of split num!</translation>
-    </message>
-    <message>
-        <source>Current width is not an integer multiple of module width!</source>
-        <translation>Current width is not an integer multiple of module width!</translation>
-    </message>
-    <message>
-        <source>Current width complies with setting rules!</source>
-        <translation>Current width complies with setting rules!</translation>
-    </message>
-    <message>
-        <source>Current height exceeds the loading limit!</source>
-        <translation>Current height exceeds the loading limit!</translation>
-    </message>
-    <message>
-        <source>Module height is 0, please check the module information!</source>
-        <translation>Module height is 0, please check the module information!</translation>
-    </message>
-    <message>
-        <source>Current height is not an integer multiple of module height!</source>
-        <translation>Current height is not an integer multiple of module height!</translation>
-    </message>
-    <message>
-        <source>Current height complies with setting rules!</source>
-        <translation>Current height complies with setting rules!</translation>
-    </message>
-    <message>
-        <source>Parallel</source>
-        <translation>Parallel</translation>
-    </message>
-    <message>
-        <source>R-Z Code</source>
-        <translation>R-Z Code</translation>
-    </message>
-    <message>
-        <source>3 color 16 dot serial</source>
-        <translation>3 color 16 dot serial</translation>
-    </message>
-    <message>
-        <source>3 color 12 dot serial</source>
-        <translation>3 color 12 dot serial</translation>
-    </message>
-    <message>
-        <source>3 color 8 dot serial</source>
-        <translation>3 color 8 dot serial</translation>
-    </message>
-    <message>
-        <source>3 color 4 dot serial</source>
-        <translation>3 color 4 dot serial</translation>
-    </message>
-    <message>
-        <source>3 color 2 dot serial</source>
-        <translation>3 color 2 dot serial</translation>
-    </message>
-    <message>
-        <source>3 color 1 dot serial</source>
-        <translation>3 color 1 dot serial</translation>
-    </message>
-    <message>
-        <source>Static</source>
-        <translation>Static</translation>
-    </message>
-    <message>
-        <source>%1 Scan</source>
-        <translation>%1 Scan</translation>
-    </message>
-    <message>
-        <source>%1 * %2</source>
-        <translation>%1 * %2</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
     <message>
         <source>No Split</source>
         <translation>No Split</translation>
@@ -1586,6 +1773,98 @@ Error: </translation>
     <message>
         <source>Export completed!</source>
         <translation>Export completed!</translation>
+    </message>
+    <message>
+        <source>Current width exceeds the loading limit!</source>
+        <translation>Current width exceeds the loading limit!</translation>
+    </message>
+    <message>
+        <source>Current split num is invalid!</source>
+        <translation>Current split num is invalid!</translation>
+    </message>
+    <message>
+        <source>Module width is 0, please check the module information!</source>
+        <translation>Module width is 0, please check the module information!</translation>
+    </message>
+    <message>
+        <source>Current width is not an integer multiple of split num!</source>
+        <translation>Current width is not an integer multiple of split num!</translation>
+    </message>
+    <message>
+        <source>Current width is not an integer multiple of module width!</source>
+        <translation>Current width is not an integer multiple of module width!</translation>
+    </message>
+    <message>
+        <source>Current width complies with setting rules!</source>
+        <translation>Current width complies with setting rules!</translation>
+    </message>
+    <message>
+        <source>Current height exceeds the loading limit!</source>
+        <translation>Current height exceeds the loading limit!</translation>
+    </message>
+    <message>
+        <source>Module height is 0, please check the module information!</source>
+        <translation>Module height is 0, please check the module information!</translation>
+    </message>
+    <message>
+        <source>Current height is not an integer multiple of module height!</source>
+        <translation>Current height is not an integer multiple of module height!</translation>
+    </message>
+    <message>
+        <source>Current height complies with setting rules!</source>
+        <translation>Current height complies with setting rules!</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>R-Z Code</source>
+        <translation>R-Z Code</translation>
+    </message>
+    <message>
+        <source>3 color 16 dot serial</source>
+        <translation>3 color 16 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 12 dot serial</source>
+        <translation>3 color 12 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 8 dot serial</source>
+        <translation>3 color 8 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 4 dot serial</source>
+        <translation>3 color 4 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 2 dot serial</source>
+        <translation>3 color 2 dot serial</translation>
+    </message>
+    <message>
+        <source>3 color 1 dot serial</source>
+        <translation>3 color 1 dot serial</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>%1 Scan</source>
+        <translation>%1 Scan</translation>
+    </message>
+    <message>
+        <source>%1 * %2</source>
+        <translation>%1 * %2</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -2052,6 +2331,10 @@ Error: </translation>
         <source>Unknown error(%1).</source>
         <translation>Unknown error(%1).</translation>
     </message>
+    <message>
+        <source>No device is connected.</source>
+        <translation>No device is connected.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCreatePage</name>
@@ -2235,6 +2518,61 @@ Receiving: %3</translation>
     </message>
 </context>
 <context>
+    <name>ScreenTestDialogClass</name>
+    <message>
+        <source>ScreenTestDialog</source>
+        <translation>ScreenTestDialog</translation>
+    </message>
+    <message>
+        <source>X：</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y：</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>Width：</source>
+        <translation>Width：</translation>
+    </message>
+    <message>
+        <source>Height：</source>
+        <translation>Height：</translation>
+    </message>
+    <message>
+        <source>Top Most</source>
+        <translation>Top Most</translation>
+    </message>
+    <message>
+        <source>Hide View</source>
+        <translation>Hide View</translation>
+    </message>
+    <message>
+        <source>Screen Shot</source>
+        <translation>Screen Shot</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Streaks</source>
+        <translation>Streaks</translation>
+    </message>
+    <message>
+        <source>Lattice</source>
+        <translation>Lattice</translation>
+    </message>
+    <message>
+        <source>Aging</source>
+        <translation>Aging</translation>
+    </message>
+</context>
+<context>
     <name>SenderConfigPage</name>
     <message>
         <source>Num</source>
@@ -2399,10 +2737,6 @@ Error : </translation>
         <translation>Searching, %1 ...</translation>
     </message>
     <message>
-        <source>Upgraded failed!</source>
-        <translation>Upgraded failed!</translation>
-    </message>
-    <message>
         <source>Reading information ...</source>
         <translation>Reading information ...</translation>
     </message>
@@ -2417,6 +2751,10 @@ Error : </translation>
     <message>
         <source>Upgraded successfully!</source>
         <translation>Upgraded successfully!</translation>
+    </message>
+    <message>
+        <source>Upgraded failed!</source>
+        <translation>Upgraded failed!</translation>
     </message>
     <message>
         <source>Upgrading ...</source>
@@ -2524,6 +2862,21 @@ Error : </translation>
     </message>
 </context>
 <context>
+    <name>SmartSettingDialogClass</name>
+    <message>
+        <source>SmartSettingDialog</source>
+        <translation>SmartSettingDialog</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
     <name>SmartSettingStep1</name>
     <message>
         <source>Parallel drive</source>
@@ -2563,6 +2916,53 @@ Error : </translation>
     </message>
 </context>
 <context>
+    <name>SmartSettingStep1Class</name>
+    <message>
+        <source>Inerratic Module</source>
+        <translation>Inerratic Module</translation>
+    </message>
+    <message>
+        <source>Irregular Module</source>
+        <translation>Irregular Module</translation>
+    </message>
+    <message>
+        <source>QEL7720Data Sets ：</source>
+        <translation>QEL7720Data Sets ：</translation>
+    </message>
+    <message>
+        <source>Data Sets ：</source>
+        <translation>Data Sets ：</translation>
+    </message>
+    <message>
+        <source>Module Width ：</source>
+        <translation>Module Width ：</translation>
+    </message>
+    <message>
+        <source>Driver Chip ：</source>
+        <translation>Driver Chip ：</translation>
+    </message>
+    <message>
+        <source>Signal Port ：</source>
+        <translation>Signal Port ：</translation>
+    </message>
+    <message>
+        <source>Data Type ：</source>
+        <translation>Data Type ：</translation>
+    </message>
+    <message>
+        <source>Chip Count(1 set-color) ：</source>
+        <translation>Chip Count(1 set-color) ：</translation>
+    </message>
+    <message>
+        <source>Decoding ：</source>
+        <translation>Decoding ：</translation>
+    </message>
+    <message>
+        <source>Double Clock ：</source>
+        <translation>Double Clock ：</translation>
+    </message>
+</context>
+<context>
     <name>SmartSettingStep2</name>
     <message>
         <source>Red</source>
@@ -2578,6 +2978,89 @@ Error : </translation>
     </message>
 </context>
 <context>
+    <name>SmartSettingStep2Class</name>
+    <message>
+        <source>SmartSettingStep2</source>
+        <translation>SmartSettingStep2</translation>
+    </message>
+    <message>
+        <source>Is Auto</source>
+        <translation>Is Auto</translation>
+    </message>
+    <message>
+        <source>State 1</source>
+        <translation>State 1</translation>
+    </message>
+    <message>
+        <source>State 2</source>
+        <translation>State 2</translation>
+    </message>
+    <message>
+        <source>State 3</source>
+        <translation>State 3</translation>
+    </message>
+    <message>
+        <source>Display ：</source>
+        <translation>Display ：</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep3Class</name>
+    <message>
+        <source>SmartSettingStep3</source>
+        <translation>SmartSettingStep3</translation>
+    </message>
+    <message>
+        <source>Num of rows lightened in module</source>
+        <translation>Num of rows lightened in module</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep4Class</name>
+    <message>
+        <source>SmartSettingStep4</source>
+        <translation>SmartSettingStep4</translation>
+    </message>
+    <message>
+        <source>Num of rows lightened in module</source>
+        <translation>Num of rows lightened in module</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep5Class</name>
+    <message>
+        <source>SmartSettingStep5</source>
+        <translation>SmartSettingStep5</translation>
+    </message>
+    <message>
+        <source>Number of null points： </source>
+        <translation>Number of null points： </translation>
+    </message>
+    <message>
+        <source>Null Point</source>
+        <translation>Null Point</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>The system is running, please do not start it again!</source>
+        <translation>The system is running, please do not start it again!</translation>
+    </message>
+</context>
+<context>
     <name>SystemSettingsDialog</name>
     <message>
         <source>SystemSettingsDialog</source>
@@ -2586,6 +3069,38 @@ Error : </translation>
     <message>
         <source>System Settings</source>
         <translation>System Settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Chinese(CN)</source>
+        <translation>Chinese(CN)</translation>
+    </message>
+    <message>
+        <source>English(US)</source>
+        <translation>English(US)</translation>
+    </message>
+    <message>
+        <source>The baud rate must be a whole number above 0.</source>
+        <translation>The baud rate must be a whole number above 0.</translation>
+    </message>
+    <message>
+        <source>The IP address must be four numbers from 0 to 255 separated by dots.</source>
+        <translation>The IP address must be four numbers from 0 to 255 separated by dots.</translation>
+    </message>
+    <message>
+        <source>The port must be a whole number from 1 to 65535.</source>
+        <translation>The port must be a whole number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Lang：</source>
@@ -2623,38 +3138,6 @@ Error : </translation>
         <source>Port：</source>
         <translation>Port：</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Chinese(CN)</source>
-        <translation>Chinese(CN)</translation>
-    </message>
-    <message>
-        <source>English(US)</source>
-        <translation>English(US)</translation>
-    </message>
-    <message>
-        <source>The baud rate must be a whole number above 0.</source>
-        <translation>The baud rate must be a whole number above 0.</translation>
-    </message>
-    <message>
-        <source>The IP address must be four numbers from 0 to 255 separated by dots.</source>
-        <translation>The IP address must be four numbers from 0 to 255 separated by dots.</translation>
-    </message>
-    <message>
-        <source>The port must be a whole number from 1 to 65535.</source>
-        <translation>The port must be a whole number from 1 to 65535.</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>Tips</translation>
-    </message>
 </context>
 <context>
     <name>UserMessages</name>
@@ -2665,6 +3148,104 @@ Error : </translation>
     <message>
         <source>Tips</source>
         <translation>Tips</translation>
+    </message>
+</context>
+<context>
+    <name>VerifiedRewrite</name>
+    <message>
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Erasing</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>Resetting</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Parameters written successfully!</source>
+        <translation>Parameters written successfully!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Parameters writing failed!
+Error : </source>
+        <translation>Parameters writing failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Data check failed.</source>
+        <translation>Data check failed.</translation>
+    </message>
+    <message>
+        <source>Parameters readback failed!
+Error : </source>
+        <translation>Parameters readback failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>The device is busy with another operation. Please try again when it has finished.</source>
+        <translation>The device is busy with another operation. Please try again when it has finished.</translation>
+    </message>
+</context>
+<context>
+    <name>VittaPatternPageClass</name>
+    <message>
+        <source>VittaPatternPage</source>
+        <translation>VittaPatternPage</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Height :</source>
+        <translation>Height :</translation>
+    </message>
+    <message>
+        <source>Stretching :</source>
+        <translation>Stretching :</translation>
+    </message>
+    <message>
+        <source>Gray Level :</source>
+        <translation>Gray Level :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Move To Left</source>
+        <translation>Move To Left</translation>
+    </message>
+    <message>
+        <source>Move To Right</source>
+        <translation>Move To Right</translation>
+    </message>
+    <message>
+        <source>Is Auto</source>
+        <translation>Is Auto</translation>
     </message>
 </context>
 <context>

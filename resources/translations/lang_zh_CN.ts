@@ -2,157 +2,215 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AgeingPatternPageClass</name>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Show Colors</source>
+        <translation>显示颜色</translation>
+    </message>
+    <message>
+        <source>Time of one color(s) ：</source>
+        <translation>单色时长(秒)：</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>显示网格</translation>
+    </message>
+    <message>
+        <source>Time of grid(s) ：</source>
+        <translation>网格时长(秒)：</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>横线</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>竖线</translation>
+    </message>
+    <message>
+        <source>Left Oblique</source>
+        <translation>左斜线</translation>
+    </message>
+    <message>
+        <source>Right Oblique</source>
+        <translation>右斜线</translation>
+    </message>
+    <message>
+        <source>Line ：</source>
+        <translation>线距：</translation>
+    </message>
+    <message>
+        <source>Speed ：</source>
+        <translation>速度：</translation>
+    </message>
+</context>
+<context>
+    <name>BlurPatternPageClass</name>
+    <message>
+        <source>Is Auto</source>
+        <translation>自动</translation>
+    </message>
+</context>
+<context>
     <name>BoardInfosDialog</name>
     <message>
         <source>BoardInfosDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>模组信息</translation>
     </message>
     <message>
         <source>Module Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>模组信息</translation>
     </message>
     <message>
         <source>Module Type ：</source>
-        <translation type="unfinished">模组类型：</translation>
+        <translation>模组类型：</translation>
     </message>
     <message>
         <source>Module Size ：</source>
-        <translation type="unfinished">模组尺寸：</translation>
+        <translation>模组尺寸：</translation>
     </message>
     <message>
         <source>Driver Chip ：</source>
-        <translation type="unfinished">驱动芯片：</translation>
+        <translation>驱动芯片：</translation>
     </message>
     <message>
         <source>Decoding ：</source>
-        <translation type="unfinished">译码芯片：</translation>
+        <translation>译码芯片：</translation>
     </message>
     <message>
         <source>Scan Mode ：</source>
-        <translation type="unfinished">扫描方式：</translation>
+        <translation>扫描方式：</translation>
     </message>
     <message>
         <source>Breaks ：</source>
-        <translation type="unfinished">打折数：</translation>
+        <translation>折数：</translation>
     </message>
     <message>
         <source>Double-Clock ：</source>
-        <translation type="unfinished">双时钟：</translation>
+        <translation>双时钟：</translation>
     </message>
     <message>
         <source>Exist Null ：</source>
-        <translation type="unfinished">存在空点：</translation>
+        <translation>存在空点：</translation>
     </message>
     <message>
         <source>The module is too large to draw its map.</source>
-        <translation type="unfinished"></translation>
+        <translation>模组过大，无法画出走线图。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Parallel</source>
-        <translation type="unfinished">并行</translation>
+        <translation>并行</translation>
     </message>
     <message>
         <source>Single bus</source>
-        <translation type="unfinished"></translation>
+        <translation>单总线</translation>
     </message>
     <message>
         <source>3 color 16 dot serial</source>
-        <translation type="unfinished">三色16点串行</translation>
+        <translation>三色16点串行</translation>
     </message>
     <message>
         <source>3 color 12 dot serial</source>
-        <translation type="unfinished">三色12点串行</translation>
+        <translation>三色12点串行</translation>
     </message>
     <message>
         <source>3 color 8 dot serial</source>
-        <translation type="unfinished">三色8点串行</translation>
+        <translation>三色8点串行</translation>
     </message>
     <message>
         <source>3 color 4 dot serial</source>
-        <translation type="unfinished">三色4点串行</translation>
+        <translation>三色4点串行</translation>
     </message>
     <message>
         <source>3 color 2 dot serial</source>
-        <translation type="unfinished">三色2点串行</translation>
+        <translation>三色2点串行</translation>
     </message>
     <message>
         <source>3 color 1 dot serial</source>
-        <translation type="unfinished">三色1点串行</translation>
+        <translation>三色1点串行</translation>
     </message>
     <message>
         <source>%1 * %2</source>
-        <translation type="unfinished">%1 * %2</translation>
+        <translation>%1 * %2</translation>
     </message>
     <message>
         <source>Common Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>通用芯片</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">静态</translation>
+        <translation>静态</translation>
     </message>
     <message>
         <source>%1 Scan</source>
-        <translation type="unfinished">%1扫</translation>
+        <translation>%1扫</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">否</translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>CardInfoDialog</name>
     <message>
         <source>CardInfoDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡信息</translation>
     </message>
     <message>
         <source>ID ：</source>
-        <translation type="unfinished">ID：</translation>
+        <translation>ID：</translation>
     </message>
     <message>
         <source>Sending ：</source>
-        <translation type="unfinished"></translation>
+        <translation>发送卡：</translation>
     </message>
     <message>
         <source>Port ：</source>
-        <translation type="unfinished"></translation>
+        <translation>网口：</translation>
     </message>
     <message>
         <source>X ：</source>
-        <translation type="unfinished">X：</translation>
+        <translation>X：</translation>
     </message>
     <message>
         <source>Y ：</source>
-        <translation type="unfinished">Y：</translation>
+        <translation>Y：</translation>
     </message>
     <message>
         <source>Width ：</source>
-        <translation type="unfinished">宽度：</translation>
+        <translation>宽度：</translation>
     </message>
     <message>
         <source>Height ：</source>
-        <translation type="unfinished">高度：</translation>
+        <translation>高度：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -250,43 +308,151 @@
     <name>DriverQueryDialog</name>
     <message>
         <source>Driver Chip Select</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动芯片选择</translation>
     </message>
     <message>
         <source>ICN Series</source>
-        <translation type="unfinished"></translation>
+        <translation>ICN系列</translation>
     </message>
     <message>
         <source>MBI Series</source>
-        <translation type="unfinished"></translation>
+        <translation>MBI系列</translation>
     </message>
     <message>
         <source>SM Series</source>
-        <translation type="unfinished"></translation>
+        <translation>SM系列</translation>
     </message>
     <message>
         <source>FM Series</source>
-        <translation type="unfinished"></translation>
+        <translation>FM系列</translation>
     </message>
     <message>
         <source>MY Series</source>
-        <translation type="unfinished"></translation>
+        <translation>MY系列</translation>
     </message>
     <message>
         <source>DP Series</source>
-        <translation type="unfinished"></translation>
+        <translation>DP系列</translation>
     </message>
     <message>
         <source>SUM Series</source>
-        <translation type="unfinished"></translation>
+        <translation>SUM系列</translation>
     </message>
     <message>
         <source>R-Z Code</source>
-        <translation type="unfinished">归零码</translation>
+        <translation>归零码</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>DriverQueryDialogClass</name>
+    <message>
+        <source>DriverQueryDialog</source>
+        <translation>驱动芯片选择</translation>
+    </message>
+    <message>
+        <source>Query ：</source>
+        <translation>查询：</translation>
+    </message>
+    <message>
+        <source>Please select the desired chip type first!</source>
+        <translation>请先选择所需的芯片型号！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FlexGridWidget</name>
+    <message>
+        <source>Sending: %1
+Port: %2
+Receiving: %3</source>
+        <translation>发送卡：%1
+网口：%2
+接收卡：%3</translation>
+    </message>
+</context>
+<context>
+    <name>GrayPatternPageClass</name>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰度</translation>
+    </message>
+    <message>
+        <source>Gray Value:</source>
+        <translation>灰度值：</translation>
+    </message>
+    <message>
+        <source>Hide Value</source>
+        <translation>隐藏数值</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Is Auto</source>
+        <translation>自动</translation>
+    </message>
+</context>
+<context>
+    <name>GridPatternPageClass</name>
+    <message>
+        <source>GridPatternPage</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>线条</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>横线</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>竖线</translation>
+    </message>
+    <message>
+        <source>Left Oblique</source>
+        <translation>左斜线</translation>
+    </message>
+    <message>
+        <source>Right Oblique</source>
+        <translation>右斜线</translation>
+    </message>
+    <message>
+        <source>Line :</source>
+        <translation>线宽：</translation>
+    </message>
+    <message>
+        <source>Gap :</source>
+        <translation>间距：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Is Auto</source>
+        <translation>自动</translation>
     </message>
 </context>
 <context>
@@ -456,11 +622,11 @@ Height: %2</source>
 <context>
     <name>IrregularBoxDialogClass</name>
     <message>
-        <source>IrregularBoxDialog</source>
+        <source>Construct Cabinet</source>
         <translation>构建箱体</translation>
     </message>
     <message>
-        <source>Construct Cabinet</source>
+        <source>IrregularBoxDialog</source>
         <translation>构建箱体</translation>
     </message>
     <message>
@@ -646,64 +812,64 @@ Height: %2</source>
     <name>LightnessSettingDialog</name>
     <message>
         <source>LightnessSettingDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕亮度设置</translation>
     </message>
     <message>
         <source>Screen Brightness Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕亮度设置</translation>
     </message>
     <message>
         <source>Brightness ：</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度：</translation>
     </message>
     <message>
         <source>Constrast Ratio ：</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度：</translation>
     </message>
     <message>
         <source>Color Temperature ：</source>
-        <translation type="unfinished"></translation>
+        <translation>色温：</translation>
     </message>
     <message>
         <source>Gamma Value ：</source>
-        <translation type="unfinished"></translation>
+        <translation>伽马值：</translation>
     </message>
     <message>
         <source>Warm Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>暖色调</translation>
     </message>
     <message>
         <source>Cool Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>冷色调</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished">自定义</translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Save To Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到接收卡</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">询问</translation>
+        <translation>询问</translation>
     </message>
     <message>
         <source>Are you sure you want to save parameters to hardware?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要把参数保存到接收卡吗？</translation>
     </message>
     <message>
         <source>Parameters sent successfully!</source>
-        <translation type="unfinished">参数发送成功！</translation>
+        <translation>参数发送成功！</translation>
     </message>
     <message>
         <source>Parameters sending failed!
 Error : </source>
-        <translation type="unfinished">参数发送失败！
+        <translation>参数发送失败！
 错误：</translation>
     </message>
 </context>
@@ -712,18 +878,6 @@ Error : </source>
     <message>
         <source>Version: %1</source>
         <translation>版本：%1</translation>
-    </message>
-    <message>
-        <source>Serial Port</source>
-        <translation>串口</translation>
-    </message>
-    <message>
-        <source>Ethernet</source>
-        <translation>以太网</translation>
-    </message>
-    <message>
-        <source>ip:%1  port:%2</source>
-        <translation>IP：%1  端口：%2</translation>
     </message>
     <message>
         <source>Work Mode: %1    Comm Mode:%2    %3</source>
@@ -792,6 +946,22 @@ Error : </source>
     <message>
         <source>Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2</source>
         <translation>工作模式：RGB24   通信方式：以太网   当前IP：%1   序列号：%2</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>ip:%1  port:%2</source>
+        <translation>IP：%1  端口：%2</translation>
+    </message>
+    <message>
+        <source>Device disconnected!</source>
+        <translation>设备已断开！</translation>
     </message>
 </context>
 <context>
@@ -936,31 +1106,54 @@ Error : </source>
     <name>MosQueryDialog</name>
     <message>
         <source>Decoding Chip Select</source>
-        <translation type="unfinished"></translation>
+        <translation>译码芯片选择</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>ICN Series</source>
-        <translation type="unfinished"></translation>
+        <translation>ICN系列</translation>
     </message>
     <message>
         <source>SM Series</source>
-        <translation type="unfinished"></translation>
+        <translation>SM系列</translation>
     </message>
     <message>
         <source>DB Series</source>
-        <translation type="unfinished"></translation>
+        <translation>DB系列</translation>
     </message>
     <message>
         <source>DP Series</source>
-        <translation type="unfinished"></translation>
+        <translation>DP系列</translation>
     </message>
     <message>
         <source>RuiChips</source>
-        <translation type="unfinished"></translation>
+        <translation>RuiChips</translation>
+    </message>
+</context>
+<context>
+    <name>MosQueryDialogClass</name>
+    <message>
+        <source>MosQueryDialog</source>
+        <translation>译码芯片选择</translation>
+    </message>
+    <message>
+        <source>Query ：</source>
+        <translation>查询：</translation>
+    </message>
+    <message>
+        <source>Please select the desired chip type first!</source>
+        <translation>请先选择所需的芯片型号！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1222,7 @@ Error : </source>
     <name>PasswordDialog</name>
     <message>
         <source>PasswordDialog</source>
-        <translation>密码输入</translation>
+        <translation>PasswordDialog</translation>
     </message>
     <message>
         <source>Password Input</source>
@@ -1052,7 +1245,7 @@ Error : </source>
     <name>PlaceholderChipPanel</name>
     <message>
         <source>The parameter panel of this driver chip (%1) is not available in this build.</source>
-        <translation>此版本中没有该驱动芯片（%1）的参数面板。</translation>
+        <translation>此版本不提供该驱动芯片(%1)的参数面板。</translation>
     </message>
 </context>
 <context>
@@ -1148,57 +1341,143 @@ Error : </source>
     <name>QEL7720_AdvancedSettings</name>
     <message>
         <source>QEL7720 Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>QEL7720高级设置</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The flash data is empty!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash数据为空！！</translation>
     </message>
     <message>
         <source>Parameters read successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>参数读取成功！</translation>
     </message>
     <message>
         <source>The DVDD code %1 has no voltage; the DVDD selection was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>DVDD代码%1没有对应的电压，DVDD的选择保持不变。</translation>
+    </message>
+</context>
+<context>
+    <name>QEL7720_AdvancedSettingsClass</name>
+    <message>
+        <source>QEL7720_AdvancedSettings</source>
+        <translation>QEL7720高级设置</translation>
+    </message>
+    <message>
+        <source>Trans：</source>
+        <translation>发送卡：</translation>
+    </message>
+    <message>
+        <source>Netport：</source>
+        <translation>网口：</translation>
+    </message>
+    <message>
+        <source>Rev ID：</source>
+        <translation>接收卡ID：</translation>
+    </message>
+    <message>
+        <source>VRef：</source>
+        <translation>VRef：</translation>
+    </message>
+    <message>
+        <source>VDD_Pll：</source>
+        <translation>VDD_Pll：</translation>
+    </message>
+    <message>
+        <source>DVDD：</source>
+        <translation>DVDD：</translation>
+    </message>
+    <message>
+        <source>VDD_PS：</source>
+        <translation>VDD_PS：</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Readback</source>
+        <translation>回读</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>QEL7720_UpdateFlash</name>
     <message>
         <source>QEL7720 Flash Update</source>
-        <translation type="unfinished"></translation>
+        <translation>QEL7720 Flash更新</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Failed to open the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败！</translation>
     </message>
     <message>
         <source>Failed to read the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>读取文件失败！</translation>
     </message>
     <message>
         <source>Please load file first!</source>
-        <translation type="unfinished"></translation>
+        <translation>请先加载文件！</translation>
+    </message>
+    <message>
+        <source>data(*.bin)|*.bin</source>
+        <translation>数据(*.bin)|*.bin</translation>
+    </message>
+</context>
+<context>
+    <name>QEL7720_UpdateFlashClass</name>
+    <message>
+        <source>QEL7720_UpdateFlash</source>
+        <translation>QEL7720 Flash更新</translation>
+    </message>
+    <message>
+        <source>Trans：</source>
+        <translation>发送卡：</translation>
+    </message>
+    <message>
+        <source>Netport：</source>
+        <translation>网口：</translation>
+    </message>
+    <message>
+        <source>Rev ID：</source>
+        <translation>接收卡ID：</translation>
+    </message>
+    <message>
+        <source>File Path：</source>
+        <translation>文件路径：</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>QelMessageBox</name>
     <message>
         <source>QelMessageBox</source>
-        <translation>消息提示</translation>
+        <translation>QelMessageBox</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1315,98 +1594,6 @@ Error : </source>
 </context>
 <context>
     <name>ReceiverConfigPage</name>
-    <message>
-        <source>Current width exceeds the loading limit!</source>
-        <translation>当前宽度超出带载上限！</translation>
-    </message>
-    <message>
-        <source>Current split num is invalid!</source>
-        <translation>当前拆分数无效！</translation>
-    </message>
-    <message>
-        <source>Module width is 0, please check the module information!</source>
-        <translation>模组宽度为0，请检查模组信息！</translation>
-    </message>
-    <message>
-        <source>Current width is not an integer multiple of split num!</source>
-        <translation>当前宽度不是拆分数的整数倍！</translation>
-    </message>
-    <message>
-        <source>Current width is not an integer multiple of module width!</source>
-        <translation>当前宽度不是模组宽度的整数倍！</translation>
-    </message>
-    <message>
-        <source>Current width complies with setting rules!</source>
-        <translation>当前宽度符合设置规则！</translation>
-    </message>
-    <message>
-        <source>Current height exceeds the loading limit!</source>
-        <translation>当前高度超出带载上限！</translation>
-    </message>
-    <message>
-        <source>Module height is 0, please check the module information!</source>
-        <translation>模组高度为0，请检查模组信息！</translation>
-    </message>
-    <message>
-        <source>Current height is not an integer multiple of module height!</source>
-        <translation>当前高度不是模组高度的整数倍！</translation>
-    </message>
-    <message>
-        <source>Current height complies with setting rules!</source>
-        <translation>当前高度符合设置规则！</translation>
-    </message>
-    <message>
-        <source>Parallel</source>
-        <translation>并行</translation>
-    </message>
-    <message>
-        <source>R-Z Code</source>
-        <translation>归零码</translation>
-    </message>
-    <message>
-        <source>3 color 16 dot serial</source>
-        <translation>三色16点串行</translation>
-    </message>
-    <message>
-        <source>3 color 12 dot serial</source>
-        <translation>三色12点串行</translation>
-    </message>
-    <message>
-        <source>3 color 8 dot serial</source>
-        <translation>三色8点串行</translation>
-    </message>
-    <message>
-        <source>3 color 4 dot serial</source>
-        <translation>三色4点串行</translation>
-    </message>
-    <message>
-        <source>3 color 2 dot serial</source>
-        <translation>三色2点串行</translation>
-    </message>
-    <message>
-        <source>3 color 1 dot serial</source>
-        <translation>三色1点串行</translation>
-    </message>
-    <message>
-        <source>Static</source>
-        <translation>静态</translation>
-    </message>
-    <message>
-        <source>%1 Scan</source>
-        <translation>%1扫</translation>
-    </message>
-    <message>
-        <source>%1 * %2</source>
-        <translation>%1 * %2</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
     <message>
         <source>No Split</source>
         <translation>不拆分</translation>
@@ -1586,6 +1773,98 @@ Error: </source>
     <message>
         <source>Export completed!</source>
         <translation>导出完成！</translation>
+    </message>
+    <message>
+        <source>Current width exceeds the loading limit!</source>
+        <translation>当前宽度超出带载上限！</translation>
+    </message>
+    <message>
+        <source>Current split num is invalid!</source>
+        <translation>当前拆分数无效！</translation>
+    </message>
+    <message>
+        <source>Module width is 0, please check the module information!</source>
+        <translation>模组宽度为0，请检查模组信息！</translation>
+    </message>
+    <message>
+        <source>Current width is not an integer multiple of split num!</source>
+        <translation>当前宽度不是拆分数的整数倍！</translation>
+    </message>
+    <message>
+        <source>Current width is not an integer multiple of module width!</source>
+        <translation>当前宽度不是模组宽度的整数倍！</translation>
+    </message>
+    <message>
+        <source>Current width complies with setting rules!</source>
+        <translation>当前宽度符合设置规则！</translation>
+    </message>
+    <message>
+        <source>Current height exceeds the loading limit!</source>
+        <translation>当前高度超出带载上限！</translation>
+    </message>
+    <message>
+        <source>Module height is 0, please check the module information!</source>
+        <translation>模组高度为0，请检查模组信息！</translation>
+    </message>
+    <message>
+        <source>Current height is not an integer multiple of module height!</source>
+        <translation>当前高度不是模组高度的整数倍！</translation>
+    </message>
+    <message>
+        <source>Current height complies with setting rules!</source>
+        <translation>当前高度符合设置规则！</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>并行</translation>
+    </message>
+    <message>
+        <source>R-Z Code</source>
+        <translation>归零码</translation>
+    </message>
+    <message>
+        <source>3 color 16 dot serial</source>
+        <translation>三色16点串行</translation>
+    </message>
+    <message>
+        <source>3 color 12 dot serial</source>
+        <translation>三色12点串行</translation>
+    </message>
+    <message>
+        <source>3 color 8 dot serial</source>
+        <translation>三色8点串行</translation>
+    </message>
+    <message>
+        <source>3 color 4 dot serial</source>
+        <translation>三色4点串行</translation>
+    </message>
+    <message>
+        <source>3 color 2 dot serial</source>
+        <translation>三色2点串行</translation>
+    </message>
+    <message>
+        <source>3 color 1 dot serial</source>
+        <translation>三色1点串行</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>静态</translation>
+    </message>
+    <message>
+        <source>%1 Scan</source>
+        <translation>%1扫</translation>
+    </message>
+    <message>
+        <source>%1 * %2</source>
+        <translation>%1 * %2</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -2052,6 +2331,10 @@ Error: </source>
         <source>Unknown error(%1).</source>
         <translation>未知错误(%1)。</translation>
     </message>
+    <message>
+        <source>No device is connected.</source>
+        <translation>未连接设备。</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCreatePage</name>
@@ -2223,15 +2506,70 @@ Receiving: %3</source>
     <name>ScreenTestDialog</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The test pattern window could not be created!</source>
-        <translation type="unfinished">无法创建测试画面窗口！</translation>
+        <translation>无法创建测试画面窗口！</translation>
     </message>
     <message>
         <source>Screen Test</source>
-        <translation type="unfinished">显示屏测试</translation>
+        <translation>屏幕测试</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestDialogClass</name>
+    <message>
+        <source>ScreenTestDialog</source>
+        <translation>屏幕测试</translation>
+    </message>
+    <message>
+        <source>X：</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y：</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>Width：</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Height：</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Top Most</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Hide View</source>
+        <translation>隐藏窗口</translation>
+    </message>
+    <message>
+        <source>Screen Shot</source>
+        <translation>截屏</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰度</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Streaks</source>
+        <translation>条纹</translation>
+    </message>
+    <message>
+        <source>Lattice</source>
+        <translation>点阵</translation>
+    </message>
+    <message>
+        <source>Aging</source>
+        <translation>老化</translation>
     </message>
 </context>
 <context>
@@ -2399,10 +2737,6 @@ Error : </source>
         <translation>正在搜索，%1...</translation>
     </message>
     <message>
-        <source>Upgraded failed!</source>
-        <translation>升级失败！</translation>
-    </message>
-    <message>
         <source>Reading information ...</source>
         <translation>正在读取信息...</translation>
     </message>
@@ -2417,6 +2751,10 @@ Error : </source>
     <message>
         <source>Upgraded successfully!</source>
         <translation>升级成功！</translation>
+    </message>
+    <message>
+        <source>Upgraded failed!</source>
+        <translation>升级失败！</translation>
     </message>
     <message>
         <source>Upgrading ...</source>
@@ -2458,123 +2796,268 @@ Error : </source>
     <name>SmartSettingDialog</name>
     <message>
         <source>Smart Settings</source>
-        <translation type="unfinished">智能设置</translation>
+        <translation>智能设置</translation>
     </message>
     <message>
         <source>Smart Settings %1</source>
-        <translation type="unfinished"></translation>
+        <translation>智能设置 %1</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">错误</translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Parameters sending failed!
 Error : </source>
-        <translation type="unfinished">参数发送失败！
+        <translation>参数发送失败！
 错误：</translation>
     </message>
     <message>
         <source>Please fill in the correct number of serial chips!</source>
-        <translation type="unfinished"></translation>
+        <translation>请填写正确的串行芯片数量！</translation>
     </message>
     <message>
         <source>Please select a signal port within the data sets!</source>
-        <translation type="unfinished"></translation>
+        <translation>请在数据组数以内选择信号接口！</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Setup has been completed, please check if the LED display is normal!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已完成，请检查LED显示屏是否正常！</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">询问</translation>
+        <translation>询问</translation>
     </message>
     <message>
         <source>The operation may not be completed yet. Are you sure you want to exit the smart settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>操作可能尚未完成，确定要退出智能设置吗？</translation>
     </message>
     <message>
         <source>The rows lit per break do not fit the rows lit and the module width!</source>
-        <translation type="unfinished"></translation>
+        <translation>每折点亮行数与点亮行数及模组宽度不相符！</translation>
     </message>
     <message>
         <source>The module width is too large for the rows per break!</source>
-        <translation type="unfinished"></translation>
+        <translation>模组宽度对每折行数而言过大！</translation>
     </message>
     <message>
         <source>The module has more points than a receiving card can hold (at most 1024)!</source>
-        <translation type="unfinished"></translation>
+        <translation>模组点数超出接收卡的容量（最多1024）！</translation>
     </message>
     <message>
         <source>The module has more scan lines than the test pattern can show!</source>
-        <translation type="unfinished"></translation>
+        <translation>模组扫描行数超出测试画面能显示的范围！</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingDialogClass</name>
+    <message>
+        <source>SmartSettingDialog</source>
+        <translation>智能设置</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>SmartSettingStep1</name>
     <message>
         <source>Parallel drive</source>
-        <translation type="unfinished"></translation>
+        <translation>并行驱动</translation>
     </message>
     <message>
         <source>Single bus</source>
-        <translation type="unfinished"></translation>
+        <translation>单总线</translation>
     </message>
     <message>
         <source>3 color 16 dot serial</source>
-        <translation type="unfinished">三色16点串行</translation>
+        <translation>三色16点串行</translation>
     </message>
     <message>
         <source>3 color 12 dot serial</source>
-        <translation type="unfinished">三色12点串行</translation>
+        <translation>三色12点串行</translation>
     </message>
     <message>
         <source>3 color 8 dot serial</source>
-        <translation type="unfinished">三色8点串行</translation>
+        <translation>三色8点串行</translation>
     </message>
     <message>
         <source>3 color 4 dot serial</source>
-        <translation type="unfinished">三色4点串行</translation>
+        <translation>三色4点串行</translation>
     </message>
     <message>
         <source>3 color 2 dot serial</source>
-        <translation type="unfinished">三色2点串行</translation>
+        <translation>三色2点串行</translation>
     </message>
     <message>
         <source>3 color 1 dot serial</source>
-        <translation type="unfinished">三色1点串行</translation>
+        <translation>三色1点串行</translation>
     </message>
     <message>
         <source>J%1</source>
-        <translation type="unfinished"></translation>
+        <translation>J%1</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep1Class</name>
+    <message>
+        <source>Inerratic Module</source>
+        <translation>规则模组</translation>
+    </message>
+    <message>
+        <source>Irregular Module</source>
+        <translation>不规则模组</translation>
+    </message>
+    <message>
+        <source>QEL7720Data Sets ：</source>
+        <translation>QEL7720数据组数：</translation>
+    </message>
+    <message>
+        <source>Data Sets ：</source>
+        <translation>数据组数：</translation>
+    </message>
+    <message>
+        <source>Module Width ：</source>
+        <translation>模组宽度：</translation>
+    </message>
+    <message>
+        <source>Driver Chip ：</source>
+        <translation>驱动芯片：</translation>
+    </message>
+    <message>
+        <source>Signal Port ：</source>
+        <translation>信号接口：</translation>
+    </message>
+    <message>
+        <source>Data Type ：</source>
+        <translation>数据类型：</translation>
+    </message>
+    <message>
+        <source>Chip Count(1 set-color) ：</source>
+        <translation>芯片数(每组单色)：</translation>
+    </message>
+    <message>
+        <source>Decoding ：</source>
+        <translation>译码芯片：</translation>
+    </message>
+    <message>
+        <source>Double Clock ：</source>
+        <translation>双时钟：</translation>
     </message>
 </context>
 <context>
     <name>SmartSettingStep2</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished">红</translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">绿</translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">蓝</translation>
+        <translation>蓝色</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep2Class</name>
+    <message>
+        <source>SmartSettingStep2</source>
+        <translation>智能设置第2步</translation>
+    </message>
+    <message>
+        <source>Is Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>State 1</source>
+        <translation>状态1</translation>
+    </message>
+    <message>
+        <source>State 2</source>
+        <translation>状态2</translation>
+    </message>
+    <message>
+        <source>State 3</source>
+        <translation>状态3</translation>
+    </message>
+    <message>
+        <source>Display ：</source>
+        <translation>显示：</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep3Class</name>
+    <message>
+        <source>SmartSettingStep3</source>
+        <translation>智能设置第3步</translation>
+    </message>
+    <message>
+        <source>Num of rows lightened in module</source>
+        <translation>模组点亮行数</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep4Class</name>
+    <message>
+        <source>SmartSettingStep4</source>
+        <translation>智能设置第4步</translation>
+    </message>
+    <message>
+        <source>Num of rows lightened in module</source>
+        <translation>模组点亮行数</translation>
+    </message>
+</context>
+<context>
+    <name>SmartSettingStep5Class</name>
+    <message>
+        <source>SmartSettingStep5</source>
+        <translation>智能设置第5步</translation>
+    </message>
+    <message>
+        <source>Number of null points： </source>
+        <translation>空点数：</translation>
+    </message>
+    <message>
+        <source>Null Point</source>
+        <translation>空点</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The system is running, please do not start it again!</source>
+        <translation>系统运行中，请勿重复启动！</translation>
     </message>
 </context>
 <context>
@@ -2586,6 +3069,38 @@ Error : </source>
     <message>
         <source>System Settings</source>
         <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Chinese(CN)</source>
+        <translation>中文(CN)</translation>
+    </message>
+    <message>
+        <source>English(US)</source>
+        <translation>英文(US)</translation>
+    </message>
+    <message>
+        <source>The baud rate must be a whole number above 0.</source>
+        <translation>波特率必须是大于0的整数。</translation>
+    </message>
+    <message>
+        <source>The IP address must be four numbers from 0 to 255 separated by dots.</source>
+        <translation>IP地址必须是以点分隔的四个0到255之间的数字。</translation>
+    </message>
+    <message>
+        <source>The port must be a whole number from 1 to 65535.</source>
+        <translation>端口必须是1到65535之间的整数。</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Lang：</source>
@@ -2623,38 +3138,6 @@ Error : </source>
         <source>Port：</source>
         <translation>端口：</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Chinese(CN)</source>
-        <translation>中文(CN)</translation>
-    </message>
-    <message>
-        <source>English(US)</source>
-        <translation>英文(US)</translation>
-    </message>
-    <message>
-        <source>The baud rate must be a whole number above 0.</source>
-        <translation>波特率必须是大于0的整数。</translation>
-    </message>
-    <message>
-        <source>The IP address must be four numbers from 0 to 255 separated by dots.</source>
-        <translation>IP地址必须是以点分隔的四个0到255之间的数字。</translation>
-    </message>
-    <message>
-        <source>The port must be a whole number from 1 to 65535.</source>
-        <translation>端口必须是1到65535之间的整数。</translation>
-    </message>
-    <message>
-        <source>Tips</source>
-        <translation>提示</translation>
-    </message>
 </context>
 <context>
     <name>UserMessages</name>
@@ -2668,10 +3151,108 @@ Error : </source>
     </message>
 </context>
 <context>
+    <name>VerifiedRewrite</name>
+    <message>
+        <source>Reading</source>
+        <translation>正在读取</translation>
+    </message>
+    <message>
+        <source>Erasing</source>
+        <translation>正在擦除</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>正在写入</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在校验</translation>
+    </message>
+    <message>
+        <source>Resetting</source>
+        <translation>正在复位</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Parameters written successfully!</source>
+        <translation>参数写入成功！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Parameters writing failed!
+Error : </source>
+        <translation>参数写入失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Data check failed.</source>
+        <translation>数据校验失败。</translation>
+    </message>
+    <message>
+        <source>Parameters readback failed!
+Error : </source>
+        <translation>参数回读失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>The device is busy with another operation. Please try again when it has finished.</source>
+        <translation>设备正忙于其他操作，请在操作完成后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>VittaPatternPageClass</name>
+    <message>
+        <source>VittaPatternPage</source>
+        <translation>条纹</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Height :</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Stretching :</source>
+        <translation>拉伸：</translation>
+    </message>
+    <message>
+        <source>Gray Level :</source>
+        <translation>灰阶：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Move To Left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>Move To Right</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>Is Auto</source>
+        <translation>自动</translation>
+    </message>
+</context>
+<context>
     <name>processStateDlg</name>
     <message>
         <source>SmartSettingStep2</source>
-        <translation>进度</translation>
+        <translation>SmartSettingStep2</translation>
     </message>
     <message>
         <source>Cancel</source>
