@@ -4,11 +4,11 @@
 // reported so that the main window rescans.
 #pragma once
 
-#include <QStringList>
 #include <functional>
 
 #include "app/Edition.h"
 #include "app/FramelessDialog.h"
+#include "app/SerialPorts.h"
 
 class AppSettings;
 struct AppSettingsData;
@@ -28,7 +28,7 @@ class SystemSettingsDialog : public FramelessDialog {
   struct Effects {
     std::function<void(int mode)> setWorkMode;
     std::function<void(const AppSettingsData&)> selectConfCallback;
-    std::function<QStringList()> serialPorts;
+    SerialPortLister serialPorts;
   };
   static Effects programEffects();
 
@@ -54,6 +54,8 @@ class SystemSettingsDialog : public FramelessDialog {
   int editionCode;
   AppSettings& settings;
   Effects effects;
+  // The ports cbSerialList shows, in its order.
+  SerialPortList serialPortList;
 
   QLabel* labelItemName0 = nullptr;
   QComboBox* cbbLangTypeNames = nullptr;
