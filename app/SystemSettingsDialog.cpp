@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/AppSettings.h"
+#include "app/CommonService.h"
 #include "app/ConnectionRules.h"
 #include "app/DataInteractionService.h"
 #include "app/DialogTitleBar.h"
@@ -311,6 +312,14 @@ void SystemSettingsDialog::onConfirmButtonClicked() {
   });
   if (effects.setWorkMode) effects.setWorkMode(workMode);
   if (changed && effects.selectConfCallback) effects.selectConfCallback(settings.data());
+  const QString file = CommonService::systemSettingFilePath();
+  if (!settings.save(file)) {
+    // The settings are in use all the same; the quit tries the file again.
+    QelMessageBox::showMessage(
+        this, tr("Tips"),
+        tr("The settings are in use, but they could not be written to \"%1\".").arg(file),
+        QelMessageBox::Ok, QelMessageBox::Warning);
+  }
   accept();
   if (editionCode != 2) emit commTypeChanged(changed);
 }

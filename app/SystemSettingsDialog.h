@@ -1,5 +1,6 @@
 // The system settings: language (applied at once), work mode, time-out and
-// the connection. It edits the live settings; the file is written at quit.
+// the connection. It edits the live settings, and OK writes them to
+// "systemsetting.json" at once, so a crash cannot lose what the user accepted.
 // A connection that changed is registered anew and, outside edition 2,
 // reported so that the main window rescans.
 #pragma once

@@ -14,6 +14,7 @@
 #include "app/AppSettings.h"
 #include "app/QelMessageBox.h"
 #include "app/SystemSettingsDialog.h"
+#include "tests/app/SettingsFileOnDisk.h"
 
 namespace {
 
@@ -193,6 +194,44 @@ TEST_F(SystemSettingsDialogTest, UnusableValuesAreRefusedAndNothingIsStored) {
     EXPECT_EQ(changed.count(), 0);
     EXPECT_NE(dialog->result(), QDialog::Accepted);
   }
+}
+
+TEST_F(SystemSettingsDialogTest, OkWritesTheSettingsFileAtOnceAndCancelDoesNot) {
+  SettingsFileOnDisk file;
+  {
+    auto dialog = open();
+    field<QSpinBox>(*dialog, "sb_CommTimeout")->setValue(900);
+    field<QComboBox>(*dialog, "cbbLangTypeNames")->setCurrentIndex(1);
+    dialog->onCancelButtonClicked();
+  }
+  EXPECT_FALSE(file.exists());
+
+  auto dialog = open();
+  field<QSpinBox>(*dialog, "sb_CommTimeout")->setValue(900);
+  field<QComboBox>(*dialog, "cbbConnectType")->setCurrentIndex(3);
+  field<QRadioButton>(*dialog, "rbCommSerial")->setChecked(true);
+  field<QComboBox>(*dialog, "cbSerialList")->setCurrentIndex(0);
+  dialog->onConfirmButtonClicked();
+  ASSERT_TRUE(file.exists());
+  const AppSettingsData onDisk = file.read();
+  EXPECT_EQ(onDisk.Connection.Timeout, 900);
+  EXPECT_EQ(onDisk.WorkMode, 3);
+  EXPECT_EQ(onDisk.Connection.Type, 2);
+  EXPECT_EQ(onDisk.Connection.SerialPort, QStringLiteral("ttyUSB0"));
+  EXPECT_EQ(onDisk.langType, 1);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(SystemSettingsDialogTest, AFileThatCannotBeWrittenIsToldAndTheSettingsStayInUse) {
+  SettingsFileOnDisk file;
+  file.block();
+  auto dialog = open();
+  field<QSpinBox>(*dialog, "sb_CommTimeout")->setValue(1200);
+  dialog->onConfirmButtonClicked();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(file.path())) << messages[0].toStdString();
+  EXPECT_EQ(settings.data().Connection.Timeout, 1200);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(SystemSettingsDialogTest, LanguageAppliesAtOnceAndStaysAfterCancel) {
