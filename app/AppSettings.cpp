@@ -183,7 +183,7 @@ void AppSettings::load(const QString& path) {
   }
 }
 
-void AppSettings::save(const QString& path) const {
+bool AppSettings::save(const QString& path) const {
   const AppSettingsData d = data();
   QJsonObject connection{{QStringLiteral("Type"), d.Connection.Type},
                          {QStringLiteral("IP"), d.Connection.IP},
@@ -205,12 +205,12 @@ void AppSettings::save(const QString& path) const {
       {QStringLiteral("PartnerNetwork"), partnerNetworkObject(d.PartnerNetwork)},
       {QStringLiteral("HistoryFiles"), files}};
 
-  // Written whole or not at all: a crash during the quit-time save must not
-  // leave an empty file that loses every setting and the history.
+  // Written whole or not at all: a crash during a save must not leave an
+  // empty file that loses every setting and the history.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
+  if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-  file.commit();
+  return file.commit();
 }
 
 void AppSettings::setLanguage(int langType) {

@@ -95,7 +95,8 @@ class AppSettings {
   void setData(const AppSettingsData& value);
 
   void load(const QString& path);
-  void save(const QString& path) const;
+  // Writes the file whole or leaves it as it was; false when it could not.
+  bool save(const QString& path) const;
 
   void setLanguage(int langType);
 

@@ -1,11 +1,12 @@
 #include "app/SerialChannel.h"
 
-#include <QSerialPortInfo>
-
 int SerialChannel::open(const QString& name, int baudRate, int timeoutMs) {
   return locked([&] {
+    const SerialPortList ports = portLister ? portLister() : SerialPortList();
+    const int listed = findSerialPort(ports, name);
+    const QString port = listed >= 0 ? ports[listed].location : name;
     portTimeoutMs = timeoutMs;
-    switch (link.open(name.toStdString(), baudRate)) {
+    switch (link.open(port.toStdString(), baudRate)) {
       case SerialLink::OpenResult::Opened:
         return 0;
       case SerialLink::OpenResult::ConfigureFailed:
@@ -25,12 +26,8 @@ bool SerialChannel::isOpen() {
   return locked([&] { return link.isOpen(); });
 }
 
-QStringList SerialChannel::availablePorts() {
-  QStringList ports;
-  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-    ports << info.systemLocation();
-  }
-  return ports;
+void SerialChannel::setPortLister(SerialPortLister lister) {
+  locked([&] { portLister = std::move(lister); });
 }
 
 int SerialChannel::prepare(const ExchangeRequest&) {

@@ -1,12 +1,13 @@
-// The serial road of the transport on a termios port, and the list of ports
-// present, named by their device paths. A bare name ("ttyUSB0") opens the
-// port of that name under /dev.
+// The serial road of the transport on a termios port. A port is named as
+// the settings store it: a listed port's name or device path opens that
+// port; any other bare name ("ttyUSB0") opens the port of that name under
+// /dev.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include "app/LinkChannel.h"
+#include "app/SerialPorts.h"
 #include "platform/SerialLink.h"
 
 class SerialChannel final : public LinkChannel {
@@ -18,8 +19,8 @@ class SerialChannel final : public LinkChannel {
   void close();
   bool isOpen();
 
-  // The present serial ports, as device paths.
-  static QStringList availablePorts();
+  // Where open looks names up; the system's list unless a test puts in another.
+  void setPortLister(SerialPortLister lister);
 
  protected:
   int prepare(const ExchangeRequest& request) override;
@@ -30,5 +31,6 @@ class SerialChannel final : public LinkChannel {
 
  private:
   SerialLink link;
+  SerialPortLister portLister = presentSerialPorts;
   int portTimeoutMs = 300;
 };

@@ -1,5 +1,6 @@
 #include "app/SystemSettingsDialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -7,11 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSerialPortInfo>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/AppSettings.h"
+#include "app/CommonService.h"
 #include "app/ConnectionRules.h"
 #include "app/DataInteractionService.h"
 #include "app/DialogTitleBar.h"
@@ -44,12 +46,7 @@ SystemSettingsDialog::Effects SystemSettingsDialog::programEffects() {
   effects.selectConfCallback = [](const AppSettingsData& data) {
     DataInteractionService::instance().selectConfCallback(data);
   };
-  effects.serialPorts = [] {
-    QStringList ports;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-      ports << info.systemLocation();
-    return ports;
-  };
+  effects.serialPorts = presentSerialPorts;
   return effects;
 }
 
@@ -80,9 +77,20 @@ SystemSettingsDialog::SystemSettingsDialog(QWidget* parent, int editionCode, App
   rbCommSerial->setChecked(type == 2);
   rbCommEnternet->setChecked(type != 0 && type != 2);
 
-  if (this->effects.serialPorts) cbSerialList->addItems(this->effects.serialPorts());
-  const int saved = cbSerialList->findText(data.Connection.SerialPort, Qt::MatchExactly);
+  if (this->effects.serialPorts) serialPortList = this->effects.serialPorts();
+  int widestLabel = 0;
+  for (const SerialPortEntry& port : serialPortList) {
+    const QString label = serialPortLabel(port);
+    cbSerialList->addItem(label, port.name);
+    cbSerialList->setItemData(cbSerialList->count() - 1, label, Qt::ToolTipRole);
+    widestLabel = std::max(widestLabel, cbSerialList->fontMetrics().horizontalAdvance(label));
+  }
+  // The box keeps its width and shows the name first; the open list is as
+  // wide as the longest description, so none is cut there.
+  cbSerialList->view()->setMinimumWidth(widestLabel + 30);
+  const int saved = findSerialPort(serialPortList, data.Connection.SerialPort);
   if (saved >= 0) cbSerialList->setCurrentIndex(saved);
+  cbSerialList->setToolTip(cbSerialList->currentText());
 
   onCommSerialChecked(rbCommSerial->isChecked());
   onCommEnternetChecked(rbCommEnternet->isChecked());
@@ -91,6 +99,7 @@ SystemSettingsDialog::SystemSettingsDialog(QWidget* parent, int editionCode, App
     itemRow_3->hide();
   }
 
+  connect(cbSerialList, &QComboBox::currentTextChanged, cbSerialList, &QWidget::setToolTip);
   connect(rbCommSerial, &QRadioButton::toggled, this, &SystemSettingsDialog::onCommSerialChecked);
   connect(rbCommEnternet, &QRadioButton::toggled, this,
           &SystemSettingsDialog::onCommEnternetChecked);
@@ -277,13 +286,18 @@ void SystemSettingsDialog::onConfirmButtonClicked() {
   const int baudRate = rate.value_or(old.BaudRate);
   const QString ipText = ip.value_or(old.IP);
   const int portNumber = port.value_or(old.Port);
-  const QString serialPort = cbSerialList->currentText();
+  const QString serialPort = cbSerialList->currentData().toString();
+  // A stored device path and the name of the same port are one port.
+  const bool serialChanged =
+      serialPort != old.SerialPort &&
+      (cbSerialList->currentIndex() < 0 ||
+       cbSerialList->currentIndex() != findSerialPort(serialPortList, old.SerialPort));
 
   const int workMode = cbbConnectType->currentIndex();
   const int language = cbbLangTypeNames->currentIndex();
   const int timeout = sb_CommTimeout->value();
-  const bool changed = type != old.Type || baudRate != old.BaudRate ||
-                       serialPort != old.SerialPort || ipText != old.IP || portNumber != old.Port;
+  const bool changed = type != old.Type || baudRate != old.BaudRate || serialChanged ||
+                       ipText != old.IP || portNumber != old.Port;
   settings.update([&](AppSettingsData& data) {
     data.langType = language;
     data.WorkMode = workMode;
@@ -298,6 +312,14 @@ void SystemSettingsDialog::onConfirmButtonClicked() {
   });
   if (effects.setWorkMode) effects.setWorkMode(workMode);
   if (changed && effects.selectConfCallback) effects.selectConfCallback(settings.data());
+  const QString file = CommonService::systemSettingFilePath();
+  if (!settings.save(file)) {
+    // The settings are in use all the same; the quit tries the file again.
+    QelMessageBox::showMessage(
+        this, tr("Tips"),
+        tr("The settings are in use, but they could not be written to \"%1\".").arg(file),
+        QelMessageBox::Ok, QelMessageBox::Warning);
+  }
   accept();
   if (editionCode != 2) emit commTypeChanged(changed);
 }

@@ -1,14 +1,15 @@
 // The system settings: language (applied at once), work mode, time-out and
-// the connection. It edits the live settings; the file is written at quit.
+// the connection. It edits the live settings, and OK writes them to
+// "systemsetting.json" at once, so a crash cannot lose what the user accepted.
 // A connection that changed is registered anew and, outside edition 2,
 // reported so that the main window rescans.
 #pragma once
 
-#include <QStringList>
 #include <functional>
 
 #include "app/Edition.h"
 #include "app/FramelessDialog.h"
+#include "app/SerialPorts.h"
 
 class AppSettings;
 struct AppSettingsData;
@@ -28,7 +29,7 @@ class SystemSettingsDialog : public FramelessDialog {
   struct Effects {
     std::function<void(int mode)> setWorkMode;
     std::function<void(const AppSettingsData&)> selectConfCallback;
-    std::function<QStringList()> serialPorts;
+    SerialPortLister serialPorts;
   };
   static Effects programEffects();
 
@@ -54,6 +55,8 @@ class SystemSettingsDialog : public FramelessDialog {
   int editionCode;
   AppSettings& settings;
   Effects effects;
+  // The ports cbSerialList shows, in its order.
+  SerialPortList serialPortList;
 
   QLabel* labelItemName0 = nullptr;
   QComboBox* cbbLangTypeNames = nullptr;

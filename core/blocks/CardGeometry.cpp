@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -374,10 +375,23 @@ void RestoreFromRotation(DisplayObject& display) {
   const int rows = display.grid.count();
   const int perRow = display.grid.columns();
   // The turned grid must hold exactly the listed cards; anything else means it
-  // was rebuilt meanwhile and the list no longer describes it.
+  // was rebuilt meanwhile and the list no longer describes it (it may even
+  // name cards that are gone). The same number of cards is not enough.
   bool even = true;
   for (const auto& row : display.grid.rows) even = even && row->count() == perRow;
-  if (!even || static_cast<size_t>(rows) * perRow != display.rotationList.size()) {
+  bool same = even && static_cast<size_t>(rows) * perRow == display.rotationList.size();
+  if (same) {
+    std::vector<const CCardRecASIC*> held;
+    for (const auto& row : display.grid.rows) {
+      for (const auto& card : row->cards) held.push_back(card.get());
+    }
+    std::vector<const CCardRecASIC*> listed(display.rotationList.begin(),
+                                            display.rotationList.end());
+    std::sort(held.begin(), held.end(), std::less<>());
+    std::sort(listed.begin(), listed.end(), std::less<>());
+    same = held == listed;
+  }
+  if (!same) {
     display.rotationList.clear();
     return;
   }

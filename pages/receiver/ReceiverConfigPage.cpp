@@ -42,6 +42,7 @@
 #include "pages/receiver/dialogs/SignalExchangeDialog.h"
 #include "pages/screen/IrregularBoxDialog.h"
 #include "pages/screen/ScreenCreatePage.h"
+#include "tools/BoardInfosDialog.h"
 #include "tools/QEL7720_AdvancedSettings.h"
 #include "tools/QEL7720_UpdateFlash.h"
 #include "wizard/SmartSettingDialog.h"
@@ -142,7 +143,6 @@ void ReceiverConfigPage::initWidgets() {
   cbbConnectDirections->setMinimumContentsLength(4);
   for (const char* text : kSplitModes) cbbSplitModes->addItem(tr(text));
   cbbSplitModes->setMinimumContentsLength(3);
-  pbBoardInfos->setEnabled(false);
 
   tableWidget->setColumnCount(1);
   tableWidget->setHorizontalHeaderLabels({tr("File Path")});
@@ -205,6 +205,7 @@ void ReceiverConfigPage::connectSignals() {
       {pbWriteIntoFlash, &ReceiverConfigPage::onWriteIntoFlashClicked},
       {pbSendToRAM, &ReceiverConfigPage::onSendToRAMClicked},
       {pbSaveToUDisk, &ReceiverConfigPage::onSaveCmdDataToUDiskClicked},
+      {pbBoardInfos, &ReceiverConfigPage::onBoardInfosClicked},
       {pbRGBExchange, &ReceiverConfigPage::onRGBExchangeClicked},
       {pbIrregularPortConfig, &ReceiverConfigPage::onShowIrregularPortInfos},
   };
@@ -565,6 +566,11 @@ void ReceiverConfigPage::onSmartSettingClicked() {
   configService->applySmartSetResult();
   configService->saveDispParamFile(CommonService::receiverParamFilePath());
   reloadLoadedRecords();
+}
+
+void ReceiverConfigPage::onBoardInfosClicked() {
+  BoardInfosDialog dialog(findTopLevelWindow(this), configService.get());
+  DialogSeam::exec(dialog);
 }
 
 void ReceiverConfigPage::onRGBExchangeClicked() {

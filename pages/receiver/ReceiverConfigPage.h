@@ -98,6 +98,7 @@ class ReceiverConfigPage : public QWidget {
  public slots:
   void onDispParamChanged();
   void onHistoryDoubleClicked(int row, int column);
+  void onBoardInfosClicked();
   void onInerraticBoxChecked(bool checked);
   void onIrregularBoxChecked(bool checked);
   void onBoxSizeChanged(int value);

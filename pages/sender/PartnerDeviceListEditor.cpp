@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppSettings.h"
+#include "app/CommonService.h"
 #include "app/ConnectionRules.h"
 #include "app/QelMessageBox.h"
 
@@ -154,6 +155,15 @@ void PartnerDeviceListEditor::onSaveButtonClicked() {
   const std::optional<QList<PartnerAddress>> devices = rowsAsDevices();
   if (!devices) return;
   settings.update([&devices](AppSettingsData& d) { d.PartnerNetwork.Devices = *devices; });
+  const QString file = CommonService::systemSettingFilePath();
+  if (!settings.save(file)) {
+    QelMessageBox::showMessage(this, tr("Tips"),
+                               tr("The next search tries these %1 devices, but the list could "
+                                  "not be written to \"%2\".")
+                                   .arg(QString::number(devices->size()), file),
+                               QelMessageBox::Ok, QelMessageBox::Warning);
+    return;
+  }
   QelMessageBox::showMessage(
       this, tr("Tips"),
       tr("The list is saved; the next search tries these %1 devices.").arg(devices->size()),

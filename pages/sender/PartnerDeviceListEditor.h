@@ -1,6 +1,7 @@
 // The list of partner devices the search tries, edited on the partner page:
 // IP address, optional serial number and port of each. Saving checks every
-// row and stores the list in the settings only when all of them are usable.
+// row and stores the list in the settings only when all of them are usable,
+// then writes the settings file at once.
 #pragma once
 
 #include <QList>

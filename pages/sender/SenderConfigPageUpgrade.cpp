@@ -1,5 +1,6 @@
 #include "pages/sender/SenderConfigPageUpgrade.h"
 
+#include <QFile>
 #include <algorithm>
 #include <cstring>
 
@@ -31,8 +32,13 @@ bool allErased(const QByteArray& bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) == 0xFF; });
 }
 
+ImageOpener& imageOpener() {
+  static ImageOpener opener;
+  return opener;
+}
+
 // The whole rest of the file, or code 4 when it ends early.
-Image readAll(QFile& file, qint64 size) {
+Image readAll(QIODevice& file, qint64 size) {
   Image image;
   image.data = file.read(size);
   if (image.data.size() != size) return {kReadFailed, {}};
@@ -60,19 +66,28 @@ std::vector<EraseStep> fpgaErasePlan(uint32_t windowStart, uint32_t length) {
   return plan;
 }
 
-ImageSource::ImageSource(const QString& path) : file(path) {
-  isOpen = file.open(QIODevice::ReadOnly);
+void setImageOpener(ImageOpener opener) { imageOpener() = std::move(opener); }
+
+ImageSource::ImageSource(const QString& path) {
+  if (imageOpener()) {
+    file = imageOpener()(path);
+    isOpen = file && file->isOpen();
+    return;
+  }
+  auto onDisk = std::make_unique<QFile>(path);
+  isOpen = onDisk->open(QIODevice::ReadOnly);
+  file = std::move(onDisk);
 }
 
 Image ImageSource::readFpga(uint32_t windowSize) {
-  const qint64 size = file.size();
+  const qint64 size = file->size();
   if (size <= 0) return {kFormatError, {}};
-  Image image = readAll(file, std::min<qint64>(size, windowSize));
+  Image image = readAll(*file, std::min<qint64>(size, windowSize));
   if (image.code != 0) return image;
   // Past the window only erased padding may follow, read piece by piece so
   // that a huge file costs no more memory than the window.
   for (qint64 left = size - image.data.size(); left > 0;) {
-    const QByteArray piece = file.read(std::min(left, kScanPiece));
+    const QByteArray piece = file->read(std::min(left, kScanPiece));
     if (piece.isEmpty()) return {kReadFailed, {}};
     if (!allErased(piece)) return {kFormatError, {}};
     left -= piece.size();
@@ -81,9 +96,9 @@ Image ImageSource::readFpga(uint32_t windowSize) {
 }
 
 Image ImageSource::readMcu() {
-  const qint64 size = file.size();
+  const qint64 size = file->size();
   if (size <= 0 || size > kMcuReach) return {kFormatError, {}};
-  return readAll(file, size);
+  return readAll(*file, size);
 }
 
 LoopResult writeVerified(RyxCoreAPI& api, int card, int selector, uint32_t base,

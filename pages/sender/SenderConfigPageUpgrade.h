@@ -6,11 +6,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,13 @@ struct Image {
   QByteArray data;
 };
 
+// Opens a program file for reading; the program opens the file on disk.
+// Tests put in a device whose reads fail part way, which no file on disk
+// does on demand.
+using ImageOpener = std::function<std::unique_ptr<QIODevice>(const QString& path)>;
+// An empty opener restores the file on disk.
+void setImageOpener(ImageOpener opener);
+
 // A program file opened for reading; the job reads it whole before the
 // first command that changes the card, so no file error can fall between
 // two chunks.
@@ -75,7 +83,7 @@ class ImageSource {
   Image readMcu();
 
  private:
-  QFile file;
+  std::unique_ptr<QIODevice> file;
   bool isOpen = false;
 };
 

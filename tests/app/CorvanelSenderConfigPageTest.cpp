@@ -21,6 +21,7 @@
 #include "tests/app/FakeLanDiscovery.h"
 #include "tests/app/FakePartnerDevice.h"
 #include "tests/app/FakeProgramClock.h"
+#include "tests/app/SettingsFileOnDisk.h"
 #include "tests/app/WireFrames.h"
 
 namespace {
@@ -305,6 +306,34 @@ TEST_F(CorvanelPageTest, TheListOfDevicesToSearchIsCheckedBeforeItIsKept) {
   save->click();
   EXPECT_EQ(settings.data().PartnerNetwork.Devices,
             (QList<PartnerAddress>{at("127.0.0.2", "", 6000)}));
+}
+
+TEST_F(CorvanelPageTest, SavingTheListWritesTheSettingsFileBeforeItSaysSo) {
+  SettingsFileOnDisk file;
+  settings.update([](AppSettingsData& d) { d.PartnerNetwork.Devices.clear(); });
+  auto page = makePage();
+  auto* list = page->findChild<QTableWidget*>(QStringLiteral("tbPartnerAddresses"));
+  auto* save = page->findChild<QPushButton*>(QStringLiteral("pbSaveAddresses"));
+  page->findChild<QPushButton*>(QStringLiteral("pbAddAddress"))->click();
+  ASSERT_EQ(list->rowCount(), 1);
+  list->item(0, 0)->setText(QStringLiteral("127.0.0.9"));
+  list->item(0, 2)->setText(QStringLiteral("6200"));
+  save->click();
+  EXPECT_EQ(messages, QStringList{QStringLiteral(
+                          "Tips: The list is saved; the next search tries these 1 devices.")});
+  EXPECT_EQ(file.read().PartnerNetwork.Devices, (QList<PartnerAddress>{at("127.0.0.9", "", 6200)}));
+
+  // A file that cannot be written is not called saved.
+  messages.clear();
+  QFile::remove(file.path());
+  file.block();
+  list->item(0, 2)->setText(QStringLiteral("6300"));
+  save->click();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_FALSE(messages[0].contains(QStringLiteral("saved"))) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(file.path()));
+  EXPECT_EQ(settings.data().PartnerNetwork.Devices,
+            (QList<PartnerAddress>{at("127.0.0.9", "", 6300)}));
 }
 
 TEST_F(CorvanelPageTest, PageRendersWithItsDevicesAndList) {

@@ -11,12 +11,15 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include "app/DeviceGate.h"
 #include "app/DialogTitleBar.h"
 #include "app/PatternSettings.h"
 #include "app/QelMessageBox.h"
+#include "app/RyxCoreAPI.h"
 #include "screentest/PatternPage.h"
 #include "screentest/ScreenTestDialog.h"
 #include "tests/support/RecordingPatternLibrary.h"
+#include "tests/support/emulator/EmulatedController.h"
 
 namespace {
 
@@ -104,6 +107,50 @@ TEST_F(ScreenTestDialogTest, ScreenShotCommandBytes) {
             (Bytes{0x0E, 0x80, 0x07, 2, 0, 0, 1, 64, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(ScreenTestDialog::screenShotCommand(false, 0, 8192, 1, 300),
             (Bytes{0x0F, 0, 0, 0, 0x20, 1, 0, 0x2C, 1, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(ScreenTestDialogTest, ScreenShotGoesThroughTheCoreToTheSendingCardUnlessAJobRuns) {
+  RyxCoreAPI& api = RyxCoreAPI::instance();
+  emu::EmulatedController device;
+  TransferCallback savedCallback = nullptr;
+  void* savedUser = nullptr;
+  uint8_t savedMode = 0;
+  Vantor_GetConfCallback(api.handle(), &savedCallback, &savedUser, &savedMode);
+  api.setConfCallback(&emu::EmulatedController::Transfer, &device, 0);
+  const struct Restore {
+    RyxCoreAPI& api;
+    TransferCallback callback;
+    void* user;
+    uint8_t mode;
+    ~Restore() { api.setConfCallback(callback, user, mode); }
+  } restore{api, savedCallback, savedUser, savedMode};
+
+  ScreenTestDialog dialog(nullptr, 4);
+  dialog.show();
+  find<QSpinBox>(dialog, "sbLocationX")->setValue(1920);
+  find<QSpinBox>(dialog, "sbLocationY")->setValue(2);
+  find<QSpinBox>(dialog, "sbSizeWidth")->setValue(256);
+  find<QSpinBox>(dialog, "sbSizeHeight")->setValue(64);
+  auto* shot = find<QCheckBox>(dialog, "cbScreenShot");
+  shot->setChecked(true);
+  shot->setChecked(false);
+  ASSERT_EQ(device.log().size(), 2u);
+  for (const emu::LoggedFrame& logged : device.log()) {
+    EXPECT_EQ(logged.frame.objectByte, 0x08);  // the SoC sending card
+    EXPECT_EQ(logged.frame.command, 0x70);
+  }
+  const std::vector<uint8_t> geometry = {0x80, 0x07, 2, 0, 0, 1, 64, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<uint8_t> on{0x0E}, off{0x0F};
+  on.insert(on.end(), geometry.begin(), geometry.end());
+  off.insert(off.end(), geometry.begin(), geometry.end());
+  EXPECT_EQ(device.log()[0].frame.fields, on);
+  EXPECT_EQ(device.log()[1].frame.fields, off);
+
+  // A device job holds the gate: the box changes, nothing goes to the card.
+  ASSERT_TRUE(DeviceGate::instance().tryAcquire());
+  shot->setChecked(true);
+  DeviceGate::instance().release();
+  EXPECT_EQ(device.log().size(), 2u);
 }
 
 TEST_F(ScreenTestDialogTest, BuildingCreatesTheWindowFromTheSettingsAndHidesIt) {

@@ -11,6 +11,7 @@
 
 #include "app/DataInteractionService.h"
 #include "app/RyxCoreAPI.h"
+#include "app/SerialChannel.h"
 #include "platform/SerialLink.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/WireFrames.h"
@@ -180,6 +181,29 @@ class HeldTerminal {
 };
 
 }  // namespace
+
+TEST(SerialChannel, APortNameOpensTheDeviceTheListGivesIt) {
+  HeldTerminal terminal;
+  const QString pty = QString::fromStdString(terminal.path);
+  SerialChannel channel;
+  // No "/dev/ttyLOOP0" exists: only the list can lead the name to the terminal.
+  channel.setPortLister([&] {
+    return SerialPortList{{"ttyS9", "", "/dev/null"}, {"ttyLOOP0", "Loopback", pty}};
+  });
+  EXPECT_EQ(channel.open(QStringLiteral("ttyLOOP0"), 115200, 300), 0);
+  EXPECT_TRUE(channel.isOpen());
+  EXPECT_EQ(channel.open(pty, 115200, 300), 0);  // its device path alike
+  EXPECT_TRUE(channel.isOpen());
+
+  // Later the name stands for a device that is no terminal, and the
+  // terminal is not listed: its path still opens as it is.
+  channel.setPortLister([] { return SerialPortList{{"ttyLOOP0", "", "/dev/null"}}; });
+  EXPECT_EQ(channel.open(QStringLiteral("ttyLOOP0"), 115200, 300), 1112);
+  EXPECT_FALSE(channel.isOpen());
+  EXPECT_EQ(channel.open(pty, 115200, 300), 0);
+  channel.setPortLister([] { return SerialPortList{}; });
+  EXPECT_EQ(channel.open(QStringLiteral("ttyLOOP0"), 115200, 300), 1112);
+}
 
 TEST(SerialTransport, TenOfTwentyOneBytesGive1115AndAHangUpGives1116) {
   HeldTerminal terminal;

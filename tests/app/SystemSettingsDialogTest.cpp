@@ -9,10 +9,12 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <cstring>
 
 #include "app/AppSettings.h"
 #include "app/QelMessageBox.h"
 #include "app/SystemSettingsDialog.h"
+#include "tests/app/SettingsFileOnDisk.h"
 
 namespace {
 
@@ -51,7 +53,8 @@ class SystemSettingsDialogTest : public ::testing::Test {
   }
 
   AppSettings settings{0, QString()};
-  QStringList ports{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyUSB1")};
+  SerialPortList ports{{"ttyUSB0", "FT232R USB UART", "/dev/ttyUSB0"},
+                       {"ttyUSB1", "CP2102 USB to UART Bridge", "/dev/ttyUSB1"}};
   std::vector<int> workModes;
   std::vector<AppSettingsData> registered;
   QStringList messages;
@@ -87,7 +90,7 @@ TEST_F(SystemSettingsDialogTest, EachConnectionFieldCountsAsAChange) {
        [](const ConnectionSettings& c) { return c.IP == QStringLiteral("10.0.0.5"); }},
       {"serial port",
        [](SystemSettingsDialog& d) { field<QComboBox>(d, "cbSerialList")->setCurrentIndex(0); },
-       [](const ConnectionSettings& c) { return c.SerialPort == QStringLiteral("/dev/ttyUSB0"); }},
+       [](const ConnectionSettings& c) { return c.SerialPort == QStringLiteral("ttyUSB0"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -114,7 +117,54 @@ TEST_F(SystemSettingsDialogTest, AbsentSavedSerialPortIsReplacedByTheFirstListed
   auto dialog = open();
   dialog->onConfirmButtonClicked();
   ASSERT_EQ(registered.size(), 1u);
-  EXPECT_EQ(settings.data().Connection.SerialPort, QStringLiteral("/dev/ttyUSB0"));
+  EXPECT_EQ(settings.data().Connection.SerialPort, QStringLiteral("ttyUSB0"));
+}
+
+TEST_F(SystemSettingsDialogTest, PortsAreListedByNameAndAStoredNameOrPathFindsTheSamePort) {
+  const SerialPortList first{{"ttyS0", "", "/dev/ttyS0"},
+                             {"ttyUSB0", "FT232R USB UART", "/dev/ttyUSB0"}};
+  // Another machine, or the same after a replug: other ports, another order.
+  const SerialPortList second{{"ttyACM0", "Pico", "/dev/ttyACM0"},
+                              {"ttyUSB3", "CP2102", "/dev/ttyUSB3"},
+                              {"ttyUSB0", "CH340", "/dev/ttyUSB0"}};
+  const struct {
+    const SerialPortList* list;
+    const char* stored;
+    const char* shown;  // the selected item; the first port when nothing matches
+    const char* kept;   // what OK leaves stored
+  } cases[] = {
+      {&first, "ttyUSB0", "ttyUSB0 (FT232R USB UART)", "ttyUSB0"},
+      {&first, "/dev/ttyUSB0", "ttyUSB0 (FT232R USB UART)", "/dev/ttyUSB0"},
+      {&first, "ttyS0", "ttyS0", "ttyS0"},
+      {&second, "ttyUSB0", "ttyUSB0 (CH340)", "ttyUSB0"},
+      {&second, "/dev/ttyUSB0", "ttyUSB0 (CH340)", "/dev/ttyUSB0"},
+      {&second, "/dev/ttyUSB3", "ttyUSB3 (CP2102)", "/dev/ttyUSB3"},
+      {&second, "ttyS0", "ttyACM0 (Pico)", "ttyACM0"},
+      {&second, "USB0", "ttyACM0 (Pico)", "ttyACM0"},  // a part of a name is no match
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ports = *c.list;
+    AppSettingsData data = settings.data();
+    data.Connection.Type = 2;
+    data.Connection.SerialPort = QLatin1String(c.stored);
+    settings.setData(data);
+    registered.clear();
+    auto dialog = open();
+    auto* list = field<QComboBox>(*dialog, "cbSerialList");
+    ASSERT_EQ(list->count(), c.list->size());
+    EXPECT_EQ(list->currentText(), QLatin1String(c.shown));
+    dialog->onConfirmButtonClicked();
+    EXPECT_EQ(settings.data().Connection.SerialPort, QLatin1String(c.kept));
+    // Only another port than the stored one is a change that reconnects.
+    EXPECT_EQ(registered.size(), std::strcmp(c.stored, c.kept) == 0 ? 0u : 1u);
+  }
+  // Choosing the other port stores its name, not the text shown.
+  ports = second;
+  auto dialog = open();
+  field<QComboBox>(*dialog, "cbSerialList")->setCurrentIndex(1);
+  dialog->onConfirmButtonClicked();
+  EXPECT_EQ(settings.data().Connection.SerialPort, QStringLiteral("ttyUSB3"));
 }
 
 TEST_F(SystemSettingsDialogTest, UnusableValuesAreRefusedAndNothingIsStored) {
@@ -144,6 +194,44 @@ TEST_F(SystemSettingsDialogTest, UnusableValuesAreRefusedAndNothingIsStored) {
     EXPECT_EQ(changed.count(), 0);
     EXPECT_NE(dialog->result(), QDialog::Accepted);
   }
+}
+
+TEST_F(SystemSettingsDialogTest, OkWritesTheSettingsFileAtOnceAndCancelDoesNot) {
+  SettingsFileOnDisk file;
+  {
+    auto dialog = open();
+    field<QSpinBox>(*dialog, "sb_CommTimeout")->setValue(900);
+    field<QComboBox>(*dialog, "cbbLangTypeNames")->setCurrentIndex(1);
+    dialog->onCancelButtonClicked();
+  }
+  EXPECT_FALSE(file.exists());
+
+  auto dialog = open();
+  field<QSpinBox>(*dialog, "sb_CommTimeout")->setValue(900);
+  field<QComboBox>(*dialog, "cbbConnectType")->setCurrentIndex(3);
+  field<QRadioButton>(*dialog, "rbCommSerial")->setChecked(true);
+  field<QComboBox>(*dialog, "cbSerialList")->setCurrentIndex(0);
+  dialog->onConfirmButtonClicked();
+  ASSERT_TRUE(file.exists());
+  const AppSettingsData onDisk = file.read();
+  EXPECT_EQ(onDisk.Connection.Timeout, 900);
+  EXPECT_EQ(onDisk.WorkMode, 3);
+  EXPECT_EQ(onDisk.Connection.Type, 2);
+  EXPECT_EQ(onDisk.Connection.SerialPort, QStringLiteral("ttyUSB0"));
+  EXPECT_EQ(onDisk.langType, 1);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(SystemSettingsDialogTest, AFileThatCannotBeWrittenIsToldAndTheSettingsStayInUse) {
+  SettingsFileOnDisk file;
+  file.block();
+  auto dialog = open();
+  field<QSpinBox>(*dialog, "sb_CommTimeout")->setValue(1200);
+  dialog->onConfirmButtonClicked();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(file.path())) << messages[0].toStdString();
+  EXPECT_EQ(settings.data().Connection.Timeout, 1200);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(SystemSettingsDialogTest, LanguageAppliesAtOnceAndStaysAfterCancel) {

@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QMainWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <cstring>
 
 #include "app/RevCardOps.h"
@@ -336,6 +339,45 @@ TEST_F(ReceiverCommands, TheWizardAndTheSwapDialogsOpenThroughTheSeam) {
   // Each was turned down, so nothing of the records changed.
   EXPECT_EQ(std::memcmp(&before, &board(), sizeof before), 0);
   EXPECT_FALSE(QFile::exists(receiveDisp()));
+}
+
+TEST_F(ReceiverCommands, DetailsShowsTheCurrentModuleModallyOverTheWindow) {
+  QMainWindow window;
+  makePage();
+  page->setParent(&window);
+  // The fixture owns the page: it leaves the window before the window goes.
+  const struct Release {
+    QWidget* page;
+    ~Release() { page->setParent(nullptr); }
+  } release{page.get()};
+  board().width = 64;
+  board().scanNum = 16;
+  board().breakNum = 2;
+  board().bDoubleClk = 1;
+  const StructBoardParam before = board();
+
+  QPointer<QDialog> shown;
+  QStringList values;
+  QSize map;
+  dialogs.onExec([&](QDialog& dialog) {
+    shown = &dialog;
+    EXPECT_STREQ(dialog.metaObject()->className(), "BoardInfosDialog");
+    EXPECT_EQ(dialog.parentWidget(), &window);
+    EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
+    for (int item : {1, 4, 5, 6})
+      values << dialog.findChild<QLabel*>(QStringLiteral("labelItemValue%1").arg(item))->text();
+    if (auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("twBoardMap")))
+      map = QSize(table->columnCount(), table->rowCount());
+    return int(QDialog::Accepted);
+  });
+  EXPECT_TRUE(widget("pbBoardInfos")->isEnabled());
+  click("pbBoardInfos");
+  EXPECT_EQ(values, (QStringList{QStringLiteral("64 * 32"), QStringLiteral("16 Scan"),
+                                 QStringLiteral("2"), QStringLiteral("Yes")}));
+  EXPECT_EQ(map, QSize(64, 32));
+  EXPECT_TRUE(shown.isNull());  // built for the one run and gone after it
+  EXPECT_EQ(std::memcmp(&before, &board(), sizeof before), 0);
+  EXPECT_FALSE(page->paramsAreLoaded());
 }
 
 TEST_F(ReceiverCommands, AnAcceptedCabinetBuildShowsItsGroupsAndHandsTheTablesToTheNextSend) {

@@ -22,7 +22,7 @@ TEST_F(ReceiverConfigPageForm, EditionDecidesTheExportButtonOnly) {
     EXPECT_EQ(widget(("pbSaveToUDisk"))->isHidden(), edition != 6);
     EXPECT_TRUE(widget("pbSendConfig")->isHidden());
     EXPECT_TRUE(widget("pbLoad")->isHidden());
-    EXPECT_FALSE(widget("pbBoardInfos")->isEnabled());
+    EXPECT_TRUE(widget("pbBoardInfos")->isEnabled());
     EXPECT_EQ(page->windowTitle(), QStringLiteral("ReceiverConfigPage"));
     EXPECT_EQ(page->size(), QSize(1165, 630));
     EXPECT_EQ(spin("spbBoxWidth")->maximum(), 1024);

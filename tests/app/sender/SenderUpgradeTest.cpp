@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "pages/sender/SenderConfigPageUpgrade.h"
 #include "tests/app/EmulatedWrapperTest.h"
@@ -278,6 +281,68 @@ TEST_F(SenderUpgradeTest, WrongFilesAndCardsAreRefusedBeforeTheCardChanges) {
     const std::vector<WorkReport> reports = c.toMcu ? mcu(path) : fpga(path);
     EXPECT_EQ(reports.back(), WorkReport::ended(c.code, kFailed));
     EXPECT_EQ(changingFrames(), 0);
+  }
+}
+
+// A program file that opens and tells its whole size, but whose reads fail
+// once `readable` bytes have come: a failing disk, or a file cut short by
+// another program while it is read.
+class FailingImage : public QIODevice {
+ public:
+  FailingImage(QByteArray contents, qint64 readable)
+      : contents(std::move(contents)), readable(readable) {
+    open(QIODevice::ReadOnly);
+  }
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return contents.size(); }
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override {
+    const qint64 n = std::min(maxSize, readable - served);
+    if (n <= 0) return -1;
+    std::memcpy(data, contents.constData() + served, static_cast<size_t>(n));
+    served += n;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QByteArray contents;
+  qint64 readable;
+  qint64 served = 0;
+};
+
+TEST_F(SenderUpgradeTest, AFileThatCannotBeReadWholeEndsWith4BeforeTheCardChanges) {
+  struct Case {
+    const char* what;
+    bool toMcu;
+    QByteArray contents;
+    qint64 readable;
+  };
+  const Case cases[] = {
+      {"FPGA image inside the window", false, pattern(5000), 3000},
+      {"FPGA padding past the window", false, pattern(0xD0000) + QByteArray(0x20000, char(0xFF)),
+       0xD0000 + 0x100},
+      {"MCU image", true, pattern(1500), 1024},
+  };
+  const struct Restore {
+    ~Restore() { upgrade::setImageOpener({}); }
+  } restore;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    emu::EmulatedSendingCard& card = cardOfType(16);
+    QStringList opened;
+    upgrade::setImageOpener([&](const QString& path) {
+      opened << path;
+      return std::make_unique<FailingImage>(c.contents, c.readable);
+    });
+    const QString path = dir.filePath("program.bin");
+    const std::vector<WorkReport> reports = c.toMcu ? mcu(path) : fpga(path);
+    EXPECT_EQ(opened, QStringList{path});
+    EXPECT_EQ(reports.back(), WorkReport::ended(4, kFailed));
+    EXPECT_EQ(changingFrames(), 0);
+    EXPECT_TRUE(card.fpgaFlash.writeProtected());
+    device.sendingCards().clear();
   }
 }
 

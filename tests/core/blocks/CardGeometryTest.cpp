@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,39 @@ TEST_F(CardGeometryTest, RotationKeepsEveryCardOfAFullGrid) {
   RestoreFromRotation(*display);
   ASSERT_EQ(display->grid.count(), 8);
   for (int r = 0; r < 8; ++r) EXPECT_EQ(Row(*display, r), before[r]) << r;
+}
+
+TEST_F(CardGeometryTest, RestoreLeavesAGridThatChangedWhileTurnedAsItIs) {
+  struct Case {
+    const char* what;
+    std::function<void(DisplayObject&)> change;  // on the turned 3 x 2 grid
+  };
+  const Case cases[] = {
+      {"a row added", [](DisplayObject& d) { d.SetRowCount(4, kTargetCurrent); }},
+      {"a column removed", [](DisplayObject& d) { d.SetColumnCount(1, kTargetCurrent); }},
+      {"as many cards in another shape",
+       [](DisplayObject& d) {
+         d.SetRowCount(1, kTargetCurrent);
+         d.SetColumnCount(6, kTargetCurrent);
+       }},
+      {"one card replaced",
+       [](DisplayObject& d) { d.grid.rows[1]->cards[1] = std::make_unique<CCardRecASIC>(); }},
+      {"every card deleted", [](DisplayObject& d) { d.DeleteAllCards(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto display = Grid(2, 3, 64, 32);
+    display->dispParams[0]->nDegree = 90;
+    RemapForRotation(*display);
+    ASSERT_EQ(display->grid.count(), 3);
+    c.change(*display);
+    std::vector<std::vector<CCardRecASIC*>> changed;
+    for (int r = 0; r < display->grid.count(); ++r) changed.push_back(Row(*display, r));
+    RestoreFromRotation(*display);
+    EXPECT_TRUE(display->rotationList.empty());
+    ASSERT_EQ(display->grid.count(), static_cast<int>(changed.size()));
+    for (int r = 0; r < display->grid.count(); ++r) EXPECT_EQ(Row(*display, r), changed[r]) << r;
+  }
 }
 
 TEST_F(CardGeometryTest, RemapLeavesUnturnedAndIrregularDisplaysAlone) {
