@@ -1217,6 +1217,10 @@ Error : </translation>
         <source>The list is saved; the next search tries these %1 devices.</source>
         <translation>The list is saved; the next search tries these %1 devices.</translation>
     </message>
+    <message>
+        <source>The next search tries these %1 devices, but the list could not be written to &quot;%2&quot;.</source>
+        <translation>The next search tries these %1 devices, but the list could not be written to &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3137,6 +3141,10 @@ Error : </translation>
     <message>
         <source>Port：</source>
         <translation>Port：</translation>
+    </message>
+    <message>
+        <source>The settings are in use, but they could not be written to &quot;%1&quot;.</source>
+        <translation>The settings are in use, but they could not be written to &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,10 @@ Error : </source>
         <source>The list is saved; the next search tries these %1 devices.</source>
         <translation>列表已保存，下次搜索将查找这%1台设备。</translation>
     </message>
+    <message>
+        <source>The next search tries these %1 devices, but the list could not be written to &quot;%2&quot;.</source>
+        <translation>下次搜索将尝试这 %1 台设备，但列表无法写入“%2”。</translation>
+    </message>
 </context>
 <context>
     <name>PasswordDialog</name>
@@ -3137,6 +3141,10 @@ Error : </source>
     <message>
         <source>Port：</source>
         <translation>端口：</translation>
+    </message>
+    <message>
+        <source>The settings are in use, but they could not be written to &quot;%1&quot;.</source>
+        <translation>设置已生效，但无法写入“%1”。</translation>
     </message>
 </context>
 <context>
