@@ -39,10 +39,16 @@ int SendingCardCount() { return static_cast<int>(SendingCards().size()); }
 
 bool AreaEmpty(const PortArea& a) { return a.x1 <= a.x0 || a.y1 <= a.y0; }
 
-// The image lines of one sending card across the effective displays.
+// The image lines of one sending card across the effective displays. The
+// table (1.5 MiB) is made at the first sending card, so that a write without
+// one does not pay for it.
 int BuildSendingCardLines(CoreContext& ctx, int s, const CCardTransBase& card,
                           std::vector<ImageLineEntry>& lines) {
-  std::fill(lines.begin(), lines.end(), ImageLineEntry{});
+  if (lines.empty()) {
+    lines.resize(kMaxImageLines);
+  } else {
+    std::fill(lines.begin(), lines.end(), ImageLineEntry{});
+  }
   int count = 0;
   ForEachEffective(ctx, [&](const DisplayObject& d) {
     BuildImageLines(d, s, card.lookupTableInPsram != 0, count, lines.data());
@@ -296,7 +302,7 @@ int64_t CoreContext::ComputeProgressTotal(bool save) {
   CardBlockCache& cache = blockCache ? *blockCache : ownCache;
   int64_t total = 0;
   ForEachEffective(*this, [&](DisplayObject& d) { total += DisplayWriteSize(d, save, cache); });
-  std::vector<ImageLineEntry> lines(kMaxImageLines);
+  std::vector<ImageLineEntry> lines;
   ForEachSendingCard([&](int s, CCardTransBase& card) {
     const int count = BuildSendingCardLines(*this, s, card, lines);
     PortArea areas[kPortAreaCount];
@@ -307,7 +313,7 @@ int64_t CoreContext::ComputeProgressTotal(bool save) {
 }
 
 int CoreContext::WriteSendingCardParams(bool save, ChunkCallback chunkCallback, void* context) {
-  std::vector<ImageLineEntry> lines(kMaxImageLines);
+  std::vector<ImageLineEntry> lines;
   int rc = 0;
   for (int s = 0; s < SendingCardCount() && rc == 0; ++s) {
     CCardTransBase* card = FindSendingCard(s);
@@ -395,7 +401,8 @@ int RunTimerTest(CoreContext& ctx) {
     d.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
       card.PrepareTiming(d);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      BuildControlData(card, block, d, ctx.displays);
+      // The timing bytes name no wave-code block.
+      BuildControlData(card, block, d, ctx.displays, DefaultWaveCodeLayout());
       constexpr int kTimingOffset = 22;
       constexpr int kTimingBytes = 9;
       const int rc = WriteRam(CardFrameAddress(card, AddressMode::OneCard, false), kTimingOffset,

@@ -46,11 +46,8 @@ void FillWaveGenInput(const CCardRecASIC& card, const DisplayObject& display, Wa
   in.simuDataToFile = settings.simuDataToFile;
 }
 
-int CCardRecASIC::BuildWaveData(const DisplayObject& display, uint8_t* buffer,
-                                uint16_t* blockOffsets, int32_t* blockSizes,
-                                uint8_t* loopCounts) const {
-  WaveGenInput in;
-  FillWaveGenInput(*this, display, in);
+int GenerateWaveData(const WaveGenInput& in, uint8_t* buffer, uint16_t* blockOffsets,
+                     int32_t* blockSizes, uint8_t* loopCounts) {
   CWaveformGenerator generator;
   constexpr int32_t kCapacity = static_cast<int32_t>(CardFlash::kWaveDataMaxSize);
   const int32_t length =
@@ -62,4 +59,12 @@ int CCardRecASIC::BuildWaveData(const DisplayObject& display, uint8_t* buffer,
   if (blockSizes) std::fill_n(blockSizes, kWaveChannelCount, 0);
   if (loopCounts) std::fill_n(loopCounts, kWaveChannelCount, uint8_t{0});
   return 0;
+}
+
+int CCardRecASIC::BuildWaveData(const DisplayObject& display, uint8_t* buffer,
+                                uint16_t* blockOffsets, int32_t* blockSizes,
+                                uint8_t* loopCounts) const {
+  WaveGenInput in;
+  FillWaveGenInput(*this, display, in);
+  return GenerateWaveData(in, buffer, blockOffsets, blockSizes, loopCounts);
 }

@@ -3,6 +3,8 @@
 // PrepareTiming and BuildWaveData (CardRecASIC.h) are built on it.
 #pragma once
 
+#include <cstdint>
+
 #include "core/wave/WaveformGenerator.h"
 
 class CCardRecASIC;
@@ -13,3 +15,9 @@ class DisplayObject;
 // blank in DCLK ticks at the card frame rate, and the library's wave
 // switches.
 void FillWaveGenInput(const CCardRecASIC& card, const DisplayObject& display, WaveGenInput& in);
+
+// The wave code of a filled input into buffer (at most
+// CardFlash::kWaveDataMaxSize bytes), as CCardRecASIC::BuildWaveData
+// describes it.
+int GenerateWaveData(const WaveGenInput& in, uint8_t* buffer, uint16_t* blockOffsets,
+                     int32_t* blockSizes, uint8_t* loopCounts);

@@ -132,7 +132,7 @@ WaveCodeLayout DefaultWaveCodeLayout() {
 }
 
 void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& display,
-                      const DisplayList& displays) {
+                      const DisplayList& displays, const WaveCodeLayout& W) {
   const LibrarySettings& settings = Settings();
   const StructBoardParam& B = display.BoardParamOf(card);
   const StructDispParam& D = display.DispParamOf(card);
@@ -153,11 +153,6 @@ void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& dis
 
   int x0 = 0, y0 = 0;
   PictureOrigin(card, display, displays, x0, y0);
-
-  WaveCodeLayout W = DefaultWaveCodeLayout();
-  if (settings.writeWaveData) {
-    card.BuildWaveData(display, nullptr, W.blockOffsets, W.blockSizes, W.loopCounts);
-  }
 
   StructDataLayout L;
   ComputeDataLayout(card, display, L);

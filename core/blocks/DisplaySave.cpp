@@ -130,7 +130,7 @@ int DisplayObject::SaveCtrlData(RoadProgress& context) {
       ++answered;
       card.PrepareTiming(*this);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      BuildControlData(card, block, *this, displays);
+      BuildControlData(card, block, *this, displays, ControlWaveLayout(&memo.cache(), *this, card));
       rc = SaveAndVerify(card, cardPort, block);
     }
     context.AddProgress(0, bytes);

@@ -209,7 +209,8 @@ int DisplayObject::SetChannelColor(int channel1, int channel2, int channel3,
   }
   first->PrepareTiming(*this);
   uint8_t block[CardFlash::kCtrlDataSize] = {};
-  BuildControlData(*first, block, *this, displays);
+  // The signal bytes name no wave-code block.
+  BuildControlData(*first, block, *this, displays, DefaultWaveCodeLayout());
   return WriteRam(CardFrameAddress(*first, kScreen, false), kChannelSignalOffset,
                   block + kChannelSignalOffset, kChannelSignalBytes);
 }

@@ -25,7 +25,8 @@ int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayLi
                      senderAllPorts ? AddressMode::SenderAllPorts : AddressMode::OneCard);
     card.PrepareTiming(display);
     uint8_t block[CardFlash::kCtrlDataSize] = {};
-    BuildControlData(card, block, display, displays);
+    // The short head names no wave-code block.
+    BuildControlData(card, block, display, displays, DefaultWaveCodeLayout());
     rc = WriteRam(address, CardRam::kCtrlDataBank0, block, kShortCtrlDataSize);
   });
   if (rc != 0) return rc;

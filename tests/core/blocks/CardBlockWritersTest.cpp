@@ -106,6 +106,34 @@ TEST_F(CardWriters, MemoBuildsEachBlockOnceUntilTheRecordsChange) {
   EXPECT_EQ(dimmer, BuildGroupBlock(*display, *card, ParamGroup::Gamma).bytes);
 }
 
+TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
+  Vantor_SetRevNumH(display, 3);
+  for (int c = 0; c < 3; ++c) Vantor_RevEnterActive(display, 0, c);
+  display->SetCardSize(0, 2, 384, 64);
+  CardBlockCache cache;
+  auto wave = [&](int column) {
+    return cache.Get(*display, *display->Card(0, column), ParamGroup::WaveCode).bytes;
+  };
+  const std::vector<uint8_t> first = wave(0);
+  EXPECT_EQ(wave(1), first);
+  EXPECT_EQ(cache.waveBuilds(), 1);
+  EXPECT_EQ(cache.builds(), 2);
+  // A wider card drives longer chains: its wave code is its own, and the
+  // same as the card alone would get.
+  const std::vector<uint8_t> wide = wave(2);
+  EXPECT_EQ(cache.waveBuilds(), 2);
+  EXPECT_NE(wide, first);
+  display->Card(0, 2)->PrepareTiming(*display);
+  EXPECT_EQ(wide, BuildGroupBlock(*display, *display->Card(0, 2), ParamGroup::WaveCode).bytes);
+  // Changed records make a new one for every card that uses them.
+  display->dispParams[0]->uDclk = static_cast<uint8_t>(display->dispParams[0]->uDclk + 2);
+  const std::vector<uint8_t> slower = wave(0);
+  EXPECT_EQ(cache.waveBuilds(), 3);
+  EXPECT_EQ(wave(1), slower);
+  EXPECT_EQ(cache.waveBuilds(), 3);
+  EXPECT_NE(slower, first);
+}
+
 TEST_F(CardWriters, GammaGoesRedGreenBlueAndStopsAtTheFirstFailure) {
   // Each colour goes in two 256-byte frames: the third frame is green's.
   controller.InjectFault(emu::Fault::TransportError, 2, 1, emu::kRamWrite, 55);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "core/base/LibrarySettings.h"
+#include "core/blocks/CardBlockCache.h"
 #include "core/model/DisplayList.h"
 #include "tests/support/CoreTest.h"
 
@@ -57,7 +58,8 @@ class ControlDataBlockTest : public CoreTest {
 
   Block Build(int column = 0) {
     Block b{};
-    BuildControlData(Card(column), b.data(), *display, displays);
+    BuildControlData(Card(column), b.data(), *display, displays,
+                     ControlWaveLayout(nullptr, *display, Card(column)));
     return b;
   }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
+#include "core/blocks/CardBlockCache.h"
 #include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/cards/CardMemoryMap.h"
@@ -219,7 +220,7 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
       card.PrepareTiming(display);
       settings.writeWaveData = round % 2;
       uint8_t block[kControlDataBufferSize] = {};
-      BuildControlData(card, block, display, displays);
+      BuildControlData(card, block, display, displays, ControlWaveLayout(nullptr, display, card));
       EXPECT_EQ(block[162], 99);
       EXPECT_EQ(block[164], 100);
       for (int i = kControlDataSize; i < kControlDataBufferSize; ++i) ASSERT_EQ(block[i], 0);
