@@ -1,8 +1,10 @@
 #include "core/wave/WaveformGenerator.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/wave/WaveBuilder.h"
@@ -12,6 +14,61 @@ namespace {
 // The ICN1063 and ICN1065 forms are chosen by one register bit field of the
 // display record.
 int32_t DriverRegRed16(const WaveGenInput& input) { return input.disp.tbl_DriverRegRed[16]; }
+
+using Generator = void (CWaveformGenerator::*)(const WaveGenInput&);
+
+struct FamilyGenerator {
+  WaveFamily family;
+  Generator generate;
+};
+
+// The generator of each wave family, in the order of WaveFamily; the A forms
+// of ICN1063 and ICN1065 stand for both.
+constexpr FamilyGenerator kFamilies[] = {
+    {WaveFamily::None, nullptr},
+    {WaveFamily::PlainShift, &CWaveformGenerator::GenPlainShift},
+    {WaveFamily::RegisterShift, &CWaveformGenerator::GenRegisterShift},
+    {WaveFamily::ICN2046, &CWaveformGenerator::GenICN2046},
+    {WaveFamily::ICN2047, &CWaveformGenerator::GenICN2047},
+    {WaveFamily::DP3246, &CWaveformGenerator::GenDP3246},
+    {WaveFamily::SingleWireWindow, &CWaveformGenerator::GenSingleWireWindow},
+    {WaveFamily::Chip1, &CWaveformGenerator::GenChip1},
+    {WaveFamily::ICN2076, &CWaveformGenerator::GenICN2076},
+    {WaveFamily::ICN2053, &CWaveformGenerator::GenICN2053},
+    {WaveFamily::ICN2163, &CWaveformGenerator::GenICN2163},
+    {WaveFamily::PwmCommon, &CWaveformGenerator::GenPwmCommon},
+    {WaveFamily::ICN1063, &CWaveformGenerator::GenICN1063A},
+    {WaveFamily::ICN1065, &CWaveformGenerator::GenICN1065A},
+    {WaveFamily::ICN2110, &CWaveformGenerator::GenICN2110},
+    {WaveFamily::MBI5030, &CWaveformGenerator::GenMBI5030},
+    {WaveFamily::MBI5153, &CWaveformGenerator::GenMBI5153},
+    {WaveFamily::MBI5253, &CWaveformGenerator::GenMBI5253},
+    {WaveFamily::MBI5268, &CWaveformGenerator::GenMBI5268},
+    {WaveFamily::Channel18, &CWaveformGenerator::GenChannel18},
+    {WaveFamily::SM16259, &CWaveformGenerator::GenSM16259},
+    {WaveFamily::SM16169, &CWaveformGenerator::GenSM16169},
+    {WaveFamily::SM16369, &CWaveformGenerator::GenSM16369},
+    {WaveFamily::RT5967, &CWaveformGenerator::GenRT5967},
+    {WaveFamily::RT5965, &CWaveformGenerator::GenRT5965},
+    {WaveFamily::DP3153, &CWaveformGenerator::GenDP3153},
+    {WaveFamily::DB8023, &CWaveformGenerator::GenDB8023},
+    {WaveFamily::SUM2030, &CWaveformGenerator::GenSUM2030},
+    {WaveFamily::Chip1700, &CWaveformGenerator::GenChip1700},
+    {WaveFamily::CFD455C, &CWaveformGenerator::GenCFD455C},
+    {WaveFamily::C8365, &CWaveformGenerator::GenC8365},
+    {WaveFamily::SingleWireA, &CWaveformGenerator::GenSingleWireA},
+    {WaveFamily::GW6606, &CWaveformGenerator::GenGW6606},
+    {WaveFamily::SK9818, &CWaveformGenerator::GenSK9818},
+    {WaveFamily::Chip1850, &CWaveformGenerator::GenChip1850},
+};
+
+constexpr bool InFamilyOrder() {
+  for (size_t i = 0; i < std::size(kFamilies); ++i) {
+    if (static_cast<size_t>(kFamilies[i].family) != i) return false;
+  }
+  return true;
+}
+static_assert(InFamilyOrder());
 
 }  // namespace
 
@@ -35,120 +92,14 @@ int32_t CWaveformGenerator::Generate(const WaveGenInput& input, uint8_t* buffer,
 }
 
 CWaveformGenerator::Family CWaveformGenerator::FamilyOf(const WaveGenInput& input) {
-  switch (input.board.icType) {
-    case 0:  // the chip without a waveform
-      return nullptr;
-    case 256:
-    case 257:
-    case 259:
-    case 770:
-    case 778:
-    case 779:
-    case 1025:
-    case 1026:
-    case 1027:
-    case 1208:
-    case 1209:
-      return &CWaveformGenerator::GenRegisterShift;
-    case 258:
-      return &CWaveformGenerator::GenICN2046;
-    case 260:
-      return &CWaveformGenerator::GenICN2047;
-    case 1210:
-      return &CWaveformGenerator::GenDP3246;
-    case 1794:
-    case 1796:
-    case 1798:
-      return &CWaveformGenerator::GenSingleWireWindow;
-
-    case 1:
-      return &CWaveformGenerator::GenChip1;
-    case 261:
-      return &CWaveformGenerator::GenICN2076;
-    case 271:
-    case 272:
-    case 783:
-      return &CWaveformGenerator::GenICN2053;
-    case 273:
-    case 782:
-      return &CWaveformGenerator::GenICN2163;
-    case 274:
-    case 275:
-    case 276:
-    case 277:
-    case 282:
-    case 283:
-    case 781:
-    case 1053:
-    case 1054:
-    case 1055:
-    case 1056:
-    case 1230:
-    case 1231:
-    case 1232:
-    case 1233:
-    case 1300:
-    case 1301:
-      return &CWaveformGenerator::GenPwmCommon;
-    case 280:
-      return DriverRegRed16(input) == 0 ? &CWaveformGenerator::GenICN1063A
-                                        : &CWaveformGenerator::GenICN1063B;
-    case 281:
-      return DriverRegRed16(input) == 0 ? &CWaveformGenerator::GenICN1065A
-                                        : &CWaveformGenerator::GenICN1065B;
-    case 310:
-      return &CWaveformGenerator::GenICN2110;
-    case 525:
-      return &CWaveformGenerator::GenMBI5030;
-    case 526:
-    case 530:
-    case 533:
-      return &CWaveformGenerator::GenMBI5153;
-    case 531:
-      return &CWaveformGenerator::GenMBI5253;
-    case 534:
-      return &CWaveformGenerator::GenMBI5268;
-    case 780:
-    case 1032:
-    case 1537:
-      return &CWaveformGenerator::GenChannel18;
-    case 1048:
-    case 1049:
-      return &CWaveformGenerator::GenSM16259;
-    case 1050:
-      return &CWaveformGenerator::GenSM16169;
-    case 1051:
-    case 1052:
-      return &CWaveformGenerator::GenSM16369;
-    case 1150:
-      return &CWaveformGenerator::GenRT5967;
-    case 1151:
-      return &CWaveformGenerator::GenRT5965;
-    case 1220:
-      return &CWaveformGenerator::GenDP3153;
-    case 1280:
-      return &CWaveformGenerator::GenDB8023;
-    case 1680:
-      return &CWaveformGenerator::GenSUM2030;
-    case 1700:
-      return &CWaveformGenerator::GenChip1700;
-    case 1701:
-      return &CWaveformGenerator::GenCFD455C;
-    case 1702:
-      return &CWaveformGenerator::GenC8365;
-    case 1792:
-    case 1793:
-      return &CWaveformGenerator::GenSingleWireA;
-    case 1795:
-      return &CWaveformGenerator::GenGW6606;
-    case 1797:
-      return &CWaveformGenerator::GenSK9818;
-    case 1850:
-      return &CWaveformGenerator::GenChip1850;
-
-    default:
-      return &CWaveformGenerator::GenPlainShift;
+  const WaveFamily family = WaveFamilyOf(input.board.icType);
+  if (family == WaveFamily::ICN1063 && DriverRegRed16(input) != 0) {
+    return &CWaveformGenerator::GenICN1063B;
   }
+  if (family == WaveFamily::ICN1065 && DriverRegRed16(input) != 0) {
+    return &CWaveformGenerator::GenICN1065B;
+  }
+  return kFamilies[static_cast<size_t>(family)].generate;
 }
 
 // Exchanges move whole waveforms, loop segment and end flags included, so a
