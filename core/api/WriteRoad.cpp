@@ -8,6 +8,7 @@
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardDataLayout.h"
 #include "core/blocks/CardGeometry.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/DisplayWrite.h"
 #include "core/blocks/ParamGroups.h"
@@ -399,7 +400,7 @@ int RunTimerTest(CoreContext& ctx) {
   int first = 0;
   ForEachEffective(ctx, [&](DisplayObject& d) {
     d.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-      card.PrepareTiming(d);
+      PrepareTiming(card, d);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
       // The timing bytes name no wave-code block.
       BuildControlData(card, block, d, ctx.displays, DefaultWaveCodeLayout());

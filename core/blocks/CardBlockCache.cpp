@@ -154,7 +154,7 @@ const GroupBlock& CardBlockCache::Get(DisplayObject& display, const CCardRecASIC
   std::optional<GroupBlock>& slot = entry.blocks[static_cast<size_t>(group)];
   Align(entry, Current(display, card));
   if (slot) return *slot;
-  card.PrepareTiming(display);
+  PrepareTiming(card, display);
   Align(entry, Current(display, card));
   GroupBlock built = group == ParamGroup::WaveCode ? WaveBlock(display, card)
                                                    : BuildGroupBlock(display, card, group);

@@ -17,11 +17,11 @@
 #include "core/engine/FrameCycles.h"
 #include "core/model/DisplayObject.h"
 
-void CCardRecASIC::PrepareTiming(DisplayObject& display) const {
-  const CCardTransBase* sender = FindSendingCard(transCardID);
+void PrepareTiming(const CCardRecASIC& card, DisplayObject& display) {
+  const CCardTransBase* sender = FindSendingCard(card.transCardID);
   SetCardFrameRate(sender ? sender->frameRate : Settings().srcFrameRate);
-  StructBoardParam& board = display.BoardParamOf(*this);
-  StructDispParam& disp = display.DispParamOf(*this);
+  StructBoardParam& board = display.BoardParamOf(card);
+  StructDispParam& disp = display.DispParamOf(card);
   ComputeClockParam(board, disp, display.clockParam, Settings().sysJumpOption);
   ComputeBitTiming(board, disp, display.clockParam, display.bitTiming, {});
 }
@@ -61,10 +61,9 @@ int GenerateWaveData(const WaveGenInput& in, uint8_t* buffer, uint16_t* blockOff
   return 0;
 }
 
-int CCardRecASIC::BuildWaveData(const DisplayObject& display, uint8_t* buffer,
-                                uint16_t* blockOffsets, int32_t* blockSizes,
-                                uint8_t* loopCounts) const {
+int BuildWaveData(const CCardRecASIC& card, const DisplayObject& display, uint8_t* buffer,
+                  uint16_t* blockOffsets, int32_t* blockSizes, uint8_t* loopCounts) {
   WaveGenInput in;
-  FillWaveGenInput(*this, display, in);
+  FillWaveGenInput(card, display, in);
   return GenerateWaveData(in, buffer, blockOffsets, blockSizes, loopCounts);
 }

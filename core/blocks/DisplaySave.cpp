@@ -8,6 +8,7 @@
 #include "core/base/Clock.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/DisplayWrite.h"
 #include "core/blocks/ParamGroups.h"
@@ -110,7 +111,7 @@ int DisplayObject::SaveCtrlData(RoadProgress& context) {
     FillFrameAddress(screen, 0, 0, 0, index, false, AddressMode::OneScreen);
     EraseFlash(screen, CardFlash::kCtrlData, kEraseKindSector, false);
     WaitSinceMs(GetClock().NowMs(), kCtrlEraseWaitMs);
-    first->PrepareTiming(*this);
+    PrepareTiming(*first, *this);
     const int rc = first->SaveCtrlDataToFlash(*this, AddressMode::OneScreen, nullptr, &context);
     context.AddProgress(0, CtrlSaveBytes(*this, *first, memo.cache()));
     return rc;
@@ -128,7 +129,7 @@ int DisplayObject::SaveCtrlData(RoadProgress& context) {
     const int cardPort = onOnePort ? port : card.netPort;
     if (cardPort >= 0 && Answers(CardOnPort(card, cardPort, kAllScreens, true))) {
       ++answered;
-      card.PrepareTiming(*this);
+      PrepareTiming(card, *this);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
       BuildControlData(card, block, *this, displays, ControlWaveLayout(&memo.cache(), *this, card));
       rc = SaveAndVerify(card, cardPort, block);

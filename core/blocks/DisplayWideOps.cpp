@@ -8,6 +8,7 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/DisplayWrite.h"
 #include "core/blocks/GammaTablesForCard.h"
@@ -81,7 +82,7 @@ int WritePortOrderBlocks(const CCardRecASIC& card, DisplayObject& display, Addre
 void RebuildFromRecord(CCardRecASIC& card, DisplayObject& display) {
   StructDispParam& disp = display.DispParamOf(card);
   card.BuildPortGeometry(disp.nCardWidth, disp.nCardHeight, display.BoardParamOf(card), disp, 1);
-  card.PrepareTiming(display);
+  PrepareTiming(card, display);
 }
 
 // The key a data-port list entry names a card by.
@@ -207,7 +208,7 @@ int DisplayObject::SetChannelColor(int channel1, int channel2, int channel3,
   if (ChannelsInLightOrder(boardParams[0]->icType)) {
     return first->WriteLightOrderToRam(*this, kScreen, nullptr, nullptr);
   }
-  first->PrepareTiming(*this);
+  PrepareTiming(*first, *this);
   uint8_t block[CardFlash::kCtrlDataSize] = {};
   // The signal bytes name no wave-code block.
   BuildControlData(*first, block, *this, displays, DefaultWaveCodeLayout());
@@ -225,13 +226,13 @@ int DisplayObject::WriteChannelDriverRegs() {
                                         [](auto& s) { return s.group == ParamGroup::DriverReg; });
   const auto mode = static_cast<AddressMode>(DecideGroup(*this, spec, cache));
   if (mode == kScreen) {
-    first->PrepareTiming(*this);
+    PrepareTiming(*first, *this);
     return first->WriteDriverRegToPsram(*this, mode, nullptr, &road);
   }
   int rc = 0;
   ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    card.PrepareTiming(*this);
+    PrepareTiming(card, *this);
     rc = card.WriteDriverRegToPsram(*this, mode, nullptr, &road);
   });
   return rc;
@@ -300,7 +301,7 @@ int DisplayObject::WriteDemura(int mode, const uint8_t* data) {
   int rc = 0;
   ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    card.PrepareTiming(*this);
+    PrepareTiming(card, *this);
     if (data) rc = card.WriteDemuraData(*this, width, data, perCard, nullptr);
   });
   return rc;
@@ -332,7 +333,7 @@ int DisplayObject::SaveDemura(int mode, const uint8_t* data, ProgressCallback pr
       for (int c = 0; c < std::min(columns, cards.rows[r]->count()); ++c) {
         const CCardRecASIC& card = *cards.rows[r]->cards[c];
         if (card.state != kCardActive) continue;
-        card.PrepareTiming(*this);
+        PrepareTiming(card, *this);
         int result = card.SaveCtrlDataToFlash(*this, perCard, nullptr, &road);
         if (result != 0) return first != 0 ? first : result;
         if (withImage) result = card.SaveDemuraData(*this, width, data, perCard);

@@ -11,6 +11,7 @@
 #include "core/api/CoreContext.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/FlashRecord.h"
 #include "core/blocks/ParamImage.h"
@@ -246,7 +247,7 @@ TEST_F(SaveRoad, ControlDataOfEachCardIsVerified) {
     for (int i = 0; i < c.cardsPresent && c.result == 0; ++i) {
       const CCardRecASIC& card = *d->Card(0, i);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      card.PrepareTiming(*d);
+      PrepareTiming(card, *d);
       BuildControlData(card, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, card));
       EXPECT_EQ(controller.FindCard(0, 0, card.cardAddress)->flash.Read(CardFlash::kCtrlData, 128),
                 std::vector<uint8_t>(block, block + 128));

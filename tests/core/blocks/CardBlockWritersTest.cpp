@@ -9,6 +9,7 @@
 #include "core/api/WriteRoad.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/CorrectionData.h"
 #include "core/blocks/GammaTablesForCard.h"
 #include "core/blocks/RoadProgress.h"
@@ -76,7 +77,7 @@ class CardWriters : public EmulatedCoreTest {
     chunks.clear();
     context.StartProgress(Listen, &heard);
     context.progressTotal = 1 << 30;
-    card->PrepareTiming(*display);
+    PrepareTiming(*card, *display);
   }
 
   // What the chunk callback heard, in the order heard.
@@ -102,7 +103,7 @@ TEST_F(CardWriters, MemoBuildsEachBlockOnceUntilTheRecordsChange) {
   const std::vector<uint8_t> dimmer = cache.Get(*display, *card, ParamGroup::Gamma).bytes;
   EXPECT_EQ(cache.builds(), 3);
   EXPECT_NE(first, dimmer);
-  card->PrepareTiming(*display);
+  PrepareTiming(*card, *display);
   EXPECT_EQ(dimmer, BuildGroupBlock(*display, *card, ParamGroup::Gamma).bytes);
 }
 
@@ -123,7 +124,7 @@ TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
   const std::vector<uint8_t> wide = wave(2);
   EXPECT_EQ(cache.waveBuilds(), 2);
   EXPECT_NE(wide, first);
-  display->Card(0, 2)->PrepareTiming(*display);
+  PrepareTiming(*display->Card(0, 2), *display);
   EXPECT_EQ(wide, BuildGroupBlock(*display, *display->Card(0, 2), ParamGroup::WaveCode).bytes);
   // Changed records make a new one for every card that uses them.
   display->dispParams[0]->uDclk = static_cast<uint8_t>(display->dispParams[0]->uDclk + 2);
@@ -178,7 +179,7 @@ TEST_F(CardWriters, ControlDataInBankOneWaitsOneFrameOfTheCardsRate) {
   };
   for (const Case& c : {Case{50.0f, 1, 20}, Case{60.0f, 1, 16}}) {
     Settings().srcFrameRate = c.rate;  // no sending card: the source rate
-    card->PrepareTiming(*display);
+    PrepareTiming(*card, *display);
     ASSERT_EQ(card->WriteCtrlDataToRam(*display, AddressMode::OneCard, c.bank, nullptr, &context),
               0);
     EXPECT_EQ(clock.Sleeps().back(), c.lastWait) << c.rate;
@@ -219,7 +220,7 @@ TEST_F(CardWriters, FixedScanOrderGoesToFlashAlwaysAndToRamOnlyForDataType9) {
   display->boardParams[0]->icType = 1280;
   display->boardParams[0]->uDataType = 0;
   target->flash.SetWriteProtected(false);
-  card->PrepareTiming(*display);
+  PrepareTiming(*card, *display);
   ASSERT_EQ(card->SaveScanOrderDataToFlash(*display, AddressMode::OneCard, nullptr, &context), 0);
   // Card address 7: 7 / 7 is odd.
   EXPECT_EQ(target->flash.Read(CardFlash::kScanOrder, 8),

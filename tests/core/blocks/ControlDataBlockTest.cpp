@@ -8,6 +8,7 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/model/DisplayList.h"
 #include "tests/support/CoreTest.h"
 
@@ -225,7 +226,7 @@ TEST_F(ControlDataBlockTest, WaveLayoutIsTheDefaultOrTheGenerated) {
   Settings().writeWaveData = 1;
   WaveCodeLayout w{};
   const int length =
-      Card(0).BuildWaveData(*display, nullptr, w.blockOffsets, w.blockSizes, w.loopCounts);
+      BuildWaveData(Card(0), *display, nullptr, w.blockOffsets, w.blockSizes, w.loopCounts);
   EXPECT_GE(length, 0);
   b = Build();
   for (int i = 0; i < kWaveCodeBlocks; ++i) {

@@ -186,7 +186,7 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
         display.twoBankFlag = static_cast<int32_t>(rng() & 1);
         settings.workMode = static_cast<int>(rng() % 4);
       }
-      card.PrepareTiming(display);
+      PrepareTiming(card, display);
       if (round % 3 == 2) display.clockParam.uChannels = 0;
 
       WaveGenInput in;
@@ -204,7 +204,7 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
       int32_t total = 0;
       for (int32_t size : sizes) total += size;
       EXPECT_EQ(total, written);
-      const int fromCard = card.BuildWaveData(display, nullptr, nullptr, nullptr, nullptr);
+      const int fromCard = BuildWaveData(card, display, nullptr, nullptr, nullptr, nullptr);
       EXPECT_EQ(fromCard, written);
 
       // The control data over the same timing records, on a card geometry
@@ -217,7 +217,7 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
         port.width = static_cast<int16_t>(static_cast<uint16_t>(port.width) % 1025);
         port.height = static_cast<int16_t>(static_cast<uint16_t>(port.height) % 1025);
       }
-      card.PrepareTiming(display);
+      PrepareTiming(card, display);
       settings.writeWaveData = round % 2;
       uint8_t block[kControlDataBufferSize] = {};
       BuildControlData(card, block, display, displays, ControlWaveLayout(nullptr, display, card));
