@@ -10,6 +10,7 @@
 #include "core/blocks/CardBlockCache.h"
 #include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
+#include "core/blocks/CorrectionData.h"
 #include "core/blocks/DisplayWrite.h"
 #include "core/blocks/GammaTablesForCard.h"
 #include "core/blocks/LightOrderBlock.h"
@@ -302,7 +303,7 @@ int DisplayObject::WriteDemura(int mode, const uint8_t* data) {
   ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
     PrepareTiming(card, *this);
-    if (data) rc = card.WriteDemuraData(*this, width, data, perCard, nullptr);
+    if (data) rc = WriteDemuraData(card, *this, width, data, perCard, nullptr);
   });
   return rc;
 }
@@ -336,7 +337,7 @@ int DisplayObject::SaveDemura(int mode, const uint8_t* data, ProgressCallback pr
         PrepareTiming(card, *this);
         int result = card.SaveCtrlDataToFlash(*this, perCard, nullptr, &road);
         if (result != 0) return first != 0 ? first : result;
-        if (withImage) result = card.SaveDemuraData(*this, width, data, perCard);
+        if (withImage) result = SaveDemuraData(card, *this, width, data, perCard);
         if (first == 0) first = result;
         if (progress) progress(result, (r * columns + c) * 100 / (rows * columns), user);
       }

@@ -131,16 +131,6 @@ class CCardRecASIC : public CCardRecBase {
   int BuildBrightnessFrame(const DisplayObject& display, int brightness, int contrast,
                            int colourTemperature, int part, uint8_t* out) const;
 
-  // ---- Correction data (core/blocks/CorrectionData.cpp) ----
-  // The card's part of a display-wide correction image of imageWidth pixels
-  // a row, arranged as the card reads it, to its PSRAM (image null: only
-  // the size). size (optional) receives the bytes the card takes.
-  int WriteDemuraData(DisplayObject& display, int imageWidth, const uint8_t* image,
-                      AddressMode mode, int* size) const;
-  // The same part, not rearranged, to the card's flash.
-  int SaveDemuraData(DisplayObject& display, int imageWidth, const uint8_t* image,
-                     AddressMode mode) const;
-
   // ---- Records in flash (core/blocks/ParamImage.cpp) ----
   // The card's board and display records (and the library-wide frame rate
   // and light-order flag) as the parameter image at flash 0xE000 and the

@@ -262,21 +262,21 @@ TEST_F(CardWriters, CorrectionDataSizeAndBanks) {
   Settings().lightOrderProcFront = 0;
   display->boardParams[0]->uDataType = 1;  // not processed in front
   int size = 0;
-  ASSERT_EQ(card->WriteDemuraData(*display, 100, nullptr, AddressMode::OneCard, &size), 0);
+  ASSERT_EQ(WriteDemuraData(*card, *display, 100, nullptr, AddressMode::OneCard, &size), 0);
   EXPECT_EQ(size, 15012);
   EXPECT_TRUE(controller.log().empty());
   disp.nMaxPortCnt = 32;
   std::vector<uint8_t> image(100 * 50 * 3, 0x5A);
-  ASSERT_EQ(card->WriteDemuraData(*display, 100, image.data(), AddressMode::OneCard, &size), 0);
+  ASSERT_EQ(WriteDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard, &size), 0);
   EXPECT_EQ(size, 30024);
   EXPECT_EQ(target->psram.Get(CardPsram::kCorrectionColumnA), 0x5A);
   EXPECT_EQ(target->psram.Get((1u << 22) + CardPsram::kCorrectionColumnA), 0x5A);
   // A card reaching past the image's right edge reads nothing.
-  EXPECT_EQ(card->WriteDemuraData(*display, 99, image.data(), AddressMode::OneCard, &size), 7);
+  EXPECT_EQ(WriteDemuraData(*card, *display, 99, image.data(), AddressMode::OneCard, &size), 7);
   disp.uCalType = 0;
   controller.ClearLog();
-  EXPECT_EQ(card->WriteDemuraData(*display, 100, image.data(), AddressMode::OneCard, &size), 0);
-  EXPECT_EQ(card->SaveDemuraData(*display, 100, image.data(), AddressMode::OneCard), 0);
+  EXPECT_EQ(WriteDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard, &size), 0);
+  EXPECT_EQ(SaveDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard), 0);
   EXPECT_TRUE(controller.log().empty());
 }
 
@@ -298,7 +298,7 @@ TEST_F(CardWriters, CorrectionCutOutTurnsWithTheRecord) {
   for (const Case& c : {Case{0, {0, 1, 2, 3, 4, 5}}, Case{180, {5, 4, 3, 2, 1, 0}},
                         Case{90, {3, 0, 4, 1, 5, 2}}, Case{270, {2, 5, 1, 4, 0, 3}}}) {
     disp.nDegree = static_cast<int16_t>(c.degree);
-    ASSERT_EQ(card->WriteDemuraData(*display, 3, image.data(), AddressMode::OneCard, nullptr), 0);
+    ASSERT_EQ(WriteDemuraData(*card, *display, 3, image.data(), AddressMode::OneCard, nullptr), 0);
     // Grouped by two pixels of 9 bytes: pixel k's colour 0 at (k - k % 2) * 9 + (k % 2) * 3.
     for (int k = 0; k < 6; ++k) {
       EXPECT_EQ(target->psram.Get(CardPsram::kCorrectionColumnB + (k - k % 2) * 9 + (k % 2) * 3),
