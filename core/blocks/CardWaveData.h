@@ -1,5 +1,5 @@
-// The receiving card's timing preparation and its wave code: the generator's
-// input record as the card's records and the display's timing fill it.
+// Before a card's blocks are built its timing is prepared; its wave code is
+// then generated from an input record made of its records and that timing.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +9,9 @@
 class CCardRecASIC;
 class DisplayObject;
 
-// Runs first for a card whose blocks are to be built: takes its sending
-// card's frame rate as the card frame rate (the source frame rate when the
-// list has no such card), then computes the display's clockParam and
-// bitTiming from the card's records.
+// Sets the card frame rate to the rate of the card's sending card (the
+// source rate without one) and fills the display's clockParam and bitTiming
+// from the card's records; every block builder reads them afterwards.
 void PrepareTiming(const CCardRecASIC& card, DisplayObject& display);
 
 // Generates the card's wave code from its records and the display's clock
@@ -23,10 +22,9 @@ void PrepareTiming(const CCardRecASIC& card, DisplayObject& display);
 int BuildWaveData(const CCardRecASIC& card, const DisplayObject& display, uint8_t* buffer,
                   uint16_t* blockOffsets, int32_t* blockSizes, uint8_t* loopCounts);
 
-// The card's board and display records, the display's clock and bit-timing
-// records, the chain lengths of the card and display, the frame and frame
-// blank in DCLK ticks at the card frame rate, and the library's wave
-// switches.
+// Fills in from the card's two records, the prepared timing, its longest
+// chains, the frame and its blank counted in DCLK ticks, and the library's
+// wave switches.
 void FillWaveGenInput(const CCardRecASIC& card, const DisplayObject& display, WaveGenInput& in);
 
 // The wave code of a filled input, as BuildWaveData describes it.

@@ -28,11 +28,10 @@ struct WaveCodeLayout {
 // zero sizes and loop counts.
 WaveCodeLayout DefaultWaveCodeLayout();
 
-// Writes bytes 0..164 of out (the caller zero-fills the 256-byte buffer) for
-// the card, after PrepareTiming has filled the display's clock and bit-timing
-// records. displays gives the card's place among all displays; wave is where
-// its wave-code blocks lie (ControlWaveLayout), which only bytes 81..113 and
-// 146..161 carry. For shift and PWM chips the display's uChipsPerLine becomes
+// Fills bytes 0..164 of a zero-filled 256-byte buffer from the prepared
+// timing (PrepareTiming) and the card's records. displays places the card's
+// picture; wave (ControlWaveLayout) only reaches bytes 81..113 and
+// 146..161. For shift and PWM chips the display's uChipsPerLine becomes
 // the chips on one data line of the card; a zero channel, scan or width count
 // then counts as 1.
 void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& display,

@@ -1,5 +1,5 @@
-// The point-by-point brightness correction of a display, card by card
-// (WriteDemuraData and SaveDemuraData), and the card model's port count.
+// Per-pixel correction images cut into each card's share (WriteDemuraData,
+// SaveDemuraData), and the port count a card model name implies.
 #pragma once
 
 #include <cstdint>

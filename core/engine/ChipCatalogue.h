@@ -1,6 +1,6 @@
-// The driver-chip catalogue: the default driver-register rows a display record
-// receives for its chip and the chip's wave family, with the chip classes of
-// ChipClasses.h that the callers of the catalogue also ask. Other per-chip aspects (clock step,
+// What the catalogue knows of each chip code: its default register row and
+// its wave family; the chip classes (ChipClasses.h) come with it because its
+// callers ask them too. Other per-chip aspects (clock step,
 // bit-timing generator, field decoders, smart-setting defaults) have their own
 // tables beside the code that reads them, because their groupings differ.
 #pragma once

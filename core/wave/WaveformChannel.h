@@ -32,12 +32,12 @@ class WaveSegment {
  public:
   explicit WaveSegment(int32_t repeatCount = 1, int32_t endFlag = 0);
 
-  // 1 when the step was added, 0 when the segment already holds 63. The
-  // fields are brought into the format's range: duration 1..256, a scale
-  // outside 1..4 becomes 1 (it counts x1 either way), level and fineTime 0/1.
+  // 0 once the segment is full (63 steps), else 1; the step is clamped to what
+  // a record stores: duration 1..256, scale 1..4 (others read as 1, which
+  // counts x1 anyway), level and fineTime 0 or 1.
   int AddStep(int32_t duration, int32_t scale, int32_t level, int32_t fineTime);
-  // Ticks of the steps (times repeatCount when withRepeat is non-zero); a
-  // fine step counts CeilDiv(units, fineDivisor) ticks.
+  // The steps' ticks, fine steps rounded up by fineDivisor, multiplied by
+  // repeatCount when withRepeat is non-zero.
   int32_t Length(int32_t withRepeat, int32_t fineDivisor) const;
 
   int32_t stepCount() const { return static_cast<int32_t>(steps_.size()); }

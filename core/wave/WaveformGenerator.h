@@ -1,6 +1,6 @@
-// Wave code: the 16 waveforms (WaveformChannel.h) a receiving card replays on
-// the control lines of its LED modules. The generator fills them for the
-// driver chip's family and serialises them one after another.
+// The generator of the wave code: sixteen channels (WaveformChannel.h), filled
+// by the family that WaveFamilyOf names for the board's chip, then written
+// out channel after channel.
 #pragma once
 
 #include <array>
@@ -76,8 +76,8 @@ class CWaveformGenerator {
 
   // A builder writing into channel index (WaveBuilder.h).
   WaveBuilder Wave(int index, int32_t idleLevel = 0, int32_t litLevel = 1, int32_t fineClock = 1);
-  // Channel 0 as a display's output enable: lit at the level uOptC gives,
-  // idle at the other; fine runs count base-clock cycles of one DCLK period.
+  // A builder on channel 0 whose lit level is uOptC != 0 and idle level the
+  // other, its fine unit one base-clock cycle (uDclkLow + uDclkHigh a tick).
   WaveBuilder OutputEnableWave(const StructClockParam& clock);
 
   CWaveformChannel& Channel(int index) { return channels_[static_cast<std::size_t>(index)]; }
