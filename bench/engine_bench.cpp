@@ -68,7 +68,7 @@ std::vector<WaveGenInput> CardInputs(const std::vector<int>& codes) {
     disp.SetDefaults();
     board.icType = static_cast<uint16_t>(code);
     SetDefaultDriverRegisters(board, disp);
-    card.PrepareTiming(*display);
+    PrepareTiming(card, *display);
     WaveGenInput in;
     FillWaveGenInput(card, *display, in);
     inputs.push_back(in);

@@ -69,6 +69,53 @@ void BM_WriteDifferingCards16x16(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteDifferingCards16x16)->Unit(benchmark::kMillisecond);
 
+// One Send of rows x columns cards that share one record pair (a net port
+// per row), with or without a sending card: the wave code of equal records,
+// the block memo's look-ups and the sending cards' image lines are what it
+// weighs.
+void SendEqualCards(benchmark::State& state, int rows, int columns, bool sendingCard) {
+  ResetLibraryState();
+  FakeClock clock;
+  SetClock(&clock);
+  CoreContext* ctx = Vantor_Init();
+  emu::EmulatedController device;
+  device.Attach(ctx, 0);
+  if (sendingCard) AddVirtualSocCard();
+  Vantor_AutoDecideCtrl(ctx, 0, 0);
+  DisplayObject* d = Vantor_CreateDisplay(ctx);
+  Vantor_SetRevNumV(d, rows);
+  Vantor_SetRevNumH(d, columns);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      Vantor_RevEnterActive(d, r, c);
+      Vantor_RevSetID(d, r, c, c);
+      Vantor_RevSetTransID(d, r, c, 0);
+      Vantor_RevSetNetport(d, r, c, r);
+      device.AddReceivingCard(0, r, static_cast<uint8_t>(c));
+    }
+  }
+  StructBoardParam board;
+  StructDispParam disp;
+  board.SetDefaults();
+  disp.SetDefaults();
+  for (auto _ : state) {
+    device.ClearLog();
+    if (Vantor_WriteRevCardParams(ctx, &board, &disp, 0, nullptr, nullptr) != 0) {
+      state.SkipWithError("write failed");
+      break;
+    }
+  }
+  Vantor_DeInit(ctx);
+  ClearSendingCards();
+  SetClock(nullptr);
+}
+
+void BM_SendEqualCards64(benchmark::State& state) { SendEqualCards(state, 4, 16, true); }
+BENCHMARK(BM_SendEqualCards64)->Unit(benchmark::kMillisecond);
+
+void BM_SendOneCardNoSendingCard(benchmark::State& state) { SendEqualCards(state, 1, 1, false); }
+BENCHMARK(BM_SendOneCardNoSendingCard)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

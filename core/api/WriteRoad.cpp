@@ -8,6 +8,7 @@
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardDataLayout.h"
 #include "core/blocks/CardGeometry.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/DisplayWrite.h"
 #include "core/blocks/ParamGroups.h"
@@ -39,10 +40,16 @@ int SendingCardCount() { return static_cast<int>(SendingCards().size()); }
 
 bool AreaEmpty(const PortArea& a) { return a.x1 <= a.x0 || a.y1 <= a.y0; }
 
-// The image lines of one sending card across the effective displays.
+// The image lines of one sending card across the effective displays. The
+// table (1.5 MiB) is made at the first sending card, so that a write without
+// one does not pay for it.
 int BuildSendingCardLines(CoreContext& ctx, int s, const CCardTransBase& card,
                           std::vector<ImageLineEntry>& lines) {
-  std::fill(lines.begin(), lines.end(), ImageLineEntry{});
+  if (lines.empty()) {
+    lines.resize(kMaxImageLines);
+  } else {
+    std::fill(lines.begin(), lines.end(), ImageLineEntry{});
+  }
   int count = 0;
   ForEachEffective(ctx, [&](const DisplayObject& d) {
     BuildImageLines(d, s, card.lookupTableInPsram != 0, count, lines.data());
@@ -147,7 +154,7 @@ int CheckRoadCards(CoreContext& ctx) {
       }
       // The layout follows the chip's timing, which every block builder
       // prepares for its card again.
-      card.PrepareTiming(d);
+      PrepareTiming(card, d);
       StructDataLayout layout;
       if (!ComputeDataLayout(card, d, layout)) rc = VANTOR_INVALID_PARAMETER;
     });
@@ -305,7 +312,7 @@ int64_t CoreContext::ComputeProgressTotal(bool save) {
   CardBlockCache& cache = blockCache ? *blockCache : ownCache;
   int64_t total = 0;
   ForEachEffective(*this, [&](DisplayObject& d) { total += DisplayWriteSize(d, save, cache); });
-  std::vector<ImageLineEntry> lines(kMaxImageLines);
+  std::vector<ImageLineEntry> lines;
   ForEachSendingCard([&](int s, CCardTransBase& card) {
     const int count = BuildSendingCardLines(*this, s, card, lines);
     PortArea areas[kPortAreaCount];
@@ -316,7 +323,7 @@ int64_t CoreContext::ComputeProgressTotal(bool save) {
 }
 
 int CoreContext::WriteSendingCardParams(bool save, ChunkCallback chunkCallback, void* context) {
-  std::vector<ImageLineEntry> lines(kMaxImageLines);
+  std::vector<ImageLineEntry> lines;
   int rc = 0;
   for (int s = 0; s < SendingCardCount() && rc == 0; ++s) {
     CCardTransBase* card = FindSendingCard(s);
@@ -402,9 +409,10 @@ int RunTimerTest(CoreContext& ctx) {
   int first = 0;
   ForEachEffective(ctx, [&](DisplayObject& d) {
     d.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-      card.PrepareTiming(d);
+      PrepareTiming(card, d);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      BuildControlData(card, block, d, ctx.displays);
+      // The timing bytes name no wave-code block.
+      BuildControlData(card, block, d, ctx.displays, DefaultWaveCodeLayout());
       constexpr int kTimingOffset = 22;
       constexpr int kTimingBytes = 9;
       const int rc = WriteRam(CardFrameAddress(card, AddressMode::OneCard, false), kTimingOffset,

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <span>
 
+#include "core/base/LibrarySettings.h"
 #include "core/blocks/CardPortBlocks.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/GammaTablesForCard.h"
 #include "core/blocks/LightOrderBlock.h"
 #include "core/cards/CardRecASIC.h"
@@ -29,6 +31,18 @@ bool ZeroFrom(const std::vector<uint8_t>& v, size_t from, size_t to) {
   return true;
 }
 
+// The wave code keeps only its serialised length of the buffer.
+GroupBlock WaveCodeBlock(const WaveGenInput& in) {
+  GroupBlock block;
+  std::vector<uint8_t> buffer(kWaveBufferSize, 0);
+  const int length =
+      GenerateWaveData(in, buffer.data(), block.blockOffsets, block.blockSizes, block.loopCounts);
+  block.length = std::clamp(length, 0, kWaveBufferSize);
+  buffer.resize(static_cast<size_t>(block.length));
+  block.bytes = std::move(buffer);
+  return block;
+}
+
 }  // namespace
 
 GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, ParamGroup group) {
@@ -44,12 +58,9 @@ GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, Par
   };
   switch (group) {
     case ParamGroup::WaveCode: {
-      std::vector<uint8_t> buffer(kWaveBufferSize, 0);
-      const int length = card.BuildWaveData(display, buffer.data(), block.blockOffsets,
-                                            block.blockSizes, block.loopCounts);
-      block.length = std::clamp(length, 0, kWaveBufferSize);
-      buffer.resize(static_cast<size_t>(block.length));
-      block.bytes = std::move(buffer);
+      WaveGenInput in;
+      FillWaveGenInput(card, display, in);
+      block = WaveCodeBlock(in);
       break;
     }
     case ParamGroup::Gamma: {
@@ -102,8 +113,9 @@ CardBlockCache::Stamp CardBlockCache::Current(const DisplayObject& display,
   const StructDispParam* disp = &display.DispParamOf(card);
   auto refresh = [](auto& snapshots, const auto* record) {
     auto [it, added] = snapshots.try_emplace(record);
-    if (added || !(it->second.copy == *record)) {
-      it->second.copy = *record;
+    auto& bytes = it->second.bytes;
+    if (added || std::memcmp(bytes.data(), record, bytes.size()) != 0) {
+      std::memcpy(bytes.data(), record, bytes.size());
       ++it->second.generation;
     }
     return it->second.generation;
@@ -114,6 +126,18 @@ CardBlockCache::Stamp CardBlockCache::Current(const DisplayObject& display,
   stamp.boardGeneration = refresh(boards_, board);
   stamp.dispGeneration = refresh(disps_, disp);
   return stamp;
+}
+
+GroupBlock CardBlockCache::WaveBlock(const DisplayObject& display, const CCardRecASIC& card) {
+  WaveGenInput in;
+  FillWaveGenInput(card, display, in);
+  for (const WaveMemo& memo : waves_) {
+    if (memo.input == in) return memo.block;
+  }
+  WaveMemo& memo = waves_.emplace_back();
+  memo.input = in;
+  memo.block = WaveCodeBlock(in);
+  return memo.block;
 }
 
 void CardBlockCache::Align(Entry& entry, const Stamp& now) {
@@ -130,9 +154,10 @@ const GroupBlock& CardBlockCache::Get(DisplayObject& display, const CCardRecASIC
   std::optional<GroupBlock>& slot = entry.blocks[static_cast<size_t>(group)];
   Align(entry, Current(display, card));
   if (slot) return *slot;
-  card.PrepareTiming(display);
+  PrepareTiming(card, display);
   Align(entry, Current(display, card));
-  GroupBlock built = BuildGroupBlock(display, card, group);
+  GroupBlock built = group == ParamGroup::WaveCode ? WaveBlock(display, card)
+                                                   : BuildGroupBlock(display, card, group);
   ++builds_;
   Align(entry, Current(display, card));
   slot = std::move(built);
@@ -144,4 +169,16 @@ const GroupBlock& GroupBlockOf(CardBlockCache* cache, DisplayObject& display,
   if (cache) return cache->Get(display, card, group);
   scratch = BuildGroupBlock(display, card, group);
   return scratch;
+}
+
+WaveCodeLayout ControlWaveLayout(CardBlockCache* cache, DisplayObject& display,
+                                 const CCardRecASIC& card) {
+  WaveCodeLayout layout = DefaultWaveCodeLayout();
+  if (!Settings().writeWaveData) return layout;
+  GroupBlock scratch;
+  const GroupBlock& wave = GroupBlockOf(cache, display, card, ParamGroup::WaveCode, scratch);
+  std::copy_n(wave.blockOffsets, kWaveCodeBlocks, layout.blockOffsets);
+  std::copy_n(wave.blockSizes, kWaveCodeBlocks, layout.blockSizes);
+  std::copy_n(wave.loopCounts, kWaveCodeBlocks, layout.loopCounts);
+  return layout;
 }

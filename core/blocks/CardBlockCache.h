@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/blocks/ControlDataBlock.h"
+#include "core/wave/WaveformGenerator.h"
 #include "vantor/VantorRecords.h"
 
 class CCardRecASIC;
@@ -72,11 +73,16 @@ class CardBlockCache {
 
   // Blocks built so far.
   int builds() const { return builds_; }
+  // Wave codes generated so far: cards whose generator input is equal share
+  // one.
+  int waveBuilds() const { return static_cast<int>(waves_.size()); }
 
  private:
+  // A bytewise copy: a record whose bytes did not move has not changed, and
+  // comparing bytes is far cheaper than comparing every field.
   template <typename Record>
   struct Snapshot {
-    Record copy;
+    std::array<unsigned char, sizeof(Record)> bytes{};
     uint64_t generation = 0;
   };
   struct Stamp {
@@ -95,10 +101,19 @@ class CardBlockCache {
   Stamp Current(const DisplayObject& display, const CCardRecASIC& card);
   // Drops the entry's blocks when its records moved on.
   static void Align(Entry& entry, const Stamp& now);
+  // The card's wave code: the one already generated from an equal input, or
+  // a new one.
+  GroupBlock WaveBlock(const DisplayObject& display, const CCardRecASIC& card);
+
+  struct WaveMemo {
+    WaveGenInput input;
+    GroupBlock block;
+  };
 
   std::unordered_map<const CCardRecASIC*, Entry> entries_;
   std::unordered_map<const StructBoardParam*, Snapshot<StructBoardParam>> boards_;
   std::unordered_map<const StructDispParam*, Snapshot<StructDispParam>> disps_;
+  std::vector<WaveMemo> waves_;
   int builds_ = 0;
 };
 
@@ -106,3 +121,10 @@ class CardBlockCache {
 // scratch.
 const GroupBlock& GroupBlockOf(CardBlockCache* cache, DisplayObject& display,
                                const CCardRecASIC& card, ParamGroup group, GroupBlock& scratch);
+
+// Where the card's control data says its wave-code blocks lie: the layout of
+// its wave code (through the cache when there is one) while wave data is
+// written, else DefaultWaveCodeLayout(). The caller prepared the card's
+// timing.
+WaveCodeLayout ControlWaveLayout(CardBlockCache* cache, DisplayObject& display,
+                                 const CCardRecASIC& card);

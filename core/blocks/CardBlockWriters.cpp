@@ -156,7 +156,8 @@ int CCardRecASIC::WriteCtrlDataToRam(DisplayObject& display, AddressMode mode, i
     rc = WritePortColorMasks(display, mode);
     if (rc == 0) {
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      BuildControlData(*this, block, display, RoadDisplays(context));
+      BuildControlData(*this, block, display, RoadDisplays(context),
+                       ControlWaveLayout(context ? context->blockCache : nullptr, display, *this));
       const uint32_t address = bank == 1 ? CardRam::kCtrlDataBank1 : CardRam::kCtrlDataBank0;
       rc = WriteRam(CardFrameAddress(*this, mode, false), address, block, CardRam::kCtrlDataSize);
       if (rc == 0 && bank == 1) WaitSinceMs(GetClock().NowMs(), OneFrameMs());
@@ -315,7 +316,8 @@ int CCardRecASIC::SaveCtrlDataToFlash(DisplayObject& display, AddressMode mode, 
                                       RoadProgress* context) const {
   if (!Settings().writeCtrlData) return 0;
   uint8_t block[CardFlash::kCtrlDataSize] = {};
-  BuildControlData(*this, block, display, RoadDisplays(context));
+  BuildControlData(*this, block, display, RoadDisplays(context),
+                   ControlWaveLayout(context ? context->blockCache : nullptr, display, *this));
   return SaveBlock(*this, mode, CardFlash::kCtrlData, block, CardFlash::kCtrlDataSize, nullptr,
                    nullptr);
 }

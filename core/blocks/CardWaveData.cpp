@@ -17,11 +17,11 @@
 #include "core/engine/FrameCycles.h"
 #include "core/model/DisplayObject.h"
 
-void CCardRecASIC::PrepareTiming(DisplayObject& display) const {
-  const CCardTransBase* sender = FindSendingCard(transCardID);
+void PrepareTiming(const CCardRecASIC& card, DisplayObject& display) {
+  const CCardTransBase* sender = FindSendingCard(card.transCardID);
   SetCardFrameRate(sender ? sender->frameRate : Settings().srcFrameRate);
-  StructBoardParam& board = display.BoardParamOf(*this);
-  StructDispParam& disp = display.DispParamOf(*this);
+  StructBoardParam& board = display.BoardParamOf(card);
+  StructDispParam& disp = display.DispParamOf(card);
   ComputeClockParam(board, disp, display.clockParam, Settings().sysJumpOption);
   ComputeBitTiming(board, disp, display.clockParam, display.bitTiming, {});
 }
@@ -46,11 +46,8 @@ void FillWaveGenInput(const CCardRecASIC& card, const DisplayObject& display, Wa
   in.simuDataToFile = settings.simuDataToFile;
 }
 
-int CCardRecASIC::BuildWaveData(const DisplayObject& display, uint8_t* buffer,
-                                uint16_t* blockOffsets, int32_t* blockSizes,
-                                uint8_t* loopCounts) const {
-  WaveGenInput in;
-  FillWaveGenInput(*this, display, in);
+int GenerateWaveData(const WaveGenInput& in, uint8_t* buffer, uint16_t* blockOffsets,
+                     int32_t* blockSizes, uint8_t* loopCounts) {
   CWaveformGenerator generator;
   constexpr int32_t kCapacity = static_cast<int32_t>(CardFlash::kWaveDataMaxSize);
   const int32_t length =
@@ -62,4 +59,11 @@ int CCardRecASIC::BuildWaveData(const DisplayObject& display, uint8_t* buffer,
   if (blockSizes) std::fill_n(blockSizes, kWaveChannelCount, 0);
   if (loopCounts) std::fill_n(loopCounts, kWaveChannelCount, uint8_t{0});
   return 0;
+}
+
+int BuildWaveData(const CCardRecASIC& card, const DisplayObject& display, uint8_t* buffer,
+                  uint16_t* blockOffsets, int32_t* blockSizes, uint8_t* loopCounts) {
+  WaveGenInput in;
+  FillWaveGenInput(card, display, in);
+  return GenerateWaveData(in, buffer, blockOffsets, blockSizes, loopCounts);
 }

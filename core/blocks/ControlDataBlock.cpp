@@ -123,48 +123,36 @@ void MarkUnevenPorts(const CCardRecASIC& card, const StructBoardParam& board,
   setHigh(29, (d >> 4) & 0x0F);
 }
 
-}  // namespace
-
-WaveCodeLayout DefaultWaveCodeLayout() {
-  WaveCodeLayout w{};
-  for (int i = 0; i < kWaveCodeBlocks; ++i) w.blockOffsets[i] = kDefaultBlockOffsets[i];
-  return w;
-}
-
-void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& display,
-                      const DisplayList& displays) {
-  const LibrarySettings& settings = Settings();
-  const StructBoardParam& B = display.BoardParamOf(card);
-  const StructDispParam& D = display.DispParamOf(card);
-  StructClockParam& C = display.clockParam;
-  const uint8_t* R = display.revDefaults.bytes;
-
-  const int32_t sw = card.GetSpanWidth(false, B);
-  const int32_t sh = card.GetSpanHeight();
-  const int32_t mw = card.MaxPortWidth();
-  const int32_t chain = MaxPortChainLength(card, B, C, true);
-  const bool front = IsLightOrderFront(B);
-  const bool pwm = IsPwmChip(B.icType);
-  const bool singleWire = DataKindOf(C) == ChipDataKind::SingleWire;
-  const bool twoBank = display.twoBankFlag != 0 && settings.workMode != 0 && settings.workMode != 1;
-  const int32_t div = twoBank ? 2 : 1;
-  const int32_t ext = twoBank ? 16 : 0;
-  const int32_t clockFactor = B.bDoubleClk ? 2 : 1;
-
-  int x0 = 0, y0 = 0;
-  PictureOrigin(card, display, displays, x0, y0);
-
-  WaveCodeLayout W = DefaultWaveCodeLayout();
-  if (settings.writeWaveData) {
-    card.BuildWaveData(display, nullptr, W.blockOffsets, W.blockSizes, W.loopCounts);
-  }
-
+// What the sections of the control data read: the card's records and the
+// values derived from them once.
+struct ControlInputs {
+  const CCardRecASIC& card;
+  const DisplayObject& display;
+  const StructBoardParam& B;
+  const StructDispParam& D;
+  const StructClockParam& C;
+  const uint8_t* R;  // the display's receiving-card defaults
+  const WaveCodeLayout& W;
   StructDataLayout L;
-  ComputeDataLayout(card, display, L);
+  int workMode = 0;
+  int32_t sw = 0;     // span width
+  int32_t sh = 0;     // span height
+  int32_t mw = 0;     // widest port
+  int32_t chain = 0;  // longest data chain
+  bool front = false;
+  bool pwm = false;
+  bool singleWire = false;
+  int32_t div = 1;  // 2 in the two-bank modes
+  int32_t ext = 0;  // 16 in the two-bank modes
+  int32_t clockFactor = 1;
+  int x0 = 0;
+  int y0 = 0;
+};
 
-  if (!singleWire) C.uChipsPerLine = static_cast<uint8_t>(ChipsPerLine(B, C, mw));
-
-  ByteWriter w(out, kControlDataSize);
+// Bytes 0..21: the card's defaults, the frame flags and its addresses.
+void PutHead(ByteWriter& w, const ControlInputs& in) {
+  const uint8_t* R = in.R;
+  const StructDispParam& D = in.D;
   w.PutU8(0, R[72]);
   w.PutU8(1, R[73]);
   w.PutU8(2, R[72]);
@@ -172,57 +160,75 @@ void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& dis
   w.PutU8(4, R[77]);
   w.PutU8(5, R[76]);
   w.PutBytes(6, R + 80, 9);
-  const bool lightOrderFlag = B.uDataType != 1 && (front || (C.bPwmChip != 0 && B.uDataType == 0));
+  const bool lightOrderFlag =
+      in.B.uDataType != 1 && (in.front || (in.C.bPwmChip != 0 && in.B.uDataType == 0));
   uint32_t flags = ((D.uSpareByte * 2u + D.bFadeIn) * 2u + D.uNoSigDisp) * 8u + (R[89] & 1u);
   if (lightOrderFlag) flags |= 0x40;
   if (!(flags & 0x40)) flags |= 0x80;
   w.PutU8(15, flags);
   w.PutU8(16, 0x7F);
   w.PutU8(17, R[5] + 30u);
-  w.PutU8(18, card.uScreenID);
-  w.PutU8(19, card.cardAddress);
+  w.PutU8(18, in.card.uScreenID);
+  w.PutU8(19, in.card.cardAddress);
   w.PutU8(20, R[98]);
   w.PutU8(21, 0);
+}
 
-  // The card's window in the picture it receives and in the display.
-  w.PutU16(22, static_cast<uint32_t>(x0 / div));
+// Bytes 22..39: the card's window in the picture it receives and in the
+// display.
+void PutWindow(ByteWriter& w, const ControlInputs& in, uint8_t* out) {
+  const int32_t sw = in.sw, sh = in.sh, x0 = in.x0, y0 = in.y0;
+  const DisplayObject& display = in.display;
+  w.PutU16(22, static_cast<uint32_t>(x0 / in.div));
   w.PutU16(24, static_cast<uint32_t>(y0));
-  w.PutU16(26, static_cast<uint32_t>((sw + x0) / div - 1));
+  w.PutU16(26, static_cast<uint32_t>((sw + x0) / in.div - 1));
   w.PutU16(28, static_cast<uint32_t>(y0 + sh - 1));
   w.PutU16(30, static_cast<uint32_t>(display.left + x0));
   w.PutU16(32, static_cast<uint32_t>(display.top + y0));
   w.PutU16(34, static_cast<uint32_t>(display.left + sw + x0 - 1));
   w.PutU16(36, static_cast<uint32_t>(display.top + sh + y0 - 1));
-  if (w.ok()) MarkUnevenPorts(card, B, D, sw, out);
-  w.PutU16(38, static_cast<uint32_t>(L.xy_size - 1));
+  if (w.ok()) MarkUnevenPorts(in.card, in.B, in.D, sw, out);
+  w.PutU16(38, static_cast<uint32_t>(in.L.xy_size - 1));
+}
 
+// Bytes 40..47: how a line is cut into pieces, the scan and data types.
+void PutLine(ByteWriter& w, const ControlInputs& in) {
+  const StructBoardParam& B = in.B;
+  const StructDispParam& D = in.D;
+  const StructClockParam& C = in.C;
   // A line goes out in n pieces of an even width pw, the last one rw wide. A
   // card without width still counts one piece.
-  const int32_t pieces = OrOne(Ceil(sw, kMaxPieceWidth));
-  const int32_t pw = (Div(sw, pieces) + 1) / 2 * 2;
-  const int32_t rest = Mod(sw, pw);
+  const int32_t pieces = OrOne(Ceil(in.sw, kMaxPieceWidth));
+  const int32_t pw = (Div(in.sw, pieces) + 1) / 2 * 2;
+  const int32_t rest = Mod(in.sw, pw);
   const int32_t rw = rest == 0 ? pw : rest;
   w.PutU8(40, static_cast<uint32_t>(pw - 1));
   w.PutU8(41, ((static_cast<uint32_t>(pw - 1) >> 8) & 1) |
                   (((static_cast<uint32_t>(rw - 1) >> 8) & 1) << 1));
   w.PutU8(42, static_cast<uint32_t>(rw - 1));
   w.PutU8(43, static_cast<uint32_t>(LessOne(pieces) * 64 + 47));
-  w.PutU8(44, static_cast<uint32_t>((L.L_num_pw - 1) * 2 + B.bColScan + (chain > 256 ? 32 : 0)));
-  w.PutU8(45, singleWire ? static_cast<uint32_t>(B.breakNum - 1 + D.bDmx512ReverseEven * 64 +
-                                                 D.bDmx512ReverseOdd * 128)
-                         : 0u);
+  w.PutU8(44,
+          static_cast<uint32_t>((in.L.L_num_pw - 1) * 2 + B.bColScan + (in.chain > 256 ? 32 : 0)));
+  w.PutU8(45, in.singleWire ? static_cast<uint32_t>(B.breakNum - 1 + D.bDmx512ReverseEven * 64 +
+                                                    D.bDmx512ReverseOdd * 128)
+                            : 0u);
   w.PutU8(46, (D.uCalType * 32u + C.bShiftChip * 2u + (B.uDataType == 0 ? 1u : 0u)) |
-                  DataTypeCode(B, front));
-  w.PutU8(47, static_cast<uint32_t>((C.uOptA * 32 + C.uBitCount + ext) * 2 + C.bPwmChip - 2));
+                  DataTypeCode(B, in.front));
+  w.PutU8(47, static_cast<uint32_t>((C.uOptA * 32 + C.uBitCount + in.ext) * 2 + C.bPwmChip - 2));
+}
 
-  // PSRAM layout and read-back.
+// Bytes 48..71: the PSRAM layout and its read-back.
+void PutPsramLayout(ByteWriter& w, const ControlInputs& in) {
+  const StructBoardParam& B = in.B;
+  const StructDispParam& D = in.D;
+  const StructDataLayout& L = in.L;
+  const int mode = in.workMode;
   const int32_t xblk = LessOne(L.xblk_len);
-  const uint32_t signals = pwm ? (SignalCode(settings.workMode, B.ch1SigNo) << 6) |
-                                     (SignalCode(settings.workMode, B.ch2SigNo) << 4) |
-                                     (SignalCode(settings.workMode, B.ch3SigNo) << 2)
-                               : (SignalCode(settings.workMode, B.ch1SigNo) << 2) |
-                                     (SignalCode(settings.workMode, B.ch2SigNo) << 4) |
-                                     (SignalCode(settings.workMode, B.ch3SigNo) << 6);
+  const uint32_t signals =
+      in.pwm ? (SignalCode(mode, B.ch1SigNo) << 6) | (SignalCode(mode, B.ch2SigNo) << 4) |
+                   (SignalCode(mode, B.ch3SigNo) << 2)
+             : (SignalCode(mode, B.ch1SigNo) << 2) | (SignalCode(mode, B.ch2SigNo) << 4) |
+                   (SignalCode(mode, B.ch3SigNo) << 6);
   w.PutU8(48, static_cast<uint32_t>(xblk));
   w.PutU8(49, (Hi(xblk) & 3) | signals);
   const int32_t wlen0 = LessOne(L.psram_wlen0);
@@ -237,9 +243,9 @@ void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& dis
   w.PutU8(54, static_cast<uint32_t>(LessOne(L.seg_num)) + (Hi(seg0) & 3) * 8 + (Hi(seg1) & 3) * 32);
   w.PutU8(55, static_cast<uint32_t>(seg0));
   w.PutU8(56, static_cast<uint32_t>(seg1));
-  const int32_t u = B.uDataType == 0 && front ? mw : B.width;
+  const int32_t u = B.uDataType == 0 && in.front ? in.mw : B.width;
   w.PutU8(57, static_cast<uint32_t>(u - 1));
-  w.PutU8(58, static_cast<uint32_t>(LessOne(L.pix_unit)) + C.uOptF * 16u +
+  w.PutU8(58, static_cast<uint32_t>(LessOne(L.pix_unit)) + in.C.uOptF * 16u +
                   (static_cast<uint32_t>(u - 1) >= 256 ? 64u : 0u));
   w.PutU8(59, static_cast<uint32_t>(L.rdlen - 1));
   w.PutU8(60, Hi(L.rdlen - 1) + L.col_one_scan_len * 4);
@@ -249,14 +255,21 @@ void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& dis
   w.PutU8(64, static_cast<uint32_t>(LessOne(L.rdnum_ppsline)));
   w.PutU8(65, static_cast<uint32_t>(LessOne(L.rdseg_num_ppsline)));
   w.PutU8(66, static_cast<uint32_t>(LessOne(L.rdseg_num_ppuc)));
-  w.PutU8(67, singleWire ? static_cast<uint32_t>(LessOne(L.puc_vintvl))
-                         : static_cast<uint32_t>((L.break_num_final - 1) * 16));
+  w.PutU8(67, in.singleWire ? static_cast<uint32_t>(LessOne(L.puc_vintvl))
+                            : static_cast<uint32_t>((L.break_num_final - 1) * 16));
   w.PutU8(68, static_cast<uint32_t>(LessOne(D.uSubframe_num)));
   w.PutU8(69, static_cast<uint32_t>(B.scanNum - 1));
-  w.PutU8(70, static_cast<uint32_t>(LessOne(display.bitTiming.tbl_sliceCount[0])));
+  w.PutU8(70, static_cast<uint32_t>(LessOne(in.display.bitTiming.tbl_sliceCount[0])));
   w.PutU8(71, static_cast<uint32_t>(LessOne(L.pic_len_133m_1) * 16 + LessOne(L.pic_len_133m)));
+}
 
-  // Clock dividers and chip settings.
+// Bytes 72..145: the clock dividers, the driver-chip settings and where
+// the wave-code blocks start.
+void PutClockAndChip(ByteWriter& w, const ControlInputs& in) {
+  const StructBoardParam& B = in.B;
+  const StructDispParam& D = in.D;
+  const StructClockParam& C = in.C;
+  const StructDataLayout& L = in.L;
   const uint32_t dclkLow = C.uDclkLow - 1u, dclkHigh = C.uDclkHigh - 1u;
   const uint32_t gclkLow = C.uGclkLow - 1u, gclkHigh = C.uGclkHigh - 1u;
   w.PutU8(72, (dclkHigh & 15) * 16 + (dclkLow & 15));
@@ -268,22 +281,24 @@ void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& dis
   w.PutU8(79, static_cast<uint32_t>(LessOne(C.uLatchCount)));
   w.PutU8(80, static_cast<uint32_t>(LessOne(C.uColourPasses) + LessOne(C.uLatchMode) * 4 +
                                     C.bSerialColour * 64));
-  for (int i = 0; i < kWaveCodeBlocks; ++i) w.PutU16(81 + 2 * i, W.blockOffsets[i]);
+  for (int i = 0; i < kWaveCodeBlocks; ++i) w.PutU16(81 + 2 * i, in.W.blockOffsets[i]);
   w.PutU8(113, C.uCodeSlots * 2u + C.bSingleWire - 2u);
   w.PutU16(114, C.uCode0Pattern);
   w.PutU16(116, C.uCode1Pattern);
-  const int32_t v = clockFactor * chain;
-  w.PutU8(118, singleWire ? kSingleWireChainByte : v > 256 ? 255u : static_cast<uint32_t>(v - 1));
-  w.PutU8(119, static_cast<uint32_t>(clockFactor * C.uChipsPerLine - 1));
+  const int32_t v = in.clockFactor * in.chain;
+  w.PutU8(118, in.singleWire ? kSingleWireChainByte
+               : v > 256     ? 255u
+                             : static_cast<uint32_t>(v - 1));
+  w.PutU8(119, static_cast<uint32_t>(in.clockFactor * C.uChipsPerLine - 1));
   w.PutU8(120, C.uChannels - 1u);
-  w.PutU8(121,
-          static_cast<uint32_t>(clockFactor * C.uClocksPerChip - (C.uClocksPerChip != 0 ? 1 : 0)));
-  const bool partialWord = singleWire && Mod(B.width, L.psram_unit_p) != 0;
+  w.PutU8(121, static_cast<uint32_t>(in.clockFactor * C.uClocksPerChip -
+                                     (C.uClocksPerChip != 0 ? 1 : 0)));
+  const bool partialWord = in.singleWire && Mod(B.width, L.psram_unit_p) != 0;
   const int32_t s = partialWord ? B.width * C.uCodeBits * 3 - 1 : 0;
   const bool wideType = B.uDataType >= 6 && B.uDataType <= 9;
   w.PutU8(122, static_cast<uint32_t>(s));
-  w.PutU8(123, ((static_cast<uint32_t>(s) >> 8) & 0x3F) | (front && wideType ? 0x40u : 0u) |
-                   (front && B.uDataType == 5 ? 0x80u : 0u));
+  w.PutU8(123, ((static_cast<uint32_t>(s) >> 8) & 0x3F) | (in.front && wideType ? 0x40u : 0u) |
+                   (in.front && B.uDataType == 5 ? 0x80u : 0u));
   const uint32_t e = C.bDoubleEdge || B.bDoubleClk ? 2 : 0;
   const uint32_t r = s != 0 ? 1 : 0;
   w.PutU8(124, (((C.tbl_optD[0] * 4u + C.uOptH) * 2u + C.uOptI) * 4u + C.uOptB + e) * 4u + r);
@@ -296,20 +311,64 @@ void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& dis
   w.PutU8(141, D.uPhaseDCLK_2 & 31u);
   w.PutU16(142, C.uSignalMask3);
   const int32_t unitPixels = L.pix_num_one_unit_in_img_buf;
-  const int32_t q = B.uDataType == 0 && front ? Div(mw, B.width) * unitPixels : unitPixels;
+  const int32_t q = B.uDataType == 0 && in.front ? Div(in.mw, B.width) * unitPixels : unitPixels;
   w.PutU8(144, C.uOptE * 64u + ((static_cast<uint32_t>(q - 1) >> 8) & 1) * 2);
   w.PutU8(145, static_cast<uint32_t>(q - 1));
+}
+
+// Bytes 146..164: how often each wave-code block loops, then the tail. A
+// chain longer than byte 118 holds carries its length in the spare bits of
+// bytes 112 and 113.
+void PutLoopsAndTail(ByteWriter& w, const ControlInputs& in, uint8_t* out) {
   for (int i = 0; i < kWaveCodeBlocks; ++i) {
-    w.PutU8(146 + i, W.loopCounts[i] == 0 ? 0u : W.loopCounts[i] - 1u);
+    w.PutU8(146 + i, in.W.loopCounts[i] == 0 ? 0u : in.W.loopCounts[i] - 1u);
   }
   w.PutU16(162, kTailMarker);
   w.PutU8(164, kTailEnd);
-
-  // A chain longer than the byte holds carries its length in the spare bits
-  // of bytes 112 and 113.
-  if (!singleWire && v > 256 && w.ok()) {
+  const int32_t v = in.clockFactor * in.chain;
+  if (!in.singleWire && v > 256 && w.ok()) {
     const uint32_t y = v % 256 == 0 ? 255u : static_cast<uint32_t>(v % 256 - 1);
-    out[112] = static_cast<uint8_t>(y * 8 + (W.blockOffsets[kWaveCodeBlocks - 1] >> 8));
+    out[112] = static_cast<uint8_t>(y * 8 + (in.W.blockOffsets[kWaveCodeBlocks - 1] >> 8));
     out[113] = static_cast<uint8_t>(out[113] | (y & 0xE0));
   }
+}
+
+}  // namespace
+
+void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& display,
+                      const DisplayList& displays, const WaveCodeLayout& wave) {
+  const LibrarySettings& settings = Settings();
+  const StructBoardParam& B = display.BoardParamOf(card);
+  StructClockParam& C = display.clockParam;
+  ControlInputs in{card, display, B, display.DispParamOf(card), C, display.revDefaults.bytes,
+                   wave, {}};
+  in.workMode = settings.workMode;
+  in.sw = card.GetSpanWidth(false, B);
+  in.sh = card.GetSpanHeight();
+  in.mw = card.MaxPortWidth();
+  in.chain = MaxPortChainLength(card, B, C, true);
+  in.front = IsLightOrderFront(B);
+  in.pwm = IsPwmChip(B.icType);
+  in.singleWire = DataKindOf(C) == ChipDataKind::SingleWire;
+  const bool twoBank = display.twoBankFlag != 0 && settings.workMode != 0 && settings.workMode != 1;
+  in.div = twoBank ? 2 : 1;
+  in.ext = twoBank ? 16 : 0;
+  in.clockFactor = B.bDoubleClk ? 2 : 1;
+  PictureOrigin(card, display, displays, in.x0, in.y0);
+  ComputeDataLayout(card, display, in.L);
+  if (!in.singleWire) C.uChipsPerLine = static_cast<uint8_t>(ChipsPerLine(B, C, in.mw));
+
+  ByteWriter w(out, kControlDataSize);
+  PutHead(w, in);
+  PutWindow(w, in, out);
+  PutLine(w, in);
+  PutPsramLayout(w, in);
+  PutClockAndChip(w, in);
+  PutLoopsAndTail(w, in, out);
+}
+
+WaveCodeLayout DefaultWaveCodeLayout() {
+  WaveCodeLayout w{};
+  for (int i = 0; i < kWaveCodeBlocks; ++i) w.blockOffsets[i] = kDefaultBlockOffsets[i];
+  return w;
 }

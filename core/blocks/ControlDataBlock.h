@@ -28,10 +28,11 @@ struct WaveCodeLayout {
 // zero sizes and loop counts.
 WaveCodeLayout DefaultWaveCodeLayout();
 
-// Writes bytes 0..164 of out (the caller zero-fills the 256-byte buffer) for
-// the card, after PrepareTiming has filled the display's clock and bit-timing
-// records. displays gives the card's place among all displays. For shift and
-// PWM chips the display's uChipsPerLine becomes the chips on one data line of
-// the card; a zero channel, scan or width count then counts as 1.
+// Fills bytes 0..164 of a zero-filled 256-byte buffer from the prepared
+// timing (PrepareTiming) and the card's records. displays places the card's
+// picture; wave (ControlWaveLayout) only reaches bytes 81..113 and
+// 146..161. For shift and PWM chips the display's uChipsPerLine becomes
+// the chips on one data line of the card; a zero channel, scan or width count
+// then counts as 1.
 void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& display,
-                      const DisplayList& displays);
+                      const DisplayList& displays, const WaveCodeLayout& wave);

@@ -89,16 +89,16 @@ int ReadCardPortCount(int sendingCard, int netPort, int screen, int cardAddress,
   return 0;
 }
 
-int CCardRecASIC::WriteDemuraData(DisplayObject& display, int imageWidth, const uint8_t* image,
-                                  AddressMode mode, int* size) const {
-  const StructDispParam& disp = display.DispParamOf(*this);
+int WriteDemuraData(const CCardRecASIC& card, DisplayObject& display, int imageWidth,
+                    const uint8_t* image, AddressMode mode, int* size) {
+  const StructDispParam& disp = display.DispParamOf(card);
   const CorrectionLayout layout = CorrectionLayoutOf(disp.uCalType);
   if (layout.colourBytes == 0) return 0;
-  const StructBoardParam& board = display.BoardParamOf(*this);
-  const int w = std::max<int>(widthUser, 0);
-  const int h = std::max<int>(heightUser, 0);
-  const int x0 = display.GetCardX(*this, true);
-  const int y0 = display.GetCardY(*this, true);
+  const StructBoardParam& board = display.BoardParamOf(card);
+  const int w = std::max<int>(card.widthUser, 0);
+  const int h = std::max<int>(card.heightUser, 0);
+  const int x0 = display.GetCardX(card, true);
+  const int y0 = display.GetCardY(card, true);
   const int f = 3 * layout.colourBytes;
   // The caller's image is only known to be imageWidth pixels wide: a card
   // reaching past its right edge (or left of it) would read another row.
@@ -120,12 +120,12 @@ int CCardRecASIC::WriteDemuraData(DisplayObject& display, int imageWidth, const 
   // Rearranging by the light order is defined for one break only; with more
   // the cut-out goes as it is.
   if (IsLightOrderFront(board) && board.breakNum == 1 && rowWidth > 0) {
-    const int mw = std::max<int>(MaxPortWidth(), 1);
-    const int chain = MaxPortChainLength(*this, board, display.clockParam, true);
+    const int mw = std::max<int>(card.MaxPortWidth(), 1);
+    const int chain = MaxPortChainLength(card, board, display.clockParam, true);
     const int perChain = std::max(mw / std::max<int>(board.width, 1), 1);
     const int k = chain / perChain / board.breakNum * (rowWidth / std::max<int>(board.width, 1));
     uint16_t lo[kLightOrderEntries] = {};
-    BuildLightOrderData(*this, std::span<uint16_t, kLightOrderEntries>(lo), display);
+    BuildLightOrderData(card, std::span<uint16_t, kLightOrderEntries>(lo), display);
     std::vector<uint8_t> arranged;
     for (int i = 0; i < count; ++i) {
       const int r = i / rowWidth;
@@ -146,7 +146,7 @@ int CCardRecASIC::WriteDemuraData(DisplayObject& display, int imageWidth, const 
   const int e = static_cast<int>(grouped.size());
   if (size) *size = (disp.nMaxPortCnt <= 16 ? 1 : 2) * e;
   if (!image) return 0;
-  const FrameAddress address = CardFrameAddress(*this, mode, false);
+  const FrameAddress address = CardFrameAddress(card, mode, false);
   int rc = WritePsram(address, 0, 0, layout.psramColumn, grouped.data(), e, 1,
                       layout.psramRowLength, nullptr, nullptr);
   if (rc == 0 && disp.nMaxPortCnt > 16) {
@@ -156,15 +156,15 @@ int CCardRecASIC::WriteDemuraData(DisplayObject& display, int imageWidth, const 
   return rc;
 }
 
-int CCardRecASIC::SaveDemuraData(DisplayObject& display, int imageWidth, const uint8_t* image,
-                                 AddressMode mode) const {
-  const StructDispParam& disp = display.DispParamOf(*this);
+int SaveDemuraData(const CCardRecASIC& card, DisplayObject& display, int imageWidth,
+                   const uint8_t* image, AddressMode mode) {
+  const StructDispParam& disp = display.DispParamOf(card);
   const CorrectionLayout layout = CorrectionLayoutOf(disp.uCalType);
   if (layout.colourBytes == 0) return 0;
-  const int w = std::max<int>(GetSpanWidth(true, display.BoardParamOf(*this)), 0);
-  const int h = std::max<int>(GetSpanHeight(), 0);
-  const int x0 = display.GetCardX(*this, false);
-  const int y0 = display.GetCardY(*this, false);
+  const int w = std::max<int>(card.GetSpanWidth(true, display.BoardParamOf(card)), 0);
+  const int h = std::max<int>(card.GetSpanHeight(), 0);
+  const int x0 = display.GetCardX(card, false);
+  const int y0 = display.GetCardY(card, false);
   if (!image || x0 < 0 || y0 < 0 || x0 + w > imageWidth) return 7;
   const int f = 3 * layout.colourBytes;
   std::vector<uint8_t> region(static_cast<size_t>(w) * h * f);
@@ -176,6 +176,6 @@ int CCardRecASIC::SaveDemuraData(DisplayObject& display, int imageWidth, const u
   // Whole groups are stored, so that the last pixel's colours all reach the
   // flash.
   const std::vector<uint8_t> grouped = GroupCorrectionPixels(region, w * h, layout);
-  return WriteFlash(CardFrameAddress(*this, mode, false), CardFlash::kCorrectionData,
-                    grouped.data(), static_cast<int>(grouped.size()), nullptr, nullptr);
+  return WriteFlash(CardFrameAddress(card, mode, false), CardFlash::kCorrectionData, grouped.data(),
+                    static_cast<int>(grouped.size()), nullptr, nullptr);
 }

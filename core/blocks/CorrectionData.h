@@ -1,10 +1,23 @@
-// The point-by-point brightness correction of a display, card by card
-// (CCardRecASIC::WriteDemuraData and SaveDemuraData), and the card model's
-// port count.
+// Per-pixel correction images cut into each card's share (WriteDemuraData,
+// SaveDemuraData), and the port count a card model name implies.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "core/protocol/FrameLayout.h"
+
+class CCardRecASIC;
+class DisplayObject;
+
+// The card's part of a display-wide correction image of imageWidth pixels
+// a row, arranged as the card reads it, to its PSRAM (image null: only
+// the size). size (optional) receives the bytes the card takes.
+int WriteDemuraData(const CCardRecASIC& card, DisplayObject& display, int imageWidth,
+                    const uint8_t* image, AddressMode mode, int* size);
+// The same part, not rearranged, to the card's flash.
+int SaveDemuraData(const CCardRecASIC& card, DisplayObject& display, int imageWidth,
+                   const uint8_t* image, AddressMode mode);
 
 // How a correction type lays out the card's part: bytes per colour, pixels
 // per group, and where the part sits in PSRAM.

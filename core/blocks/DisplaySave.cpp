@@ -8,6 +8,7 @@
 #include "core/base/Clock.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/DisplayWrite.h"
 #include "core/blocks/ParamGroups.h"
@@ -131,7 +132,7 @@ int DisplayObject::SaveCtrlData(RoadProgress& context) {
     FillFrameAddress(screen, 0, 0, 0, index, false, AddressMode::OneScreen);
     EraseFlash(screen, CardFlash::kCtrlData, kEraseKindSector, false);
     WaitSinceMs(GetClock().NowMs(), kCtrlEraseWaitMs);
-    first->PrepareTiming(*this);
+    PrepareTiming(*first, *this);
     const int rc = first->SaveCtrlDataToFlash(*this, AddressMode::OneScreen, nullptr, &context);
     context.AddProgress(0, CtrlSaveBytes(*this, *first, memo.cache()));
     return rc;
@@ -151,9 +152,9 @@ int DisplayObject::SaveCtrlData(RoadProgress& context) {
     if (cardPort >= 0) rc = ProbeCard(CardOnPort(card, cardPort, kAllScreens, true), present);
     if (present) {
       ++answered;
-      card.PrepareTiming(*this);
+      PrepareTiming(card, *this);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      BuildControlData(card, block, *this, displays);
+      BuildControlData(card, block, *this, displays, ControlWaveLayout(&memo.cache(), *this, card));
       rc = SaveAndVerify(card, cardPort, block);
     }
     context.AddProgress(0, bytes);

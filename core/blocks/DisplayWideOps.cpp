@@ -8,7 +8,9 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
+#include "core/blocks/CorrectionData.h"
 #include "core/blocks/DisplayWrite.h"
 #include "core/blocks/GammaTablesForCard.h"
 #include "core/blocks/LightOrderBlock.h"
@@ -79,7 +81,7 @@ int WritePortOrderBlocks(const CCardRecASIC& card, DisplayObject& display, Addre
 void RebuildFromRecord(CCardRecASIC& card, DisplayObject& display) {
   StructDispParam& disp = display.DispParamOf(card);
   card.BuildPortGeometry(disp.nCardWidth, disp.nCardHeight, display.BoardParamOf(card), disp, 1);
-  card.PrepareTiming(display);
+  PrepareTiming(card, display);
 }
 
 // The key a data-port list entry names a card by.
@@ -205,9 +207,10 @@ int DisplayObject::SetChannelColor(int channel1, int channel2, int channel3,
   if (ChannelsInLightOrder(boardParams[0]->icType)) {
     return first->WriteLightOrderToRam(*this, kScreen, nullptr, nullptr);
   }
-  first->PrepareTiming(*this);
+  PrepareTiming(*first, *this);
   uint8_t block[CardFlash::kCtrlDataSize] = {};
-  BuildControlData(*first, block, *this, displays);
+  // The signal bytes name no wave-code block.
+  BuildControlData(*first, block, *this, displays, DefaultWaveCodeLayout());
   return WriteRam(CardFrameAddress(*first, kScreen, false), kChannelSignalOffset,
                   block + kChannelSignalOffset, kChannelSignalBytes);
 }
@@ -222,13 +225,13 @@ int DisplayObject::WriteChannelDriverRegs() {
                                         [](auto& s) { return s.group == ParamGroup::DriverReg; });
   const auto mode = static_cast<AddressMode>(DecideGroup(*this, spec, cache));
   if (mode == kScreen) {
-    first->PrepareTiming(*this);
+    PrepareTiming(*first, *this);
     return first->WriteDriverRegToPsram(*this, mode, nullptr, &road);
   }
   int rc = 0;
   ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    card.PrepareTiming(*this);
+    PrepareTiming(card, *this);
     rc = card.WriteDriverRegToPsram(*this, mode, nullptr, &road);
   });
   return rc;
@@ -297,8 +300,8 @@ int DisplayObject::WriteDemura(int mode, const uint8_t* data) {
   int rc = 0;
   ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    card.PrepareTiming(*this);
-    if (data) rc = card.WriteDemuraData(*this, width, data, perCard, nullptr);
+    PrepareTiming(card, *this);
+    if (data) rc = WriteDemuraData(card, *this, width, data, perCard, nullptr);
   });
   return rc;
 }
@@ -329,10 +332,10 @@ int DisplayObject::SaveDemura(int mode, const uint8_t* data, ProgressCallback pr
       for (int c = 0; c < std::min(columns, cards.rows[r]->count()); ++c) {
         const CCardRecASIC& card = *cards.rows[r]->cards[c];
         if (card.state != kCardActive) continue;
-        card.PrepareTiming(*this);
+        PrepareTiming(card, *this);
         int result = card.SaveCtrlDataToFlash(*this, perCard, nullptr, &road);
         if (result != 0) return first != 0 ? first : result;
-        if (withImage) result = card.SaveDemuraData(*this, width, data, perCard);
+        if (withImage) result = SaveDemuraData(card, *this, width, data, perCard);
         if (first == 0) first = result;
         if (progress) progress(result, (r * columns + c) * 100 / (rows * columns), user);
       }

@@ -6,6 +6,7 @@
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
 #include "core/blocks/CardDataLayout.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/CorrectionData.h"
 #include "core/blocks/ParamGroups.h"
@@ -26,9 +27,10 @@ int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayLi
     FrameAddress address;
     FillFrameAddress(address, card.transCardID, card.netPort, card.cardAddress, 0, false,
                      senderAllPorts ? AddressMode::SenderAllPorts : AddressMode::OneCard);
-    card.PrepareTiming(display);
+    PrepareTiming(card, display);
     uint8_t block[CardFlash::kCtrlDataSize] = {};
-    BuildControlData(card, block, display, displays);
+    // The short head names no wave-code block.
+    BuildControlData(card, block, display, displays, DefaultWaveCodeLayout());
     rc = WriteRam(address, CardRam::kCtrlDataBank0, block, kShortCtrlDataSize);
   });
   if (rc != 0) return rc;
@@ -64,7 +66,7 @@ int RunCardGroups(DisplayObject& display, RoadProgress& context, const GroupDeci
   bool first = true;
   display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    if (prepare) card.PrepareTiming(display);
+    if (prepare) PrepareTiming(card, display);
     for (const GroupSpec* spec : groups) {
       if (rc != 0) break;
       const int mode = decisions[static_cast<size_t>(spec->group)];

@@ -78,20 +78,6 @@ class CCardRecASIC : public CCardRecBase {
   // kControlWordOff.
   int WriteRamWord(const DisplayObject& display, int enable, AddressMode mode) const;
 
-  // Runs first for a card whose blocks are to be built: takes its sending
-  // card's frame rate as the card frame rate (the source frame rate when the
-  // list has no such card), then computes the display's clockParam and
-  // bitTiming from the card's records.
-  void PrepareTiming(DisplayObject& display) const;
-
-  // Generates the card's wave code from its records and the display's clock
-  // and bit-timing records into buffer (at most CardFlash::kWaveDataMaxSize
-  // bytes) and returns its length. Each output may be null; with a null
-  // buffer only the layout is computed. Data longer than the buffer gives 0
-  // and an empty layout, with or without a buffer.
-  int BuildWaveData(const DisplayObject& display, uint8_t* buffer, uint16_t* blockOffsets,
-                    int32_t* blockSizes, uint8_t* loopCounts) const;
-
   // ---- Card block writers (core/blocks/CardBlockWriters.cpp) ----
   // Each sends one parameter block to this card, or with a broadcast mode to
   // the cards the mode selects, unless its data-write enable is off. It
@@ -144,16 +130,6 @@ class CCardRecASIC : public CCardRecBase {
   // kRamWriteFrameLength bytes); answers the frame length.
   int BuildBrightnessFrame(const DisplayObject& display, int brightness, int contrast,
                            int colourTemperature, int part, uint8_t* out) const;
-
-  // ---- Correction data (core/blocks/CorrectionData.cpp) ----
-  // The card's part of a display-wide correction image of imageWidth pixels
-  // a row, arranged as the card reads it, to its PSRAM (image null: only
-  // the size). size (optional) receives the bytes the card takes.
-  int WriteDemuraData(DisplayObject& display, int imageWidth, const uint8_t* image,
-                      AddressMode mode, int* size) const;
-  // The same part, not rearranged, to the card's flash.
-  int SaveDemuraData(DisplayObject& display, int imageWidth, const uint8_t* image,
-                     AddressMode mode) const;
 
   // ---- Records in flash (core/blocks/ParamImage.cpp) ----
   // The card's board and display records (and the library-wide frame rate

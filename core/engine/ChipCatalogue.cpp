@@ -7,9 +7,85 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/ChipRows.h"
 #include "core/engine/RegisterDecoders.h"
 
 namespace {
+
+constexpr ChipValue<WaveFamily> kWaveFamilies[] = {
+    {0, WaveFamily::None},
+    {1, WaveFamily::Chip1},
+    {256, WaveFamily::RegisterShift},
+    {257, WaveFamily::RegisterShift},
+    {258, WaveFamily::ICN2046},
+    {259, WaveFamily::RegisterShift},
+    {260, WaveFamily::ICN2047},
+    {261, WaveFamily::ICN2076},
+    {271, WaveFamily::ICN2053},
+    {272, WaveFamily::ICN2053},
+    {273, WaveFamily::ICN2163},
+    {274, WaveFamily::PwmCommon},
+    {275, WaveFamily::PwmCommon},
+    {276, WaveFamily::PwmCommon},
+    {277, WaveFamily::PwmCommon},
+    {280, WaveFamily::ICN1063},
+    {281, WaveFamily::ICN1065},
+    {282, WaveFamily::PwmCommon},
+    {283, WaveFamily::PwmCommon},
+    {310, WaveFamily::ICN2110},
+    {525, WaveFamily::MBI5030},
+    {526, WaveFamily::MBI5153},
+    {530, WaveFamily::MBI5153},
+    {531, WaveFamily::MBI5253},
+    {533, WaveFamily::MBI5153},
+    {534, WaveFamily::MBI5268},
+    {770, WaveFamily::RegisterShift},
+    {778, WaveFamily::RegisterShift},
+    {779, WaveFamily::RegisterShift},
+    {780, WaveFamily::Channel18},
+    {781, WaveFamily::PwmCommon},
+    {782, WaveFamily::ICN2163},
+    {783, WaveFamily::ICN2053},
+    {1025, WaveFamily::RegisterShift},
+    {1026, WaveFamily::RegisterShift},
+    {1027, WaveFamily::RegisterShift},
+    {1032, WaveFamily::Channel18},
+    {1048, WaveFamily::SM16259},
+    {1049, WaveFamily::SM16259},
+    {1050, WaveFamily::SM16169},
+    {1051, WaveFamily::SM16369},
+    {1052, WaveFamily::SM16369},
+    {1053, WaveFamily::PwmCommon},
+    {1054, WaveFamily::PwmCommon},
+    {1055, WaveFamily::PwmCommon},
+    {1056, WaveFamily::PwmCommon},
+    {1150, WaveFamily::RT5967},
+    {1151, WaveFamily::RT5965},
+    {1208, WaveFamily::RegisterShift},
+    {1209, WaveFamily::RegisterShift},
+    {1210, WaveFamily::DP3246},
+    {1220, WaveFamily::DP3153},
+    {1230, WaveFamily::PwmCommon},
+    {1231, WaveFamily::PwmCommon},
+    {1232, WaveFamily::PwmCommon},
+    {1233, WaveFamily::PwmCommon},
+    {1280, WaveFamily::DB8023},
+    {1300, WaveFamily::PwmCommon},
+    {1301, WaveFamily::PwmCommon},
+    {1537, WaveFamily::Channel18},
+    {1680, WaveFamily::SUM2030},
+    {1700, WaveFamily::Chip1700},
+    {1701, WaveFamily::CFD455C},
+    {1702, WaveFamily::C8365},
+    {1792, WaveFamily::SingleWireA},
+    {1793, WaveFamily::SingleWireA},
+    {1794, WaveFamily::SingleWireWindow},
+    {1795, WaveFamily::GW6606},
+    {1796, WaveFamily::SingleWireWindow},
+    {1797, WaveFamily::SK9818},
+    {1798, WaveFamily::SingleWireWindow},
+    {1850, WaveFamily::Chip1850},
+};
 
 // Row-decoder chips with a configuration register.
 struct MosRegRow {
@@ -350,4 +426,8 @@ void SetDefaultDriverRegisters(const StructBoardParam& board, StructDispParam& d
       ApplyGreyDepth(board, disp);
       break;
   }
+}
+
+WaveFamily WaveFamilyOf(int icType) {
+  return ChipColumn(kWaveFamilies, icType, WaveFamily::PlainShift);
 }

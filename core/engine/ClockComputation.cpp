@@ -296,6 +296,17 @@ void ShiftChipEnding(StructClockParam& clk) {
   clk.uSignalMask3 = clk.uOptC == 0 ? 1 : 0;
 }
 
+// The signal masks choose, one bit per wave channel (WaveChannel in the wave
+// generator), which waveforms the card drives onto the module: 0x0483 is the
+// output enable (bit 0), the latch (1), the data window (7) and the shift
+// clock window (10); 0x2483 adds the register window (13) for chips that
+// take configuration writes through a latch; 0x2083 drops the shift clock
+// window, because a PWM chip makes its own grey-scale clock from GCLK. The
+// bit count is the width of one pixel's grey value in the card's buffer: 13
+// is the QEL3352's own depth whatever nGray asks, 16 the full words PWM chips
+// take. 205 and 255 are the QEL3352's first and third option bytes (control
+// data bytes 125 and 127); every other chip leaves all eight at the 0 of the
+// common start.
 void ApplyChipStep(const ClockStepRow& row, StructBoardParam& board, StructDispParam& disp,
                    StructClockParam& clk) {
   switch (row.group) {

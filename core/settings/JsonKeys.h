@@ -15,7 +15,7 @@
 
 #include <json/json.h>
 
-#include "core/settings/SettingsJson.h"
+#include "core/settings/JsonValues.h"
 
 // get gives the value as written; set stores a read value. A key without set
 // is written and never read.

@@ -14,43 +14,18 @@ namespace {
 constexpr int kMaxGammaEntries = 1024;
 constexpr const char* kPortTableKey = "tbl_port";
 
-[[noreturn]] void Reject(const std::string& what) { throw FileFormatError(what); }
-
-// A number of the file as an integer: integral values as they are, real
-// values truncated toward zero. Anything else is outside the format.
-// Integral numbers are told apart by their type first, the common case of a
-// load that reads hundreds of thousands of them.
-int64_t IntegerOf(const Json::Value& v, const char* key) {
-  switch (v.type()) {
-    case Json::intValue:
-      return v.asInt64();
-    case Json::uintValue:
-      return static_cast<int64_t>(v.asUInt64());
-    case Json::realValue: {
-      if (v.isInt64()) return v.asInt64();
-      if (v.isUInt64()) return static_cast<int64_t>(v.asUInt64());
-      const double d = v.asDouble();
-      if (std::isfinite(d) && std::fabs(d) < 9.0e18) return static_cast<int64_t>(d);
-      break;
-    }
-    default:
-      break;
-  }
-  Reject(std::string("not a number: ") + key);
-}
-
 // Reads one field of a record; false when its key is empty.
 bool ReadField(const Json::Value& obj, const RecordField& field, void* record) {
   const Json::Value& v = JsonMember(obj, field.key);
   if (IsEmptyJson(v)) return false;
   if (field.count == 1) {
-    SetFieldValue(record, field, 0, IntegerOf(v, field.key));
+    SetFieldValue(record, field, 0, JsonInteger(v, field.key));
     return true;
   }
   RequireArray(v, field.key);
   ForEachEntry(v, field.count, [&](Json::ArrayIndex i, const Json::Value& entry) {
     if (!entry.isNull())
-      SetFieldValue(record, field, static_cast<int>(i), IntegerOf(entry, field.key));
+      SetFieldValue(record, field, static_cast<int>(i), JsonInteger(entry, field.key));
   });
   return true;
 }
@@ -63,7 +38,7 @@ void ReadPortNumbers(const Json::Value& obj, const RecordField& field, StructDis
   RequireArray(v, field.key);
   ForEachEntry(v, field.count, [&](Json::ArrayIndex i, const Json::Value& entry) {
     if (entry.isNull()) return;
-    const auto raw = static_cast<uint8_t>(IntegerOf(entry, field.key));
+    const auto raw = static_cast<uint8_t>(JsonInteger(entry, field.key));
     disp.tbl_portNO[i] = raw & 0x7F;
     if (raw & 0x80) disp.tbl_portClk[i] = 1;
   });
@@ -144,44 +119,6 @@ Json::Value WriteCard(const CCardRecASIC& card) {
 
 }  // namespace
 
-const Json::Value& JsonMember(const Json::Value& obj, const char* key) {
-  static const Json::Value kNull;
-  if (!obj.isObject()) return kNull;
-  const Json::Value* v = obj.find(key, key + std::char_traits<char>::length(key));
-  return v ? *v : kNull;
-}
-
-const Json::Value& RequireArray(const Json::Value& v, const char* key) {
-  if (!v.isArray()) Reject(std::string("not an array: ") + key);
-  return v;
-}
-
-bool IsEmptyJson(const Json::Value& v) {
-  switch (v.type()) {
-    case Json::nullValue:
-      return true;
-    case Json::arrayValue:
-    case Json::objectValue:
-      return v.empty();
-    default:
-      return false;
-  }
-}
-
-bool ReadJsonInteger(const Json::Value& v, const char* key, int64_t& out) {
-  if (IsEmptyJson(v)) return false;
-  out = IntegerOf(v, key);
-  return true;
-}
-
-bool ReadJsonMemberInteger(const Json::Value& obj, const char* key, int64_t& out) {
-  return ReadJsonInteger(JsonMember(obj, key), key, out);
-}
-
-void RequireObject(const Json::Value& obj, const char* what) {
-  if (!IsEmptyJson(obj) && !obj.isObject()) Reject(std::string("not an object: ") + what);
-}
-
 void ReadBoardParamJson(const Json::Value& obj, StructBoardParam& board) {
   RequireObject(obj, "boardParam");
   for (const RecordField& field : BoardParamFields()) ReadField(obj, field, &board);
@@ -196,7 +133,7 @@ void ReadDispParamJson(const Json::Value& obj, StructDispParam& disp, FileFrameS
   frame = FileFrameSettings{};
   const Json::Value& rate = JsonMember(obj, "nSrcFrameRate");
   if (!IsEmptyJson(rate)) {
-    if (!rate.isNumeric()) Reject("not a number: nSrcFrameRate");
+    if (!rate.isNumeric()) throw FileFormatError("not a number: nSrcFrameRate");
     frame.srcFrameRate = ClampSrcFrameRate(static_cast<float>(rate.asDouble()));
   }
   int64_t v = 0;
@@ -252,7 +189,7 @@ void ReadGammaInfoJson(const Json::Value& obj, StructGammaInfo& gamma) {
     if (IsEmptyJson(entries)) continue;
     RequireArray(entries, t.key);
     ForEachEntry(entries, gamma.uGammaCount, [&](Json::ArrayIndex i, const Json::Value& entry) {
-      if (!entry.isNull()) t.table[i] = static_cast<uint16_t>(IntegerOf(entry, t.key));
+      if (!entry.isNull()) t.table[i] = static_cast<uint16_t>(JsonInteger(entry, t.key));
     });
   }
 }

@@ -120,16 +120,16 @@ PlainShiftFrame FrameOf(const WaveGenInput& in) {
 // segment: the quiet start, then the chip's register writes. The register
 // window is written only when the chip takes writes.
 void WriteLeadIn(CWaveformGenerator& gen, const LeadIn& lead, int32_t regTicks, int32_t loopFlag) {
-  WaveBuilder latch(gen, WaveChannel::kLatch);
-  WaveBuilder clock(gen, WaveChannel::kClockWindow);
-  WaveBuilder data(gen, WaveChannel::kDataWindow);
+  WaveBuilder latch = gen.Wave(WaveChannel::kLatch);
+  WaveBuilder clock = gen.Wave(WaveChannel::kClockWindow);
+  WaveBuilder data = gen.Wave(WaveChannel::kDataWindow);
   if (lead.writes == 0) {
     latch.low(kLeadTicks);
     clock.low(kLeadTicks);
     data.low(kLeadTicks);
     return;
   }
-  WaveBuilder reg(gen, WaveChannel::kRegisterWindow);
+  WaveBuilder reg = gen.Wave(WaveChannel::kRegisterWindow);
   reg.open().low(kLeadTicks);
   data.low(kLeadTicks);
   for (WaveBuilder* b : {&latch, &clock})
@@ -192,9 +192,9 @@ void CWaveformGenerator::GenPlainShift(const WaveGenInput& in) {
   const StructBitTiming& t = in.timing;
   const std::vector<SliceRange> slices = SlicesBySubframe(t, f.subframes);
 
-  WaveBuilder latch(*this, WaveChannel::kLatch);
-  WaveBuilder clock(*this, WaveChannel::kClockWindow);
-  WaveBuilder data(*this, WaveChannel::kDataWindow);
+  WaveBuilder latch = Wave(WaveChannel::kLatch);
+  WaveBuilder clock = Wave(WaveChannel::kClockWindow);
+  WaveBuilder data = Wave(WaveChannel::kDataWindow);
   latch.open();
   clock.open();
   data.open();
@@ -235,7 +235,7 @@ void CWaveformGenerator::GenPlainShift(const WaveGenInput& in) {
 
   // Output enable: each unit lights the slice's bit for its weight, centred
   // in the unit (an odd idle time puts the extra tick before the light).
-  WaveBuilder oe = WaveBuilder::OutputEnable(*this, in.clock);
+  WaveBuilder oe = OutputEnableWave(in.clock);
   oe.open().idle(lead).openLoop(f.loopFlag).idle(loopLead);
   auto unitOf = [&](WaveBuilder& b, int32_t weight) {
     const int32_t onTicks = f.fineOnTime ? CeilDiv(weight, b.fineClock()) : weight;

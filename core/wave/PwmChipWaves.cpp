@@ -186,10 +186,10 @@ void WriteLatchWidthChip(CWaveformGenerator& gen, const WaveGenInput& in, const 
   // The write count is also an index into the width table: held to it.
   const int writes = std::min<int>(in.clock.uLatchMode, c.widthCount);
 
-  WaveBuilder latch(gen, kLatch);
-  WaveBuilder reg(gen, kReg);
-  WaveBuilder data(gen, kData);
-  WaveBuilder clock(gen, kClock);
+  WaveBuilder latch = gen.Wave(kLatch);
+  WaveBuilder reg = gen.Wave(kReg);
+  WaveBuilder data = gen.Wave(kData);
+  WaveBuilder clock = gen.Wave(kClock);
   latch.open().low(kLeadTicks);
   reg.open();
   data.open();
@@ -271,7 +271,7 @@ void WriteLatchWidthChip(CWaveformGenerator& gen, const WaveGenInput& in, const 
   }
 
   // Channel 0: one pulse per row, T0 ticks each.
-  WaveBuilder pulse(gen, kRowPulse);
+  WaveBuilder pulse = gen.Wave(kRowPulse);
   pulse.open().low(rowLead);
   int32_t plainPulses = pulses;
   if (c.firstRowExtra != 0) {
@@ -282,7 +282,7 @@ void WriteLatchWidthChip(CWaveformGenerator& gen, const WaveGenInput& in, const 
 
   if (c.pulse8 != Pulse8::kNone) {
     const int32_t f2 = std::max<int32_t>(CeilThousandths(47500.0f, g), 2);
-    WaveBuilder second(gen, kPulse8);
+    WaveBuilder second = gen.Wave(kPulse8);
     second.open().low(rowLead);
     second.rowBlocks(pulses, [&](WaveBuilder& w) {
       switch (c.pulse8) {
@@ -362,19 +362,19 @@ void PlaneBlock(WaveBuilder& data, WaveBuilder& latch, const TwoBlockValues& v, 
 // The register write: the window high for A ticks ending 2 before the latch's
 // end, where the latch closes with a 5-tick pulse.
 void RegisterWindow(CWaveformGenerator& gen, const TwoBlockValues& v, int32_t latchLength) {
-  WaveBuilder reg(gen, kReg);
+  WaveBuilder reg = gen.Wave(kReg);
   reg.open().withAutoOpen([&](WaveBuilder& w) { w.low(Sub(Sub(latchLength, v.a), 2)); });
   reg.open().high(v.a);
 }
 
 void WriteTwoBlockA(CWaveformGenerator& gen, const WaveGenInput& in, const TwoBlockChip& chip) {
   const TwoBlockValues v = TwoBlockOf(in);
-  WaveBuilder latch(gen, kLatch);
-  WaveBuilder data(gen, kData);
+  WaveBuilder latch = gen.Wave(kLatch);
+  WaveBuilder data = gen.Wave(kData);
   latch.open().low(kLeadTicks).high(8).low(kCmdGap);
   const int32_t lead = latch.length();
 
-  WaveBuilder ch0(gen, kRowPulse);
+  WaveBuilder ch0 = gen.Wave(kRowPulse);
   const int32_t rows = Sat(int64_t(v.m) * v.rows);
   int32_t scanLead = lead;
   ch0.open();
@@ -405,8 +405,8 @@ void WriteTwoBlockA(CWaveformGenerator& gen, const WaveGenInput& in, const TwoBl
 
 void WriteTwoBlockB(CWaveformGenerator& gen, const WaveGenInput& in, const TwoBlockChip& chip) {
   const TwoBlockValues v = TwoBlockOf(in);
-  WaveBuilder latch(gen, kLatch);
-  WaveBuilder data(gen, kData);
+  WaveBuilder latch = gen.Wave(kLatch);
+  WaveBuilder data = gen.Wave(kData);
   auto windowToLatch = [&] {
     data.open().withAutoOpen([&](WaveBuilder& w) { w.lowTo(latch.length() - 2); });
   };
@@ -429,7 +429,7 @@ void WriteTwoBlockB(CWaveformGenerator& gen, const WaveGenInput& in, const TwoBl
   int32_t period = v.t0;
   if (rows > 0) period = std::max(period, budget / rows);
 
-  WaveBuilder ch0(gen, kRowPulse);
+  WaveBuilder ch0 = gen.Wave(kRowPulse);
   ch0.open().low(lead);
   if (chip.gclkCounted) {
     ch0.high(6);
@@ -453,8 +453,8 @@ void CWaveformGenerator::GenMBI5268(const WaveGenInput& in) {
   const int32_t a = in.regChainTicks / edges;
   const int32_t b = in.dataChainTicks / edges;
   const int32_t rows = in.board.scanNum;
-  WaveBuilder latch(*this, kLatch, 0, 1, c);
-  WaveBuilder reg(*this, kReg);
+  WaveBuilder latch = Wave(kLatch, 0, 1, c);
+  WaveBuilder reg = Wave(kReg);
   for (const int32_t v : kCodes) {
     const int32_t w = v / 2;
     latch.open().low(kLeadTicks).high(1).low(8).high(7);
@@ -472,14 +472,14 @@ void CWaveformGenerator::GenMBI5268(const WaveGenInput& in) {
   const int32_t planes = int32_t(in.clock.uChannels) * rows;
   const int32_t q = DivOr1(display, planes);
 
-  WaveBuilder data(*this, kData);
+  WaveBuilder data = Wave(kData);
   data.open().low(lead);
   data.rowBlocks(planes, [&](WaveBuilder& w) { w.low(Sub(q, b)).high(b); });
   latch.rowBlocks(planes, [&](WaveBuilder& w) { w.fine(0, Sat((2 * int64_t(q) - 1) * h)); });
 
   const int64_t gclkPeriod = int32_t(in.clock.uGclkLow) + in.clock.uGclkHigh;
   const int32_t g = Sat(Div64Or1(Div64Or1(int64_t(c) * display, gclkPeriod), int64_t(rows) * 64));
-  WaveBuilder clock(*this, kRowPulse);
+  WaveBuilder clock = Wave(kRowPulse);
   clock.open().low(lead);
   clock.times(64, [&](WaveBuilder& w) { w.open(rows / 2).high(g).low(g); });
   GenerateRowScan(in.board.mosType, lead, 0, in.disp.nLineBlankLen, in.disp.nLightEndTime,
@@ -500,9 +500,9 @@ void CWaveformGenerator::GenDP3153(const WaveGenInput& in) {
   // y ticks in fine units of half a tick's resolution, truncated.
   auto halfTicks = [&](int32_t y) { return TruncToInt(y * (c / 2.0)); };
 
-  WaveBuilder latch(*this, kLatch, 0, 1, c);
-  WaveBuilder reg(*this, kReg);
-  WaveBuilder data(*this, kData);
+  WaveBuilder latch = Wave(kLatch, 0, 1, c);
+  WaveBuilder reg = Wave(kReg);
+  WaveBuilder data = Wave(kData);
   latch.open();
   reg.open();
   data.open();
@@ -540,7 +540,7 @@ void CWaveformGenerator::GenDP3153(const WaveGenInput& in) {
     }
   });
 
-  WaveBuilder pulse(*this, kRowPulse);
+  WaveBuilder pulse = Wave(kRowPulse);
   pulse.open().low(lead).high(12).low(Sub(s, 12));
   const int32_t others = rows * int32_t(in.disp.uSubframe_num) - 1;
   pulse.rowBlocks(others, [&](WaveBuilder& w) { w.high(4).low(Sub(s, 4)); });

@@ -72,7 +72,7 @@ Frame FrameOf(const WaveGenInput& in) {
 // for `first`, every later row high for `later`; every row lasts T.
 void WriteRowPulses(CWaveformGenerator& gen, const Frame& f, int32_t oeLead, int32_t first,
                     int32_t later) {
-  WaveBuilder oe(gen, WaveChannel::kOutputEnable);
+  WaveBuilder oe = gen.Wave(WaveChannel::kOutputEnable);
   oe.open().low(oeLead).high(first).low(Minus(f.row, first));
   oe.rowBlocks(f.rows - 1, [&](WaveBuilder& b) { b.high(later).low(Minus(f.row, later)); });
 }
@@ -103,9 +103,9 @@ void WriteLatchCommandFrame(CWaveformGenerator& gen, const WaveGenInput& in,
   const Frame f = FrameOf(in);
   const int32_t r = DivOr1(in.regChainTicks, chip.chainDivisor);
   const int32_t d = DivOr1(in.dataChainTicks, chip.chainDivisor);
-  WaveBuilder latch(gen, WaveChannel::kLatch, 0, 1, chip.fineClock);
-  WaveBuilder reg(gen, WaveChannel::kRegisterWindow);
-  WaveBuilder data(gen, WaveChannel::kDataWindow);
+  WaveBuilder latch = gen.Wave(WaveChannel::kLatch, 0, 1, chip.fineClock);
+  WaveBuilder reg = gen.Wave(WaveChannel::kRegisterWindow);
+  WaveBuilder data = gen.Wave(WaveChannel::kDataWindow);
   latch.open();
   reg.open();
   data.open();
@@ -207,10 +207,10 @@ void WriteRegisterTableFrame(CWaveformGenerator& gen, const WaveGenInput& in,
   const Frame f = FrameOf(in);
   const int32_t r = in.regChainTicks;
   const int32_t d = in.dataChainTicks;
-  WaveBuilder latch(gen, WaveChannel::kLatch);
-  WaveBuilder reg(gen, WaveChannel::kRegisterWindow);
-  WaveBuilder clock(gen, WaveChannel::kClockWindow);
-  WaveBuilder data(gen, WaveChannel::kDataWindow);
+  WaveBuilder latch = gen.Wave(WaveChannel::kLatch);
+  WaveBuilder reg = gen.Wave(WaveChannel::kRegisterWindow);
+  WaveBuilder clock = gen.Wave(WaveChannel::kClockWindow);
+  WaveBuilder data = gen.Wave(WaveChannel::kDataWindow);
   latch.open();
   reg.open();
   clock.open();
@@ -286,13 +286,13 @@ void WriteRegisterTableFrame(CWaveformGenerator& gen, const WaveGenInput& in,
       WriteRowPulses(gen, f, oeLead, Plus(b0, chip.firstExtra), b0);
       break;
     case RowForm::Even: {
-      WaveBuilder oe(gen, WaveChannel::kOutputEnable);
+      WaveBuilder oe = gen.Wave(WaveChannel::kOutputEnable);
       oe.open().low(oeLead);
       oe.rowBlocks(f.rows, [&](WaveBuilder& b) { b.high(b0).low(Minus(f.row, b0)); });
       break;
     }
     case RowForm::InvertedLowLast: {
-      WaveBuilder oe(gen, WaveChannel::kOutputEnable);
+      WaveBuilder oe = gen.Wave(WaveChannel::kOutputEnable);
       oe.open().low(oeLead);
       oe.rowBlocks(f.rows - 1, [&](WaveBuilder& b) { b.low(b0).high(Minus(f.row, b0)); });
       oe.open().low(f.row);

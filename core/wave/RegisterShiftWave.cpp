@@ -148,16 +148,16 @@ void PutRow(WaveBuilder& b, const FrameValues& v, const LatchRowShape& r) {
 // open segment): the quiet start, the register writes and the register
 // window's loop segment. Returns the lead, the latch's length.
 int32_t WriteLeadIn(CWaveformGenerator& gen, const FrameValues& v, const FrameConfig& f) {
-  WaveBuilder latch(gen, WaveChannel::kLatch, 0, 1, v.c);
-  WaveBuilder data(gen, WaveChannel::kDataWindow);
-  WaveBuilder clock(gen, WaveChannel::kClockWindow);
+  WaveBuilder latch = gen.Wave(WaveChannel::kLatch, 0, 1, v.c);
+  WaveBuilder data = gen.Wave(WaveChannel::kDataWindow);
+  WaveBuilder clock = gen.Wave(WaveChannel::kClockWindow);
   if (f.writeCount == 0) {
     latch.low(kLeadTicks);
     clock.low(kLeadTicks);
     data.low(kLeadTicks);
     return latch.channel().Length(f.leadDivisor);
   }
-  WaveBuilder reg(gen, WaveChannel::kRegisterWindow);
+  WaveBuilder reg = gen.Wave(WaveChannel::kRegisterWindow);
   reg.open().low(kLeadTicks);
   latch.low(kLeadTicks);
   data.low(kLeadTicks);
@@ -180,7 +180,7 @@ int32_t WriteLeadIn(CWaveformGenerator& gen, const FrameValues& v, const FrameCo
 }
 
 void WriteLatchRows(CWaveformGenerator& gen, const FrameValues& v, const FrameConfig& f) {
-  WaveBuilder latch(gen, WaveChannel::kLatch, 0, 1, v.c);
+  WaveBuilder latch = gen.Wave(WaveChannel::kLatch, 0, 1, v.c);
   if (!f.perScan) {
     latch.rowBlocks(v.total, [&](WaveBuilder& b) { PutRow(b, v, f.body); });
     return;
@@ -209,7 +209,7 @@ void WriteLatchRows(CWaveformGenerator& gen, const FrameValues& v, const FrameCo
 // one segment repeated for its R rows, each row lighting its two slices.
 void WriteOutputEnable(CWaveformGenerator& gen, const WaveGenInput& in, const FrameValues& v,
                        const FrameConfig& f, int32_t lead, int32_t loopLead) {
-  WaveBuilder oe = WaveBuilder::OutputEnable(gen, in.clock);
+  WaveBuilder oe = gen.OutputEnableWave(in.clock);
   oe.open().idle(lead).openLoop(v.loopFlag).idle(loopLead);
   // With fine on-times a lit run counts fine units, and the row's idle gives
   // up the whole ticks they round up to.
@@ -240,9 +240,9 @@ void WriteOutputEnable(CWaveformGenerator& gen, const WaveGenInput& in, const Fr
 
 void WriteFrame(CWaveformGenerator& gen, const WaveGenInput& in, const FrameValues& v,
                 const FrameConfig& f) {
-  WaveBuilder latch(gen, WaveChannel::kLatch);
-  WaveBuilder clock(gen, WaveChannel::kClockWindow);
-  WaveBuilder data(gen, WaveChannel::kDataWindow);
+  WaveBuilder latch = gen.Wave(WaveChannel::kLatch);
+  WaveBuilder clock = gen.Wave(WaveChannel::kClockWindow);
+  WaveBuilder data = gen.Wave(WaveChannel::kDataWindow);
   latch.open();
   clock.open();
   data.open();

@@ -47,9 +47,7 @@ struct RowScan {
 
 int32_t Minus(int32_t a, int64_t b) { return Sat(a - b); }
 
-WaveBuilder Line(CWaveformGenerator& gen, int line) {
-  return WaveBuilder(gen, WaveChannel::kRowA + line);
-}
+WaveBuilder Line(CWaveformGenerator& gen, int line) { return gen.Wave(WaveChannel::kRowA + line); }
 
 // The lead-in segment: `level` for the lead less `cut`, or for the whole
 // lead when a loop lead-in follows.

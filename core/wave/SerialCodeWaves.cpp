@@ -199,8 +199,8 @@ void CWaveformGenerator::GenSK9818(const WaveGenInput& input) {
   const int32_t reset = SingleWireReset(input);
   const int32_t data = SingleWireData(input);
   const int32_t reg = Sat(int64_t{input.regChainTicks} * input.clock.uCodeSlots);
-  WaveBuilder regWindow(*this, WaveChannel::kRegisterWindow);
-  WaveBuilder window(*this, WaveChannel::kDataWindow);
+  WaveBuilder regWindow = Wave(WaveChannel::kRegisterWindow);
+  WaveBuilder window = Wave(WaveChannel::kDataWindow);
   regWindow.open().low(reset);
   window.open().low(reset);
   regWindow.open().withAutoOpen([&](WaveBuilder& b) { b.low(data); });
@@ -215,10 +215,10 @@ void CWaveformGenerator::GenGW6606(const WaveGenInput& input) {
   const int32_t s = input.clock.uCodeSlots;
   const int32_t cc =
       Sat(int64_t{input.regChainTicks} * input.dataChainTicks * input.clock.uCodeSlots);
-  WaveBuilder reg(*this, WaveChannel::kRegisterWindow);
-  WaveBuilder window(*this, WaveChannel::kDataWindow);
-  WaveBuilder frame(*this, kPulseA);
-  WaveBuilder line(*this, kPulseB);
+  WaveBuilder reg = Wave(WaveChannel::kRegisterWindow);
+  WaveBuilder window = Wave(WaveChannel::kDataWindow);
+  WaveBuilder frame = Wave(kPulseA);
+  WaveBuilder line = Wave(kPulseB);
   CodeLine code(line, input.clock);
   // One four-bit group on the code line, framed high on channel 11.
   auto group = [&](uint32_t bits) {
@@ -272,9 +272,9 @@ void CWaveformGenerator::GenChip1850(const WaveGenInput& input) {
   const int32_t reset = SingleWireReset(input);
   const int32_t data = SingleWireData(input);
   const int32_t s = input.clock.uCodeSlots;
-  WaveBuilder window(*this, WaveChannel::kDataWindow);
-  WaveBuilder frame(*this, kPulseA);
-  WaveBuilder line(*this, kPulseB);
+  WaveBuilder window = Wave(WaveChannel::kDataWindow);
+  WaveBuilder frame = Wave(kPulseA);
+  WaveBuilder line = Wave(kPulseB);
   window.autoOpen(true);
   frame.autoOpen(true);
   line.autoOpen(true);
@@ -309,10 +309,10 @@ void CWaveformGenerator::GenICN2110(const WaveGenInput& input) {
   const int32_t w = input.clock.uClocksPerChip;
   const int32_t divisor = input.clock.uChainDivisor;
   const int32_t n = DivOr1(input.dataChainTicks, divisor);
-  WaveBuilder window(*this, WaveChannel::kDataWindow);
-  WaveBuilder reg(*this, WaveChannel::kRegisterWindow);
-  WaveBuilder strobe(*this, kPulseA);
-  WaveBuilder enable(*this, kPulseB);
+  WaveBuilder window = Wave(WaveChannel::kDataWindow);
+  WaveBuilder reg = Wave(WaveChannel::kRegisterWindow);
+  WaveBuilder strobe = Wave(kPulseA);
+  WaveBuilder enable = Wave(kPulseB);
   window.open();
   reg.open();
   strobe.open();
@@ -355,13 +355,13 @@ void CWaveformGenerator::GenChannel18(const WaveGenInput& input) {
   const int32_t d1 = Sat(int64_t{DivOr1(t0, q)} - h);
   const int32_t d2 = Sat(int64_t{t0} - int64_t{q} * h - d1);
 
-  WaveBuilder latch(*this, WaveChannel::kLatch);
-  WaveBuilder reg(*this, WaveChannel::kRegisterWindow);
-  WaveBuilder clock(*this, WaveChannel::kClockWindow);
-  WaveBuilder window(*this, WaveChannel::kDataWindow);
-  WaveBuilder pulseA(*this, kPulseA);
-  WaveBuilder pulseB(*this, kPulseB);
-  WaveBuilder copy(*this, kJumpCopy);
+  WaveBuilder latch = Wave(WaveChannel::kLatch);
+  WaveBuilder reg = Wave(WaveChannel::kRegisterWindow);
+  WaveBuilder clock = Wave(WaveChannel::kClockWindow);
+  WaveBuilder window = Wave(WaveChannel::kDataWindow);
+  WaveBuilder pulseA = Wave(kPulseA);
+  WaveBuilder pulseB = Wave(kPulseB);
+  WaveBuilder copy = Wave(kJumpCopy);
   // n pulses of one tick, each followed by one tick low.
   auto blips = [](WaveBuilder& b, int n) {
     for (int i = 0; i < n; ++i) b.high(1).low(1);
@@ -412,7 +412,7 @@ void CWaveformGenerator::GenChannel18(const WaveGenInput& input) {
   half(d1);
   half(d2);
 
-  WaveBuilder oe = WaveBuilder::OutputEnable(*this, input.clock);
+  WaveBuilder oe = OutputEnableWave(input.clock);
   oe.open().idle(lead);
   oe.openLoop(input.sysClockOption).idle(Sat(int64_t{h} + 524));
   // Bit slices index a 16-entry weight table whatever the record holds.

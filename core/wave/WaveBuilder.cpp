@@ -4,17 +4,6 @@ WaveBuilder::WaveBuilder(CWaveformChannel& channel, int32_t idleLevel, int32_t l
                          int32_t fineClock)
     : channel_(&channel), idle_(idleLevel), lit_(litLevel), fineClock_(fineClock) {}
 
-WaveBuilder::WaveBuilder(CWaveformGenerator& generator, int channel, int32_t idleLevel,
-                         int32_t litLevel, int32_t fineClock)
-    : WaveBuilder(generator.Channel(channel), idleLevel, litLevel, fineClock) {}
-
-WaveBuilder WaveBuilder::OutputEnable(CWaveformGenerator& generator,
-                                      const StructClockParam& clock) {
-  const int32_t lit = clock.uOptC != 0 ? 1 : 0;
-  return WaveBuilder(generator, WaveChannel::kOutputEnable, 1 - lit, lit,
-                     clock.uDclkLow + clock.uDclkHigh);
-}
-
 WaveBuilder& WaveBuilder::open(int32_t repeat) {
   channel_->OpenSegment(repeat);
   return *this;

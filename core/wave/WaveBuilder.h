@@ -1,7 +1,7 @@
 // Writes one waveform as a sequence of runs, so that a family generator reads
 // like its timing diagram:
 //
-//   WaveBuilder latch(gen, WaveChannel::kLatch);
+//   WaveBuilder latch = gen.Wave(WaveChannel::kLatch);
 //   latch.open().low(768).openLoop(loopFlag).low(256);
 //   latch.rowBlocks(rows, [&](WaveBuilder& b) { b.low(shift - 1).high(1).low(rest); });
 //   // the same rows written out, for a row too long for one segment:
@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/wave/WaveformGenerator.h"
+#include "core/wave/WaveformChannel.h"
 
 class WaveBuilder {
  public:
@@ -25,11 +25,6 @@ class WaveBuilder {
   // fineClock is the fine units per tick of the fine-time runs.
   explicit WaveBuilder(CWaveformChannel& channel, int32_t idleLevel = 0, int32_t litLevel = 1,
                        int32_t fineClock = 1);
-  WaveBuilder(CWaveformGenerator& generator, int channel, int32_t idleLevel = 0,
-              int32_t litLevel = 1, int32_t fineClock = 1);
-  // Channel 0 as a display's output enable: lit at the level uOptC gives,
-  // idle at the other; fine runs count base-clock cycles of one DCLK period.
-  static WaveBuilder OutputEnable(CWaveformGenerator& generator, const StructClockParam& clock);
 
   // Segments.
   WaveBuilder& open(int32_t repeat = 1);

@@ -1,8 +1,10 @@
 #include "core/wave/WaveformGenerator.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/wave/WaveBuilder.h"
@@ -13,166 +15,72 @@ namespace {
 // display record.
 int32_t DriverRegRed16(const WaveGenInput& input) { return input.disp.tbl_DriverRegRed[16]; }
 
-int32_t FactorOfScale(int32_t scale) {
-  switch (scale) {
-    case 2:
-      return 4;
-    case 3:
-      return 8;
-    case 4:
-      return 16;
-    default:
-      return 1;
-  }
-}
+using Generator = void (CWaveformGenerator::*)(const WaveGenInput&);
 
-// Step chunk: 256 ticks; a fine run uses the biggest multiple of clockTicks
-// not above 256 (clockTicks alone when twice it is more). The chunk becomes
-// a step duration, so it is held to 1..256.
-int32_t ChunkOf(int32_t fineTime, int32_t clockTicks) {
-  if (fineTime == 0) return kMaxStepDuration;
-  const int32_t c = std::clamp(clockTicks, 1, kMaxStepDuration);
-  return kMaxStepDuration / c * c;
+struct FamilyGenerator {
+  WaveFamily family;
+  Generator generate;
+};
+
+// The generator of each wave family, in the order of WaveFamily; the A forms
+// of ICN1063 and ICN1065 stand for both.
+constexpr FamilyGenerator kFamilies[] = {
+    {WaveFamily::None, nullptr},
+    {WaveFamily::PlainShift, &CWaveformGenerator::GenPlainShift},
+    {WaveFamily::RegisterShift, &CWaveformGenerator::GenRegisterShift},
+    {WaveFamily::ICN2046, &CWaveformGenerator::GenICN2046},
+    {WaveFamily::ICN2047, &CWaveformGenerator::GenICN2047},
+    {WaveFamily::DP3246, &CWaveformGenerator::GenDP3246},
+    {WaveFamily::SingleWireWindow, &CWaveformGenerator::GenSingleWireWindow},
+    {WaveFamily::Chip1, &CWaveformGenerator::GenChip1},
+    {WaveFamily::ICN2076, &CWaveformGenerator::GenICN2076},
+    {WaveFamily::ICN2053, &CWaveformGenerator::GenICN2053},
+    {WaveFamily::ICN2163, &CWaveformGenerator::GenICN2163},
+    {WaveFamily::PwmCommon, &CWaveformGenerator::GenPwmCommon},
+    {WaveFamily::ICN1063, &CWaveformGenerator::GenICN1063A},
+    {WaveFamily::ICN1065, &CWaveformGenerator::GenICN1065A},
+    {WaveFamily::ICN2110, &CWaveformGenerator::GenICN2110},
+    {WaveFamily::MBI5030, &CWaveformGenerator::GenMBI5030},
+    {WaveFamily::MBI5153, &CWaveformGenerator::GenMBI5153},
+    {WaveFamily::MBI5253, &CWaveformGenerator::GenMBI5253},
+    {WaveFamily::MBI5268, &CWaveformGenerator::GenMBI5268},
+    {WaveFamily::Channel18, &CWaveformGenerator::GenChannel18},
+    {WaveFamily::SM16259, &CWaveformGenerator::GenSM16259},
+    {WaveFamily::SM16169, &CWaveformGenerator::GenSM16169},
+    {WaveFamily::SM16369, &CWaveformGenerator::GenSM16369},
+    {WaveFamily::RT5967, &CWaveformGenerator::GenRT5967},
+    {WaveFamily::RT5965, &CWaveformGenerator::GenRT5965},
+    {WaveFamily::DP3153, &CWaveformGenerator::GenDP3153},
+    {WaveFamily::DB8023, &CWaveformGenerator::GenDB8023},
+    {WaveFamily::SUM2030, &CWaveformGenerator::GenSUM2030},
+    {WaveFamily::Chip1700, &CWaveformGenerator::GenChip1700},
+    {WaveFamily::CFD455C, &CWaveformGenerator::GenCFD455C},
+    {WaveFamily::C8365, &CWaveformGenerator::GenC8365},
+    {WaveFamily::SingleWireA, &CWaveformGenerator::GenSingleWireA},
+    {WaveFamily::GW6606, &CWaveformGenerator::GenGW6606},
+    {WaveFamily::SK9818, &CWaveformGenerator::GenSK9818},
+    {WaveFamily::Chip1850, &CWaveformGenerator::GenChip1850},
+};
+
+constexpr bool InFamilyOrder() {
+  for (size_t i = 0; i < std::size(kFamilies); ++i) {
+    if (static_cast<size_t>(kFamilies[i].family) != i) return false;
+  }
+  return true;
 }
+static_assert(InFamilyOrder());
 
 }  // namespace
 
-// --- WaveStep / WaveSegment -------------------------------------------------
-
-int32_t WaveStep::Units() const { return duration * FactorOfScale(scale); }
-
-WaveSegment::WaveSegment(int32_t repeatCount, int32_t endFlag)
-    : repeatCount_(std::clamp(repeatCount, 1, kMaxSegmentRepeat)), endFlag_(endFlag != 0) {}
-
-int WaveSegment::AddStep(int32_t duration, int32_t scale, int32_t level, int32_t fineTime) {
-  if (full()) return 0;
-  WaveStep step;
-  step.duration = std::clamp(duration, 1, kMaxStepDuration);
-  step.scale = scale >= 1 && scale <= 4 ? scale : 1;
-  step.level = level != 0;
-  step.fineTime = fineTime != 0;
-  steps_.push_back(step);
-  return 1;
+WaveBuilder CWaveformGenerator::Wave(int index, int32_t idleLevel, int32_t litLevel,
+                                     int32_t fineClock) {
+  return WaveBuilder(Channel(index), idleLevel, litLevel, fineClock);
 }
 
-int32_t WaveSegment::Length(int32_t withRepeat, int32_t fineDivisor) const {
-  int64_t ticks = 0;
-  for (const WaveStep& s : steps_)
-    ticks += s.fineTime ? CeilDiv(s.Units(), fineDivisor) : s.Units();
-  if (withRepeat) ticks *= repeatCount_;
-  return Sat(ticks);
+WaveBuilder CWaveformGenerator::OutputEnableWave(const StructClockParam& clock) {
+  const int32_t lit = clock.uOptC != 0 ? 1 : 0;
+  return Wave(WaveChannel::kOutputEnable, 1 - lit, lit, clock.uDclkLow + clock.uDclkHigh);
 }
-
-// --- CWaveformChannel -------------------------------------------------------
-
-void CWaveformChannel::Clear() { *this = CWaveformChannel{}; }
-
-int CWaveformChannel::OpenSegment(int32_t repeatCount, int32_t endFlag, int32_t setLoopStart) {
-  if (repeatCount < 1) {
-    discarding_ = true;
-    return 0;
-  }
-  discarding_ = false;
-  if (segmentCount() >= kMaxWaveSegments) {
-    openBegin_ = segments_.size() - 1;
-    return 0;
-  }
-  openBegin_ = segments_.size();
-  for (int32_t left = repeatCount; left > 0 && segmentCount() < kMaxWaveSegments;
-       left -= kMaxSegmentRepeat)
-    segments_.emplace_back(std::min(left, kMaxSegmentRepeat), 0);
-  // A split segment ends with its last block.
-  segments_.back().endFlag_ = endFlag != 0;
-  if (setLoopStart) loopStart_ = static_cast<int32_t>(openBegin_);
-  return 1;
-}
-
-int CWaveformChannel::AddStep(int32_t duration, int32_t scale, int32_t level, int32_t fineTime) {
-  if (discarding_) return 1;
-  if (segments_.empty()) return 0;
-  int placed = 0;
-  for (size_t i = openBegin_; i < segments_.size(); ++i)
-    placed = segments_[i].AddStep(duration, scale, level, fineTime);
-  return placed;
-}
-
-int32_t CWaveformChannel::AppendCycles(int32_t ticks, int32_t level, int32_t fineTime,
-                                       int32_t clockTicks, int32_t autoOpen) {
-  if (ticks < 1) return ticks;
-  // A zero-repeat segment is open: the run plays never, so it is done.
-  if (discarding_) return 0;
-  if (segments_.empty()) return ticks;
-  const int32_t g = ChunkOf(fineTime, clockTicks);
-  int32_t remaining = ticks;
-  while (remaining > 0) {
-    // Strict comparisons: exactly 16g is 8g + 4g + g + g + g + g.
-    int32_t scale = 1;
-    int32_t duration = g;
-    if (remaining > 16 * g) {
-      scale = 4;
-    } else if (remaining > 8 * g) {
-      scale = 3;
-    } else if (remaining > 4 * g) {
-      scale = 2;
-    } else if (remaining <= g) {
-      duration = remaining;
-    }
-    if (!AddStep(duration, scale, level, fineTime)) {
-      if (!autoOpen || !OpenSegment(1)) return remaining;
-      continue;
-    }
-    remaining -= duration * FactorOfScale(scale);
-  }
-  return 0;
-}
-
-void CWaveformChannel::CopyTo(CWaveformChannel& dest, int32_t firstStepExtra) const {
-  dest.Clear();
-  bool first = true;
-  for (const WaveSegment& segment : segments_) {
-    dest.OpenSegment(segment.repeatCount());
-    for (const WaveStep& s : segment.steps()) {
-      const int32_t extra = first ? firstStepExtra : 0;
-      first = false;
-      dest.AddStep(Sat(int64_t{s.duration} + extra), s.scale, s.level, s.fineTime);
-    }
-  }
-}
-
-int32_t CWaveformChannel::SerializeBlock(uint8_t* buffer) const {
-  const int32_t size = segmentCount() * kWaveRecordBytes;
-  if (buffer == nullptr) return size;
-  for (size_t i = 0; i < segments_.size(); ++i) {
-    const WaveSegment& segment = segments_[i];
-    uint8_t* record = buffer + i * kWaveRecordBytes;
-    std::fill(record, record + kWaveRecordBytes, uint8_t{0});
-    const bool last = i + 1 == segments_.size();
-    record[0] = static_cast<uint8_t>((segment.stepCount() & 0x3F) |
-                                     ((last || segment.endFlag()) ? 0x40 : 0));
-    record[1] = static_cast<uint8_t>((segment.repeatCount() - 1) & 0xFF);
-    const auto& steps = segment.steps();
-    for (size_t j = 0; j < steps.size(); ++j) {
-      const WaveStep& s = steps[j];
-      record[2 + 2 * j] = static_cast<uint8_t>((s.duration - 1) & 0xFF);
-      record[3 + 2 * j] =
-          static_cast<uint8_t>((j + 1 == steps.size() ? 0x01 : 0) | (((s.scale - 1) & 0x03) << 1) |
-                               (s.fineTime ? 0x08 : 0) | (s.level ? 0x40 : 0));
-    }
-  }
-  return size;
-}
-
-int32_t CWaveformChannel::Length(int32_t fineDivisor) const {
-  int64_t ticks = 0;
-  for (const WaveSegment& segment : segments_) ticks += segment.Length(1, fineDivisor);
-  return Sat(ticks);
-}
-
-bool CWaveformChannel::Saturated() const {
-  return segmentCount() >= kMaxWaveSegments && segments_.back().full();
-}
-
-// --- CWaveformGenerator -----------------------------------------------------
 
 int32_t CWaveformGenerator::Generate(const WaveGenInput& input, uint8_t* buffer, int32_t capacity,
                                      uint16_t* blockOffsets, int32_t* blockSizes,
@@ -184,120 +92,14 @@ int32_t CWaveformGenerator::Generate(const WaveGenInput& input, uint8_t* buffer,
 }
 
 CWaveformGenerator::Family CWaveformGenerator::FamilyOf(const WaveGenInput& input) {
-  switch (input.board.icType) {
-    case 0:  // the chip without a waveform
-      return nullptr;
-    case 256:
-    case 257:
-    case 259:
-    case 770:
-    case 778:
-    case 779:
-    case 1025:
-    case 1026:
-    case 1027:
-    case 1208:
-    case 1209:
-      return &CWaveformGenerator::GenRegisterShift;
-    case 258:
-      return &CWaveformGenerator::GenICN2046;
-    case 260:
-      return &CWaveformGenerator::GenICN2047;
-    case 1210:
-      return &CWaveformGenerator::GenDP3246;
-    case 1794:
-    case 1796:
-    case 1798:
-      return &CWaveformGenerator::GenSingleWireWindow;
-
-    case 1:
-      return &CWaveformGenerator::GenChip1;
-    case 261:
-      return &CWaveformGenerator::GenICN2076;
-    case 271:
-    case 272:
-    case 783:
-      return &CWaveformGenerator::GenICN2053;
-    case 273:
-    case 782:
-      return &CWaveformGenerator::GenICN2163;
-    case 274:
-    case 275:
-    case 276:
-    case 277:
-    case 282:
-    case 283:
-    case 781:
-    case 1053:
-    case 1054:
-    case 1055:
-    case 1056:
-    case 1230:
-    case 1231:
-    case 1232:
-    case 1233:
-    case 1300:
-    case 1301:
-      return &CWaveformGenerator::GenPwmCommon;
-    case 280:
-      return DriverRegRed16(input) == 0 ? &CWaveformGenerator::GenICN1063A
-                                        : &CWaveformGenerator::GenICN1063B;
-    case 281:
-      return DriverRegRed16(input) == 0 ? &CWaveformGenerator::GenICN1065A
-                                        : &CWaveformGenerator::GenICN1065B;
-    case 310:
-      return &CWaveformGenerator::GenICN2110;
-    case 525:
-      return &CWaveformGenerator::GenMBI5030;
-    case 526:
-    case 530:
-    case 533:
-      return &CWaveformGenerator::GenMBI5153;
-    case 531:
-      return &CWaveformGenerator::GenMBI5253;
-    case 534:
-      return &CWaveformGenerator::GenMBI5268;
-    case 780:
-    case 1032:
-    case 1537:
-      return &CWaveformGenerator::GenChannel18;
-    case 1048:
-    case 1049:
-      return &CWaveformGenerator::GenSM16259;
-    case 1050:
-      return &CWaveformGenerator::GenSM16169;
-    case 1051:
-    case 1052:
-      return &CWaveformGenerator::GenSM16369;
-    case 1150:
-      return &CWaveformGenerator::GenRT5967;
-    case 1151:
-      return &CWaveformGenerator::GenRT5965;
-    case 1220:
-      return &CWaveformGenerator::GenDP3153;
-    case 1280:
-      return &CWaveformGenerator::GenDB8023;
-    case 1680:
-      return &CWaveformGenerator::GenSUM2030;
-    case 1700:
-      return &CWaveformGenerator::GenChip1700;
-    case 1701:
-      return &CWaveformGenerator::GenCFD455C;
-    case 1702:
-      return &CWaveformGenerator::GenC8365;
-    case 1792:
-    case 1793:
-      return &CWaveformGenerator::GenSingleWireA;
-    case 1795:
-      return &CWaveformGenerator::GenGW6606;
-    case 1797:
-      return &CWaveformGenerator::GenSK9818;
-    case 1850:
-      return &CWaveformGenerator::GenChip1850;
-
-    default:
-      return &CWaveformGenerator::GenPlainShift;
+  const WaveFamily family = WaveFamilyOf(input.board.icType);
+  if (family == WaveFamily::ICN1063 && DriverRegRed16(input) != 0) {
+    return &CWaveformGenerator::GenICN1063B;
   }
+  if (family == WaveFamily::ICN1065 && DriverRegRed16(input) != 0) {
+    return &CWaveformGenerator::GenICN1065B;
+  }
+  return kFamilies[static_cast<size_t>(family)].generate;
 }
 
 // Exchanges move whole waveforms, loop segment and end flags included, so a

@@ -1,7 +1,6 @@
-// Wave code: the 16 waveforms a receiving card replays on the control lines
-// of its LED modules. A waveform is a list of segments,
-// each a run of level steps played a number of times; the generator builds
-// them per driver-chip family and serialises them into 128-byte records.
+// The generator of the wave code: sixteen channels (WaveformChannel.h), filled
+// by the family that WaveFamilyOf names for the board's chip, then written
+// out channel after channel.
 #pragma once
 
 #include <array>
@@ -11,112 +10,10 @@
 
 #include "core/engine/BitTiming.h"
 #include "core/engine/ClockParam.h"
+#include "core/wave/WaveformChannel.h"
 #include "vantor/VantorRecords.h"
 
 inline constexpr int kWaveChannelCount = 16;
-// What the record format can hold: 6 bits of step count, one byte each for
-// a repeat count and a step duration (both stored less one).
-inline constexpr int32_t kMaxWaveSegments = 256;
-inline constexpr int32_t kMaxWaveSteps = 63;
-inline constexpr int32_t kMaxSegmentRepeat = 256;
-inline constexpr int32_t kMaxStepDuration = 256;
-inline constexpr int32_t kWaveRecordBytes = 128;
-
-// One level held for duration x factor units (ticks, or fine units when
-// fineTime is 1). Factors by scale: 1 -> x1, 2 -> x4, 3 -> x8, 4 -> x16.
-struct WaveStep {
-  int32_t duration = 1;
-  int32_t scale = 1;
-  int32_t level = 0;
-  int32_t fineTime = 0;
-
-  int32_t Units() const;
-  bool operator==(const WaveStep&) const = default;
-};
-
-// Up to 63 steps played repeatCount (1..256) times.
-class WaveSegment {
- public:
-  explicit WaveSegment(int32_t repeatCount = 1, int32_t endFlag = 0);
-
-  // 1 when the step was added, 0 when the segment already holds 63. The
-  // fields are brought into the format's range: duration 1..256, a scale
-  // outside 1..4 becomes 1 (it counts x1 either way), level and fineTime 0/1.
-  int AddStep(int32_t duration, int32_t scale, int32_t level, int32_t fineTime);
-  // Ticks of the steps (times repeatCount when withRepeat is non-zero); a
-  // fine step counts CeilDiv(units, fineDivisor) ticks.
-  int32_t Length(int32_t withRepeat, int32_t fineDivisor) const;
-
-  int32_t stepCount() const { return static_cast<int32_t>(steps_.size()); }
-  bool full() const { return stepCount() >= kMaxWaveSteps; }
-  int32_t repeatCount() const { return repeatCount_; }
-  int32_t endFlag() const { return endFlag_; }
-  const std::vector<WaveStep>& steps() const { return steps_; }
-
- private:
-  friend class CWaveformChannel;
-  std::vector<WaveStep> steps_;
-  int32_t repeatCount_;
-  int32_t endFlag_;
-};
-
-// One waveform: up to 256 segments and the index of its loop segment.
-//
-// Appends go to the "open" segment, normally the last one. Two repeat counts
-// that the format cannot hold are made sound here, so that no family has to
-// check them:
-// - a repeat below 1 opens nothing, and what is appended until the next open
-//   is dropped (it would play zero times);
-// - a repeat above 256 opens blocks of 256 and a remainder; the open
-//   segment is then that whole group, and every append goes into each of its
-//   segments, so the group plays its content exactly repeatCount times.
-class CWaveformChannel {
- public:
-  // Frees every segment; no segment, loop start 0.
-  void Clear();
-  // 1 when a segment (or a group of them, see above) was opened; 0 when the
-  // repeat is below 1 or the channel already holds 256 segments (appends
-  // then go on into the last segment). setLoopStart non-zero makes the first
-  // new segment the loop segment.
-  int OpenSegment(int32_t repeatCount, int32_t endFlag = 0, int32_t setLoopStart = 0);
-  // Adds a step to the open segment(s): 1 when placed (or dropped because a
-  // zero repeat is open), 0 when the segment is full or none is open.
-  int AddStep(int32_t duration, int32_t scale, int32_t level, int32_t fineTime);
-  // Puts `ticks` at `level` into the open segment as steps of up to 16
-  // chunks each; returns what did not fit (0 for all placed, the ticks
-  // themselves below 1). With autoOpen a full segment is followed by a
-  // new one of repeat 1 until the channel holds 256. clockTicks is the fine
-  // units per tick; the chunk of a fine run is its largest multiple <= 256.
-  int32_t AppendCycles(int32_t ticks, int32_t level, int32_t fineTime, int32_t clockTicks,
-                       int32_t autoOpen);
-  // dest becomes a copy of the segments and steps (end flags 0, loop start
-  // 0); firstStepExtra lengthens the very first step (held to 1..256).
-  void CopyTo(CWaveformChannel& dest, int32_t firstStepExtra) const;
-  // Writes segmentCount x 128 bytes of records (nothing with a null buffer)
-  // and returns that size; the caller provides the room.
-  int32_t SerializeBlock(uint8_t* buffer) const;
-
-  // The sum of the segments' lengths with repeats.
-  int32_t Length(int32_t fineDivisor = 1) const;
-  int32_t segmentCount() const { return static_cast<int32_t>(segments_.size()); }
-  bool empty() const { return segments_.empty(); }
-  const WaveSegment& segment(int32_t index) const {
-    return segments_[static_cast<std::size_t>(index)];
-  }
-  const std::vector<WaveSegment>& segments() const { return segments_; }
-  int32_t loopStart() const { return loopStart_; }
-  // True between an open with a repeat below 1 and the next open.
-  bool discarding() const { return discarding_; }
-  // True when no further append or open can change the channel: 256
-  // segments and the last one full; loops driven by record values exit on it.
-  bool Saturated() const;
-
- private:
-  std::vector<WaveSegment> segments_;
-  int32_t loopStart_ = 0;
-  std::size_t openBegin_ = 0;  // the open group is [openBegin_, end)
-  bool discarding_ = false;
-};
 
 // What Generate works from; the card code fills it from the card's records.
 struct WaveGenInput {
@@ -134,6 +31,9 @@ struct WaveGenInput {
   int32_t sysPwmWeightOption = 0;  // non-zero: on-times in fine time
   int32_t sysWaveOption = 0;
   int32_t simuDataToFile = 0;
+
+  // Equal inputs give equal wave code: a road builds it once for them.
+  bool operator==(const WaveGenInput&) const = default;
 };
 
 // Channel numbers shared by most families (row lines A..E are 2..6).
@@ -149,6 +49,8 @@ inline constexpr int kDataWindow = 7;
 inline constexpr int kClockWindow = 10;
 inline constexpr int kRegisterWindow = 13;
 }  // namespace WaveChannel
+
+class WaveBuilder;
 
 class CWaveformGenerator {
  public:
@@ -171,6 +73,12 @@ class CWaveformGenerator {
   // written, the arrays stay 0 and the result is 0.
   int32_t Serialize(uint8_t* buffer, int32_t capacity, uint16_t* blockOffsets, int32_t* blockSizes,
                     uint8_t* loopCounts) const;
+
+  // A builder writing into channel index (WaveBuilder.h).
+  WaveBuilder Wave(int index, int32_t idleLevel = 0, int32_t litLevel = 1, int32_t fineClock = 1);
+  // A builder on channel 0 whose lit level is uOptC != 0 and idle level the
+  // other, its fine unit one base-clock cycle (uDclkLow + uDclkHigh a tick).
+  WaveBuilder OutputEnableWave(const StructClockParam& clock);
 
   CWaveformChannel& Channel(int index) { return channels_[static_cast<std::size_t>(index)]; }
   const CWaveformChannel& Channel(int index) const {

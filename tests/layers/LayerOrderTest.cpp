@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -99,6 +100,53 @@ TEST(LayerOrder, NoIncludeGoesUpOrAcross) {
   }
   EXPECT_GT(checked, 100);  // the walk found the tree
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// A header and its source file are one unit; within a folder as across
+// folders no unit reaches, through the units it includes, back to itself.
+TEST(LayerOrder, NoFilesIncludeEachOtherInACircle) {
+  const fs::path root(PROJECT_SOURCE_DIR);
+  std::map<std::string, std::vector<std::string>> uses;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "core")) {
+    if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+    const fs::path file = fs::relative(entry.path(), root);
+    const std::string unit = (file.parent_path() / file.stem()).string();
+    for (const Include& inc : QuotedIncludes(root, entry.path())) {
+      const fs::path target(inc.target);
+      const std::string used = (target.parent_path() / target.stem()).string();
+      if (used != unit) uses[unit].push_back(used);
+    }
+  }
+  // Depth-first walk: a unit met again while it is still being walked closes
+  // a circle.
+  enum class Mark { Unseen, Open, Done };
+  std::map<std::string, Mark> marks;
+  std::vector<std::string> path;
+  std::vector<std::string> circles;
+  auto walk = [&](auto& self, const std::string& unit) -> void {
+    marks[unit] = Mark::Open;
+    path.push_back(unit);
+    for (const std::string& used : uses[unit]) {
+      if (marks[used] == Mark::Open) {
+        std::string circle;
+        for (auto it = std::find(path.begin(), path.end(), used); it != path.end(); ++it) {
+          circle += *it + " -> ";
+        }
+        circles.push_back(circle + used);
+      } else if (marks[used] == Mark::Unseen) {
+        self(self, used);
+      }
+    }
+    path.pop_back();
+    marks[unit] = Mark::Done;
+  };
+  std::vector<std::string> units;
+  for (const auto& [unit, used] : uses) units.push_back(unit);
+  for (const std::string& unit : units) {
+    if (marks[unit] == Mark::Unseen) walk(walk, unit);
+  }
+  EXPECT_GT(units.size(), 50u);  // the walk found the tree
+  for (const std::string& circle : circles) ADD_FAILURE() << "circle: " << circle;
 }
 
 // The reading itself: a made-up tree with one include of each kind.

@@ -11,6 +11,7 @@
 #include "core/api/CoreContext.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
 #include "core/model/DisplayObject.h"
@@ -56,7 +57,7 @@ class DisplayWide : public EmulatedCoreTest {
   }
 
   std::vector<uint8_t> Gamma(DisplayObject& d) {
-    d.Card(0, 0)->PrepareTiming(d);
+    PrepareTiming(*d.Card(0, 0), d);
     return BuildGroupBlock(d, *d.Card(0, 0), ParamGroup::Gamma).bytes;
   }
 

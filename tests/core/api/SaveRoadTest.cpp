@@ -10,6 +10,8 @@
 
 #include "core/api/CoreContext.h"
 #include "core/base/LibrarySettings.h"
+#include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/FlashRecord.h"
 #include "core/blocks/ParamImage.h"
@@ -245,8 +247,8 @@ TEST_F(SaveRoad, ControlDataOfEachCardIsVerified) {
     for (int i = 0; i < c.cardsPresent && c.result == 0; ++i) {
       const CCardRecASIC& card = *d->Card(0, i);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      card.PrepareTiming(*d);
-      BuildControlData(card, block, *d, ctx->displays);
+      PrepareTiming(card, *d);
+      BuildControlData(card, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, card));
       EXPECT_EQ(controller.FindCard(0, 0, card.cardAddress)->flash.Read(CardFlash::kCtrlData, 128),
                 std::vector<uint8_t>(block, block + 128));
     }
@@ -294,8 +296,9 @@ TEST_F(SaveRoad, ProbeTellsAnAbsentCardFromADamagedReply) {
     }
     EXPECT_EQ(probes, c.probes);
     uint8_t block[CardFlash::kCtrlDataSize] = {};
-    firstCard.PrepareTiming(*d);
-    BuildControlData(firstCard, block, *d, ctx->displays);
+    PrepareTiming(firstCard, *d);
+    BuildControlData(firstCard, block, *d, ctx->displays,
+                     ControlWaveLayout(nullptr, *d, firstCard));
     const std::vector<uint8_t> saved(block, block + 128);
     const std::vector<uint8_t> erased(128, 0xFF);
     EXPECT_EQ(first.flash.Read(CardFlash::kCtrlData, 128), c.firstSaved ? saved : erased);

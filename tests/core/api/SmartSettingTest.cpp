@@ -9,6 +9,7 @@
 #include "core/api/CoreContext.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/ParamGroups.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/model/DisplayObject.h"
@@ -77,7 +78,7 @@ TEST_F(SmartSetting, TrialReachesTheBuiltInCardAndThePortLayoutOfSendingCardZero
 
   // The gamma block built from the derived record is what the card holds.
   const CCardRecASIC& card = *trial->Card(0, 0);
-  card.PrepareTiming(*trial);
+  PrepareTiming(card, *trial);
   const std::vector<uint8_t> gamma = BuildGroupBlock(*trial, card, ParamGroup::Gamma).bytes;
   EXPECT_EQ(emulated.ram.Read(CardRam::kGammaRed, 512),
             std::vector(gamma.begin(), gamma.begin() + 512));

@@ -10,6 +10,7 @@
 #include "core/api/CoreContext.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
 #include "core/model/DisplayObject.h"
@@ -63,7 +64,7 @@ class WriteRoad : public EmulatedCoreTest {
   }
 
   std::vector<uint8_t> Built(DisplayObject& d, const CCardRecASIC& card, ParamGroup group) {
-    card.PrepareTiming(d);
+    PrepareTiming(card, d);
     return BuildGroupBlock(d, card, group).bytes;
   }
 

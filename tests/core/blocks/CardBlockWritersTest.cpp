@@ -9,6 +9,7 @@
 #include "core/api/WriteRoad.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/blocks/CorrectionData.h"
 #include "core/blocks/GammaTablesForCard.h"
 #include "core/blocks/RoadProgress.h"
@@ -76,7 +77,7 @@ class CardWriters : public EmulatedCoreTest {
     chunks.clear();
     context.StartProgress(Listen, &heard);
     context.progressTotal = 1 << 30;
-    card->PrepareTiming(*display);
+    PrepareTiming(*card, *display);
   }
 
   // What the chunk callback heard, in the order heard.
@@ -102,8 +103,36 @@ TEST_F(CardWriters, MemoBuildsEachBlockOnceUntilTheRecordsChange) {
   const std::vector<uint8_t> dimmer = cache.Get(*display, *card, ParamGroup::Gamma).bytes;
   EXPECT_EQ(cache.builds(), 3);
   EXPECT_NE(first, dimmer);
-  card->PrepareTiming(*display);
+  PrepareTiming(*card, *display);
   EXPECT_EQ(dimmer, BuildGroupBlock(*display, *card, ParamGroup::Gamma).bytes);
+}
+
+TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
+  Vantor_SetRevNumH(display, 3);
+  for (int c = 0; c < 3; ++c) Vantor_RevEnterActive(display, 0, c);
+  display->SetCardSize(0, 2, 384, 64);
+  CardBlockCache cache;
+  auto wave = [&](int column) {
+    return cache.Get(*display, *display->Card(0, column), ParamGroup::WaveCode).bytes;
+  };
+  const std::vector<uint8_t> first = wave(0);
+  EXPECT_EQ(wave(1), first);
+  EXPECT_EQ(cache.waveBuilds(), 1);
+  EXPECT_EQ(cache.builds(), 2);
+  // A wider card drives longer chains: its wave code is its own, and the
+  // same as the card alone would get.
+  const std::vector<uint8_t> wide = wave(2);
+  EXPECT_EQ(cache.waveBuilds(), 2);
+  EXPECT_NE(wide, first);
+  PrepareTiming(*display->Card(0, 2), *display);
+  EXPECT_EQ(wide, BuildGroupBlock(*display, *display->Card(0, 2), ParamGroup::WaveCode).bytes);
+  // Changed records make a new one for every card that uses them.
+  display->dispParams[0]->uDclk = static_cast<uint8_t>(display->dispParams[0]->uDclk + 2);
+  const std::vector<uint8_t> slower = wave(0);
+  EXPECT_EQ(cache.waveBuilds(), 3);
+  EXPECT_EQ(wave(1), slower);
+  EXPECT_EQ(cache.waveBuilds(), 3);
+  EXPECT_NE(slower, first);
 }
 
 TEST_F(CardWriters, GammaGoesRedGreenBlueAndStopsAtTheFirstFailure) {
@@ -150,7 +179,7 @@ TEST_F(CardWriters, ControlDataInBankOneWaitsOneFrameOfTheCardsRate) {
   };
   for (const Case& c : {Case{50.0f, 1, 20}, Case{60.0f, 1, 16}}) {
     Settings().srcFrameRate = c.rate;  // no sending card: the source rate
-    card->PrepareTiming(*display);
+    PrepareTiming(*card, *display);
     ASSERT_EQ(card->WriteCtrlDataToRam(*display, AddressMode::OneCard, c.bank, nullptr, &context),
               0);
     EXPECT_EQ(clock.Sleeps().back(), c.lastWait) << c.rate;
@@ -191,7 +220,7 @@ TEST_F(CardWriters, FixedScanOrderGoesToFlashAlwaysAndToRamOnlyForDataType9) {
   display->boardParams[0]->icType = 1280;
   display->boardParams[0]->uDataType = 0;
   target->flash.SetWriteProtected(false);
-  card->PrepareTiming(*display);
+  PrepareTiming(*card, *display);
   ASSERT_EQ(card->SaveScanOrderDataToFlash(*display, AddressMode::OneCard, nullptr, &context), 0);
   // Card address 7: 7 / 7 is odd.
   EXPECT_EQ(target->flash.Read(CardFlash::kScanOrder, 8),
@@ -233,21 +262,21 @@ TEST_F(CardWriters, CorrectionDataSizeAndBanks) {
   Settings().lightOrderProcFront = 0;
   display->boardParams[0]->uDataType = 1;  // not processed in front
   int size = 0;
-  ASSERT_EQ(card->WriteDemuraData(*display, 100, nullptr, AddressMode::OneCard, &size), 0);
+  ASSERT_EQ(WriteDemuraData(*card, *display, 100, nullptr, AddressMode::OneCard, &size), 0);
   EXPECT_EQ(size, 15012);
   EXPECT_TRUE(controller.log().empty());
   disp.nMaxPortCnt = 32;
   std::vector<uint8_t> image(100 * 50 * 3, 0x5A);
-  ASSERT_EQ(card->WriteDemuraData(*display, 100, image.data(), AddressMode::OneCard, &size), 0);
+  ASSERT_EQ(WriteDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard, &size), 0);
   EXPECT_EQ(size, 30024);
   EXPECT_EQ(target->psram.Get(CardPsram::kCorrectionColumnA), 0x5A);
   EXPECT_EQ(target->psram.Get((1u << 22) + CardPsram::kCorrectionColumnA), 0x5A);
   // A card reaching past the image's right edge reads nothing.
-  EXPECT_EQ(card->WriteDemuraData(*display, 99, image.data(), AddressMode::OneCard, &size), 7);
+  EXPECT_EQ(WriteDemuraData(*card, *display, 99, image.data(), AddressMode::OneCard, &size), 7);
   disp.uCalType = 0;
   controller.ClearLog();
-  EXPECT_EQ(card->WriteDemuraData(*display, 100, image.data(), AddressMode::OneCard, &size), 0);
-  EXPECT_EQ(card->SaveDemuraData(*display, 100, image.data(), AddressMode::OneCard), 0);
+  EXPECT_EQ(WriteDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard, &size), 0);
+  EXPECT_EQ(SaveDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard), 0);
   EXPECT_TRUE(controller.log().empty());
 }
 
@@ -269,7 +298,7 @@ TEST_F(CardWriters, CorrectionCutOutTurnsWithTheRecord) {
   for (const Case& c : {Case{0, {0, 1, 2, 3, 4, 5}}, Case{180, {5, 4, 3, 2, 1, 0}},
                         Case{90, {3, 0, 4, 1, 5, 2}}, Case{270, {2, 5, 1, 4, 0, 3}}}) {
     disp.nDegree = static_cast<int16_t>(c.degree);
-    ASSERT_EQ(card->WriteDemuraData(*display, 3, image.data(), AddressMode::OneCard, nullptr), 0);
+    ASSERT_EQ(WriteDemuraData(*card, *display, 3, image.data(), AddressMode::OneCard, nullptr), 0);
     // Grouped by two pixels of 9 bytes: pixel k's colour 0 at (k - k % 2) * 9 + (k % 2) * 3.
     for (int k = 0; k < 6; ++k) {
       EXPECT_EQ(target->psram.Get(CardPsram::kCorrectionColumnB + (k - k % 2) * 9 + (k % 2) * 3),

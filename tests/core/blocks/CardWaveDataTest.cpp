@@ -54,16 +54,16 @@ class CardWaveDataTest : public CoreTest {
 
 TEST_F(CardWaveDataTest, CardFrameRateComesFromTheCardsSendingCard) {
   Settings().srcFrameRate = 75.0f;
-  Card(0).PrepareTiming(*display);  // the list is empty
+  PrepareTiming(Card(0), *display);  // the list is empty
   EXPECT_EQ(CardFrameRate(), 75.0f);
 
   AddVirtualSocCard();
   FindSendingCard(0)->frameRate = 50.0f;
-  Card(0).PrepareTiming(*display);
+  PrepareTiming(Card(0), *display);
   EXPECT_EQ(CardFrameRate(), 50.0f);
 
   Card(1).transCardID = 3;  // no sending card of that id
-  Card(1).PrepareTiming(*display);
+  PrepareTiming(Card(1), *display);
   EXPECT_EQ(CardFrameRate(), 75.0f);
 }
 
@@ -87,16 +87,16 @@ TEST_F(CardWaveDataTest, PrepareTimingFillsTheDisplaysClockAndBitTiming) {
 
   display->clockParam.SetDefaults();
   display->bitTiming.Clear();
-  Card(1).PrepareTiming(*display);
+  PrepareTiming(Card(1), *display);
   EXPECT_TRUE(display->clockParam == clock);
   EXPECT_TRUE(display->bitTiming == timing);
   EXPECT_EQ(Disp().uSubframe_num, 1);
 
   // A shift chip with its jump flag: the jump switch reaches the clock step.
-  Card(0).PrepareTiming(*display);
+  PrepareTiming(Card(0), *display);
   EXPECT_EQ(display->clockParam.uSignalMask & 0x4000, 0);
   Board().bJump = 1;
-  Card(0).PrepareTiming(*display);
+  PrepareTiming(Card(0), *display);
   EXPECT_EQ(display->clockParam.uSignalMask & 0x4000, 0x4000);
 }
 
@@ -106,7 +106,7 @@ TEST_F(CardWaveDataTest, InputRecordFromTheCardAndTheDisplay) {
   Settings().sysPwmWeightOption = 0;
   Settings().sysWaveOption = 2;
   Settings().simuDataToFile = 1;
-  Card(0).PrepareTiming(*display);
+  PrepareTiming(Card(0), *display);
   const WaveGenInput in = Input(0);
   EXPECT_TRUE(in.board == Board());
   EXPECT_TRUE(in.disp == Disp());
@@ -148,7 +148,7 @@ TEST_F(CardWaveDataTest, FrameTicksAtTheCardFrameRate) {
     SCOPED_TRACE(testing::Message() << c.rate << " Hz, DCLK " << int(c.dclk));
     FindSendingCard(0)->frameRate = c.rate;
     Disp().uDclk = c.dclk;
-    Card(0).PrepareTiming(*display);
+    PrepareTiming(Card(0), *display);
     const WaveGenInput in = Input(0);
     EXPECT_EQ(in.frameTicks, c.frame);
     EXPECT_EQ(in.frameBlankTicks, c.blank);
@@ -163,13 +163,13 @@ TEST_F(CardWaveDataTest, WaveDataWithAndWithoutOutputs) {
     SCOPED_TRACE(chip);
     Board().icType = chip;
     SetDefaultDriverRegisters(Board(), Disp());
-    Card(0).PrepareTiming(*display);
-    const int sizeOnly = Card(0).BuildWaveData(*display, nullptr, nullptr, nullptr, nullptr);
+    PrepareTiming(Card(0), *display);
+    const int sizeOnly = BuildWaveData(Card(0), *display, nullptr, nullptr, nullptr, nullptr);
     std::vector<uint8_t> buffer(CardFlash::kWaveDataMaxSize, 0xEE);
     uint16_t offsets[kWaveChannelCount];
     int32_t sizes[kWaveChannelCount];
     uint8_t loops[kWaveChannelCount];
-    const int written = Card(0).BuildWaveData(*display, buffer.data(), offsets, sizes, loops);
+    const int written = BuildWaveData(Card(0), *display, buffer.data(), offsets, sizes, loops);
     EXPECT_EQ(written, sizeOnly);
     if (chip == 1794) {
       EXPECT_GT(written, 0);
@@ -177,7 +177,7 @@ TEST_F(CardWaveDataTest, WaveDataWithAndWithoutOutputs) {
     EXPECT_LE(written, static_cast<int>(CardFlash::kWaveDataMaxSize));
     EXPECT_EQ(std::accumulate(sizes, sizes + kWaveChannelCount, 0), written);
     uint16_t layoutOnly[kWaveChannelCount];
-    EXPECT_EQ(Card(0).BuildWaveData(*display, nullptr, layoutOnly, nullptr, nullptr), written);
+    EXPECT_EQ(BuildWaveData(Card(0), *display, nullptr, layoutOnly, nullptr, nullptr), written);
     EXPECT_TRUE(std::equal(offsets, offsets + kWaveChannelCount, layoutOnly));
     if (written < static_cast<int>(buffer.size())) {
       EXPECT_EQ(buffer[written], 0xEE);

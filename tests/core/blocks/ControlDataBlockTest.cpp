@@ -7,6 +7,8 @@
 #include <initializer_list>
 
 #include "core/base/LibrarySettings.h"
+#include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardWaveData.h"
 #include "core/model/DisplayList.h"
 #include "tests/support/CoreTest.h"
 
@@ -57,7 +59,8 @@ class ControlDataBlockTest : public CoreTest {
 
   Block Build(int column = 0) {
     Block b{};
-    BuildControlData(Card(column), b.data(), *display, displays);
+    BuildControlData(Card(column), b.data(), *display, displays,
+                     ControlWaveLayout(nullptr, *display, Card(column)));
     return b;
   }
 
@@ -223,7 +226,7 @@ TEST_F(ControlDataBlockTest, WaveLayoutIsTheDefaultOrTheGenerated) {
   Settings().writeWaveData = 1;
   WaveCodeLayout w{};
   const int length =
-      Card(0).BuildWaveData(*display, nullptr, w.blockOffsets, w.blockSizes, w.loopCounts);
+      BuildWaveData(Card(0), *display, nullptr, w.blockOffsets, w.blockSizes, w.loopCounts);
   EXPECT_GE(length, 0);
   b = Build();
   for (int i = 0; i < kWaveCodeBlocks; ++i) {

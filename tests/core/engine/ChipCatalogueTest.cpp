@@ -61,6 +61,26 @@ TEST(ChipClasses, ExactSetsOverTheWholeCodeRange) {
 }
 
 // Every token of every row makes one word: none throws and none is skipped.
+TEST(WaveFamilies, ChipsTakeTheirFamilyAndOthersThePlainShift) {
+  const std::pair<int, WaveFamily> cases[] = {
+      {0, WaveFamily::None},
+      {1, WaveFamily::Chip1},
+      {128, WaveFamily::PlainShift},
+      {258, WaveFamily::ICN2046},
+      {259, WaveFamily::RegisterShift},
+      {280, WaveFamily::ICN1063},
+      {533, WaveFamily::MBI5153},
+      {1209, WaveFamily::RegisterShift},
+      {1301, WaveFamily::PwmCommon},
+      {1537, WaveFamily::Channel18},
+      {1796, WaveFamily::SingleWireWindow},
+      {1850, WaveFamily::Chip1850},
+      {1851, WaveFamily::PlainShift},
+      {-1, WaveFamily::PlainShift},
+  };
+  for (auto [code, family] : cases) EXPECT_EQ(WaveFamilyOf(code), family) << code;
+}
+
 TEST(DefaultRegisters, EveryTokenOfEveryRowParses) {
   const std::vector<const char*> rows = DefaultRegisterRowWords();
   ASSERT_FALSE(rows.empty());

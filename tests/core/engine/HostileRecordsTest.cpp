@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
+#include "core/blocks/CardBlockCache.h"
 #include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/cards/CardMemoryMap.h"
@@ -185,7 +186,7 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
         display.twoBankFlag = static_cast<int32_t>(rng() & 1);
         settings.workMode = static_cast<int>(rng() % 4);
       }
-      card.PrepareTiming(display);
+      PrepareTiming(card, display);
       if (round % 3 == 2) display.clockParam.uChannels = 0;
 
       WaveGenInput in;
@@ -203,16 +204,16 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
       int32_t total = 0;
       for (int32_t size : sizes) total += size;
       EXPECT_EQ(total, written);
-      const int fromCard = card.BuildWaveData(display, nullptr, nullptr, nullptr, nullptr);
+      const int fromCard = BuildWaveData(card, display, nullptr, nullptr, nullptr, nullptr);
       EXPECT_EQ(fromCard, written);
 
       // The control data over the same timing records and the same random
       // geometry: module widths up to 65535, any break count, ports of any
       // size the record holds.
-      card.PrepareTiming(display);
+      PrepareTiming(card, display);
       settings.writeWaveData = round % 2;
       uint8_t block[kControlDataBufferSize] = {};
-      BuildControlData(card, block, display, displays);
+      BuildControlData(card, block, display, displays, ControlWaveLayout(nullptr, display, card));
       EXPECT_EQ(block[162], 99);
       EXPECT_EQ(block[164], 100);
       for (int i = kControlDataSize; i < kControlDataBufferSize; ++i) ASSERT_EQ(block[i], 0);

@@ -91,7 +91,7 @@ TEST_F(RowScan, UnknownDecodersWriteNothingAndNoDecoderTouchesOtherChannels) {
   for (uint16_t decoder = 0; decoder <= 130; ++decoder) {
     SCOPED_TRACE(decoder);
     gen = CWaveformGenerator();
-    WaveBuilder(gen, WaveChannel::kOutputEnable).open().high(50);
+    gen.Wave(WaveChannel::kOutputEnable).open().high(50);
     Run(decoder, Args{});
     const bool isKnown = std::find(known.begin(), known.end(), decoder) != known.end();
     EXPECT_EQ(!Line(0).empty(), isKnown);

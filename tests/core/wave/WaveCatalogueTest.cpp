@@ -101,7 +101,7 @@ TEST_F(WaveCatalogueTest, EveryNamedCodeGivesWellFormedWaveData) {
       settings.sysClockOption = option % 2;
       settings.sysPwmWeightOption = option / 2;
       settings.sysJumpOption = option == 3;
-      card.PrepareTiming(display);
+      PrepareTiming(card, display);
       WaveGenInput in;
       FillWaveGenInput(card, display, in);
 

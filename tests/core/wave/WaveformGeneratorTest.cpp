@@ -227,8 +227,8 @@ TEST(SquareWaveFits, FitsWhileTheWaveTakesAtMost63Steps) {
 class WaveData : public ::testing::Test {
  protected:
   void SetUp() override {
-    WaveBuilder(gen, 0).open(3).low(10).high(5).open().low(1);
-    WaveBuilder seven(gen, 7);
+    gen.Wave(0).open(3).low(10).high(5).open().low(1);
+    WaveBuilder seven = gen.Wave(7);
     seven.open().high(2).openLoop(1).low(4).open(2).high(6);
     std::memset(buffer, 0xEE, sizeof buffer);
     std::memset(offsets, 0xEE, sizeof offsets);
@@ -309,7 +309,7 @@ TEST_F(WaveData, DataBeyondTheCapacityIsNotWrittenAndGivesZero) {
 
 TEST_F(WaveData, DecodesBackToTheLiveChannels) {
   // Add a split repeat, a fine step and an end flag to what the fixture has.
-  WaveBuilder five(gen, 5, 0, 1, 12);
+  WaveBuilder five = gen.Wave(5, 0, 1, 12);
   five.open().litFine(300).openEnd(2).low(1).open(700).high(3);
   const int32_t length = Serialize(sizeof buffer);
   ASSERT_EQ(length, 640 + 5 * 128);
@@ -389,8 +389,8 @@ class SignalExchange : public ::testing::Test {
   void SetUp() override {
     for (int ch = 0; ch < kWaveChannelCount; ++ch) gen.Channel(ch).Clear();
     board.SetDefaults();
-    for (int ch = 0; ch <= 8; ++ch) WaveBuilder(gen, ch).open().high(ch + 1);
-    WaveBuilder(gen, 4).openEnd(2).low(7).openLoop(1).high(1);
+    for (int ch = 0; ch <= 8; ++ch) gen.Wave(ch).open().high(ch + 1);
+    gen.Wave(4).openEnd(2).low(7).openLoop(1).high(1);
   }
   void Pairs(std::vector<std::pair<int, int>> pairs) {
     for (size_t i = 0; i < pairs.size(); ++i) {
@@ -579,7 +579,7 @@ TEST(WaveBuilder, TheOutputEnableTakesItsLevelsAndFineClockFromTheClockRecord) {
   for (const uint8_t optC : {0, 1, 3}) {
     clock.uOptC = optC;
     CWaveformGenerator gen;
-    WaveBuilder oe = WaveBuilder::OutputEnable(gen, clock);
+    WaveBuilder oe = gen.OutputEnableWave(clock);
     EXPECT_EQ(&oe.channel(), &gen.Channel(0));
     EXPECT_EQ(oe.litLevel(), optC ? 1 : 0);
     EXPECT_EQ(oe.idleLevel(), optC ? 0 : 1);
