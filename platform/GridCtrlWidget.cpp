@@ -287,9 +287,9 @@ void GridCtrlWidget::paintEvent(QPaintEvent* event) {
       const QRect box = cellRect(n->row, n->column);
       const Cell* item = cell(n->row, n->column);
       if (item && !item->text.isEmpty()) {
-        const QRect text =
-            metrics.boundingRect(box.adjusted(2, 1, -2, -1), Qt::AlignCenter, item->text);
-        const int band = text.top() - box.top();
+        // Counted, not laid out: a wall of cards is painted often.
+        const int textHeight = int(item->text.count(QLatin1Char('\n')) + 1) * metrics.lineSpacing();
+        const int band = (box.height() - 2 - textHeight) / 2;
         if (band >= 2 * kNodeRadius + 2) return QPoint(box.center().x(), box.top() + band / 2);
       }
       return box.center();
