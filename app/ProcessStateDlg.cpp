@@ -79,6 +79,6 @@ void ProcessStateDlg::changeEvent(QEvent* event) {
 }
 
 void ProcessStateDlg::retranslate() {
-  setWindowTitle(QCoreApplication::translate("processStateDlg", "SmartSettingStep2"));
+  setWindowTitle(QCoreApplication::translate("processStateDlg", "Progress"));
   pbCancel->setText(QCoreApplication::translate("processStateDlg", "Cancel"));
 }

@@ -24,6 +24,12 @@ namespace {
 
 constexpr QMargins kRowMargins(20, 4, 20, 4);
 
+// The word the settings hold while no device address was ever given (the
+// partner edition starts so). The field shows it as empty, with a hint.
+QString shownAddress(const QString& stored) {
+  return stored == QLatin1String("NONE") ? QString() : stored;
+}
+
 template <typename W>
 W* named(const char* name, QWidget* parent) {
   auto* widget = new W(parent);
@@ -68,7 +74,7 @@ SystemSettingsDialog::SystemSettingsDialog(QWidget* parent, int editionCode, App
   cbbConnectType->setCurrentIndex(data.WorkMode);
   cbbLangTypeNames->setCurrentIndex(data.langType == 0 ? 0 : 1);
   edit_baudrate->setText(QString::number(data.Connection.BaudRate));
-  edit_IP->setText(data.Connection.IP);
+  edit_IP->setText(shownAddress(data.Connection.IP));
   edit_Port->setText(QString::number(data.Connection.Port));
   sb_CommTimeout->setRange(300, 3000);
   sb_CommTimeout->setValue(data.Connection.Timeout);
@@ -225,6 +231,7 @@ void SystemSettingsDialog::retranslate() {
   pbCancel->setText(tr("Cancel"));
   cbbLangTypeNames->setItemText(0, tr("Chinese(CN)"));
   cbbLangTypeNames->setItemText(1, tr("English(US)"));
+  edit_IP->setPlaceholderText(tr("Not set"));
 }
 
 void SystemSettingsDialog::onCommSerialChecked(bool bChecked) {
@@ -259,8 +266,8 @@ void SystemSettingsDialog::onConfirmButtonClicked() {
   // A text the user changed must be usable when it belongs to the chosen
   // connection, or nothing is stored and the dialog stays open; an unusable
   // text of another connection (hidden, so not editable) keeps the saved
-  // value, and so does an untouched text (such as the "NONE" address that
-  // edition 2 starts with).
+  // value, and so does an untouched text (such as the empty field that
+  // stands for the "NONE" address edition 2 starts with).
   const auto edited = [](const QString& text, const QString& savedText, auto accepted,
                          auto savedValue) {
     if (text == savedText) return std::optional(savedValue);
@@ -268,7 +275,7 @@ void SystemSettingsDialog::onConfirmButtonClicked() {
   };
   const auto rate = edited(edit_baudrate->text(), QString::number(old.BaudRate),
                            connrules::acceptedBaudRate, old.BaudRate);
-  const auto ip = edited(edit_IP->text(), old.IP, connrules::acceptedIp, old.IP);
+  const auto ip = edited(edit_IP->text(), shownAddress(old.IP), connrules::acceptedIp, old.IP);
   const auto port =
       edited(edit_Port->text(), QString::number(old.Port), connrules::acceptedPort, old.Port);
   QString problem;

@@ -16,6 +16,7 @@ constexpr int kCellFontPixels = 11;
 const QColor kGridLine(210, 210, 210);
 const QColor kHeaderBackground(235, 235, 235);
 const QColor kSelection(0, 154, 214);
+constexpr int kNodeRadius = 4;
 
 // The first index whose start lies beyond `position`, minus one.
 int indexAt(const std::vector<int>& starts, int position) {
@@ -279,6 +280,20 @@ void GridCtrlWidget::paintEvent(QPaintEvent* event) {
     painter.drawRect(cellRect(selectedRow, selectedColumn).adjusted(1, 1, -1, -1));
   }
   if (!linesHidden && !nodes.empty()) {
+    // A node stands in the free band above its cell's text, so the chain
+    // never runs through the words; without room there, at the centre.
+    const QFontMetrics metrics = painter.fontMetrics();
+    const auto nodePoint = [&](const Node* n) {
+      const QRect box = cellRect(n->row, n->column);
+      const Cell* item = cell(n->row, n->column);
+      if (item && !item->text.isEmpty()) {
+        // Counted, not laid out: a wall of cards is painted often.
+        const int textHeight = int(item->text.count(QLatin1Char('\n')) + 1) * metrics.lineSpacing();
+        const int band = (box.height() - 2 - textHeight) / 2;
+        if (band >= 2 * kNodeRadius + 2) return QPoint(box.center().x(), box.top() + band / 2);
+      }
+      return box.center();
+    };
     // One polyline per (sending, port), through the node centres in the
     // order they were added; the chains in the order they first appeared.
     QMap<QPair<int, int>, int> order;
@@ -296,14 +311,13 @@ void GridCtrlWidget::paintEvent(QPaintEvent* event) {
     for (const auto& chain : chains) {
       for (size_t i = 0; i + 1 < chain.size(); ++i) {
         painter.setPen(QPen(chain[i]->color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLine(cellRect(chain[i]->row, chain[i]->column).center(),
-                         cellRect(chain[i + 1]->row, chain[i + 1]->column).center());
+        painter.drawLine(nodePoint(chain[i]), nodePoint(chain[i + 1]));
       }
       for (const Node* n : chain) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(n->color);
-        painter.drawEllipse(
-            QRectF(cellRect(n->row, n->column).center(), QSizeF(0, 0)).adjusted(-4, -4, 4, 4));
+        painter.drawEllipse(QRectF(nodePoint(n), QSizeF(0, 0))
+                                .adjusted(-kNodeRadius, -kNodeRadius, kNodeRadius, kNodeRadius));
       }
     }
     painter.setRenderHint(QPainter::Antialiasing, false);

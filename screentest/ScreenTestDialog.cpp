@@ -118,7 +118,8 @@ void ScreenTestDialog::buildForm() {
 
   auto* testPatternFrame = namedChild<QWidget>(this, "testPatternFrame");
   auto* frameLayout = new QVBoxLayout(testPatternFrame);
-  frameLayout->setContentsMargins(0, 0, 0, 0);
+  // The tallest page (ageing) would end on the dialog's border.
+  frameLayout->setContentsMargins(0, 0, 0, 10);
   auto* patternRadioList = namedChild<QWidget>(testPatternFrame, "patternRadioList");
   patternRadioList->setFixedHeight(40);
   auto* radioRow = new QHBoxLayout(patternRadioList);

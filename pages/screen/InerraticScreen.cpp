@@ -92,7 +92,10 @@ QString buttonStyle(const QString& background, bool sender, int index) {
              "border:1px solid #979797;border-radius:4px;background:%2;spacing:0px;}"
              "QRadioButton:hover{color:rgba(55,55,55,35%);border:2px ridge #858585;}"
              "QRadioButton:checked{color:rgba(55,55,55,100%);border:%3;}"
-             "QRadioButton::indicator{width:0px;height:0px;%4}")
+             // Drawn by the sheet, not the platform style, which would
+             // still paint a dot into the empty indicator.
+             "QRadioButton::indicator{width:0px;height:0px;border:none;background:none;"
+             "image:none;%4}")
       .arg(size, background, checkedBorder, indicator);
 }
 

@@ -38,8 +38,10 @@ void IrregularBoxDialog::buildForm() {
   setObjectName(QStringLiteral("IrregularBoxDialogClass"));
   resize(830, 536);
   titleBar()->setFixedHeight(30);
+  // The table and the fields keep clear of the frame and of each other.
   auto* body = new QHBoxLayout;
-  outerLayout()->addLayout(body, 1);
+  body->setSpacing(12);
+  addContentBody({12, 10, 12, 12})->addLayout(body, 1);
 
   tbPortInfos = new QTableWidget(this);
   tbPortInfos->setObjectName(QStringLiteral("tbPortInfos"));

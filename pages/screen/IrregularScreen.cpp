@@ -10,9 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <numeric>
 
 #include "app/CardChain.h"
 #include "app/DialogSeam.h"
@@ -29,6 +33,10 @@ namespace {
 constexpr int kColumns = 7;
 constexpr int kColumnWidths[kColumns] = {40, 40, 40, 60, 60, 50, 50};
 constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kRightMinWidth = 240;
+constexpr int kRightMaxWidth = 326;
+// Room a cell's text leaves to its column's edges.
+constexpr int kCellPadding = 12;
 enum Column { Sending, Port, Receiving, X, Y, Width, Height };
 
 }  // namespace
@@ -103,8 +111,8 @@ void IrregularScreen::buildForm() {
 
   auto* pageRight = new QWidget(this);
   pageRight->setObjectName(QStringLiteral("pageRight"));
-  pageRight->setMinimumWidth(240);
-  pageRight->setMaximumWidth(326);
+  pageRight->setMinimumWidth(kRightMinWidth);
+  pageRight->setMaximumWidth(kRightMaxWidth);
   auto* right = new QVBoxLayout(pageRight);
   right->setContentsMargins(0, 30, 9, 9);
   auto* groupNameBorder1 = new QWidget(pageRight);
@@ -174,6 +182,47 @@ void IrregularScreen::initTable() {
   receiverTable->setItemDelegate(new SelectRowDelegate(receiverTable, receiverTable));
 }
 
+// A column is as wide as its header and its widest number need, and at
+// least as wide as its given width while the panel has the room: the panel
+// beside the grid editor takes no more than it needs, so the columns whose
+// given width is more than they show give way, the most generous first.
+// No header is cut and no number scrolls out of sight.
+void IrregularScreen::fitColumns() {
+  receiverTable->ensurePolished();
+  QHeaderView* header = receiverTable->horizontalHeader();
+  header->ensurePolished();
+  const QFontMetrics cells = receiverTable->fontMetrics();
+  std::array<int, kColumns> need{}, width{};
+  for (int c = 0; c < kColumns; ++c) {
+    need[size_t(c)] = header->sectionSizeHint(c);
+    for (int r = 0; r < receiverTable->rowCount(); ++r)
+      if (const QTableWidgetItem* item = receiverTable->item(r, c))
+        need[size_t(c)] =
+            std::max(need[size_t(c)], cells.horizontalAdvance(item->text()) + kCellPadding);
+    width[size_t(c)] = std::max(kColumnWidths[c], need[size_t(c)]);
+  }
+  QWidget* pageRight = receiverTable->parentWidget();
+  const QMargins margins = pageRight->layout()->contentsMargins();
+  const int chrome = 2 * receiverTable->frameWidth() +
+                     receiverTable->verticalScrollBar()->sizeHint().width() + margins.left() +
+                     margins.right();
+  const auto sum = [](const std::array<int, kColumns>& a) {
+    return std::accumulate(a.begin(), a.end(), 0);
+  };
+  const int panel = std::max(kRightMaxWidth, sum(need) + chrome);
+  for (int excess = sum(width) + chrome - panel; excess > 0;) {
+    size_t widest = 0;
+    for (size_t c = 1; c < width.size(); ++c)
+      if (width[c] - need[c] > width[widest] - need[widest]) widest = c;
+    if (width[widest] == need[widest]) break;
+    --width[widest];
+    --excess;
+  }
+  for (int c = 0; c < kColumns; ++c) receiverTable->setColumnWidth(c, width[size_t(c)]);
+  pageRight->setMinimumWidth(std::max(kRightMinWidth, sum(width) + chrome));
+  pageRight->setMaximumWidth(panel);
+}
+
 void IrregularScreen::connectSignals() {
   connect(scaleSlider, &QSlider::valueChanged, this, &IrregularScreen::onScaleRatioChanged);
   connect(cbHideLine, &QCheckBox::toggled, this, &IrregularScreen::onHideLineToggled);
@@ -219,6 +268,7 @@ void IrregularScreen::rebuildTable() {
                displayRef->revGetID(0, i) + 1, displayRef->revGetLeft(0, i),
                displayRef->revGetTop(0, i), displayRef->revGetWidthUser(0, i),
                displayRef->revGetHeightUser(0, i)});
+  fitColumns();
 }
 
 void IrregularScreen::rebuildCells() {
@@ -470,7 +520,10 @@ bool IrregularScreen::event(QEvent* event) {
       for (const auto& h : headers)
         if (QTableWidgetItem* item = receiverTable->horizontalHeaderItem(h.column))
           item->setText(h.text);
+      fitColumns();
     }
   }
+  // The style sheet's font is known from the first showing on.
+  if (event->type() == QEvent::Show) fitColumns();
   return QWidget::event(event);
 }

@@ -79,6 +79,7 @@ class IrregularScreen : public QWidget {
   void buildForm();
   void retranslate();
   void initTable();
+  void fitColumns();
   void connectSignals();
   void rebuildTable();
   void rebuildCells();

@@ -167,9 +167,10 @@ void CorvanelSenderConfigPage::setupForm() {
   tbSenderDevices->verticalHeader()->setHidden(true);
   tbSenderDevices->horizontalHeader()->setFixedHeight(30);
   tbSenderDevices->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  tbSenderDevices->horizontalHeader()->setStretchLastSection(true);
-  // Room for the three columns without a scroll bar.
-  tbSenderDevices->setMinimumWidth(60 + 240 + 360 + 2 * tbSenderDevices->frameWidth());
+  // The address column takes what the device list beside it leaves: at its
+  // full width the table would run under that list or scroll sideways (a
+  // stretched last section never shrinks below its width).
+  tbSenderDevices->horizontalHeader()->setSectionResizeMode(kIpColumn, QHeaderView::Stretch);
   tbSenderDevices->setSelectionBehavior(QAbstractItemView::SelectRows);
   tbSenderDevices->setSelectionMode(QAbstractItemView::SingleSelection);
   tbSenderDevices->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -4,6 +4,7 @@
 // callback that reach the right device and never a deleted one.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -353,4 +354,43 @@ TEST_F(CorvanelPageTest, PageRendersWithItsDevicesAndList) {
   const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
   QDir().mkpath(folder);
   EXPECT_TRUE(image.save(folder + QStringLiteral("/CorvanelSenderConfigPage.png")));
+}
+
+TEST_F(CorvanelPageTest, AddLetsTheUserTypeTheNewRowsAddressAtOnce) {
+  auto page = makePage();
+  page->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+  QApplication::setActiveWindow(page.get());
+  auto* list = page->findChild<QTableWidget*>(QStringLiteral("tbPartnerAddresses"));
+  auto* add = page->findChild<QPushButton*>(QStringLiteral("pbAddAddress"));
+  add->setFocus();
+  ASSERT_TRUE(add->hasFocus());
+  add->click();
+  QApplication::processEvents();
+  // The keys go where the focus is, as the user's would.
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("127.0.0.9"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();  // the editor hands its text over queued
+  ASSERT_EQ(list->rowCount(), 1);
+  EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("127.0.0.9"));
+  EXPECT_EQ(list->item(0, 1)->text(), QString());
+}
+
+TEST_F(CorvanelPageTest, DeviceTableStaysLeftOfTheListAndShowsEveryColumn) {
+  auto page = makePage();
+  // The room the main window gives its pages.
+  page->resize(975, 650);
+  page->show();
+  QApplication::processEvents();
+  // A page that needs more than that is squeezed by the window, and its
+  // parts then overlap.
+  EXPECT_LE(page->minimumSizeHint().width(), 975);
+  EXPECT_EQ(page->width(), 975);
+  QTableWidget* devices = table_(*page);
+  auto* list = page->findChild<QWidget*>(QStringLiteral("partnerDeviceListEditor"));
+  const int tableRight = devices->mapTo(page.get(), QPoint(devices->width(), 0)).x();
+  EXPECT_LT(tableRight, list->mapTo(page.get(), QPoint(0, 0)).x());
+  EXPECT_LE(devices->horizontalHeader()->length(), devices->viewport()->width());
+  EXPECT_EQ(devices->columnWidth(0), 60);
+  EXPECT_EQ(devices->columnWidth(1), 240);
 }

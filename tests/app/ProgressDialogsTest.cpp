@@ -94,4 +94,6 @@ TEST(ProcessStateDlg, CancelOnlyReports) {
   EXPECT_EQ(cancelled.count(), 1);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(45, 45, 48));
+  // A title a user reads, not the name of a wizard page.
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Progress"));
 }

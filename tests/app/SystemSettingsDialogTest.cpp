@@ -249,12 +249,22 @@ TEST_F(SystemSettingsDialogTest, EditionTwoHidesModeAndConnectionAndKeepsItsStar
   auto dialog = open(2);
   EXPECT_TRUE(dialog->findChild<QWidget*>("itemRow_1")->isHidden());
   EXPECT_TRUE(dialog->findChild<QWidget*>("itemRow_3")->isHidden());
+  // The stored word is no address to show: the field is empty and says so.
+  auto* ip = field<QLineEdit>(*dialog, "edit_IP");
+  EXPECT_EQ(ip->text(), QString());
+  EXPECT_EQ(ip->placeholderText(), QStringLiteral("Not set"));
   QSignalSpy changed(dialog.get(), &SystemSettingsDialog::commTypeChanged);
   dialog->onConfirmButtonClicked();
   EXPECT_EQ(changed.count(), 0);
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_EQ(settings.data().Connection.IP, QStringLiteral("NONE"));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
+
+  auto typed = open(2);
+  field<QLineEdit>(*typed, "edit_IP")->setText(QStringLiteral("127.0.0.7"));
+  typed->onConfirmButtonClicked();
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(settings.data().Connection.IP, QStringLiteral("127.0.0.7"));
 }
 
 TEST_F(SystemSettingsDialogTest, Screenshot) {

@@ -125,7 +125,7 @@ void PortExchangeDialog::buildForm() {
   setObjectName(QStringLiteral("PortExchangeDialogClass"));
   resize(779, 488);
 
-  QVBoxLayout* contentLayout = addContentBody({15, 10, 15, 0}, kStyleSpacing);
+  QVBoxLayout* contentLayout = addContentBody({15, 10, 15, 15}, kStyleSpacing);
   QWidget* winContent = contentLayout->parentWidget();
 
   twPortMap = new QTableWidget(winContent);
@@ -164,7 +164,8 @@ void PortExchangeDialog::buildForm() {
   nullLayout->addWidget(nullPortMessage, 1);
   contentLayout->addWidget(nullPortRow);
 
-  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 0, 0}, 10);
+  // Inside its frame the row keeps the buttons clear of the line.
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {10, 0, 10, 0}, 10);
   QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
   rbManualMode = new QRadioButton(contentBottom);

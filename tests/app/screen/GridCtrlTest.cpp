@@ -171,6 +171,32 @@ TEST_F(GridCtrl, RenderedConnectionLines) {
   EXPECT_EQ(host.widget()->connNodeCount(), 0);
 }
 
+// Over cards with text the line runs in the free band above the words, so
+// no word is painted over; the words' middle line stays clear of it.
+TEST_F(GridCtrl, ConnectionLinesKeepOffTheCardText) {
+  grid(2, 4, 96);
+  const QString text = QStringLiteral("Sending: 1\nPort: 1\nReceiving: 1\nWidth: 64\nHeight: 32");
+  for (int c = 1; c < 4; ++c) {
+    host.setCellBkColor(1, c, 0xF5F5F5);
+    host.setCellText(1, c, text);
+  }
+  const unsigned red = 0x2020D0;  // (208, 32, 32)
+  host.addConnNode(0, 0, red, 1, 1);
+  host.addConnNode(0, 0, red, 1, 3);
+  const QImage image = host.widget()->grab().toImage();
+  const QRect middle = host.widget()->cellRect(1, 2);
+  const auto redIn = [&](int y) {
+    int n = 0;
+    for (int x = middle.left() + 2; x < middle.right() - 2; ++x)
+      n += image.pixelColor(x, y) == QColor(208, 32, 32);
+    return n;
+  };
+  EXPECT_EQ(redIn(middle.center().y()), 0);
+  int band = 0;
+  for (int y = middle.top(); y < middle.center().y() - 20; ++y) band = std::max(band, redIn(y));
+  EXPECT_GT(band, middle.width() / 2);
+}
+
 // The largest frame paints only what it shows, and scrolls itself.
 TEST_F(GridCtrl, PaintsOnlyTheCellsInView) {
   grid(257, 257, 96);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -416,10 +417,10 @@ TEST_F(FreeEditor, TheSelectedRowHasOneOutline) {
   placeChain(0, 0, 3);
   editor->activate();
   table()->setCurrentCell(1, 2);
-  // Room for all seven columns, so that the whole outline is in view.
-  editor->findChild<QWidget*>("pageRight")->setFixedWidth(400);
+  // The panel makes room for all seven columns, so the whole outline is in
+  // view.
   QCoreApplication::processEvents();
-  ASSERT_GE(table()->viewport()->width(), 341);
+  ASSERT_LE(table()->horizontalHeader()->length(), table()->viewport()->width());
   const QImage image = table()->viewport()->grab().toImage();
   image.save(QDir::temp().filePath("pivora-free-editor-table.png"));
   editor->grab().save(QDir::temp().filePath("pivora-free-editor.png"));

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "tests/app/screen/ScreenCreatePageFixture.h"
 
@@ -308,6 +310,43 @@ TEST_F(ScreenPage, LanguageAndDeviceChangesLeaveTheModelAlone) {
   const QString after = files.filePath(QStringLiteral("after.json"));
   ASSERT_EQ(api.saveSetting(after), 0);
   EXPECT_EQ(readAll(after), readAll(before));
+}
+
+// In the room the main window gives its pages, the free editor's card table
+// shows each header and each number whole, with no column out of sight.
+TEST_F(ScreenPage, FreeEditorTableShowsEveryHeaderAndNumberWhole) {
+  DisplayRef ref;
+  ref.setHandle(api.createDisplay());
+  ref.setDisplayType(2);
+  const int lefts[] = {0, 80, 32000};
+  for (int n = 0; n < 3; ++n) {
+    const int i = n == 0 ? 0 : ref.revCardAdd();
+    ref.revEnterActive(0, i);
+    ref.revSetTransID(0, i, 0);
+    ref.revSetNetport(0, i, 0);
+    ref.revSetID(0, i, n);
+    ref.revSetLeft(0, i, lefts[n]);
+    ref.revSetWidthUser(0, i, 64);
+    ref.revSetHeightUser(0, i, 1024);
+  }
+  makePage();
+  page->resize(975, 640);
+  page->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(page->width(), 975);
+  auto* table = page->findChild<QTableWidget*>(QStringLiteral("receiverTable"));
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rowCount(), 3);
+  QHeaderView* header = table->horizontalHeader();
+  const QFontMetrics cells = table->fontMetrics();
+  for (int c = 0; c < table->columnCount(); ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_GE(table->columnWidth(c), header->sectionSizeHint(c));
+    for (int r = 0; r < table->rowCount(); ++r)
+      EXPECT_GT(table->columnWidth(c), cells.horizontalAdvance(table->item(r, c)->text()));
+  }
+  EXPECT_LE(header->length(), table->viewport()->width());
+  EXPECT_EQ(table->item(0, 5)->text(), QStringLiteral("64"));
 }
 
 }  // namespace
