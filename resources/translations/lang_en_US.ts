@@ -3146,6 +3146,10 @@ Error : </translation>
         <source>The settings are in use, but they could not be written to &quot;%1&quot;.</source>
         <translation>The settings are in use, but they could not be written to &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Not set</source>
+        <translation>Not set</translation>
+    </message>
 </context>
 <context>
     <name>UserMessages</name>
@@ -3259,12 +3263,12 @@ Error : </translation>
 <context>
     <name>processStateDlg</name>
     <message>
-        <source>SmartSettingStep2</source>
-        <translation>SmartSettingStep2</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
     </message>
 </context>
 </TS>

@@ -3146,6 +3146,10 @@ Error : </source>
         <source>The settings are in use, but they could not be written to &quot;%1&quot;.</source>
         <translation>设置已生效，但无法写入“%1”。</translation>
     </message>
+    <message>
+        <source>Not set</source>
+        <translation>未设置</translation>
+    </message>
 </context>
 <context>
     <name>UserMessages</name>
@@ -3259,12 +3263,12 @@ Error : </source>
 <context>
     <name>processStateDlg</name>
     <message>
-        <source>SmartSettingStep2</source>
-        <translation>SmartSettingStep2</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
     </message>
 </context>
 </TS>
