@@ -1226,7 +1226,7 @@ Error : </source>
     <name>PasswordDialog</name>
     <message>
         <source>PasswordDialog</source>
-        <translation>PasswordDialog</translation>
+        <translation>密码输入</translation>
     </message>
     <message>
         <source>Password Input</source>
@@ -1481,7 +1481,7 @@ Error : </source>
     <name>QelMessageBox</name>
     <message>
         <source>QelMessageBox</source>
-        <translation>QelMessageBox</translation>
+        <translation>消息提示</translation>
     </message>
     <message>
         <source>Ok</source>

@@ -114,7 +114,7 @@ std::vector<Window> windows() {
          SystemSettingsDialog::Effects effects;
          effects.setWorkMode = [](int) {};
          effects.selectConfCallback = [](const AppSettingsData&) {};
-         effects.serialPorts = [] { return QStringList(); };
+         effects.serialPorts = [] { return SerialPortList(); };
          return std::make_unique<SystemSettingsDialog>(nullptr, 2, t.quietSettings, effects);
        }},
       {"password", [](LanguageTest&) { return std::make_unique<PasswordDialog>(); }},

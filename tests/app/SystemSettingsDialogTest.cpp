@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "app/AppSettings.h"
+#include "app/CommonService.h"
 #include "app/QelMessageBox.h"
 #include "app/SystemSettingsDialog.h"
 #include "tests/app/SettingsFileOnDisk.h"
@@ -21,6 +22,9 @@ namespace {
 class SystemSettingsDialogTest : public ::testing::Test {
  protected:
   SystemSettingsDialogTest() {
+    // OK writes the settings file into the app-data folder, which the start
+    // makes before any dialog can open.
+    QDir().mkpath(CommonService::appDataPath());
     AppSettingsData data = settings.data();
     data.WorkMode = 1;
     data.Connection.Type = 1;
@@ -107,7 +111,7 @@ TEST_F(SystemSettingsDialogTest, EachConnectionFieldCountsAsAChange) {
     EXPECT_TRUE(changed.at(0).at(0).toBool());
     settings.setData(before);
   }
-  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 
 TEST_F(SystemSettingsDialogTest, AbsentSavedSerialPortIsReplacedByTheFirstListed) {
