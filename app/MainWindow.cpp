@@ -113,8 +113,11 @@ QString commModeText(int workMode, int type, const QString& ip, int port) {
   const QString comm = type == 0   ? QStringLiteral("USB")
                        : type == 2 ? MainWindow::tr("Serial Port")
                                    : MainWindow::tr("Ethernet");
-  const QString address =
-      (type == 0 || type == 2) ? QString() : MainWindow::tr("ip:%1  port:%2").arg(ip).arg(port);
+  // "NONE" is the word the settings hold while no address was ever given.
+  const QString shownIp = ip == QLatin1String("NONE") ? MainWindow::tr("Not set") : ip;
+  const QString address = (type == 0 || type == 2)
+                              ? QString()
+                              : MainWindow::tr("ip:%1  port:%2").arg(shownIp).arg(port);
   return MainWindow::tr("Work Mode: %1    Comm Mode:%2    %3")
       .arg(QLatin1String(mode), comm, address);
 }

@@ -963,6 +963,10 @@ Error : </translation>
         <source>Device disconnected!</source>
         <translation>Device disconnected!</translation>
     </message>
+    <message>
+        <source>Not set</source>
+        <translation>Not set</translation>
+    </message>
 </context>
 <context>
     <name>MonitorInfoPage</name>

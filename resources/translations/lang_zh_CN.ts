@@ -963,6 +963,10 @@ Error : </source>
         <source>Device disconnected!</source>
         <translation>设备已断开！</translation>
     </message>
+    <message>
+        <source>Not set</source>
+        <translation>未设置</translation>
+    </message>
 </context>
 <context>
     <name>MonitorInfoPage</name>

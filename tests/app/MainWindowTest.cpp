@@ -145,6 +145,8 @@ TEST(MainWindowTexts, ModeAndVersionTexts) {
             QStringLiteral("Work Mode: RGMII    Comm Mode:Serial Port    "));
   EXPECT_EQ(commModeText(1, 7, QStringLiteral("h"), 2),
             QStringLiteral("Work Mode: RGB24    Comm Mode:Ethernet    ip:h  port:2"));
+  EXPECT_EQ(commModeText(1, 1, QStringLiteral("NONE"), 6000),
+            QStringLiteral("Work Mode: RGB24    Comm Mode:Ethernet    ip:Not set  port:6000"));
   EXPECT_EQ(versionStatusText(QStringLiteral("2.1.0.7")), QStringLiteral("Version: 2.1.0"));
   EXPECT_EQ(versionStatusText(QStringLiteral("7")), QStringLiteral("Version: 7"));
 }
