@@ -1,13 +1,16 @@
-// Builds each window of a table under Chinese and then under English, shows
-// it offscreen and expects no visible text of it in the other language. Each
-// window is built after its language is set, with translators of its own
-// that go with it, so no case leaves a language behind for the next.
+// Builds each window of a table under each language, shows it offscreen and
+// expects no visible text of it in the other language. Each window is built
+// after its language is set, with translators of its own that go with it, so
+// no case leaves a language behind for the next.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,23 +26,43 @@ struct WindowCase {
   QStringList alsoShared = {};  // names that read the same in both languages
 };
 
-inline void expectEachInOneLanguage(const std::vector<WindowCase>& cases) {
-  const struct {
-    int langType;
-    Language language;
-    const char* name;
-  } languages[] = {{0, Language::Chinese, "Chinese"}, {1, Language::English, "English"}};
-  for (const auto& lang : languages) {
-    for (const WindowCase& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + " in " + lang.name);
-      AppSettings settings(2, QCoreApplication::applicationDirPath());
-      settings.setLanguage(lang.langType);
+// Each window, built in one language, shows only that language and some text
+// of it (not shared names alone). With switchWhileShown the language then
+// changes under the shown window, which must follow: for the pages and
+// dialogs that stay open while the settings change the language.
+inline void expectEachInOneLanguage(const std::vector<WindowCase>& cases,
+                                    bool switchWhileShown = false) {
+  const QString dir = QCoreApplication::applicationDirPath();
+  ASSERT_TRUE(QFile::exists(dir + "/lang_zh_CN.qm"));
+  ASSERT_TRUE(QFile::exists(dir + "/lang_en_US.qm"));
+  const auto code = [](Language l) { return l == Language::Chinese ? 0 : 1; };
+  const auto nameOf = [](Language l) { return l == Language::Chinese ? "Chinese" : "English"; };
+  for (const WindowCase& c : cases) {
+    for (const Language first : {Language::Chinese, Language::English}) {
+      const Language second = first == Language::Chinese ? Language::English : Language::Chinese;
+      SCOPED_TRACE(std::string(c.name) + ", built in " + nameOf(first));
+      // Translators of the case's own, which go with it.
+      AppSettings languages(2, dir);
+      languages.setLanguage(code(first));
       std::unique_ptr<QWidget> window = c.make();
       window->show();
       QCoreApplication::processEvents();
-      ASSERT_FALSE(visibleTexts(window.get()).isEmpty());
-      const QList<Finding> wrong = wrongTexts(window.get(), lang.language, c.alsoShared);
-      EXPECT_TRUE(wrong.isEmpty()) << describe(wrong).toStdString();
+      std::vector<Language> checked{first};
+      if (switchWhileShown) checked.push_back(second);
+      for (const Language lang : checked) {
+        SCOPED_TRACE(nameOf(lang));
+        if (lang != first) {
+          languages.setLanguage(code(lang));
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+        const QList<Finding> shown = visibleTexts(window.get());
+        ASSERT_FALSE(shown.isEmpty());
+        const QList<Finding> wrong = wrongTexts(window.get(), lang, c.alsoShared);
+        EXPECT_TRUE(wrong.isEmpty()) << describe(wrong).toStdString();
+        const bool anyChinese = std::any_of(shown.begin(), shown.end(),
+                                            [](const Finding& f) { return hasChinese(f.text); });
+        EXPECT_EQ(anyChinese, lang == Language::Chinese);
+      }
     }
   }
 }
