@@ -11,6 +11,7 @@
 #include "core/base/LibraryState.h"
 #include "core/cards/SendingCardList.h"
 #include "core/model/DisplayObject.h"
+#include "tests/support/CardGrid.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/emulator/EmulatedController.h"
 #include "vantor/Vantor.h"
@@ -18,6 +19,16 @@
 namespace {
 
 constexpr int kSide = 16;
+
+// rows x columns active cards, row r on net port r with IDs 0.. along it,
+// each with an emulated card at its ID.
+DisplayObject* AddCardsOnePortARow(CoreContext* ctx, emu::EmulatedController& device, int rows,
+                                   int columns) {
+  DisplayObject* d = AddActiveGrid(
+      ctx, rows, columns, [](int, int c) { return c; }, [](int r, int) { return r; });
+  AddEmulatedCards(device, *d, EmulatedAt::ID);
+  return d;
+}
 
 void BM_WriteDifferingCards16x16(benchmark::State& state) {
   ResetLibraryState();
@@ -29,22 +40,11 @@ void BM_WriteDifferingCards16x16(benchmark::State& state) {
   AddVirtualSocCard();
   Vantor_SetWorkMode(ctx, 3);
   Vantor_AutoDecideCtrl(ctx, 0, 0);
-  DisplayObject* d = Vantor_CreateDisplay(ctx);
-  Vantor_SetRevNumV(d, kSide);
-  Vantor_SetRevNumH(d, kSide);
+  DisplayObject* d = AddCardsOnePortARow(ctx, device, kSide, kSide);
   StructBoardParam board;
   StructDispParam disp;
   board.SetDefaults();
   disp.SetDefaults();
-  for (int r = 0; r < kSide; ++r) {
-    for (int c = 0; c < kSide; ++c) {
-      Vantor_RevEnterActive(d, r, c);
-      Vantor_RevSetID(d, r, c, c);
-      Vantor_RevSetTransID(d, r, c, 0);
-      Vantor_RevSetNetport(d, r, c, r);
-      device.AddReceivingCard(0, r, static_cast<uint8_t>(c));
-    }
-  }
   if (Vantor_WriteRevCardParams(ctx, &board, &disp, 0, nullptr, nullptr) != 0) {
     state.SkipWithError("first write failed");
   }
@@ -82,18 +82,7 @@ void SendEqualCards(benchmark::State& state, int rows, int columns, bool sending
   device.Attach(ctx, 0);
   if (sendingCard) AddVirtualSocCard();
   Vantor_AutoDecideCtrl(ctx, 0, 0);
-  DisplayObject* d = Vantor_CreateDisplay(ctx);
-  Vantor_SetRevNumV(d, rows);
-  Vantor_SetRevNumH(d, columns);
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) {
-      Vantor_RevEnterActive(d, r, c);
-      Vantor_RevSetID(d, r, c, c);
-      Vantor_RevSetTransID(d, r, c, 0);
-      Vantor_RevSetNetport(d, r, c, r);
-      device.AddReceivingCard(0, r, static_cast<uint8_t>(c));
-    }
-  }
+  AddCardsOnePortARow(ctx, device, rows, columns);
   StructBoardParam board;
   StructDispParam disp;
   board.SetDefaults();

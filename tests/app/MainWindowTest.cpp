@@ -21,13 +21,13 @@
 #include "app/RyxCoreAPI.h"
 #include "app/SendableRing.h"
 
+#include "tests/support/WidgetTestHelpers.h"
+
 namespace {
 
 template <typename W = QWidget>
 W* child(QWidget& window, const char* name) {
-  W* widget = window.findChild<W*>(QLatin1String(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
+  return namedChild<W>(window, name);
 }
 
 QString text(QWidget& window, const char* name) { return child<QLabel>(window, name)->text(); }

@@ -27,8 +27,8 @@
 #include "app/RevCardOps.h"
 #include "app/RyxCoreAPI.h"
 #include "app/SendableRing.h"
+#include "tests/support/LoopbackEmulator.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
-#include "tests/support/emulator/EmulatorServer.h"
 
 namespace {
 
@@ -88,12 +88,8 @@ class PartnerEndToEnd : public ::testing::Test {
   void SetUp() override {
     emu::AddEmulatedSendingCard(controller, 0, 16);
     card = &controller.AddReceivingCard(0, 0, 0);
-    emu::EmulatorServer::Options options;
-    options.udp = false;
-    options.pty = false;
-    server = std::make_unique<emu::EmulatorServer>(controller, options);
-    std::string error;
-    ASSERT_TRUE(server->Start(error)) << error;
+    server = emu::ServeOn(controller, emu::Front::Tcp);
+    ASSERT_TRUE(server);
 
     saved = settings.data();
     const int port = server->TcpPort();

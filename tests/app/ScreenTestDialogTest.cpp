@@ -19,6 +19,7 @@
 #include "screentest/PatternPage.h"
 #include "screentest/ScreenTestDialog.h"
 #include "tests/support/RecordingPatternLibrary.h"
+#include "tests/support/WidgetTestHelpers.h"
 #include "tests/support/emulator/EmulatedController.h"
 
 namespace {
@@ -38,9 +39,7 @@ class ScreenTestDialogTest : public ::testing::Test {
 
   template <typename W>
   static W* find(QWidget& dialog, const char* name) {
-    W* widget = dialog.findChild<W*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return namedChild<W>(dialog, name);
   }
   MozrelHandle handle() const { return library.windows.begin()->first; }
   // The calls since the last clear, each as its name and its arguments.

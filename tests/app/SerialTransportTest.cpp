@@ -15,7 +15,7 @@
 #include "platform/SerialLink.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/WireFrames.h"
-#include "tests/support/emulator/EmulatorServer.h"
+#include "tests/support/LoopbackEmulator.h"
 
 namespace {
 
@@ -23,12 +23,8 @@ class SerialTransportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     controller.AddReceivingCard(0, 0, 0);
-    emu::EmulatorServer::Options options;
-    options.udp = false;
-    options.tcp = false;
-    server = std::make_unique<emu::EmulatorServer>(controller, options);
-    std::string error;
-    ASSERT_TRUE(server->Start(error)) << error;
+    server = emu::ServeOn(controller, emu::Front::Pty);
+    ASSERT_TRUE(server);
     settings.editionCode = 0;
     settings.WorkMode = 2;
     settings.Connection.Type = 2;

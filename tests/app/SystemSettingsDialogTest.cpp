@@ -16,6 +16,7 @@
 #include "app/QelMessageBox.h"
 #include "app/SystemSettingsDialog.h"
 #include "tests/app/SettingsFileOnDisk.h"
+#include "tests/support/WidgetTestHelpers.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ class SystemSettingsDialogTest : public ::testing::Test {
   }
   template <typename W>
   static W* field(SystemSettingsDialog& dialog, const char* name) {
-    W* widget = dialog.findChild<W*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return namedChild<W>(dialog, name);
   }
 
   AppSettings settings{0, QString()};

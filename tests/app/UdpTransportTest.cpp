@@ -17,7 +17,7 @@
 #include "app/LinkLog.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/WireFrames.h"
-#include "tests/support/emulator/EmulatorServer.h"
+#include "tests/support/LoopbackEmulator.h"
 
 namespace {
 
@@ -82,12 +82,8 @@ class UdpTransportTest : public ::testing::Test {
 
   void serveEmulator() {
     controller.AddReceivingCard(0, 0, 0);
-    emu::EmulatorServer::Options options;
-    options.tcp = false;
-    options.pty = false;
-    server = std::make_unique<emu::EmulatorServer>(controller, options);
-    std::string error;
-    ASSERT_TRUE(server->Start(error)) << error;
+    server = emu::ServeOn(controller, emu::Front::Udp);
+    ASSERT_TRUE(server);
     settings.Connection.Port = server->UdpPort();
   }
 
@@ -247,18 +243,14 @@ TEST_F(UdpTransportTest, TextFramingSendsTheBodyAndTakesTheTextAcknowledgement) 
 TEST(EmulatorTcp, FramesOnOneConnectionAreAnsweredInTurnAndANewConnectionIsTaken) {
   emu::EmulatedController controller;
   controller.AddReceivingCard(0, 0, 0).ram.Write(0x10, {4, 3, 2, 1});
-  emu::EmulatorServer::Options options;
-  options.udp = false;
-  options.pty = false;
-  emu::EmulatorServer server(controller, options);
-  std::string error;
-  ASSERT_TRUE(server.Start(error)) << error;
+  const auto server = emu::ServeOn(controller, emu::Front::Tcp);
+  ASSERT_TRUE(server);
 
   auto roundTrip = [&](const std::vector<uint8_t>& frames, size_t replyBytes) {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     timeval bound{5, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
-    const sockaddr_in a = emu::LoopbackAddress(server.TcpPort());
+    const sockaddr_in a = emu::LoopbackAddress(server->TcpPort());
     EXPECT_EQ(connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0);
     EXPECT_EQ(write(fd, frames.data(), frames.size()), static_cast<ssize_t>(frames.size()));
     std::vector<uint8_t> got;
@@ -282,7 +274,7 @@ TEST(EmulatorTcp, FramesOnOneConnectionAreAnsweredInTurnAndANewConnectionIsTaken
   EXPECT_EQ(roundTrip(frames, expected.size()), expected);
   // After the close, a second connection is served.
   EXPECT_EQ(roundTrip(read, reply.size()), reply);
-  server.WithController([](emu::EmulatedController& c) {
+  server->WithController([](emu::EmulatedController& c) {
     EXPECT_EQ(c.FindCard(0, 0, 0)->ram.Read(0x20, 1), std::vector<uint8_t>{5});
   });
 }

@@ -11,7 +11,7 @@
 #include "app/RevCardOps.h"
 #include "pages/receiver/CommandStreamRecorder.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
-#include "tests/support/emulator/EmulatorServer.h"
+#include "tests/support/ProgramOverLoopbackUdp.h"
 
 namespace {
 
@@ -421,33 +421,7 @@ TEST_F(ReceiverFiles, PortTableFlagFollowsTheCommands) {
 
 // The program's own transport (UDP, as the settings say) to the emulator
 // on a loopback port.
-class ReceiverOverTheWire : public ReceiverFiles {
- protected:
-  void SetUp() override {
-    ReceiverFiles::SetUp();
-    wire.AddReceivingCard(0, 0, 0);
-    emu::EmulatorServer::Options options;
-    options.tcp = false;
-    options.pty = false;
-    server = std::make_unique<emu::EmulatorServer>(wire, options);
-    std::string error;
-    ASSERT_TRUE(server->Start(error)) << error;
-    settings.update([this](AppSettingsData& d) {
-      d.Connection.Type = 1;
-      d.Connection.IP = QStringLiteral("127.0.0.1");
-      d.Connection.Port = server->UdpPort();
-    });
-    link.setConfCallback(&DataInteractionService::dataIOCallback, &link, 0x10);
-  }
-  void TearDown() override {
-    page.reset();
-    server->Stop();
-    ReceiverFiles::TearDown();
-  }
-
-  emu::EmulatedController wire;
-  std::unique_ptr<emu::EmulatorServer> server;
-};
+class ReceiverOverTheWire : public ProgramOverLoopbackUdp<ReceiverFiles> {};
 
 // A Send the cards leave unanswered: the failure with the code's text,
 // "receive.disp" untouched, the port-table flag kept.

@@ -26,6 +26,7 @@
 #include "pages/receiver/ReceiverConfigPage.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/WidgetTestHelpers.h"
 #include "tests/support/emulator/EmulatedController.h"
 
 struct ShownMessage {
@@ -87,17 +88,12 @@ class ReceiverPageTest : public ::testing::Test {
   // A page built afresh: the one before saves its "receive.disp" when it
   // goes, which is dropped unless the new page is to load it.
   ReceiverConfigPage& makePage(int edition = 0, bool loadStored = false) {
-    page.reset();
-    if (!loadStored) QFile::remove(receiveDisp());
-    page = std::make_unique<ReceiverConfigPage>(edition);
-    return *page;
+    return rebuildPage(page, edition, loadStored ? QString() : receiveDisp());
   }
 
   template <typename W = QWidget>
   W* widget(const char* name) {
-    W* w = page->findChild<W*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return namedChild<W>(*page, name);
   }
   QSpinBox* spin(const char* name) { return widget<QSpinBox>(name); }
   QString text(const char* name) { return widget<QLabel>(name)->text(); }

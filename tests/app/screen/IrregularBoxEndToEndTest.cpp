@@ -10,41 +10,16 @@
 #include "core/cards/CardMemoryMap.h"
 #include "pages/screen/IrregularBoxDialog.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
-#include "tests/support/emulator/EmulatorServer.h"
+#include "tests/support/ProgramOverLoopbackUdp.h"
 
 namespace {
 
-class IrregularBoxEndToEnd : public ReceiverPageTest {
+class IrregularBoxEndToEnd : public ProgramOverLoopbackUdp<ReceiverPageTest> {
  protected:
-  void SetUp() override {
-    ReceiverPageTest::SetUp();
-    wire.AddReceivingCard(0, 0, 0);
-    emu::EmulatorServer::Options options;
-    options.tcp = false;
-    options.pty = false;
-    server = std::make_unique<emu::EmulatorServer>(wire, options);
-    std::string error;
-    ASSERT_TRUE(server->Start(error)) << error;
-    settings.update([this](AppSettingsData& d) {
-      d.Connection.Type = 1;
-      d.Connection.IP = QStringLiteral("127.0.0.1");
-      d.Connection.Port = server->UdpPort();
-    });
-    link.setConfCallback(&DataInteractionService::dataIOCallback, &link, 0x10);
-  }
-  void TearDown() override {
-    page.reset();
-    server->Stop();
-    ReceiverPageTest::TearDown();
-  }
-
   std::vector<uint8_t> cardRam(uint16_t at, size_t size) {
     return server->WithController(
         [&](emu::EmulatedController& c) { return c.FindCard(0, 0, 0)->ram.Read(at, size); });
   }
-
-  emu::EmulatedController wire;
-  std::unique_ptr<emu::EmulatorServer> server;
 };
 
 TEST_F(IrregularBoxEndToEnd, TheBuiltGroupIdsReachTheCards) {

@@ -28,6 +28,7 @@
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/WidgetTestHelpers.h"
 #include "tests/support/emulator/EmulatedController.h"
 
 class ScreenPageTest : public ::testing::Test {
@@ -98,17 +99,12 @@ class ScreenPageTest : public ::testing::Test {
   }
 
   ScreenCreatePage& makePage(int edition = 0) {
-    page.reset();
-    QFile::remove(CommonService::screenFilePath());
-    page = std::make_unique<ScreenCreatePage>(edition);
-    return *page;
+    return rebuildPage(page, edition, CommonService::screenFilePath());
   }
 
   template <typename W = QWidget>
   W* widget(const char* name) {
-    W* w = page->findChild<W*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return namedChild<W>(*page, name);
   }
   void click(const char* name) { widget<QPushButton>(name)->click(); }
   QTabWidget* tabs() { return widget<QTabWidget>("tabWidget"); }

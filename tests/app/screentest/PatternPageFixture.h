@@ -12,6 +12,7 @@
 #include "screentest/PatternPage.h"
 #include "screentest/PatternWindow.h"
 #include "tests/support/RecordingPatternLibrary.h"
+#include "tests/support/WidgetTestHelpers.h"
 
 template <typename Page>
 class PatternPageFixture : public ::testing::Test {
@@ -41,9 +42,7 @@ class PatternPageFixture : public ::testing::Test {
 
   template <typename W>
   W* widget(const char* name) {
-    W* found = page->template findChild<W*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return namedChild<W>(*page, name);
   }
   QTimer* timer(const char* name = "timer") { return widget<QTimer>(name); }
 

@@ -34,6 +34,7 @@
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/FakeRevCardOps.h"
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/WidgetTestHelpers.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 #include "tests/support/emulator/EmulatedSendingCardsII.h"
 #include "tests/support/emulator/EmulatorCommands.h"
@@ -77,9 +78,7 @@ class SenderPageTest : public EmulatedWrapperTest {
 
   template <typename W = QWidget>
   W* child(const char* name) {
-    W* widget = page->findChild<W*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return namedChild<W>(*page, name);
   }
   QString text(const char* name) { return child<QLabel>(name)->text(); }
 

@@ -10,6 +10,7 @@
 #include "app/DisplayRef.h"
 #include "app/ReceiverConfigService.h"
 #include "tests/app/tools/ToolsTestSupport.h"
+#include "tests/support/WidgetTestHelpers.h"
 #include "tests/support/emulator/EmulatorCommands.h"
 #include "tools/LightnessSettingDialog.h"
 
@@ -53,9 +54,7 @@ class LightnessDialogTest : public EmulatedWrapperTest {
 
   template <typename Widget>
   Widget* find(QWidget& dialog, const char* name) {
-    auto* widget = dialog.findChild<Widget*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return namedChild<Widget>(dialog, name);
   }
 
   DisplayRef display;

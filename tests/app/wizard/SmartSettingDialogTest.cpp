@@ -29,6 +29,7 @@
 #include "screentest/PatternWindow.h"
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/support/RecordingPatternLibrary.h"
+#include "tests/support/WidgetTestHelpers.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 #include "wizard/SmartSettingDialog.h"
 #include "wizard/SmartSettingRowPages.h"
@@ -99,9 +100,7 @@ class SmartSettingDialogTest : public EmulatedWrapperTest {
 
   template <typename W>
   static W* find(QWidget& dialog, const char* name) {
-    W* widget = dialog.findChild<W*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return namedChild<W>(dialog, name);
   }
   static int page(QWidget& dialog) {
     return find<QStackedWidget>(dialog, "stepContainer")->currentIndex();

@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/WidgetTestHelpers.h"
 #include "wizard/DriverQueryDialog.h"
 #include "wizard/MosQueryDialog.h"
 #include "wizard/SmartSettingRowPages.h"
@@ -27,9 +28,7 @@ namespace {
 
 template <typename W>
 W* find(QWidget& page, const char* name) {
-  W* widget = page.findChild<W*>(QLatin1String(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
+  return namedChild<W>(page, name);
 }
 
 QStringList items(QComboBox* box) {

@@ -15,6 +15,7 @@
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
 #include "core/model/DisplayObject.h"
+#include "tests/support/CardGrid.h"
 #include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/HandBuiltFrames.h"
 #include "tests/support/ProgressReports.h"
@@ -34,17 +35,10 @@ class DisplayWide : public EmulatedCoreTest {
   // with an emulated card of its screen: card (r, c) gets ID and address
   // r * columns + c.
   DisplayObject* Grid(int rows, int columns) {
-    DisplayObject* d = Vantor_CreateDisplay(ctx);
-    Vantor_SetRevNumV(d, rows);
-    Vantor_SetRevNumH(d, columns);
-    for (int r = 0; r < rows; ++r) {
-      for (int c = 0; c < columns; ++c) {
-        Vantor_RevEnterActive(d, r, c);
-        Vantor_RevSetID(d, r, c, r * columns + c);
-        d->Card(r, c)->cardAddress = static_cast<uint8_t>(r * columns + c);
-        controller.AddReceivingCard(0, 0, static_cast<uint8_t>(r * columns + c), d->index);
-      }
-    }
+    DisplayObject* d =
+        AddActiveGrid(ctx, rows, columns, RowMajor(columns), [](int, int) { return 0; });
+    d->ForEachCard(CardFilter::Active, [](CCardRecASIC& card) { card.cardAddress = card.ID; });
+    AddEmulatedCards(controller, *d);
     return d;
   }
 

@@ -18,6 +18,7 @@
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
 #include "core/model/DisplayObject.h"
+#include "tests/support/CardGrid.h"
 #include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/ProgressReports.h"
 
@@ -42,25 +43,10 @@ class SaveRoad : public EmulatedCoreTest {
   // A rows x columns grid of active cards on sending card 0, card (r, c)
   // with ID r * columns + c on net port port(r, c), each with an emulated
   // card at the address the road will give it.
-  template <typename Port>
-  DisplayObject* Grid(int rows, int columns, Port port, bool emulated = true) {
-    DisplayObject* d = Vantor_CreateDisplay(ctx);
-    Vantor_SetRevNumV(d, rows);
-    Vantor_SetRevNumH(d, columns);
-    for (int r = 0; r < rows; ++r) {
-      for (int c = 0; c < columns; ++c) {
-        Vantor_RevEnterActive(d, r, c);
-        Vantor_RevSetID(d, r, c, r * columns + c);
-        Vantor_RevSetTransID(d, r, c, 0);
-        Vantor_RevSetNetport(d, r, c, port(r, c));
-      }
-    }
+  DisplayObject* Grid(int rows, int columns, const CellNumber& port, bool emulated = true) {
+    DisplayObject* d = AddActiveGrid(ctx, rows, columns, RowMajor(columns), port);
     ctx->AssignCardAddresses();
-    if (emulated) {
-      d->ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-        controller.AddReceivingCard(0, card.netPort, card.cardAddress, d->index);
-      });
-    }
+    if (emulated) AddEmulatedCards(controller, *d);
     return d;
   }
 

@@ -16,6 +16,7 @@
 #include "core/base/LibrarySettings.h"
 #include "core/cards/SendingCardList.h"
 #include "core/model/DisplayObject.h"
+#include "tests/support/CardGrid.h"
 #include "tests/support/EmulatedCoreTest.h"
 
 namespace {
@@ -56,21 +57,10 @@ class WireFrames : public EmulatedCoreTest {
   // rows x columns active cards on sending card 0, row r on net port r,
   // each with an emulated card at the address the road will give it.
   DisplayObject* Wall(int rows, int columns) {
-    DisplayObject* d = Vantor_CreateDisplay(ctx);
-    Vantor_SetRevNumV(d, rows);
-    Vantor_SetRevNumH(d, columns);
-    for (int r = 0; r < rows; ++r) {
-      for (int c = 0; c < columns; ++c) {
-        Vantor_RevEnterActive(d, r, c);
-        Vantor_RevSetID(d, r, c, c);
-        Vantor_RevSetTransID(d, r, c, 0);
-        Vantor_RevSetNetport(d, r, c, r);
-      }
-    }
+    DisplayObject* d = AddActiveGrid(
+        ctx, rows, columns, [](int, int c) { return c; }, [](int r, int) { return r; });
     ctx->AssignCardAddresses();
-    d->ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-      controller.AddReceivingCard(0, card.netPort, card.cardAddress, d->index);
-    });
+    AddEmulatedCards(controller, *d);
     return d;
   }
 

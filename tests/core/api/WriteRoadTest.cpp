@@ -14,6 +14,7 @@
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
 #include "core/model/DisplayObject.h"
+#include "tests/support/CardGrid.h"
 #include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/ProgressReports.h"
 
@@ -33,20 +34,8 @@ class WriteRoad : public EmulatedCoreTest {
 
   // A rows x columns grid of active cards on sending card 0; card (r, c)
   // gets ID r * columns + c and the net port port(r, c).
-  template <typename Port>
-  DisplayObject* Grid(int rows, int columns, Port port) {
-    DisplayObject* d = Vantor_CreateDisplay(ctx);
-    Vantor_SetRevNumV(d, rows);
-    Vantor_SetRevNumH(d, columns);
-    for (int r = 0; r < rows; ++r) {
-      for (int c = 0; c < columns; ++c) {
-        Vantor_RevEnterActive(d, r, c);
-        Vantor_RevSetID(d, r, c, r * columns + c);
-        Vantor_RevSetTransID(d, r, c, 0);
-        Vantor_RevSetNetport(d, r, c, port(r, c));
-      }
-    }
-    return d;
+  DisplayObject* Grid(int rows, int columns, const CellNumber& port) {
+    return AddActiveGrid(ctx, rows, columns, RowMajor(columns), port);
   }
 
   // The emulated card behind a model card, by the address the road gave it.
@@ -58,9 +47,7 @@ class WriteRoad : public EmulatedCoreTest {
   void AddEmulatedCards(const DisplayObject& d) {
     // Addresses are numbered per port in row order: ID plus the cards of the
     // port before this display; one display here, so the ID.
-    d.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-      controller.AddReceivingCard(0, card.netPort, card.ID);
-    });
+    ::AddEmulatedCards(controller, d, EmulatedAt::ID);
   }
 
   std::vector<uint8_t> Built(DisplayObject& d, const CCardRecASIC& card, ParamGroup group) {

@@ -10,19 +10,11 @@
 #include "pages/receiver/chips/RegisterEditorDispatch.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 #include "tests/app/receiver/chips/FakeChips.h"
+#include "tests/support/ChipPanelPages.h"
 
 namespace {
 
 using ChipPanelStack = ReceiverPageTest;
-
-const char* const kPageNames[24] = {
-    "display_CommonSingle", "display_CommonDouble", "display1063",           "display1065",
-    "display1065L",         "display1065S",         "display2053_2153_6353", "display2065_6565",
-    "displayICN2153S",      "display2163",          "display5153_5253",      "display3153",
-    "display3264_3265",     "display16169SH",       "display16380",          "display16380SH",
-    "display16389",         "display16509_389SF",   "display6363",           "displayRT5965_5966",
-    "display8863_8865",     "displayZeroIC",        "displayCFD455C",        "displayC8365",
-};
 
 TEST_F(ChipPanelStack, TwentyFourPagesInOrderWithRegisteredClassesInPlace) {
   FakeChips chips({6, 23}, {});
@@ -32,7 +24,7 @@ TEST_F(ChipPanelStack, TwentyFourPagesInOrderWithRegisteredClassesInPlace) {
   for (int index = 0; index < 24; ++index) {
     SCOPED_TRACE(index);
     QWidget* panel = stack->widget(index);
-    EXPECT_EQ(panel->objectName(), QLatin1String(kPageNames[index]));
+    EXPECT_EQ(panel->objectName(), QLatin1String(kChipPanelPages[index]));
     const bool registered = index == 6 || index == 23;
     EXPECT_EQ(dynamic_cast<FakePanel*>(panel) != nullptr, registered);
     EXPECT_EQ(dynamic_cast<PlaceholderChipPanel*>(panel) != nullptr, !registered);

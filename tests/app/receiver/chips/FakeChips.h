@@ -14,6 +14,7 @@
 #include "pages/receiver/chips/ChipPanel.h"
 #include "pages/receiver/chips/ChipRegistries.h"
 #include "pages/receiver/chips/RegisterEditor.h"
+#include "tests/support/ChipPanelPages.h"
 
 // The register word a fake panel shows and writes back, as the real panels
 // do with their register fields.
@@ -98,7 +99,7 @@ class FakeChips {
 
   static std::vector<int> allPages() {
     std::vector<int> all;
-    for (int page = 0; page < 24; ++page) all.push_back(page);
+    for (int page = 0; page < int(kChipPanelPages.size()); ++page) all.push_back(page);
     return all;
   }
 

@@ -18,8 +18,8 @@
 #include "platform/UsbAccess.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/receiver/dialogs/MessageRecorder.h"
+#include "tests/support/LoopbackEmulator.h"
 #include "tests/support/RecordingPatternLibrary.h"
-#include "tests/support/emulator/EmulatorServer.h"
 
 namespace {
 
@@ -29,12 +29,8 @@ class DialogsOverLoopback : public ::testing::Test {
     Vantor_GetConfCallback(api.handle(), &savedCallback, &savedUser, &savedMode);
     removeAllDisplays();
     controller.AddReceivingCard(0, 0, 0);
-    emu::EmulatorServer::Options options;
-    options.tcp = false;
-    options.pty = false;
-    server = std::make_unique<emu::EmulatorServer>(controller, options);
-    std::string error;
-    ASSERT_TRUE(server->Start(error)) << error;
+    server = emu::ServeOn(controller, emu::Front::Udp);
+    ASSERT_TRUE(server);
     settings.editionCode = 0;
     settings.WorkMode = 2;
     settings.Connection.Type = 1;

@@ -28,14 +28,13 @@
 #include "tests/app/FakeRevCardOps.h"
 #include "tests/app/receiver/dialogs/MessageRecorder.h"
 #include "tests/support/DialogAnswers.h"
+#include "tests/support/WidgetTestHelpers.h"
 
 namespace {
 
 template <typename W>
 W* child(QWidget& parent, const char* name) {
-  W* widget = parent.findChild<W*>(QLatin1String(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
+  return namedChild<W>(parent, name);
 }
 
 QComboBox* box(QWidget& dialog, const char* name) { return child<QComboBox>(dialog, name); }

@@ -21,6 +21,7 @@
 #include "pages/receiver/dialogs/RevParamConfTypeDialog.h"
 #include "pages/screen/ScreenGraphicsView.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
+#include "tests/support/WidgetTestHelpers.h"
 
 namespace {
 
@@ -78,9 +79,7 @@ class SendOptions : public ReceiverPageTest {
 
   template <typename T>
   T* child(const char* name) const {
-    T* w = dialog->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return namedChild<T>(*dialog, name);
   }
   QTableWidget* table() const { return child<QTableWidget>("cardsTable"); }
   ScreenGraphicsView* view() const { return child<ScreenGraphicsView>("screenGraphicsView"); }

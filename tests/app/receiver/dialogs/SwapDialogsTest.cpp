@@ -16,14 +16,13 @@
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/FakeRevCardOps.h"
 #include "tests/app/receiver/dialogs/MessageRecorder.h"
+#include "tests/support/WidgetTestHelpers.h"
 
 namespace {
 
 template <typename W>
 W* child(QWidget& parent, const QString& name) {
-  W* widget = parent.findChild<W*>(name);
-  EXPECT_NE(widget, nullptr) << name.toStdString();
-  return widget;
+  return namedChild<W>(parent, name);
 }
 
 QComboBox* box(QWidget& dialog, const char* name) {
