@@ -115,9 +115,9 @@ struct AgeingPattern {
   bool operator==(const AgeingPattern&) const = default;
 };
 
-// One process-wide record that the screen-test dialog and the pattern pages
-// read and write in place on the GUI thread; loaded once at start, saved
-// once at quit. Nothing here bounds the values: the pages' widgets do.
+// A single GUI-thread instance shared by the screen-test dialog and its
+// pattern pages, which edit it directly. It is read at start-up and written
+// at quit. Range checks belong to the pages' widgets, not to this class.
 class PatternSettings {
  public:
   static PatternSettings& instance();

@@ -64,8 +64,8 @@ class RyxCoreAPI : public QObject {
   // is refused (false): cutting it would name another file.
   static bool toCorePath(const QString& path, CorePathBuffer& buffer);
 
-  // A model name the core wrote into a byte buffer: UTF-8 up to the first
-  // zero, never beyond maxBytes.
+  // Decodes a zero-terminated UTF-8 model name, reading at most maxBytes
+  // even when no terminator is present.
   static QString modelText(const char* buffer, int maxBytes);
 
   // A sending card's model from its zero-preset 16-byte buffer: "unknown"
@@ -148,7 +148,7 @@ class RyxCoreAPI : public QObject {
   int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t resetCoordinates,
                          ProgressFunction fn);
   int writeRevCardParams_2(ProgressFunction fn);
-  // Every receiving card stores its current parameters in its flash.
+  // Makes all receiving cards persist their live parameters to flash.
   int saveRevCardParams(ProgressFunction fn);
   // disp's red, green and blue register tables become those of all the
   // displays' records, then go out to the cards.

@@ -22,8 +22,8 @@ QWidget* findTopLevelWindow(QWidget* widget);
 // findTopLevelWindow; does nothing when there is no such window.
 void centerWidget(QWidget* widget, bool onDesktop = false);
 
-// Sets the file's text as the widget's style sheet; a file that cannot be
-// opened changes nothing.
+// Applies the file's contents as the widget's style sheet, leaving the
+// current sheet in place if the file cannot be read.
 void loadStyleSheet(QWidget* widget, const QString& path);
 
 // A page that is still to come shows its class name, so that a look at the
