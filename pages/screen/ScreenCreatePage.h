@@ -3,11 +3,11 @@
 // displays at once: their number, brightness, screen files, the
 // command-stream export, read back from a card, save into flash and send.
 //
-// All tabs share one DisplayRef, which always names the current tab's
-// display. A tab's editors are handed it when the tab becomes current; once
-// hidden they only retranslate and keep the device count, so no tab acts on
-// a display that is not its own. The screen model is read
-// from "screen.json" when the page is built and written back when it goes.
+// One DisplayRef serves every tab and is repointed at the current tab's
+// display on each switch. Only the visible tab's editors are bound to it;
+// hidden ones just retranslate and track the device count, so they cannot
+// edit someone else's display. "screen.json" is loaded in the constructor
+// and saved in the destructor.
 #pragma once
 
 #include <QWidget>
