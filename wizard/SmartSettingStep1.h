@@ -50,8 +50,8 @@ class SmartSettingStep1 : public QWidget {
   void selectDataType(int key);
   void fillPorts(int count);
   void calculateChipCount();
-  // Single-wire chips fix the data type at single bus and have no decoder
-  // and no double clock; every other chip frees the three controls.
+  // A single-wire chip locks data type to single bus and disables the
+  // decoder and double-clock controls; other chips re-enable all three.
   void applySingleWire(bool singleWire, bool resetDataType);
 
   int edition;
