@@ -48,8 +48,8 @@ struct CoreContext : RoadProgress {
   // then each sending card's data; progress goes to progress.
   int SaveParams(ProgressCallback progress, void* user);
   int EraseParamSectors(ProgressCallback progress, void* user);
-  // The connection record and the card table to every card: the first
-  // failure, or 7 when the model does not fit them (nothing is written).
+  // Writes the connection record and card table to all cards, returning the
+  // first error. 7 means the model would not fit and nothing was sent.
   int SaveConnRecords();
 
   // ---- Smart setting (core/api/SmartSettingExports.cpp) ----

@@ -1,6 +1,6 @@
-// The write road's work on one display: the short control data of every
-// active card, and every parameter group of every active card, each group
-// once to the screen or card by card as its decision says.
+// Per-display part of a write: short control blocks for all active cards,
+// then each parameter group of those cards, sent either once as a screen
+// broadcast or individually, whichever the group's decision picked.
 #pragma once
 
 #include <span>
@@ -16,10 +16,9 @@ inline constexpr int kCtrlBlocksWaitMs = 100;
 // The short control data: the head of the control block, RAM address 0.
 inline constexpr int kShortCtrlDataSize = 19;
 
-// The first kShortCtrlDataSize bytes of each active card's control data to
-// RAM 0 of that card, addressed on all ports of its sending card when
-// senderAllPorts, else to the card alone; then the wait. Stops at the first
-// failure.
+// Sends the leading kShortCtrlDataSize bytes of every active card's control
+// block to its RAM bank 0, then waits. senderAllPorts widens the address to
+// every port of the card's sending card. Returns on the first error.
 int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayList& displays);
 
 // Reads the port count of the display's first active card (work modes 2 and

@@ -1,8 +1,8 @@
-// What the tiled sending cards (the P4N1X and Tovani classes) share: the
-// picture cut into tiles for an output rotation stage, per sub-sender a
-// base-data block, a line table (the image look-up table, or the PSRAM line
-// table) and rotation data, kept in flash at 0x200000; their identification
-// and input frame-rate measurement.
+// Shared base of the P4N1X and Tovani sending cards, which feed a rotation
+// stage with the picture split into tiles. Each sub-sender stores a
+// base-data block, a line table (image look-up or PSRAM variant) and
+// rotation data in flash from 0x200000. Identification and input-rate
+// measurement also live here.
 #pragma once
 
 #include <vector>

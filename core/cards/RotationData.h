@@ -7,9 +7,9 @@
 inline constexpr int kRotationDataBytes = 512;
 inline constexpr int kRotationDataEntries = kRotationDataBytes / 4;
 
-// Fills out (kRotationDataBytes, zeroed first) for a w x h picture cut into
-// tw x th tiles with the output size ow x oh. False, with out left zero, when
-// the tiles do not fit the block's 128 entries.
+// Builds the kRotationDataBytes rotation block for a w x h source in
+// tw x th tiles, output ow x oh. out is cleared first; if more than 128
+// tiles would be needed it stays cleared and false is returned.
 bool BuildRotationData(int rotation, int32_t w, int32_t h, int32_t ow, int32_t oh, int32_t tw,
                        int32_t th, uint8_t* out);
 
