@@ -9,9 +9,9 @@
 // Inputs of a curve: one output level for each 8-bit input level.
 inline constexpr int kGammaCurveSize = 256;
 
-// The rounding rule of the own curve: 0 up to 0.5, 2^bits - 1 from 2^bits
-// on, otherwise floor(x) with bit 0 set when the fraction exceeds 0.5. The
-// result saturates at 0xFFFF when bits is above 16.
+// Quantiser of the built-in curve. Values <= 0.5 give 0 and values >= 2^bits
+// clamp to 2^bits - 1; in between it takes floor(x) and sets the lowest bit
+// if the fraction is over one half. For bits > 16 the output caps at 0xFFFF.
 uint16_t QuantizeLevel(float value, int bits);
 
 // The exponent of the curve, (contrast - 50) x (gamma - 1) / 50 + gamma, in
