@@ -50,8 +50,8 @@ class SmartSettingStep1 : public QWidget {
   void selectDataType(int key);
   void fillPorts(int count);
   void calculateChipCount();
-  // A single-wire chip locks data type to single bus and disables the
-  // decoder and double-clock controls; other chips re-enable all three.
+  // Single-wire chips pin the data-type box to single bus and grey out
+  // the decoder and double-clock boxes; any other chip re-enables them.
   void applySingleWire(bool singleWire, bool resetDataType);
 
   int edition;
