@@ -1,7 +1,7 @@
-// The processor sending cards (types 2, 25, 27, 129 and 130): an input
-// scaler whose output window the picture is fitted into, an output rotation
-// stage, and a larger base-data block kept with the look-up table, the
-// rotation data and the scaler coefficients in flash at 0xC00000.
+// Processor-class sending cards (types 2, 25, 27, 129, 130). They scale the
+// input to fit an output window and can rotate the output; their extended
+// base-data block, look-up table, rotation data and scaler coefficients are
+// stored together in flash from 0xC00000.
 #pragma once
 
 #include "core/cards/CardTransBase.h"

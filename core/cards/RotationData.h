@@ -1,5 +1,5 @@
-// Rotation data: one 32-bit word per picture tile, tiles taken row by row,
-// giving the tile's start in the turned output in two-pixel units.
+// Rotation data holds a 32-bit word per tile, in row-major tile order, with
+// that tile's origin in the rotated output measured in pairs of pixels.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The library's own gamma curve for one colour: 256 output levels of the
-// driver chips for the 8-bit input levels, from gamma, contrast, colour gain,
-// brightness and the chip's grey level count.
+// Built-in per-colour gamma: maps each of the 256 input levels to a driver
+// level, given gamma, contrast, colour gain, brightness and the number of
+// grey levels the chip supports.
 #pragma once
 
 #include <cstdint>
