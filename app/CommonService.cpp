@@ -190,8 +190,8 @@ CommonService& CommonService::instance() {
 }
 
 QString CommonService::appDataPath() {
-  // One level above the per-application folder, which is the generic data
-  // location itself whatever organisation or application name is set.
+  // GenericDataLocation ignores the organisation and application names, so
+  // the folder is placed directly under it.
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
          QStringLiteral("/QelRyx");
 }

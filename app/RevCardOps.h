@@ -37,8 +37,8 @@ class RevCardOps {
   virtual int writeDriverReg(StructBoardParam* board, StructDispParam* disp) = 0;
   virtual int setDisplayChannelColorAll(int red, int green, int blue) = 0;
   virtual void smartSetResult(StructBoardParam* board, StructDispParam* disp) = 0;
-  // Reopens the device of the current settings and scans again: the number
-  // of sending cards found.
+  // Reconnects using the current settings, rescans, and returns how many
+  // sending cards answered.
   virtual int rescan() = 0;
   // 0 when the calls have a device to reach, else the code the transport
   // answers without one.

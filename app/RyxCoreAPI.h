@@ -150,8 +150,8 @@ class RyxCoreAPI : public QObject {
   int writeRevCardParams_2(ProgressFunction fn);
   // Makes all receiving cards persist their live parameters to flash.
   int saveRevCardParams(ProgressFunction fn);
-  // disp's red, green and blue register tables become those of all the
-  // displays' records, then go out to the cards.
+  // Copies disp's three register tables into every display's record and
+  // then sends them to the cards.
   int writeDriverReg(StructBoardParam* board, StructDispParam* disp);
   // One channel assignment to every display in turn (the count asked anew
   // before each); the first failure ends the walk. 0 without a display.
