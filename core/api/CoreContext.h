@@ -43,9 +43,9 @@ struct CoreContext : RoadProgress {
   int16_t SendingCardAngle(int sendingCardId) const;
 
   // ---- The save road (core/api/SaveRoad.cpp) ----
-  // Erases the cards' parameter sectors, saves every display's control data
-  // and parameter groups and the layout records into the receiving cards,
-  // then each sending card's data; progress goes to progress.
+  // Wipes the parameter sectors, then stores control data, parameter groups
+  // and layout records on the receiving cards of every display, and finally
+  // each sending card's own data, reporting through progress.
   int SaveParams(ProgressCallback progress, void* user);
   int EraseParamSectors(ProgressCallback progress, void* user);
   // Writes the connection record and card table to all cards, returning the

@@ -1,7 +1,7 @@
-// A screen of the model. Its receiving cards sit either in rows and columns
-// (type 1) or in one free list, each at its own coordinates (type 2). The
-// board and display records are shared by the cards through an index each,
-// next to the work records the engine and the block builders fill in.
+// One display of the model. Type 1 keeps its receiving cards in a grid;
+// type 2 keeps a flat list with per-card coordinates. Cards refer to board
+// and display records by index, so many cards can share one record; the
+// scratch records used by the engine and block builders live alongside.
 #pragma once
 
 #include <algorithm>
