@@ -139,8 +139,8 @@ class CCardRecASIC : public CCardRecBase {
                             RoadProgress* context) const;
 
   // ---- Smart setting (core/blocks/SmartSettingRecord.cpp) ----
-  // Derives the card's display record for the board it uses: port tables,
-  // size, chip defaults and the timing search.
+  // Fills in the display record that fits the card's board: port tables,
+  // dimensions, chip defaults, then searches for a working timing.
   void ComputeSmartSetting(uint8_t activePort, int width, DisplayObject& display);
 
   // The first step of BuildPortGeometry on its own.

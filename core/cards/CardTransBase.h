@@ -82,8 +82,8 @@ class CCardTransBase : public CardTransFields {
   // False when the layout does not fit the base-data block.
   bool BuildParamImage(ParamImage& image, PortArea* rects, ImageLineEntry* lines, int lineCount,
                        int16_t rotation);
-  // Last step of a flash save: protection back on, also after a failure;
-  // returns the first failure, else the protection's result.
+  // Always re-enables write protection, even when the save failed. Returns
+  // result if it is an error, otherwise whatever re-protecting returned.
   int FinishFlashSave(int result);
 };
 

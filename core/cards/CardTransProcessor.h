@@ -8,8 +8,8 @@
 
 inline constexpr int kProcessorBlockBytes = 512;
 
-// The picture fitted into the scaler's output window: the image bounds, the
-// fitted picture size and that size after the rotation.
+// Result of fitting the picture to the scaler window: bounds, scaled size,
+// and the scaled size once rotated.
 struct ScalerWindow {
   ImageBounds bounds;
   int32_t fitWidth = 0;

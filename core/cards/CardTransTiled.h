@@ -41,8 +41,8 @@ class CCardTransTiled : public CCardTransBase {
   FrameAddress SubSenderAddress(int s, bool read) const;
   // The same object in another port group.
   FrameAddress GroupAddress(int group, FrameObject object, bool read) const;
-  // Reads the range again from port group 1: its failure, 151 when any byte
-  // differs from first, else 0.
+  // Re-reads the flash range via port group 1 and compares it with first:
+  // the read error if any, 151 on a mismatch, 0 when identical.
   int VerifyOnGroupOne(FrameObject object, uint32_t flashAddress, const uint8_t* first, int length);
 
  private:

@@ -107,8 +107,8 @@ class DisplayObject {
   // The card at (row, column) of the current container, null outside it.
   CCardRecASIC* Card(int row, int column) const { return CurrentContainer().at(row, column); }
 
-  // Visits the cards of the current container that pass the filter, rows in
-  // order, columns up to the card count of row 0.
+  // Calls fn for each filtered card of the active container, row by row,
+  // taking as many columns as row 0 has.
   template <typename Fn>
   void ForEachCard(CardFilter filter, Fn&& fn) const {
     const CardRowList& list = CurrentContainer();

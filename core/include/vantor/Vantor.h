@@ -217,12 +217,12 @@ VANTOR_API int Vantor_WriteRevCardParams_2(CoreContext* ctx, ProgressCallback pr
 // Re-sends the timing bytes of every active card's control data; every card
 // is tried and the first failure is the result.
 VANTOR_API int Vantor_CmdTimerTest(CoreContext* ctx);
-// Saves what the model holds into the receiving cards' flash (and the
-// sending cards' data into theirs), with the layout records that
-// Vantor_ReadConnInfoFromRev reads back. Flash protection is switched on
-// again on every road. 7 as for the writes; 51 without an active card; 56
-// when a card's control data does not read back equal twice; 7 after a
-// complete parameter save when the layout does not fit its records.
+// Persists the model to flash: receiving cards get their parameters plus
+// the layout records Vantor_ReadConnInfoFromRev reads, sending cards their
+// own data. Write protection is restored on every path. Errors: 7 as for
+// the writes, 51 with no active card, 56 if control data fails read-back
+// verification twice, and 7 after the parameters were saved when the
+// layout is too large for its records.
 VANTOR_API int Vantor_SaveRevCardParams(CoreContext* ctx, ProgressCallback progress, void* user);
 // Every display (and the built-in one) takes the pair, then the save.
 VANTOR_API int Vantor_SaveRevCardParams_2(CoreContext* ctx, StructBoardParam* board,
