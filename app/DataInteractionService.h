@@ -56,8 +56,8 @@ class DataInteractionService : public QObject {
   void setConfCallback(TransferCallback callback, void* user, uint8_t mode);
   void getConfCallback(TransferCallback* callback, void** user, uint8_t* mode) const;
 
-  // Closes everything, then opens the device of the current settings; a
-  // failure shows as 1107 on the next exchange.
+  // Tears down all links and opens the one the settings select. An open
+  // failure is not reported here; the next exchange returns 1107.
   void connectDevice();
   // Closes the serial port and the USB device (at quit, and at exit).
   void closeDevices();

@@ -125,8 +125,7 @@ class PatternSettings {
   // Copies the keys present with the right type into the record. False, and
   // nothing changed, when the file is missing, does not open or is no JSON.
   bool load(const QString& path);
-  // Writes every stored field, whole or not at all. False when the file
-  // cannot be written.
+  // All-or-nothing save of every field; false if writing failed.
   bool save(const QString& path) const;
 
   int X = 0;

@@ -14,8 +14,8 @@ int shadowRingAlpha(int ring);
 // Fills the body and draws margin shadow rings of (50, 50, 50), fading out.
 void paintWindowShadow(QPaintDevice* device, int margin, int radius);
 
-// The first ancestor that is a dialog, a main window or named
-// "MainWindowClass"; never the widget itself; null when there is none.
+// Walks up from widget's parent to the nearest dialog, main window, or
+// widget named "MainWindowClass"; returns null if the walk finds none.
 QWidget* findTopLevelWindow(QWidget* widget);
 
 // Centres the widget on the whole desktop, or on the window found as by
