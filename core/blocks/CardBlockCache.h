@@ -43,8 +43,8 @@ struct GroupBlock {
   // The block as the builder left it; 16-bit tables little endian. The wave
   // code keeps only its serialised length of the buffer.
   std::vector<uint8_t> bytes;
-  // What the builder returned: the wave-code and driver-register lengths;
-  // the block size for the others.
+  // Builder's return value: actual data length for wave code and driver
+  // registers, the fixed block size for every other group.
   int length = 0;
   // The wave code's blocks (zero for the other groups).
   uint16_t blockOffsets[kWaveCodeBlocks] = {};
