@@ -1,7 +1,7 @@
-// The program's settings: language, work mode, connection, last folder, the
-// partner devices and the parameter-file history, kept in
-// "systemsetting.json". It loads both translations and installs the one the
-// language asks for.
+// Everything the program remembers between runs, stored as
+// "systemsetting.json": UI language, work mode, how to reach the controller,
+// the last folder used, partner devices and recent parameter files. It also
+// owns both translators and keeps the chosen one installed.
 #pragma once
 
 #include <QList>
@@ -41,7 +41,7 @@ struct PartnerNetworkSettings {
 };
 
 struct AppSettingsData {
-  int langType = 0;  // 0 Chinese, any other value English
+  int langType = 0;  // 0 selects Chinese; anything else English
   int WorkMode = 1;  // 0 to 3, named by workModeNames()
   ConnectionSettings Connection;
   int editionCode = kBuildEditionCode;

@@ -1,7 +1,7 @@
-// The arithmetic of port chains, over any store of cards. A chain is the
-// set of member cards of one (sending card, port); their IDs count 0, 1,
-// 2, ... along the chain. Which cards are members is the store's rule: on a
-// regular grid only active cards, on a free list every card.
+// Chain numbering shared by the grid and free-position stores. Cards that
+// hang off the same sending card and port form one chain, numbered from 0
+// in cable order. The store decides membership: a grid counts only its
+// active cards, a free list counts them all.
 #pragma once
 
 #include <QString>

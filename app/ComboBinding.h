@@ -10,7 +10,7 @@ class QComboBox;
 enum class ComboEncoding {
   ItemIndex,     // the value is the item's index
   IndexTimes90,  // the value is the index times 90 (rotations)
-  ItemText,      // the value is the item's text read as a number
+  ItemText,      // the value is the item's text parsed as an integer
 };
 
 // The index that shows `value`, or -1 when no item encodes it.

@@ -9,8 +9,9 @@ namespace {
 
 enum class ChipKind { None, Common, DualLock, HighRefresh, ReturnToZero };
 
-// One row per driver-chip code. Each aspect is its own column: the groupings
-// of name, selectability, class and channel count are unrelated.
+// Keyed by chip code, with a column per property: chips that share a name
+// need not share selectability, class or channel count, so none is derived
+// from another.
 struct ChipInfo {
   quint16 code;
   const char* name;            // null: the code has a class but no name
@@ -190,8 +191,8 @@ CommonService& CommonService::instance() {
 }
 
 QString CommonService::appDataPath() {
-  // One level above the per-application folder, which is the generic data
-  // location itself whatever organisation or application name is set.
+  // GenericDataLocation ignores the organisation and application names, so
+  // the folder is placed directly under it.
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
          QStringLiteral("/QelRyx");
 }

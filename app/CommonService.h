@@ -1,6 +1,6 @@
-// Fixed knowledge shared by the pages: where the program keeps its files,
-// the driver-chip and row-decoder tables, the refresh-multiple options and
-// the colour palettes of the screen editors.
+// Program-wide constants and look-ups in one singleton: file locations under
+// the app-data folder, chip and decoder code tables, refresh multiples and
+// the screen editors' colour lists. Nothing here talks to a device.
 #pragma once
 
 #include <QHash>

@@ -1,8 +1,8 @@
-// The program's side of the core library's transport: it registers the
-// callback and mode byte the edition calls for, opens the device the
-// connection settings name, and moves each frame over USB, a serial port or
-// UDP. In edition 2 the partner transport carries the frames and this
-// service only keeps its registration and opens nothing that is used.
+// Connects the core's transport callback to a real link. Per edition it
+// registers a callback and mode byte, opens whichever device the settings
+// select, and carries each frame over that link (USB, serial or UDP).
+// Edition 2 routes frames through the partner transport instead; here it
+// only keeps the registration, and nothing it opens is used.
 #pragma once
 
 #include <QObject>
@@ -23,7 +23,7 @@ class DataInteractionService : public QObject {
  public:
   using SettingsSource = std::function<AppSettingsData()>;
 
-  // The callback, user data and mode byte an edition registers.
+  // What gets handed to the core's registration call for one edition.
   struct Registration {
     TransferCallback callback = nullptr;
     void* userData = nullptr;
@@ -47,8 +47,8 @@ class DataInteractionService : public QObject {
   // What editionCode registers; the service is the user data of its own
   // callback.
   static Registration registrationFor(int editionCode, DataInteractionService* service);
-  // The delay an exchange waits: receiving-card frames in work mode 1 wait
-  // at least 17 ms, except in edition 4.
+  // delayMs, raised to 17 ms for receiving-card frames in work mode 1
+  // (edition 4 keeps the caller's value).
   static int effectiveDelay(const AppSettingsData& settings, int kind, int delayMs);
 
   // Registers what the record's edition calls for. Opens nothing.
@@ -56,8 +56,8 @@ class DataInteractionService : public QObject {
   void setConfCallback(TransferCallback callback, void* user, uint8_t mode);
   void getConfCallback(TransferCallback* callback, void** user, uint8_t* mode) const;
 
-  // Closes everything, then opens the device of the current settings; a
-  // failure shows as 1107 on the next exchange.
+  // Tears down all links and opens the one the settings select. An open
+  // failure is not reported here; the next exchange returns 1107.
   void connectDevice();
   // Closes the serial port and the USB device (at quit, and at exit).
   void closeDevices();
@@ -66,7 +66,7 @@ class DataInteractionService : public QObject {
   // has no connection to lose), else the code its exchanges answer.
   int missingDeviceCode();
 
-  // One exchange by the current connection type.
+  // Sends tx and reads the reply over whichever link is configured now.
   int dataIO(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind, int delayMs);
   // The TransferCallback of every edition but 2: 7 without user data.
   static int dataIOCallback(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind,

@@ -1,5 +1,5 @@
-// The dark title bar of every dialog: a draggable title and a close button
-// that closes the dialog only when the dialog agrees.
+// Shared dark header for dialogs: dragging it moves the window, and its
+// close button asks the dialog first and may be refused.
 #pragma once
 
 #include <QWidget>

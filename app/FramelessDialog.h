@@ -1,7 +1,7 @@
-// Base of the program's dialogs: frameless, translucent and window-modal,
-// with the shared title bar on top of an outer layout of margins 3, the
-// painted body and shadow, a style sheet from the resources, centred over
-// the window that opened it, and its texts set again on a language change.
+// Common base for dialogs: no native frame, translucent, window-modal. It
+// stacks the shared title bar over a 3-pixel-margin layout, paints its own
+// body and shadow, loads its style sheet from the resources, centres itself
+// on its parent, and calls retranslate() whenever the language changes.
 #pragma once
 
 #include <QDialog>
@@ -20,8 +20,8 @@ class FramelessDialog : public QDialog {
   DialogTitleBar* titleBar() const { return winTitleBar; }
 
  public slots:
-  // Asked when its title bar's close button is pressed: true lets the
-  // dialog close, and a closed dialog counts as rejected.
+  // Veto point for the title bar's close button: returning true closes the
+  // dialog with a reject result.
   bool onCloseDialog();
 
  protected:
@@ -40,7 +40,7 @@ class FramelessDialog : public QDialog {
                                int spacing = kStyleSpacing);
   // Frameless flags, style sheet and centring, once the form is built.
   void initFrameless(const QString& styleSheetPath);
-  // Sets every text of the form; called again on each language change.
+  // Fills in all user-visible texts; rerun after each language switch.
   virtual void retranslate() = 0;
 
   void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,6 @@
-// A parameter service that can write its parameters to the receiving cards
-// and have the cards keep them in flash. Services are owned through their
-// own class; nothing is deleted through this interface.
+// The two device operations of a parameter service: pushing its records to
+// the receiving cards, and having the cards persist them to flash. The
+// destructor is protected because no one deletes a service through this.
 #pragma once
 
 #include <functional>

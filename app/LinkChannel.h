@@ -61,8 +61,8 @@ class LinkChannel {
   int exchange(const ExchangeRequest& request);
 
  protected:
-  // Where the delay is slept: after a successful write (the next frame
-  // cannot reach the device sooner), or after an accepted reply.
+  // When a channel sleeps its delay: once the write succeeded (so the
+  // following frame is held back), once a reply was accepted, or never.
   enum class DelayPoint { AfterWrite, AfterReply, None };
 
   // Runs f holding the channel's lock, for opening and closing.

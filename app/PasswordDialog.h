@@ -1,5 +1,5 @@
-// The prompt for an access code. The caller runs it, and after an accepted
-// result reads the typed text and compares it itself.
+// Asks for a password and nothing more: checking it is the caller's job,
+// done on the text it reads back after an accepted run.
 #pragma once
 
 #include "app/FramelessDialog.h"

@@ -115,9 +115,9 @@ struct AgeingPattern {
   bool operator==(const AgeingPattern&) const = default;
 };
 
-// One process-wide record that the screen-test dialog and the pattern pages
-// read and write in place on the GUI thread; loaded once at start, saved
-// once at quit. Nothing here bounds the values: the pages' widgets do.
+// A single GUI-thread instance shared by the screen-test dialog and its
+// pattern pages, which edit it directly. It is read at start-up and written
+// at quit. Range checks belong to the pages' widgets, not to this class.
 class PatternSettings {
  public:
   static PatternSettings& instance();
@@ -125,8 +125,7 @@ class PatternSettings {
   // Copies the keys present with the right type into the record. False, and
   // nothing changed, when the file is missing, does not open or is no JSON.
   bool load(const QString& path);
-  // Writes every stored field, whole or not at all. False when the file
-  // cannot be written.
+  // All-or-nothing save of every field; false if writing failed.
   bool save(const QString& path) const;
 
   int X = 0;

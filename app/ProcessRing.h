@@ -1,5 +1,5 @@
-// The modal spinner of long operations: twelve dots turning every 100 ms
-// around an optional percentage, fraction or plain number.
+// Busy indicator shown modally during long jobs: a ring of twelve dots that
+// advances each 100 ms, with an optional progress text in the middle.
 #pragma once
 
 #include <QBasicTimer>
@@ -15,7 +15,7 @@ class QPainter;
 namespace ringmath {
 // Mode 0 "value/maximum", 1 the integer percentage, else the value.
 QString text(int mode, int value, int maximum);
-// Six hexadecimal digits after an optional "#"; false leaves color as it is.
+// Accepts "RRGGBB" with or without a leading "#"; on failure color is untouched.
 bool parseColor(const QString& text, QColor& color);
 int nextSpinStep(int step);
 // Alpha of dot i: 255 - 30 i, never below 0.

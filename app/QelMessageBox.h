@@ -1,7 +1,6 @@
-// Every question and notice of the program goes through this one frameless
-// box: one icon, a message that wraps, at most three buttons. Its results
-// use the usual message-box numbers: OK 1, Cancel 2, Yes 6, No 7, and 0
-// when it is closed unanswered.
+// The program's single frameless message box: an icon, word-wrapped text
+// and up to three buttons. Results follow the classic message-box codes
+// (OK 1, Cancel 2, Yes 6, No 7); dismissing it without a choice gives 0.
 #pragma once
 
 #include <functional>

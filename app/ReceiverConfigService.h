@@ -50,8 +50,8 @@ class ReceiverConfigService : public ISendable {
   int writeDriverRegisters();
   int setChannelColor(int red, int green, int blue);
 
-  // Plain write when plainWrite is set, else the addressed write with the
-  // display record's own port tables.
+  // plainWrite selects the unaddressed write; otherwise the addressed one,
+  // using the port tables stored in the display record.
   int send(const ProgressFunction& progress) override;
   int saveToFlash(const ProgressFunction& progress) override;
 

@@ -14,8 +14,8 @@ class RevCardOps {
 
   virtual ~RevCardOps() = default;
 
-  // Addressed write: the records go to the cards that the send type, the
-  // selector, the display index and the card list name.
+  // Targeted write: sendType, selector, displayIndex and the card list
+  // together pick which cards receive the records.
   virtual int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
                                    int sendType, int selector, int displayIndex, uint8_t portTable,
                                    const int* cardList, int cardCount,
@@ -23,7 +23,7 @@ class RevCardOps {
   // Plain write of the two records to every card.
   virtual int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
                                  const Progress& progress) = 0;
-  // Every display with the records the core holds for it.
+  // Writes each display's own stored records to its cards.
   virtual int writeRevCardParams_2(const Progress& progress) = 0;
   virtual int saveRevCardParams(const Progress& progress) = 0;
   // Both saves act on every display.
@@ -37,8 +37,8 @@ class RevCardOps {
   virtual int writeDriverReg(StructBoardParam* board, StructDispParam* disp) = 0;
   virtual int setDisplayChannelColorAll(int red, int green, int blue) = 0;
   virtual void smartSetResult(StructBoardParam* board, StructDispParam* disp) = 0;
-  // Reopens the device of the current settings and scans again: the number
-  // of sending cards found.
+  // Reconnects using the current settings, rescans, and returns how many
+  // sending cards answered.
   virtual int rescan() = 0;
   // 0 when the calls have a device to reach, else the code the transport
   // answers without one.

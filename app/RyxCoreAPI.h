@@ -64,8 +64,8 @@ class RyxCoreAPI : public QObject {
   // is refused (false): cutting it would name another file.
   static bool toCorePath(const QString& path, CorePathBuffer& buffer);
 
-  // A model name the core wrote into a byte buffer: UTF-8 up to the first
-  // zero, never beyond maxBytes.
+  // Decodes a zero-terminated UTF-8 model name, reading at most maxBytes
+  // even when no terminator is present.
   static QString modelText(const char* buffer, int maxBytes);
 
   // A sending card's model from its zero-preset 16-byte buffer: "unknown"
@@ -148,10 +148,10 @@ class RyxCoreAPI : public QObject {
   int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t resetCoordinates,
                          ProgressFunction fn);
   int writeRevCardParams_2(ProgressFunction fn);
-  // Every receiving card stores its current parameters in its flash.
+  // Makes all receiving cards persist their live parameters to flash.
   int saveRevCardParams(ProgressFunction fn);
-  // disp's red, green and blue register tables become those of all the
-  // displays' records, then go out to the cards.
+  // Copies disp's three register tables into every display's record and
+  // then sends them to the cards.
   int writeDriverReg(StructBoardParam* board, StructDispParam* disp);
   // One channel assignment to every display in turn (the count asked anew
   // before each); the first failure ends the walk. 0 without a display.

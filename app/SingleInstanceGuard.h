@@ -1,7 +1,7 @@
-// Keeps the program to one running instance per user. A lock file beside a
-// per-user local socket tells a live instance from one that crashed; a
-// later start knocks on the socket and the first instance brings its
-// window to the front a moment later.
+// Allows one instance per user. A lock file next to a per-user local socket
+// separates a running owner from a stale one left by a crash. A second
+// start connects to the socket and exits; the owner then raises its window
+// shortly afterwards.
 #pragma once
 
 #include <QLockFile>

@@ -1,6 +1,5 @@
-// The first command-line argument turned into connection and work-mode
-// settings, as a pure function of the arguments, the loaded settings and
-// the edition.
+// Maps argv[1] onto connection and work-mode settings. Pure: the result
+// depends only on the arguments, the settings as loaded and the edition.
 #pragma once
 
 #include <QStringList>

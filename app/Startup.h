@@ -24,9 +24,9 @@ void createProgramFolders();
 // so that it is destroyed after them at exit.
 void openCoreLibrary();
 
-// Gives the core library its first display when it holds none, so that a
-// first start edits a display of its own. The display count cannot tell:
-// the core reports 1 also when there is no display. True when one was made.
+// Makes a display in the core if it has none, so a fresh install has one to
+// edit. The count alone is no test because an empty core still reports 1.
+// Returns true when a display was created.
 bool createDisplayWhenNone(RyxCoreAPI& api);
 
 // Loads the settings and installs their language, applies the first command
@@ -38,6 +38,6 @@ void applyStartArguments(const QStringList& args);
 // file they keep their defaults.
 void loadPatternSettings();
 
-// The quit handler: writes the settings file back, then the test-pattern
-// settings, and closes the serial port and the USB device.
+// Runs on aboutToQuit: saves the program settings, then the pattern
+// settings, then closes any open serial port and USB device.
 void onAboutToQuit();

@@ -17,8 +17,8 @@ class UdpChannel final : public LinkChannel {
   // The text-framed acknowledgement "c,1,0".
   static const std::array<uint8_t, 5> kTextAck;
 
-  // The text-framed datagram of a frame: "b,<count>," then the bytes between
-  // the preamble and the CRC, padded with zeros to at least 14.
+  // Wraps a frame for the text transport: the prefix "b,<count>," and the
+  // frame without preamble and CRC, zero-padded to a minimum of 14 bytes.
   static std::vector<uint8_t> textDatagram(const uint8_t* frame, int length);
 
   void close();

@@ -1,8 +1,7 @@
-// Notices a controller (a USB device or a serial port) arriving or leaving,
-// from udev's device events, and tells the main window by devicePlugIn and
-// devicePlugOut. One plug brings a burst of events; the burst is merged into
-// one signal once it has been quiet for a while. Silent while the connection
-// is the network, where a plug says nothing about the controller.
+// Watches udev for USB devices and serial ports coming and going and emits
+// devicePlugIn / devicePlugOut. A single plug produces several udev events,
+// so they are debounced into one signal after a quiet spell. Nothing is
+// emitted on a network connection, where local plugs are irrelevant.
 #pragma once
 
 #include <QObject>

@@ -14,16 +14,16 @@ int shadowRingAlpha(int ring);
 // Fills the body and draws margin shadow rings of (50, 50, 50), fading out.
 void paintWindowShadow(QPaintDevice* device, int margin, int radius);
 
-// The first ancestor that is a dialog, a main window or named
-// "MainWindowClass"; never the widget itself; null when there is none.
+// Walks up from widget's parent to the nearest dialog, main window, or
+// widget named "MainWindowClass"; returns null if the walk finds none.
 QWidget* findTopLevelWindow(QWidget* widget);
 
 // Centres the widget on the whole desktop, or on the window found as by
 // findTopLevelWindow; does nothing when there is no such window.
 void centerWidget(QWidget* widget, bool onDesktop = false);
 
-// Sets the file's text as the widget's style sheet; a file that cannot be
-// opened changes nothing.
+// Applies the file's contents as the widget's style sheet, leaving the
+// current sheet in place if the file cannot be read.
 void loadStyleSheet(QWidget* widget, const QString& path);
 
 // A page that is still to come shows its class name, so that a look at the

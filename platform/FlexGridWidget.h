@@ -1,7 +1,7 @@
-// A free-position cell grid drawn by Qt alone: movable cells keyed by
-// (sending, port, receiving), all 1-based, joined by one connection line
-// per (sending, port) in receiving order, under a scaling of 20 to 300 per
-// cent. It is a plain child widget of the window it is created in.
+// Pure-Qt grid of freely placed cells. Cells are keyed 1-based by
+// (sending, port, receiving); each (sending, port) gets one line linking
+// its cells by receiving number. Zoom runs from 20% to 300%. The widget is
+// an ordinary child of whatever window creates it.
 //
 // Gestures and the callbacks they raise, each once, on the GUI thread:
 //   1  a left press on a cell selects it;

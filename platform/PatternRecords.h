@@ -1,7 +1,7 @@
-// What the pattern windows are handed, byte for byte as the library reads
-// it: little-endian, each int32 aligned to 4, each flag one byte, a colour
-// packed as red | green << 8 | blue << 16 (top byte 0). Padding is spelled
-// out as members, so a record built with `{}` is zero in every byte.
+// Binary layout of the pattern-window parameter records, fixed by the
+// library that consumes them: little-endian, int32 on 4-byte boundaries,
+// one byte per flag, colours as red | green << 8 | blue << 16 with a zero
+// top byte. Padding is declared explicitly so `{}` zeroes every byte.
 #pragma once
 
 #include <cstddef>

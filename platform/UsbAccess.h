@@ -41,8 +41,9 @@ Endpoints sortEndpoints(const std::vector<uint8_t>& addresses);
 uint8_t outEndpoint(const Endpoints& endpoints);
 uint8_t inEndpoint(const Endpoints& endpoints);
 
-// A frame whose length is a whole number of 64-byte packets is followed by a
-// zero-length packet, so the device sees where it ends.
+// True for a positive length that is an exact multiple of 64: such a
+// transfer needs a trailing empty packet, or the device cannot tell that
+// the frame has ended.
 bool needsZeroLengthPacket(int length);
 
 // A read asks for whole packets: a device that sends a full packet into a

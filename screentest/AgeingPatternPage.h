@@ -1,7 +1,6 @@
-// "Aging": a burn-in that needs nobody at the wall and lasts as long as the
-// page is up: the moving grid for its time (GridRetention), then the checked
-// colours one by one for theirs (ColorRetention), over and over; either
-// half can be off.
+// "Aging": unattended burn-in that runs while the page stays visible. It
+// cycles endlessly between GridRetention seconds of moving grid and
+// ColorRetention seconds per checked colour; each phase can be disabled.
 // Beats come once a second; the lines step on their own, faster timer.
 // The window is shown again with each record.
 #pragma once

@@ -1,6 +1,6 @@
-// "Gray": one flat level in the red, green or blue channel or in all three,
-// stepped 0, 1, ..., 255, 0, ... on a timer when "Is Auto" is on. The page
-// never shows or hides the pattern window.
+// "Gray": a uniform level on R, G, B or white; with "Is Auto" a timer counts
+// the level up by one, wrapping from 255 to 0. Window visibility is left to
+// the dialog.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
-// "Grid": lines in up to four families, of a width and a gap, in up to four
-// colours taken in turn; with "Is Auto" on, each step moves the lines on by
-// one and passes to the next colour. Every send shows the pattern window.
+// "Grid": up to four line families with width and spacing, coloured from
+// up to four slots in rotation. "Is Auto" shifts the lines a pixel per tick
+// and rotates the colour. Sending a pattern always makes the window visible.
 #pragma once
 
 #include <QStringList>

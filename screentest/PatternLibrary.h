@@ -1,6 +1,6 @@
-// The program's way to the test-pattern window library: one small interface
-// that the library's own functions implement, so that tests can put a
-// recording backend in its place. One backend serves the whole process.
+// Seam in front of the pattern-window functions: the real backend forwards
+// to them, and tests install a recording one instead. There is a single
+// process-wide current backend.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,7 @@
-// What every page of the screen test shares: it works only while shown.
-// Shown, it makes its pattern the selected one, draws it once and connects
-// its widgets and timers; hidden, it drops exactly those connections and
-// stops its timers, so a hidden page reacts to nothing, not even refresh.
-// The page draws through the dialog's pattern window and never owns it.
+// Base of the screen-test pages, which are live only while visible. On show
+// a page selects its pattern, draws it once and makes its connections; on
+// hide it removes exactly those and stops its timers, so nothing (refresh
+// included) reaches a hidden page. The pattern window belongs to the dialog.
 #pragma once
 
 #include <QList>
@@ -25,7 +24,7 @@ class PatternPage : public QWidget {
                        QWidget* parent = nullptr);
 
   int patternCode() const { return code; }
-  // Given once by the dialog, before the page can be shown.
+  // Set once by the dialog ahead of the first show.
   void setPatternWindow(PatternWindow* window) { patternWindow = window; }
 
   // The timer interval of an automatic run of speed steps a second.

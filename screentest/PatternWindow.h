@@ -1,9 +1,8 @@
-// The holder of at most one test-pattern window: it keeps the library's
-// handle and forwards each operation to the library. It throws nothing.
-// Without a window an operation calls nothing in the library: the size
-// getters answer 0, the pattern setters answer -1, and the first such call
-// after a window was lost or never made writes one warning line. Destroying
-// a holder leaves its window alone; its owner calls destroy first.
+// Owns at most one pattern-library handle and passes calls through to it,
+// never throwing. With no handle nothing reaches the library: sizes read
+// as 0, pattern setters return -1, and one warning is logged per stretch
+// without a window (reset when a window is made again). The destructor does
+// not close the window, so the owner must call destroy() itself.
 #pragma once
 
 #include <cstdint>
@@ -51,7 +50,7 @@ class PatternWindow {
   // length is the command's byte count: nothing past it is read.
   int protocolPattern(const uint8_t* command, int length);
 
-  // The last flag given to showWindow.
+  // Remembered even while there is no window.
   bool isShown() const { return shown; }
   bool hasWindow() const { return handle != nullptr; }
 

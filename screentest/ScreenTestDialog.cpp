@@ -223,8 +223,8 @@ void ScreenTestDialog::onUnloaded() {
 }
 
 void ScreenTestDialog::connectSignals() {
-  // The title bar's close request is answered for the dialog's whole life
-  // by the frameless base.
+  // No close handler here: FramelessDialog already owns that connection
+  // for as long as the dialog exists.
   const auto valueChanged = qOverload<int>(&QSpinBox::valueChanged);
   connections
       << connect(sbLocationX, valueChanged, this, &ScreenTestDialog::onLocationXValueChanged)

@@ -29,9 +29,9 @@ class ScreenTestDialog : public FramelessDialog {
   explicit ScreenTestDialog(QWidget* parent = nullptr, int editionCode = kBuildEditionCode);
   ~ScreenTestDialog() override;
 
-  // The 16 bytes that start (checked) or end the sending card's screen shot
-  // of the given area: 14 or 15, then x, y, width and height as 16-bit
-  // little-endian values, then zeros.
+  // Screen-capture command for the sending card: byte 0 is 14 to begin
+  // (checked) or 15 to stop, followed by x, y, width, height as LE uint16,
+  // zero-padded to 16 bytes.
   static std::array<uint8_t, 16> screenShotCommand(bool checked, int x, int y, int width,
                                                    int height);
 

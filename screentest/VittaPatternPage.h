@@ -1,6 +1,6 @@
-// "Streaks": stripes in any of red, green, blue and white, of a height, a
-// stretch and a number of gray levels; with "Is Auto" on, each step moves
-// them one pixel left or right. The page never shows or hides the window.
+// "Streaks": bands in any mix of R, G, B and white, set by height, stretch
+// and grey-step count; "Is Auto" slides them a pixel per tick in the chosen
+// direction. Window visibility is left to the dialog.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
-// A read-only summary of the receiving-card page's module description:
-// eight labelled values and the module's pixel map with its output order
-// numbered. The record is copied once, while the dialog is built.
+// Read-only view of the module the receiving-card page describes: eight
+// labelled values plus the pixel map numbered in output order. It works on
+// a copy of the record taken at construction.
 #pragma once
 
 #include "app/FramelessDialog.h"

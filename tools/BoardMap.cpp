@@ -43,8 +43,8 @@ std::vector<NumberedCell> numberBoardMap(const StructBoardParam& board) {
   std::vector<int> order;
   if (wanted > 0) order.assign(board.tbl_LightOrder, board.tbl_LightOrder + wanted);
 
-  // An entry whose value is a null position leaves a hole at its place and
-  // reappears right behind the run of holes that starts there.
+  // Null-position entries leave a gap where they stand and are re-inserted
+  // just after the run of gaps that begins at that point.
   std::vector<std::pair<int, int>> marked;
   for (int k = 0; k < int(order.size()); ++k) {
     const int value = order[k];

@@ -1,6 +1,5 @@
-// One receiving card of a free-position display as the card dialog takes it
-// and gives it back. ID, Sending and Port count from 1 here, while the
-// display stores them from 0.
+// The card dialog's in/out value for one free-position card. ID, Sending
+// and Port are 1-based for the user; the display's own store is 0-based.
 #pragma once
 
 struct CardInfo {

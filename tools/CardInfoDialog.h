@@ -23,9 +23,9 @@ class CardInfoDialog : public FramelessDialog {
   // is true for editing a placed card, false for creating one.
   CardInfoDialog(QWidget* parent, DisplayRef* display, bool editMode, const QString& title);
 
-  // Fills the lists, shows info and only then connects the lists, so that
-  // filling them proposes nothing. senderCount is the number of sending
-  // cards the caller knows to be connected.
+  // Populates the lists and shows info before wiring the lists' signals, so
+  // populating triggers no suggestions. senderCount (sending cards known to
+  // be connected) bounds the Sending list outside edit mode.
   void setCardInfo(int senderCount, const CardInfo& info);
   CardInfo cardInfo() const;
 

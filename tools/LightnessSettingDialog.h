@@ -1,8 +1,8 @@
-// Brightness, contrast, colour temperature and gamma of one display, live:
-// each change the user makes goes to the display's cards at once, and the
-// first three are copied into the receiving-card page's display record so
-// that its next send carries them. "Save To Hardware" stores all four in the
-// flash of every display's cards.
+// Live picture adjustments for one display. Every edit is written to that
+// display's cards immediately; brightness, contrast and colour temperature
+// are also mirrored into the receiving-card page's record so its next Send
+// keeps them. "Save To Hardware" makes the cards of all displays persist
+// the four values.
 #pragma once
 
 #include "app/FramelessDialog.h"

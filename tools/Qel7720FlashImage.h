@@ -1,7 +1,6 @@
-// A controller-chip image file has no header: each file offset is the same
-// address in the card's flash. Two of its 256-byte stretches matter, the
-// voltage block at 0 and the product-information block at 0xA000, and of
-// them only bytes 80 to 109 and the version byte reach a card.
+// Headerless flash image: file offset == flash address. The code uses two
+// 256-byte blocks of it (voltage at 0, product information at 0xA000), and
+// of those only bytes 80..109 plus the version byte are ever written out.
 #pragma once
 
 #include <QString>

@@ -1,7 +1,7 @@
-// The chip pickers: a table of chip names in columns, narrowed by a query,
-// from which one chip is chosen by a click and confirmed by OK or a double
-// click. The driver-chip and row-decoder pickers differ only in their column
-// definitions, their names and what a click makes of a cell's text.
+// Searchable chip picker: names laid out in columns, filtered by a query; a
+// click selects, OK or a double click confirms. The driver and decoder
+// variants share everything but their columns, names and how a clicked
+// cell's text is turned into a choice.
 #pragma once
 
 #include <QHash>
@@ -17,9 +17,9 @@ class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
 
-// Removes, from the last entry to the first, every entry that does not hold
-// text (case-insensitive). False for a missing or empty list; an empty text
-// keeps every entry.
+// Keeps only entries containing text, ignoring case (walking backwards so
+// removal is safe). Returns false for a null or empty list; empty text
+// matches everything.
 bool filterStringList(QStringList* list, const QString& text);
 
 // One column of a picker's table, as data.

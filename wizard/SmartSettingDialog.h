@@ -1,8 +1,8 @@
-// Five steps that find out, from what the technician reports seeing on the
-// wall, the wiring of a module nobody documented. At several points it sends a
-// trial board to every receiving card and shows a test pattern in a small
-// window and through the sending card. It ends accepted only through Finish,
-// with the result of its last run left in the core library.
+// Five-step wizard that works out an undocumented module's wiring from the
+// user's observations of the wall. Along the way it repeatedly writes a
+// trial board record to all receiving cards and shows test patterns both in
+// a small window and via the sending card. Only Finish accepts; the core
+// then holds the outcome of the latest trial.
 #pragma once
 
 #include <QSize>

@@ -1,5 +1,5 @@
-// Steps 3 and 4: how many rows of the module light, and how many light per
-// break. Each asks for its pattern when it is filled.
+// Steps 3 and 4 ask for the count of lit rows on the module and the count
+// per break; each requests its own test pattern when populated.
 #pragma once
 
 #include <QWidget>

@@ -50,8 +50,8 @@ class SmartSettingStep1 : public QWidget {
   void selectDataType(int key);
   void fillPorts(int count);
   void calculateChipCount();
-  // Single-wire chips fix the data type at single bus and have no decoder
-  // and no double clock; every other chip frees the three controls.
+  // Single-wire chips pin the data-type box to single bus and grey out
+  // the decoder and double-clock boxes; any other chip re-enables them.
   void applySingleWire(bool singleWire, bool resetDataType);
 
   int edition;

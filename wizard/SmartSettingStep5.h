@@ -1,6 +1,6 @@
-// Step 5: the table that stands for the module. The technician clicks where
-// each blinking output lit, or reports that it lit nothing, then marks each
-// further scan line. The marks live in PointMarks; this page shows them.
+// Step 5: a grid modelling the module. For each blinking output the user
+// clicks the lit position (or says nothing lit), then marks the remaining
+// scan lines. PointMarks owns the marks; the page only displays them.
 #pragma once
 
 #include <QList>

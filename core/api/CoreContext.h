@@ -43,13 +43,13 @@ struct CoreContext : RoadProgress {
   int16_t SendingCardAngle(int sendingCardId) const;
 
   // ---- The save road (core/api/SaveRoad.cpp) ----
-  // Erases the cards' parameter sectors, saves every display's control data
-  // and parameter groups and the layout records into the receiving cards,
-  // then each sending card's data; progress goes to progress.
+  // Wipes the parameter sectors, then stores control data, parameter groups
+  // and layout records on the receiving cards of every display, and finally
+  // each sending card's own data, reporting through progress.
   int SaveParams(ProgressCallback progress, void* user);
   int EraseParamSectors(ProgressCallback progress, void* user);
-  // The connection record and the card table to every card: the first
-  // failure, or 7 when the model does not fit them (nothing is written).
+  // Writes the connection record and card table to all cards, returning the
+  // first error. 7 means the model would not fit and nothing was sent.
   int SaveConnRecords();
 
   // ---- Smart setting (core/api/SmartSettingExports.cpp) ----

@@ -1,7 +1,6 @@
-// Exports that adjust a single setting of one display, or of all of them,
-// while the wall runs, sending only the blocks that setting feeds: brightness
-// and gamma, channel assignment, blanking, driver registers, data-port order
-// and the correction image.
+// Live adjustments on one display or all of them, each resending only the
+// blocks it affects: brightness/gamma, channel colours, blanking, driver
+// registers, data-port order and correction data.
 #include <algorithm>
 #include <cstring>
 

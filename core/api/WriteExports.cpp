@@ -1,5 +1,6 @@
-// The exports that send a board and display record pair (or the records the
-// cards already have) to the receiving cards, and the timer test.
+// Exports that push records to the receiving cards, either a given board
+// and display pair or each display's own stored records, plus the timer
+// test.
 #include <vector>
 
 #include "core/api/CoreContext.h"

@@ -8,7 +8,7 @@
 
 class IniReader {
  public:
-  // Reads the file; a missing or unreadable file leaves the reader empty.
+  // Parses path; if it cannot be read the reader simply stays empty.
   bool Load(const std::string& path);
   void Parse(const std::string& text);
 

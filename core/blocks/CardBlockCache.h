@@ -1,8 +1,7 @@
-// The parameter blocks of one receiving card as the write and save roads
-// build them, and their memo. Within one road a card's block of a group is
-// built once and serves the broadcast decision, the byte count of the
-// progress total and the writer alike; the wave code above all is too heavy
-// to build four times per card.
+// Per-card parameter blocks and the memo that keeps them for the length of
+// one write or save. The broadcast decision, the progress total and the
+// writer all need the same block, so it is built once and reused; building
+// the wave code repeatedly would dominate the operation's cost.
 #pragma once
 
 #include <array>
@@ -44,8 +43,8 @@ struct GroupBlock {
   // The block as the builder left it; 16-bit tables little endian. The wave
   // code keeps only its serialised length of the buffer.
   std::vector<uint8_t> bytes;
-  // What the builder returned: the wave-code and driver-register lengths;
-  // the block size for the others.
+  // Builder's return value: actual data length for wave code and driver
+  // registers, the fixed block size for every other group.
   int length = 0;
   // The wave code's blocks (zero for the other groups).
   uint16_t blockOffsets[kWaveCodeBlocks] = {};

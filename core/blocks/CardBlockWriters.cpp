@@ -1,7 +1,7 @@
-// The card block writers: each takes its block from the running road's memo
-// (or builds it), honours its data-write enable, addresses the card for the
-// broadcast mode, sends the block with the chunked transfers, dumps it while
-// dumps are on and reports its progress amount.
+// Every writer follows the same steps: fetch the block from the memo or
+// build it, skip if its write flag is off, set the address for the chosen
+// AddressMode, send it through the chunked transfers, dump it when dumping
+// is enabled, and report its share of progress.
 #include <filesystem>
 #include <string>
 

@@ -19,10 +19,10 @@ inline constexpr int kAllPorts = 63;
 // GetPortOrigin of a port without cards.
 inline constexpr int kNoPortOrigin = 65535;
 
-// Where line `index` of the card's picture lies in its display: x, y and the
-// line offset (each optional). With the light order processed in front of the
-// card (IsLightOrderFront of its board) the lines interleave by scan and
-// break. 0 for a line outside the card's span height, else 1.
+// Maps the card's picture line `index` to display coordinates and a line
+// offset; any output pointer may be null. When the board's
+// IsLightOrderFront is set, lines are interleaved by scan and break.
+// Returns 0 if index lies beyond the card's span height, otherwise 1.
 int MapImageLine(const CCardRecASIC& card, const DisplayObject& display, int index, int* x, int* y,
                  int* offset);
 
@@ -36,11 +36,10 @@ bool GetPortBounds(const DisplayObject& display, int sendingCardId, int port, in
 // on its own); kNoPortOrigin in both when the port has no card.
 void GetPortOrigin(const DisplayObject& display, int sendingCardId, int port, int& x, int& y);
 
-// The card's place in the picture of its sending card as the control data
-// uses it: in a grid relative to the top-left card of its sending-card port
-// across the context's effective displays; in an irregular display its own
-// left and top, or (0, 0) when its sending card keeps the look-up table in
-// PSRAM.
+// Source origin written into the control data. Grid displays measure it
+// from the top-left card of the same sending-card port over all effective
+// displays. Irregular displays use the card's own left/top, except that a
+// sending card with its look-up table in PSRAM gets (0, 0).
 void GetCardSourcePos(const DisplayList& displays, const DisplayObject& display,
                       const CCardRecASIC& card, int& x, int& y);
 

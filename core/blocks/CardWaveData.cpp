@@ -1,6 +1,6 @@
-// The receiving card's timing preparation and its wave code: the card frame
-// rate, the clock and bit-timing records of the card's display, and the
-// generator's input record filled from them.
+// Timing set-up and wave-code build for one receiving card: picks the frame
+// rate, computes the display's clock and bit-timing records, and fills the
+// wave generator's input from them.
 #include "core/blocks/CardWaveData.h"
 
 #include <algorithm>

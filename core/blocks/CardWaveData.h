@@ -9,9 +9,9 @@
 class CCardRecASIC;
 class DisplayObject;
 
-// Sets the card frame rate to the rate of the card's sending card (the
-// source rate without one) and fills the display's clockParam and bitTiming
-// from the card's records; every block builder reads them afterwards.
+// Takes the frame rate from the card's sending card (the source rate if it
+// has none) and computes the display's clockParam and bitTiming from the
+// card's records. Must run before any block builder, which all read them.
 void PrepareTiming(const CCardRecASIC& card, DisplayObject& display);
 
 // Generates the card's wave code from its records and the display's clock

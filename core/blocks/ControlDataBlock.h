@@ -1,7 +1,6 @@
-// The control data of a receiving card: the 165 bytes that tell its
-// controller which part of the picture is its own, how the picture sits in
-// PSRAM and is read back, the clock dividers and driver-chip settings, and
-// where each wave-code block starts and how often it loops.
+// Builder of a receiving card's 165-byte control block: the card's window
+// into the source picture, PSRAM layout and readout, clock dividers and
+// chip settings, and the start offset and loop count of each wave block.
 #pragma once
 
 #include <cstdint>

@@ -10,9 +10,10 @@
 class CCardRecASIC;
 class DisplayObject;
 
-// The card's part of a display-wide correction image of imageWidth pixels
-// a row, arranged as the card reads it, to its PSRAM (image null: only
-// the size). size (optional) receives the bytes the card takes.
+// Cuts this card's share out of a correction image that spans the display
+// (imageWidth pixels per row), reorders it into the card's read layout and
+// writes it to PSRAM. A null image only computes the size, which is stored
+// in *size when size is given.
 int WriteDemuraData(const CCardRecASIC& card, DisplayObject& display, int imageWidth,
                     const uint8_t* image, AddressMode mode, int* size);
 // The same part, not rearranged, to the card's flash.

@@ -1,6 +1,6 @@
-// The write road's work on one display: the short control data of every
-// active card, and every parameter group of every active card, each group
-// once to the screen or card by card as its decision says.
+// Per-display part of a write: short control blocks for all active cards,
+// then each parameter group of those cards, sent either once as a screen
+// broadcast or individually, whichever the group's decision picked.
 #pragma once
 
 #include <span>
@@ -16,14 +16,13 @@ inline constexpr int kCtrlBlocksWaitMs = 100;
 // The short control data: the head of the control block, RAM address 0.
 inline constexpr int kShortCtrlDataSize = 19;
 
-// The first kShortCtrlDataSize bytes of each active card's control data to
-// RAM 0 of that card, addressed on all ports of its sending card when
-// senderAllPorts, else to the card alone; then the wait. Stops at the first
-// failure.
+// Sends the leading kShortCtrlDataSize bytes of every active card's control
+// block to its RAM bank 0, then waits. senderAllPorts widens the address to
+// every port of the card's sending card. Returns on the first error.
 int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayList& displays);
 
-// Reads the port count of the display's first active card (work modes 2 and
-// 3 only) into every display record; a failed read changes nothing.
+// In work modes 2 and 3, queries the first active card's port count and
+// copies it into all display records; on a failed query nothing changes.
 void DetectPortCount(DisplayObject& display);
 
 // Keeps a block memo installed in the context while a display's groups are
@@ -44,10 +43,10 @@ class DisplayMemo {
   CardBlockCache* installed_;
 };
 
-// Runs the given groups' writer (or saver, by which) for every active card in
-// row and column order, the card's timing prepared first when prepare is
-// set. A group whose decision is a single write goes with the first active
-// card only. Stops at the first failure and answers it, else 0.
+// Applies `which` (writer or saver) of each group to the active cards in
+// grid order, preparing each card's timing first if prepare is set. Groups
+// decided as one broadcast run only for the first active card. Returns the
+// first error, or 0.
 int RunCardGroups(DisplayObject& display, RoadProgress& context, const GroupDecisions& decisions,
                   std::span<const GroupSpec* const> groups, GroupWriter GroupSpec::*which,
                   bool prepare);

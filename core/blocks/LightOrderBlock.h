@@ -1,6 +1,6 @@
-// One entry per output of a port's driver chain: the pixel, and for some chips
-// the colour, that the receiving card clocks into that output. Built from the
-// module's wiring and jump tables, the chip class and the card's data layout.
+// Maps each output along a port's driver chain to the pixel (and, for some
+// chips, the colour) shifted into it. Derived from the module wiring and
+// jump tables, the chip class and the card's data layout.
 #pragma once
 
 #include <cstdint>

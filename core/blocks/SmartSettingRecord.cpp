@@ -134,8 +134,8 @@ Checks RunChecks(StructBoardParam& b, StructDispParam& d) {
   return {maxLoadWidth >= b.width, lsbTime >= kMinPulseTicks};
 }
 
-// Moves field up through the steps above its value, one at a time, while
-// both checks keep passing; the step that fails a check is taken back.
+// Greedy raise: tries each larger step in turn and keeps it while both
+// checks still pass; the first failing step is reverted and the climb ends.
 void RaiseWhilePassing(uint8_t& field, std::span<const uint8_t> steps, StructBoardParam& b,
                        StructDispParam& d) {
   for (const uint8_t next : steps) {

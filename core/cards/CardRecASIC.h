@@ -79,13 +79,12 @@ class CCardRecASIC : public CCardRecBase {
   int WriteRamWord(const DisplayObject& display, int enable, AddressMode mode) const;
 
   // ---- Card block writers (core/blocks/CardBlockWriters.cpp) ----
-  // Each sends one parameter block to this card, or with a broadcast mode to
-  // the cards the mode selects, unless its data-write enable is off. It
-  // returns the first failing transfer's code, else 0. The block comes from
-  // the running operation's memo when context carries one. Progress goes to
-  // callback (the roads pass ChunkProgress) or, for the scan-order and
-  // bit-order writers, straight to context. The caller prepared the card's
-  // timing.
+  // Each writes a single parameter block, to this card or, with a broadcast
+  // AddressMode, to the cards that mode reaches; a disabled data-write flag
+  // skips it. Result: 0 or the first failed transfer's code. A memo on
+  // context supplies a cached block. Progress is reported via callback
+  // (ChunkProgress on the roads), except that the scan-order and bit-order
+  // writers report to context directly. Timing must be prepared beforehand.
   int WriteCtrlDataToRam(DisplayObject& display, AddressMode mode, int bank, ChunkCallback callback,
                          RoadProgress* context) const;
   int WriteBufWriteDataToRam(DisplayObject& display, AddressMode mode, ChunkCallback callback,
@@ -132,16 +131,16 @@ class CCardRecASIC : public CCardRecBase {
                            int colourTemperature, int part, uint8_t* out) const;
 
   // ---- Records in flash (core/blocks/ParamImage.cpp) ----
-  // The card's board and display records (and the library-wide frame rate
-  // and light-order flag) as the parameter image at flash 0xE000 and the
-  // table image at 0xF000, for a later read-back. The chunk callback
-  // argument is not used: progress goes to context.
+  // Persists the board and display records, together with the global frame
+  // rate and light-order flag, as two images (parameters at 0xE000, tables
+  // at 0xF000) that read-back later restores. Progress is reported to
+  // context; the ChunkCallback parameter is ignored.
   int SaveParamImageToFlash(DisplayObject& display, AddressMode mode, ChunkCallback ignored,
                             RoadProgress* context) const;
 
   // ---- Smart setting (core/blocks/SmartSettingRecord.cpp) ----
-  // Derives the card's display record for the board it uses: port tables,
-  // size, chip defaults and the timing search.
+  // Fills in the display record that fits the card's board: port tables,
+  // dimensions, chip defaults, then searches for a working timing.
   void ComputeSmartSetting(uint8_t activePort, int width, DisplayObject& display);
 
   // The first step of BuildPortGeometry on its own.

@@ -32,8 +32,8 @@ class CCardRecBase {
   CCardRecBase(const CCardRecBase&) = delete;
   CCardRecBase& operator=(const CCardRecBase&) = delete;
 
-  // The output index of a port number (see CCardRecASIC); the base kind
-  // passes the port number through.
+  // Port-to-output mapping; only the ASIC card remaps, this default
+  // returns portNo unchanged.
   virtual int MapOutputBit(int workMode, bool dataTypeZero, int portCapacity, int portNo) const;
 
   uint32_t state = kCardInit;

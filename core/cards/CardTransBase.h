@@ -1,6 +1,6 @@
-// One sending card found by the scan: its type, id and the settings the
-// library keeps for it, and its operations as virtual functions. Subclasses
-// replace the operations their hardware does differently.
+// A scanned sending card: type, id, the core's per-card settings, and a
+// virtual operation set that hardware-specific subclasses override where
+// they differ.
 #pragma once
 
 #include <cstdint>
@@ -82,8 +82,8 @@ class CCardTransBase : public CardTransFields {
   // False when the layout does not fit the base-data block.
   bool BuildParamImage(ParamImage& image, PortArea* rects, ImageLineEntry* lines, int lineCount,
                        int16_t rotation);
-  // Last step of a flash save: protection back on, also after a failure;
-  // returns the first failure, else the protection's result.
+  // Always re-enables write protection, even when the save failed. Returns
+  // result if it is an error, otherwise whatever re-protecting returned.
   int FinishFlashSave(int result);
 };
 
@@ -92,8 +92,8 @@ class CCardTransBase : public CardTransFields {
 ImageBounds NormalizePortAreas(const CCardTransBase& card, int n, PortArea* rects,
                                int16_t rotation);
 
-// The aligned form: also the picture size, the card's imageWidth4 and
-// frameStride4, and the port order (kPortAreaCount entries).
+// Aligned variant; additionally reports picture size, sets imageWidth4 and
+// frameStride4 on the card, and fills the kPortAreaCount-entry port order.
 ImageBounds NormalizePortAreasAligned(CCardTransBase& card, int n, PortArea* rects,
                                       int16_t rotation, int32_t* pictureWidth,
                                       int32_t* pictureHeight, int32_t* portOrder);

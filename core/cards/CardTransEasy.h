@@ -1,5 +1,5 @@
-// The Easy sending card (types 16 and 256): the base parameter writes with
-// its own base-data block, and the frame rate it measures on its input.
+// "Easy" sending card, types 16 and 256. Differs from the base in its
+// base-data block layout and in reporting a measured input frame rate.
 #pragma once
 
 #include "core/cards/CardTransBase.h"

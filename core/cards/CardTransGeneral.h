@@ -1,6 +1,6 @@
-// The General sending card (type 1): its own base-data block in its own
-// flash place, no look-up table, and the picture size of its video input set
-// by loading one of the fixed receiver scripts.
+// Type-1 "General" sending card. It has a base-data block at a flash
+// address of its own and no look-up table; its input resolution is chosen
+// by loading one of a fixed set of receiver scripts.
 #pragma once
 
 #include "core/cards/CardTransBase.h"

@@ -1,15 +1,15 @@
-// The processor sending cards (types 2, 25, 27, 129 and 130): an input
-// scaler whose output window the picture is fitted into, an output rotation
-// stage, and a larger base-data block kept with the look-up table, the
-// rotation data and the scaler coefficients in flash at 0xC00000.
+// Processor-class sending cards (types 2, 25, 27, 129, 130). They scale the
+// input to fit an output window and can rotate the output; their extended
+// base-data block, look-up table, rotation data and scaler coefficients are
+// stored together in flash from 0xC00000.
 #pragma once
 
 #include "core/cards/CardTransBase.h"
 
 inline constexpr int kProcessorBlockBytes = 512;
 
-// The picture fitted into the scaler's output window: the image bounds, the
-// fitted picture size and that size after the rotation.
+// Result of fitting the picture to the scaler window: bounds, scaled size,
+// and the scaled size once rotated.
 struct ScalerWindow {
   ImageBounds bounds;
   int32_t fitWidth = 0;

@@ -1,8 +1,8 @@
-// What the tiled sending cards (the P4N1X and Tovani classes) share: the
-// picture cut into tiles for an output rotation stage, per sub-sender a
-// base-data block, a line table (the image look-up table, or the PSRAM line
-// table) and rotation data, kept in flash at 0x200000; their identification
-// and input frame-rate measurement.
+// Shared base of the P4N1X and Tovani sending cards, which feed a rotation
+// stage with the picture split into tiles. Each sub-sender stores a
+// base-data block, a line table (image look-up or PSRAM variant) and
+// rotation data in flash from 0x200000. Identification and input-rate
+// measurement also live here.
 #pragma once
 
 #include <vector>
@@ -41,8 +41,8 @@ class CCardTransTiled : public CCardTransBase {
   FrameAddress SubSenderAddress(int s, bool read) const;
   // The same object in another port group.
   FrameAddress GroupAddress(int group, FrameObject object, bool read) const;
-  // Reads the range again from port group 1: its failure, 151 when any byte
-  // differs from first, else 0.
+  // Re-reads the flash range via port group 1 and compares it with first:
+  // the read error if any, 151 on a mismatch, 0 when identical.
   int VerifyOnGroupOne(FrameObject object, uint32_t flashAddress, const uint8_t* first, int length);
 
  private:

@@ -11,7 +11,7 @@ struct ImageLineEntry {
   uint8_t displayIndex = 0;
   uint8_t cardAddress = 0;
   int16_t lineX = 0;
-  int16_t lineY = 0;  // row in the sending card's picture
+  int16_t lineY = 0;  // y of this line in the sender's source picture
   int16_t lineInPort = 0;
   int16_t lineWidth = 0;
   int16_t lineTag = 0;  // merged grid lines: the card's line offset; 0 in the other forms

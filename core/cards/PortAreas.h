@@ -1,6 +1,6 @@
-// The per-port picture areas of a sending card, the bounds of the picture the
-// card accepts, and the image look-up table: the picture lines in the order
-// the card fetches them, each with the outputs that need it.
+// Sending-card port rectangles, the accepted picture bounds, and the image
+// look-up table, which lists picture lines in fetch order together with
+// the outputs each line feeds.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,7 @@ struct ImageBounds {
 
 // How the normalisation treats the areas; the defaults are the plain form.
 struct PortAreaOptions {
-  int widePortMode = 0;  // larger pixel limit, widths aligned to 8 instead of 4
+  int widePortMode = 0;  // raises the pixel limit; widths snap to 8, not 4
   int workMode = 3;      // work mode 3 halves the pixel limit
   // Aligned form: zero-sized entries are replaced as well, right is not
   // rounded, and moved left edges are rounded down to a multiple of 4.
@@ -36,7 +36,7 @@ struct PortAreaOptions {
   // Without shaping the bounds are the areas' extent as found: no turn for
   // the rotation, no 4096 cap and no rounding of the right edge.
   bool shapeBounds = true;
-  // Moved left edges rounded down to a multiple of 4 (always so when aligned).
+  // Snap moved left edges down to 4 pixels (implied by the aligned form).
   bool alignLeftEdges = false;
   // Widths rounded up to the unit of the port-area mode.
   bool roundWidths = true;
@@ -50,8 +50,8 @@ struct AlignedPictureSize {
   int32_t frameStride4 = 0;
 };
 
-// Normalises the first n entries in place and returns the picture bounds.
-// rotation is the display's turn in degrees; 90 and 270 swap the bounds' sizes.
+// Normalises areas[0..n) in place and returns the picture bounds. rotation
+// is in degrees; for 90 and 270 the returned width and height are swapped.
 ImageBounds NormalizePortAreaTable(const PortAreaOptions& options, int n, PortArea* areas,
                                    int16_t rotation, AlignedPictureSize* aligned = nullptr);
 

@@ -1,7 +1,6 @@
-// The line table a tiled card keeps in PSRAM: a list of 12-byte packets.
-// Each one names a sub-sender output and the stretch of a picture line that
-// output fetches from the picture store. Per-output totals of the list feed
-// the line period.
+// PSRAM-resident line table of tiled cards, as 12-byte packets. A packet
+// tells one sub-sender output which span of a picture line to fetch from the
+// picture store; summing the spans per output yields the line period.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// Rotation data: one 32-bit word per picture tile, tiles taken row by row,
-// giving the tile's start in the turned output in two-pixel units.
+// Rotation data holds a 32-bit word per tile, in row-major tile order, with
+// that tile's origin in the rotated output measured in pairs of pixels.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,9 @@
 inline constexpr int kRotationDataBytes = 512;
 inline constexpr int kRotationDataEntries = kRotationDataBytes / 4;
 
-// Fills out (kRotationDataBytes, zeroed first) for a w x h picture cut into
-// tw x th tiles with the output size ow x oh. False, with out left zero, when
-// the tiles do not fit the block's 128 entries.
+// Builds the kRotationDataBytes rotation block for a w x h source in
+// tw x th tiles, output ow x oh. out is cleared first; if more than 128
+// tiles would be needed it stays cleared and false is returned.
 bool BuildRotationData(int rotation, int32_t w, int32_t h, int32_t ow, int32_t oh, int32_t tw,
                        int32_t th, uint8_t* out);
 

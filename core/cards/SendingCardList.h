@@ -1,5 +1,5 @@
-// The ordered list of the sending cards found by the scan (process-wide),
-// the scan itself and the look-up by card id.
+// Process-wide list of scanned sending cards, in scan order, plus the scan
+// that fills it and a find-by-id.
 #pragma once
 
 #include <memory>

@@ -10,7 +10,7 @@ struct ResolutionText {
   bool hasStar = false;  // it holds width '*' height
   int width = 0;
   int height = 0;
-  int rate = 60;  // the second string's value when it has 1 to 3 characters
+  int rate = 60;  // parsed from the second string if 1-3 chars long, else 60
 };
 
 // Parses strictly within size bytes: a string without its terminator inside

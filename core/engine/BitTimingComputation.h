@@ -18,8 +18,8 @@
 // ComputeBitTiming leaves the record cleared and writes no output otherwise.
 bool BitTimingInputsUsable(const StructBoardParam& board, const StructDispParam& disp);
 
-// Fills the bit-timing record (see the header comment). May write the
-// display's uSubframe_num. Returns 0, or 7 when the records are unusable.
+// Computes timing from the records as described at the top of this file;
+// disp.uSubframe_num may be adjusted. 0 on success, 7 for unusable records.
 int ComputeBitTiming(const StructBoardParam& board, StructDispParam& disp,
                      const StructClockParam& clk, StructBitTiming& timing,
                      const DispLimitOutputs& out);

@@ -358,7 +358,7 @@ int32_t* Table(StructDispParam& disp, int colour) {
   return disp.tbl_DriverRegBlue;
 }
 
-// The refresh count goes into the low 7 bits of entry 1.
+// Stores the refresh multiple in bits 0-6 of table entry 1.
 void ApplyRefreshCount(const StructBoardParam& board, StructDispParam& disp) {
   const int n = GetRefreshMultiple(board, disp);
   for (int c = 0; c < 3; ++c) {

@@ -19,7 +19,7 @@ int ParseDefaultRegisterRow(const char* words);
 // The tokens of every default register row, in table order.
 std::vector<const char*> DefaultRegisterRowWords();
 
-// Default configuration register of the row-decoder chip (`uMosReg`).
+// Initial `uMosReg` value for a given decoder type.
 int32_t DefaultMosReg(int mosType);
 
 // Number of default register words of a chip (0 for a chip without a row).

@@ -1,5 +1,5 @@
-// Clocks of a receiving card: every LED timing signal is a whole division of
-// the 158,333,333 Hz base clock. The clock record of a display.
+// Computes a display's clock record. All LED timing on the card is derived
+// by integer division of one 158,333,333 Hz source.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-// The clock record of a display: dividers of the 158,333,333 Hz base clock and
-// the per-chip constants that the control data and the waveform generator
-// read. Rewritten in place by every clock computation; fields that no step
-// writes keep what they held.
+// Per-display clock state: integer dividers of the 158,333,333 Hz source and
+// chip-specific constants consumed by the control-data and wave builders.
+// A clock computation updates it in place and leaves untouched any field
+// none of its steps sets.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The clock table of a receiving card: every LED timing signal is a whole
-// division of the 158,333,333 Hz base clock. The DCLK table, the nearest
-// reachable clock and the split of a divider into high and low ticks.
+// DCLK choices as integer divisions of the 158,333,333 Hz source: the table
+// itself, snapping a wanted frequency to the closest one, and splitting a
+// divider into its high and low phase lengths.
 #pragma once
 
 #include <cstdint>

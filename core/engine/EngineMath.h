@@ -16,7 +16,7 @@ inline int32_t TruncToInt(double x) {
   return static_cast<int32_t>(x);
 }
 
-// The smallest whole number not below x, with the same guards.
+// std::ceil followed by TruncToInt, so NaN and overflow behave as there.
 inline int32_t CeilToInt(double x) { return TruncToInt(std::ceil(x)); }
 
 // Holds a 64-bit intermediate to the int32 range.
@@ -49,8 +49,8 @@ inline int32_t CeilDiv(int32_t a, int32_t b) {
   return CeilToInt(static_cast<double>(a) / b);
 }
 
-// Grey-scale bits of a grey level count: the truncated quotient of the natural
-// logarithms in double precision (4096 gives 12); 0 for a count below 1.
+// Bits needed for nGray levels: trunc(ln n / ln 2), evaluated in double
+// (4096 -> 12). Counts below 1 give 0.
 inline int GrayBitCount(int32_t nGray) {
   if (nGray <= 0) return 0;
   return TruncToInt(std::log(static_cast<double>(nGray)) / std::log(2.0));

@@ -1,6 +1,6 @@
-// The library's own gamma curve for one colour: 256 output levels of the
-// driver chips for the 8-bit input levels, from gamma, contrast, colour gain,
-// brightness and the chip's grey level count.
+// Built-in per-colour gamma: maps each of the 256 input levels to a driver
+// level, given gamma, contrast, colour gain, brightness and the number of
+// grey levels the chip supports.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,9 @@
 // Inputs of a curve: one output level for each 8-bit input level.
 inline constexpr int kGammaCurveSize = 256;
 
-// The rounding rule of the own curve: 0 up to 0.5, 2^bits - 1 from 2^bits
-// on, otherwise floor(x) with bit 0 set when the fraction exceeds 0.5. The
-// result saturates at 0xFFFF when bits is above 16.
+// Quantiser of the built-in curve. Values <= 0.5 give 0 and values >= 2^bits
+// clamp to 2^bits - 1; in between it takes floor(x) and sets the lowest bit
+// if the fraction is over one half. For bits > 16 the output caps at 0xFFFF.
 uint16_t QuantizeLevel(float value, int bits);
 
 // The exponent of the curve, (contrast - 50) x (gamma - 1) / 50 + gamma, in

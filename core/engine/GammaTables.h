@@ -30,10 +30,9 @@ struct GammaChipQueries {
   std::function<float()> cardFrameRate;
 };
 
-// Fills out[768] from the display's gamma setting, brightness, contrast and
-// colour temperature. A chip whose gamma source is the outside library (271
-// and 272) takes its levels when the library is present and all three colours
-// succeed; other chips take the custom tables when uGammaType is not 0; the
-// rest, and a failed library, take the own curve. A null out does nothing.
+// Produces the three 256-entry colour tables in out. Source, in order of
+// preference: the external library for chips 271/272 (only if it loads and
+// all three colours succeed), the custom tables when uGammaType != 0 on
+// other chips, and otherwise the built-in curve. out == nullptr is a no-op.
 void BuildGammaTables(StructBoardParam& board, StructDispParam& disp, const StructGammaInfo& info,
                       uint16_t* out, const GammaChipQueries& chip);

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-// The entry: fills out[256] for one colour. A result of 0 or more is success;
-// only the low 16 bits of each value are levels.
+// Library entry point, called once per colour to fill out[256]. Negative
+// returns mean failure; of each output word only bits 0-15 are used.
 using ExtendedGammaEntry = int (*)(int32_t* out, int bitWidth, int topLevel, int refreshHz,
                                    int regField6, int regField3, int reserved0, double gamma,
                                    int reserved1);

@@ -1,5 +1,5 @@
-// Length of one port's shift chain: the driver-chip outputs on the chain
-// (bounded, at most 256) or the data clock cycles that shift it (unbounded).
+// How long a port's shift chain is, either as a count of driver outputs
+// (capped at 256) or as the DCLK cycles needed to shift it (no cap).
 #pragma once
 
 #include <cstdint>

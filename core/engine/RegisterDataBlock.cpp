@@ -193,7 +193,7 @@ void Prepare(Prep prep, const StructBoardParam& board, StructDispParam& disp) {
       SetField(disp, 0, 0xFFC0, 0, 6, s1);
       return;
     case Prep::Chip261: {
-      // Green entry 0 only, bits 8-13: the low 6 bits of s - 1.
+      // s - 1 (6 bits) goes into bits 8-13 of the first green register.
       uint32_t g = static_cast<uint32_t>(disp.tbl_DriverRegGreen[0]);
       g = (g & ~(0x3Fu << 8)) | ((static_cast<uint32_t>(s1) & 0x3F) << 8);
       disp.tbl_DriverRegGreen[0] = static_cast<int32_t>(g);

@@ -1,6 +1,6 @@
-// The driver-register data block: the words a receiving card loads into the
-// configuration registers of its driver chips, laid out as the board's chip
-// expects them, built from the three register tables of a display record.
+// Builds the block of register words the receiving card programs into its
+// driver chips, in the order the board's chip needs, from the display
+// record's red, green and blue register tables.
 #pragma once
 
 #include <cstdint>

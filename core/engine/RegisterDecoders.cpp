@@ -36,7 +36,8 @@ struct Dividers {
 Dividers DividersOf(const StructDispParam& d) {
   return {DividerByteOfIndex(d.uDclk), DividerByteOfIndex(d.uGclk)};
 }
-// GCLK cycles in DCLK cycles and back, truncating int32 arithmetic.
+// Converts a cycle count between the GCLK and DCLK domains; results are
+// truncated and saturated to int32, and a zero divisor counts as 1.
 int32_t ToD(int32_t x, const Dividers& n) { return Sat(Div64Or1(int64_t(x) * n.nG, n.nD)); }
 int32_t ToG(int32_t x, const Dividers& n) { return Sat(Div64Or1(int64_t(x) * n.nD, n.nG)); }
 

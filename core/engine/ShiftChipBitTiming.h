@@ -1,7 +1,7 @@
-// The two bit-timing generators of shift-register driver chips: table-driven
-// slice layouts (plain shift chips and every chip without a rule of its own)
-// and two slices per sub-frame (shift chips with configuration registers).
-// Both expect records that BitTimingInputsUsable accepts.
+// Bit timing for shift-register drivers, in two flavours: slice layout from
+// the tables (plain chips, and the fallback for any chip lacking its own
+// rule), and a fixed two slices per sub-frame for register-configured
+// chips. Callers must first pass BitTimingInputsUsable.
 #pragma once
 
 #include "core/engine/BitTiming.h"

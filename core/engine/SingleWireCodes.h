@@ -6,7 +6,7 @@
 
 #include "vantor/VantorRecords.h"
 
-// The high slots of a 0 and of a 1 on the single wire, one bit per DCLK slot
-// with bit 0 the first of `slots`.
+// Bit masks of the DCLK slots driven high when sending a 0 bit and a 1 bit
+// on the one-wire bus; bit 0 stands for the earliest of `slots`.
 void ComputeCodePatterns(const StructBoardParam& board, const StructDispParam& disp, int slots,
                          uint16_t& code0, uint16_t& code1);

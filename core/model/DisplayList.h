@@ -47,12 +47,12 @@ class DisplayList {
   // Hands every display over to the caller and leaves the list empty.
   std::vector<std::unique_ptr<DisplayObject>> Release();
 
-  // Count() when any display has an active card, otherwise 1 (the built-in
-  // display stands in).
+  // Count(), or 1 when no display has an active card, because the built-in
+  // display is then used in their place.
   int EffectiveCount() const;
 
-  // The display at a position when any display has an active card (null out
-  // of range), otherwise the built-in display whatever the position.
+  // Same rule as EffectiveCount: normally the display at position (null if
+  // out of range); with no active card anywhere, always the built-in one.
   DisplayObject* Effective(int position);
   const DisplayObject* Effective(int position) const;
 

@@ -1,7 +1,7 @@
-// A screen of the model. Its receiving cards sit either in rows and columns
-// (type 1) or in one free list, each at its own coordinates (type 2). The
-// board and display records are shared by the cards through an index each,
-// next to the work records the engine and the block builders fill in.
+// One display of the model. Type 1 keeps its receiving cards in a grid;
+// type 2 keeps a flat list with per-card coordinates. Cards refer to board
+// and display records by index, so many cards can share one record; the
+// scratch records used by the engine and block builders live alongside.
 #pragma once
 
 #include <algorithm>
@@ -107,8 +107,8 @@ class DisplayObject {
   // The card at (row, column) of the current container, null outside it.
   CCardRecASIC* Card(int row, int column) const { return CurrentContainer().at(row, column); }
 
-  // Visits the cards of the current container that pass the filter, rows in
-  // order, columns up to the card count of row 0.
+  // Calls fn for each filtered card of the active container, row by row,
+  // taking as many columns as row 0 has.
   template <typename Fn>
   void ForEachCard(CardFilter filter, Fn&& fn) const {
     const CardRowList& list = CurrentContainer();
@@ -156,8 +156,8 @@ class DisplayObject {
   int AddDispParam(const StructDispParam& record, bool replace);
   void RemoveBoardParam(int i);
   void RemoveDispParam(int i);
-  // Drops records no active card uses and merges equal records, fixing the
-  // cards' indexes; at least one record of each kind remains.
+  // Removes unreferenced records and deduplicates equal ones, renumbering
+  // the cards' record indexes; each record list keeps at least one entry.
   void CompactParamRecords();
   int BoardParamCount() const { return static_cast<int>(boardParams.size()); }
   int DispParamCount() const { return static_cast<int>(dispParams.size()); }
@@ -188,9 +188,9 @@ class DisplayObject {
   int GetCardY(const CCardRecASIC& card, bool useUserSize) const;
 
   // ---- Display-wide operations (core/blocks/DisplayWideOps.cpp) ----
-  // Each updates the display's records, then sends only the affected block
-  // to the cards of the display's screen; the result is the first failing
-  // transfer's code, 51 where an active card is needed and there is none.
+  // Each changes the records first and then rewrites just the block that
+  // changed on this display's cards. Returns the first transfer error, or
+  // 51 when the operation needs an active card and the display has none.
   int SetBrightness(int brightness, int contrast, int colourTemperature);
   int SetChannelColor(int channel1, int channel2, int channel3, const DisplayList& displays);
   int WriteChannelDriverRegs();
@@ -204,12 +204,12 @@ class DisplayObject {
                  const DisplayList& displays);
 
   // ---- The save road's work on one display (core/blocks/DisplaySave.cpp) ----
-  // The control data of every active card into its flash, verified: 56
-  // when a card's data does not read back equal in two attempts; silent
-  // cards are passed over, 51 when none of them answered.
+  // Burns each active card's control data to flash and checks it by
+  // reading back; 56 if two attempts both mismatch. Cards that do not reply
+  // are skipped, and 51 is returned if not one replied.
   int SaveCtrlData(RoadProgress& context);
-  // The control data, then every parameter group of every active card; the
-  // first failure, 51 without an active card.
+  // SaveCtrlData followed by all parameter groups of each active card.
+  // Returns the first error, or 51 when there is no active card.
   int SaveAllCardParams(RoadProgress& context);
 
  private:

@@ -1,9 +1,8 @@
-// Transfers of any length to and from card memory, cut into frames: RAM,
-// flash and PSRAM reads and writes, the wave-code and driver-register areas.
-// Each stops at the first failing frame and returns its result (0 when every
-// frame succeeded). Lengths of 0 send nothing; a negative length, a missing
-// buffer where one is needed, or a range beyond the 16-bit RAM or 24-bit
-// flash/PSRAM address field gives 7 before anything is sent.
+// Arbitrary-length RAM, flash, PSRAM, wave-code and driver-register
+// transfers, split into frames. A transfer aborts on the first bad frame
+// and returns its code, or 0. Zero length is a no-op. Negative lengths,
+// required buffers that are null, or ranges overflowing the address field
+// (16 bits for RAM, 24 for flash/PSRAM) return 7 with nothing sent.
 #pragma once
 
 #include <cstdint>

@@ -177,7 +177,7 @@ void SetCmdLogConfigUtf8(const std::string& folder, int toFile, int toConsole, i
     localtime_r(&now, &local);
     const std::string path = FormatText("%s/Vantor_cmd_log_%.4d_%.2d_%.2d.txt", folder.c_str(),
                                         local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    // A folder or path that does not fit the stored paths is refused, not cut.
+    // Over-long names are rejected outright; truncating could log elsewhere.
     if (folder.size() <= kMaxLogDirLength && path.size() <= kCmdLogMaxPath) {
       g_log.folder = folder;
       g_log.filePath = path;

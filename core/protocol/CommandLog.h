@@ -1,6 +1,6 @@
-// The command log. Each frame the transport took and each reply that passed
-// its checks is spelt out one field per line in a text block, which goes to
-// the day's file (UTF-16LE, no byte-order mark), to standard output, or both.
+// Human-readable trace of traffic: every frame accepted by the transport
+// and every reply that validated is decoded field by field into a text
+// block, written to a per-day file (UTF-16LE without BOM), stdout, or both.
 #pragma once
 
 #include <cstdint>

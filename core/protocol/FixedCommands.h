@@ -40,9 +40,9 @@ int SendOutputWindow(const FrameAddress& address, const uint8_t block[kOutputWin
 // The 19-byte control block to RAM 0 of every receiving card, then 100 ms.
 int BroadcastCtrlBlock();
 
-// Build without sending, into out (room for the returned length).
-// One 64-byte driver-register write to PSRAM 0x1E03C0: the first
-// min(length, 64) bytes of data, zeros after (all zeros without data).
+// These only encode a frame into out, which must hold the returned length.
+// Driver-register frame: 64 payload bytes for PSRAM 0x1E03C0, taken from
+// data up to its length and zero-filled (entirely zero if data is null).
 int BuildDriverRegFrame(const FrameAddress& address, const uint8_t* data, int length, uint8_t* out);
 // One 256-byte RAM write.
 int BuildRamWriteFrame(const FrameAddress& address, uint32_t ramAddress, const uint8_t block[256],

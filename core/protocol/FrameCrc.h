@@ -12,12 +12,12 @@ uint32_t FrameCrc32(const uint8_t* bytes, size_t length);
 // CRC of a followed by b.
 uint32_t FrameCrc32Update(uint32_t crc, const uint8_t* bytes, size_t length);
 
-// On entry length covers head, fields and data. Pads to even length with
-// 0x00, appends the CRC of bytes 8 to the end of the pad, low byte first, and
-// leaves in length the bytes to send. Returns false (frame untouched) when
-// the result would not fit in capacity bytes or length is below the head.
+// length in: header + fields + data; length out: the full frame size. Adds a
+// zero byte if needed to make the size even, then the little-endian CRC
+// computed from offset 8 through that padding. Fails without touching the
+// frame if length is shorter than the header or capacity is too small.
 bool AppendFrameCrc(uint8_t* frame, int& length, size_t capacity);
 
-// The CRC a reply carries: over bytes 8 up to the last four, which hold it.
-// False for a reply shorter than the head and CRC.
+// Checks a reply's trailing 4-byte CRC against one computed from offset 8
+// up to it. A reply too short to hold header and CRC never matches.
 bool ReplyCrcMatches(const uint8_t* reply, int length, uint32_t* computed, uint32_t* received);

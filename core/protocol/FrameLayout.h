@@ -1,5 +1,5 @@
-// The controller frame: a fixed head, the addressing block, a command, a
-// length, the command's fields, a pad to even length and a CRC-32.
+// Frame layout on the wire: fixed header, address block, command code, byte
+// count, command fields, padding to an even size, and a trailing CRC-32.
 #pragma once
 
 #include <array>

@@ -9,11 +9,11 @@ class SendingCardLookup {
   virtual ~SendingCardLookup() = default;
   // True when the sending-card list holds a card with this id.
   virtual bool HasSendingCard(int sendingCard) const = 0;
-  // The wire net port for the caller's net port, by the first card with this
-  // id. Only asked when HasSendingCard is true.
+  // Translates a logical net port into the one used on the wire, using the
+  // first card with that id. Callers check HasSendingCard beforehand.
   virtual int MapNetPort(int sendingCard, int netPort) const = 0;
-  // The port group of the caller's net port (only bits 0-2 are used), by the
-  // first card with this id. Only asked when HasSendingCard is true.
+  // Port-group bits (0-2) for a logical net port, from the first card with
+  // that id. Callers check HasSendingCard beforehand.
   virtual int GetPortGroupBits(int sendingCard, int netPort) const = 0;
 };
 

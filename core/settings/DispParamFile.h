@@ -1,4 +1,5 @@
-// The display-parameter file: one board record and one display record.
+// Display-parameter file I/O: a JSON object carrying one board record and
+// one display record.
 #pragma once
 
 #include <string>

@@ -25,9 +25,8 @@ struct LoadedScreens {
   bool frameRead = false;
 };
 
-// One board and one display record live through the whole load: each
-// record of the file starts from the one read just before it, so a key that
-// a record leaves out inherits that earlier value.
+// Carried across the whole load so each record is read on top of the
+// previous one: a key missing from a record keeps the last value seen.
 struct WorkingRecords {
   StructBoardParam board;
   StructDispParam disp;

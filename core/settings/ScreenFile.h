@@ -6,10 +6,9 @@
 
 #include "core/model/DisplayList.h"
 
-// Rebuilds the context's displays from the file: 0, 3 (cannot be read) or 4
-// (not JSON, or a value of the wrong type); on 3 and 4 the displays and the
-// library-wide frame values stay as they were. A context left without
-// displays gets one new display.
+// Replaces the displays with the file's. Returns 0, 3 (unreadable) or 4
+// (bad JSON or mistyped value); a failed load keeps both the displays and
+// the global frame settings. If no display results, a fresh one is made.
 int LoadSettingsFile(DisplayList& displays, const std::string& path);
 
 // Writes every display ("fileVer" "0.2"); the built-in display is not

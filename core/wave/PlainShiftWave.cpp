@@ -1,7 +1,7 @@
-// The waveform of plain shift-register chips: each slice's bit plane is
-// shifted into the chain, latched, and lit through the output enable for
-// the bit's weight; rows repeat per sub-frame. A chip may take one or two
-// configuration-register writes before the loop starts.
+// Wave code for shift-register driver chips without PWM: per slice, one bit
+// plane is clocked in, latched, then shown for a time set by its weight;
+// the row loop runs once per sub-frame. Up to two register writes may come
+// ahead of that loop, depending on the chip.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -20,12 +20,12 @@ constexpr int32_t kLeadTicks = 768;      // quiet start of every line
 constexpr int32_t kWriteGap = 64;        // low before each register write
 constexpr int32_t kRegisterEarly = 2;    // the register window opens this much early
 constexpr int32_t kLoopLeadTicks = 256;  // first run of the loop segment
-constexpr int32_t kDataEarly = 2;        // the data window leads the clock window
+constexpr int32_t kDataEarly = 2;        // data opens this many ticks before the clock
 constexpr int kSliceTableSize = 256;     // entries of the per-slice tables
 constexpr int kBitTableSize = 16;        // entries of the bit weights
 
-// How a chip's wave starts before the loop: an optional first pulse on latch
-// and clock window together (`pulseHigh` ticks after `pulseLow`), then
+// The part of a chip's wave ahead of the loop: optionally one pulse driven
+// on both latch and clock (`pulseHigh` ticks after `pulseLow`), then
 // `writes` register writes; the latch goes high for the last tails[k] ticks
 // of write k.
 struct LeadIn {
@@ -95,7 +95,7 @@ struct PlainShiftFrame {
   int32_t repetitions;  // P, refresh repetitions written out
   int32_t subframes;    // S, held to the tables' capacity
   int32_t unit;         // U, ticks of one slice unit
-  int32_t shift;        // B, ticks of one row-data shift
+  int32_t shift;        // B, ticks to clock a row's data in
   int32_t lineBlank;
   int32_t loopFlag;
   bool lateLatch;

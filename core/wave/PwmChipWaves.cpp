@@ -1,9 +1,8 @@
-// Wave code for PWM driver chips that keep the grey data in memory and
-// light it themselves. The card writes the configuration registers, then
-// shifts each data plane in and closes it with a short latch; no output-enable
-// pattern per bit is needed. Channel 0 gives the chips one pulse per row (or
-// their grey-scale clock), and the latch width at the end of a register shift
-// tells the chip which register it was.
+// Wave code for PWM drivers, which buffer grey data and do their own
+// lighting. After programming the registers the card shifts in each data
+// plane and ends it with a brief latch, so no per-bit OE pattern exists.
+// Channel 0 carries a per-row pulse or the grey-scale clock, and the latch
+// length at the end of a register shift selects the target register.
 //
 // Three groups share one generator each:
 // - the command-and-latch-width chips (ICN2053 kind and the MBI/SM chips that

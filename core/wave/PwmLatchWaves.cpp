@@ -162,8 +162,8 @@ struct RegisterTableChip {
   // Each register shift is preceded by a command pulse (latch and clock
   // window high 14, then 64 low; the register window 78 low).
   bool command = true;
-  // The register windows take one segment repeated per register; otherwise
-  // the registers are written one after another in the lead-in segments.
+  // true: a single segment repeated once per register write; false: each
+  // register write gets its own lead-in segment.
   bool repeated = true;
   // After each fall the clock window pulses high for one tick, one tick late.
   bool clockMarks = false;

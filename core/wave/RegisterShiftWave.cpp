@@ -323,7 +323,7 @@ void CWaveformGenerator::GenICN2046(const WaveGenInput& in) {
   const FrameValues v = Values(in, 1);
   FrameConfig f;
   TwoWrites(f, v.a, 11, 12);
-  // A 5-tick first pulse marks the first row of each scan.
+  // Each scan begins with a 5-tick head pulse on its first row.
   f.perScan = true;
   f.hasHead = true;
   f.head = {5, 0, Run{5}, 3, 0, Run{3}, 0};

@@ -303,8 +303,8 @@ void CWaveformGenerator::RowScanGroupOf8(int32_t lead, int32_t loopLead, int32_t
   const RowScan rs(lead, loopLead, lineBlank, lightEnd, crTime, scanNum, scans, rowTicks, loopFlag);
   const int32_t h = Sat(int64_t{rs.gapLE} + 4);
   const int32_t g = scanNum % 8;
-  // Extra clocks at the end of a scan bring the decoder on to a multiple of
-  // eight rows.
+  // Pad the scan with clocks so the decoder ends on a row count divisible
+  // by eight.
   const int32_t pad = g != 0 ? 8 - g : 0;
   WaveBuilder a = Line(*this, 0);
   WaveBuilder b = Line(*this, 1);

@@ -66,10 +66,9 @@ class WaveBuilder {
     for (int32_t i = 0; i < n && !channel_->Saturated(); ++i) unit(*this);
     return *this;
   }
-  // The block repeat of a unit over n: one segment of repeat n holding the
-  // unit once (the channel splits n above 256 into blocks of 256 and a
-  // remainder; n below 1 drops the unit). The unit's runs are without
-  // autoOpen.
+  // Emits unit once inside a segment repeated n times. n > 256 is split by
+  // the channel into 256-blocks plus a remainder; n < 1 emits nothing. Runs
+  // inside the unit never use autoOpen.
   template <class Unit>
   WaveBuilder& rowBlocks(int32_t n, Unit&& unit) {
     open(n);

@@ -59,10 +59,10 @@ class CommandStreamRecorder {
   int error = 0;
 };
 
-// Lends the recorder the transport for one scope: it keeps what was
-// registered, puts the recorder in with the send-only bit, and on leaving
-// the scope by any road registers the kept callback, user data and mode
-// byte again, send-only bit cleared.
+// RAII swap of the core's transport: saves the current registration,
+// installs the recorder with the send-only bit set, and on destruction
+// (however the scope exits) restores the saved registration without that
+// bit.
 class RecorderBinding {
  public:
   RecorderBinding(DataInteractionService& link, CommandStreamRecorder& recorder);

@@ -1,6 +1,6 @@
-// Picks the one receiving card to read back from, by sending card, output
-// port and place in the chain. Each run starts at 1, 1, 1, and the caller
-// reads the choice only after an accepted run.
+// Chooses a single receiving card as the read-back source, addressed by
+// sending card, port and chain position. Every run resets all three to 1;
+// the choice is only meaningful after the dialog was accepted.
 #pragma once
 
 #include "app/FramelessDialog.h"

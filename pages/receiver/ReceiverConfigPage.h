@@ -1,9 +1,8 @@
-// The receiving-card page: cabinet size, split and cascade (or an irregular
-// cabinet), the module information and the load limits the chip's timing
-// allows, checked against the cabinet rules as the user types; Send, Save
-// and Read Back through the job ring; ".disp" files with their history; the
-// export of the command stream to a file; and the panel and register editors
-// of the board's driver chip, chosen by the chip table.
+// Page for receiving-card parameters: cabinet geometry (regular or
+// irregular), module data and the load limits the chip timing permits, all
+// validated live against the cabinet rules. Send, Save and Read Back run as
+// ring jobs; ".disp" files keep a history; the command stream can be
+// exported; the chip table picks the driver chip's panel and register editor.
 //
 // The page's records live in its ReceiverConfigService: widgets are filled
 // from them on every reload and written back when the page collects.
@@ -35,8 +34,8 @@ class ReceiverConfigService;
 class ChipPanelDispatch {
  public:
   virtual ~ChipPanelDispatch() = default;
-  // Puts the panel for the board's driver-chip code on top of the panel
-  // stack, working on the page's service.
+  // Raises the stack page that edits the current chip code, bound to the
+  // page's service.
   virtual void showChipPanel(ReceiverConfigPage& page) = 0;
   // The visible panel writes its fields into the service's records.
   virtual void applyChipPanel(ReceiverConfigPage& page) = 0;
@@ -60,8 +59,8 @@ class ReceiverConfigPage : public QWidget {
   Q_OBJECT
 
  public:
-  // Asked in work modes 2 and 3; no answer means the user cancelled.
-  // showReset offers the reset-coordinates choice.
+  // Only consulted when the work mode is 2 or 3; an empty optional is a
+  // cancel. showReset adds the reset-coordinates option to the prompt.
   using SendTargetPrompt =
       std::function<std::optional<SendTarget>(QWidget* parent, bool showReset)>;
   // Runs the smart-setting wizard over parent and returns its exec result;

@@ -1,11 +1,10 @@
-// The editor of a free-position display. Its cards show twice: as rows of
-// a table and as cells that can be dragged about a grid. Every change goes
-// straight into the display the shared DisplayRef names; nothing is sent to
-// devices here.
+// Editor for displays whose cards sit at arbitrary positions. The same
+// cards appear in a table and as draggable grid cells, and every edit lands
+// directly in the DisplayRef's current display; no frames leave from here.
 //
-// Row r of the table is always card r of the display's free list. The card
-// dialog creates and changes cards; the table's buttons remove one or all;
-// a drag in the grid gives a card its new place.
+// Table row r and free-list entry r are kept the same card. Adding and
+// editing go through the card dialog, deleting through the table buttons,
+// and moving by dragging a cell.
 #pragma once
 
 #include <QWidget>
@@ -35,7 +34,7 @@ class IrregularScreen : public QWidget {
   ~IrregularScreen() override;
 
   void setDisplayRef(DisplayRef* display) { displayRef = display; }
-  // Loads the editor from the current display.
+  // Called when the editor is shown: fills table and grid from scratch.
   void activate();
   // The table and the cells again from the display.
   void refresh();

@@ -1,6 +1,6 @@
-// The screen page's core-library calls on screen files and the list of
-// displays, and its sendable form: sending writes every display with its own
-// records. Results are the core's, unchanged.
+// Thin wrapper over the core for the screen page: screen-file load/save,
+// the display list, and ISendable, whose send writes each display's own
+// records. Core result codes pass through untouched.
 #pragma once
 
 #include <QString>

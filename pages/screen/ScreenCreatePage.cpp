@@ -59,7 +59,8 @@ ScreenCreatePage::ScreenCreatePage(int editionCode, QWidget* parent)
   sbScreenCnt->setRange(1, kMaxScreens);
   tabWidget->setTabShape(QTabWidget::Rounded);
   pbSaveToUDisk->setHidden(editionCode != 6);
-  // A missing or unreadable file leaves the library's displays as they are.
+  // Without a readable screen file the page starts from whatever displays
+  // the core already holds.
   service.loadFile(CommonService::screenFilePath());
   connectSignals();
   rebuildTabs();
@@ -67,7 +68,8 @@ ScreenCreatePage::ScreenCreatePage(int editionCode, QWidget* parent)
 
 ScreenCreatePage::~ScreenCreatePage() {
   service.saveFile(CommonService::screenFilePath());
-  // The editors hold a pointer to this page's DisplayRef: they go first.
+  // Tabs keep a raw pointer into this page's DisplayRef, so they must die
+  // before it does.
   destroyTabs();
 }
 

@@ -1,13 +1,12 @@
-// The screen page: a tab for every display the core library keeps, with
-// that display's editors in it, and below them the operations on all
-// displays at once: their number, brightness, screen files, the
-// command-stream export, read back from a card, save into flash and send.
+// Screen page: one tab per core display holding that display's editors,
+// and underneath a row of whole-screen actions (display count, brightness,
+// screen files, command-stream export, read-back, save to flash, send).
 //
-// All tabs share one DisplayRef, which always names the current tab's
-// display. A tab's editors are handed it when the tab becomes current; once
-// hidden they only retranslate and keep the device count, so no tab acts on
-// a display that is not its own. The screen model is read
-// from "screen.json" when the page is built and written back when it goes.
+// One DisplayRef serves every tab and is repointed at the current tab's
+// display on each switch. Only the visible tab's editors are bound to it;
+// hidden ones just retranslate and track the device count, so they cannot
+// edit someone else's display. "screen.json" is loaded in the constructor
+// and saved in the destructor.
 #pragma once
 
 #include <QWidget>
@@ -52,8 +51,8 @@ class ScreenCreatePage : public QWidget {
   void onSaveCmdDataToUDiskClicked();
   void onScreenCountClicked();
   void onTabCurrentChanged(int index);
-  // Redraws the current tab's visible editor from its display; the
-  // receiving-card page calls it by name after a successful send.
+  // Re-reads the display into the visible editor of the current tab.
+  // Invoked by name from the receiving-card page once a send succeeded.
   void refreshCurrentScreen();
 
  protected:
@@ -69,7 +68,7 @@ class ScreenCreatePage : public QWidget {
   // The number of displays for Apply: 0 when the library holds none,
   // although the library itself never reports fewer than 1.
   int appliedCount();
-  // The receiving-card page's service, found through the main window.
+  // Looked up via the main window; belongs to the receiving-card page.
   ReceiverConfigService* receiverService() const;
 
   const int editionCode;

@@ -1,7 +1,7 @@
-// The card layout view: one display's receiving cards drawn as labelled
-// rectangles, each port chain linked by arrows from its first card to its
-// last, with cards marked by clicking them. Everything is read through a
-// DisplayRef when the display is set; the view writes nothing back.
+// Draws a display's receiving cards as labelled boxes, with arrows along
+// each port chain in cable order; a left click marks a card, any other
+// button unmarks it. The display is read through a DisplayRef when set
+// and never modified.
 //
 // Every geometry the picture needs (label font and place, tooltips, arrow
 // lines, circles and heads) is computed when an item is built or the zoom
@@ -52,8 +52,8 @@ class RevCardItem : public QGraphicsObject {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
   int type() const override { return kType; }
 
-  // An active card takes the mark (and signals it when `emitSignal`); any
-  // other card is unmarked silently.
+  // Applies `marked` to an active card only, emitting when `emitSignal`;
+  // an inactive card is forced to unmarked and emits nothing.
   void setMarked(bool marked, bool emitSignal);
   void setLabel(int pointSize, QGraphicsTextItem* label);
   void setFillColor(const QColor& color) {

@@ -1,7 +1,7 @@
-// Where the user finds and picks the partner's network sending devices: a
-// table ordered by serial number, one device marked as the one in use, and
-// the hand-over of each edition-2 frame to the worker that talks to it. The device chosen is pinned
-// in the settings by IP and serial number, so a later search selects it again.
+// Discovery and selection of partner sending devices on the network. The
+// table is sorted by serial number and flags the device in use; edition-2
+// frames are passed to the worker that owns that device. The choice is
+// saved as IP plus serial number so the next search reselects it.
 #pragma once
 
 #include <QWidget>
@@ -37,8 +37,8 @@ class CorvanelSenderConfigPage : public QWidget, public PartnerForwarder {
   explicit CorvanelSenderConfigPage(Services services, QWidget* parent = nullptr);
   ~CorvanelSenderConfigPage() override;
 
-  // Any thread but the worker's: hands the frame to the worker and waits
-  // for its result; 7 when it cannot be handed over.
+  // Called off the worker thread: queues the exchange on the worker and
+  // blocks for its result, or returns 7 if the worker cannot take it.
   int forward(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength) override;
   bool hasDevice() const override { return currentDevice != nullptr; }
 

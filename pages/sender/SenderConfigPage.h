@@ -1,9 +1,8 @@
-// The sending-card page: it lists the sending cards and every receiving card
-// they drive, sets card 0's output resolution and refresh rate, and starts
-// the FPGA and MCU upgrades. Device work runs in the work object on
-// its own thread; the page shows its reports in a progress dialog and its
-// outcomes in message boxes. The resolution calls run here, on the GUI
-// thread, and only when the device gate is free at once.
+// Page for the sending side: a tree of sending cards and the receivers
+// behind them, resolution and refresh of card 0, and FPGA/MCU upgrades.
+// Scans and upgrades run on the work object's thread, with progress in a
+// dialog and results in message boxes. Resolution get/set stay on the GUI
+// thread and are skipped unless the device gate can be taken immediately.
 #pragma once
 
 #include <QWidget>

@@ -1,8 +1,7 @@
-// The sending-card page's device work, on a thread of its own: the scans of
-// the sending and receiving cards and the two program upgrades. Each job
-// holds the process-wide device gate from its first core call to its last,
-// so that no plug-event rescan or other page's job rebuilds the sending-card
-// list in the middle of it, and reports its progress through stateWorkObj.
+// Background worker of the sending-card page: card scans and the two
+// firmware upgrades. A job keeps the global device gate for its whole run,
+// so neither a hot-plug rescan nor another page can rebuild the core's
+// sending-card list underneath it. Progress goes out via stateWorkObj.
 #pragma once
 
 #include <QObject>

@@ -31,8 +31,8 @@
 
 #define VANTOR_API extern "C" __attribute__((visibility("default")))
 
-// Opaque handles. The context handle comes first in the context-level
-// exports; the display handle in the per-display and per-card exports.
+// Opaque handles. Context-wide functions take a CoreContext* as their first
+// argument; display and card functions take a DisplayObject* instead.
 struct CoreContext;
 class DisplayObject;
 
@@ -217,12 +217,12 @@ VANTOR_API int Vantor_WriteRevCardParams_2(CoreContext* ctx, ProgressCallback pr
 // Re-sends the timing bytes of every active card's control data; every card
 // is tried and the first failure is the result.
 VANTOR_API int Vantor_CmdTimerTest(CoreContext* ctx);
-// Saves what the model holds into the receiving cards' flash (and the
-// sending cards' data into theirs), with the layout records that
-// Vantor_ReadConnInfoFromRev reads back. Flash protection is switched on
-// again on every road. 7 as for the writes; 51 without an active card; 56
-// when a card's control data does not read back equal twice; 7 after a
-// complete parameter save when the layout does not fit its records.
+// Persists the model to flash: receiving cards get their parameters plus
+// the layout records Vantor_ReadConnInfoFromRev reads, sending cards their
+// own data. Write protection is restored on every path. Errors: 7 as for
+// the writes, 51 with no active card, 56 if control data fails read-back
+// verification twice, and 7 after the parameters were saved when the
+// layout is too large for its records.
 VANTOR_API int Vantor_SaveRevCardParams(CoreContext* ctx, ProgressCallback progress, void* user);
 // Every display (and the built-in one) takes the pair, then the save.
 VANTOR_API int Vantor_SaveRevCardParams_2(CoreContext* ctx, StructBoardParam* board,
@@ -256,8 +256,8 @@ VANTOR_API int Vantor_ChangeRevDataPortOrder(CoreContext* ctx, StructDispParam* 
 // display uses now: its grid for type 1, the free list for any other type.
 // Outside that layout a getter answers 0 and a setter does nothing.
 
-// A new display with one row holding one active card; null for a null
-// context or when the context holds 128 displays.
+// Creates a display of a single row with one active card. Returns null if
+// ctx is null or the 128-display limit is reached.
 VANTOR_API DisplayObject* Vantor_CreateDisplay(CoreContext* ctx);
 VANTOR_API void Vantor_DestroyDisplay(CoreContext* ctx, DisplayObject* display);
 // How many displays there are once one of them has an active card; until
@@ -293,8 +293,8 @@ VANTOR_API int Vantor_RevIsVirtual(DisplayObject* display, int row, int column);
 VANTOR_API void Vantor_RevEnterInit(DisplayObject* display, int row, int column);
 VANTOR_API void Vantor_RevEnterActive(DisplayObject* display, int row, int column);
 VANTOR_API void Vantor_RevEnterVirtual(DisplayObject* display, int row, int column);
-// widthUser, heightUser, left and top are stored as signed 16-bit values; ID,
-// the sending card and the net port as unsigned 8-bit values.
+// Values are narrowed on store: widthUser, heightUser, left and top to
+// int16, ID, sending card and net port to uint8.
 VANTOR_API void Vantor_RevSetWidthUser(DisplayObject* display, int row, int column, int value);
 VANTOR_API void Vantor_RevSetHeightUser(DisplayObject* display, int row, int column, int value);
 VANTOR_API void Vantor_RevSetLeft(DisplayObject* display, int row, int column, int value);
@@ -365,13 +365,12 @@ VANTOR_API int Vantor_DisplayDemuraDataSave(DisplayObject* display, int mode, co
                                             ProgressCallback progress, void* user);
 
 // ---- Settings files ----
-// Paths are zero-terminated UTF-16. Results: 0; 3 the file cannot be opened
-// (or, saving, not written whole: the old file then stays); 4 the file is not
-// JSON or holds a value of the wrong type; 7 a null argument. A failed load
-// changes nothing.
+// Paths are NUL-terminated UTF-16. Return codes: 0 success; 3 open failure,
+// or a save that could not complete (the previous file is kept); 4 invalid
+// JSON or a mistyped value; 7 a null argument. Loads are all-or-nothing.
 
-// Rebuilds the displays from a screen file; a context left without displays
-// gets one new display.
+// Replaces the displays with those in a screen file; if that leaves none,
+// one fresh display is created.
 VANTOR_API int Vantor_LoadSetting(CoreContext* ctx, const char16_t* path);
 VANTOR_API int Vantor_SaveSetting(CoreContext* ctx, const char16_t* path);
 // Reads a display-parameter file into the caller's records and makes them
@@ -387,12 +386,12 @@ VANTOR_API int Vantor_SaveDispParamSetting(CoreContext* ctx, const char16_t* pat
 // decoder; null pointers are skipped and a null handle does nothing.
 VANTOR_API void Vantor_DefaultConfForSmartSetting(CoreContext* ctx, int icType, int mosType,
                                                   uint16_t* width, uint8_t* scanNum);
-// One trial of the smart setting: the built-in display takes board, gets a
-// display record derived for it and is sent to its one card. maxPortCount
-// stands in when the card's port count cannot be read; activePort 255 spreads
-// the picture over every port, another value puts it on that port alone;
-// width is the module width in pixels. 7 for a null handle or board, or a
-// board the timing cannot divide by.
+// Runs one smart-setting trial: loads board into the built-in display,
+// derives a matching display record and writes both to its single card.
+// maxPortCount is the fallback when the port count is unreadable;
+// activePort 255 drives all ports, any other value just that one; width is
+// the module's pixel width. Returns 7 for a null ctx or board, or when no
+// timing can be derived from board.
 VANTOR_API int Vantor_SmartSetting(CoreContext* ctx, int maxPortCount, uint8_t activePort,
                                    int width, const StructBoardParam* board,
                                    ProgressCallback progress, void* user);
@@ -417,7 +416,7 @@ VANTOR_API int Vantor_GetClkFreq(CoreContext* ctx, int index);
 // rounded card frame rate); 0 with a null handle or record, or scanNum 0.
 VANTOR_API int Vantor_Driver_GetFreshRate(CoreContext* ctx, StructBoardParam* board,
                                           StructDispParam* disp);
-// Grey-scale bits of the chip's registers; 0 as above.
+// Grey depth the chip registers yield; returns 0 under the same conditions.
 VANTOR_API int Vantor_Driver_GetBitCnt(CoreContext* ctx, StructBoardParam* board,
                                        StructDispParam* disp);
 // GCLK ratio of the chip's registers; 0.0 with a null handle or record.

@@ -1,7 +1,6 @@
-// Parameter records shared by the program and the core library. They cross
-// the library boundary by pointer, so their layout (field order, widths,
-// signedness, array lengths, natural alignment) is part of the interface.
-// Equality is field-wise: padding bytes never take part in a comparison.
+// Records passed by pointer between the program and the core, so their
+// exact layout (order, width, signedness, array sizes, natural alignment) is
+// ABI. operator== compares fields, never padding.
 #pragma once
 
 #include <cstdint>

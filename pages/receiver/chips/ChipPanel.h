@@ -18,7 +18,7 @@ class ChipPanel : public QWidget {
   // Binds the panel to the page's service and loads its widgets from the
   // records.
   virtual void setService(ReceiverConfigService* service) = 0;
-  // Writes the editable widgets into the records.
+  // Stores the user's edits in the service's records.
   virtual void saveParam() = 0;
   // Recomputes the panel's display-only values; the dispatch calls it only
   // where its table marks the chip's row as having them.

@@ -20,7 +20,7 @@ class ChipTableDispatch : public ChipPanelDispatch {
   void reloadChipPanel(ReceiverConfigPage& page) override;
 
  private:
-  // The panel of the board's code when this dispatch has bound it.
+  // Null until this dispatch has bound the row's panel to a service.
   ChipPanel* boundPanel(ReceiverConfigPage& page, const chip_dispatch::ChipRow& row) const;
 
   std::bitset<chip_dispatch::kChipPageCount> bound;

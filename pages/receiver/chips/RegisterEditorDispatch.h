@@ -7,8 +7,8 @@
 class QWidget;
 class ReceiverConfigService;
 
-// True when the dispatch table names an editor for the board's driver chip
-// and that editor is registered.
+// True when the dispatch table has an editor class for the driver-chip code
+// and a factory is registered under that class name.
 bool hasDriverRegisterDialog(ReceiverConfigService* service);
 // The same for the board's row decoder.
 bool hasDecoderRegisterDialog(ReceiverConfigService* service);

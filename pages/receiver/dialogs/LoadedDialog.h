@@ -1,8 +1,8 @@
-// A frameless dialog that fills its widgets and wires its buttons each time
-// it is shown, and drops that wiring on accept, on reject and on the title
-// bar's close alike. Accept and reject send no close event, so the
-// undoing sits in done(), which all three pass through. A load never holds
-// two copies of a connection: it drops what an earlier show left first.
+// Frameless dialog whose widgets are loaded and whose connections are made
+// on every show, and released on every exit. Qt sends no close event for
+// accept() or reject(), so the release lives in done(), the one path all
+// exits share. Loading first drops any connections a previous show left, so
+// none is ever doubled.
 #pragma once
 
 #include <QMetaObject>

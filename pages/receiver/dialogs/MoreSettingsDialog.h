@@ -1,8 +1,8 @@
-// Display settings of the receiving cards that the page's own form leaves
-// out, and two settings that hold for the whole core library. OK writes them; Cancel and the
-// title bar's close write nothing. "Advanced..." is the gate to the
-// controller-chip dialogs: a right access code rejects this dialog and then
-// asks the page, by signal, for the dialog that code opens.
+// The receiving-card display fields that did not fit on the page, plus two
+// core-wide options. Only OK stores anything; every other exit discards the
+// edits. "Advanced..." asks for a password; a valid one closes this dialog
+// as rejected and signals the page to open the chip dialog that password
+// unlocks.
 #pragma once
 
 #include <QVector>

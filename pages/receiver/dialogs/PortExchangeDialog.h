@@ -1,9 +1,9 @@
-// Finds a cabinet's cabling order with the technician: a test pattern lights
-// the wall region by region, the technician maps each region to its port in
-// a table that mirrors the grid, and every change of the order goes to the
-// cards at once. Apply keeps the new order in the display record; Cancel and
-// the title bar's close put the record back as it was, on the cards too.
-// Every way out ends the wall's pattern and closes the pattern window.
+// Interactive search for a cabinet's cabling order. A pattern lights one
+// region at a time; the user picks that region's port in a grid-shaped
+// table, and each pick is written to the cards immediately. Apply leaves
+// the new order in the display record. Any other exit restores the old
+// record and rewrites it to the cards. The pattern and its window are torn
+// down however the dialog ends.
 #pragma once
 
 #include "app/FramelessDialog.h"

@@ -65,8 +65,8 @@ class PortExchangeModel {
   void startMode(bool automatic, PortOrder& order);
   // A press on an empty cell; answers whether the cell took a number.
   bool press(int cell);
-  // Automatic mode: the port whose turn it is has no region. Its entry goes
-  // to the end of the order and the next port takes over the lit cell.
+  // Automatic mode, when the current port lights nothing: move that port to
+  // the back of the order and give the lit cell to the following port.
   void declareNull(PortOrder& order);
   enum class Undone { Nothing, Press, Step, NullPort };
   // Takes back the last press, or else the last step; when that step was a
@@ -81,8 +81,8 @@ class PortExchangeModel {
   // Manual cells take whole numbers from 1 to the port count only.
   bool acceptableEntry(const QString& text) const;
   ApplyCheck checkApply() const;
-  // Each cell in cell order as its number minus 1 (an empty cell as 0);
-  // entries past the cells keep their values.
+  // Stores cell k's number - 1 into entry k (empty cells as 0); entries
+  // beyond the last cell are left as they were.
   void writeApplied(PortOrder& order) const;
 
   std::vector<CellRecord> cellRecords() const;

@@ -1,6 +1,7 @@
-// Assigns a colour to each of the cards' three colour outputs. Send keeps
-// the choice in the board record, where every later send and file save of
-// the page finds it, and applies it to every display at once.
+// Picks which colour drives each of the three output channels. The choice
+// lives in the board record's ch1SigNo..ch3SigNo, so the page's own Send
+// and save carry it too; this dialog's Send also pushes it to all displays
+// straight away.
 #pragma once
 
 #include <array>

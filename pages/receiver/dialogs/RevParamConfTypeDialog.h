@@ -27,11 +27,11 @@ class RevParamConfTypeDialog : public FramelessDialog {
   // showReset offers the reset-coordinates choice of the all-cards page.
   explicit RevParamConfTypeDialog(bool showReset, QWidget* parent = nullptr);
 
-  // Writes the outputs the chosen kind of target sets and leaves the others
-  // as the caller preset them: the send type always (0 all cards, 1 one
-  // display, 2 a card list); the selector and display index for type 1;
-  // the reset flag for type 0; for type 2 one card-list entry per listed
-  // card, appended to `cards` in row order.
+  // Fills only the outputs that matter for the chosen target; the rest keep
+  // the caller's values. sendType is always set (0 everything, 1 a single
+  // display, 2 chosen cards). Type 0 also sets resetCoordinates, type 1
+  // selector and displayIndex, and type 2 appends one encoded entry per
+  // table row, in row order, skipping rows that cannot be encoded.
   void sendTarget(int* sendType, int* selector, int* displayIndex, bool* resetCoordinates,
                   QList<int>* cards) const;
 

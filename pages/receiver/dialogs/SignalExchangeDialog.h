@@ -1,6 +1,7 @@
-// Up to three swaps of module signals (OE, LE, A to E), kept in entries 0
-// to 2 of the board record's signal-exchange tables for the page's next
-// Send. A group with both indexes 0 is no swap, and shows unchecked.
+// Edits up to three module-signal swaps (OE, LE, A..E). They are stored in
+// slots 0-2 of the board record's exchange tables and reach the cards with
+// the page's Send. A slot whose two indexes are both 0 means "unused" and
+// is shown unchecked.
 #pragma once
 
 #include <array>
