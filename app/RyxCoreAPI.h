@@ -150,8 +150,8 @@ class RyxCoreAPI : public QObject {
   int writeRevCardParams_2(ProgressFunction fn);
   // Makes all receiving cards persist their live parameters to flash.
   int saveRevCardParams(ProgressFunction fn);
-  // Copies disp's three register tables into every display's record and
-  // then sends them to the cards.
+  // The driver-register tables of disp become every display's own, and go
+  // out to the cards at once.
   int writeDriverReg(StructBoardParam* board, StructDispParam* disp);
   // One channel assignment to every display in turn (the count asked anew
   // before each); the first failure ends the walk. 0 without a display.
