@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "bench/EmulatedBenchCore.h"
 #include "core/base/Clock.h"
 #include "core/base/LibraryState.h"
 #include "core/protocol/ChunkedAccess.h"
@@ -64,12 +65,8 @@ void BM_BuildFullFrame(benchmark::State& state) {
 BENCHMARK(BM_BuildFullFrame);
 
 void BM_FlashWrite64KiBThroughEmulator(benchmark::State& state) {
-  ResetLibraryState();
-  FakeClock clock;
-  SetClock(&clock);
-  CoreContext* ctx = Vantor_Init();
-  emu::EmulatedController device;
-  device.Attach(ctx, 0);
+  EmulatedBenchCore core;
+  emu::EmulatedController& device = core.device;
   emu::ReceivingCard& card = device.AddReceivingCard(0, 0, 0);
   card.flash.SetWriteProtected(false);
   FrameAddress address;
@@ -85,7 +82,6 @@ void BM_FlashWrite64KiBThroughEmulator(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * 65536);
-  ResetLibraryState();
 }
 BENCHMARK(BM_FlashWrite64KiBThroughEmulator)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench/EmulatedBenchCore.h"
 #include "core/api/CoreContext.h"
 #include "core/base/Clock.h"
 #include "core/base/LibraryState.h"
@@ -31,12 +32,9 @@ DisplayObject* AddCardsOnePortARow(CoreContext* ctx, emu::EmulatedController& de
 }
 
 void BM_WriteDifferingCards16x16(benchmark::State& state) {
-  ResetLibraryState();
-  FakeClock clock;
-  SetClock(&clock);
-  CoreContext* ctx = Vantor_Init();
-  emu::EmulatedController device;
-  device.Attach(ctx, 0);
+  EmulatedBenchCore core;
+  CoreContext* ctx = core.ctx;
+  emu::EmulatedController& device = core.device;
   AddVirtualSocCard();
   Vantor_SetWorkMode(ctx, 3);
   Vantor_AutoDecideCtrl(ctx, 0, 0);
@@ -63,9 +61,6 @@ void BM_WriteDifferingCards16x16(benchmark::State& state) {
   }
   state.counters["per_card"] = benchmark::Counter(
       kSide * kSide, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  Vantor_DeInit(ctx);
-  ClearSendingCards();
-  SetClock(nullptr);
 }
 BENCHMARK(BM_WriteDifferingCards16x16)->Unit(benchmark::kMillisecond);
 
@@ -74,12 +69,9 @@ BENCHMARK(BM_WriteDifferingCards16x16)->Unit(benchmark::kMillisecond);
 // the block memo's look-ups and the sending cards' image lines are what it
 // weighs.
 void SendEqualCards(benchmark::State& state, int rows, int columns, bool sendingCard) {
-  ResetLibraryState();
-  FakeClock clock;
-  SetClock(&clock);
-  CoreContext* ctx = Vantor_Init();
-  emu::EmulatedController device;
-  device.Attach(ctx, 0);
+  EmulatedBenchCore core;
+  CoreContext* ctx = core.ctx;
+  emu::EmulatedController& device = core.device;
   if (sendingCard) AddVirtualSocCard();
   Vantor_AutoDecideCtrl(ctx, 0, 0);
   AddCardsOnePortARow(ctx, device, rows, columns);
@@ -94,9 +86,6 @@ void SendEqualCards(benchmark::State& state, int rows, int columns, bool sending
       break;
     }
   }
-  Vantor_DeInit(ctx);
-  ClearSendingCards();
-  SetClock(nullptr);
 }
 
 void BM_SendEqualCards64(benchmark::State& state) { SendEqualCards(state, 4, 16, true); }

@@ -201,13 +201,24 @@ TEST(SerialChannel, APortNameOpensTheDeviceTheListGivesIt) {
   EXPECT_EQ(channel.open(QStringLiteral("ttyLOOP0"), 115200, 300), 1112);
 }
 
-TEST(SerialTransport, TenOfTwentyOneBytesGive1115AndAHangUpGives1116) {
+// The serial road of edition 0, with a 300 ms time-out, over a held terminal.
+struct TerminalService {
+  static AppSettingsData serialSettings() {
+    AppSettingsData settings;
+    settings.editionCode = 0;
+    settings.Connection.Type = 2;
+    settings.Connection.Timeout = 300;
+    return settings;
+  }
   HeldTerminal terminal;
-  AppSettingsData settings;
-  settings.editionCode = 0;
-  settings.Connection.Type = 2;
-  settings.Connection.Timeout = 300;
-  DataInteractionService service([&] { return settings; }, usb::makeLibusbBackend());
+  AppSettingsData settings = serialSettings();
+  DataInteractionService service{[this] { return settings; }, usb::makeLibusbBackend()};
+};
+
+TEST(SerialTransport, TenOfTwentyOneBytesGive1115AndAHangUpGives1116) {
+  TerminalService held;
+  HeldTerminal& terminal = held.terminal;
+  DataInteractionService& service = held.service;
   ASSERT_EQ(service.openSerialPort(QString::fromStdString(terminal.path), 2000000), 0);
 
   const std::vector<uint8_t> frame = wire::ramRead(0, 0);
@@ -228,12 +239,9 @@ TEST(SerialTransport, TenOfTwentyOneBytesGive1115AndAHangUpGives1116) {
 }
 
 TEST(SerialTransport, AWriteToAPortThatHungUpClosesIt) {
-  HeldTerminal terminal;
-  AppSettingsData settings;
-  settings.editionCode = 0;
-  settings.Connection.Type = 2;
-  settings.Connection.Timeout = 300;
-  DataInteractionService service([&] { return settings; }, usb::makeLibusbBackend());
+  TerminalService held;
+  HeldTerminal& terminal = held.terminal;
+  DataInteractionService& service = held.service;
   ASSERT_EQ(service.openSerialPort(QString::fromStdString(terminal.path), 115200), 0);
   terminal.hangUp();
   const std::vector<uint8_t> frame = wire::ramWrite(0, {1, 2});
