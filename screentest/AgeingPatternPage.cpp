@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
-#include "app/PatternSettings.h"
+#include "app/settings/PatternSettings.h"
 #include "screentest/PatternBuilders.h"
 #include "screentest/PatternForm.h"
 #include "screentest/PatternWindow.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/PatternSettings.h"
+#include "app/settings/PatternSettings.h"
 #include "screentest/PatternBuilders.h"
 #include "screentest/PatternForm.h"
 #include "screentest/PatternWindow.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/ColorText.h"
+#include "app/settings/ColorText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "app/PatternSettings.h"
+#include "app/settings/PatternSettings.h"
 #include "platform/PatternRecords.h"
 
 // The record colour of a colour text (six digits, or eight with the alpha

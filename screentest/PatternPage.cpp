@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/ColorText.h"
-#include "app/DialogSeam.h"
-#include "app/PatternSettings.h"
+#include "app/settings/ColorText.h"
+#include "app/widgets/DialogSeam.h"
+#include "app/settings/PatternSettings.h"
 
 PatternPage::PatternPage(int patternCode, const char* formContext, QWidget* parent)
     : QWidget(parent), code(patternCode), context(formContext) {

@@ -14,12 +14,12 @@
 #include <QtDebug>
 #include <algorithm>
 
-#include "app/DeviceGate.h"
-#include "app/DialogTitleBar.h"
-#include "app/PatternSettings.h"
-#include "app/QelMessageBox.h"
-#include "app/RyxCoreAPI.h"
-#include "app/WindowHelpers.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/settings/PatternSettings.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/widgets/WindowHelpers.h"
 #include "screentest/AgeingPatternPage.h"
 #include "screentest/BlurPatternPage.h"
 #include "screentest/GrayPatternPage.h"

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/Edition.h"
-#include "app/FramelessDialog.h"
+#include "app/settings/Edition.h"
+#include "app/widgets/FramelessDialog.h"
 #include "screentest/PatternWindow.h"
 
 class PatternPage;

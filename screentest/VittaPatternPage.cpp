@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/ComboBinding.h"
-#include "app/PatternSettings.h"
+#include "app/widgets/ComboBinding.h"
+#include "app/settings/PatternSettings.h"
 #include "screentest/PatternBuilders.h"
 #include "screentest/PatternForm.h"
 #include "screentest/PatternWindow.h"

@@ -3,7 +3,7 @@
 // a copy of the record taken at construction.
 #pragma once
 
-#include "app/FramelessDialog.h"
+#include "app/widgets/FramelessDialog.h"
 #include "tools/BoardMap.h"
 
 class QLabel;

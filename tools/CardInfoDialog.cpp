@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/CardChain.h"
-#include "app/DialogTitleBar.h"
-#include "app/DisplayRef.h"
-#include "app/RyxCoreAPI.h"
+#include "app/corelink/CardChain.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/corelink/DisplayRef.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "tools/GateTry.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // Use: construct, setCardInfo() once, run it through the dialog seam.
 #pragma once
 
-#include "app/FramelessDialog.h"
+#include "app/widgets/FramelessDialog.h"
 #include "tools/CardInfo.h"
 
 class DisplayRef;

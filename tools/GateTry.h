@@ -6,7 +6,7 @@
 
 #include <QDebug>
 
-#include "app/DeviceGate.h"
+#include "app/jobs/DeviceGate.h"
 
 // Runs work holding the gate when the gate is free at once; answers whether
 // it ran.

@@ -9,14 +9,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/DialogTitleBar.h"
-#include "app/DisplayRef.h"
-#include "app/FocusWheelGuard.h"
-#include "app/QelMessageBox.h"
-#include "app/ReceiverConfigService.h"
-#include "app/SendableRing.h"
-#include "app/UserMessages.h"
-#include "app/WindowHelpers.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/corelink/DisplayRef.h"
+#include "app/widgets/FocusWheelGuard.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/jobs/SendableRing.h"
+#include "app/corelink/UserMessages.h"
+#include "app/widgets/WindowHelpers.h"
 #include "tools/GateTry.h"
 
 namespace {

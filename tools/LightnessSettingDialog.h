@@ -5,7 +5,7 @@
 // the four values.
 #pragma once
 
-#include "app/FramelessDialog.h"
+#include "app/widgets/FramelessDialog.h"
 
 class DisplayRef;
 class QDoubleSpinBox;

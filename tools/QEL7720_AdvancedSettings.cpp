@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/DialogTitleBar.h"
-#include "app/QelMessageBox.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/QelMessageBox.h"
 #include "tools/GateTry.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-#include "app/FramelessDialog.h"
+#include "app/widgets/FramelessDialog.h"
 #include "tools/Qel7720Form.h"
 #include "tools/Qel7720VoltageBlock.h"
 

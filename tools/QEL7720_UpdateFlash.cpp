@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/DialogSeam.h"
-#include "app/DialogTitleBar.h"
-#include "app/QelMessageBox.h"
+#include "app/widgets/DialogSeam.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/QelMessageBox.h"
 
 namespace {
 

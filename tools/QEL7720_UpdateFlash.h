@@ -4,7 +4,7 @@
 // loaded may go to one card after another.
 #pragma once
 
-#include "app/FramelessDialog.h"
+#include "app/widgets/FramelessDialog.h"
 #include "tools/Qel7720FlashImage.h"
 #include "tools/Qel7720Form.h"
 

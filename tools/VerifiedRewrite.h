@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/ProcessRing.h"
+#include "app/jobs/ProcessRing.h"
 
 class QWidget;
 

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/DialogTitleBar.h"
-#include "app/WindowHelpers.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/WindowHelpers.h"
 
 bool filterStringList(QStringList* list, const QString& text) {
   if (!list || list->isEmpty()) return false;

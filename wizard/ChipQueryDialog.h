@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/FramelessDialog.h"
+#include "app/widgets/FramelessDialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/CommonService.h"
+#include "app/settings/CommonService.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "wizard/MosQueryDialog.h"
 
-#include "app/CommonService.h"
+#include "app/settings/CommonService.h"
 
 namespace {
 

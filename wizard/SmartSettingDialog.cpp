@@ -10,13 +10,13 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/CommonService.h"
-#include "app/DeviceGate.h"
-#include "app/DeviceLink.h"
-#include "app/DialogTitleBar.h"
-#include "app/QelMessageBox.h"
-#include "app/RyxCoreAPI.h"
-#include "app/WindowHelpers.h"
+#include "app/settings/CommonService.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/corelink/DeviceLink.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/widgets/WindowHelpers.h"
 #include "screentest/PatternWindow.h"
 #include "wizard/SmartSettingPatterns.h"
 #include "wizard/SmartSettingRowPages.h"

@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
-#include "app/JsonRead.h"
+#include "app/settings/JsonRead.h"
 
 namespace smartstate {
 

@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/CommonService.h"
-#include "app/DialogSeam.h"
-#include "app/FocusWheelGuard.h"
-#include "app/WindowHelpers.h"
+#include "app/settings/CommonService.h"
+#include "app/widgets/DialogSeam.h"
+#include "app/widgets/FocusWheelGuard.h"
+#include "app/widgets/WindowHelpers.h"
 #include "wizard/DriverQueryDialog.h"
 #include "wizard/MosQueryDialog.h"
 

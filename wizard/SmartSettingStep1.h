@@ -6,7 +6,7 @@
 #include <QMap>
 #include <QWidget>
 
-#include "app/Edition.h"
+#include "app/settings/Edition.h"
 #include "wizard/SmartSettingState.h"
 
 class QCheckBox;

@@ -1,7 +1,7 @@
 #include "wizard/SmartSettingWorkObj.h"
 
-#include "app/DeviceGate.h"
-#include "app/RyxCoreAPI.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/corelink/RyxCoreAPI.h"
 
 SmartSettingWorkObj::SmartSettingWorkObj() {
   // The board pointer crosses threads in a queued call.

@@ -3,8 +3,8 @@
 // sending cards of four ports each, each row one chain numbered along it.
 #pragma once
 
-#include "app/DisplayRef.h"
-#include "app/RyxCoreAPI.h"
+#include "app/corelink/DisplayRef.h"
+#include "app/corelink/RyxCoreAPI.h"
 
 inline void buildBenchWall(DisplayRef& ref, int rows, int columns, int cardSide) {
   RyxCoreAPI& api = RyxCoreAPI::instance();

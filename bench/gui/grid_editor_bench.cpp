@@ -6,8 +6,8 @@
 
 #include <QApplication>
 
-#include "app/DisplayRef.h"
-#include "app/RyxCoreAPI.h"
+#include "app/corelink/DisplayRef.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "bench/gui/BenchWall.h"
 #include "bench/gui/GuiBenchMain.h"
 #include "pages/screen/InerraticScreen.h"

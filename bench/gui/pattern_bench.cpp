@@ -17,7 +17,7 @@
 #include <new>
 #include <vector>
 
-#include "app/PatternSettings.h"
+#include "app/settings/PatternSettings.h"
 #include "bench/gui/GuiBenchMain.h"
 #include "platform/PatternPainter.h"
 #include "platform/PatternWidget.h"

@@ -8,11 +8,11 @@
 #include <QGraphicsScene>
 #include <QWheelEvent>
 
-#include "app/DisplayRef.h"
-#include "app/RyxCoreAPI.h"
+#include "app/corelink/DisplayRef.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "bench/gui/BenchWall.h"
 #include "bench/gui/GuiBenchMain.h"
-#include "pages/screen/ScreenGraphicsView.h"
+#include "pages/shared/ScreenGraphicsView.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QTableWidget>
 
-#include "app/RyxCoreAPI.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "bench/gui/GuiBenchMain.h"
 #include "platform/PatternWidget.h"
 #include "screentest/PatternWindow.h"

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/CommonService.h"
+#include "app/settings/CommonService.h"
 
 namespace module_texts {
 

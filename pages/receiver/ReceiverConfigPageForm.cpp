@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "pages/receiver/ReceiverConfigPage.h"
-#include "pages/receiver/chips/ChipRegistries.h"
+#include "chips/engine/ChipRegistries.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/CardChain.h"
-#include "app/CommonService.h"
-#include "app/DeviceGate.h"
-#include "app/DisplayRef.h"
-#include "app/MainWindow.h"
-#include "app/QelMessageBox.h"
-#include "app/RyxCoreAPI.h"
-#include "app/WindowHelpers.h"
+#include "app/corelink/CardChain.h"
+#include "app/settings/CommonService.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/corelink/DisplayRef.h"
+#include "shell/MainWindow.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/widgets/WindowHelpers.h"
 #include "pages/screen/ScreenLog.h"
 #include "pages/screen/ScreenPalette.h"
 

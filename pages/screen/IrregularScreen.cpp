@@ -18,12 +18,12 @@
 #include <array>
 #include <numeric>
 
-#include "app/CardChain.h"
-#include "app/DialogSeam.h"
-#include "app/DisplayRef.h"
-#include "app/MainWindow.h"
-#include "app/QelMessageBox.h"
-#include "app/WindowHelpers.h"
+#include "app/corelink/CardChain.h"
+#include "app/widgets/DialogSeam.h"
+#include "app/corelink/DisplayRef.h"
+#include "shell/MainWindow.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/widgets/WindowHelpers.h"
 #include "pages/screen/SelectRowDelegate.h"
 #include "platform/FlexGridWidget.h"
 #include "tools/CardInfoDialog.h"

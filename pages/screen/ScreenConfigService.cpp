@@ -1,6 +1,6 @@
 #include "pages/screen/ScreenConfigService.h"
 
-#include "app/RyxCoreAPI.h"
+#include "app/corelink/RyxCoreAPI.h"
 
 int ScreenConfigService::loadFile(const QString& path) {
   return RyxCoreAPI::instance().loadSetting(path);

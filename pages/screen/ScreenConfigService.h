@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/ISendable.h"
+#include "app/corelink/ISendable.h"
 #include "vantor/Vantor.h"
 
 class ScreenConfigService : public ISendable {

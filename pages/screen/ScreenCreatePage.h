@@ -11,7 +11,7 @@
 
 #include <QWidget>
 
-#include "app/DisplayRef.h"
+#include "app/corelink/DisplayRef.h"
 #include "pages/screen/ScreenConfigService.h"
 
 class ManageScreenDialog;

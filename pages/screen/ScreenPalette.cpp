@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/CommonService.h"
+#include "app/settings/CommonService.h"
 
 namespace {
 

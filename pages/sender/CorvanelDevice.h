@@ -11,7 +11,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/LinkChannel.h"
+#include "app/device/LinkChannel.h"
 #include "platform/PartnerAddress.h"
 
 class QTcpSocket;

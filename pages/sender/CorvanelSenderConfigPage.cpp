@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/AppSettings.h"
-#include "app/ProcessRing.h"
-#include "app/QelMessageBox.h"
-#include "app/RyxCoreAPI.h"
-#include "app/WindowHelpers.h"
+#include "app/settings/AppSettings.h"
+#include "app/jobs/ProcessRing.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/widgets/WindowHelpers.h"
 #include "pages/sender/CorvanelSenderConfigPageWorkObj.h"
 #include "pages/sender/PartnerDeviceListEditor.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/PartnerTransport.h"
+#include "app/device/PartnerTransport.h"
 #include "pages/sender/CorvanelDevice.h"
 #include "platform/LanDiscovery.h"
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QtDebug>
 
-#include "app/LinkLog.h"
+#include "app/device/LinkLog.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/AppSettings.h"
-#include "app/CommonService.h"
-#include "app/ConnectionRules.h"
-#include "app/QelMessageBox.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/CommonService.h"
+#include "app/device/ConnectionRules.h"
+#include "app/widgets/QelMessageBox.h"
 
 namespace {
 

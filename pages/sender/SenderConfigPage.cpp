@@ -19,14 +19,14 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/DeviceGate.h"
-#include "app/DeviceLink.h"
-#include "app/DialogSeam.h"
-#include "app/FocusWheelGuard.h"
-#include "app/ProcessStateDlg.h"
-#include "app/QelMessageBox.h"
-#include "app/RyxCoreAPI.h"
-#include "app/WindowHelpers.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/corelink/DeviceLink.h"
+#include "app/widgets/DialogSeam.h"
+#include "app/widgets/FocusWheelGuard.h"
+#include "app/jobs/ProcessStateDlg.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/widgets/WindowHelpers.h"
 #include "pages/sender/SenderConfigPageWorkObj.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/RyxCoreAPI.h"
+#include "app/corelink/RyxCoreAPI.h"
 
 namespace upgrade {
 

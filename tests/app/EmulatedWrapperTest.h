@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/RyxCoreAPI.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "tests/support/emulator/EmulatedController.h"
 
 class EmulatedWrapperTest : public ::testing::Test {

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "app/ProgramClock.h"
+#include "app/settings/ProgramClock.h"
 
 class FakeProgramClock final : public ProgramClock {
  public:

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-#include "app/RevCardOps.h"
+#include "app/corelink/RevCardOps.h"
 
 class FakeRevCardOps final : public RevCardOps {
  public:

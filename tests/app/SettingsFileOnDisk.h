@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/AppSettings.h"
-#include "app/CommonService.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/CommonService.h"
 
 class SettingsFileOnDisk {
  public:

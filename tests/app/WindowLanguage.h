@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "tests/app/LanguageCheck.h"
 
 namespace langcheck {

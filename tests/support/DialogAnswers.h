@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/DialogSeam.h"
+#include "app/widgets/DialogSeam.h"
 
 class DialogAnswers {
  public:

@@ -11,7 +11,7 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
 folders=()
-for f in app pages wizard screentest tools platform chips; do
+for f in platform app screentest tools wizard chips pages shell; do
   if [ -d "$root/$f" ]; then folders+=("$f"); fi
 done
 names=(lang_zh_CN.ts lang_en_US.ts)

@@ -15,12 +15,12 @@ trap 'rm -rf "$tmp"' EXIT
 # marked finished: the state the check must let through.
 base="$tmp/base"
 mkdir -p "$base/resources"
-for f in app pages wizard screentest tools platform chips; do
+for f in platform app screentest tools wizard chips pages shell; do
   if [ -d "$root/$f" ]; then cp -r "$root/$f" "$base/$f"; fi
 done
 cp -r "$root/resources/translations" "$base/resources/translations"
 folders=()
-for f in app pages wizard screentest tools platform chips; do
+for f in platform app screentest tools wizard chips pages shell; do
   if [ -d "$base/$f" ]; then folders+=("$f"); fi
 done
 (cd "$base" && "$lupdate" -locations none -no-obsolete -no-ui-lines "${folders[@]}" \

@@ -8,7 +8,7 @@
 #include <QPasswordDigestor>
 #include <QtDebug>
 
-#include "app/CommonService.h"
+#include "app/settings/CommonService.h"
 
 namespace {
 

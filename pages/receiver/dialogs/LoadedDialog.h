@@ -8,7 +8,7 @@
 #include <QMetaObject>
 #include <QVector>
 
-#include "app/FramelessDialog.h"
+#include "app/widgets/FramelessDialog.h"
 
 class LoadedDialog : public FramelessDialog {
   Q_OBJECT

@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/DialogSeam.h"
-#include "app/DialogTitleBar.h"
-#include "app/PasswordDialog.h"
-#include "app/QelMessageBox.h"
-#include "app/ReceiverConfigService.h"
-#include "app/RyxCoreAPI.h"
-#include "app/WindowHelpers.h"
+#include "app/widgets/DialogSeam.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/PasswordDialog.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/widgets/WindowHelpers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // down however the dialog ends.
 #pragma once
 
-#include "app/FramelessDialog.h"
+#include "app/widgets/FramelessDialog.h"
 #include "pages/receiver/dialogs/PortExchangeModel.h"
 #include "screentest/PatternWindow.h"
 

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ComboBinding.h"
-#include "app/DialogTitleBar.h"
-#include "app/QelMessageBox.h"
-#include "app/ReceiverConfigService.h"
-#include "app/RyxCoreAPI.h"
-#include "app/WindowHelpers.h"
+#include "app/widgets/ComboBinding.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/widgets/WindowHelpers.h"
 
 namespace {
 const char* const kStyleSheet = ":/style/dialog/rgbExchange.qss";

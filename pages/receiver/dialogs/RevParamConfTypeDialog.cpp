@@ -11,12 +11,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/DialogTitleBar.h"
-#include "app/QelMessageBox.h"
-#include "app/RyxCoreAPI.h"
-#include "app/WindowHelpers.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/widgets/WindowHelpers.h"
 #include "pages/receiver/dialogs/CardListEntry.h"
-#include "pages/screen/ScreenGraphicsView.h"
+#include "pages/shared/ScreenGraphicsView.h"
 
 namespace {
 

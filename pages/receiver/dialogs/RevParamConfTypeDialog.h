@@ -7,8 +7,8 @@
 
 #include <QList>
 
-#include "app/DisplayRef.h"
-#include "app/FramelessDialog.h"
+#include "app/corelink/DisplayRef.h"
+#include "app/widgets/FramelessDialog.h"
 
 class QCheckBox;
 class QComboBox;

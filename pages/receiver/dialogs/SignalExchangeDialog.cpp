@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ComboBinding.h"
-#include "app/DialogTitleBar.h"
-#include "app/ReceiverConfigService.h"
-#include "app/WindowHelpers.h"
+#include "app/widgets/ComboBinding.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/widgets/WindowHelpers.h"
 
 namespace {
 

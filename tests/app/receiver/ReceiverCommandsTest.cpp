@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <cstring>
 
-#include "app/RevCardOps.h"
+#include "app/corelink/RevCardOps.h"
 #include "pages/receiver/dialogs/MoreSettingsDialog.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 

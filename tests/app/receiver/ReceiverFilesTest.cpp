@@ -8,8 +8,8 @@
 #include <QTableWidget>
 #include <cstring>
 
-#include "app/RevCardOps.h"
-#include "pages/receiver/CommandStreamRecorder.h"
+#include "app/corelink/RevCardOps.h"
+#include "pages/shared/CommandStreamRecorder.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 #include "tests/support/ProgramOverLoopbackUdp.h"
 

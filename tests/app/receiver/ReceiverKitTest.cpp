@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/DataInteractionService.h"
-#include "app/RyxCoreAPI.h"
+#include "app/corelink/DataInteractionService.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "pages/receiver/CabinetRules.h"
-#include "pages/receiver/CommandStreamRecorder.h"
+#include "pages/shared/CommandStreamRecorder.h"
 #include "pages/receiver/ModuleTexts.h"
 
 namespace {

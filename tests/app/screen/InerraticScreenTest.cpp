@@ -11,8 +11,8 @@
 #include <QTest>
 #include <vector>
 
-#include "app/DisplayRef.h"
-#include "app/QelMessageBox.h"
+#include "app/corelink/DisplayRef.h"
+#include "app/widgets/QelMessageBox.h"
 #include "pages/screen/InerraticScreen.h"
 #include "platform/GridCtrlWidget.h"
 #include "tests/app/EmulatedWrapperTest.h"

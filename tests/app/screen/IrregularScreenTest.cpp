@@ -20,11 +20,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/DialogTitleBar.h"
-#include "app/DisplayRef.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/corelink/DisplayRef.h"
 #include "pages/screen/IrregularScreen.h"
 #include "platform/FlexGridWidget.h"
-#include "tests/app/screen/FlexGridTestSupport.h"
+#include "tests/app/platform/FlexGridTestSupport.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"

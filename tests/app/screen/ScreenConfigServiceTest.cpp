@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "app/DisplayRef.h"
+#include "app/corelink/DisplayRef.h"
 #include "pages/screen/ScreenConfigService.h"
 #include "tests/app/EmulatedWrapperTest.h"
 

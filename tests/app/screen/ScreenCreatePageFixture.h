@@ -15,12 +15,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppSettings.h"
-#include "app/CommonService.h"
-#include "app/DataInteractionService.h"
-#include "app/DisplayRef.h"
-#include "app/QelMessageBox.h"
-#include "app/RyxCoreAPI.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/CommonService.h"
+#include "app/corelink/DataInteractionService.h"
+#include "app/corelink/DisplayRef.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "pages/screen/InerraticScreen.h"
 #include "pages/screen/IrregularScreen.h"
 #include "pages/screen/ManageScreenDialog.h"

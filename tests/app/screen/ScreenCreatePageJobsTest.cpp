@@ -10,10 +10,10 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
-#include "app/MainWindow.h"
-#include "app/ReceiverConfigService.h"
-#include "pages/receiver/CommandStreamRecorder.h"
-#include "pages/receiver/ReadCardDialog.h"
+#include "shell/MainWindow.h"
+#include "app/corelink/ReceiverConfigService.h"
+#include "pages/shared/CommandStreamRecorder.h"
+#include "pages/shared/ReadCardDialog.h"
 #include "pages/receiver/ReceiverConfigPage.h"
 #include "platform/GridCtrlWidget.h"
 #include "tests/app/FakeRevCardOps.h"

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/PatternSettings.h"
+#include "app/settings/PatternSettings.h"
 #include "screentest/PatternPage.h"
 #include "screentest/PatternWindow.h"
 #include "tests/support/RecordingPatternLibrary.h"

@@ -24,11 +24,11 @@
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
-#include "app/DeviceGate.h"
-#include "app/MainWindow.h"
-#include "app/MainWindowPages.h"
-#include "app/ProcessStateDlg.h"
-#include "app/QelMessageBox.h"
+#include "app/jobs/DeviceGate.h"
+#include "shell/MainWindow.h"
+#include "shell/MainWindowPages.h"
+#include "app/jobs/ProcessStateDlg.h"
+#include "app/widgets/QelMessageBox.h"
 #include "pages/sender/SenderConfigPage.h"
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/FakeProgramClock.h"

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <map>
 
-#include "app/ReceiverConfigService.h"
+#include "app/corelink/ReceiverConfigService.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 #include "tools/BoardInfosDialog.h"
 #include "tools/BoardMap.h"

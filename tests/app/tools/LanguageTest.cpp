@@ -1,8 +1,8 @@
 // The tool dialogs show every text in the language the user chose: the
 // brightness and gamma dialog, the controller chip's voltage and flash
 // dialogs, the module information and the card information.
-#include "app/DisplayRef.h"
-#include "app/ReceiverConfigService.h"
+#include "app/corelink/DisplayRef.h"
+#include "app/corelink/ReceiverConfigService.h"
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/WindowLanguage.h"
 #include "tools/BoardInfosDialog.h"

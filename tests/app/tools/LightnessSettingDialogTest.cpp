@@ -7,8 +7,8 @@
 #include <QSpinBox>
 #include <QWheelEvent>
 
-#include "app/DisplayRef.h"
-#include "app/ReceiverConfigService.h"
+#include "app/corelink/DisplayRef.h"
+#include "app/corelink/ReceiverConfigService.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 #include "tests/support/WidgetTestHelpers.h"
 #include "tests/support/emulator/EmulatorCommands.h"

@@ -13,9 +13,9 @@
 #include <mutex>
 #include <vector>
 
-#include "app/DeviceGate.h"
-#include "app/DialogTitleBar.h"
-#include "app/QelMessageBox.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/QelMessageBox.h"
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/support/emulator/EmulatedController.h"
 

@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/CommonService.h"
-#include "app/DialogTitleBar.h"
+#include "app/settings/CommonService.h"
+#include "app/widgets/DialogTitleBar.h"
 #include "wizard/DriverQueryDialog.h"
 #include "wizard/MosQueryDialog.h"
 

@@ -23,9 +23,9 @@
 #include <semaphore>
 #include <thread>
 
-#include "app/CommonService.h"
-#include "app/DialogTitleBar.h"
-#include "app/QelMessageBox.h"
+#include "app/settings/CommonService.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/QelMessageBox.h"
 #include "screentest/PatternWindow.h"
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/support/RecordingPatternLibrary.h"

@@ -9,10 +9,10 @@
 #include <memory>
 #include <numeric>
 
-#include "app/DataInteractionService.h"
-#include "app/ReceiverConfigService.h"
-#include "app/RevCardOps.h"
-#include "app/RyxCoreAPI.h"
+#include "app/corelink/DataInteractionService.h"
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/corelink/RevCardOps.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "pages/receiver/dialogs/PortExchangeDialog.h"
 #include "pages/receiver/dialogs/RGBExchangeDialog.h"
 #include "platform/UsbAccess.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/QelMessageBox.h"
+#include "app/widgets/QelMessageBox.h"
 
 struct ShownMessage {
   QWidget* parent = nullptr;

@@ -16,9 +16,9 @@
 #include <memory>
 #include <numeric>
 
-#include "app/ReceiverConfigService.h"
-#include "app/RevCardOps.h"
-#include "app/SendableRing.h"
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/corelink/RevCardOps.h"
+#include "app/jobs/SendableRing.h"
 #include "pages/receiver/dialogs/PortExchangeDialog.h"
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/FakeProgramClock.h"

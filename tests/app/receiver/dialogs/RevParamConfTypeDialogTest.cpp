@@ -16,10 +16,10 @@
 #include <QTranslator>
 #include <vector>
 
-#include "app/DisplayRef.h"
+#include "app/corelink/DisplayRef.h"
 #include "pages/receiver/dialogs/CardListEntry.h"
 #include "pages/receiver/dialogs/RevParamConfTypeDialog.h"
-#include "pages/screen/ScreenGraphicsView.h"
+#include "pages/shared/ScreenGraphicsView.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 

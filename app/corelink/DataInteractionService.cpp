@@ -1,0 +1,172 @@
+#include "app/corelink/DataInteractionService.h"
+
+#include <algorithm>
+
+#include "app/device/PartnerTransport.h"
+#include "app/corelink/RyxCoreAPI.h"
+
+namespace {
+
+constexpr int kTypeUsb = 0;
+constexpr int kTypeSerial = 2;
+
+ExchangeRequest frameRequest(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,
+                             int delayMs) {
+  ExchangeRequest r;
+  r.tx = tx;
+  r.txLength = txLength;
+  r.rx = rx;
+  r.rxLength = rxLength;
+  r.delayMs = delayMs;
+  return r;
+}
+
+}  // namespace
+
+const std::vector<usb::DeviceId> DataInteractionService::kDefaultUsbIds = {usb::kDefaultDeviceId};
+
+DataInteractionService& DataInteractionService::instance() {
+  static DataInteractionService service([] { return AppSettings::instance().data(); },
+                                        usb::makeLibusbBackend());
+  return service;
+}
+
+DataInteractionService::DataInteractionService(SettingsSource settings,
+                                               std::unique_ptr<usb::UsbBackend> usbBackend,
+                                               std::vector<usb::DeviceId> usbIds)
+    : settings(std::move(settings)), usbIds(std::move(usbIds)), usb(std::move(usbBackend)) {}
+
+DataInteractionService::~DataInteractionService() { closeDevices(); }
+
+DataInteractionService::Registration DataInteractionService::registrationFor(
+    int editionCode, DataInteractionService* service) {
+  switch (editionCode) {
+    case 2:
+      return {&corvanelTransportCallback, nullptr, 0x03};
+    case 3:
+    case 5:
+      return {&DataInteractionService::dataIOCallback, service, 0x13};
+    case 10:
+      return {&DataInteractionService::dataIOCallback, service, 0x03};
+    default:
+      return {&DataInteractionService::dataIOCallback, service, 0x10};
+  }
+}
+
+int DataInteractionService::effectiveDelay(const AppSettingsData& s, int kind, int delayMs) {
+  if (s.WorkMode == 1 && kind == kReceivingCardKind && s.editionCode != 4) {
+    return std::max(delayMs, kMinReceivingCardGapMs);
+  }
+  return delayMs;
+}
+
+void DataInteractionService::selectConfCallback(const AppSettingsData& s) {
+  const Registration r = registrationFor(s.editionCode, this);
+  setConfCallback(r.callback, r.userData, r.modeByte);
+}
+
+void DataInteractionService::setConfCallback(TransferCallback callback, void* user, uint8_t mode) {
+  registered = {callback, user, mode};
+  RyxCoreAPI::instance().setConfCallback(callback, user, mode);
+}
+
+void DataInteractionService::getConfCallback(TransferCallback* callback, void** user,
+                                             uint8_t* mode) const {
+  *callback = registered.callback;
+  *user = registered.userData;
+  *mode = registered.modeByte;
+}
+
+void DataInteractionService::connectDevice() {
+  const AppSettingsData s = settings();
+  closeDevices();
+  switch (s.Connection.Type) {
+    case kTypeUsb:
+      usb.open(usbIds);
+      break;
+    case kTypeSerial:
+      openSerialPort(s.Connection.SerialPort, s.Connection.BaudRate);
+      break;
+    default:
+      break;
+  }
+}
+
+void DataInteractionService::closeDevices() {
+  closeUsb();
+  serial.close();
+  udp.close();
+}
+
+void DataInteractionService::closeUsb() { usb.close(); }
+
+int DataInteractionService::missingDeviceCode() {
+  switch (settings().Connection.Type) {
+    case kTypeUsb:
+      return usb.isOpen() ? 0 : linkcode::kNoDevice;
+    case kTypeSerial:
+      return serial.isOpen() ? 0 : linkcode::kNoDevice;
+    default:
+      return 0;
+  }
+}
+
+int DataInteractionService::dataIO(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,
+                                   int kind, int delayMs) {
+  const AppSettingsData s = settings();
+  const int delay = effectiveDelay(s, kind, delayMs);
+  switch (s.Connection.Type) {
+    case kTypeUsb:
+      return usbTransfer(tx, txLength, rx, rxLength, delay, clampTimeout(s.Connection.Timeout));
+    case kTypeSerial:
+      return serialTransfer(tx, txLength, rx, rxLength, delay);
+    default:
+      return s.editionCode == 3 ? udpTextTransfer(tx, txLength, rx, rxLength, delay, s.Connection)
+                                : udpTransfer(tx, txLength, rx, rxLength, delay, s.Connection);
+  }
+}
+
+int DataInteractionService::dataIOCallback(const uint8_t* tx, int txLength, uint8_t* rx,
+                                           int rxLength, int kind, int delayMs, void* user) {
+  if (!user) return kNoUserData;
+  return static_cast<DataInteractionService*>(user)->dataIO(tx, txLength, rx, rxLength, kind,
+                                                            delayMs);
+}
+
+int DataInteractionService::usbTransfer(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,
+                                        int delayMs, int timeoutMs) {
+  ExchangeRequest r = frameRequest(tx, txLength, rx, rxLength, delayMs);
+  r.timeoutMs = clampTimeout(timeoutMs);
+  return usb.exchange(r);
+}
+
+int DataInteractionService::openSerialPort(const QString& name, int baudRate) {
+  return serial.open(name, baudRate, clampTimeout(settings().Connection.Timeout));
+}
+
+int DataInteractionService::serialTransfer(const uint8_t* tx, int txLength, uint8_t* rx,
+                                           int rxLength, int delayMs) {
+  return serial.exchange(frameRequest(tx, txLength, rx, rxLength, delayMs));
+}
+
+int DataInteractionService::udpTransfer(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,
+                                        int delayMs, const ConnectionSettings& connection) {
+  return udpExchange(tx, txLength, rx, rxLength, delayMs, connection, false);
+}
+
+int DataInteractionService::udpTextTransfer(const uint8_t* tx, int txLength, uint8_t* rx,
+                                            int rxLength, int delayMs,
+                                            const ConnectionSettings& connection) {
+  return udpExchange(tx, txLength, rx, rxLength, delayMs, connection, true);
+}
+
+int DataInteractionService::udpExchange(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,
+                                        int delayMs, const ConnectionSettings& connection,
+                                        bool textFraming) {
+  ExchangeRequest r = frameRequest(tx, txLength, rx, rxLength, delayMs);
+  r.timeoutMs = clampTimeout(connection.Timeout);
+  r.peerIp = connection.IP.toStdString();
+  r.peerPort = connection.Port;
+  r.textFraming = textFraming;
+  return udp.exchange(r);
+}

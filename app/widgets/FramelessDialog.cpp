@@ -1,0 +1,64 @@
+#include "app/widgets/FramelessDialog.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMargins>
+#include <QVBoxLayout>
+
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/WindowHelpers.h"
+
+namespace {
+constexpr int kShadowMargin = 3;
+constexpr int kCornerRadius = 3;
+constexpr int kTitleBarHeight = 30;
+}  // namespace
+
+FramelessDialog::FramelessDialog(QWidget* parent) : QDialog(parent) {
+  outer = new QVBoxLayout(this);
+  outer->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
+  winTitleBar = new DialogTitleBar(this);
+  winTitleBar->setObjectName(QStringLiteral("winTitleBar"));
+  winTitleBar->setFixedHeight(kTitleBarHeight);
+  outer->addWidget(winTitleBar);
+  connect(winTitleBar, &DialogTitleBar::closeDialog, this, &FramelessDialog::onCloseDialog);
+}
+
+bool FramelessDialog::onCloseDialog() { return true; }
+
+QVBoxLayout* FramelessDialog::addContentBody(const QMargins& margins, int spacing) {
+  auto* body = new QWidget(this);
+  body->setObjectName(QStringLiteral("winContent"));
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(margins);
+  if (spacing != kStyleSpacing) layout->setSpacing(spacing);
+  outer->addWidget(body, 1);
+  return layout;
+}
+
+QHBoxLayout* FramelessDialog::namedRow(QWidget* parent, const char* name, const QMargins& margins,
+                                       int spacing) {
+  auto* row = new QWidget(parent);
+  row->setObjectName(QLatin1String(name));
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(margins);
+  if (spacing != kStyleSpacing) layout->setSpacing(spacing);
+  return layout;
+}
+
+void FramelessDialog::initFrameless(const QString& styleSheetPath) {
+  setWindowModality(Qt::WindowModal);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+  loadStyleSheet(this, styleSheetPath);
+  centerWidget(this);
+}
+
+void FramelessDialog::paintEvent(QPaintEvent*) {
+  paintWindowShadow(this, kShadowMargin, kCornerRadius);
+}
+
+void FramelessDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QDialog::changeEvent(event);
+}

@@ -1,0 +1,78 @@
+#include "app/widgets/WindowHelpers.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <cmath>
+
+int shadowRingAlpha(int ring) {
+  return static_cast<int>(120 - 40 * std::sqrt(static_cast<double>(ring)));
+}
+
+void paintWindowShadow(QPaintDevice* device, int margin, int radius) {
+  QPainter painter(device);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const int width = device->width();
+  const int height = device->height();
+  painter.fillRect(QRect(margin, margin, width - 2 * margin, height - 2 * margin), Qt::white);
+  painter.setBrush(Qt::NoBrush);
+  for (int i = 0; i < margin; ++i) {
+    QColor color(50, 50, 50);
+    color.setAlpha(shadowRingAlpha(i));
+    painter.setPen(color);
+    const int inset = margin - i;
+    const QRect ring(inset, inset, width - 2 * inset, height - 2 * inset);
+    if (radius != 0)
+      painter.drawRoundedRect(ring, radius, radius, Qt::AbsoluteSize);
+    else
+      painter.drawRect(ring);
+  }
+}
+
+QWidget* findTopLevelWindow(QWidget* widget) {
+  for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+    if (w->inherits("QDialog") || w->inherits("QMainWindow") ||
+        w->objectName() == QLatin1String("MainWindowClass"))
+      return w;
+  }
+  return nullptr;
+}
+
+void centerWidget(QWidget* widget, bool onDesktop) {
+  if (!widget) return;
+  QRect reference;
+  if (onDesktop) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    reference = screen->virtualGeometry();
+  } else {
+    const QWidget* window = findTopLevelWindow(widget);
+    if (!window) return;
+    reference = QRect(window->pos(), window->size());
+  }
+  widget->move(reference.x() + (reference.width() - widget->width()) / 2,
+               reference.y() + (reference.height() - widget->height()) / 2);
+}
+
+void loadStyleSheet(QWidget* widget, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  widget->setStyleSheet(QString::fromUtf8(file.readAll()));
+}
+
+void makePlaceholderPage(QWidget* page, const QString& className) {
+  page->setObjectName(className);
+  page->setAccessibleName(className);
+  page->setWindowTitle(className);
+  auto* layout = new QVBoxLayout(page);
+  auto* label = new QLabel(className, page);
+  label->setObjectName(QStringLiteral("placeholderName"));
+  label->setAlignment(Qt::AlignCenter);
+  layout->addWidget(label);
+}

@@ -1,0 +1,332 @@
+#include "shell/SystemSettingsDialog.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/settings/AppSettings.h"
+#include "app/settings/CommonService.h"
+#include "app/device/ConnectionRules.h"
+#include "app/corelink/DataInteractionService.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/corelink/RyxCoreAPI.h"
+
+namespace {
+
+constexpr QMargins kRowMargins(20, 4, 20, 4);
+
+// The word the settings hold while no device address was ever given (the
+// partner edition starts so). The field shows it as empty, with a hint.
+QString shownAddress(const QString& stored) {
+  return stored == QLatin1String("NONE") ? QString() : stored;
+}
+
+template <typename W>
+W* named(const char* name, QWidget* parent) {
+  auto* widget = new W(parent);
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+QLabel* rowLabel(const char* name, QWidget* parent) {
+  auto* label = named<QLabel>(name, parent);
+  label->setFixedWidth(155);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+}  // namespace
+
+SystemSettingsDialog::Effects SystemSettingsDialog::programEffects() {
+  Effects effects;
+  effects.setWorkMode = [](int mode) { RyxCoreAPI::instance().setWorkMode(mode); };
+  effects.selectConfCallback = [](const AppSettingsData& data) {
+    DataInteractionService::instance().selectConfCallback(data);
+  };
+  effects.serialPorts = presentSerialPorts;
+  return effects;
+}
+
+SystemSettingsDialog::SystemSettingsDialog(QWidget* parent, int editionCode)
+    : SystemSettingsDialog(parent, editionCode, AppSettings::instance(), programEffects()) {}
+
+SystemSettingsDialog::SystemSettingsDialog(QWidget* parent, int editionCode, AppSettings& settings,
+                                           Effects effects)
+    : FramelessDialog(parent),
+      editionCode(editionCode),
+      settings(settings),
+      effects(std::move(effects)) {
+  buildForm();
+  retranslate();
+  initFrameless(QStringLiteral(":/style/dialog/systemSettings.qss"));
+
+  const AppSettingsData data = settings.data();
+  cbbConnectType->addItems(workModeNames());
+  cbbConnectType->setCurrentIndex(data.WorkMode);
+  cbbLangTypeNames->setCurrentIndex(data.langType == 0 ? 0 : 1);
+  edit_baudrate->setText(QString::number(data.Connection.BaudRate));
+  edit_IP->setText(shownAddress(data.Connection.IP));
+  edit_Port->setText(QString::number(data.Connection.Port));
+  sb_CommTimeout->setRange(300, 3000);
+  sb_CommTimeout->setValue(data.Connection.Timeout);
+  const int type = data.Connection.Type;
+  rbCommUsb->setChecked(type == 0);
+  rbCommSerial->setChecked(type == 2);
+  rbCommEnternet->setChecked(type != 0 && type != 2);
+
+  if (this->effects.serialPorts) serialPortList = this->effects.serialPorts();
+  int widestLabel = 0;
+  for (const SerialPortEntry& port : serialPortList) {
+    const QString label = serialPortLabel(port);
+    cbSerialList->addItem(label, port.name);
+    cbSerialList->setItemData(cbSerialList->count() - 1, label, Qt::ToolTipRole);
+    widestLabel = std::max(widestLabel, cbSerialList->fontMetrics().horizontalAdvance(label));
+  }
+  // The box keeps its width and shows the name first; the open list is as
+  // wide as the longest description, so none is cut there.
+  cbSerialList->view()->setMinimumWidth(widestLabel + 30);
+  const int saved = findSerialPort(serialPortList, data.Connection.SerialPort);
+  if (saved >= 0) cbSerialList->setCurrentIndex(saved);
+  cbSerialList->setToolTip(cbSerialList->currentText());
+
+  onCommSerialChecked(rbCommSerial->isChecked());
+  onCommEnternetChecked(rbCommEnternet->isChecked());
+  if (editionCode == 2) {
+    itemRow_1->hide();
+    itemRow_3->hide();
+  }
+
+  connect(cbSerialList, &QComboBox::currentTextChanged, cbSerialList, &QWidget::setToolTip);
+  connect(rbCommSerial, &QRadioButton::toggled, this, &SystemSettingsDialog::onCommSerialChecked);
+  connect(rbCommEnternet, &QRadioButton::toggled, this,
+          &SystemSettingsDialog::onCommEnternetChecked);
+  connect(cbbLangTypeNames, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &SystemSettingsDialog::onLanguageIndexChanged);
+  connect(pbConfirm, &QPushButton::clicked, this, &SystemSettingsDialog::onConfirmButtonClicked);
+  connect(pbCancel, &QPushButton::clicked, this, &SystemSettingsDialog::onCancelButtonClicked);
+}
+
+void SystemSettingsDialog::buildForm() {
+  setObjectName(QStringLiteral("SystemSettingsDialogClass"));
+  resize(600, 363);
+  QVBoxLayout* content = addContentBody({0, 10, 0, 0});
+  QWidget* winContent = content->parentWidget();
+  QHBoxLayout* layout = nullptr;
+
+  layout = namedRow(winContent, "itemRow_0", kRowMargins);
+  content->addWidget(layout->parentWidget());
+  labelItemName0 = rowLabel("labelItemName0", winContent);
+  cbbLangTypeNames = named<QComboBox>("cbbLangTypeNames", winContent);
+  cbbLangTypeNames->setFixedSize(160, 26);
+  cbbLangTypeNames->addItems({QString(), QString()});
+  layout->addWidget(labelItemName0);
+  layout->addWidget(cbbLangTypeNames);
+  layout->addStretch(1);
+
+  layout = namedRow(winContent, "itemRow_1", kRowMargins);
+  itemRow_1 = layout->parentWidget();
+  content->addWidget(itemRow_1);
+  label_workMode = rowLabel("label_workMode", itemRow_1);
+  cbbConnectType = named<QComboBox>("cbbConnectType", itemRow_1);
+  cbbConnectType->setFixedSize(160, 26);
+  layout->addWidget(label_workMode);
+  layout->addWidget(cbbConnectType);
+  layout->addStretch(1);
+
+  layout = namedRow(winContent, "itemRow_2", kRowMargins);
+  content->addWidget(layout->parentWidget());
+  label_CommTimeout = rowLabel("label_CommTimeout", winContent);
+  sb_CommTimeout = named<QSpinBox>("sb_CommTimeout", winContent);
+  sb_CommTimeout->setFixedSize(160, 26);
+  label_TimeoutUnit = named<QLabel>("label_TimeoutUnit", winContent);
+  layout->addWidget(label_CommTimeout);
+  layout->addWidget(sb_CommTimeout);
+  layout->addWidget(label_TimeoutUnit);
+  layout->addStretch(1);
+
+  layout = namedRow(winContent, "itemRow_3", kRowMargins);
+  itemRow_3 = layout->parentWidget();
+  content->addWidget(itemRow_3);
+  labelConnType = rowLabel("labelConnType", itemRow_3);
+  rbCommUsb = named<QRadioButton>("rbCommUsb", itemRow_3);
+  rbCommSerial = named<QRadioButton>("rbCommSerial", itemRow_3);
+  rbCommEnternet = named<QRadioButton>("rbCommEnternet", itemRow_3);
+  layout->addWidget(labelConnType);
+  layout->addWidget(rbCommUsb);
+  layout->addWidget(rbCommSerial);
+  layout->addWidget(rbCommEnternet);
+  layout->addStretch(1);
+
+  layout = namedRow(itemRow_3, "itemRow_2_2", kRowMargins);
+  QWidget* serialRow = layout->parentWidget();
+  content->addWidget(serialRow);
+  layout->addSpacing(159);
+  cbSerialList = named<QComboBox>("cbSerialList", serialRow);
+  cbSerialList->setEditable(false);
+  cbSerialList->setFixedSize(160, 26);
+  label_baudrate = named<QLabel>("label_baudrate", serialRow);
+  edit_baudrate = named<QLineEdit>("edit_baudrate", serialRow);
+  edit_baudrate->setFixedSize(100, 26);
+  edit_baudrate->setValidator(new QIntValidator(1, 2147483647, edit_baudrate));
+  layout->addWidget(cbSerialList);
+  layout->addWidget(label_baudrate);
+  layout->addWidget(edit_baudrate);
+  layout->addStretch(1);
+
+  layout = namedRow(itemRow_3, "itemRow_2_3", kRowMargins);
+  QWidget* netRow = layout->parentWidget();
+  content->addWidget(netRow);
+  layout->addSpacing(159);
+  label_ip = named<QLabel>("label_ip", netRow);
+  edit_IP = named<QLineEdit>("edit_IP", netRow);
+  edit_IP->setFixedSize(130, 26);
+  label_port = named<QLabel>("label_port", netRow);
+  edit_Port = named<QLineEdit>("edit_Port", netRow);
+  edit_Port->setFixedSize(60, 26);
+  edit_Port->setValidator(new QIntValidator(connrules::kMinPort, connrules::kMaxPort, edit_Port));
+  layout->addWidget(label_ip);
+  layout->addWidget(edit_IP);
+  layout->addWidget(label_port);
+  layout->addWidget(edit_Port);
+  layout->addStretch(1);
+  content->addStretch(1);
+
+  QHBoxLayout* bottom = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
+  QWidget* contentBottom = bottom->parentWidget();
+  contentBottom->setFixedHeight(45);
+  bottom->addStretch(1);
+  pbConfirm = named<QPushButton>("pbConfirm", contentBottom);
+  pbCancel = named<QPushButton>("pbCancel", contentBottom);
+  for (QPushButton* button : {pbConfirm, pbCancel}) {
+    button->setFixedSize(70, 26);
+    bottom->addWidget(button);
+  }
+  content->addWidget(contentBottom);
+}
+
+void SystemSettingsDialog::retranslate() {
+  setWindowTitle(tr("SystemSettingsDialog"));
+  titleBar()->setTitle(tr("System Settings"));
+  labelItemName0->setText(tr("Lang："));
+  label_workMode->setText(tr("Work Mode："));
+  label_CommTimeout->setText(tr("Comm Timeout："));
+  label_TimeoutUnit->setText(QStringLiteral("ms"));
+  labelConnType->setText(tr("Comm Mode："));
+  rbCommUsb->setText(QStringLiteral("USB"));
+  rbCommSerial->setText(tr("Serial Port"));
+  rbCommEnternet->setText(tr("Ethernet"));
+  label_baudrate->setText(tr("Baud Rate："));
+  label_ip->setText(tr("IP Address："));
+  label_port->setText(tr("Port："));
+  pbConfirm->setText(tr("OK"));
+  pbCancel->setText(tr("Cancel"));
+  cbbLangTypeNames->setItemText(0, tr("Chinese(CN)"));
+  cbbLangTypeNames->setItemText(1, tr("English(US)"));
+  edit_IP->setPlaceholderText(tr("Not set"));
+}
+
+void SystemSettingsDialog::onCommSerialChecked(bool bChecked) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{cbSerialList, edit_baudrate}) {
+    widget->setEnabled(bChecked);
+    widget->setVisible(bChecked);
+  }
+  label_baudrate->setVisible(bChecked);
+}
+
+void SystemSettingsDialog::onCommEnternetChecked(bool bChecked) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{edit_IP, edit_Port}) {
+    widget->setEnabled(bChecked);
+    widget->setVisible(bChecked);
+  }
+  label_ip->setVisible(bChecked);
+  label_port->setVisible(bChecked);
+}
+
+void SystemSettingsDialog::onLanguageIndexChanged(int index) {
+  settings.setLanguage(index);
+  settings.update([index](AppSettingsData& data) { data.langType = index; });
+}
+
+void SystemSettingsDialog::onCancelButtonClicked() { reject(); }
+
+void SystemSettingsDialog::onConfirmButtonClicked() {
+  const AppSettingsData saved = settings.data();
+  const ConnectionSettings& old = saved.Connection;
+  const int type = rbCommUsb->isChecked() ? 0 : rbCommSerial->isChecked() ? 2 : 1;
+
+  // A text the user changed must be usable when it belongs to the chosen
+  // connection, or nothing is stored and the dialog stays open; an unusable
+  // text of another connection (hidden, so not editable) keeps the saved
+  // value, and so does an untouched text (such as the empty field that
+  // stands for the "NONE" address edition 2 starts with).
+  const auto edited = [](const QString& text, const QString& savedText, auto accepted,
+                         auto savedValue) {
+    if (text == savedText) return std::optional(savedValue);
+    return accepted(text);
+  };
+  const auto rate = edited(edit_baudrate->text(), QString::number(old.BaudRate),
+                           connrules::acceptedBaudRate, old.BaudRate);
+  const auto ip = edited(edit_IP->text(), shownAddress(old.IP), connrules::acceptedIp, old.IP);
+  const auto port =
+      edited(edit_Port->text(), QString::number(old.Port), connrules::acceptedPort, old.Port);
+  QString problem;
+  if (type == 2 && !rate)
+    problem = tr("The baud rate must be a whole number above 0.");
+  else if (type == 1 && !ip)
+    problem = tr("The IP address must be four numbers from 0 to 255 separated by dots.");
+  else if (type == 1 && !port)
+    problem = tr("The port must be a whole number from 1 to 65535.");
+  if (!problem.isEmpty()) {
+    QelMessageBox::showMessage(this, tr("Tips"), problem, QelMessageBox::Ok,
+                               QelMessageBox::Warning);
+    return;
+  }
+  const int baudRate = rate.value_or(old.BaudRate);
+  const QString ipText = ip.value_or(old.IP);
+  const int portNumber = port.value_or(old.Port);
+  const QString serialPort = cbSerialList->currentData().toString();
+  // A stored device path and the name of the same port are one port.
+  const bool serialChanged =
+      serialPort != old.SerialPort &&
+      (cbSerialList->currentIndex() < 0 ||
+       cbSerialList->currentIndex() != findSerialPort(serialPortList, old.SerialPort));
+
+  const int workMode = cbbConnectType->currentIndex();
+  const int language = cbbLangTypeNames->currentIndex();
+  const int timeout = sb_CommTimeout->value();
+  const bool changed = type != old.Type || baudRate != old.BaudRate || serialChanged ||
+                       ipText != old.IP || portNumber != old.Port;
+  settings.update([&](AppSettingsData& data) {
+    data.langType = language;
+    data.WorkMode = workMode;
+    data.Connection.Timeout = timeout;
+    if (changed) {
+      data.Connection.Type = type;
+      data.Connection.IP = ipText;
+      data.Connection.Port = static_cast<uint16_t>(portNumber);
+      data.Connection.SerialPort = serialPort;
+      data.Connection.BaudRate = baudRate;
+    }
+  });
+  if (effects.setWorkMode) effects.setWorkMode(workMode);
+  if (changed && effects.selectConfCallback) effects.selectConfCallback(settings.data());
+  const QString file = CommonService::systemSettingFilePath();
+  if (!settings.save(file)) {
+    // The settings are in use all the same; the quit tries the file again.
+    QelMessageBox::showMessage(
+        this, tr("Tips"),
+        tr("The settings are in use, but they could not be written to \"%1\".").arg(file),
+        QelMessageBox::Ok, QelMessageBox::Warning);
+  }
+  accept();
+  if (editionCode != 2) emit commTypeChanged(changed);
+}

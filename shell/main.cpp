@@ -1,0 +1,40 @@
+#include <QtDebug>
+
+#include "app/device/LinkLog.h"
+#include "shell/MainWindow.h"
+#include "shell/QelApplication.h"
+#include "shell/QuitSignals.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "shell/Startup.h"
+#include "platform/PatternPlatform.h"
+
+int main(int argc, char* argv[]) {
+  preparePatternPlatform(argc, argv);
+  QelApplication app(argc, argv);
+  Q_INIT_RESOURCE(resources);
+  substituteFonts();
+  if (app.isRunning()) {
+    showAlreadyRunningNotice();
+    return -1;
+  }
+  QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+  QuitSignals quitSignals;
+  applyLogConfiguration(QCoreApplication::applicationDirPath() + QStringLiteral("/logConf.ini"));
+  applyApplicationFont();
+  createProgramFolders();
+  qInfo() << "QelRYX has been Started!!!";
+  openCoreLibrary();
+  createDisplayWhenNone(RyxCoreAPI::instance());
+  applyStartArguments(QCoreApplication::arguments());
+  loadPatternSettings();
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &onAboutToQuit,
+                   Qt::DirectConnection);
+
+  auto* window = new MainWindow;
+  app.setWindow(window);
+  window->show();
+  app.exec();
+  // The pages save their files and stop their threads as the window goes.
+  delete window;
+  return 1;
+}

@@ -1,0 +1,116 @@
+// Recording stand-ins for the chip panels and register editors, put into the
+// page's registries for one test and taken out again when it ends. Every
+// panel call lands in one log as "<object name>:<call>", so a test reads the
+// order in which the page bound, saved and refreshed its panels.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/corelink/ReceiverConfigService.h"
+#include "chips/engine/ChipPanel.h"
+#include "chips/engine/ChipRegistries.h"
+#include "chips/engine/RegisterEditor.h"
+#include "tests/support/ChipPanelPages.h"
+
+// The register word a fake panel shows and writes back, as the real panels
+// do with their register fields.
+constexpr int kPanelWord = 5;
+
+class FakePanel : public ChipPanel {
+ public:
+  // The log is shared: a page may outlive the test's registrations.
+  FakePanel(std::shared_ptr<QStringList> log, bool reportsLoad)
+      : log(std::move(log)), reportsLoad(reportsLoad) {}
+
+  void setService(ReceiverConfigService* s) override {
+    service = s;
+    shownWord = s->dispParam()->tbl_DriverRegRed[kPanelWord];
+    note("bind");
+    // As the two generic panels do at the end of every load.
+    if (reportsLoad) emit paramChanged();
+  }
+  void saveParam() override {
+    note("save");
+    service->dispParam()->tbl_DriverRegRed[kPanelWord] = shownWord;
+  }
+  void updateDerivedValues() override { note("derived"); }
+
+  // The user edits the panel's word.
+  void edit(int32_t value) {
+    shownWord = value;
+    emit paramChanged();
+  }
+
+  ReceiverConfigService* service = nullptr;
+  int32_t shownWord = 0;
+
+ private:
+  void note(const char* call) { *log << objectName() + QLatin1Char(':') + QLatin1String(call); }
+
+  std::shared_ptr<QStringList> log;
+  bool reportsLoad;
+};
+
+class FakeEditor : public RegisterEditor {
+ public:
+  FakeEditor(QString className, QWidget* parent, ReceiverConfigService* service)
+      : RegisterEditor(parent), className(std::move(className)), service(service) {}
+
+  // Apply as the editors have it: commit a register word into the record,
+  // then tell the page.
+  void apply(int32_t word) {
+    service->dispParam()->tbl_DriverRegRed[kPanelWord] = word;
+    emit paramChanged();
+  }
+
+  const QString className;
+  ReceiverConfigService* const service;
+};
+
+// Fake panels on the given pages and fake editors under the given class
+// names, for the lifetime of the object.
+class FakeChips {
+ public:
+  FakeChips(std::vector<int> pages, QStringList editors, int formHeight = 400)
+      : pages(std::move(pages)), editors(std::move(editors)) {
+    for (int page : this->pages)
+      ChipPanelRegistry::instance().add(page, [this, page] {
+        // Pages 0 and 1 are the generic panels.
+        return new FakePanel(sharedLog, page <= 1);
+      });
+    for (const QString& name : this->editors)
+      RegisterEditorRegistry::instance().add(
+          name, [name, formHeight](QWidget* parent, ReceiverConfigService* service) {
+            auto editor = std::make_unique<FakeEditor>(name, parent, service);
+            editor->resize(500, formHeight);
+            return std::unique_ptr<RegisterEditor>(std::move(editor));
+          });
+  }
+  FakeChips(const FakeChips&) = delete;
+  FakeChips& operator=(const FakeChips&) = delete;
+  ~FakeChips() {
+    for (int page : pages) ChipPanelRegistry::instance().remove(page);
+    for (const QString& name : editors) RegisterEditorRegistry::instance().remove(name);
+  }
+
+  static std::vector<int> allPages() {
+    std::vector<int> all;
+    for (int page = 0; page < int(kChipPanelPages.size()); ++page) all.push_back(page);
+    return all;
+  }
+
+ private:
+  std::shared_ptr<QStringList> sharedLog = std::make_shared<QStringList>();
+
+ public:
+  // Every call of the fake panels, in order; tests clear it between steps.
+  QStringList& log = *sharedLog;
+
+ private:
+  std::vector<int> pages;
+  QStringList editors;
+};

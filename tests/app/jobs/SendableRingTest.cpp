@@ -1,0 +1,242 @@
+// The job runner: each job reaches the right core call with the stored
+// arguments on the worker thread, progress and the result come back to the
+// GUI thread, and a ring cannot end before its job.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSignalSpy>
+#include <future>
+
+#include "tests/app/FakeProgramClock.h"
+#include "tests/app/FakeRevCardOps.h"
+#include "app/corelink/DeviceLink.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/jobs/SendableRing.h"
+
+namespace {
+
+class SendableRingTest : public ::testing::Test {
+ protected:
+  // Runs the started ring to its end; the job's calls.
+  std::vector<FakeRevCardOps::Call> runToEnd(SendableRing& ring) {
+    EXPECT_EQ(ring.exec(), QDialog::Accepted);
+    auto calls = ops.takeCalls();
+    for (const auto& call : calls)
+      EXPECT_NE(call.thread, qApp->thread()) << call.name.toStdString();
+    return calls;
+  }
+
+  FakeProgramClock clock;
+  ScopedProgramClock useClock{clock};
+  FakeRevCardOps ops;
+  StructBoardParam board{};
+  StructDispParam disp{};
+};
+
+TEST_F(SendableRingTest, EachJobCallsItsCoreOperationWithTheStoredArguments) {
+  const int cards[] = {7, 9, 11};
+  const long long b = FakeRevCardOps::ptr(&board), d = FakeRevCardOps::ptr(&disp);
+  struct Case {
+    std::function<bool(SendableRing&)> start;
+    QString call;
+    std::vector<long long> args;
+  };
+  const std::vector<Case> cases{
+      {[&](SendableRing& r) {
+         return r.startWriteSelected(&board, &disp, 1, 2, 3, 4, 0, cards, 3);
+       },
+       "writeRevCardParams_3",
+       {b, d, 1, 2, 3, 4, 0, 3}},
+      {[&](SendableRing& r) { return r.startWriteDisplays(); }, "writeRevCardParams_2", {}},
+      {[&](SendableRing& r) { return r.startSaveToFlash(); }, "saveRevCardParams", {}},
+      {[&](SendableRing& r) { return r.startChangePortOrder(&disp, 2, 5, 6, cards, 3); },
+       "changeRevDataPortOrder",
+       {d, 2, 5, 6, 3}},
+      {[&](SendableRing& r) { return r.startReadDispParam(1, 2, 3, &board, &disp); },
+       "readDispParamFromRev",
+       {1, 2, 3, b, d}},
+      {[&](SendableRing& r) { return r.startReadConnInfo(4, 5, 6); },
+       "readConnInfoFromRev",
+       {4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call.toStdString());
+    ops.answer = 1104;
+    SendableRing ring(ops, nullptr);
+    ASSERT_TRUE(c.start(ring));
+    const auto calls = runToEnd(ring);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, c.call);
+    EXPECT_EQ(calls[0].args, c.args);
+    EXPECT_EQ(ring.result(), 1104);
+  }
+  EXPECT_EQ(ops.lastCards, (std::vector<long long>{7, 9, 11}));
+}
+
+TEST_F(SendableRingTest, WithoutADeviceNoJobStartsButTheSearchDoes) {
+  ops.missing = 7;
+  const int cards[] = {1};
+  const std::vector<std::function<bool(SendableRing&)>> starts{
+      [&](SendableRing& r) { return r.startWriteSelected(&board, &disp, 0, 0, 0, 0, 0, cards, 1); },
+      [](SendableRing& r) { return r.startWriteDisplays(); },
+      [](SendableRing& r) { return r.startSaveToFlash(); },
+      [](SendableRing& r) { return r.startSaveBrightnessGamma(50, 50, 6500, 22); },
+      [&](SendableRing& r) { return r.startChangePortOrder(&disp, 0, 0, 0, cards, 1); },
+      [&](SendableRing& r) { return r.startReadDispParam(0, 0, 0, &board, &disp); },
+      [](SendableRing& r) { return r.startReadConnInfo(0, 0, 0); },
+  };
+  for (size_t i = 0; i < starts.size(); ++i) {
+    SCOPED_TRACE(i);
+    SendableRing ring(ops, nullptr);
+    EXPECT_FALSE(starts[i](ring));
+    EXPECT_FALSE(ring.thread()->isRunning());
+    EXPECT_EQ(ring.result(), RyxCoreAPI::kNoDeviceConnected);
+  }
+  EXPECT_TRUE(ops.takeCalls().empty());
+  EXPECT_EQ(RyxCoreAPI::errorString(RyxCoreAPI::kNoDeviceConnected), "No device is connected.");
+
+  // A search is how a device is found: it runs without one.
+  ops.sendingCards = 2;
+  int count = 0;
+  SendableRing search(ops, nullptr);
+  ASSERT_TRUE(search.startRescan(&count));
+  EXPECT_EQ(runToEnd(search).size(), 1u);
+  EXPECT_EQ(count, 2);
+}
+
+TEST_F(SendableRingTest, AJobEndingOnALinkFailureReportsTheDeviceLost) {
+  struct Case {
+    int answer;
+    int missingAfter;  // what the transport says once the job has ended
+    bool lost;
+  };
+  const Case cases[] = {
+      {0, 0, false},       // success
+      {1104, 0, false},    // a card's bad reply over a working link
+      {1117, 0, true},     // the partner's socket refused
+      {1107, 0, true},     // nothing open any more
+      {1110, 1107, true},  // a read failed and the USB device is gone
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    QSignalSpy lost(&DeviceLink::instance(), &DeviceLink::lost);
+    ops.answer = c.answer;
+    SendableRing ring(ops, nullptr);
+    ASSERT_TRUE(ring.startSaveToFlash());
+    ops.missing = c.missingAfter;
+    runToEnd(ring);
+    ops.missing = 0;
+    ASSERT_EQ(lost.count(), c.lost ? 1 : 0);
+    if (c.lost) {
+      EXPECT_EQ(lost.at(0).at(0).toInt(), c.answer);
+    }
+  }
+}
+
+TEST_F(SendableRingTest, ProgressWithStatusZeroMovesTheRingOnTheGuiThread) {
+  ops.reports = {{0, 0}, {0, 40}, {0, 75}, {1104, 100}};
+  ops.answer = 1104;
+  SendableRing ring(ops, nullptr);
+  ring.startSaveToFlash();
+  runToEnd(ring);
+  QCoreApplication::processEvents();
+  // The last report carries the failure and leaves the ring where it was.
+  EXPECT_EQ(ring.text(), QStringLiteral("75%"));
+  EXPECT_EQ(ring.result(), 1104);
+}
+
+TEST_F(SendableRingTest, BrightnessAndGammaStopAtTheFirstFailure) {
+  struct Case {
+    int brightnessCode, gammaCode;
+    std::vector<QString> calls;
+    QString text;
+    int result;
+  };
+  const Case cases[] = {
+      {1105, 0, {"saveDisplayBrightness"}, "0%", 1105},
+      {0, 1106, {"saveDisplayBrightness", "saveDisplayGamma"}, "50%", 1106},
+      {0, 0, {"saveDisplayBrightness", "saveDisplayGamma"}, "100%", 0},
+  };
+  for (const Case& c : cases) {
+    ops.brightnessCode = c.brightnessCode;
+    ops.gammaCode = c.gammaCode;
+    SendableRing ring(ops, nullptr);
+    ring.startSaveBrightnessGamma(80, 40, 6500, 22);
+    const auto calls = runToEnd(ring);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(calls.size(), c.calls.size());
+    for (size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i].name, c.calls[i]);
+    EXPECT_EQ(calls[0].args, (std::vector<long long>{80, 40, 6500}));
+    if (calls.size() > 1) {
+      EXPECT_EQ(calls[1].args, (std::vector<long long>{22}));
+    }
+    EXPECT_EQ(ring.text(), c.text);
+    EXPECT_EQ(ring.result(), c.result);
+  }
+}
+
+TEST_F(SendableRingTest, RescanWritesTheCountWhenAskedAndAlwaysSucceeds) {
+  ops.sendingCards = 3;
+  int count = -5;
+  {
+    SendableRing ring(ops, nullptr);
+    ring.setTextMode(true, 2);
+    ring.startRescan(&count);
+    runToEnd(ring);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ring.result(), 0);
+    EXPECT_EQ(ring.text(), QStringLiteral("3"));
+  }
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(clock.takeSleeps(), (std::vector<int>{100}));
+
+  ops.sendingCards = 0;
+  SendableRing ring(ops, nullptr);
+  ring.startRescan(nullptr);
+  const auto calls = runToEnd(ring);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].name, QStringLiteral("rescan"));
+  EXPECT_EQ(ring.result(), 0);
+}
+
+TEST_F(SendableRingTest, ARingCannotBeClosedBeforeItsResultAndNeverReadsAsSuccessEarly) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  ops.blockRescan = [released] { released.wait(); };
+  SendableRing ring(ops, nullptr);
+  EXPECT_EQ(ring.result(), SendableRing::kNoResult);
+  ring.startRescan(nullptr);
+  ring.show();
+  ring.reject();
+  QCloseEvent close;
+  QCoreApplication::sendEvent(&ring, &close);
+  EXPECT_FALSE(close.isAccepted());
+  EXPECT_TRUE(ring.isVisible());
+  EXPECT_NE(ring.result(), 0);
+  // A second job cannot start while one runs.
+  EXPECT_FALSE(ring.startSaveToFlash());
+
+  release.set_value();
+  EXPECT_EQ(ring.exec(), QDialog::Accepted);
+  EXPECT_EQ(ring.result(), 0);
+  EXPECT_TRUE(ring.resultArrived());
+}
+
+TEST_F(SendableRingTest, TheRingWaitsForItsJobBeforeItGoes) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> finished{false};
+  ops.blockRescan = [released, &finished] {
+    released.wait();
+    finished = true;
+  };
+  auto* ring = new SendableRing(ops, nullptr);
+  ring->startRescan(nullptr);
+  std::thread releaser([&] { release.set_value(); });
+  delete ring;
+  EXPECT_TRUE(finished);
+  releaser.join();
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <set>
+
+#include "app/settings/CommonService.h"
+
+namespace {
+
+std::set<int> rangeSet(std::initializer_list<std::pair<int, int>> ranges) {
+  std::set<int> codes;
+  for (const auto& [from, to] : ranges)
+    for (int c = from; c <= to; ++c) codes.insert(c);
+  return codes;
+}
+
+std::set<int> namedCodes() {
+  std::set<int> codes;
+  for (int code = 0; code <= 0xFFFF; ++code)
+    if (!CommonService::chipName(code).isEmpty()) codes.insert(code);
+  return codes;
+}
+
+}  // namespace
+
+TEST(CommonServiceChips, NamesAndSelectableChips) {
+  const std::set<int> named = namedCodes();
+  EXPECT_EQ(named.size(), 90u);
+  EXPECT_EQ(CommonService::chipName(128), "Generic");
+  EXPECT_EQ(CommonService::chipName(1056), "SM16509_389SF");
+  EXPECT_EQ(CommonService::chipName(1798), "MT1856");
+  for (int code : {1, 1700, 1850}) EXPECT_TRUE(CommonService::chipName(code).isEmpty()) << code;
+
+  const QHash<quint16, QString>& selectable = CommonService::instance().supportedChips();
+  EXPECT_EQ(selectable.size(), 83);
+  // Every named chip but these seven is offered.
+  for (int code : named) {
+    const bool excluded = std::set<int>{0, 261, 275, 276, 1028, 1029, 1536}.count(code) > 0;
+    EXPECT_EQ(selectable.contains(code), !excluded) << code;
+  }
+  // Two spellings differ between the name table and the user's list.
+  EXPECT_EQ(CommonService::chipName(256), "ICN2038S");
+  EXPECT_EQ(selectable.value(256), "ICN2038s");
+  EXPECT_EQ(CommonService::chipName(1025), "SM16207s_16208s");
+  EXPECT_EQ(selectable.value(1025), "SM16207S_16208S");
+  EXPECT_EQ(selectable.value(1702), "C8365");
+  // A second call finds the list filled and keeps it.
+  EXPECT_EQ(&CommonService::instance().supportedChips(), &selectable);
+  EXPECT_EQ(selectable.size(), 83);
+}
+
+TEST(CommonServiceChips, ClassesAndChannels) {
+  const std::set<int> common = rangeSet({{0, 1},
+                                         {128, 128},
+                                         {250, 250},
+                                         {512, 516},
+                                         {768, 769},
+                                         {1024, 1024},
+                                         {1030, 1031},
+                                         {1200, 1200},
+                                         {1202, 1202},
+                                         {1664, 1664}});
+  const std::set<int> dualLock = rangeSet({{256, 260},
+                                           {310, 310},
+                                           {770, 770},
+                                           {778, 780},
+                                           {1025, 1029},
+                                           {1032, 1032},
+                                           {1208, 1210},
+                                           {1280, 1280},
+                                           {1537, 1537}});
+  const std::set<int> highRefresh = rangeSet({{261, 261},
+                                              {271, 277},
+                                              {280, 283},
+                                              {525, 526},
+                                              {530, 531},
+                                              {533, 534},
+                                              {781, 784},
+                                              {1047, 1056},
+                                              {1150, 1151},
+                                              {1220, 1220},
+                                              {1230, 1233},
+                                              {1300, 1301},
+                                              {1680, 1681},
+                                              {1700, 1702}});
+  const std::set<int> returnToZero = rangeSet({{1792, 1798}});
+  for (int code = 0; code <= 2000; ++code) {
+    const QString expected = common.count(code)         ? "Commom Chip"
+                             : dualLock.count(code)     ? "Dual-Lock Chip"
+                             : highRefresh.count(code)  ? "Hight Refresh Chip"
+                             : returnToZero.count(code) ? "Return-to-Zero Code Chip"
+                                                        : "";
+    EXPECT_EQ(CommonService::chipClass(code), expected) << code;
+  }
+  EXPECT_TRUE(CommonService::chipClass(1536).isEmpty());  // named, but in no class
+
+  for (int code = 0; code <= 2000; ++code) {
+    const int expected = code == 261                                     ? 48
+                         : (code == 780 || code == 1032 || code == 1537) ? 18
+                         : code == 1280                                  ? 3
+                                                                         : 16;
+    EXPECT_EQ(CommonService::chipChannels(code), expected) << code;
+  }
+  EXPECT_EQ(CommonService::chipChannels(0xFFFF), 16);
+}
+
+TEST(CommonServiceChips, RowDecoders) {
+  const QHash<quint16, QString>& table = CommonService::instance().decoderChips();
+  EXPECT_EQ(table.size(), 17);
+  int named = 0;
+  for (int code = 0; code <= 0xFFFF; ++code) {
+    const QString name = CommonService::decoderName(code);
+    if (name.isEmpty()) continue;
+    ++named;
+    EXPECT_TRUE(table.contains(code)) << code;
+    if (code != 5 && code != 6) {
+      EXPECT_EQ(table.value(code), name) << code;
+    }
+  }
+  EXPECT_EQ(named, 17);
+  EXPECT_EQ(CommonService::decoderName(5), "D7266");
+  EXPECT_EQ(table.value(5), "DB7266");
+  EXPECT_EQ(CommonService::decoderName(6), "D7258");
+  EXPECT_EQ(table.value(6), "DB7258");
+  EXPECT_EQ(table.value(128), "TC7558");
+  EXPECT_TRUE(CommonService::decoderName(4).isEmpty());
+}
+
+TEST(CommonServiceRefresh, SevenRowsOfThreeLists) {
+  using L = QList<int>;
+  const L a{1, 2, 4, 8, 16, 24}, b{1, 2, 4, 8, 16, 32}, c{1, 2, 4, 8, 16, 20};
+  struct Row {
+    int gray;
+    L mode0, mode1, other;
+  };
+  const Row rows[] = {
+      {1024, a, a, {4, 9, 12}},  {2048, a, b, {6, 8, 12}},  {8192, c, b, {6, 8, 12}},
+      {16384, c, b, {6, 8, 12}}, {32768, c, b, {6, 8, 12}}, {65536, c, b, {6, 13}},
+      {4096, a, b, {6, 8, 12}},  {512, a, b, {6, 8, 12}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.gray);
+    EXPECT_EQ(CommonService::refreshTimesOptions(row.gray, 0), row.mode0);
+    EXPECT_EQ(CommonService::refreshTimesOptions(row.gray, 1), row.mode1);
+    EXPECT_EQ(CommonService::refreshTimesOptions(row.gray, 2), row.other);
+    EXPECT_EQ(CommonService::refreshTimesOptions(row.gray, -1), row.other);
+  }
+  // Equal lists are separate objects.
+  EXPECT_NE(&CommonService::refreshTimesOptions(1024, 0),
+            &CommonService::refreshTimesOptions(1024, 1));
+}
+
+TEST(CommonServicePalettes, CardAndBackgroundColours) {
+  const QStringList& cards = CommonService::cardColors();
+  ASSERT_EQ(cards.size(), 16);
+  EXPECT_EQ(cards.first(), "#858585");
+  EXPECT_EQ(cards.at(10), "#FAB27B");
+  EXPECT_EQ(cards.last(), "#70A040");
+  EXPECT_EQ(CommonService::backgroundColors(),
+            (QStringList{"#F5F5F5", "#E5F5F5", "#E5F5E5", "#E0E5F5"}));
+}
+
+TEST(CommonServicePaths, AppDataAndResourceFolders) {
+  const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+  ASSERT_FALSE(data.isEmpty());
+  EXPECT_EQ(CommonService::appDataPath(), data + "/QelRyx");
+  EXPECT_EQ(CommonService::systemSettingFilePath(), data + "/QelRyx/systemsetting.json");
+  EXPECT_EQ(CommonService::painterFilePath(), data + "/QelRyx/painter.json");
+  EXPECT_EQ(CommonService::screenFilePath(), data + "/QelRyx/screen.json");
+  EXPECT_EQ(CommonService::smartSettingFilePath(), data + "/QelRyx/smartsetting.json");
+  EXPECT_EQ(CommonService::receiverParamFilePath(), data + "/QelRyx/receive.disp");
+
+  // Each call asks for the working folder anew: a change moves the resource folders.
+  const QString before = QDir::currentPath();
+  QTemporaryDir work;
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  const QString cwd = QDir::currentPath();
+  EXPECT_EQ(CommonService::resourceDir(), cwd + "/Resource");
+  EXPECT_EQ(CommonService::standardBoardsDir(), cwd + "/Resource/StandardBoards");
+  QDir::setCurrent(before);
+  EXPECT_EQ(CommonService::resourceDir(), QDir::currentPath() + "/Resource");
+}

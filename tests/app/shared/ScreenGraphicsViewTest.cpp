@@ -1,0 +1,502 @@
+// The card layout view over displays of the real core library: which items
+// it builds, where it places them, how it labels, zooms and marks them, and
+// what the rendered picture holds.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+#include <vector>
+
+#include "app/corelink/DisplayRef.h"
+#include "pages/shared/ScreenGraphicsView.h"
+#include "tests/app/EmulatedWrapperTest.h"
+
+namespace {
+
+// One card as the test lays it out: 0-based numbers as the library keeps them.
+struct Card {
+  int row, column;
+  int state;  // 0 initial, 1 active, 2 virtual
+  int sending, port, id;
+  int width = 100, height = 60;
+  int left = 0, top = 0;
+};
+
+class LayoutView : public EmulatedWrapperTest {
+ protected:
+  void SetUp() override {
+    EmulatedWrapperTest::SetUp();
+    ref.setHandle(api.createDisplay());
+  }
+
+  void grid(int rows, int columns, const std::vector<Card>& cards) {
+    ref.setDisplayType(1);
+    ref.setRevNumV(rows);
+    ref.setRevNumH(columns);
+    for (const Card& c : cards) write(c);
+  }
+
+  void freeList(const std::vector<Card>& cards) {
+    ref.setDisplayType(2);
+    ref.setRevNumH(0);
+    for (Card c : cards) {
+      c.row = 0;
+      c.column = ref.revCardAdd();
+      write(c);
+    }
+  }
+
+  void write(const Card& c) {
+    if (c.state == 1) ref.revEnterActive(c.row, c.column);
+    if (c.state == 2) ref.revEnterVirtual(c.row, c.column);
+    if (c.state == 0) ref.revEnterInit(c.row, c.column);
+    ref.revSetTransID(c.row, c.column, c.sending);
+    ref.revSetNetport(c.row, c.column, c.port);
+    ref.revSetID(c.row, c.column, c.id);
+    ref.revSetWidthUser(c.row, c.column, c.width);
+    ref.revSetHeightUser(c.row, c.column, c.height);
+    ref.revSetLeft(c.row, c.column, c.left);
+    ref.revSetTop(c.row, c.column, c.top);
+  }
+
+  std::vector<RevCardItem*> cards() const {
+    std::vector<RevCardItem*> found;
+    for (QGraphicsItem* item : view.scene()->items(Qt::AscendingOrder))
+      if (item->type() == 65537) found.push_back(static_cast<RevCardItem*>(item));
+    return found;
+  }
+
+  std::vector<ArrowLineItem*> arrows() const {
+    std::vector<ArrowLineItem*> found;
+    for (QGraphicsItem* item : view.scene()->items(Qt::AscendingOrder))
+      if (item->type() == 65539) found.push_back(static_cast<ArrowLineItem*>(item));
+    return found;
+  }
+
+  RevCardItem* card(int sending, int port, int receiving) const {
+    for (RevCardItem* c : cards())
+      if (c->sending() == sending && c->port() == port && c->receiving() == receiving) return c;
+    return nullptr;
+  }
+
+  void show() {
+    view.resize(700, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  }
+
+  void wheel(int delta, Qt::KeyboardModifiers modifiers) {
+    const QPointF at(50, 50);
+    QWheelEvent event(at, view.viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view.viewport(), &event);
+  }
+
+  void click(RevCardItem* item, Qt::MouseButton button) {
+    const QPoint at = view.mapFromScene(item->sceneBoundingRect().topLeft() + QPointF(5, 5));
+    QTest::mouseClick(view.viewport(), button, Qt::NoModifier, at);
+  }
+
+  DisplayRef ref;
+  ScreenGraphicsView view;
+};
+
+TEST_F(LayoutView, ChainsAndArrowsFollowTheDisplayType) {
+  struct Expected {
+    int from, to;  // receiving numbers
+    bool first, last;
+  };
+  struct Case {
+    const char* name;
+    bool isGrid;
+    std::vector<Card> cards;
+    int cardItems;
+    std::vector<Expected> arrows;
+  };
+  const std::vector<Case> cases = {
+      {"grid chain of two, an initial and a virtual cell beside it",
+       true,
+       {{0, 0, 1, 0, 0, 0}, {0, 1, 1, 0, 0, 1}, {0, 2, 0, 0, 0, 2}, {0, 3, 2, 0, 0, 3}},
+       4,
+       {{1, 2, true, true}}},
+      {"grid chain of one", true, {{0, 0, 1, 0, 0, 0}, {0, 1, 0, 0, 0, 1}}, 2, {}},
+      {"free list: every card chains, sorted by receiving number",
+       false,
+       {{0, 0, 1, 1, 2, 2}, {0, 0, 0, 1, 2, 0}, {0, 0, 2, 1, 2, 1}},
+       3,
+       {{1, 2, true, false}, {2, 3, false, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.isGrid) {
+      grid(1, int(c.cards.size()), c.cards);
+    } else {
+      freeList(c.cards);
+    }
+    view.setDisplay(&ref);
+    EXPECT_EQ(int(cards().size()), c.cardItems);
+    const std::vector<ArrowLineItem*> built = arrows();
+    ASSERT_EQ(built.size(), c.arrows.size());
+    for (size_t i = 0; i < built.size(); ++i) {
+      EXPECT_EQ(built[i]->fromCard()->receiving(), c.arrows[i].from);
+      EXPECT_EQ(built[i]->toCard()->receiving(), c.arrows[i].to);
+      EXPECT_EQ(built[i]->isFirst(), c.arrows[i].first);
+      EXPECT_EQ(built[i]->isLast(), c.arrows[i].last);
+    }
+  }
+  // A grid's inactive cells join no chain.
+  grid(1, 3, {{0, 0, 1, 0, 0, 0}, {0, 1, 0, 0, 0, 1}, {0, 2, 2, 0, 0, 2}});
+  view.setDisplay(&ref);
+  ASSERT_EQ(view.chains().size(), 1);
+  EXPECT_EQ(view.chains().value("1_1").size(), 1);
+
+  // No display at all: an empty canvas.
+  view.setDisplay(nullptr);
+  EXPECT_TRUE(view.scene()->items().isEmpty());
+}
+
+TEST_F(LayoutView, ChainsAreKeyedBySendingAndPortInKeyOrder) {
+  freeList({{0, 0, 1, 1, 9, 0}, {0, 0, 1, 1, 9, 1}, {0, 0, 1, 0, 1, 0}, {0, 0, 1, 0, 1, 1}});
+  view.setDisplay(&ref);
+  EXPECT_EQ(view.chains().keys(), QStringList({"1_2", "2_10"}));
+  const std::vector<ArrowLineItem*> built = arrows();
+  ASSERT_EQ(built.size(), 2u);
+  // Arrow colours follow the port of the chain; port 10 is beyond the list.
+  std::vector<QColor> colours;
+  for (ArrowLineItem* a : built) colours.push_back(a->color());
+  EXPECT_NE(std::find(colours.begin(), colours.end(), QColor(133, 138, 197)), colours.end());
+  EXPECT_NE(std::find(colours.begin(), colours.end(), QColor(133, 133, 133)), colours.end());
+}
+
+TEST_F(LayoutView, GridCardsArePackedAndFreeCardsSitAtTheirPlace) {
+  // The library's left and top are nonsense for a grid: packing ignores them.
+  grid(2, 2,
+       {{0, 0, 1, 0, 0, 0, 100, 40, 999, 999},
+        {0, 1, 0, 0, 0, 1, 50, 70, -5, 3},
+        {1, 0, 1, 0, 1, 0, 30, 20, 7, 7},
+        {1, 1, 2, 0, 1, 1, 80, 20, 0, 0}});
+  view.setDisplay(&ref);
+  EXPECT_EQ(card(1, 1, 1)->pos(), QPointF(0, 0));
+  EXPECT_EQ(card(1, 1, 2)->pos(), QPointF(101, 0));
+  // The second row sits below the first row's column-0 card (40 high).
+  EXPECT_EQ(card(1, 2, 1)->pos(), QPointF(0, 41));
+  EXPECT_EQ(card(1, 2, 2)->pos(), QPointF(31, 41));
+
+  freeList({{0, 0, 1, 0, 0, 0, 100, 40, 300, 120}, {0, 0, 0, 0, 0, 1, 100, 40, -20, 5}});
+  view.setDisplay(&ref);
+  EXPECT_EQ(card(1, 1, 1)->pos(), QPointF(300, 120));
+  EXPECT_EQ(card(1, 1, 2)->pos(), QPointF(-20, 5));
+}
+
+TEST_F(LayoutView, CardColoursByStateAndSendingCard) {
+  grid(1, 6,
+       {{0, 0, 1, 0, 0, 0},
+        {0, 1, 1, 1, 0, 0},
+        {0, 2, 1, 2, 0, 0},
+        {0, 3, 1, 3, 0, 0},
+        {0, 4, 2, 4, 0, 0},
+        {0, 5, 0, 1, 0, 1}});
+  view.setDisplay(&ref);
+  struct Expected {
+    int sending, receiving;
+    QColor text, fill;
+  };
+  const Expected expected[] = {
+      {1, 1, {40, 63, 132}, {245, 245, 245}},   {2, 1, {40, 63, 132}, {229, 245, 245}},
+      {3, 1, {40, 63, 132}, {229, 245, 229}},   {4, 1, {40, 63, 132}, {224, 229, 245}},
+      {5, 1, {208, 208, 208}, {148, 148, 148}}, {2, 2, {152, 152, 152}, {250, 250, 250}},
+  };
+  for (const Expected& e : expected) {
+    RevCardItem* c = card(e.sending, 1, e.receiving);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->textColor(), e.text) << e.sending;
+    EXPECT_EQ(c->fillColor(), e.fill) << e.sending;
+    EXPECT_EQ(c->label()->defaultTextColor(), e.text);
+  }
+}
+
+TEST_F(LayoutView, LabelPointSizeFromTheTallestCard) {
+  const std::vector<std::pair<int, int>> thresholds = {{0, 8},    {63, 8},   {64, 10},  {127, 10},
+                                                       {128, 12}, {255, 12}, {256, 14}, {300, 14}};
+  for (auto [height, size] : thresholds)
+    EXPECT_EQ(ScreenGraphicsView::labelPointSize(height), size) << height;
+
+  // Every label of a display takes the size of its tallest card.
+  grid(1, 2, {{0, 0, 1, 0, 0, 0, 100, 32}, {0, 1, 0, 0, 0, 1, 300, 130}});
+  view.setDisplay(&ref);
+  for (RevCardItem* c : cards()) {
+    EXPECT_EQ(c->labelPointSize(), 12);
+    EXPECT_EQ(c->label()->font().pointSizeF(), 12);
+    EXPECT_EQ(c->label()->toPlainText(),
+              QString("Sending: %1\nPort: 1\nReceiving: %2").arg(1).arg(c->receiving()));
+  }
+}
+
+TEST_F(LayoutView, TooltipWhenTheLabelDoesNotFitOrTheViewIsZoomedOut) {
+  // A card 32 high beside one 300 high: its 14-point label cannot fit.
+  grid(1, 2, {{0, 0, 1, 0, 0, 0, 400, 32}, {0, 1, 1, 0, 0, 1, 400, 300}});
+  show();
+  view.setDisplay(&ref);
+  RevCardItem* low = card(1, 1, 1);
+  RevCardItem* tall = card(1, 1, 2);
+  EXPECT_FALSE(low->boundingRect().contains(low->label()->boundingRect()));
+  EXPECT_EQ(low->toolTip(), "Sending: 1\r\nPort: 1\r\nReceiving: 1");
+  EXPECT_TRUE(tall->boundingRect().contains(tall->label()->boundingRect()));
+  EXPECT_EQ(tall->toolTip(), QString());
+  // The label of the tall card sits centred in it.
+  const QRectF box = tall->label()->boundingRect();
+  EXPECT_EQ(tall->label()->pos(),
+            QPointF(std::trunc((400 - box.width()) / 2), std::trunc((300 - box.height()) / 2)));
+  // The label that does not fit starts at the card's top.
+  EXPECT_EQ(low->label()->pos().y(), 0);
+
+  // Zoomed out below 0.8, every card tells its numbers; the labels keep
+  // their size on screen.
+  wheel(-120, Qt::ControlModifier);
+  wheel(-120, Qt::ControlModifier);  // 1 / 1.15^2 = 0.756
+  EXPECT_LT(view.transform().m11(), 0.8);
+  EXPECT_EQ(tall->toolTip(), "Sending: 1\r\nPort: 1\r\nReceiving: 2");
+  EXPECT_NEAR(tall->label()->font().pointSizeF(), 14 / view.transform().m11(), 1e-6);
+  wheel(120, Qt::ControlModifier);
+  wheel(120, Qt::ControlModifier);
+  EXPECT_EQ(tall->toolTip(), QString());
+  EXPECT_NEAR(tall->label()->font().pointSizeF(), 14, 1e-6);
+}
+
+TEST_F(LayoutView, CtrlWheelZoomsWithinItsBoundsAndNothingElseMoves) {
+  grid(4, 8, {});
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 8; ++j) write({i, j, 1, 0, i, j, 200, 200});
+  view.resize(300, 200);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.setDisplay(&ref);
+  for (int i = 0; i < 10; ++i) wheel(120, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(view.transform().m11(), 2.0);
+  EXPECT_DOUBLE_EQ(view.transform().m22(), 2.0);
+  wheel(-120, Qt::ControlModifier);
+  EXPECT_NEAR(view.transform().m11(), 2.0 / 1.15, 1e-9);
+  for (int i = 0; i < 30; ++i) wheel(-120, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(view.transform().m11(), 0.2);
+
+  // Without Ctrl, or with more keys, the wheel neither zooms nor scrolls.
+  for (int i = 0; i < 3; ++i) wheel(120, Qt::ControlModifier);
+  const qreal scale = view.transform().m11();
+  view.verticalScrollBar()->setValue(50);
+  for (Qt::KeyboardModifiers keys :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::ControlModifier | Qt::ShiftModifier,
+        Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    wheel(-120, keys);
+    wheel(120, keys);
+    EXPECT_EQ(view.transform().m11(), scale);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 50);
+  }
+}
+
+TEST_F(LayoutView, ClicksMarkActiveCardsAndSignalTheirValues) {
+  grid(1, 3,
+       {{0, 0, 1, 1, 2, 3, 100, 60, 40, 50},
+        {0, 1, 2, 0, 0, 1, 100, 60},
+        {0, 2, 0, 0, 0, 2, 100, 60}});
+  show();
+  view.setDisplay(&ref);
+  QSignalSpy spy(&view, &ScreenGraphicsView::cardSelected);
+  RevCardItem* active = card(2, 3, 4);
+  ASSERT_NE(active, nullptr);
+
+  click(active, Qt::LeftButton);
+  ASSERT_EQ(spy.size(), 1);
+  EXPECT_EQ(spy[0], QVariantList({2, 3, 4, 40, 50, 100, 60, true}));
+  EXPECT_TRUE(active->isMarked());
+  click(active, Qt::LeftButton);  // a marked card signals true again
+  ASSERT_EQ(spy.size(), 2);
+  EXPECT_EQ(spy[1].last().toBool(), true);
+  click(active, Qt::RightButton);
+  ASSERT_EQ(spy.size(), 3);
+  EXPECT_EQ(spy[2].last().toBool(), false);
+  EXPECT_FALSE(active->isMarked());
+
+  // Virtual and initial cards never signal and never take the mark.
+  for (RevCardItem* other : {card(1, 1, 2), card(1, 1, 3)}) {
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+      click(other, b);
+      EXPECT_FALSE(other->isMarked());
+    }
+  }
+  EXPECT_EQ(spy.size(), 3);
+
+  // Marking from the program is silent, and only active cards take it.
+  view.setCardSelected(2, 3, 4, true);
+  view.setCardSelected(1, 1, 2, true);
+  EXPECT_TRUE(active->isMarked());
+  EXPECT_FALSE(card(1, 1, 2)->isMarked());
+  view.setCardSelected(2, 3, 4, false);
+  EXPECT_FALSE(active->isMarked());
+  EXPECT_EQ(spy.size(), 3);
+
+  // A new display starts unmarked.
+  view.setCardSelected(2, 3, 4, true);
+  view.setDisplay(&ref);
+  EXPECT_FALSE(card(2, 3, 4)->isMarked());
+}
+
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// Once the first frame is drawn, an idle view paints nothing more: no item
+// changes itself while it is painted.
+TEST_F(LayoutView, AnIdleViewPaintsNoMoreAfterItsFirstFrame) {
+  grid(2, 3, {});
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 3; ++j) write({i, j, 1, 0, i, j, 120, 30 + 40 * j});
+  PaintCounter counter;
+  view.viewport()->installEventFilter(&counter);
+  show();
+  view.setDisplay(&ref);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  ASSERT_GT(counter.paints, 0);
+  counter.paints = 0;
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(counter.paints, 0);
+}
+
+QColor pixel(const QImage& image, QPointF at) { return image.pixelColor(at.toPoint()); }
+
+// Colour of `top` at its alpha over `under`, as the painter blends it.
+bool dominated(const QColor& c, int channel) {
+  const int values[] = {c.red(), c.green(), c.blue()};
+  for (int i = 0; i < 3; ++i)
+    if (i != channel && values[channel] < values[i] + 60) return false;
+  return true;
+}
+
+// Two chains of two cards, an initial card beside each; the picture is kept
+// for a reviewer under the temporary folder.
+TEST_F(LayoutView, RenderedTwoChainLayout) {
+  grid(2, 3,
+       {{0, 0, 1, 0, 0, 0, 160, 120},
+        {0, 1, 1, 0, 0, 1, 160, 120},
+        {0, 2, 0, 0, 0, 2, 160, 120},
+        {1, 0, 1, 0, 1, 0, 160, 120},
+        {1, 1, 1, 0, 1, 1, 160, 120},
+        {1, 2, 0, 0, 1, 2, 160, 120}});
+  view.resize(560, 300);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.setDisplay(&ref);
+  const QImage image = view.viewport()->grab().toImage();
+  const QString folder = QDir::temp().filePath("pivora-test-artefacts");
+  QDir().mkpath(folder);
+  image.save(folder + "/card-layout-view.png");
+
+  const auto at = [&](RevCardItem* c, QPointF offset) {
+    return QPointF(view.mapFromScene(c->scenePos() + offset));
+  };
+  // An initial card's fill, off its label.
+  EXPECT_EQ(pixel(image, at(card(1, 1, 3), {4, 4})), QColor(250, 250, 250));
+  // Each chain's line between the two centres, in its port's colour.
+  EXPECT_EQ(pixel(image, at(card(1, 1, 1), {130, 60})), QColor(133, 133, 133));
+  EXPECT_EQ(pixel(image, at(card(1, 2, 1), {130, 60})), QColor(133, 138, 197));
+  // The Start circle on the first card's centre (green), the End circle on
+  // the last card's (mauve), above their labels.
+  for (int port : {1, 2}) {
+    EXPECT_TRUE(dominated(pixel(image, at(card(1, port, 1), {80, 49})), 1)) << port;
+    const QColor end = pixel(image, at(card(1, port, 2), {80, 49}));
+    EXPECT_TRUE(end.red() > end.green() + 60 && end.blue() > end.green() + 50) << port;
+  }
+  // Outside any card and arrow the view shows its background.
+  EXPECT_EQ(pixel(image, QPointF(540, 280)), view.palette().color(QPalette::Base));
+}
+
+// An arrow far from the scene's origin is drawn on the very first frame.
+TEST_F(LayoutView, ArrowsFarFromTheOriginDrawOnTheFirstFrame) {
+  freeList({{0, 0, 1, 0, 3, 0, 60, 60, 400, 200}, {0, 0, 1, 0, 3, 1, 60, 60, 600, 200}});
+  view.resize(800, 400);
+  view.setDisplay(&ref);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  const QImage image = view.viewport()->grab().toImage();
+  const QPointF middle = view.mapFromScene(QPointF(530, 230));
+  EXPECT_EQ(pixel(image, middle), QColor(133, 197, 197));
+  ArrowLineItem* arrow = arrows().front();
+  EXPECT_TRUE(arrow->sceneBoundingRect().contains(QPointF(530, 230)));
+  EXPECT_TRUE(arrow->sceneBoundingRect().contains(arrow->startPoint()));
+  ASSERT_EQ(arrow->head().size(), 3);
+  EXPECT_EQ(arrow->head()[0], QPointF(630 - 14, 230));  // the tip, at the End circle's edge
+}
+
+// At one unit per pixel cards and arrows repaint from pictures they keep of
+// themselves: whatever changes a card's looks shows on the next frame, and
+// scrolling or zooming away and back gives the same picture as before.
+class LayoutPictures : public LayoutView {
+ protected:
+  void SetUp() override {
+    LayoutView::SetUp();
+    grid(2, 4, {});
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 4; ++j) write({i, j, 1, 0, i, j, 60, 40});
+    view.resize(240, 140);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setDisplay(&ref);
+  }
+
+  QImage frame() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    return view.viewport()->grab().toImage();
+  }
+
+  QColor at(RevCardItem* c, QPointF offset) {
+    return pixel(frame(), view.mapFromScene(c->scenePos() + offset));
+  }
+};
+
+TEST_F(LayoutPictures, ChangedLooksShowOnTheNextFrame) {
+  RevCardItem* c = card(1, 1, 2);
+  ASSERT_NE(c, nullptr);
+  const QColor outline(192, 192, 192), mark(235, 39, 110);
+  EXPECT_EQ(at(c, {0, 5}), outline);
+
+  view.setCardSelected(1, 1, 2, true);
+  EXPECT_EQ(at(c, {0, 5}), mark);
+  view.setCardSelected(1, 1, 2, false);
+  EXPECT_EQ(at(c, {0, 5}), outline);
+
+  EXPECT_EQ(at(c, {2, 38}), QColor(245, 245, 245));
+  c->setFillColor(QColor(10, 120, 30));
+  c->update();
+  EXPECT_EQ(at(c, {2, 38}), QColor(10, 120, 30));
+}
+
+TEST_F(LayoutPictures, ScrollingOrZoomingBackGivesTheSamePicture) {
+  const QImage before = frame();
+  view.horizontalScrollBar()->setValue(37);
+  frame();
+  view.horizontalScrollBar()->setValue(0);
+  EXPECT_EQ(frame(), before);
+
+  wheel(-120, Qt::ControlModifier);
+  wheel(-120, Qt::ControlModifier);
+  EXPECT_NE(frame(), before);
+  view.setTransform(QTransform());
+  wheel(120, Qt::ControlModifier);
+  wheel(-120, Qt::ControlModifier);
+  ASSERT_DOUBLE_EQ(view.transform().m11(), 1.0);
+  view.horizontalScrollBar()->setValue(0);
+  view.verticalScrollBar()->setValue(0);
+  EXPECT_EQ(frame(), before);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QImage>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "app/widgets/ClickableLabel.h"
+#include "app/settings/ColorText.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/WindowHelpers.h"
+
+TEST(ColorText, HexRoundTrip) {
+  EXPECT_EQ(colorToHex(QColor(0, 128, 255)), "#ff0080ff");
+  EXPECT_EQ(colorToHex(QColor(255, 0, 0)), "#ffff0000");
+  EXPECT_EQ(colorToHex(QColor(0, 0, 0, 10)), "#ff000000");  // alpha is always ff
+  EXPECT_EQ(colorFromHex("#ff0080ff"), QColor(0, 128, 255));
+  EXPECT_EQ(colorFromHex("#0080ff"), QColor(0, 128, 255));
+  EXPECT_EQ(colorFromHex("#0080ff").alpha(), 255);
+  EXPECT_EQ(colorFromHex("#12ABCDEF"), QColor(0xAB, 0xCD, 0xEF));
+  EXPECT_EQ(colorFromHex("#858AC5"), QColor(0x85, 0x8A, 0xC5));
+  EXPECT_EQ(colorFromHex("#zz0000"), QColor(0, 0, 0));
+  EXPECT_EQ(colorFromHex(""), QColor(0, 0, 0));
+}
+
+TEST(WindowHelpers, FindTopLevelWindow) {
+  QMainWindow main;
+  auto* central = new QWidget(&main);
+  main.setCentralWidget(central);
+  auto* button = new QPushButton(central);
+  EXPECT_EQ(findTopLevelWindow(central), &main);
+  EXPECT_EQ(findTopLevelWindow(button), &main);
+  EXPECT_EQ(findTopLevelWindow(&main), nullptr);  // never the widget itself
+
+  QDialog dialog(&main);
+  auto* inDialog = new QWidget(&dialog);
+  EXPECT_EQ(findTopLevelWindow(inDialog), &dialog);
+
+  QWidget named;
+  named.setObjectName("MainWindowClass");
+  auto* onNamed = new QWidget(&named);
+  EXPECT_EQ(findTopLevelWindow(onNamed), &named);
+
+  QWidget plain;
+  auto* orphan = new QWidget(&plain);
+  EXPECT_EQ(findTopLevelWindow(orphan), nullptr);
+  EXPECT_EQ(findTopLevelWindow(nullptr), nullptr);
+}
+
+TEST(WindowHelpers, CenterOverTheOwningWindow) {
+  QMainWindow main;
+  main.setGeometry(100, 50, 1155, 710);
+  main.move(100, 50);
+  QDialog box(&main);
+  box.resize(340, 180);
+  centerWidget(&box);
+  EXPECT_EQ(box.pos(), QPoint(507, 315));
+
+  // No owning window: nothing moves.
+  QWidget plain;
+  auto* child = new QWidget(&plain);
+  child->setGeometry(3, 4, 10, 10);
+  centerWidget(child);
+  EXPECT_EQ(child->pos(), QPoint(3, 4));
+  QWidget alone;
+  alone.move(5, 6);
+  centerWidget(&alone);
+  EXPECT_EQ(alone.pos(), QPoint(5, 6));
+}
+
+TEST(WindowHelpers, LoadStyleSheet) {
+  QWidget widget;
+  widget.setStyleSheet("color: red;");
+  loadStyleSheet(&widget, ":/style/no/such.qss");
+  EXPECT_EQ(widget.styleSheet(), "color: red;");
+  loadStyleSheet(&widget, ":/style/common/dialogTitleBar.qss");
+  EXPECT_TRUE(widget.styleSheet().contains("#rootBar"));
+}
+
+TEST(WindowHelpers, ShadowRingsAndBody) {
+  // trunc(120 - 40 sqrt(i)) from the body outwards.
+  EXPECT_EQ(shadowRingAlpha(0), 120);
+  EXPECT_EQ(shadowRingAlpha(1), 80);
+  EXPECT_EQ(shadowRingAlpha(2), 63);
+
+  QImage image(40, 30, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  paintWindowShadow(&image, 3, 0);
+  // The body is white; the antialiased one-pixel rings straddle pixel edges,
+  // so the shadow fades from the body to the outermost row, which holds
+  // part of the faintest ring in its (50, 50, 50).
+  EXPECT_EQ(image.pixelColor(20, 15), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(20, 3).alpha(), 255);
+  const QColor middle = image.pixelColor(20, 2);
+  const QColor outer = image.pixelColor(20, 1);
+  const QColor edge = image.pixelColor(20, 0);
+  EXPECT_GT(middle.alpha(), outer.alpha());
+  EXPECT_GT(outer.alpha(), edge.alpha());
+  EXPECT_GT(edge.alpha(), 0);
+  EXPECT_LT(edge.alpha(), 63);
+  EXPECT_NEAR(edge.red(), 50, 2);                            // premultiplied storage rounds
+  EXPECT_EQ(image.pixelColor(0, 15).alpha(), edge.alpha());  // the same on every side
+
+  QImage plain(20, 10, QImage::Format_ARGB32);
+  plain.fill(Qt::transparent);
+  paintWindowShadow(&plain, 0, 3);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(plain.pixelColor(x, y), QColor(Qt::white)) << x << y;
+}
+
+namespace {
+
+class ClosableDialog : public QDialog {
+ public:
+  ClosableDialog() {
+    bar = new DialogTitleBar(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+  }
+  DialogTitleBar* bar;
+};
+
+}  // namespace
+
+TEST(DialogTitleBar, ClosesOnlyWhenTheDialogAgrees) {
+  ClosableDialog silent;
+  silent.show();
+  QTest::mouseClick(silent.findChild<QPushButton*>("titleBar_CloseButton"), Qt::LeftButton);
+  EXPECT_TRUE(silent.isVisible());
+
+  ClosableDialog agreeing;
+  QObject::connect(agreeing.bar, &DialogTitleBar::closeDialog, [] { return true; });
+  agreeing.show();
+  agreeing.setResult(QDialog::Accepted);
+  QTest::mouseClick(agreeing.findChild<QPushButton*>("titleBar_CloseButton"), Qt::LeftButton);
+  EXPECT_FALSE(agreeing.isVisible());
+  EXPECT_EQ(agreeing.result(), QDialog::Rejected);
+}
+
+TEST(DialogTitleBar, TitleStyleAndDoubleClick) {
+  ClosableDialog dialog;
+  auto* title = dialog.findChild<ClickableLabel*>("lDialogTitle");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "弹窗标题");
+  dialog.bar->setTitle("Send Options");
+  EXPECT_EQ(title->text(), "Send Options");
+  dialog.show();
+  EXPECT_TRUE(dialog.bar->styleSheet().contains("#rootBar"));  // applied when shown
+
+  QSignalSpy changed(dialog.bar, &DialogTitleBar::changeState);
+  QTest::mouseDClick(title, Qt::LeftButton);
+  EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(ClickableLabel, DragRestoresAndMovesTheWindow) {
+  ClosableDialog dialog;
+  dialog.setGeometry(200, 100, 300, 200);
+  dialog.show();
+  dialog.setWindowState(Qt::WindowMaximized);
+  auto* title = dialog.findChild<ClickableLabel*>("lDialogTitle");
+  const auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(5, 5), QPointF(global), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &event);
+    EXPECT_TRUE(event.isAccepted());
+  };
+  send(QEvent::MouseButtonPress, QPoint(400, 300), Qt::LeftButton);
+  send(QEvent::MouseMove, QPoint(430, 320), Qt::LeftButton);
+  EXPECT_FALSE(dialog.windowState() & Qt::WindowMaximized);
+  const QPoint afterFirst = dialog.pos();
+  send(QEvent::MouseMove, QPoint(440, 325), Qt::LeftButton);
+  EXPECT_EQ(dialog.pos(), afterFirst + QPoint(10, 5));
+  send(QEvent::MouseButtonRelease, QPoint(440, 325), Qt::NoButton);
+  send(QEvent::MouseMove, QPoint(500, 400), Qt::NoButton);
+  EXPECT_EQ(dialog.pos(), afterFirst + QPoint(10, 5));  // released: no more moving
+}
