@@ -34,7 +34,7 @@ class GridCtrlHost {
   void setColWidth(int column, int width);
   int cellState(int row, int column) const;
   void setCellText(int row, int column, const QString& text);
-  // Colours as red + green x 256 + blue x 65536.
+  // Colours packed 0x00BBGGRR, red in the lowest byte.
   void setCellFgColor(int row, int column, unsigned color);
   void setCellBkColor(int row, int column, unsigned color);
   void addConnNode(int sending, int port, unsigned color, int row, int column);

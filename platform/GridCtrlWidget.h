@@ -64,7 +64,7 @@ class GridCtrlWidget : public QWidget {
   // How many cells the last paint drew.
   int lastPaintedCells() const { return paintedCells; }
 
-  // Colours as the grid's callers pass them: red + green x 256 + blue x 65536.
+  // Between QColor and the callers' packed 0x00BBGGRR form.
   static QColor fromHostColor(unsigned value);
   static unsigned toHostColor(const QColor& color);
 

@@ -18,7 +18,7 @@
 
 class QPainter;
 
-// The bytes of one pattern command, copied up to its stated length.
+// A pattern command as raw bytes, taken only as far as its own length says.
 struct PatternCommandBytes {
   std::vector<uint8_t> bytes;
 };

@@ -1,6 +1,6 @@
 // Read-only view of the module the receiving-card page describes: eight
-// labelled values plus the pixel map numbered in output order. It works on
-// a copy of the record taken at construction.
+// labelled values plus the pixel map numbered in output order. The record is
+// copied at construction, so later edits on the page do not show here.
 #pragma once
 
 #include "app/widgets/FramelessDialog.h"

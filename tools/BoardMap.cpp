@@ -62,7 +62,8 @@ std::vector<NumberedCell> numberBoardMap(const StructBoardParam& board) {
     order.insert(next, value);
   }
 
-  // The first row of each break region, and the largest number in them.
+  // Number the top row of every break region and remember the highest number,
+  // which the scan-order column below continues from.
   int highest = 0;
   std::vector<bool> firstColumnNumbered(breaks, false);
   for (int b = 0; b < breaks; ++b) {
@@ -76,7 +77,8 @@ std::vector<NumberedCell> numberBoardMap(const StructBoardParam& board) {
       if (x == 0) firstColumnNumbered[b] = true;
     }
   }
-  // The scan-order column, in every row whose first cell is still empty.
+  // Column 0 of the remaining rows shows the scan order, unless the loop above
+  // already numbered that cell.
   const int scanLines = std::min(scans, kScanEntries);
   for (int b = 0; b < breaks; ++b) {
     for (int s = 0; s < scanLines; ++s) {

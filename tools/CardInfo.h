@@ -1,5 +1,6 @@
 // The card dialog's in/out value for one free-position card. ID, Sending
-// and Port are 1-based for the user; the display's own store is 0-based.
+// and Port count from 1 as the user sees them; the display stores them
+// counted from 0, so callers convert on the way in and out.
 #pragma once
 
 struct CardInfo {

@@ -66,7 +66,7 @@ class PlacedCards : public CardStore {
   DisplayCardStore cards;
 };
 
-// The item whose text is exactly value's decimal form, else the first.
+// Selects the entry reading QString::number(value); falls back to entry 0.
 void selectNumber(QComboBox* box, int value) {
   box->setCurrentIndex(std::max(0, box->findText(QString::number(value), Qt::MatchExactly)));
 }

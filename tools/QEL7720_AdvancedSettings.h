@@ -38,7 +38,7 @@ class QEL7720_AdvancedSettings : public FramelessDialog {
   void selectDefaults();
   void showCodes(const qel7720::VoltageCodes& codes);
 
-  // In code order: a code is the index of its text here.
+  // Position in each list = the voltage code sent to the card; keep the order.
   QStringList vrefTexts;
   QStringList dvddTexts;
   QStringList vddPsTexts;

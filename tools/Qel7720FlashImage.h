@@ -28,7 +28,7 @@ ImageLoad loadFlashImage(const QString& path, FlashImageBlocks& into);
 
 // The image's bytes 80 to 109 over the card's voltage block.
 void mergeImageParams(uint8_t* cardBlock, const FlashBlock& paramBlock);
-// The image's version byte over the card's product-information block.
+// Copies the image's version byte into the card's product-information block.
 void mergeImageVersion(uint8_t* cardBlock, const FlashBlock& infoBlock);
 
 }  // namespace qel7720

@@ -38,8 +38,8 @@ struct SmartSettingState {
 
 namespace smartstate {
 
-// False, with the record untouched, when the file is missing, unreadable or
-// no JSON document; keys that are absent keep the record's values.
+// Returns false, leaving the record as it was, unless a JSON document could
+// be read; otherwise keys that are absent keep the record's values.
 bool loadState(const QString& path, SmartSettingState& state);
 // Written whole or not at all; false when it could not be.
 bool saveState(const QString& path, const SmartSettingState& state);

@@ -70,7 +70,7 @@ inline int clampTimeout(int ms) { return std::clamp(ms, kMinTimeoutMs, kMaxTimeo
 // The address a fresh installation points the network connection at.
 inline const char* const kDefaultDeviceAddress = "192.168.1.10";
 
-// Names of work modes 0 to 3.
+// Indexed by work mode.
 QStringList workModeNames();
 
 class AppSettings {

@@ -1,5 +1,5 @@
-// Tolerant reading of the program's JSON files: a present key of the wrong
-// type reads as 0 or an empty text, an absent key keeps the caller's value.
+// Tolerant reading of the program's JSON files: a mistyped value reads as 0
+// or an empty text, and a missing key leaves the caller's value alone.
 #pragma once
 
 #include <QJsonObject>

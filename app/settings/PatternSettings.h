@@ -122,8 +122,9 @@ class PatternSettings {
  public:
   static PatternSettings& instance();
 
-  // Copies the keys present with the right type into the record. False, and
-  // nothing changed, when the file is missing, does not open or is no JSON.
+  // Takes over only well-typed keys, so a hand-edited file cannot break the
+  // record. Without a readable JSON document it returns false and changes
+  // nothing.
   bool load(const QString& path);
   // All-or-nothing save of every field; false if writing failed.
   bool save(const QString& path) const;

@@ -12,7 +12,8 @@
 int FormatWide(char* buf, size_t capacity, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
-// Formats a message of any length.
+// printf into a string that grows as needed; no length limit, unlike
+// FormatWide.
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // A debug line: to standard error while "logConsole" is on, and to the sink a
@@ -27,8 +28,9 @@ void SetDebugSink(std::function<void(const std::string&)> sink);
 inline constexpr const char* kDumpLogFile = "RYX_Log.txt";
 inline constexpr const char* kDumpSimuFile = "RYX_simu_data.txt";
 
-// Appends the title, then the bytes as hex: "%.2x " each, two more spaces
-// after every 8th byte, a line end after every 16th, and a final line end.
+// The title, then the bytes in hex, sixteen to a line in groups of eight,
+// and one extra line end to close the dump. Text that would overrun the
+// dump's capacity is left out rather than cut.
 void DumpHexToLog(const char* title, const uint8_t* bytes, int length);
 
 // Appends the title and then each byte on its own line as eight bits, most

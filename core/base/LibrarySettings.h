@@ -42,5 +42,5 @@ struct LibrarySettings {
 // The one set of settings of this process.
 LibrarySettings& Settings();
 
-// Frame rate of the source picture, held within 10.0 .. 120.0 (NaN gives 10.0).
+// The source frame rate forced into [10, 120]; NaN becomes 10.
 float ClampSrcFrameRate(float rate);

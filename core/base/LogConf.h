@@ -17,7 +17,7 @@ struct LogConf {
   int logConsole = 0;       // [otherCtrl]
 };
 
-// Reads the file at path; a missing file gives the defaults.
+// No file at path is not an error: the switches then keep their defaults.
 LogConf ReadLogConf(const std::string& path);
 
 // The switches read by the last Vantor_Init.

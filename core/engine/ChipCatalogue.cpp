@@ -98,10 +98,10 @@ constexpr MosRegRow kMosRegDefaults[] = {{3, 13}, {10, 50}, {11, 40}, {16, 10}};
 // count into entry 1, or choose the grey depth of entry 1.
 enum class PostStep : uint8_t { None, RefreshCount, GreyDepth };
 
-// Default register rows, one word per token in sending order: "a/b/c" gives
-// red/green/blue when the colours differ, s is the board's scanNum. A row with
-// a post step holds starting values that the step adjusts (entries 1 and 2 for
-// the refresh count, entry 1 for the grey depth).
+// Default register rows as text, tokens in the order the words go out. A
+// token "a/b/c" holds different red, green and blue words; s stands for the
+// board's scanNum. Rows with a post step carry placeholders in the entries
+// that step overwrites (1 and 2 for the refresh count, 1 for the grey depth).
 
 struct DefaultRowText {
   std::vector<int> codes;
@@ -323,8 +323,8 @@ const DefaultRow* FindDefaultRow(int icType) {
   return nullptr;
 }
 
-// Computed in unsigned 32-bit arithmetic and stored whole, so s-1 for s = 0
-// is -1 and ((s-1)<<8) wraps the same way.
+// uint32_t throughout, the result kept whole as int32_t: for s = 0, s-1
+// reads as -1 and ((s-1)<<8) wraps likewise, with no signed overflow.
 int32_t Evaluate(const WordExpr& e, uint32_t s) {
   uint32_t v = e.constant;
   switch (e.kind) {

@@ -234,7 +234,7 @@ constexpr ClockStepRow kClockSteps[] = {
     Wire(1850, 0, 0, 0x1880, kWire, 16, 16, 16),
 };
 
-// Row-address lines in use, by the board's decoder code.
+// How a decoder (board mosType) spends the row-address lines A..E.
 enum class RowLines : uint8_t { ByScanFrom2, ByScanFrom8, FixedThree, Decoder8 };
 
 struct RowLineRule {

@@ -48,7 +48,7 @@ struct StructClockParam {
   uint16_t uOptN;
   uint8_t uOptO;
 
-  // The values a new display's record receives.
+  // The clock record every newly created display starts with.
   void SetDefaults() {
     *this = StructClockParam{};
     bShiftChip = 1;

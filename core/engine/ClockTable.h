@@ -18,7 +18,7 @@ int32_t DclkTableEntry(int index);
 // reach saturates to the nearest end of the range instead of giving 0.
 int32_t NearestClock(int64_t frequency);
 
-// NearestClock of the table entry of the index's low byte.
+// The table's frequency for index & 0xFF, snapped to a reachable clock.
 int32_t DclkOfIndex(int index);
 
 // 158333333 / value (0 for a value of 0): a reachable clock's divider and back.

@@ -6,9 +6,9 @@
 
 #include "vantor/VantorRecords.h"
 
-// A time in nanoseconds as a count of the clock's cycles, at least 1: the
-// quotient time x 158.33333 / n / 1000 rounded up in single precision, where
-// n is the clock's divider byte (0 taken as 1).
+// Clock cycles covering timeNs, never fewer than 1. The clock enters only as
+// its divider byte (0 counts as 1); the arithmetic is float, rounded up, and
+// must stay so: a double would move some counts by one.
 int32_t NsToDclk(int32_t timeNs, int32_t clockHz);
 
 // DCLK (which non-zero) or GCLK cycles of one frame at the card frame rate,

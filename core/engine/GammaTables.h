@@ -20,7 +20,7 @@ GammaGains GammaGainsOfTemperature(int kelvin);
 // write path. Each is asked only on the road that needs it: the decoders may
 // rewrite register entries of the display record for some chips.
 struct GammaChipQueries {
-  // Grey levels per frame of the board's chip for this display.
+  // How many grey levels the chip can show in one frame (a count, not bits).
   std::function<int(StructBoardParam&, StructDispParam&)> grayLevelCount;
   // Complete scans per frame.
   std::function<int(StructBoardParam&, StructDispParam&)> refreshMultiple;

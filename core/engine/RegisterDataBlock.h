@@ -1,6 +1,5 @@
-// Builds the block of register words the receiving card programs into its
-// driver chips, in the order the board's chip needs, from the display
-// record's red, green and blue register tables.
+// The driver-register block of a card's parameters: the display's three
+// colour tables laid out word by word the way the board's chip is loaded.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +9,10 @@
 // The longest block any chip has.
 inline constexpr int kMaxDriverRegBlockSize = 1536;
 
-// Brings the scan, refresh and grey fields of the register tables in line
-// with the board and display (in disp, where they stay; each write replaces
-// exactly its field), then writes the chip's block into out. Clears `size`
-// bytes first. Returns the block length: 0 for a chip without register data,
-// and 0 with nothing written or prepared when the block would not fit size.
+// Clears `size` bytes of out, patches the register fields that follow the
+// board and display (scan lines, refresh count, grey depth) into disp itself,
+// touching only those bits, so the caller's record shows what was sent, and
+// writes the block. Returns its length; 0 for a chip that has no register
+// block, and 0 with disp left alone when the block would not fit.
 int BuildDriverRegData(const StructBoardParam& board, StructDispParam& disp, uint8_t* out,
                        int size);

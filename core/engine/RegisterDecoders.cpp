@@ -514,7 +514,6 @@ int64_t Grey1150(const StructBoardParam&, StructDispParam& d) {
   return kCount[(RedReg(d, 0) >> 5) & 3];
 }
 int64_t Grey1151(const StructBoardParam& board, StructDispParam& d) {
-  // Indexed by bits 9 and 8 of entry 0.
   constexpr int32_t kCount[] = {16384, 8192, 65536, 32768};
   const int32_t n = kCount[(RedReg(d, 0) >> 8) & 3];
   return board.scanNum > 32 ? n / 2 : n;

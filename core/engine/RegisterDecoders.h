@@ -11,11 +11,11 @@
 // Chips 1230-1233 rewrite entry 2 of the register tables while a line period
 // is decoded, so the display record is taken by non-const reference.
 
-// GCLK cycles per DCLK cycle (1.0 for chips without a rule).
+// How many GCLK periods fit one DCLK period; 1.0 unless the chip says else.
 float GetGclkDivider(const StructBoardParam& board, const StructDispParam& disp);
-// Clock cycles of one scan line in DCLK (inDclk non-zero) or GCLK terms.
+// Length of a scan line, counted in DCLK when inDclk is non-zero, else GCLK.
 int GetLinePeriod(const StructBoardParam& board, StructDispParam& disp, int inDclk);
-// The lit part of a line in DCLK or GCLK terms.
+// The share of that line the LEDs are on, counted the same way.
 int GetLitPeriod(const StructBoardParam& board, const StructDispParam& disp, int inDclk);
 // How often the whole scan repeats in a frame: 1 for a chip without a rule,
 // and 1 when a line of 0 cycles or a scan count of 0 gives no quotient.

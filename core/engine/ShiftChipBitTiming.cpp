@@ -66,8 +66,9 @@ ShiftCommon CommonValues(const StructBoardParam& board, const StructDispParam& d
   return c;
 }
 
-// The units R[b] that the first S sub-frames give each bit, turned into the
-// weight per unit w[b] = 2^b / R[b]; a bit never shown gets 0.
+// w[b] = 2^b / R[b] (integer), R[b] being how many slice units bit b gets
+// over sub-frames 0..S-1: the on-time one unit of bit b must carry for the
+// bits to keep their binary weights. An unshown bit (R[b] = 0) gets w = 0.
 void BitUnits(const StructBitTiming& t, int32_t S, int32_t (&w)[kBits]) {
   int32_t r[kBits] = {};
   int k = 0;
@@ -129,7 +130,7 @@ void ShiftChipBitTiming(const StructBoardParam& board, const StructDispParam& di
     }
   }
 
-  int64_t units = 0;  // c: the repeats of the first S sub-frames
+  int64_t units = 0;  // c: slice repeats summed over sub-frames 0..S-1
   {
     int idx = 0;
     for (int s = 0; s < c.S; ++s) {

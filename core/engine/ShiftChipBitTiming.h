@@ -1,7 +1,7 @@
-// Bit timing for shift-register drivers, in two flavours: slice layout from
-// the tables (plain chips, and the fallback for any chip lacking its own
-// rule), and a fixed two slices per sub-frame for register-configured
-// chips. Callers must first pass BitTimingInputsUsable.
+// Bit timing of the shift-register families. ShiftChipBitTiming lays the
+// slices out from the layout tables and also serves any chip code with no
+// rule of its own; RegisterShiftBitTiming always uses two slices per
+// sub-frame. Both trust their inputs: check BitTimingInputsUsable first.
 #pragma once
 
 #include "core/engine/BitTiming.h"

@@ -74,8 +74,8 @@ struct FrameAddress {
   bool operator==(const FrameAddress&) const = default;
 };
 
-// Fills the object, sender, screen and card bytes for the mode; the sync
-// bytes stay as the caller set them. The object is always the receiving
+// Fills the object, sender, screen and card bytes for the mode and leaves
+// the sync bytes alone. The object is always the receiving
 // card. OneCard asks the sending-card lookup for the wire net port and the
 // port group of the first card with this id.
 void FillFrameAddress(FrameAddress& address, uint8_t sendingCard, int netPort, uint8_t cardAddress,

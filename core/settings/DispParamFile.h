@@ -1,5 +1,4 @@
-// Display-parameter file I/O: a JSON object carrying one board record and
-// one display record.
+// Saving and loading one board/display record pair as a small JSON file.
 #pragma once
 
 #include <string>
@@ -7,9 +6,9 @@
 #include "core/model/DisplayObject.h"
 #include "vantor/VantorRecords.h"
 
-// Reads the file into the caller's records and makes them the only records
-// of the built-in display (normalising the caller's board record as adding
-// it does). 0, 3 or 4; on 3 and 4 nothing changes.
+// Fills board and disp from the file and installs that pair, alone, in the
+// built-in display (the board is normalised on the way in, as any add does).
+// 0, 3 or 4; on 3 and 4 nothing changes.
 int LoadDispParamFile(DisplayObject& smartSettingDisplay, const std::string& path,
                       StructBoardParam& board, StructDispParam& disp);
 

@@ -33,5 +33,5 @@ bool FieldTypeSigned(FieldType type);
 
 // Entry i of a field, sign- or zero-extended.
 int64_t GetFieldValue(const void* record, const RecordField& field, int i);
-// Stores v truncated to the field's width.
+// Stores v; bits above the field's width are lost.
 void SetFieldValue(void* record, const RecordField& field, int i, int64_t v);

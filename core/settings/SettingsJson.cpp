@@ -75,7 +75,7 @@ void ResizePorts(CCardRecASIC& card, int64_t v) {
 // sizes the port table that "tbl_port" fills. The state comes first: an
 // empty slot is saved as its state alone.
 const JsonKey<CCardRecASIC> kCardKeys[] = {
-    // A file keeps the low 8 bits of the state.
+    // Stored as a byte: higher bits of the state are not saved.
     MemberKey<CCardRecASIC, &CCardRecASIC::state, uint8_t>("state"),
     CARD_KEY(ID),
     CARD_KEY(left),

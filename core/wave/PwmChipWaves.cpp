@@ -239,7 +239,8 @@ void WriteLatchWidthChip(CWaveformGenerator& gen, const WaveGenInput& in, const 
   const int32_t rowLead = Rescale(lead, d, g);
 
   data.low(latch.length() - 2);
-  // Data rows: one shift and one latch each, U ticks on every channel.
+  // Every channel spends U ticks on each data row, so they stay aligned row
+  // for row; a row carries a single shift and a single latch.
   switch (c.dataRow) {
     case DataRow::kPlain:
       data.rowBlocks(dataRows, [&](WaveBuilder& w) { w.low(Sub(u, b)).high(b); });

@@ -266,7 +266,8 @@ void WriteRegisterTableFrame(CWaveformGenerator& gen, const WaveGenInput& in,
     }
   }
 
-  // One shift per bit-plane line; the latch pulses at its last shift tick.
+  // A bit-plane line shifts once, and the latch fires on the shift's final
+  // tick.
   const int32_t rest = Minus(f.unit, d);
   if (chip.shiftAtLineEnd) {
     auto window = [&](WaveBuilder& b) { b.low(rest).high(d); };

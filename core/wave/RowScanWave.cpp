@@ -337,7 +337,7 @@ void CWaveformGenerator::RowScanGroupOf8(int32_t lead, int32_t loopLead, int32_t
   Closing(a, rs, 0, h);
   Closing(c, rs, 0, h);
 
-  // B: one pulse per group of eight rows.
+  // B pulses once every eight rows.
   b.rowBlocks(scans, [&](WaveBuilder& scan) {
     if (scanNum < 9) {
       scan.high(8).low(Minus(rs.Rows(scanNum), 8));

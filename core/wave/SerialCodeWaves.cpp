@@ -34,14 +34,14 @@ int32_t LeastClocks(int64_t period, int64_t minimum) {
   return Sat(std::max<int64_t>(1, (minimum + p - 1) / p));
 }
 
-// The reset of the single-wire chips: 280 us at the code's slot clock.
+// Single-wire reset gap in ticks: 280 us at the slot clock of the code.
 int32_t SingleWireReset(const WaveGenInput& input) {
   const int64_t f =
       NearestClock(int64_t{input.disp.dataRate_of_zeroChip} * input.clock.uCodeSlots * 1000);
   return Sat(f * 28 / 100000);
 }
 
-// Ticks of one frame's data in the slot code.
+// Length in ticks of a frame's data once every bit is slot-coded.
 int32_t SingleWireData(const WaveGenInput& input) {
   return Sat(int64_t{3} * input.clock.uCodeBits * input.dataChainTicks * input.clock.uCodeSlots);
 }

@@ -36,8 +36,8 @@ class WaveSegment {
   // a record stores: duration 1..256, scale 1..4 (others read as 1, which
   // counts x1 anyway), level and fineTime 0 or 1.
   int AddStep(int32_t duration, int32_t scale, int32_t level, int32_t fineTime);
-  // The steps' ticks, fine steps rounded up by fineDivisor, multiplied by
-  // repeatCount when withRepeat is non-zero.
+  // Sum of the steps' ticks (a fine step is divided by fineDivisor, rounding
+  // up), times repeatCount if withRepeat is set.
   int32_t Length(int32_t withRepeat, int32_t fineDivisor) const;
 
   int32_t stepCount() const { return static_cast<int32_t>(steps_.size()); }
@@ -53,7 +53,8 @@ class WaveSegment {
   int32_t endFlag_;
 };
 
-// One waveform: up to 256 segments and the index of its loop segment.
+// A channel's whole waveform: at most 256 segments, one of which may be
+// marked as where the loop starts.
 //
 // Appends go to the "open" segment, normally the last one. Two repeat counts
 // that the format cannot hold are made sound here, so that no family has to

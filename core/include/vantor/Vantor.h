@@ -61,7 +61,8 @@ enum VantorResult : int {
 typedef int (*TransferCallback)(const uint8_t* tx, int txLen, uint8_t* rx, int rxLen, int kind,
                                 int delayMs, void* user);
 
-// Progress of a long operation, called on the thread that runs it.
+// Progress of a long call, reported from inside it on the calling thread: a
+// program that runs the call on a worker hands the reports on itself.
 typedef void (*ProgressCallback)(int status, int percent, void* user);
 
 // ---- Initialisation and library-wide settings ----
@@ -286,7 +287,8 @@ VANTOR_API void Vantor_SetRevNumV(DisplayObject* display, int rows);
 VANTOR_API void Vantor_SetRevNumH(DisplayObject* display, int columns);
 VANTOR_API int Vantor_GetRevNumV(DisplayObject* display);
 VANTOR_API int Vantor_GetRevNumH(DisplayObject* display);
-// A card's state: 0 empty slot ("init"), 1 active, 2 virtual.
+// The three card states, tested one at a time (state 0 is the empty slot the
+// exports call "init"; 1 active; 2 virtual).
 VANTOR_API int Vantor_RevIsInit(DisplayObject* display, int row, int column);
 VANTOR_API int Vantor_RevIsActive(DisplayObject* display, int row, int column);
 VANTOR_API int Vantor_RevIsVirtual(DisplayObject* display, int row, int column);
@@ -373,8 +375,8 @@ VANTOR_API int Vantor_DisplayDemuraDataSave(DisplayObject* display, int mode, co
 // one fresh display is created.
 VANTOR_API int Vantor_LoadSetting(CoreContext* ctx, const char16_t* path);
 VANTOR_API int Vantor_SaveSetting(CoreContext* ctx, const char16_t* path);
-// Reads a display-parameter file into the caller's records and makes them
-// the built-in display's only records.
+// Loads a display-parameter file into board and disp and also installs that
+// pair, alone, in the built-in display.
 VANTOR_API int Vantor_LoadDispParamSetting(CoreContext* ctx, const char16_t* path,
                                            StructBoardParam* board, StructDispParam* disp);
 VANTOR_API int Vantor_SaveDispParamSetting(CoreContext* ctx, const char16_t* path,
@@ -382,8 +384,8 @@ VANTOR_API int Vantor_SaveDispParamSetting(CoreContext* ctx, const char16_t* pat
                                            const StructDispParam* disp);
 
 // ---- Smart setting ----
-// Starting card width and scan count of the wizard for a driver chip and row
-// decoder; null pointers are skipped and a null handle does nothing.
+// The width and scanNum the wizard proposes first for this chip and decoder
+// pair; null pointers are skipped and a null handle does nothing.
 VANTOR_API void Vantor_DefaultConfForSmartSetting(CoreContext* ctx, int icType, int mosType,
                                                   uint16_t* width, uint8_t* scanNum);
 // Runs one smart-setting trial: loads board into the built-in display,

@@ -49,7 +49,7 @@ TEST_F(VerifiedRewriteTest, EveryRoadEndsProtectedAndSaysWhereItStopped) {
     const char* road;
     uint8_t command;
     int skip, times;
-    QString text;  // followed by the code's message when code is set
+    QString text;  // the code's message is appended when code is non-zero
     int code;
     int icon;
     bool protectedAfter;

@@ -178,8 +178,8 @@ TEST(PointMarks, LitRangesBlinkTheNextPointThenTheNextScanLine) {
 }
 
 TEST(PointMarks, TableWritesStopAtTheBoardsTables) {
-  // 1100 points in one row: only 1024 fit the light order; a null point
-  // with a raw index past 1023 sets no jump entry.
+  // A row of 1100 points is longer than the 1024-entry tables: the writes
+  // stop at the tables' ends, also for a null point placed past them.
   PointMarks m;
   m.setup(1100, 1, 1, 1, 1100);
   for (int c = 0; c < 1025; ++c) m.mark(0, c);

@@ -56,7 +56,7 @@ TEST(PortAreaNormalize, BoundsFollowTheAreasAndTheRotation) {
   EXPECT_EQ(b.right, 64);
   EXPECT_EQ(b.bottom, 256);
 
-  // The bounds' width is rounded up to a multiple of 4; width 130 gives 132.
+  // An odd width is padded to the next multiple of 4: 130 becomes 132.
   PortArea odd[kPortAreaCount] = {{0, 0, 130, 64}};
   b = NormalizePortAreaTable({}, 1, odd, 0);
   EXPECT_EQ(b.right, 132);
@@ -74,8 +74,8 @@ TEST(PortAreaNormalize, AreasMoveToThePictureOrigin) {
 }
 
 TEST(PortAreaNormalize, EmptyPortsTakeACopyOfTheLastRealArea) {
-  // The write path marks ports without cards as 0xFFFF, 0xFFFF, 0, 0; their
-  // size product does not fit 32 bits and must not disturb anything.
+  // kNoCards is the sentinel the write path uses for an unused port; its
+  // width x height overflows 32 bits, which must not leak into the result.
   PortArea areas[kPortAreaCount] = {kNoCards, {0, 0, 128, 64}, kNoCards, kNoCards};
   const ImageBounds b = NormalizePortAreaTable({}, 4, areas, 0);
   EXPECT_EQ(b.right, 128);
@@ -103,8 +103,9 @@ TEST(PortAreaNormalize, BoundsAreCutAt4096) {
 }
 
 TEST(PortAreaNormalize, AlignedFormDiffers) {
-  // Zero-width entries are replaced, right is left unrounded, moved left
-  // edges are rounded down to a multiple of 4 before the width is rounded up.
+  // Only the aligned form replaces the zero-width entry; it also leaves the
+  // bounds' right unpadded and snaps shifted left edges down to 4 before it
+  // pads the widths.
   PortArea plain[kPortAreaCount] = {{0, 0, 130, 64}, {130, 0, 262, 64}, {5, 5, 5, 5}};
   PortArea aligned[kPortAreaCount] = {{0, 0, 130, 64}, {130, 0, 262, 64}, {5, 5, 5, 5}};
 

@@ -70,8 +70,8 @@ TEST(ProcessorWindow, FitsThePictureIntoTheScalerWindow) {
     EXPECT_EQ(w.rotatedHeight, 540);
   }
   {
-    // The window's corner moves the bounds; left edges go down to a
-    // multiple of 4 and widths up to 8 in wide mode.
+    // A scaler window offsets the bounds; in wide mode the areas snap their
+    // left edge down to 4 and pad their width to 8.
     card.scalerOutX = 100;
     card.scalerOutY = 10;
     PortArea rects[kPortAreaCount] = {{0, 0, 100, 64}, {102, 0, 298, 64}};

@@ -231,7 +231,7 @@ TEST_F(TiledCard, TovaniReportsItsInputResolution) {
 
 TEST_F(TiledCard, ParamDataSizeCountsEveryTable) {
   {
-    // Type 17 with a 4096-entry look-up table.
+    // Type 17: 4096 lines in its look-up table.
     CCardTrans_P4N1X card(17, 0);
     PortArea rects[kPortAreaCount] = {{0, 0, 64, 4096}};
     std::vector<ImageLineEntry> lines;
@@ -241,7 +241,7 @@ TEST_F(TiledCard, ParamDataSizeCountsEveryTable) {
     EXPECT_EQ(lines[0].portMask, 0u);
   }
   {
-    // Type 194 with PSRAM tables of 120 and 240 packets.
+    // Type 194: two tables in PSRAM, 120 and 240 packets long.
     CCardTransTovani card(194, 0);
     card.lookupTableInPsram = 1;
     PortArea rects[kPortAreaCount] = {};

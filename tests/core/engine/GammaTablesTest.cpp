@@ -243,7 +243,7 @@ TEST_F(GammaVendorRoad, LibraryTablesAreFinalForBothChips) {
     board.icType = icType;
     const Tables out = Build();
     for (int i = 0; i < 256; ++i) {
-      // Only the low 16 bits of the library's values, with no shift.
+      // The library's values land unshifted, cut to 16 bits.
       ASSERT_EQ(out[i], i) << icType;
       ASSERT_EQ(out[256 + i], 1000 + i) << icType;
       ASSERT_EQ(out[512 + i], 2000 + i) << icType;

@@ -292,8 +292,9 @@ TEST_F(PlainShift, FittingAndUnrolledRowsPlayTheSame) {
   }
 }
 
-// A later sub-frame with more slices than fit in a segment unrolls the rows
-// of every sub-frame, so none of its runs is dropped.
+// The fit test looks at every sub-frame, not only the first: when sub-frame
+// 1 is the one too long for a segment, all rows are still written out and
+// none of its runs is lost.
 TEST_F(PlainShift, ALongerLaterSubframeUnrollsTheShiftRows) {
   in.timing.nUnit = 300;
   in.dataChainTicks = 100;

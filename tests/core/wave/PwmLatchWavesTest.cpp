@@ -103,7 +103,8 @@ TEST_P(LatchCommandChips, PlayPreambleWritesLinesAndRows) {
   for (const int ch : {8, 9, kClock, 11, 12, 14, 15}) EXPECT_TRUE(wave.channels[ch].empty()) << ch;
 }
 
-// 274 and 1053 differ only in the mark pulse and the first on-time.
+// 274 and 1053 are alike but for the preamble's mark pulse and the first
+// on-time; listing both keeps each of those differences pinned.
 INSTANTIATE_TEST_SUITE_P(Chips, LatchCommandChips,
                          ::testing::Values(CommandCase{"Icn2065", 274, true, 12, 0},
                                            CommandCase{"Fm6565", 781, true, 12, 0},

@@ -193,8 +193,8 @@ TEST_F(RegisterShiftTest, RowBlocksOf256AndARemainder) {
 
 // --- Latch rows grouped per scan --------------------------------------------
 
-// ICN2046 marks the first row of each scan with a 5-tick first pulse, the
-// others get 4. Four rows (28 steps) fit one segment repeated per scan;
+// On ICN2046 the first pulse of a latch row is 5 ticks on a scan's opening
+// row and 4 on every other row. Four rows (28 steps) fit one segment repeated per scan;
 // sixteen do not and are written scan by scan: the first row, then one
 // segment repeated for the other 15.
 TEST_F(RegisterShiftTest, Icn2046MarksTheFirstRowOfEachScan) {
@@ -218,8 +218,8 @@ TEST_F(RegisterShiftTest, Icn2046MarksTheFirstRowOfEachScan) {
   }
 }
 
-// DP3246 without double edge: every row's second pulse is 4 ticks except the
-// scan's last, which ends low (Q - 5), high 5, low G2. A fitting scan (4 rows)
+// DP3246 without double edge: the second pulse is 4 ticks on every row but
+// the closing one of a scan, whose tail is low (Q - 5), high 5, low G2. A fitting scan (4 rows)
 // and scans written out (16 rows: 15 rows in one segment, then the last row)
 // play the same pattern; a scan of one row is the last-row pattern alone.
 TEST_F(RegisterShiftTest, Dp3246EndsEachScanWithItsLastRowPattern) {

@@ -316,7 +316,7 @@ TEST_F(RowScan, GroupOf8PadsTwelveRowsToSixteenClocks) {
     s.low(4).high(4).low(4).times(4, [](Seq& p) { p.low(1).high(1); }).low(80);
   });
   EXPECT_EQ(Played(0), a.text());
-  // B pulses at rows 0 and 8 of each scan.
+  // B: high on rows 0 and 8 of every scan.
   EXPECT_EQ(Played(1), "L188 H8 L792 H8 L392 H8 L792 H8 L392");
   Seq c;
   c.low(kLead - 12).times(2, [](Seq& s) {
