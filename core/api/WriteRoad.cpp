@@ -1,4 +1,5 @@
 #include "core/api/WriteRoad.h"
+#include "core/blocks/CardBlockWriters.h"
 
 #include <algorithm>
 #include <cstring>
@@ -68,8 +69,8 @@ int WriteLevelTables(CoreContext& ctx, CCardTransBase& sender, ChunkCallback cal
   uint8_t frame[kLevelFrameBuffer];
   for (int level = 0; level < kLevelCount; ++level) {
     for (int part = 0; part < kLevelParts; ++part) {
-      const int length = card->BuildBrightnessFrame(*display, level, disp.uContrast,
-                                                    disp.uClrTemperature, part, frame);
+      const int length = BuildBrightnessFrame(*card, *display, level, disp.uContrast,
+                                              disp.uClrTemperature, part, frame);
       const int rc = sender.WriteLevelTable(frame, length, level, part, callback, context);
       if (rc != 0) return rc;
     }

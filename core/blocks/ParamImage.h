@@ -6,7 +6,13 @@
 #include <cstdint>
 
 #include "core/blocks/FlashRecord.h"
+#include "core/protocol/ChunkedAccess.h"
+#include "core/protocol/FrameLayout.h"
 #include "vantor/VantorRecords.h"
+
+class CCardRecASIC;
+class DisplayObject;
+struct RoadProgress;
 
 // The library-wide values the parameter image carries with the records.
 struct ImageSettings {
@@ -38,3 +44,10 @@ int ApplyParamImages(const uint8_t* paramImage, const uint8_t* tableImage, Struc
 // transfer's code or 55, with nothing changed.
 int ReadParamImageFromCard(int sendingCard, int netPort, int cardAddress, StructBoardParam* board,
                            StructDispParam* disp);
+
+// Keeps the card's board and display records, with the library's frame rate
+// and light-order flag, in the card's flash as the two images (parameters at
+// 0xE000, tables at 0xF000) that a read-back restores. Progress goes to
+// context; the ChunkCallback is not used.
+int SaveParamImageToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                          ChunkCallback ignored, RoadProgress* context);

@@ -2,6 +2,8 @@
 // size from the wizard's answers, the chip's starting values, and a search of
 // refresh, sub-frame or clock settings that keeps the module within the load
 // limits of the timing.
+#include "core/blocks/SmartSettingRecord.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -206,9 +208,10 @@ void SearchClock(StructBoardParam& b, StructDispParam& d) {
 
 }  // namespace
 
-void CCardRecASIC::ComputeSmartSetting(uint8_t activePort, int width, DisplayObject& display) {
-  StructBoardParam& b = display.BoardParamOf(*this);
-  StructDispParam& d = display.DispParamOf(*this);
+void ComputeSmartSetting(CCardRecASIC& card, uint8_t activePort, int width,
+                         DisplayObject& display) {
+  StructBoardParam& b = display.BoardParamOf(card);
+  StructDispParam& d = display.DispParamOf(card);
 
   const int perPort = b.uDataType != 0 ? kSignalsPerPort : 1;
   const int n = std::clamp(d.nMaxPortCnt * perPort, 0, kMaxTrialPorts);
@@ -227,7 +230,7 @@ void CCardRecASIC::ComputeSmartSetting(uint8_t activePort, int width, DisplayObj
     }
     d.nCardHeight = ToInt16(portHeight);
   }
-  BuildPortGeometry(d.nCardWidth, d.nCardHeight, b, d, 1);
+  card.BuildPortGeometry(d.nCardWidth, d.nCardHeight, b, d, 1);
 
   d.uMode = 0;
   d.nGray = kTrialGray;

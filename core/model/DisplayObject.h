@@ -61,9 +61,6 @@ enum class CardFilter {
   Active,  // state 1
 };
 
-class DisplayList;
-struct RoadProgress;
-
 class DisplayObject {
  public:
   // Default records and work records, no rows.
@@ -186,31 +183,6 @@ class DisplayObject {
   // when useUserSize, else its span.
   int GetCardX(const CCardRecASIC& card, bool useUserSize) const;
   int GetCardY(const CCardRecASIC& card, bool useUserSize) const;
-
-  // ---- Display-wide operations (core/blocks/DisplayWideOps.cpp) ----
-  // Each changes the records first and then rewrites just the block that
-  // changed on this display's cards. Returns the first transfer error, or
-  // 51 when the operation needs an active card and the display has none.
-  int SetBrightness(int brightness, int contrast, int colourTemperature);
-  int SetChannelColor(int channel1, int channel2, int channel3, const DisplayList& displays);
-  int WriteChannelDriverRegs();
-  int SetOff(int off, int byGamma);
-  int SaveBrightnessAndGamma();
-  int ChangeDataPortOrder(const StructDispParam& disp, int mode, const int32_t* list, int length,
-                          const DisplayList& displays);
-  int WriteDemura(int mode, const uint8_t* data);
-  // displays places each card's picture in its control data, saved too.
-  int SaveDemura(int mode, const uint8_t* data, ProgressCallback progress, void* user,
-                 const DisplayList& displays);
-
-  // ---- The save road's work on one display (core/blocks/DisplaySave.cpp) ----
-  // Burns each active card's control data to flash and checks it by
-  // reading back; 56 if two attempts both mismatch. Cards that do not reply
-  // are skipped, and 51 is returned if not one replied.
-  int SaveCtrlData(RoadProgress& context);
-  // SaveCtrlData followed by all parameter groups of each active card.
-  // Returns the first error, or 51 when there is no active card.
-  int SaveAllCardParams(RoadProgress& context);
 
  private:
   int GridCardX(const CCardRecASIC& card, bool useUserSize) const;

@@ -1,0 +1,63 @@
+// The writers and savers of a receiving card's parameter blocks. Each sends
+// one block, to the card or, with a broadcast AddressMode, to the cards that
+// mode reaches; a disabled data-write flag skips it. Result: 0 or the first
+// failed transfer's code. A memo on context supplies a cached block. Progress
+// goes to callback (ChunkProgress on the roads), except that the scan-order
+// and bit-order writers report to context directly. The card's timing is
+// prepared before any of them runs.
+#pragma once
+
+#include <cstdint>
+
+#include "core/protocol/ChunkedAccess.h"
+#include "core/protocol/FrameLayout.h"
+
+class CCardRecASIC;
+class DisplayObject;
+struct RoadProgress;
+
+int WriteCtrlDataToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode, int bank,
+                       ChunkCallback callback, RoadProgress* context);
+int WriteBufWriteDataToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                           ChunkCallback callback, RoadProgress* context);
+int WritePsramAddrDataToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                            ChunkCallback callback, RoadProgress* context);
+int WriteScanOrderToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                        ChunkCallback ignored, RoadProgress* context);
+int WriteBitOrderToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                       ChunkCallback ignored, RoadProgress* context);
+int WriteGammaToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                    ChunkCallback callback, RoadProgress* context);
+int WriteLightOrderToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                         ChunkCallback callback, RoadProgress* context);
+int WriteDriverRegToPsram(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                          ChunkCallback callback, RoadProgress* context);
+int WriteWaveCode(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                  ChunkCallback ignored, RoadProgress* context);
+
+// Flash savers: a disabled one sends nothing and answers 0.
+int SaveCtrlDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                        ChunkCallback ignored, RoadProgress* context);
+int SaveScanOrderDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                             ChunkCallback ignored, RoadProgress* context);
+int SaveGammaDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                         ChunkCallback callback, RoadProgress* context);
+int SaveBufWriteDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                            ChunkCallback ignored, RoadProgress* context);
+int SaveBitOrderDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                            ChunkCallback ignored, RoadProgress* context);
+int SavePsramAddrDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                             ChunkCallback ignored, RoadProgress* context);
+int SaveLightOrderDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                              ChunkCallback ignored, RoadProgress* context);
+int SaveDriverRegDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                             ChunkCallback ignored, RoadProgress* context);
+int SaveWaveDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                        ChunkCallback ignored, RoadProgress* context);
+
+// The RAM-write frame of one sixth of the card's gamma tables at another
+// brightness, contrast and colour temperature, addressed to every card of
+// its screen, built without sending into out (at least
+// kRamWriteFrameLength bytes); answers the frame length.
+int BuildBrightnessFrame(const CCardRecASIC& card, const DisplayObject& display, int brightness,
+                         int contrast, int colourTemperature, int part, uint8_t* out);
