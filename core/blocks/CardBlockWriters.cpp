@@ -20,7 +20,6 @@
 #include "core/cards/CardAddress.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/CardRecASIC.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/model/DisplayList.h"
 #include "core/protocol/FixedCommands.h"
 
@@ -53,10 +52,9 @@ void DumpBoth(const char* title, const uint8_t* data, int length) {
   DumpSimuBits(title, data, length);
 }
 
-// One frame of the card's frame rate, the time its controller needs to take
+// One frame at the card's frame rate, the time its controller needs to take
 // new control data; a rate below 1 counts as 1 so that it never divides by 0.
-uint32_t OneFrameMs() {
-  const float rate = CardFrameRate();
+uint32_t OneFrameMs(float rate) {
   return static_cast<uint32_t>(1000.0 / (rate >= 1.0f ? rate : 1.0f));
 }
 
@@ -158,11 +156,13 @@ int WriteCtrlDataToRam(const CCardRecASIC& card, DisplayObject& display, Address
     rc = WritePortColorMasks(card, display, mode);
     if (rc == 0) {
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      BuildControlData(card, block, display, RoadDisplays(context),
-                       ControlWaveLayout(context ? context->blockCache : nullptr, display, card));
+      const WaveCodeLayout wave =
+          ControlWaveLayout(context ? context->blockCache : nullptr, display, card);
+      const CardTiming& timing = display.lastTiming;
+      BuildControlData(card, block, display, RoadDisplays(context), wave, timing);
       const uint32_t address = bank == 1 ? CardRam::kCtrlDataBank1 : CardRam::kCtrlDataBank0;
       rc = WriteRam(CardFrameAddress(card, mode, false), address, block, CardRam::kCtrlDataSize);
-      if (rc == 0 && bank == 1) WaitSinceMs(GetClock().NowMs(), OneFrameMs());
+      if (rc == 0 && bank == 1) WaitSinceMs(GetClock().NowMs(), OneFrameMs(timing.frameRate));
       // The card has no further tables of its own to show; the two are kept
       // blank so that the dump keeps the layout readers expect.
       static const uint8_t kBlankTable[CardFlash::kCtrlDataSize] = {};
@@ -258,7 +258,7 @@ int WriteLightOrderToRam(const CCardRecASIC& card, DisplayObject& display, Addre
   const StructBoardParam& board = display.BoardParamOf(card);
   const FrameAddress address = CardFrameAddress(card, mode, false);
   const char* title = "----------light order data----------\n";
-  const int chain = MaxPortChainLength(card, board, display.clockParam, true);
+  const int chain = MaxPortChainLength(card, board, display.lastTiming.clock, true);
   int rc = 0;
   if (chain <= kLightOrderShortBytes || board.uDataType == 1) {
     if (!IsLightOrderFront(board)) {
@@ -318,8 +318,9 @@ int SaveCtrlDataToFlash(const CCardRecASIC& card, DisplayObject& display, Addres
                         ChunkCallback, RoadProgress* context) {
   if (!Settings().writeCtrlData) return 0;
   uint8_t block[CardFlash::kCtrlDataSize] = {};
-  BuildControlData(card, block, display, RoadDisplays(context),
-                   ControlWaveLayout(context ? context->blockCache : nullptr, display, card));
+  const WaveCodeLayout wave =
+      ControlWaveLayout(context ? context->blockCache : nullptr, display, card);
+  BuildControlData(card, block, display, RoadDisplays(context), wave, display.lastTiming);
   return SaveBlock(card, mode, CardFlash::kCtrlData, block, CardFlash::kCtrlDataSize, nullptr,
                    nullptr);
 }

@@ -3,8 +3,11 @@
 // mode reaches; a disabled data-write flag skips it. Result: 0 or the first
 // failed transfer's code. A memo on context supplies a cached block. Progress
 // goes to callback (ChunkProgress on the roads), except that the scan-order
-// and bit-order writers report to context directly. The card's timing is
-// prepared before any of them runs.
+// and bit-order writers report to context directly. Each builds from the
+// display's lastTiming as it stands once the block is fetched: the memo may
+// prepare the card again, and the second pass of the write road and a
+// broadcast of the display's light order run without preparing one; their
+// frames follow that timing.
 #pragma once
 
 #include <cstdint>

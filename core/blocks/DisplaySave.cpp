@@ -156,8 +156,8 @@ int SaveCtrlData(DisplayObject& display, RoadProgress& context) {
       ++answered;
       PrepareTiming(card, display);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      BuildControlData(card, block, display, displays,
-                       ControlWaveLayout(&memo.cache(), display, card));
+      const WaveCodeLayout wave = ControlWaveLayout(&memo.cache(), display, card);
+      BuildControlData(card, block, display, displays, wave, display.lastTiming);
       rc = SaveAndVerify(card, cardPort, block);
     }
     context.AddProgress(0, bytes);

@@ -209,10 +209,10 @@ int SetChannelColor(DisplayObject& display, int channel1, int channel2, int chan
   if (ChannelsInLightOrder(display.boardParams[0]->icType)) {
     return WriteLightOrderToRam(*first, display, kScreen, nullptr, nullptr);
   }
-  PrepareTiming(*first, display);
+  const CardTiming timing = PrepareTiming(*first, display);
   uint8_t block[CardFlash::kCtrlDataSize] = {};
   // The signal bytes name no wave-code block.
-  BuildControlData(*first, block, display, displays, DefaultWaveCodeLayout());
+  BuildControlData(*first, block, display, displays, DefaultWaveCodeLayout(), timing);
   return WriteRam(CardFrameAddress(*first, kScreen, false), kChannelSignalOffset,
                   block + kChannelSignalOffset, kChannelSignalBytes);
 }
@@ -302,8 +302,8 @@ int WriteDemura(DisplayObject& display, int mode, const uint8_t* data) {
   int rc = 0;
   display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    PrepareTiming(card, display);
-    if (data) rc = WriteDemuraData(card, display, width, data, perCard, nullptr);
+    const CardTiming timing = PrepareTiming(card, display);
+    if (data) rc = WriteDemuraData(card, display, timing, width, data, perCard, nullptr);
   });
   return rc;
 }

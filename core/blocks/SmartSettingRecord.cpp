@@ -185,8 +185,10 @@ void ApplySearchStart(const SearchStart& start, const StructBoardParam& b, Struc
   if (start.lineBlank != kKeep) d.nLineBlankLen = start.lineBlank;
   if (start.lightEnd != kKeep) d.nLightEndTime = start.lightEnd;
   if (start.crTime != kKeep) d.nCrTime = start.crTime;
+  // No clock step sets the divisor: the next timing preparation of the
+  // display keeps the one given here.
   if (start.chainDivisor != kKeep) {
-    display.clockParam.uChainDivisor = static_cast<uint8_t>(start.chainDivisor);
+    display.lastTiming.clock.uChainDivisor = static_cast<uint8_t>(start.chainDivisor);
   }
   if (start.wireReverseOff) {
     d.bDmx512ReverseOdd = 0;

@@ -51,8 +51,8 @@ class WriteRoad : public EmulatedCoreTest {
   }
 
   std::vector<uint8_t> Built(DisplayObject& d, const CCardRecASIC& card, ParamGroup group) {
-    PrepareTiming(card, d);
-    return BuildGroupBlock(d, card, group).bytes;
+    const CardTiming timing = PrepareTiming(card, d);
+    return BuildGroupBlock(d, card, group, timing).bytes;
   }
 
   // The RAM-write frames to a RAM address, in order.

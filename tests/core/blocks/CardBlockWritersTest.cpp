@@ -105,7 +105,7 @@ TEST_F(CardWriters, MemoBuildsEachBlockOnceUntilTheRecordsChange) {
   EXPECT_EQ(cache.builds(), 3);
   EXPECT_NE(first, dimmer);
   PrepareTiming(*card, *display);
-  EXPECT_EQ(dimmer, BuildGroupBlock(*display, *card, ParamGroup::Gamma).bytes);
+  EXPECT_EQ(dimmer, BuildGroupBlock(*display, *card, ParamGroup::Gamma, display->lastTiming).bytes);
 }
 
 TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
@@ -125,8 +125,9 @@ TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
   const std::vector<uint8_t> wide = wave(2);
   EXPECT_EQ(cache.waveBuilds(), 2);
   EXPECT_NE(wide, first);
-  PrepareTiming(*display->Card(0, 2), *display);
-  EXPECT_EQ(wide, BuildGroupBlock(*display, *display->Card(0, 2), ParamGroup::WaveCode).bytes);
+  const CardTiming timing = PrepareTiming(*display->Card(0, 2), *display);
+  EXPECT_EQ(wide,
+            BuildGroupBlock(*display, *display->Card(0, 2), ParamGroup::WaveCode, timing).bytes);
   // Changed records make a new one for every card that uses them.
   display->dispParams[0]->uDclk = static_cast<uint8_t>(display->dispParams[0]->uDclk + 2);
   const std::vector<uint8_t> slower = wave(0);
@@ -148,7 +149,8 @@ TEST_F(CardWriters, GammaGoesRedGreenBlueAndStopsAtTheFirstFailure) {
   ASSERT_EQ(chunks.size(), 1u);
   EXPECT_EQ(chunks[0].status, 55);
   EXPECT_EQ(chunks[0].percent, 1536);
-  const std::vector<uint8_t> gamma = BuildGroupBlock(*display, *card, ParamGroup::Gamma).bytes;
+  const std::vector<uint8_t> gamma =
+      BuildGroupBlock(*display, *card, ParamGroup::Gamma, display->lastTiming).bytes;
   EXPECT_EQ(target->ram.Read(CardRam::kGammaRed, 512),
             std::vector(gamma.begin(), gamma.begin() + 512));
 }
@@ -213,7 +215,8 @@ TEST_F(CardWriters, LightOrderShortFormOneWriteOrByteByByte) {
   EXPECT_EQ(bytes[255]->frame.FieldU16(0), CardRam::kLightOrder + 255);
   EXPECT_EQ(bytes[255]->frame.fields.size(), 3u);
   EXPECT_EQ(chunks.size(), 256u);
-  const std::vector<uint8_t> order = BuildGroupBlock(*display, *card, ParamGroup::LightOrder).bytes;
+  const std::vector<uint8_t> order =
+      BuildGroupBlock(*display, *card, ParamGroup::LightOrder, display->lastTiming).bytes;
   EXPECT_EQ(target->ram.Get(CardRam::kLightOrder + 3), order[6]);  // low byte of entry 3
 }
 
@@ -228,7 +231,7 @@ TEST_F(CardWriters, FixedScanOrderGoesToFlashAlwaysAndToRamOnlyForDataType9) {
             (std::vector<uint8_t>{0, 0, 24, 0, 48, 0, 72, 0}));
   ASSERT_EQ(WriteScanOrderToRam(*card, *display, AddressMode::OneCard, nullptr, &context), 0);
   EXPECT_EQ(target->ram.Read(CardRam::kScanOrder, 256),
-            BuildGroupBlock(*display, *card, ParamGroup::ScanOrder).bytes);
+            BuildGroupBlock(*display, *card, ParamGroup::ScanOrder, display->lastTiming).bytes);
 }
 
 TEST_F(CardWriters, BrightnessFrameAddressesTheScreenAndPicksItsPart) {
@@ -263,20 +266,28 @@ TEST_F(CardWriters, CorrectionDataSizeAndBanks) {
   Settings().lightOrderProcFront = 0;
   display->boardParams[0]->uDataType = 1;  // not processed in front
   int size = 0;
-  ASSERT_EQ(WriteDemuraData(*card, *display, 100, nullptr, AddressMode::OneCard, &size), 0);
+  ASSERT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 100, nullptr,
+                            AddressMode::OneCard, &size),
+            0);
   EXPECT_EQ(size, 15012);
   EXPECT_TRUE(controller.log().empty());
   disp.nMaxPortCnt = 32;
   std::vector<uint8_t> image(100 * 50 * 3, 0x5A);
-  ASSERT_EQ(WriteDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard, &size), 0);
+  ASSERT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 100, image.data(),
+                            AddressMode::OneCard, &size),
+            0);
   EXPECT_EQ(size, 30024);
   EXPECT_EQ(target->psram.Get(CardPsram::kCorrectionColumnA), 0x5A);
   EXPECT_EQ(target->psram.Get((1u << 22) + CardPsram::kCorrectionColumnA), 0x5A);
   // A card reaching past the image's right edge reads nothing.
-  EXPECT_EQ(WriteDemuraData(*card, *display, 99, image.data(), AddressMode::OneCard, &size), 7);
+  EXPECT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 99, image.data(),
+                            AddressMode::OneCard, &size),
+            7);
   disp.uCalType = 0;
   controller.ClearLog();
-  EXPECT_EQ(WriteDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard, &size), 0);
+  EXPECT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 100, image.data(),
+                            AddressMode::OneCard, &size),
+            0);
   EXPECT_EQ(SaveDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard), 0);
   EXPECT_TRUE(controller.log().empty());
 }
@@ -299,7 +310,9 @@ TEST_F(CardWriters, CorrectionCutOutTurnsWithTheRecord) {
   for (const Case& c : {Case{0, {0, 1, 2, 3, 4, 5}}, Case{180, {5, 4, 3, 2, 1, 0}},
                         Case{90, {3, 0, 4, 1, 5, 2}}, Case{270, {2, 5, 1, 4, 0, 3}}}) {
     disp.nDegree = static_cast<int16_t>(c.degree);
-    ASSERT_EQ(WriteDemuraData(*card, *display, 3, image.data(), AddressMode::OneCard, nullptr), 0);
+    ASSERT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 3, image.data(),
+                              AddressMode::OneCard, nullptr),
+              0);
     // Grouped by two pixels of 9 bytes: pixel k's colour 0 at (k - k % 2) * 9 + (k % 2) * 3.
     for (int k = 0; k < 6; ++k) {
       EXPECT_EQ(target->psram.Get(CardPsram::kCorrectionColumnB + (k - k % 2) * 9 + (k % 2) * 3),
