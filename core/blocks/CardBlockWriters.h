@@ -1,13 +1,13 @@
-// The writers and savers of a receiving card's parameter blocks. Each sends
-// one block, to the card or, with a broadcast AddressMode, to the cards that
-// mode reaches; a disabled data-write flag skips it. Result: 0 or the first
-// failed transfer's code. A memo on context supplies a cached block. Progress
-// goes to callback (ChunkProgress on the roads), except that the scan-order
-// and bit-order writers report to context directly. Each builds from the
-// display's lastTiming as it stands once the block is fetched: the memo may
-// prepare the card again, and the second pass of the write road and a
-// broadcast of the display's light order run without preparing one; their
-// frames follow that timing.
+// One function per parameter block of a receiving card, to its RAM or PSRAM
+// (Write...) or its flash (Save...). The AddressMode picks one card or the
+// cards a broadcast reaches; a block whose write flag is off sends nothing
+// and answers 0; otherwise a failed transfer ends it with that transfer's
+// result. With a memo on context the block comes from it. Progress goes
+// to callback (ChunkProgress on the roads); the scan and bit tables count
+// theirs on context itself. Each builds from the display's lastTiming as it
+// stands once the block is fetched: the memo may prepare the card again, and
+// the second pass of the write road and a broadcast of the display's light
+// order run without preparing one; their frames follow that timing.
 #pragma once
 
 #include <cstdint>

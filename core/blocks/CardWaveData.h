@@ -10,9 +10,9 @@
 class CCardRecASIC;
 class DisplayObject;
 
-// The card's timing: the frame rate of its sending card (the source rate if
-// it has none), and the clock and bit timing of its records, the clock
-// computed from the display's last one. The display keeps the result as its
+// The card's timing: its sending card's rate (the source rate without one),
+// and the clock and bit timing of its records, the clock computed from the
+// display's last one. The display keeps the result as its
 // lastTiming, and the frame rate becomes the library's CardFrameRate, which
 // the engine's generators divide by.
 CardTiming PrepareTiming(const CCardRecASIC& card, DisplayObject& display);

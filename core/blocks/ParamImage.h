@@ -45,9 +45,8 @@ int ApplyParamImages(const uint8_t* paramImage, const uint8_t* tableImage, Struc
 int ReadParamImageFromCard(int sendingCard, int netPort, int cardAddress, StructBoardParam* board,
                            StructDispParam* disp);
 
-// Keeps the card's board and display records, with the library's frame rate
-// and light-order flag, in the card's flash as the two images (parameters at
-// 0xE000, tables at 0xF000) that a read-back restores. Progress goes to
-// context; the ChunkCallback is not used.
+// The two images of the card's records and of the library's ImageSettings
+// to its flash (parameters at 0xE000, tables at 0xF000), where a read-back
+// finds them. Progress goes to context; the ChunkCallback is not used.
 int SaveParamImageToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
                           ChunkCallback ignored, RoadProgress* context);

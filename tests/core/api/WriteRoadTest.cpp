@@ -120,7 +120,7 @@ TEST_F(WriteRoad, EqualCardsShareEachGroupAndDifferingOnesGetTheirOwn) {
   ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, nullptr, nullptr), 0);
   EXPECT_EQ(RamWritesAt(CardRam::kGammaGreen).size(), 1u);
   EXPECT_EQ(RamWritesAt(CardRam::kGammaGreen)[0]->frame.objectByte, 0x73);
-  // The 19-byte control data still goes to every card.
+  // Each card still gets the short head of its own control data.
   int shortCtrl = 0;
   for (const emu::LoggedFrame* f : RamWritesAt(0)) {
     shortCtrl += f->frame.fields.size() == 2 + 19 && f->frame.senderByte != 0xFF;
