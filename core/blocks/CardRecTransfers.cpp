@@ -10,13 +10,6 @@
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FixedCommands.h"
 
-FrameAddress CardFrameAddress(const CCardRecBase& card, AddressMode mode, bool read) {
-  FrameAddress address;
-  FillFrameAddress(address, card.transCardID, card.netPort, card.cardAddress, card.uScreenID, read,
-                   mode);
-  return address;
-}
-
 int ReadCardProductInfo(const CCardRecASIC& card, char* model, int* highVersion, int* lowVersion) {
   uint8_t block[CardFlash::kProductInfoSize] = {};
   const int rc = ReadFlash(CardFrameAddress(card, AddressMode::OneCard, true),
@@ -38,12 +31,4 @@ int WriteRamWord(const CCardRecASIC& card, int enable, AddressMode mode) {
   const uint16_t word = enable ? CardRam::kControlWordOn : CardRam::kControlWordOff;
   const uint8_t bytes[2] = {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)};
   return WriteRam(CardFrameAddress(card, mode, false), CardRam::kControlWord, bytes, sizeof bytes);
-}
-
-int EraseCardFlash(int sendingCard, int netPort, int screen, int cardAddress, AddressMode mode,
-                   uint32_t flashAddress, int kind, bool wait) {
-  FrameAddress address;
-  FillFrameAddress(address, static_cast<uint8_t>(sendingCard), netPort,
-                   static_cast<uint8_t>(cardAddress), static_cast<uint8_t>(screen), false, mode);
-  return EraseFlash(address, flashAddress, kind, wait);
 }
