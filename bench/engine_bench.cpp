@@ -68,9 +68,8 @@ std::vector<WaveGenInput> CardInputs(const std::vector<int>& codes) {
     disp.SetDefaults();
     board.icType = static_cast<uint16_t>(code);
     SetDefaultDriverRegisters(board, disp);
-    PrepareTiming(card, *display);
     WaveGenInput in;
-    FillWaveGenInput(card, *display, in);
+    FillWaveGenInput(card, *display, PrepareTiming(card, *display), in);
     inputs.push_back(in);
   }
   return inputs;

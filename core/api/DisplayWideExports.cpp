@@ -8,6 +8,7 @@
 #include "core/api/WriteRoad.h"
 #include "core/base/ExportGuard.h"
 #include "core/base/LibrarySettings.h"
+#include "core/blocks/CardBlockWriters.h"
 #include "core/blocks/DisplayWideOps.h"
 #include "core/cards/SendingCardList.h"
 #include "core/engine/RegisterDataBlock.h"
@@ -45,8 +46,8 @@ const DisplayList& ContextDisplays() {
 }
 
 int SetChannels(DisplayObject& d, int channel1, int channel2, int channel3) {
-  int rc = d.SetChannelColor(channel1, channel2, channel3, ContextDisplays());
-  if (rc == 0) rc = d.WriteChannelDriverRegs();
+  int rc = SetChannelColor(d, channel1, channel2, channel3, ContextDisplays());
+  if (rc == 0) rc = WriteChannelDriverRegs(d);
   return rc;
 }
 
@@ -61,7 +62,7 @@ int ContextExport(CoreContext* ctx, Body&& body) {
 VANTOR_API int Vantor_SetDisplayBrightness(DisplayObject* display, int brightness, int contrast,
                                            int colourTemperature) {
   return OnDisplayOrAll(display, [&](DisplayObject& d) {
-    return d.SetBrightness(brightness, contrast, colourTemperature);
+    return SetBrightness(d, brightness, contrast, colourTemperature);
   });
 }
 
@@ -69,7 +70,7 @@ VANTOR_API int Vantor_SaveDisplayBrightness(DisplayObject* display, int brightne
                                             int colourTemperature) {
   return OnDisplayOrAll(display, [&](DisplayObject& d) {
     ApplyBrightness(d, brightness, contrast, colourTemperature);
-    return d.SaveBrightnessAndGamma();
+    return SaveBrightnessAndGamma(d);
   });
 }
 
@@ -96,7 +97,7 @@ VANTOR_API int Vantor_SaveDisplayGamma(DisplayObject* display, int gamma) {
   return OnDisplayOrAll(display, [&](DisplayObject& d) {
     // The gamma type stays: custom tables are saved as they are.
     d.gammaInfo.uGamma = static_cast<uint8_t>(ClampGamma(gamma));
-    return d.SaveBrightnessAndGamma();
+    return SaveBrightnessAndGamma(d);
   });
 }
 
@@ -114,7 +115,7 @@ VANTOR_API int Vantor_SaveDisplayGammaCustom(DisplayObject* display, const uint1
                                              int count) {
   return OnDisplayOrAll(display, [&](DisplayObject& d) {
     ApplyCustomGamma(d.gammaInfo, red, green, blue, count);
-    return d.SaveBrightnessAndGamma();
+    return SaveBrightnessAndGamma(d);
   });
 }
 
@@ -142,29 +143,29 @@ VANTOR_API int Vantor_SetDisplayChannelColor(DisplayObject* display, int channel
 }
 
 VANTOR_API int Vantor_DisplayOff(DisplayObject* display, int off, int byGamma) {
-  return OnDisplayOrAll(display, [&](DisplayObject& d) { return d.SetOff(off, byGamma); });
+  return OnDisplayOrAll(display, [&](DisplayObject& d) { return SetOff(d, off, byGamma); });
 }
 
 VANTOR_API int Vantor_GenBrightnessData(DisplayObject* display, int brightness, int contrast,
                                         int colourTemperature, int part, uint8_t* frame) {
   if (!display || !frame) return 0;
   return Guarded<int>(0, [&] {
-    return DisplayDefaultCard(*display).BuildBrightnessFrame(*display, brightness, contrast,
-                                                             colourTemperature, part, frame);
+    return BuildBrightnessFrame(DisplayDefaultCard(*display), *display, brightness, contrast,
+                                colourTemperature, part, frame);
   });
 }
 
 VANTOR_API int Vantor_DisplayDemuraDataWrite(DisplayObject* display, int mode,
                                              const uint8_t* data) {
   if (!display) return 0;
-  return GuardedResult(kCoreRoad, [&] { return display->WriteDemura(mode, data); });
+  return GuardedResult(kCoreRoad, [&] { return WriteDemura(*display, mode, data); });
 }
 
 VANTOR_API int Vantor_DisplayDemuraDataSave(DisplayObject* display, int mode, const uint8_t* data,
                                             ProgressCallback progress, void* user) {
   if (!display) return 0;
   return GuardedResult(kCoreRoad, [&] {
-    return display->SaveDemura(mode, data, progress, user, ContextDisplays());
+    return SaveDemura(*display, mode, data, progress, user, ContextDisplays());
   });
 }
 
@@ -210,7 +211,7 @@ VANTOR_API int Vantor_ChangeRevDataPortOrder(CoreContext* ctx, StructDispParam* 
       d->twoBankFlag = twoBank;
       rotation.Remap(*d);
       const int rc =
-          d->ChangeDataPortOrder(*disp, mode, list, listed ? listCount : 0, ctx->displays);
+          ChangeDataPortOrder(*d, *disp, mode, list, listed ? listCount : 0, ctx->displays);
       if (rc != 0) return rc;
     }
     ForEachSendingCard([&](int, CCardTransBase& card) { card.UpdatePortAreaFlag(twoBank); });

@@ -7,6 +7,7 @@
 #include "core/api/WriteRoad.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/ConnRecords.h"
+#include "core/blocks/DisplaySave.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/CardRecASIC.h"
 #include "core/protocol/ChunkedAccess.h"
@@ -110,7 +111,7 @@ int CoreContext::SaveParams(ProgressCallback progress, void* user) {
     if (!d) continue;
     road.rotation().Remap(*d);
     d->twoBankFlag = twoBank;
-    rc = d->SaveAllCardParams(*this);
+    rc = SaveAllCardParams(*d, *this);
   }
   // The layout records only serve a later read-back: the parameter save
   // goes on without them, and their failure is reported at the end.

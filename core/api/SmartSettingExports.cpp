@@ -13,6 +13,7 @@
 #include "core/blocks/CorrectionData.h"
 #include "core/blocks/DisplayWrite.h"
 #include "core/blocks/ParamGroups.h"
+#include "core/blocks/SmartSettingRecord.h"
 #include "core/cards/SendingCardList.h"
 #include "core/engine/BitTimingComputation.h"
 #include "core/engine/ChipCatalogue.h"
@@ -106,7 +107,7 @@ int CoreContext::SmartSetting(int maxPortCount, uint8_t activePort, int width,
 
   CCardRecASIC* card = trial.Card(0, 0);
   if (!card) return VANTOR_NO_RECEIVING_CARD;
-  card->ComputeSmartSetting(activePort, width, trial);
+  ComputeSmartSetting(*card, activePort, width, trial);
   // Without a port count there are no ports, and no block can be built for
   // a card without ports.
   if (trial.SpanWidthOf(*card) == static_cast<int16_t>(kSpanWithoutPorts)) {

@@ -1,4 +1,5 @@
 #include "core/api/WriteRoad.h"
+#include "core/blocks/CardBlockWriters.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
 #include "core/engine/BitTimingComputation.h"
+#include "core/engine/CardFrameRate.h"
 #include "core/engine/RegisterDataBlock.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/protocol/ByteWriter.h"
@@ -68,8 +70,8 @@ int WriteLevelTables(CoreContext& ctx, CCardTransBase& sender, ChunkCallback cal
   uint8_t frame[kLevelFrameBuffer];
   for (int level = 0; level < kLevelCount; ++level) {
     for (int part = 0; part < kLevelParts; ++part) {
-      const int length = card->BuildBrightnessFrame(*display, level, disp.uContrast,
-                                                    disp.uClrTemperature, part, frame);
+      const int length = BuildBrightnessFrame(*card, *display, level, disp.uContrast,
+                                              disp.uClrTemperature, part, frame);
       const int rc = sender.WriteLevelTable(frame, length, level, part, callback, context);
       if (rc != 0) return rc;
     }
@@ -154,9 +156,9 @@ int CheckRoadCards(CoreContext& ctx) {
       }
       // The layout follows the chip's timing, which every block builder
       // prepares for its card again.
-      PrepareTiming(card, d);
+      const CardTiming timing = PrepareTiming(card, d);
       StructDataLayout layout;
-      if (!ComputeDataLayout(card, d, layout)) rc = VANTOR_INVALID_PARAMETER;
+      if (!ComputeDataLayout(card, d, timing.clock, layout)) rc = VANTOR_INVALID_PARAMETER;
     });
   });
   return rc;
@@ -356,7 +358,10 @@ int CoreContext::WriteSendingCardParams(bool save, ChunkCallback chunkCallback, 
     const DisplayObject* d0 = displays.Effective(0);
     const StructBoardParam& board = *d0->boardParams[0];
     const int lightFlag = board.breakNum == 0 ? 0 : (IsLightOrderFront(board) ? 1 : 0);
-    rc = card->SetOutputWindow(areas[0].x0, areas[0].y0, areas[0].x1 - areas[0].x0,
+    // The window has always named the frame rate of the receiving card whose
+    // timing was prepared last, on whichever display: the sending card's own
+    // rate may differ, and the frames depend on it.
+    rc = card->SetOutputWindow(CardFrameRate(), areas[0].x0, areas[0].y0, areas[0].x1 - areas[0].x0,
                                areas[0].y1 - areas[0].y0, board.scanNum, board.breakNum, lightFlag);
   }
   return rc;
@@ -409,10 +414,10 @@ int RunTimerTest(CoreContext& ctx) {
   int first = 0;
   ForEachEffective(ctx, [&](DisplayObject& d) {
     d.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-      PrepareTiming(card, d);
+      const CardTiming timing = PrepareTiming(card, d);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
       // The timing bytes name no wave-code block.
-      BuildControlData(card, block, d, ctx.displays, DefaultWaveCodeLayout());
+      BuildControlData(card, block, d, ctx.displays, DefaultWaveCodeLayout(), timing);
       constexpr int kTimingOffset = 22;
       constexpr int kTimingBytes = 9;
       const int rc = WriteRam(CardFrameAddress(card, AddressMode::OneCard, false), kTimingOffset,

@@ -45,7 +45,8 @@ GroupBlock WaveCodeBlock(const WaveGenInput& in) {
 
 }  // namespace
 
-GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, ParamGroup group) {
+GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, ParamGroup group,
+                           const CardTiming& timing) {
   GroupBlock block;
   // The builders that bring fields in line write into the card's records,
   // which the display owns.
@@ -59,7 +60,7 @@ GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, Par
   switch (group) {
     case ParamGroup::WaveCode: {
       WaveGenInput in;
-      FillWaveGenInput(card, display, in);
+      FillWaveGenInput(card, display, timing, in);
       block = WaveCodeBlock(in);
       break;
     }
@@ -75,20 +76,21 @@ GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, Par
       block.length = BuildDriverRegData(board, disp, block.bytes.data(), kDriverRegBufferSize);
       break;
     case ParamGroup::BitOrder:
-      BuildBitOrderData(card, display, sized(kBitOrderBlockSize));
+      BuildBitOrderData(card, display, timing, sized(kBitOrderBlockSize));
       break;
     case ParamGroup::ScanOrder:
-      BuildScanOrderData(card, sized(kScanOrderBlockSize), display);
+      BuildScanOrderData(card, sized(kScanOrderBlockSize), display, timing);
       break;
     case ParamGroup::BufWrite:
-      BuildBufWriteData(card, sized(kBufWriteBlockSize), display);
+      BuildBufWriteData(card, sized(kBufWriteBlockSize), display, timing);
       break;
     case ParamGroup::PsramAddr:
-      BuildPsramAddrData(card, sized(kPsramAddrBlockSize), display, nullptr);
+      BuildPsramAddrData(card, sized(kPsramAddrBlockSize), display, timing, nullptr);
       break;
     case ParamGroup::LightOrder: {
       uint16_t entries[kLightOrderEntries] = {};
-      BuildLightOrderData(card, std::span<uint16_t, kLightOrderEntries>(entries), display);
+      BuildLightOrderData(card, std::span<uint16_t, kLightOrderEntries>(entries), display,
+                          timing.clock);
       block.bytes = LittleEndian(entries, kLightOrderEntries);
       block.length = kLightOrderBlockBytes;
       break;
@@ -128,9 +130,10 @@ CardBlockCache::Stamp CardBlockCache::Current(const DisplayObject& display,
   return stamp;
 }
 
-GroupBlock CardBlockCache::WaveBlock(const DisplayObject& display, const CCardRecASIC& card) {
+GroupBlock CardBlockCache::WaveBlock(const DisplayObject& display, const CCardRecASIC& card,
+                                     const CardTiming& timing) {
   WaveGenInput in;
-  FillWaveGenInput(card, display, in);
+  FillWaveGenInput(card, display, timing, in);
   for (const WaveMemo& memo : waves_) {
     if (memo.input == in) return memo.block;
   }
@@ -154,10 +157,10 @@ const GroupBlock& CardBlockCache::Get(DisplayObject& display, const CCardRecASIC
   std::optional<GroupBlock>& slot = entry.blocks[static_cast<size_t>(group)];
   Align(entry, Current(display, card));
   if (slot) return *slot;
-  PrepareTiming(card, display);
+  const CardTiming timing = PrepareTiming(card, display);
   Align(entry, Current(display, card));
-  GroupBlock built = group == ParamGroup::WaveCode ? WaveBlock(display, card)
-                                                   : BuildGroupBlock(display, card, group);
+  GroupBlock built = group == ParamGroup::WaveCode ? WaveBlock(display, card, timing)
+                                                   : BuildGroupBlock(display, card, group, timing);
   ++builds_;
   Align(entry, Current(display, card));
   slot = std::move(built);
@@ -167,7 +170,7 @@ const GroupBlock& CardBlockCache::Get(DisplayObject& display, const CCardRecASIC
 const GroupBlock& GroupBlockOf(CardBlockCache* cache, DisplayObject& display,
                                const CCardRecASIC& card, ParamGroup group, GroupBlock& scratch) {
   if (cache) return cache->Get(display, card, group);
-  scratch = BuildGroupBlock(display, card, group);
+  scratch = BuildGroupBlock(display, card, group, display.lastTiming);
   return scratch;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/blocks/ControlDataBlock.h"
+#include "core/engine/CardTiming.h"
 #include "core/wave/WaveformGenerator.h"
 #include "vantor/VantorRecords.h"
 
@@ -52,11 +53,11 @@ struct GroupBlock {
   uint8_t loopCounts[kWaveCodeBlocks] = {};
 };
 
-// Builds the group's block for the card from its records as they are now
-// (the caller prepared the card's timing). The gamma and driver-register
-// builders may bring fields of the card's records in line, as they do
-// whenever they run.
-GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, ParamGroup group);
+// Builds the group's block for the card from its records as they are now and
+// its timing. The gamma and driver-register builders may bring fields of the
+// card's records in line, as they do whenever they run.
+GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, ParamGroup group,
+                           const CardTiming& timing);
 
 // Whether two blocks are equal over a buffer of the given size whose unused
 // tail is zero.
@@ -102,7 +103,8 @@ class CardBlockCache {
   static void Align(Entry& entry, const Stamp& now);
   // The card's wave code: the one already generated from an equal input, or
   // a new one.
-  GroupBlock WaveBlock(const DisplayObject& display, const CCardRecASIC& card);
+  GroupBlock WaveBlock(const DisplayObject& display, const CCardRecASIC& card,
+                       const CardTiming& timing);
 
   struct WaveMemo {
     WaveGenInput input;
@@ -117,7 +119,9 @@ class CardBlockCache {
 };
 
 // The card's block through the cache when there is one, else built into
-// scratch.
+// scratch from the display's last prepared timing: the caller prepared the
+// card, or broadcasts a block of the display as the last preparation left
+// it.
 const GroupBlock& GroupBlockOf(CardBlockCache* cache, DisplayObject& display,
                                const CCardRecASIC& card, ParamGroup group, GroupBlock& scratch);
 

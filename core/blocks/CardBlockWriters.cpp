@@ -10,15 +10,16 @@
 #include "core/base/LibrarySettings.h"
 #include "core/base/SystemPaths.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardBlockWriters.h"
 #include "core/blocks/CardDataLayout.h"
 #include "core/blocks/CardPortBlocks.h"
+#include "core/blocks/CardRecTransfers.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/GammaTablesForCard.h"
 #include "core/blocks/RoadProgress.h"
 #include "core/cards/CardAddress.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/CardRecASIC.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/model/DisplayList.h"
 #include "core/protocol/FixedCommands.h"
 
@@ -51,10 +52,9 @@ void DumpBoth(const char* title, const uint8_t* data, int length) {
   DumpSimuBits(title, data, length);
 }
 
-// One frame of the card's frame rate, the time its controller needs to take
+// One frame at the card's frame rate, the time its controller needs to take
 // new control data; a rate below 1 counts as 1 so that it never divides by 0.
-uint32_t OneFrameMs() {
-  const float rate = CardFrameRate();
+uint32_t OneFrameMs(float rate) {
   return static_cast<uint32_t>(1000.0 / (rate >= 1.0f ? rate : 1.0f));
 }
 
@@ -149,18 +149,20 @@ void DumpWaveBlocks(const GroupBlock& wave) {
 
 }  // namespace
 
-int CCardRecASIC::WriteCtrlDataToRam(DisplayObject& display, AddressMode mode, int bank,
-                                     ChunkCallback callback, RoadProgress* context) const {
+int WriteCtrlDataToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode, int bank,
+                       ChunkCallback callback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeCtrlData) {
-    rc = WritePortColorMasks(display, mode);
+    rc = WritePortColorMasks(card, display, mode);
     if (rc == 0) {
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      BuildControlData(*this, block, display, RoadDisplays(context),
-                       ControlWaveLayout(context ? context->blockCache : nullptr, display, *this));
+      const WaveCodeLayout wave =
+          ControlWaveLayout(context ? context->blockCache : nullptr, display, card);
+      const CardTiming& timing = display.lastTiming;
+      BuildControlData(card, block, display, RoadDisplays(context), wave, timing);
       const uint32_t address = bank == 1 ? CardRam::kCtrlDataBank1 : CardRam::kCtrlDataBank0;
-      rc = WriteRam(CardFrameAddress(*this, mode, false), address, block, CardRam::kCtrlDataSize);
-      if (rc == 0 && bank == 1) WaitSinceMs(GetClock().NowMs(), OneFrameMs());
+      rc = WriteRam(CardFrameAddress(card, mode, false), address, block, CardRam::kCtrlDataSize);
+      if (rc == 0 && bank == 1) WaitSinceMs(GetClock().NowMs(), OneFrameMs(timing.frameRate));
       // The card has no further tables of its own to show; the two are kept
       // blank so that the dump keeps the layout readers expect.
       static const uint8_t kBlankTable[CardFlash::kCtrlDataSize] = {};
@@ -173,39 +175,39 @@ int CCardRecASIC::WriteCtrlDataToRam(DisplayObject& display, AddressMode mode, i
   return rc;
 }
 
-int CCardRecASIC::WriteBufWriteDataToRam(DisplayObject& display, AddressMode mode,
-                                         ChunkCallback callback, RoadProgress* context) const {
+int WriteBufWriteDataToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                           ChunkCallback callback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeBufWrite) {
-    rc = WriteGroupToRam(*this, display, mode, ParamGroup::BufWrite, CardRam::kBufWrite,
+    rc = WriteGroupToRam(card, display, mode, ParamGroup::BufWrite, CardRam::kBufWrite,
                          kBufWriteBlockSize, "----------buf write data----------\n", context);
   }
   Report(callback, rc, kBufWriteBlockSize, context);
   return rc;
 }
 
-int CCardRecASIC::WritePsramAddrDataToRam(DisplayObject& display, AddressMode mode,
-                                          ChunkCallback callback, RoadProgress* context) const {
+int WritePsramAddrDataToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                            ChunkCallback callback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writePsramAddr) {
-    rc = WriteGroupToRam(*this, display, mode, ParamGroup::PsramAddr, CardRam::kPsramAddr,
+    rc = WriteGroupToRam(card, display, mode, ParamGroup::PsramAddr, CardRam::kPsramAddr,
                          kPsramAddrBlockSize, "----------psram addr data----------\n", context);
   }
   Report(callback, rc, kPsramAddrBlockSize, context);
   return rc;
 }
 
-int CCardRecASIC::WriteScanOrderToRam(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                      RoadProgress* context) const {
+int WriteScanOrderToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                        ChunkCallback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeScanOrder) {
     const char* title = "----------scan order data----------\n";
-    if (FixedScanOrder(display.BoardParamOf(*this), false)) {
+    if (FixedScanOrder(display.BoardParamOf(card), false)) {
       uint8_t fixed[kScanOrderBlockSize];
-      BuildFixedScanOrderData(*this, fixed);
-      rc = SendRamBlock(*this, mode, CardRam::kScanOrder, fixed, kScanOrderBlockSize, title);
+      BuildFixedScanOrderData(card, fixed);
+      rc = SendRamBlock(card, mode, CardRam::kScanOrder, fixed, kScanOrderBlockSize, title);
     } else {
-      rc = WriteGroupToRam(*this, display, mode, ParamGroup::ScanOrder, CardRam::kScanOrder,
+      rc = WriteGroupToRam(card, display, mode, ParamGroup::ScanOrder, CardRam::kScanOrder,
                            kScanOrderBlockSize, title, context);
     }
   }
@@ -213,24 +215,24 @@ int CCardRecASIC::WriteScanOrderToRam(DisplayObject& display, AddressMode mode, 
   return rc;
 }
 
-int CCardRecASIC::WriteBitOrderToRam(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                     RoadProgress* context) const {
+int WriteBitOrderToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                       ChunkCallback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeBitOrder) {
-    rc = WriteGroupToRam(*this, display, mode, ParamGroup::BitOrder, CardRam::kBitOrder,
+    rc = WriteGroupToRam(card, display, mode, ParamGroup::BitOrder, CardRam::kBitOrder,
                          kBitOrderBlockSize, "----------bit order data----------\n", context);
   }
   if (context) context->AddProgress(rc, kBitOrderBlockSize);
   return rc;
 }
 
-int CCardRecASIC::WriteGammaToRam(DisplayObject& display, AddressMode mode, ChunkCallback callback,
-                                  RoadProgress* context) const {
+int WriteGammaToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                    ChunkCallback callback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeGamma) {
     GroupBlock scratch;
-    const uint8_t* g = BlockOf(*this, display, ParamGroup::Gamma, context, scratch).bytes.data();
-    const FrameAddress address = CardFrameAddress(*this, mode, false);
+    const uint8_t* g = BlockOf(card, display, ParamGroup::Gamma, context, scratch).bytes.data();
+    const FrameAddress address = CardFrameAddress(card, mode, false);
     constexpr int kColour = kGammaBlockBytes / 3;
     const uint32_t colourAddress[3] = {CardRam::kGammaRed, CardRam::kGammaGreen,
                                        CardRam::kGammaBlue};
@@ -246,17 +248,17 @@ int CCardRecASIC::WriteGammaToRam(DisplayObject& display, AddressMode mode, Chun
   return rc;
 }
 
-int CCardRecASIC::WriteLightOrderToRam(DisplayObject& display, AddressMode mode,
-                                       ChunkCallback callback, RoadProgress* context) const {
+int WriteLightOrderToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                         ChunkCallback callback, RoadProgress* context) {
   if (!Settings().writeLightOrder) return 0;
   GroupBlock scratch;
-  const GroupBlock& b = BlockOf(*this, display, ParamGroup::LightOrder, context, scratch);
+  const GroupBlock& b = BlockOf(card, display, ParamGroup::LightOrder, context, scratch);
   uint8_t split[2 * kLightOrderHalf];
   SplitLightOrder(b, split);
-  const StructBoardParam& board = display.BoardParamOf(*this);
-  const FrameAddress address = CardFrameAddress(*this, mode, false);
+  const StructBoardParam& board = display.BoardParamOf(card);
+  const FrameAddress address = CardFrameAddress(card, mode, false);
   const char* title = "----------light order data----------\n";
-  const int chain = MaxPortChainLength(*this, board, display.clockParam, true);
+  const int chain = MaxPortChainLength(card, board, display.lastTiming.clock, true);
   int rc = 0;
   if (chain <= kLightOrderShortBytes || board.uDataType == 1) {
     if (!IsLightOrderFront(board)) {
@@ -280,14 +282,14 @@ int CCardRecASIC::WriteLightOrderToRam(DisplayObject& display, AddressMode mode,
   return rc;
 }
 
-int CCardRecASIC::WriteDriverRegToPsram(DisplayObject& display, AddressMode mode,
-                                        ChunkCallback callback, RoadProgress* context) const {
+int WriteDriverRegToPsram(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                          ChunkCallback callback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeDriverReg) {
     GroupBlock scratch;
-    const GroupBlock& b = BlockOf(*this, display, ParamGroup::DriverReg, context, scratch);
+    const GroupBlock& b = BlockOf(card, display, ParamGroup::DriverReg, context, scratch);
     if (b.length > 0) {
-      const FrameAddress address = CardFrameAddress(*this, mode, false);
+      const FrameAddress address = CardFrameAddress(card, mode, false);
       rc = WriteDriverRegFrames(address, 0, b.bytes.data(), b.length);
       if (rc == 0) rc = WriteDriverRegFrames(address, 1, b.bytes.data(), b.length);
       DumpDriverRegText(b.bytes.data(), b.length);
@@ -297,106 +299,107 @@ int CCardRecASIC::WriteDriverRegToPsram(DisplayObject& display, AddressMode mode
   return rc;
 }
 
-int CCardRecASIC::WriteWaveCode(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                RoadProgress* context) const {
+int WriteWaveCode(const CCardRecASIC& card, DisplayObject& display, AddressMode mode, ChunkCallback,
+                  RoadProgress* context) {
   if (!Settings().writeWaveData) return 0;
   GroupBlock scratch;
-  const GroupBlock& wave = BlockOf(*this, display, ParamGroup::WaveCode, context, scratch);
+  const GroupBlock& wave = BlockOf(card, display, ParamGroup::WaveCode, context, scratch);
   if (wave.length <= 0) return 0;
-  const FrameAddress address = CardFrameAddress(*this, mode, false);
+  const FrameAddress address = CardFrameAddress(card, mode, false);
   int rc = WriteWaveCodeData(address, 0, wave.bytes.data(), wave.length, ChunkProgress, context);
-  if (rc == 0 && display.DispParamOf(*this).nMaxPortCnt == 32) {
+  if (rc == 0 && display.DispParamOf(card).nMaxPortCnt == 32) {
     rc = WriteWaveCodeData(address, 1, wave.bytes.data(), wave.length, ChunkProgress, context);
   }
   DumpWaveBlocks(wave);
   return rc;
 }
 
-int CCardRecASIC::SaveCtrlDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                      RoadProgress* context) const {
+int SaveCtrlDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                        ChunkCallback, RoadProgress* context) {
   if (!Settings().writeCtrlData) return 0;
   uint8_t block[CardFlash::kCtrlDataSize] = {};
-  BuildControlData(*this, block, display, RoadDisplays(context),
-                   ControlWaveLayout(context ? context->blockCache : nullptr, display, *this));
-  return SaveBlock(*this, mode, CardFlash::kCtrlData, block, CardFlash::kCtrlDataSize, nullptr,
+  const WaveCodeLayout wave =
+      ControlWaveLayout(context ? context->blockCache : nullptr, display, card);
+  BuildControlData(card, block, display, RoadDisplays(context), wave, display.lastTiming);
+  return SaveBlock(card, mode, CardFlash::kCtrlData, block, CardFlash::kCtrlDataSize, nullptr,
                    nullptr);
 }
 
-int CCardRecASIC::SaveScanOrderDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                           RoadProgress* context) const {
+int SaveScanOrderDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                             ChunkCallback, RoadProgress* context) {
   if (!Settings().writeScanOrder) return 0;
-  if (FixedScanOrder(display.BoardParamOf(*this), true)) {
+  if (FixedScanOrder(display.BoardParamOf(card), true)) {
     uint8_t fixed[kScanOrderBlockSize];
-    BuildFixedScanOrderData(*this, fixed);
-    return SaveBlock(*this, mode, CardFlash::kScanOrder, fixed, kScanOrderBlockSize, ChunkProgress,
+    BuildFixedScanOrderData(card, fixed);
+    return SaveBlock(card, mode, CardFlash::kScanOrder, fixed, kScanOrderBlockSize, ChunkProgress,
                      context);
   }
-  return SaveGroup(*this, display, mode, ParamGroup::ScanOrder, CardFlash::kScanOrder,
+  return SaveGroup(card, display, mode, ParamGroup::ScanOrder, CardFlash::kScanOrder,
                    kScanOrderBlockSize, ChunkProgress, context);
 }
 
-int CCardRecASIC::SaveGammaDataToFlash(DisplayObject& display, AddressMode mode,
-                                       ChunkCallback callback, RoadProgress* context) const {
+int SaveGammaDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                         ChunkCallback callback, RoadProgress* context) {
   if (!Settings().writeGamma) return 0;
-  return SaveGroup(*this, display, mode, ParamGroup::Gamma, CardFlash::kGamma,
-                   CardFlash::kGammaSize, callback, context);
+  return SaveGroup(card, display, mode, ParamGroup::Gamma, CardFlash::kGamma, CardFlash::kGammaSize,
+                   callback, context);
 }
 
-int CCardRecASIC::SaveBufWriteDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                          RoadProgress* context) const {
+int SaveBufWriteDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                            ChunkCallback, RoadProgress* context) {
   if (!Settings().writeBufWrite) return 0;
-  return SaveGroup(*this, display, mode, ParamGroup::BufWrite, CardFlash::kBufWrite,
+  return SaveGroup(card, display, mode, ParamGroup::BufWrite, CardFlash::kBufWrite,
                    CardFlash::kBufWriteSize, ChunkProgress, context);
 }
 
-int CCardRecASIC::SaveBitOrderDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                          RoadProgress* context) const {
+int SaveBitOrderDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                            ChunkCallback, RoadProgress* context) {
   if (!Settings().writeBitOrder) return 0;
-  return SaveGroup(*this, display, mode, ParamGroup::BitOrder, CardFlash::kBitOrder,
+  return SaveGroup(card, display, mode, ParamGroup::BitOrder, CardFlash::kBitOrder,
                    CardFlash::kBitOrderSize, ChunkProgress, context);
 }
 
-int CCardRecASIC::SavePsramAddrDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                           RoadProgress* context) const {
+int SavePsramAddrDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                             ChunkCallback, RoadProgress* context) {
   if (!Settings().writePsramAddr) return 0;
-  return SaveGroup(*this, display, mode, ParamGroup::PsramAddr, CardFlash::kPsramAddr,
+  return SaveGroup(card, display, mode, ParamGroup::PsramAddr, CardFlash::kPsramAddr,
                    CardFlash::kPsramAddrSize, ChunkProgress, context);
 }
 
-int CCardRecASIC::SaveLightOrderDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                            RoadProgress* context) const {
+int SaveLightOrderDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                              ChunkCallback, RoadProgress* context) {
   if (!Settings().writeLightOrder) return 0;
   GroupBlock scratch;
-  const GroupBlock& b = BlockOf(*this, display, ParamGroup::LightOrder, context, scratch);
+  const GroupBlock& b = BlockOf(card, display, ParamGroup::LightOrder, context, scratch);
   uint8_t split[CardFlash::kLightOrderSize];
   SplitLightOrder(b, split);
-  return SaveBlock(*this, mode, CardFlash::kLightOrder, split, CardFlash::kLightOrderSize,
+  return SaveBlock(card, mode, CardFlash::kLightOrder, split, CardFlash::kLightOrderSize,
                    ChunkProgress, context);
 }
 
-int CCardRecASIC::SaveDriverRegDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                           RoadProgress* context) const {
+int SaveDriverRegDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                             ChunkCallback, RoadProgress* context) {
   if (!Settings().writeDriverReg) return 0;
   GroupBlock scratch;
-  const GroupBlock& b = BlockOf(*this, display, ParamGroup::DriverReg, context, scratch);
+  const GroupBlock& b = BlockOf(card, display, ParamGroup::DriverReg, context, scratch);
   // The flash area holds 2048 bytes; a longer block does not go there.
   if (b.length <= 0 || b.length > static_cast<int>(CardFlash::kDriverRegMaxSize)) return 0;
-  return SaveBlock(*this, mode, CardFlash::kDriverReg, b.bytes.data(), b.length, ChunkProgress,
+  return SaveBlock(card, mode, CardFlash::kDriverReg, b.bytes.data(), b.length, ChunkProgress,
                    context);
 }
 
-int CCardRecASIC::SaveWaveDataToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                      RoadProgress* context) const {
+int SaveWaveDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                        ChunkCallback, RoadProgress* context) {
   if (!Settings().writeWaveData) return 0;
   GroupBlock scratch;
-  const GroupBlock& wave = BlockOf(*this, display, ParamGroup::WaveCode, context, scratch);
+  const GroupBlock& wave = BlockOf(card, display, ParamGroup::WaveCode, context, scratch);
   if (wave.length <= 0) return 0;
-  return SaveBlock(*this, mode, CardFlash::kWaveData, wave.bytes.data(), wave.length, ChunkProgress,
+  return SaveBlock(card, mode, CardFlash::kWaveData, wave.bytes.data(), wave.length, ChunkProgress,
                    context);
 }
 
-int CCardRecASIC::BuildBrightnessFrame(const DisplayObject& display, int brightness, int contrast,
-                                       int colourTemperature, int part, uint8_t* out) const {
+int BuildBrightnessFrame(const CCardRecASIC& card, const DisplayObject& display, int brightness,
+                         int contrast, int colourTemperature, int part, uint8_t* out) {
   struct Part {
     int offset;
     uint32_t ramAddress;
@@ -406,8 +409,8 @@ int CCardRecASIC::BuildBrightnessFrame(const DisplayObject& display, int brightn
       {512, CardRam::kGammaGreen}, {768, CardRam::kGammaGreen + CardRam::kGammaHalf},
       {1024, CardRam::kGammaBlue}, {1280, CardRam::kGammaBlue + CardRam::kGammaHalf},
   };
-  StructBoardParam board = display.BoardParamOf(*this);
-  StructDispParam disp = display.DispParamOf(*this);
+  StructBoardParam board = display.BoardParamOf(card);
+  StructDispParam disp = display.DispParamOf(card);
   disp.uBright = static_cast<uint8_t>(brightness);
   disp.uContrast = static_cast<uint8_t>(contrast);
   disp.uClrTemperature = static_cast<uint16_t>(colourTemperature);
@@ -420,6 +423,6 @@ int CCardRecASIC::BuildBrightnessFrame(const DisplayObject& display, int brightn
     block[2 * i] = static_cast<uint8_t>(level & 0xFF);
     block[2 * i + 1] = static_cast<uint8_t>(level >> 8);
   }
-  return BuildRamWriteFrame(CardFrameAddress(*this, AddressMode::OneScreen, false), p.ramAddress,
+  return BuildRamWriteFrame(CardFrameAddress(card, AddressMode::OneScreen, false), p.ramAddress,
                             block, out);
 }

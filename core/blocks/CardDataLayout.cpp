@@ -86,10 +86,10 @@ int32_t WordBudget(ChipDataKind kind, int calType) {
   return calType == 0 ? 960 : calType == 1 ? 672 : 384;
 }
 
-LayoutInputs InputsOf(const CCardRecASIC& card, const DisplayObject& display) {
+LayoutInputs InputsOf(const CCardRecASIC& card, const DisplayObject& display,
+                      const StructClockParam& clock) {
   const StructBoardParam& board = display.BoardParamOf(card);
   const StructDispParam& disp = display.DispParamOf(card);
-  const StructClockParam& clock = display.clockParam;
   const ChipDataKind kind = DataKindOf(clock);
   return LayoutInputs{
       board,
@@ -127,7 +127,8 @@ void FoldCardExtent(const CCardRecASIC& card, const DisplayObject& display, cons
   layout.nPortWidthMaxFinal = in.maxPortWidth;
   layout.nPortHeightFinal = PortHeightOf(board);
   layout.break_num_final = board.breakNum;
-  ComputeDataGroups(card, display, layout.nCardWidthFinal, layout.nCardHeightFinal, layout);
+  ComputeDataGroups(card, display, in.clock, layout.nCardWidthFinal, layout.nCardHeightFinal,
+                    layout);
   if (layout.L_num_pw > 1 && board.breakNum > 1) {
     layout.nPortWidthMaxFinal *= board.breakNum;
     layout.break_num_final = 1;
@@ -444,10 +445,10 @@ int16_t MaxPortChainLength(const CCardRecASIC& card, const StructBoardParam& boa
   return longest;
 }
 
-void ComputePackGeometry(const CCardRecASIC& card, const DisplayObject& display, uint8_t& pixUnit,
-                         int16_t& psramUnitP, int16_t& psramUnitC, int16_t& bufWidthMax) {
+void ComputePackGeometry(const CCardRecASIC& card, const DisplayObject& display,
+                         const StructClockParam& clock, uint8_t& pixUnit, int16_t& psramUnitP,
+                         int16_t& psramUnitC, int16_t& bufWidthMax) {
   const StructBoardParam& board = display.BoardParamOf(card);
-  const StructClockParam& clock = display.clockParam;
   switch (DataKindOf(clock)) {
     case ChipDataKind::Shift:
       if (board.uDataType == 0 || board.uDataType == 4 || board.uDataType == 5) {
@@ -476,10 +477,10 @@ void ComputePackGeometry(const CCardRecASIC& card, const DisplayObject& display,
   }
 }
 
-void ComputeDataGroups(const CCardRecASIC& card, const DisplayObject& display, int32_t& width,
-                       int32_t& height, StructDataLayout& layout) {
+void ComputeDataGroups(const CCardRecASIC& card, const DisplayObject& display,
+                       const StructClockParam& clock, int32_t& width, int32_t& height,
+                       StructDataLayout& layout) {
   const StructBoardParam& board = display.BoardParamOf(card);
-  const StructClockParam& clock = display.clockParam;
   const int32_t spanWidth = card.GetSpanWidth(true, board);
   const int32_t spanHeight = card.GetSpanHeight();
   const int32_t portHeight = PortHeightOf(board);
@@ -501,7 +502,7 @@ void ComputeDataGroups(const CCardRecASIC& card, const DisplayObject& display, i
     }
     uint8_t pixUnit = 0;
     int16_t unusedP = 0, unusedC = 0, unusedWidth = 0;
-    ComputePackGeometry(card, display, pixUnit, unusedP, unusedC, unusedWidth);
+    ComputePackGeometry(card, display, clock, pixUnit, unusedP, unusedC, unusedWidth);
     const int32_t paddedGroup = pixUnit * Ceil((board.bDoubleClk ? 2 : 1) * groupOutputs, pixUnit);
     // Doubles the fold while the folded line stays within the limit.
     if (2 * spanWidth == kMaxFoldedLine || 2 * spanWidth <= kMaxFoldedLine - 2) {
@@ -532,11 +533,11 @@ void ComputeDataGroups(const CCardRecASIC& card, const DisplayObject& display, i
 }
 
 bool ComputeDataLayout(const CCardRecASIC& card, const DisplayObject& display,
-                       StructDataLayout& layout) {
-  const LayoutInputs in = InputsOf(card, display);
+                       const StructClockParam& clock, StructDataLayout& layout) {
+  const LayoutInputs in = InputsOf(card, display, clock);
   FoldCardExtent(card, display, in, layout);
-  ComputePackGeometry(card, display, layout.pix_unit, layout.psram_unit_p, layout.psram_unit_c,
-                      layout.nBuf_w_pix_max);
+  ComputePackGeometry(card, display, clock, layout.pix_unit, layout.psram_unit_p,
+                      layout.psram_unit_c, layout.nBuf_w_pix_max);
   const OutputLine line = ComputeOutputLine(in, layout);
   ComputeSegments(in, line, layout);
   ComputeLineGroups(in, display.revDefaults, layout);
@@ -546,10 +547,11 @@ bool ComputeDataLayout(const CCardRecASIC& card, const DisplayObject& display,
          FitsSixteenBits(line.units);
 }
 
-void DumpDataLayout(const DisplayObject& display, const CCardRecASIC& card) {
+void DumpDataLayout(const DisplayObject& display, const CCardRecASIC& card,
+                    const StructClockParam& clock) {
   if (Settings().revDataToFile == 0) return;
   StructDataLayout layout;
-  ComputeDataLayout(card, display, layout);
+  ComputeDataLayout(card, display, clock, layout);
   const struct {
     const char* name;
     long long value;

@@ -54,7 +54,7 @@ struct StructDataLayout {
   uint8_t puc_vintvl = 1;
 };
 
-// How a chip's data leaves the card, read from the display's clock record.
+// How a chip's data leaves the card, read from its clock record.
 enum class ChipDataKind { Shift, Pwm, SingleWire };
 ChipDataKind DataKindOf(const StructClockParam& clock);
 
@@ -75,24 +75,27 @@ int16_t MaxPortChainLength(const CCardRecASIC& card, const StructBoardParam& boa
                            const StructClockParam& clock, bool bounded);
 
 // Packing of a PSRAM word for the card's chip.
-void ComputePackGeometry(const CCardRecASIC& card, const DisplayObject& display, uint8_t& pixUnit,
-                         int16_t& psramUnitP, int16_t& psramUnitC, int16_t& bufWidthMax);
+void ComputePackGeometry(const CCardRecASIC& card, const DisplayObject& display,
+                         const StructClockParam& clock, uint8_t& pixUnit, int16_t& psramUnitP,
+                         int16_t& psramUnitC, int16_t& bufWidthMax);
 
 // Folds data groups into one output line (L_num_pw) and gives the folded
 // width and height.
-void ComputeDataGroups(const CCardRecASIC& card, const DisplayObject& display, int32_t& width,
-                       int32_t& height, StructDataLayout& layout);
+void ComputeDataGroups(const CCardRecASIC& card, const DisplayObject& display,
+                       const StructClockParam& clock, int32_t& width, int32_t& height,
+                       StructDataLayout& layout);
 
 // Fills the whole record from the card, its board and display records and
-// the display's clock record, in named steps: fold the card's extent, pack
+// its clock, in named steps: fold the card's extent, pack
 // the PSRAM word, measure an output line, cut it into segments, group the
 // port rows into image blocks, then size the reads. Zero counts from files
 // never divide: a zero divisor counts as 1. False when the folded card, its
 // ports or its output line are negative or beyond 16 bits: the record then
 // holds bounded values, but no card can be given that layout.
 bool ComputeDataLayout(const CCardRecASIC& card, const DisplayObject& display,
-                       StructDataLayout& layout);
+                       const StructClockParam& clock, StructDataLayout& layout);
 
-// Appends the card's layout to the dump log, one "name=value" line per field,
-// while revDataToFile is set.
-void DumpDataLayout(const DisplayObject& display, const CCardRecASIC& card);
+// Appends the card's layout under the clock to the dump log, one
+// "name=value" line per field, while revDataToFile is set.
+void DumpDataLayout(const DisplayObject& display, const CCardRecASIC& card,
+                    const StructClockParam& clock);

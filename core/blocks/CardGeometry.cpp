@@ -335,12 +335,11 @@ int BuildImageLines(const DisplayObject& display, int sendingCardId, bool perPor
   return count;
 }
 
-int16_t MaxPortChainUnits(const DisplayObject& display) {
+int16_t MaxPortChainUnits(const DisplayObject& display, const StructClockParam& clock) {
   int16_t longest = 0;
-  const int ch = display.clockParam.uChannels;
+  const int ch = clock.uChannels;
   display.ForEachCard(CardFilter::All, [&](const CCardRecASIC& card) {
-    const int16_t len =
-        MaxPortChainLength(card, display.BoardParamOf(card), display.clockParam, true);
+    const int16_t len = MaxPortChainLength(card, display.BoardParamOf(card), clock, true);
     const int16_t units = static_cast<int16_t>(ch == 0 ? len : len / ch);
     longest = std::max(longest, units);
   });

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/cards/ImageLineEntry.h"
+#include "core/engine/ClockParam.h"
 
 class CCardRecASIC;
 class DisplayObject;
@@ -50,8 +51,9 @@ void GetCardSourcePos(const DisplayList& displays, const DisplayObject& display,
 int BuildImageLines(const DisplayObject& display, int sendingCardId, bool perPortLines, int& count,
                     ImageLineEntry* out);
 
-// The longest port chain of any card of the display, in driver chips.
-int16_t MaxPortChainUnits(const DisplayObject& display);
+// The longest port chain of any card of the display under one clock, in
+// driver chips.
+int16_t MaxPortChainUnits(const DisplayObject& display, const StructClockParam& clock);
 
 // Re-orders a grid whose display record 0 turns it by 90 or 270 degrees, so
 // that its rows follow the turned picture; RestoreFromRotation undoes it.

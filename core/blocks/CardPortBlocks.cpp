@@ -46,13 +46,14 @@ class SlotMap {
 
 }  // namespace
 
-void BuildBufWriteData(const CCardRecASIC& card, uint8_t* out, const DisplayObject& display) {
+void BuildBufWriteData(const CCardRecASIC& card, uint8_t* out, const DisplayObject& display,
+                       const CardTiming& timing) {
   std::memset(out, kUnusedSlot, kBufWriteBlockSize);
   const StructBoardParam& board = display.BoardParamOf(card);
   const StructDispParam& disp = display.DispParamOf(card);
   StructDataLayout layout;
-  ComputeDataLayout(card, display, layout);
-  const ChipDataKind kind = DataKindOf(display.clockParam);
+  ComputeDataLayout(card, display, timing.clock, layout);
+  const ChipDataKind kind = DataKindOf(timing.clock);
   const bool front = IsLightOrderFront(board);
   const int32_t maxPortWidth = card.MaxPortWidth();
   const int32_t spanWidth = card.GetSpanWidth(false, board);
@@ -134,11 +135,11 @@ void BuildBufWriteData(const CCardRecASIC& card, uint8_t* out, const DisplayObje
 }
 
 void BuildPsramAddrData(const CCardRecASIC& card, uint8_t* out, const DisplayObject& display,
-                        int* count) {
+                        const CardTiming& timing, int* count) {
   std::memset(out, 0, kPsramAddrBlockSize);
   const StructBoardParam& board = display.BoardParamOf(card);
   StructDataLayout layout;
-  ComputeDataLayout(card, display, layout);
+  ComputeDataLayout(card, display, timing.clock, layout);
   std::vector<uint16_t> entries;
   auto add = [&](size_t at, int32_t value) {
     if (at >= static_cast<size_t>(kPsramAddrEntries)) return;
@@ -148,7 +149,7 @@ void BuildPsramAddrData(const CCardRecASIC& card, uint8_t* out, const DisplayObj
   const int32_t lines = layout.nPort_num_v_psram * layout.break_num_final;
   const int32_t vertical = layout.nPort_num_v_psram;
   const int32_t step = layout.puc_vintvl * layout.break_num_final;
-  const ChipDataKind kind = DataKindOf(display.clockParam);
+  const ChipDataKind kind = DataKindOf(timing.clock);
   switch (kind) {
     case ChipDataKind::Shift:
     case ChipDataKind::Pwm: {
@@ -176,10 +177,11 @@ void BuildPsramAddrData(const CCardRecASIC& card, uint8_t* out, const DisplayObj
   if (count) *count = static_cast<int>(entries.size());
 }
 
-void BuildScanOrderData(const CCardRecASIC& card, uint8_t* out, const DisplayObject& display) {
+void BuildScanOrderData(const CCardRecASIC& card, uint8_t* out, const DisplayObject& display,
+                        const CardTiming& timing) {
   std::memset(out, 0, kScanOrderBlockSize);
   const StructBoardParam& board = display.BoardParamOf(card);
-  if (DataKindOf(display.clockParam) == ChipDataKind::SingleWire) return;
+  if (DataKindOf(timing.clock) == ChipDataKind::SingleWire) return;
   const int scans = std::min<int>(board.scanNum, kScanOrderEntries);
   ByteWriter tableA(out, kScanOrderEntries * 2);
   ByteWriter tableB(out + kScanOrderEntries * 2, kScanOrderEntries * 2);
@@ -191,7 +193,7 @@ void BuildScanOrderData(const CCardRecASIC& card, uint8_t* out, const DisplayObj
     return;
   }
   StructDataLayout layout;
-  ComputeDataLayout(card, display, layout);
+  ComputeDataLayout(card, display, timing.clock, layout);
   // The distance between the lines of two scan steps in the image buffer.
   const int32_t scanStride =
       IsLightOrderFront(board)
@@ -215,7 +217,8 @@ void BuildFixedScanOrderData(const CCardRecASIC& card, uint8_t* out) {
   for (int i = 0; i < 4; ++i) writer.AppendU16(rising[odd ? i : 3 - i]);
 }
 
-void BuildBitOrderData(const CCardRecASIC& card, const DisplayObject& display, uint8_t* out) {
+void BuildBitOrderData(const CCardRecASIC& card, const DisplayObject& display,
+                       const CardTiming& timing, uint8_t* out) {
   std::memset(out, 0xFF, kBitOrderBlockSize);
   const StructBoardParam& board = display.BoardParamOf(card);
   if (std::find(std::begin(kIdentityBitOrderChips), std::end(kIdentityBitOrderChips),
@@ -223,12 +226,12 @@ void BuildBitOrderData(const CCardRecASIC& card, const DisplayObject& display, u
     for (int i = 0; i < 8; ++i) out[i] = static_cast<uint8_t>((2 * i + 1) << 4 | 2 * i);
     return;
   }
-  const StructBitTiming& timing = display.bitTiming;
+  const StructBitTiming& bits = timing.bitTiming;
   const int subframes = std::min<int>(display.DispParamOf(card).uSubframe_num, kMaxSubframes);
   int nibble = 0;
   for (int j = 0; j < subframes; ++j) {
-    for (int k = 0; k < timing.tbl_sliceCount[j] && nibble < kBitOrderNibbles; ++k, ++nibble) {
-      const uint8_t bit = timing.tbl_sliceBit[nibble] & 0x0F;
+    for (int k = 0; k < bits.tbl_sliceCount[j] && nibble < kBitOrderNibbles; ++k, ++nibble) {
+      const uint8_t bit = bits.tbl_sliceBit[nibble] & 0x0F;
       uint8_t& byte = out[nibble / 2];
       byte = nibble % 2 == 0 ? bit : static_cast<uint8_t>(byte | bit << 4);
     }

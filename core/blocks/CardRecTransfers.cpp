@@ -1,5 +1,7 @@
 // The receiving card's own transfers: product block, port colour masks and
 // the control word. Each returns the transfer's result code unchanged.
+#include "core/blocks/CardRecTransfers.h"
+
 #include "core/base/LibrarySettings.h"
 #include "core/cards/CardAddress.h"
 #include "core/cards/CardMemoryMap.h"
@@ -8,40 +10,25 @@
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FixedCommands.h"
 
-FrameAddress CardFrameAddress(const CCardRecBase& card, AddressMode mode, bool read) {
-  FrameAddress address;
-  FillFrameAddress(address, card.transCardID, card.netPort, card.cardAddress, card.uScreenID, read,
-                   mode);
-  return address;
-}
-
-int CCardRecASIC::ReadProductInfo(char* model, int* highVersion, int* lowVersion) const {
+int ReadCardProductInfo(const CCardRecASIC& card, char* model, int* highVersion, int* lowVersion) {
   uint8_t block[CardFlash::kProductInfoSize] = {};
-  const int rc = ReadFlash(CardFrameAddress(*this, AddressMode::OneCard, true),
+  const int rc = ReadFlash(CardFrameAddress(card, AddressMode::OneCard, true),
                            CardFlash::kProductInfo, block, sizeof block);
   if (rc != 0) return rc;
-  DecodeProductInfo(block, sizeof block, model, highVersion, lowVersion);
+  CCardRecASIC::DecodeProductInfo(block, sizeof block, model, highVersion, lowVersion);
   return 0;
 }
 
-int CCardRecASIC::WritePortColorMasks(const DisplayObject& display, AddressMode mode) const {
+int WritePortColorMasks(const CCardRecASIC& card, const DisplayObject& display, AddressMode mode) {
   uint8_t masks[CardRam::kPortColorMasksSize];
-  BuildPortColorMasks(Settings().workMode, display.BoardParamOf(*this), display.DispParamOf(*this),
-                      masks);
-  return WriteRam(CardFrameAddress(*this, mode, false), CardRam::kPortColorMasks, masks,
+  card.BuildPortColorMasks(Settings().workMode, display.BoardParamOf(card),
+                           display.DispParamOf(card), masks);
+  return WriteRam(CardFrameAddress(card, mode, false), CardRam::kPortColorMasks, masks,
                   sizeof masks);
 }
 
-int CCardRecASIC::WriteRamWord(const DisplayObject&, int enable, AddressMode mode) const {
+int WriteRamWord(const CCardRecASIC& card, int enable, AddressMode mode) {
   const uint16_t word = enable ? CardRam::kControlWordOn : CardRam::kControlWordOff;
   const uint8_t bytes[2] = {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)};
-  return WriteRam(CardFrameAddress(*this, mode, false), CardRam::kControlWord, bytes, sizeof bytes);
-}
-
-int EraseCardFlash(int sendingCard, int netPort, int screen, int cardAddress, AddressMode mode,
-                   uint32_t flashAddress, int kind, bool wait) {
-  FrameAddress address;
-  FillFrameAddress(address, static_cast<uint8_t>(sendingCard), netPort,
-                   static_cast<uint8_t>(cardAddress), static_cast<uint8_t>(screen), false, mode);
-  return EraseFlash(address, flashAddress, kind, wait);
+  return WriteRam(CardFrameAddress(card, mode, false), CardRam::kControlWord, bytes, sizeof bytes);
 }

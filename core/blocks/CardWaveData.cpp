@@ -1,6 +1,6 @@
 // Timing set-up and wave-code build for one receiving card: picks the frame
-// rate, computes the display's clock and bit-timing records, and fills the
-// wave generator's input from them.
+// rate, computes the clock and bit timing, and fills the wave generator's
+// input from them.
 #include "core/blocks/CardWaveData.h"
 
 #include <algorithm>
@@ -17,24 +17,28 @@
 #include "core/engine/FrameCycles.h"
 #include "core/model/DisplayObject.h"
 
-void PrepareTiming(const CCardRecASIC& card, DisplayObject& display) {
+CardTiming PrepareTiming(const CCardRecASIC& card, DisplayObject& display) {
   const CCardTransBase* sender = FindSendingCard(card.transCardID);
-  SetCardFrameRate(sender ? sender->frameRate : Settings().srcFrameRate);
+  CardTiming& timing = display.lastTiming;
+  timing.frameRate = sender ? sender->frameRate : Settings().srcFrameRate;
+  SetCardFrameRate(timing.frameRate);
   StructBoardParam& board = display.BoardParamOf(card);
   StructDispParam& disp = display.DispParamOf(card);
-  ComputeClockParam(board, disp, display.clockParam, Settings().sysJumpOption);
-  ComputeBitTiming(board, disp, display.clockParam, display.bitTiming, {});
+  ComputeClockParam(board, disp, timing.clock, Settings().sysJumpOption);
+  ComputeBitTiming(board, disp, timing.clock, timing.bitTiming, {});
+  return timing;
 }
 
-void FillWaveGenInput(const CCardRecASIC& card, const DisplayObject& display, WaveGenInput& in) {
+void FillWaveGenInput(const CCardRecASIC& card, const DisplayObject& display,
+                      const CardTiming& timing, WaveGenInput& in) {
   const LibrarySettings& settings = Settings();
   in.board = display.BoardParamOf(card);
   in.disp = display.DispParamOf(card);
-  in.clock = display.clockParam;
-  in.timing = display.bitTiming;
+  in.clock = timing.clock;
+  in.timing = timing.bitTiming;
   in.regChainTicks = MaxPortChainLength(card, in.board, in.clock, false);
   in.dataChainTicks = MaxPortChainLength(card, in.board, in.clock, true);
-  in.chainUnits = MaxPortChainUnits(display);
+  in.chainUnits = MaxPortChainUnits(display, timing.clock);
   // The frame in single precision at the card frame rate, over the DCLK
   // divider byte, as the card counts it.
   in.frameTicks = CyclesPerFrame(1, in.disp);
@@ -61,9 +65,10 @@ int GenerateWaveData(const WaveGenInput& in, uint8_t* buffer, uint16_t* blockOff
   return 0;
 }
 
-int BuildWaveData(const CCardRecASIC& card, const DisplayObject& display, uint8_t* buffer,
-                  uint16_t* blockOffsets, int32_t* blockSizes, uint8_t* loopCounts) {
+int BuildWaveData(const CCardRecASIC& card, const DisplayObject& display, const CardTiming& timing,
+                  uint8_t* buffer, uint16_t* blockOffsets, int32_t* blockSizes,
+                  uint8_t* loopCounts) {
   WaveGenInput in;
-  FillWaveGenInput(card, display, in);
+  FillWaveGenInput(card, display, timing, in);
   return GenerateWaveData(in, buffer, blockOffsets, blockSizes, loopCounts);
 }

@@ -131,6 +131,7 @@ struct ControlInputs {
   const StructBoardParam& B;
   const StructDispParam& D;
   const StructClockParam& C;
+  const StructBitTiming& T;
   const uint8_t* R;  // the display's receiving-card defaults
   const WaveCodeLayout& W;
   StructDataLayout L;
@@ -139,6 +140,7 @@ struct ControlInputs {
   int32_t sh = 0;     // span height
   int32_t mw = 0;     // widest port
   int32_t chain = 0;  // longest data chain
+  int32_t chipsPerLine = 0;
   bool front = false;
   bool pwm = false;
   bool singleWire = false;
@@ -259,7 +261,7 @@ void PutPsramLayout(ByteWriter& w, const ControlInputs& in) {
                             : static_cast<uint32_t>((L.break_num_final - 1) * 16));
   w.PutU8(68, static_cast<uint32_t>(LessOne(D.uSubframe_num)));
   w.PutU8(69, static_cast<uint32_t>(B.scanNum - 1));
-  w.PutU8(70, static_cast<uint32_t>(LessOne(in.display.bitTiming.tbl_sliceCount[0])));
+  w.PutU8(70, static_cast<uint32_t>(LessOne(in.T.tbl_sliceCount[0])));
   w.PutU8(71, static_cast<uint32_t>(LessOne(L.pic_len_133m_1) * 16 + LessOne(L.pic_len_133m)));
 }
 
@@ -289,7 +291,7 @@ void PutClockAndChip(ByteWriter& w, const ControlInputs& in) {
   w.PutU8(118, in.singleWire ? kSingleWireChainByte
                : v > 256     ? 255u
                              : static_cast<uint32_t>(v - 1));
-  w.PutU8(119, static_cast<uint32_t>(in.clockFactor * C.uChipsPerLine - 1));
+  w.PutU8(119, static_cast<uint32_t>(in.clockFactor * in.chipsPerLine - 1));
   w.PutU8(120, C.uChannels - 1u);
   w.PutU8(121, static_cast<uint32_t>(in.clockFactor * C.uClocksPerChip -
                                      (C.uClocksPerChip != 0 ? 1 : 0)));
@@ -336,12 +338,14 @@ void PutLoopsAndTail(ByteWriter& w, const ControlInputs& in, uint8_t* out) {
 }  // namespace
 
 void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& display,
-                      const DisplayList& displays, const WaveCodeLayout& wave) {
+                      const DisplayList& displays, const WaveCodeLayout& wave,
+                      const CardTiming& timing) {
   const LibrarySettings& settings = Settings();
   const StructBoardParam& B = display.BoardParamOf(card);
-  StructClockParam& C = display.clockParam;
-  ControlInputs in{card, display, B, display.DispParamOf(card), C, display.revDefaults.bytes,
-                   wave, {}};
+  const StructClockParam& C = timing.clock;
+  ControlInputs in{
+      card, display, B, display.DispParamOf(card), C, timing.bitTiming, display.revDefaults.bytes,
+      wave, {}};
   in.workMode = settings.workMode;
   in.sw = card.GetSpanWidth(false, B);
   in.sh = card.GetSpanHeight();
@@ -355,8 +359,11 @@ void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& dis
   in.ext = twoBank ? 16 : 0;
   in.clockFactor = B.bDoubleClk ? 2 : 1;
   PictureOrigin(card, display, displays, in.x0, in.y0);
-  ComputeDataLayout(card, display, in.L);
-  if (!in.singleWire) C.uChipsPerLine = static_cast<uint8_t>(ChipsPerLine(B, C, in.mw));
+  ComputeDataLayout(card, display, C, in.L);
+  // A single-wire chip counts no chips on a data line; its byte 119 has
+  // always named the last shift or PWM card's count, so the display carries it.
+  if (!in.singleWire) display.carriedChipsPerLine = static_cast<uint8_t>(ChipsPerLine(B, C, in.mw));
+  in.chipsPerLine = display.carriedChipsPerLine;
 
   ByteWriter w(out, kControlDataSize);
   PutHead(w, in);

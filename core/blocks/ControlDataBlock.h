@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/engine/CardTiming.h"
 #include "core/wave/WaveformGenerator.h"
 
 class CCardRecASIC;
@@ -27,11 +28,12 @@ struct WaveCodeLayout {
 // zero sizes and loop counts.
 WaveCodeLayout DefaultWaveCodeLayout();
 
-// Fills bytes 0..164 of a zero-filled 256-byte buffer from the prepared
-// timing (PrepareTiming) and the card's records. displays places the card's
-// picture; wave (ControlWaveLayout) only reaches bytes 81..113 and
-// 146..161. For shift and PWM chips the display's uChipsPerLine becomes
-// the chips on one data line of the card; a zero channel, scan or width count
-// then counts as 1.
+// Fills bytes 0..164 of a zero-filled 256-byte buffer from the card's timing
+// (PrepareTiming) and its records. displays places the card's picture; wave
+// (ControlWaveLayout) only reaches bytes 81..113 and 146..161. For shift and
+// PWM chips the display's carriedChipsPerLine becomes the chips on one data
+// line of the card (a zero channel, scan or width count then counts as 1);
+// a single-wire card's byte 119 takes it as it stands.
 void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& display,
-                      const DisplayList& displays, const WaveCodeLayout& wave);
+                      const DisplayList& displays, const WaveCodeLayout& wave,
+                      const CardTiming& timing);

@@ -89,8 +89,8 @@ int ReadCardPortCount(int sendingCard, int netPort, int screen, int cardAddress,
   return 0;
 }
 
-int WriteDemuraData(const CCardRecASIC& card, DisplayObject& display, int imageWidth,
-                    const uint8_t* image, AddressMode mode, int* size) {
+int WriteDemuraData(const CCardRecASIC& card, DisplayObject& display, const CardTiming& timing,
+                    int imageWidth, const uint8_t* image, AddressMode mode, int* size) {
   const StructDispParam& disp = display.DispParamOf(card);
   const CorrectionLayout layout = CorrectionLayoutOf(disp.uCalType);
   if (layout.colourBytes == 0) return 0;
@@ -121,11 +121,11 @@ int WriteDemuraData(const CCardRecASIC& card, DisplayObject& display, int imageW
   // the cut-out goes as it is.
   if (IsLightOrderFront(board) && board.breakNum == 1 && rowWidth > 0) {
     const int mw = std::max<int>(card.MaxPortWidth(), 1);
-    const int chain = MaxPortChainLength(card, board, display.clockParam, true);
+    const int chain = MaxPortChainLength(card, board, timing.clock, true);
     const int perChain = std::max(mw / std::max<int>(board.width, 1), 1);
     const int k = chain / perChain / board.breakNum * (rowWidth / std::max<int>(board.width, 1));
     uint16_t lo[kLightOrderEntries] = {};
-    BuildLightOrderData(card, std::span<uint16_t, kLightOrderEntries>(lo), display);
+    BuildLightOrderData(card, std::span<uint16_t, kLightOrderEntries>(lo), display, timing.clock);
     std::vector<uint8_t> arranged;
     for (int i = 0; i < count; ++i) {
       const int r = i / rowWidth;

@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/engine/CardTiming.h"
 #include "core/protocol/FrameLayout.h"
 
 class CCardRecASIC;
 class DisplayObject;
 
 // Cuts this card's share out of a correction image that spans the display
-// (imageWidth pixels per row), reorders it into the card's read layout and
-// writes it to PSRAM. A null image only computes the size, which is stored
-// in *size when size is given.
-int WriteDemuraData(const CCardRecASIC& card, DisplayObject& display, int imageWidth,
-                    const uint8_t* image, AddressMode mode, int* size);
+// (imageWidth pixels per row), reorders it into the card's read layout under
+// its timing and writes it to PSRAM. A null image only computes the size,
+// which is stored in *size when size is given.
+int WriteDemuraData(const CCardRecASIC& card, DisplayObject& display, const CardTiming& timing,
+                    int imageWidth, const uint8_t* image, AddressMode mode, int* size);
 // The same part, not rearranged, to the card's flash.
 int SaveDemuraData(const CCardRecASIC& card, DisplayObject& display, int imageWidth,
                    const uint8_t* image, AddressMode mode);

@@ -8,8 +8,10 @@
 #include "core/base/Clock.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardBlockWriters.h"
 #include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
+#include "core/blocks/DisplaySave.h"
 #include "core/blocks/DisplayWrite.h"
 #include "core/blocks/ParamGroups.h"
 #include "core/blocks/RoadProgress.h"
@@ -121,40 +123,41 @@ std::vector<const GroupSpec*> SaveOrder() {
 
 }  // namespace
 
-int DisplayObject::SaveCtrlData(RoadProgress& context) {
-  const CCardRecASIC* first = FirstActiveCard();
+int SaveCtrlData(DisplayObject& display, RoadProgress& context) {
+  const CCardRecASIC* first = display.FirstActiveCard();
   if (!first) return VANTOR_NO_RECEIVING_CARD;
   DisplayMemo memo(context);
   const int mode = Settings().workMode;
-  if (mode == 0 || mode == 1 || ActiveCardCount() == 1) {
+  if (mode == 0 || mode == 1 || display.ActiveCardCount() == 1) {
     // One save reaches every card of the screen alike.
     FrameAddress screen;
-    FillFrameAddress(screen, 0, 0, 0, index, false, AddressMode::OneScreen);
+    FillFrameAddress(screen, 0, 0, 0, display.index, false, AddressMode::OneScreen);
     EraseFlash(screen, CardFlash::kCtrlData, kEraseKindSector, false);
     WaitSinceMs(GetClock().NowMs(), kCtrlEraseWaitMs);
-    PrepareTiming(*first, *this);
-    const int rc = first->SaveCtrlDataToFlash(*this, AddressMode::OneScreen, nullptr, &context);
-    context.AddProgress(0, CtrlSaveBytes(*this, *first, memo.cache()));
+    PrepareTiming(*first, display);
+    const int rc = SaveCtrlDataToFlash(*first, display, AddressMode::OneScreen, nullptr, &context);
+    context.AddProgress(0, CtrlSaveBytes(display, *first, memo.cache()));
     return rc;
   }
   int shared = 0;
-  const bool onOnePort = OnOnePort(*this, shared);
+  const bool onOnePort = OnOnePort(display, shared);
   const int port = onOnePort ? FindAnsweringPort(*first) : 0;
   static const DisplayList kNoDisplays;
   const DisplayList& displays = context.roadDisplays ? *context.roadDisplays : kNoDisplays;
   int rc = 0;
   int answered = 0;
-  ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
+  display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    const int64_t bytes = CtrlSaveBytes(*this, card, memo.cache());
+    const int64_t bytes = CtrlSaveBytes(display, card, memo.cache());
     const int cardPort = onOnePort ? port : card.netPort;
     bool present = false;
     if (cardPort >= 0) rc = ProbeCard(CardOnPort(card, cardPort, kAllScreens, true), present);
     if (present) {
       ++answered;
-      PrepareTiming(card, *this);
+      PrepareTiming(card, display);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      BuildControlData(card, block, *this, displays, ControlWaveLayout(&memo.cache(), *this, card));
+      const WaveCodeLayout wave = ControlWaveLayout(&memo.cache(), display, card);
+      BuildControlData(card, block, display, displays, wave, display.lastTiming);
       rc = SaveAndVerify(card, cardPort, block);
     }
     context.AddProgress(0, bytes);
@@ -165,12 +168,12 @@ int DisplayObject::SaveCtrlData(RoadProgress& context) {
   return rc;
 }
 
-int DisplayObject::SaveAllCardParams(RoadProgress& context) {
-  if (!FirstActiveCard()) return VANTOR_NO_RECEIVING_CARD;
+int SaveAllCardParams(DisplayObject& display, RoadProgress& context) {
+  if (!display.FirstActiveCard()) return VANTOR_NO_RECEIVING_CARD;
   DisplayMemo memo(context);
-  const GroupDecisions decisions = DecideGroups(*this, memo.cache());
-  if (Settings().autoDecide) DetectPortCount(*this);
-  if (const int rc = SaveCtrlData(context); rc != 0) return rc;
+  const GroupDecisions decisions = DecideGroups(display, memo.cache());
+  if (Settings().autoDecide) DetectPortCount(display);
+  if (const int rc = SaveCtrlData(display, context); rc != 0) return rc;
   static const std::vector<const GroupSpec*> kSaveOrder = SaveOrder();
-  return RunCardGroups(*this, context, decisions, kSaveOrder, &GroupSpec::save, true);
+  return RunCardGroups(display, context, decisions, kSaveOrder, &GroupSpec::save, true);
 }

@@ -2,6 +2,8 @@
 // the block that depends on them, mostly once to every card of the display's
 // screen through a stand-in card that carries the display's index.
 #include "core/blocks/DisplayWideOps.h"
+#include "core/blocks/CardBlockWriters.h"
+#include "core/blocks/CardRecTransfers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,9 +73,9 @@ AddressMode PerCardMode(const DisplayObject& display) {
 // went through.
 int WritePortOrderBlocks(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
                          RoadProgress& road) {
-  int rc = card.WriteBufWriteDataToRam(display, mode, nullptr, &road);
-  if (rc == 0) rc = card.WritePsramAddrDataToRam(display, mode, nullptr, &road);
-  if (rc == 0) rc = card.WriteCtrlDataToRam(display, mode, 0, nullptr, &road);
+  int rc = WriteBufWriteDataToRam(card, display, mode, nullptr, &road);
+  if (rc == 0) rc = WritePsramAddrDataToRam(card, display, mode, nullptr, &road);
+  if (rc == 0) rc = WriteCtrlDataToRam(card, display, mode, 0, nullptr, &road);
   return rc;
 }
 
@@ -160,7 +162,7 @@ void ApplyCustomGamma(StructGammaInfo& info, const uint16_t* red, const uint16_t
 }
 
 int WriteDisplayGamma(DisplayObject& display) {
-  return DisplayDefaultCard(display).WriteGammaToRam(display, kScreen, nullptr, nullptr);
+  return WriteGammaToRam(DisplayDefaultCard(display), display, kScreen, nullptr, nullptr);
 }
 
 int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* green, uint16_t* blue) {
@@ -179,68 +181,68 @@ int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* gree
   return count;
 }
 
-int DisplayObject::SetBrightness(int brightness, int contrast, int colourTemperature) {
-  ApplyBrightness(*this, brightness, contrast, colourTemperature);
-  return WriteDisplayGamma(*this);
+int SetBrightness(DisplayObject& display, int brightness, int contrast, int colourTemperature) {
+  ApplyBrightness(display, brightness, contrast, colourTemperature);
+  return WriteDisplayGamma(display);
 }
 
-int DisplayObject::SaveBrightnessAndGamma() {
-  const FrameAddress screen = ScreenAddress(*this);
+int SaveBrightnessAndGamma(DisplayObject& display) {
+  const FrameAddress screen = ScreenAddress(display);
   return WithProtectionOff(screen, [&] {
     int rc = EraseFlash(screen, CardFlash::kGamma, kEraseKindSector, true);
     if (rc == 0) {
-      rc = DisplayDefaultCard(*this).SaveGammaDataToFlash(*this, kScreen, nullptr, nullptr);
+      rc = SaveGammaDataToFlash(DisplayDefaultCard(display), display, kScreen, nullptr, nullptr);
     }
     return rc;
   });
 }
 
-int DisplayObject::SetChannelColor(int channel1, int channel2, int channel3,
-                                   const DisplayList& displays) {
-  for (auto& board : boardParams) {
+int SetChannelColor(DisplayObject& display, int channel1, int channel2, int channel3,
+                    const DisplayList& displays) {
+  for (auto& board : display.boardParams) {
     board->ch1SigNo = static_cast<uint8_t>(channel1);
     board->ch2SigNo = static_cast<uint8_t>(channel2);
     board->ch3SigNo = static_cast<uint8_t>(channel3);
   }
-  const CCardRecASIC* first = FirstActiveCard();
+  const CCardRecASIC* first = display.FirstActiveCard();
   if (!first) return VANTOR_NO_RECEIVING_CARD;
-  if (ChannelsInLightOrder(boardParams[0]->icType)) {
-    return first->WriteLightOrderToRam(*this, kScreen, nullptr, nullptr);
+  if (ChannelsInLightOrder(display.boardParams[0]->icType)) {
+    return WriteLightOrderToRam(*first, display, kScreen, nullptr, nullptr);
   }
-  PrepareTiming(*first, *this);
+  const CardTiming timing = PrepareTiming(*first, display);
   uint8_t block[CardFlash::kCtrlDataSize] = {};
   // The signal bytes name no wave-code block.
-  BuildControlData(*first, block, *this, displays, DefaultWaveCodeLayout());
+  BuildControlData(*first, block, display, displays, DefaultWaveCodeLayout(), timing);
   return WriteRam(CardFrameAddress(*first, kScreen, false), kChannelSignalOffset,
                   block + kChannelSignalOffset, kChannelSignalBytes);
 }
 
-int DisplayObject::WriteChannelDriverRegs() {
-  const CCardRecASIC* first = FirstActiveCard();
+int WriteChannelDriverRegs(DisplayObject& display) {
+  const CCardRecASIC* first = display.FirstActiveCard();
   if (!first) return VANTOR_NO_RECEIVING_CARD;
   CardBlockCache cache;
   RoadProgress road;
   road.blockCache = &cache;
   const GroupSpec& spec = *std::find_if(kParamGroups.begin(), kParamGroups.end(),
                                         [](auto& s) { return s.group == ParamGroup::DriverReg; });
-  const auto mode = static_cast<AddressMode>(DecideGroup(*this, spec, cache));
+  const auto mode = static_cast<AddressMode>(DecideGroup(display, spec, cache));
   if (mode == kScreen) {
-    PrepareTiming(*first, *this);
-    return first->WriteDriverRegToPsram(*this, mode, nullptr, &road);
+    PrepareTiming(*first, display);
+    return WriteDriverRegToPsram(*first, display, mode, nullptr, &road);
   }
   int rc = 0;
-  ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
+  display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    PrepareTiming(card, *this);
-    rc = card.WriteDriverRegToPsram(*this, mode, nullptr, &road);
+    PrepareTiming(card, display);
+    rc = WriteDriverRegToPsram(card, display, mode, nullptr, &road);
   });
   return rc;
 }
 
-int DisplayObject::SetOff(int off, int byGamma) {
-  const DisplayDefaultCard card(*this);
-  if (byGamma == 0) return card.WriteRamWord(*this, off, kScreen);
-  if (off == 0) return card.WriteGammaToRam(*this, kScreen, nullptr, nullptr);
+int SetOff(DisplayObject& display, int off, int byGamma) {
+  const DisplayDefaultCard card(display);
+  if (byGamma == 0) return WriteRamWord(card, off, kScreen);
+  if (off == 0) return WriteGammaToRam(card, display, kScreen, nullptr, nullptr);
   if (!Settings().writeGamma) return 0;
   // Zero levels in every colour: the picture goes dark while the rest of
   // the cards' data stays as it is.
@@ -251,72 +253,72 @@ int DisplayObject::SetOff(int off, int byGamma) {
   return 0;
 }
 
-int DisplayObject::ChangeDataPortOrder(const StructDispParam& disp, int mode, const int32_t* list,
-                                       int length, const DisplayList& displays) {
-  if (Settings().autoDecide) DetectPortCount(*this);
+int ChangeDataPortOrder(DisplayObject& display, const StructDispParam& disp, int mode,
+                        const int32_t* list, int length, const DisplayList& displays) {
+  if (Settings().autoDecide) DetectPortCount(display);
   // No listener and no memo: each card's geometry changes between its
   // writes, so every block is built from the card as it is then.
   RoadProgress road;
   road.roadDisplays = &displays;
   int rc = 0;
   if (mode == 0) {
-    resetCoordinates = 1;
-    for (auto& record : dispParams) {
+    display.resetCoordinates = 1;
+    for (auto& record : display.dispParams) {
       record->portBreakNum = disp.portBreakNum;
       std::memcpy(record->tbl_portNO, disp.tbl_portNO, sizeof record->tbl_portNO);
     }
-    if (CCardRecASIC* first = FirstActiveCard()) {
-      RebuildFromRecord(*first, *this);
-      rc = WritePortOrderBlocks(*first, *this, kScreen, road);
+    if (CCardRecASIC* first = display.FirstActiveCard()) {
+      RebuildFromRecord(*first, display);
+      rc = WritePortOrderBlocks(*first, display, kScreen, road);
     }
   } else if (mode != 1) {
-    const AddressMode perCard = PerCardMode(*this);
-    const int r = AddDispParam(disp, false);
+    const AddressMode perCard = PerCardMode(display);
+    const int r = display.AddDispParam(disp, false);
     if (r < 0) return VANTOR_INVALID_PARAMETER;
     for (int e = 0; e < length && rc == 0; ++e) {
       CCardRecASIC* found = nullptr;
-      ForEachCard(CardFilter::Active, [&](CCardRecASIC& card) {
+      display.ForEachCard(CardFilter::Active, [&](CCardRecASIC& card) {
         if (!found && PortOrderKey(card) == static_cast<uint32_t>(list[e])) found = &card;
       });
       if (!found) continue;
-      resetCoordinates = 1;
+      display.resetCoordinates = 1;
       if (CCardTransBase* sender = FindSendingCard(found->transCardID)) {
         sender->resetCoordinatesPort = found->netPort;
         sender->resetCoordinates = 1;
       }
       found->uDispParamIndex = static_cast<uint8_t>(r);
-      RebuildFromRecord(*found, *this);
-      rc = WritePortOrderBlocks(*found, *this, perCard, road);
+      RebuildFromRecord(*found, display);
+      rc = WritePortOrderBlocks(*found, display, perCard, road);
     }
   }
-  CompactParamRecords();
+  display.CompactParamRecords();
   return rc;
 }
 
-int DisplayObject::WriteDemura(int mode, const uint8_t* data) {
-  dispParams[0]->uCalType = static_cast<uint8_t>(mode);
-  const int width = GetDisplayWidth();
-  const AddressMode perCard = PerCardMode(*this);
+int WriteDemura(DisplayObject& display, int mode, const uint8_t* data) {
+  display.dispParams[0]->uCalType = static_cast<uint8_t>(mode);
+  const int width = display.GetDisplayWidth();
+  const AddressMode perCard = PerCardMode(display);
   int rc = 0;
-  ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
+  display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    PrepareTiming(card, *this);
-    if (data) rc = WriteDemuraData(card, *this, width, data, perCard, nullptr);
+    const CardTiming timing = PrepareTiming(card, display);
+    if (data) rc = WriteDemuraData(card, display, timing, width, data, perCard, nullptr);
   });
   return rc;
 }
 
-int DisplayObject::SaveDemura(int mode, const uint8_t* data, ProgressCallback progress, void* user,
-                              const DisplayList& displays) {
-  if (!FirstActiveCard()) return VANTOR_NO_RECEIVING_CARD;
-  const int width = AlignedDisplayWidth(*this);
-  const int64_t size = int64_t{CorrectionBytesPerPixel(mode)} * LargestCardArea(*this);
-  const AddressMode perCard = PerCardMode(*this);
-  dispParams[0]->uCalType = static_cast<uint8_t>(mode);
+int SaveDemura(DisplayObject& display, int mode, const uint8_t* data, ProgressCallback progress,
+               void* user, const DisplayList& displays) {
+  if (!display.FirstActiveCard()) return VANTOR_NO_RECEIVING_CARD;
+  const int width = AlignedDisplayWidth(display);
+  const int64_t size = int64_t{CorrectionBytesPerPixel(mode)} * LargestCardArea(display);
+  const AddressMode perCard = PerCardMode(display);
+  display.dispParams[0]->uCalType = static_cast<uint8_t>(mode);
   const bool withImage = data && size > 0;
   RoadProgress road;
   road.roadDisplays = &displays;
-  const FrameAddress screen = ScreenAddress(*this);
+  const FrameAddress screen = ScreenAddress(display);
   return WithProtectionOff(screen, [&] {
     int rc = EraseFlash(screen, CardFlash::kCtrlData, kEraseKindSector, true);
     for (int64_t at = 0; withImage && rc == 0 && at < size; at += kFlashBlockSize) {
@@ -324,7 +326,7 @@ int DisplayObject::SaveDemura(int mode, const uint8_t* data, ProgressCallback pr
                       kEraseKindBlock, true);
     }
     if (rc != 0) return rc;
-    const CardRowList& cards = CurrentContainer();
+    const CardRowList& cards = display.CurrentContainer();
     const int rows = cards.count();
     const int columns = cards.columns();
     int first = 0;
@@ -332,10 +334,10 @@ int DisplayObject::SaveDemura(int mode, const uint8_t* data, ProgressCallback pr
       for (int c = 0; c < std::min(columns, cards.rows[r]->count()); ++c) {
         const CCardRecASIC& card = *cards.rows[r]->cards[c];
         if (card.state != kCardActive) continue;
-        PrepareTiming(card, *this);
-        int result = card.SaveCtrlDataToFlash(*this, perCard, nullptr, &road);
+        PrepareTiming(card, display);
+        int result = SaveCtrlDataToFlash(card, display, perCard, nullptr, &road);
         if (result != 0) return first != 0 ? first : result;
-        if (withImage) result = SaveDemuraData(card, *this, width, data, perCard);
+        if (withImage) result = SaveDemuraData(card, display, width, data, perCard);
         if (first == 0) first = result;
         if (progress) progress(result, (r * columns + c) * 100 / (rows * columns), user);
       }

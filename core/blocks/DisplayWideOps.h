@@ -6,8 +6,11 @@
 #include <cstdint>
 
 #include "core/cards/CardRecASIC.h"
+#include "vantor/Vantor.h"
+#include "vantor/VantorRecords.h"
 
 class DisplayObject;
+class DisplayList;
 
 // Limits the record updates hold their inputs to.
 inline constexpr int kMinBrightness = 0;
@@ -50,3 +53,20 @@ int WriteDisplayGamma(DisplayObject& display);
 // held to the 256 computed entries. Answers the entries copied into each
 // given table (each may be null).
 int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* green, uint16_t* blue);
+
+// The display-wide operations: each changes the records first and then
+// rewrites just the block that changed on the display's cards. Each answers
+// the first transfer error, or 51 when it needs an active card and the
+// display has none.
+int SetBrightness(DisplayObject& display, int brightness, int contrast, int colourTemperature);
+int SetChannelColor(DisplayObject& display, int channel1, int channel2, int channel3,
+                    const DisplayList& displays);
+int WriteChannelDriverRegs(DisplayObject& display);
+int SetOff(DisplayObject& display, int off, int byGamma);
+int SaveBrightnessAndGamma(DisplayObject& display);
+int ChangeDataPortOrder(DisplayObject& display, const StructDispParam& disp, int mode,
+                        const int32_t* list, int length, const DisplayList& displays);
+int WriteDemura(DisplayObject& display, int mode, const uint8_t* data);
+// displays places each card's picture in its control data, saved too.
+int SaveDemura(DisplayObject& display, int mode, const uint8_t* data, ProgressCallback progress,
+               void* user, const DisplayList& displays);

@@ -27,10 +27,10 @@ int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayLi
     FrameAddress address;
     FillFrameAddress(address, card.transCardID, card.netPort, card.cardAddress, 0, false,
                      senderAllPorts ? AddressMode::SenderAllPorts : AddressMode::OneCard);
-    PrepareTiming(card, display);
+    const CardTiming timing = PrepareTiming(card, display);
     uint8_t block[CardFlash::kCtrlDataSize] = {};
     // The short head names no wave-code block.
-    BuildControlData(card, block, display, displays, DefaultWaveCodeLayout());
+    BuildControlData(card, block, display, displays, DefaultWaveCodeLayout(), timing);
     rc = WriteRam(address, CardRam::kCtrlDataBank0, block, kShortCtrlDataSize);
   });
   if (rc != 0) return rc;
@@ -105,6 +105,7 @@ int WriteAllCardParams(DisplayObject& display, RoadProgress& context) {
   int rc = RunCardGroups(display, context, decisions, kFirstPass, &GroupSpec::write, true);
   if (rc == 0)
     rc = RunCardGroups(display, context, decisions, kSecondPass, &GroupSpec::write, false);
-  DumpDataLayout(display, *firstActive);
+  // The dump has always shown the first card under the last prepared clock.
+  DumpDataLayout(display, *firstActive, display.lastTiming.clock);
   return rc;
 }

@@ -247,13 +247,12 @@ void SingleWireVariant(const StructBoardParam& board, const StructClockParam& cl
 }  // namespace
 
 void BuildLightOrderData(const CCardRecASIC& card, std::span<uint16_t, kLightOrderEntries> out,
-                         const DisplayObject& display) {
+                         const DisplayObject& display, const StructClockParam& clock) {
   std::fill(out.begin(), out.end(), 0);
   const StructBoardParam& board = display.BoardParamOf(card);
   const StructDispParam& disp = display.DispParamOf(card);
-  const StructClockParam& clock = display.clockParam;
   StructDataLayout layout;
-  ComputeDataLayout(card, display, layout);
+  ComputeDataLayout(card, display, clock, layout);
   const int32_t maxPortWidth = card.MaxPortWidth();
   const int32_t chain = MaxPortChainLength(card, board, clock, true);
   if (DataKindOf(clock) == ChipDataKind::SingleWire) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/engine/ClockParam.h"
+
 class CCardRecASIC;
 class DisplayObject;
 
@@ -15,6 +17,7 @@ inline constexpr int kLightOrderEntries = 1024;
 // board's signal numbers name, so that a new channel assignment travels in it.
 bool ChannelsInLightOrder(uint16_t icType);
 
-// Fills the whole block for the card; positions the card does not use are 0.
+// Fills the whole block for the card under the clock; positions the card
+// does not use are 0.
 void BuildLightOrderData(const CCardRecASIC& card, std::span<uint16_t, kLightOrderEntries> out,
-                         const DisplayObject& display);
+                         const DisplayObject& display, const StructClockParam& clock);

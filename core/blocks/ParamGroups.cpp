@@ -2,8 +2,10 @@
 
 #include <bit>
 
+#include "core/blocks/CardBlockWriters.h"
 #include "core/blocks/CardDataLayout.h"
 #include "core/blocks/CardPortBlocks.h"
+#include "core/blocks/ParamImage.h"
 #include "core/blocks/RoadProgress.h"
 #include "core/cards/CardRecASIC.h"
 #include "core/model/DisplayObject.h"
@@ -16,14 +18,14 @@ constexpr int64_t kLightOrderFrontBytes = 65536;  // 256 one-byte writes of 256 
 constexpr int64_t kCtrlSaveExtraBytes = 12800;
 constexpr int64_t kParamImageSaveBytes = 8192;
 
-using CardWriter = int (CCardRecASIC::*)(DisplayObject&, AddressMode, ChunkCallback,
-                                         RoadProgress*) const;
+using CardWriter = int (*)(const CCardRecASIC&, DisplayObject&, AddressMode, ChunkCallback,
+                           RoadProgress*);
 
 // A writer or saver as the table calls it. Every one hears ChunkProgress;
 // those that report to the context directly ignore it.
-template <CardWriter Method>
+template <CardWriter Writer>
 int Via(const CCardRecASIC& card, DisplayObject& display, AddressMode mode, RoadProgress* context) {
-  return (card.*Method)(display, mode, ChunkProgress, context);
+  return Writer(card, display, mode, ChunkProgress, context);
 }
 
 template <int64_t N>
@@ -42,31 +44,26 @@ constexpr GroupSpec Row(ParamGroup group, DecisionRule rule, int compareBytes,
 
 const std::array<GroupSpec, kParamGroupCount> kParamGroups = {{
     Row(ParamGroup::WaveCode, DecisionRule::CompareBlocks, kWaveBufferSize, &S::writeWaveData,
-        Via<&CCardRecASIC::WriteWaveCode>, Via<&CCardRecASIC::SaveWaveDataToFlash>, 0,
+        Via<&WriteWaveCode>, Via<&SaveWaveDataToFlash>, 0,
         [](const GroupSizeInput& in, bool save) -> int64_t {
           return int64_t{in.waveLength} * (!save && in.nMaxPortCnt == 32 ? 2 : 1);
         }),
-    Row(ParamGroup::Gamma, DecisionRule::CompareBlocks, 2048, &S::writeGamma,
-        Via<&CCardRecASIC::WriteGammaToRam>, Via<&CCardRecASIC::SaveGammaDataToFlash>, 1,
-        Fixed<1536>),
+    Row(ParamGroup::Gamma, DecisionRule::CompareBlocks, 2048, &S::writeGamma, Via<&WriteGammaToRam>,
+        Via<&SaveGammaDataToFlash>, 1, Fixed<1536>),
     Row(ParamGroup::DriverReg, DecisionRule::CompareBlocks, kDriverRegBufferSize,
-        &S::writeDriverReg, Via<&CCardRecASIC::WriteDriverRegToPsram>,
-        Via<&CCardRecASIC::SaveDriverRegDataToFlash>, 2, Fixed<2048>),
+        &S::writeDriverReg, Via<&WriteDriverRegToPsram>, Via<&SaveDriverRegDataToFlash>, 2,
+        Fixed<2048>),
     Row(ParamGroup::BitOrder, DecisionRule::CompareBlocks, 256, &S::writeBitOrder,
-        Via<&CCardRecASIC::WriteBitOrderToRam>, Via<&CCardRecASIC::SaveBitOrderDataToFlash>, 3,
-        Fixed<128>),
+        Via<&WriteBitOrderToRam>, Via<&SaveBitOrderDataToFlash>, 3, Fixed<128>),
     Row(ParamGroup::ScanOrder, DecisionRule::CompareBlocks, 256, &S::writeScanOrder,
-        Via<&CCardRecASIC::WriteScanOrderToRam>, Via<&CCardRecASIC::SaveScanOrderDataToFlash>, 5,
-        Fixed<256>),
+        Via<&WriteScanOrderToRam>, Via<&SaveScanOrderDataToFlash>, 5, Fixed<256>),
     Row(ParamGroup::BufWrite, DecisionRule::CompareBlocks, 256, &S::writeBufWrite,
-        Via<&CCardRecASIC::WriteBufWriteDataToRam>, Via<&CCardRecASIC::SaveBufWriteDataToFlash>, 6,
-        Fixed<128>),
+        Via<&WriteBufWriteDataToRam>, Via<&SaveBufWriteDataToFlash>, 6, Fixed<128>),
     Row(ParamGroup::PsramAddr, DecisionRule::CompareBlocks, 256, &S::writePsramAddr,
-        Via<&CCardRecASIC::WritePsramAddrDataToRam>, Via<&CCardRecASIC::SavePsramAddrDataToFlash>,
-        7, Fixed<256>),
+        Via<&WritePsramAddrDataToRam>, Via<&SavePsramAddrDataToFlash>, 7, Fixed<256>),
     Row(
         ParamGroup::LightOrder, DecisionRule::CompareBlocks, 2048, &S::writeLightOrder,
-        Via<&CCardRecASIC::WriteLightOrderToRam>, Via<&CCardRecASIC::SaveLightOrderDataToFlash>, 4,
+        Via<&WriteLightOrderToRam>, Via<&SaveLightOrderDataToFlash>, 4,
         [](const GroupSizeInput& in, bool save) -> int64_t {
           return !save && in.lightOrderFront ? kLightOrderFrontBytes : 256;
         },
@@ -74,14 +71,14 @@ const std::array<GroupSpec, kParamGroupCount> kParamGroups = {{
     Row(
         ParamGroup::CtrlData, DecisionRule::CtrlData, 0, &S::writeCtrlData,
         [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return c.WriteCtrlDataToRam(d, m, 1, ChunkProgress, p);
+          return WriteCtrlDataToRam(c, d, m, 1, ChunkProgress, p);
         },
         nullptr, -1,
         [](const GroupSizeInput& in, bool save) -> int64_t {
           return save ? (in.waveLength + kCtrlSaveExtraBytes) / 2 : 256;
         }),
     Row(ParamGroup::ParamImage, DecisionRule::ParamIndices, 0, nullptr, nullptr,
-        Via<&CCardRecASIC::SaveParamImageToFlash>, 8,
+        Via<&SaveParamImageToFlash>, 8,
         [](const GroupSizeInput&, bool save) -> int64_t {
           return save ? kParamImageSaveBytes : 0;
         }),

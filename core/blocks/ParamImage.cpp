@@ -236,16 +236,16 @@ int ReadParamImageFromCard(int sendingCard, int netPort, int cardAddress, Struct
   return VANTOR_OK;
 }
 
-int CCardRecASIC::SaveParamImageToFlash(DisplayObject& display, AddressMode mode, ChunkCallback,
-                                        RoadProgress* context) const {
+int SaveParamImageToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                          ChunkCallback, RoadProgress* context) {
   const LibrarySettings& library = Settings();
   uint8_t image[kFlashRecordSize];
-  BuildParamImage(display.BoardParamOf(*this), display.DispParamOf(*this),
+  BuildParamImage(display.BoardParamOf(card), display.DispParamOf(card),
                   ImageSettings{library.srcFrameRate, library.lightOrderProcFront}, image);
-  const FrameAddress address = CardFrameAddress(*this, mode, false);
+  const FrameAddress address = CardFrameAddress(card, mode, false);
   const int rc =
       WriteFlash(address, CardFlash::kParamImage, image, sizeof image, ChunkProgress, context);
   if (rc != 0) return rc;
-  BuildTableImage(display.BoardParamOf(*this), image);
+  BuildTableImage(display.BoardParamOf(card), image);
   return WriteFlash(address, CardFlash::kTableImage, image, sizeof image, ChunkProgress, context);
 }

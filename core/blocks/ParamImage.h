@@ -6,7 +6,13 @@
 #include <cstdint>
 
 #include "core/blocks/FlashRecord.h"
+#include "core/protocol/ChunkedAccess.h"
+#include "core/protocol/FrameLayout.h"
 #include "vantor/VantorRecords.h"
+
+class CCardRecASIC;
+class DisplayObject;
+struct RoadProgress;
 
 // The library-wide values the parameter image carries with the records.
 struct ImageSettings {
@@ -38,3 +44,9 @@ int ApplyParamImages(const uint8_t* paramImage, const uint8_t* tableImage, Struc
 // transfer's code or 55, with nothing changed.
 int ReadParamImageFromCard(int sendingCard, int netPort, int cardAddress, StructBoardParam* board,
                            StructDispParam* disp);
+
+// The two images of the card's records and of the library's ImageSettings
+// to its flash (parameters at 0xE000, tables at 0xF000), where a read-back
+// finds them. Progress goes to context; the ChunkCallback is not used.
+int SaveParamImageToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                          ChunkCallback ignored, RoadProgress* context);

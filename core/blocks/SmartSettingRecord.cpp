@@ -2,6 +2,8 @@
 // size from the wizard's answers, the chip's starting values, and a search of
 // refresh, sub-frame or clock settings that keeps the module within the load
 // limits of the timing.
+#include "core/blocks/SmartSettingRecord.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -183,8 +185,10 @@ void ApplySearchStart(const SearchStart& start, const StructBoardParam& b, Struc
   if (start.lineBlank != kKeep) d.nLineBlankLen = start.lineBlank;
   if (start.lightEnd != kKeep) d.nLightEndTime = start.lightEnd;
   if (start.crTime != kKeep) d.nCrTime = start.crTime;
+  // No clock step sets the divisor: the next timing preparation of the
+  // display keeps the one given here.
   if (start.chainDivisor != kKeep) {
-    display.clockParam.uChainDivisor = static_cast<uint8_t>(start.chainDivisor);
+    display.lastTiming.clock.uChainDivisor = static_cast<uint8_t>(start.chainDivisor);
   }
   if (start.wireReverseOff) {
     d.bDmx512ReverseOdd = 0;
@@ -206,9 +210,10 @@ void SearchClock(StructBoardParam& b, StructDispParam& d) {
 
 }  // namespace
 
-void CCardRecASIC::ComputeSmartSetting(uint8_t activePort, int width, DisplayObject& display) {
-  StructBoardParam& b = display.BoardParamOf(*this);
-  StructDispParam& d = display.DispParamOf(*this);
+void ComputeSmartSetting(CCardRecASIC& card, uint8_t activePort, int width,
+                         DisplayObject& display) {
+  StructBoardParam& b = display.BoardParamOf(card);
+  StructDispParam& d = display.DispParamOf(card);
 
   const int perPort = b.uDataType != 0 ? kSignalsPerPort : 1;
   const int n = std::clamp(d.nMaxPortCnt * perPort, 0, kMaxTrialPorts);
@@ -227,7 +232,7 @@ void CCardRecASIC::ComputeSmartSetting(uint8_t activePort, int width, DisplayObj
     }
     d.nCardHeight = ToInt16(portHeight);
   }
-  BuildPortGeometry(d.nCardWidth, d.nCardHeight, b, d, 1);
+  card.BuildPortGeometry(d.nCardWidth, d.nCardHeight, b, d, 1);
 
   d.uMode = 0;
   d.nGray = kTrialGray;

@@ -6,6 +6,7 @@
 
 #include "core/cards/CardMemoryMap.h"
 #include "core/protocol/ByteWriter.h"
+#include "core/protocol/FixedCommands.h"
 
 namespace {
 
@@ -301,4 +302,12 @@ void CCardRecASIC::DecodeProductInfo(const uint8_t* block, size_t size, char* mo
   } else {
     std::memcpy(model, block + kModelOffset, kModelSize);
   }
+}
+
+int EraseCardFlash(int sendingCard, int netPort, int screen, int cardAddress, AddressMode mode,
+                   uint32_t flashAddress, int kind, bool wait) {
+  FrameAddress address;
+  FillFrameAddress(address, static_cast<uint8_t>(sendingCard), netPort,
+                   static_cast<uint8_t>(cardAddress), static_cast<uint8_t>(screen), false, mode);
+  return EraseFlash(address, flashAddress, kind, wait);
 }

@@ -334,7 +334,7 @@ int CCardTransBase::WriteLevelTable(const uint8_t*, int, int, int, ChunkCallback
 
 int CCardTransBase::WriteExtConfig(const uint8_t*, int) { return 0; }
 
-int CCardTransBase::SetOutputWindow(int, int, int, int, int, int, int) { return 0; }
+int CCardTransBase::SetOutputWindow(float, int, int, int, int, int, int, int) { return 0; }
 
 int CCardTransBase::SendRawCommand(const uint8_t*, int) { return 0; }
 

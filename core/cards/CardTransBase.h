@@ -58,8 +58,8 @@ class CCardTransBase : public CardTransFields {
   virtual int WriteLevelTable(const uint8_t* data, int length, int level, int part,
                               ChunkCallback callback, void* context);
   virtual int WriteExtConfig(const uint8_t* block, int length);
-  virtual int SetOutputWindow(int x, int y, int width, int height, int value0, int value1,
-                              int value2);
+  virtual int SetOutputWindow(float frameRate, int x, int y, int width, int height, int value0,
+                              int value1, int value2);
   virtual int SendRawCommand(const uint8_t* data, int length);
   // Fills a zeroed block. False when the layout does not fit the block
   // (a port needing more than five segments); the base block stays zero.

@@ -4,7 +4,6 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/cards/SendingCardTypes.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/protocol/ByteWriter.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FixedCommands.h"
@@ -44,11 +43,11 @@ int CCardTransSocBase::SaveParamToFlash(PortArea*, ImageLineEntry*, int, int16_t
   return 0;
 }
 
-int CCardTransSocBase::SetOutputWindow(int x, int y, int width, int height, int value0, int value1,
-                                       int value2) {
+int CCardTransSocBase::SetOutputWindow(float frameRate, int x, int y, int width, int height,
+                                       int value0, int value1, int value2) {
   uint8_t block[kOutputWindowSize] = {};
   ByteWriter out(block, sizeof block);
-  out.PutU8(0, static_cast<uint32_t>(static_cast<int>(CardFrameRate())));
+  out.PutU8(0, static_cast<uint32_t>(static_cast<int>(frameRate)));
   out.PutU16(1, static_cast<uint32_t>(width));
   out.PutU16(3, static_cast<uint32_t>(height));
   out.PutU8(5, static_cast<uint32_t>(value2));

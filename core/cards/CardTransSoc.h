@@ -21,8 +21,8 @@ class CCardTransSocBase : public CCardTransBase {
   int SaveParamToFlash(PortArea* rects, ImageLineEntry* lines, int lineCount, int16_t rotation,
                        ChunkCallback callback, void* context) override;
   // value0: scan count, value1: break count, value2: light-order flag. The
-  // block also carries the whole frames per second of the card last timed.
-  int SetOutputWindow(int x, int y, int width, int height, int value0, int value1,
+  // block also carries the whole frames per second of frameRate.
+  int SetOutputWindow(float frameRate, int x, int y, int width, int height, int value0, int value1,
                       int value2) override;
 };
 

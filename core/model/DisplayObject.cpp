@@ -18,10 +18,8 @@ bool FindInList(const CardRowList& list, const CCardRecASIC* card, int& row, int
 }  // namespace
 
 DisplayObject::DisplayObject() {
-  clockParam.SetDefaults();
   revDefaults.SetDefaults();
   gammaInfo.SetDefaults();
-  bitTiming.Clear();
   auto board = std::make_unique<StructBoardParam>();
   board->SetDefaults();
   boardParams.push_back(std::move(board));

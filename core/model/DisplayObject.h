@@ -1,7 +1,6 @@
 // One display of the model. Type 1 keeps its receiving cards in a grid;
 // type 2 keeps a flat list with per-card coordinates. Cards refer to board
-// and display records by index, so many cards can share one record; the
-// scratch records used by the engine and block builders live alongside.
+// and display records by index, so many cards can share one record.
 #pragma once
 
 #include <algorithm>
@@ -11,8 +10,7 @@
 #include <vector>
 
 #include "core/cards/CardRecASIC.h"
-#include "core/engine/BitTiming.h"
-#include "core/engine/ClockParam.h"
+#include "core/engine/CardTiming.h"
 #include "core/model/RevDefaults.h"
 #include "vantor/Vantor.h"
 #include "vantor/VantorRecords.h"
@@ -61,9 +59,6 @@ enum class CardFilter {
   Active,  // state 1
 };
 
-class DisplayList;
-struct RoadProgress;
-
 class DisplayObject {
  public:
   // Default records and work records, no rows.
@@ -80,10 +75,20 @@ class DisplayObject {
   int32_t top = 0;
   // Non-zero: the display's left and top are ignored when cards are placed.
   int32_t resetCoordinates = 0;
-  StructClockParam clockParam;
   StructRevDefaults revDefaults;
   StructGammaInfo gammaInfo;
-  StructBitTiming bitTiming;
+  // The timing the last preparation of one of the display's cards gave
+  // (PrepareTiming). The next preparation starts its clock from it, because
+  // a chip's clock steps leave the fields they do not set as they were; and
+  // a writer that runs without preparing its card (a broadcast of the
+  // display's light order, the write road's second pass) builds from it.
+  // Frames depend on both, so it is kept with the display from one
+  // operation to the next.
+  CardTiming lastTiming;
+  // The chips on one data line of the last shift or PWM card whose control
+  // data was built. A single-wire card's control data names this number too,
+  // as the cards have always been sent it.
+  uint8_t carriedChipsPerLine = 1;
   CardRowList grid;
   CardRowList irregular;
   // Borrowed: the grid's cards while a 90/270-degree remap is in force.
@@ -186,31 +191,6 @@ class DisplayObject {
   // when useUserSize, else its span.
   int GetCardX(const CCardRecASIC& card, bool useUserSize) const;
   int GetCardY(const CCardRecASIC& card, bool useUserSize) const;
-
-  // ---- Display-wide operations (core/blocks/DisplayWideOps.cpp) ----
-  // Each changes the records first and then rewrites just the block that
-  // changed on this display's cards. Returns the first transfer error, or
-  // 51 when the operation needs an active card and the display has none.
-  int SetBrightness(int brightness, int contrast, int colourTemperature);
-  int SetChannelColor(int channel1, int channel2, int channel3, const DisplayList& displays);
-  int WriteChannelDriverRegs();
-  int SetOff(int off, int byGamma);
-  int SaveBrightnessAndGamma();
-  int ChangeDataPortOrder(const StructDispParam& disp, int mode, const int32_t* list, int length,
-                          const DisplayList& displays);
-  int WriteDemura(int mode, const uint8_t* data);
-  // displays places each card's picture in its control data, saved too.
-  int SaveDemura(int mode, const uint8_t* data, ProgressCallback progress, void* user,
-                 const DisplayList& displays);
-
-  // ---- The save road's work on one display (core/blocks/DisplaySave.cpp) ----
-  // Burns each active card's control data to flash and checks it by
-  // reading back; 56 if two attempts both mismatch. Cards that do not reply
-  // are skipped, and 51 is returned if not one replied.
-  int SaveCtrlData(RoadProgress& context);
-  // SaveCtrlData followed by all parameter groups of each active card.
-  // Returns the first error, or 51 when there is no active card.
-  int SaveAllCardParams(RoadProgress& context);
 
  private:
   int GridCardX(const CCardRecASIC& card, bool useUserSize) const;

@@ -57,6 +57,39 @@ std::string TargetLayer(const std::string& target) {
   return std::regex_search(target, match, pattern) ? std::string(match[1]) : std::string();
 }
 
+// The classes and structs a file declares with a body.
+std::vector<std::string> DeclaredClasses(const fs::path& file) {
+  static const std::regex pattern(R"(^\s*(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::[^;{]*)?\{)");
+  std::vector<std::string> found;
+  std::ifstream in(file);
+  std::string text;
+  while (std::getline(in, text)) {
+    std::smatch match;
+    if (std::regex_search(text, match, pattern)) found.push_back(match[1]);
+  }
+  return found;
+}
+
+struct MemberDefinition {
+  int line;
+  std::string owner;
+  std::string member;
+};
+
+// Members defined outside their class: a line that starts a definition at
+// the file's top level with Owner::member( before any brace or statement end.
+std::vector<MemberDefinition> MemberDefinitions(const fs::path& file) {
+  static const std::regex pattern(R"(^(?=[^\s/#])[^;={}()]*?\b(\w+)::(~?\w+)\s*\()");
+  std::vector<MemberDefinition> found;
+  std::ifstream in(file);
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    std::smatch match;
+    if (std::regex_search(text, match, pattern)) found.push_back({number, match[1], match[2]});
+  }
+  return found;
+}
+
 bool IsSource(const fs::path& path) {
   const std::string ext = path.extension().string();
   return ext == ".h" || ext == ".cpp" || ext == ".c";
@@ -149,6 +182,37 @@ TEST(LayerOrder, NoFilesIncludeEachOtherInACircle) {
   for (const std::string& circle : circles) ADD_FAILURE() << "circle: " << circle;
 }
 
+// A class's members are defined in the folder that declares it: a layer
+// above that needs the class's data works through free functions of its own,
+// so a class never depends on the layers above it.
+TEST(LayerOrder, MembersAreDefinedInTheFolderOfTheirClass) {
+  const fs::path root(PROJECT_SOURCE_DIR);
+  const fs::path core = root / "core";
+  std::map<std::string, std::vector<std::string>> homes;
+  for (const auto& entry : fs::recursive_directory_iterator(core)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+    const std::string folder = fs::relative(entry.path(), core).begin()->string();
+    for (const std::string& name : DeclaredClasses(entry.path())) homes[name].push_back(folder);
+  }
+  ASSERT_GT(homes.count("CCardRecASIC"), 0u);  // the reader found the classes
+  int checked = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(core)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
+    const std::string folder = fs::relative(entry.path(), core).begin()->string();
+    for (const MemberDefinition& def : MemberDefinitions(entry.path())) {
+      const auto home = homes.find(def.owner);
+      if (home == homes.end()) continue;
+      ++checked;
+      const auto& folders = home->second;
+      if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+        ADD_FAILURE() << fs::relative(entry.path(), root).string() << ":" << def.line << " defines "
+                      << def.owner << "::" << def.member << ", a class of core/" << folders.front();
+      }
+    }
+  }
+  EXPECT_GT(checked, 100);  // the walk found the definitions
+}
+
 // The reading itself: a made-up tree with one include of each kind.
 TEST(LayerOrder, TheReaderSeesEveryKindOfInclude) {
   const fs::path dir = fs::temp_directory_path() / ("layer_order_" + std::to_string(::getpid()));
@@ -167,4 +231,30 @@ TEST(LayerOrder, TheReaderSeesEveryKindOfInclude) {
   EXPECT_EQ(found[0].line, 1);
   EXPECT_EQ(TargetLayer(found[1].target), "include");
   EXPECT_EQ(TargetLayer("tests/support/CoreTest.h"), "");
+}
+
+TEST(LayerOrder, TheReaderSeesClassesAndMemberDefinitions) {
+  const fs::path dir = fs::temp_directory_path() / ("layer_members_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  {
+    std::ofstream out(dir / "probe.cpp");
+    out << "class CCardRecASIC : public CCardRecBase {\n"
+           "struct Row final {\n"
+           "class Forward;\n"
+           "int CCardRecASIC::WriteGammaToRam(DisplayObject& display,\n"
+           "const GroupBlock& CardBlockCache::Get(DisplayObject& display) {\n"
+           "Foo::~Foo() {}\n"
+           "FrameAddress AllCards() { return FrameAddress::Make(0x73); }\n"
+           "  rc = Settings::Instance();\n";
+  }
+  const std::vector<std::string> classes = DeclaredClasses(dir / "probe.cpp");
+  const std::vector<MemberDefinition> defs = MemberDefinitions(dir / "probe.cpp");
+  fs::remove_all(dir);
+  EXPECT_EQ(classes, (std::vector<std::string>{"CCardRecASIC", "Row"}));
+  ASSERT_EQ(defs.size(), 3u);
+  EXPECT_EQ(defs[0].owner, "CCardRecASIC");
+  EXPECT_EQ(defs[0].member, "WriteGammaToRam");
+  EXPECT_EQ(defs[0].line, 4);
+  EXPECT_EQ(defs[1].owner, "CardBlockCache");
+  EXPECT_EQ(defs[2].member, "~Foo");
 }

@@ -51,8 +51,8 @@ class DisplayWide : public EmulatedCoreTest {
   }
 
   std::vector<uint8_t> Gamma(DisplayObject& d) {
-    PrepareTiming(*d.Card(0, 0), d);
-    return BuildGroupBlock(d, *d.Card(0, 0), ParamGroup::Gamma).bytes;
+    const CardTiming timing = PrepareTiming(*d.Card(0, 0), d);
+    return BuildGroupBlock(d, *d.Card(0, 0), ParamGroup::Gamma, timing).bytes;
   }
 
   // Every frame of the log to receiving cards.

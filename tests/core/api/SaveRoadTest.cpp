@@ -233,8 +233,9 @@ TEST_F(SaveRoad, ControlDataOfEachCardIsVerified) {
     for (int i = 0; i < c.cardsPresent && c.result == 0; ++i) {
       const CCardRecASIC& card = *d->Card(0, i);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      PrepareTiming(card, *d);
-      BuildControlData(card, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, card));
+      const CardTiming timing = PrepareTiming(card, *d);
+      BuildControlData(card, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, card),
+                       timing);
       EXPECT_EQ(controller.FindCard(0, 0, card.cardAddress)->flash.Read(CardFlash::kCtrlData, 128),
                 std::vector<uint8_t>(block, block + 128));
     }
@@ -282,9 +283,9 @@ TEST_F(SaveRoad, ProbeTellsAnAbsentCardFromADamagedReply) {
     }
     EXPECT_EQ(probes, c.probes);
     uint8_t block[CardFlash::kCtrlDataSize] = {};
-    PrepareTiming(firstCard, *d);
-    BuildControlData(firstCard, block, *d, ctx->displays,
-                     ControlWaveLayout(nullptr, *d, firstCard));
+    const CardTiming timing = PrepareTiming(firstCard, *d);
+    BuildControlData(firstCard, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, firstCard),
+                     timing);
     const std::vector<uint8_t> saved(block, block + 128);
     const std::vector<uint8_t> erased(128, 0xFF);
     EXPECT_EQ(first.flash.Read(CardFlash::kCtrlData, 128), c.firstSaved ? saved : erased);

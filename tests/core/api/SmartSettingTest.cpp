@@ -78,8 +78,8 @@ TEST_F(SmartSetting, TrialReachesTheBuiltInCardAndThePortLayoutOfSendingCardZero
 
   // The gamma block built from the derived record is what the card holds.
   const CCardRecASIC& card = *trial->Card(0, 0);
-  PrepareTiming(card, *trial);
-  const std::vector<uint8_t> gamma = BuildGroupBlock(*trial, card, ParamGroup::Gamma).bytes;
+  const CardTiming timing = PrepareTiming(card, *trial);
+  const std::vector<uint8_t> gamma = BuildGroupBlock(*trial, card, ParamGroup::Gamma, timing).bytes;
   EXPECT_EQ(emulated.ram.Read(CardRam::kGammaRed, 512),
             std::vector(gamma.begin(), gamma.begin() + 512));
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/api/CoreContext.h"
@@ -51,8 +52,8 @@ class WriteRoad : public EmulatedCoreTest {
   }
 
   std::vector<uint8_t> Built(DisplayObject& d, const CCardRecASIC& card, ParamGroup group) {
-    PrepareTiming(card, d);
-    return BuildGroupBlock(d, card, group).bytes;
+    const CardTiming timing = PrepareTiming(card, d);
+    return BuildGroupBlock(d, card, group, timing).bytes;
   }
 
   // The RAM-write frames to a RAM address, in order.
@@ -120,7 +121,7 @@ TEST_F(WriteRoad, EqualCardsShareEachGroupAndDifferingOnesGetTheirOwn) {
   ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, nullptr, nullptr), 0);
   EXPECT_EQ(RamWritesAt(CardRam::kGammaGreen).size(), 1u);
   EXPECT_EQ(RamWritesAt(CardRam::kGammaGreen)[0]->frame.objectByte, 0x73);
-  // The 19-byte control data still goes to every card.
+  // Each card still gets the short head of its own control data.
   int shortCtrl = 0;
   for (const emu::LoggedFrame* f : RamWritesAt(0)) {
     shortCtrl += f->frame.fields.size() == 2 + 19 && f->frame.senderByte != 0xFF;
@@ -153,6 +154,29 @@ TEST_F(WriteRoad, EqualCardsShareEachGroupAndDifferingOnesGetTheirOwn) {
   }
   EXPECT_NE(Built(*d, *d->Card(0, 0), ParamGroup::Gamma),
             Built(*d, *d->Card(0, 1), ParamGroup::Gamma));
+}
+
+// A single-wire chip has no chips on a data line of its own: its control
+// data names the count of the shift card written before it on the display.
+TEST_F(WriteRoad, SingleWireCardNamesTheChipsPerLineOfTheShiftCardBeforeIt) {
+  Settings().workMode = 3;
+  DisplayObject* d = Grid(1, 2, [](int, int) { return 0; });
+  AddEmulatedCards(*d);
+  ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, nullptr, nullptr), 0);
+  StructBoardParam wire = *d->boardParams[0];
+  wire.icType = 1794;
+  d->boardParams.push_back(std::make_unique<StructBoardParam>(wire));
+  d->Card(0, 1)->uBoardParamIndex = 1;
+  ASSERT_EQ(Vantor_WriteRevCardParams_2(ctx, nullptr, nullptr), 0);
+  // Chip 256 on data type 0: one break of the widest port over 16 channels.
+  const StructBoardParam& shift = *d->boardParams[0];
+  ASSERT_EQ(shift.uDataType, 0);
+  ASSERT_EQ(shift.bDoubleClk, 0);
+  const int chips = (shift.breakNum * d->Card(0, 0)->MaxPortWidth() + 15) / 16;
+  EXPECT_GT(chips, 1);
+  for (int c = 0; c < 2; ++c) {
+    EXPECT_EQ(Emulated(*d->Card(0, c)).ram.Get(CardRam::kCtrlDataBank1 + 119), chips - 1) << c;
+  }
 }
 
 TEST_F(WriteRoad, DifferingCardsOnTwoPortsAreAddressedOneByOne) {

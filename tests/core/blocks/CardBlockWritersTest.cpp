@@ -9,6 +9,7 @@
 #include "core/api/WriteRoad.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
+#include "core/blocks/CardBlockWriters.h"
 #include "core/blocks/CardWaveData.h"
 #include "core/blocks/CorrectionData.h"
 #include "core/blocks/GammaTablesForCard.h"
@@ -104,7 +105,7 @@ TEST_F(CardWriters, MemoBuildsEachBlockOnceUntilTheRecordsChange) {
   EXPECT_EQ(cache.builds(), 3);
   EXPECT_NE(first, dimmer);
   PrepareTiming(*card, *display);
-  EXPECT_EQ(dimmer, BuildGroupBlock(*display, *card, ParamGroup::Gamma).bytes);
+  EXPECT_EQ(dimmer, BuildGroupBlock(*display, *card, ParamGroup::Gamma, display->lastTiming).bytes);
 }
 
 TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
@@ -124,8 +125,9 @@ TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
   const std::vector<uint8_t> wide = wave(2);
   EXPECT_EQ(cache.waveBuilds(), 2);
   EXPECT_NE(wide, first);
-  PrepareTiming(*display->Card(0, 2), *display);
-  EXPECT_EQ(wide, BuildGroupBlock(*display, *display->Card(0, 2), ParamGroup::WaveCode).bytes);
+  const CardTiming timing = PrepareTiming(*display->Card(0, 2), *display);
+  EXPECT_EQ(wide,
+            BuildGroupBlock(*display, *display->Card(0, 2), ParamGroup::WaveCode, timing).bytes);
   // Changed records make a new one for every card that uses them.
   display->dispParams[0]->uDclk = static_cast<uint8_t>(display->dispParams[0]->uDclk + 2);
   const std::vector<uint8_t> slower = wave(0);
@@ -138,7 +140,7 @@ TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
 TEST_F(CardWriters, GammaGoesRedGreenBlueAndStopsAtTheFirstFailure) {
   // Each colour goes in two 256-byte frames: the third frame is green's.
   controller.InjectFault(emu::Fault::TransportError, 2, 1, emu::kRamWrite, 55);
-  EXPECT_EQ(card->WriteGammaToRam(*display, AddressMode::OneCard, Chunk, &context), 55);
+  EXPECT_EQ(WriteGammaToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 55);
   const auto frames = RamWrites();
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[0]->frame.FieldU16(0), CardRam::kGammaRed);
@@ -147,23 +149,24 @@ TEST_F(CardWriters, GammaGoesRedGreenBlueAndStopsAtTheFirstFailure) {
   ASSERT_EQ(chunks.size(), 1u);
   EXPECT_EQ(chunks[0].status, 55);
   EXPECT_EQ(chunks[0].percent, 1536);
-  const std::vector<uint8_t> gamma = BuildGroupBlock(*display, *card, ParamGroup::Gamma).bytes;
+  const std::vector<uint8_t> gamma =
+      BuildGroupBlock(*display, *card, ParamGroup::Gamma, display->lastTiming).bytes;
   EXPECT_EQ(target->ram.Read(CardRam::kGammaRed, 512),
             std::vector(gamma.begin(), gamma.begin() + 512));
 }
 
 TEST_F(CardWriters, DisabledWritersSendNothingButReportTheirAmount) {
   Vantor_DataWriteCtrl(ctx, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  EXPECT_EQ(card->WriteCtrlDataToRam(*display, AddressMode::OneCard, 1, Chunk, &context), 0);
-  EXPECT_EQ(card->WriteBufWriteDataToRam(*display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(card->WritePsramAddrDataToRam(*display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(card->WriteGammaToRam(*display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(card->WriteDriverRegToPsram(*display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(card->WriteLightOrderToRam(*display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(card->WriteWaveCode(*display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(card->WriteScanOrderToRam(*display, AddressMode::OneCard, nullptr, &context), 0);
-  EXPECT_EQ(card->WriteBitOrderToRam(*display, AddressMode::OneCard, nullptr, &context), 0);
-  EXPECT_EQ(card->SaveGammaDataToFlash(*display, AddressMode::OneCard, Chunk, &context), 0);
+  EXPECT_EQ(WriteCtrlDataToRam(*card, *display, AddressMode::OneCard, 1, Chunk, &context), 0);
+  EXPECT_EQ(WriteBufWriteDataToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
+  EXPECT_EQ(WritePsramAddrDataToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
+  EXPECT_EQ(WriteGammaToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
+  EXPECT_EQ(WriteDriverRegToPsram(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
+  EXPECT_EQ(WriteLightOrderToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
+  EXPECT_EQ(WriteWaveCode(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
+  EXPECT_EQ(WriteScanOrderToRam(*card, *display, AddressMode::OneCard, nullptr, &context), 0);
+  EXPECT_EQ(WriteBitOrderToRam(*card, *display, AddressMode::OneCard, nullptr, &context), 0);
+  EXPECT_EQ(SaveGammaDataToFlash(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
   EXPECT_TRUE(controller.log().empty());
   std::vector<int> amounts;
   for (const Heard& c : chunks) amounts.push_back(c.percent);
@@ -180,12 +183,12 @@ TEST_F(CardWriters, ControlDataInBankOneWaitsOneFrameOfTheCardsRate) {
   for (const Case& c : {Case{50.0f, 1, 20}, Case{60.0f, 1, 16}}) {
     Settings().srcFrameRate = c.rate;  // no sending card: the source rate
     PrepareTiming(*card, *display);
-    ASSERT_EQ(card->WriteCtrlDataToRam(*display, AddressMode::OneCard, c.bank, nullptr, &context),
+    ASSERT_EQ(WriteCtrlDataToRam(*card, *display, AddressMode::OneCard, c.bank, nullptr, &context),
               0);
     EXPECT_EQ(clock.Sleeps().back(), c.lastWait) << c.rate;
   }
   clock.ClearSleeps();
-  ASSERT_EQ(card->WriteCtrlDataToRam(*display, AddressMode::OneCard, 0, nullptr, &context), 0);
+  ASSERT_EQ(WriteCtrlDataToRam(*card, *display, AddressMode::OneCard, 0, nullptr, &context), 0);
   EXPECT_NE(clock.Sleeps().back(), 16u);
   const auto frames = RamWrites();
   EXPECT_EQ(frames.back()->frame.FieldU16(0), 0);
@@ -196,7 +199,7 @@ TEST_F(CardWriters, ControlDataInBankOneWaitsOneFrameOfTheCardsRate) {
 TEST_F(CardWriters, LightOrderShortFormOneWriteOrByteByByte) {
   display->boardParams[0]->uDataType = 1;
   Settings().lightOrderProcFront = 0;
-  ASSERT_EQ(card->WriteLightOrderToRam(*display, AddressMode::OneCard, Chunk, &context), 0);
+  ASSERT_EQ(WriteLightOrderToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
   ASSERT_EQ(RamWrites().size(), 1u);
   EXPECT_EQ(RamWrites()[0]->frame.fields.size(), 2u + 256u);
   ASSERT_EQ(chunks.size(), 1u);
@@ -205,14 +208,15 @@ TEST_F(CardWriters, LightOrderShortFormOneWriteOrByteByByte) {
   controller.ClearLog();
   chunks.clear();
   Settings().lightOrderProcFront = 1;
-  ASSERT_EQ(card->WriteLightOrderToRam(*display, AddressMode::OneCard, Chunk, &context), 0);
+  ASSERT_EQ(WriteLightOrderToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
   const auto bytes = RamWrites();
   ASSERT_EQ(bytes.size(), 256u);
   EXPECT_EQ(bytes[0]->frame.FieldU16(0), CardRam::kLightOrder);
   EXPECT_EQ(bytes[255]->frame.FieldU16(0), CardRam::kLightOrder + 255);
   EXPECT_EQ(bytes[255]->frame.fields.size(), 3u);
   EXPECT_EQ(chunks.size(), 256u);
-  const std::vector<uint8_t> order = BuildGroupBlock(*display, *card, ParamGroup::LightOrder).bytes;
+  const std::vector<uint8_t> order =
+      BuildGroupBlock(*display, *card, ParamGroup::LightOrder, display->lastTiming).bytes;
   EXPECT_EQ(target->ram.Get(CardRam::kLightOrder + 3), order[6]);  // low byte of entry 3
 }
 
@@ -221,18 +225,18 @@ TEST_F(CardWriters, FixedScanOrderGoesToFlashAlwaysAndToRamOnlyForDataType9) {
   display->boardParams[0]->uDataType = 0;
   target->flash.SetWriteProtected(false);
   PrepareTiming(*card, *display);
-  ASSERT_EQ(card->SaveScanOrderDataToFlash(*display, AddressMode::OneCard, nullptr, &context), 0);
+  ASSERT_EQ(SaveScanOrderDataToFlash(*card, *display, AddressMode::OneCard, nullptr, &context), 0);
   // Card address 7: 7 / 7 is odd.
   EXPECT_EQ(target->flash.Read(CardFlash::kScanOrder, 8),
             (std::vector<uint8_t>{0, 0, 24, 0, 48, 0, 72, 0}));
-  ASSERT_EQ(card->WriteScanOrderToRam(*display, AddressMode::OneCard, nullptr, &context), 0);
+  ASSERT_EQ(WriteScanOrderToRam(*card, *display, AddressMode::OneCard, nullptr, &context), 0);
   EXPECT_EQ(target->ram.Read(CardRam::kScanOrder, 256),
-            BuildGroupBlock(*display, *card, ParamGroup::ScanOrder).bytes);
+            BuildGroupBlock(*display, *card, ParamGroup::ScanOrder, display->lastTiming).bytes);
 }
 
 TEST_F(CardWriters, BrightnessFrameAddressesTheScreenAndPicksItsPart) {
   uint8_t frame[kRamWriteFrameLength + 8] = {};
-  const int length = card->BuildBrightnessFrame(*display, 40, 50, 6500, 9, frame);
+  const int length = BuildBrightnessFrame(*card, *display, 40, 50, 6500, 9, frame);
   ASSERT_EQ(length, kRamWriteFrameLength);
   EXPECT_EQ(frame[10], 0x73);
   EXPECT_EQ(frame[11], 0xFF);
@@ -240,7 +244,7 @@ TEST_F(CardWriters, BrightnessFrameAddressesTheScreenAndPicksItsPart) {
   EXPECT_EQ(frame[13], 0xFF);
   EXPECT_EQ(frame[17] | frame[18] << 8, CardRam::kGammaRed);
   uint8_t fifth[kRamWriteFrameLength + 8] = {};
-  card->BuildBrightnessFrame(*display, 40, 50, 6500, 5, fifth);
+  BuildBrightnessFrame(*card, *display, 40, 50, 6500, 5, fifth);
   EXPECT_EQ(fifth[17] | fifth[18] << 8, CardRam::kGammaBlue + CardRam::kGammaHalf);
   // The table bytes come from a copy at the asked brightness.
   StructDispParam dim = *display->dispParams[0];
@@ -262,20 +266,28 @@ TEST_F(CardWriters, CorrectionDataSizeAndBanks) {
   Settings().lightOrderProcFront = 0;
   display->boardParams[0]->uDataType = 1;  // not processed in front
   int size = 0;
-  ASSERT_EQ(WriteDemuraData(*card, *display, 100, nullptr, AddressMode::OneCard, &size), 0);
+  ASSERT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 100, nullptr,
+                            AddressMode::OneCard, &size),
+            0);
   EXPECT_EQ(size, 15012);
   EXPECT_TRUE(controller.log().empty());
   disp.nMaxPortCnt = 32;
   std::vector<uint8_t> image(100 * 50 * 3, 0x5A);
-  ASSERT_EQ(WriteDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard, &size), 0);
+  ASSERT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 100, image.data(),
+                            AddressMode::OneCard, &size),
+            0);
   EXPECT_EQ(size, 30024);
   EXPECT_EQ(target->psram.Get(CardPsram::kCorrectionColumnA), 0x5A);
   EXPECT_EQ(target->psram.Get((1u << 22) + CardPsram::kCorrectionColumnA), 0x5A);
   // A card reaching past the image's right edge reads nothing.
-  EXPECT_EQ(WriteDemuraData(*card, *display, 99, image.data(), AddressMode::OneCard, &size), 7);
+  EXPECT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 99, image.data(),
+                            AddressMode::OneCard, &size),
+            7);
   disp.uCalType = 0;
   controller.ClearLog();
-  EXPECT_EQ(WriteDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard, &size), 0);
+  EXPECT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 100, image.data(),
+                            AddressMode::OneCard, &size),
+            0);
   EXPECT_EQ(SaveDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard), 0);
   EXPECT_TRUE(controller.log().empty());
 }
@@ -298,7 +310,9 @@ TEST_F(CardWriters, CorrectionCutOutTurnsWithTheRecord) {
   for (const Case& c : {Case{0, {0, 1, 2, 3, 4, 5}}, Case{180, {5, 4, 3, 2, 1, 0}},
                         Case{90, {3, 0, 4, 1, 5, 2}}, Case{270, {2, 5, 1, 4, 0, 3}}}) {
     disp.nDegree = static_cast<int16_t>(c.degree);
-    ASSERT_EQ(WriteDemuraData(*card, *display, 3, image.data(), AddressMode::OneCard, nullptr), 0);
+    ASSERT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 3, image.data(),
+                              AddressMode::OneCard, nullptr),
+              0);
     // Grouped by two pixels of 9 bytes: pixel k's colour 0 at (k - k % 2) * 9 + (k % 2) * 3.
     for (int k = 0; k < 6; ++k) {
       EXPECT_EQ(target->psram.Get(CardPsram::kCorrectionColumnB + (k - k % 2) * 9 + (k % 2) * 3),

@@ -27,7 +27,7 @@ class CardDataLayoutTest : public CoreTest {
   CCardRecASIC& Card() { return *display->Card(0, 0); }
   StructBoardParam& Board() { return *display->boardParams[0]; }
   StructDispParam& Disp() { return *display->dispParams[0]; }
-  StructClockParam& Clock() { return display->clockParam; }
+  StructClockParam& Clock() { return timing.clock; }
 
   void SetPorts(std::initializer_list<PortBox> ports) {
     Card().ResizePortTable(static_cast<int>(ports.size()));
@@ -50,11 +50,14 @@ class CardDataLayoutTest : public CoreTest {
 
   StructDataLayout Compute() {
     StructDataLayout L;
-    ComputeDataLayout(Card(), *display, L);
+    ComputeDataLayout(Card(), *display, Clock(), L);
     return L;
   }
 
   std::unique_ptr<DisplayObject> display;
+  // The clock the layouts are computed under, a new display's unless a test
+  // changes it.
+  CardTiming timing;
 };
 
 // Shift chip 256, data type 0, 128 x 32 scan-32 modules, two ports stacked.
@@ -258,7 +261,7 @@ TEST_F(CardDataLayoutTest, ExtremeGeometryIsComputedWithoutOverflowAndRefused) {
                     Disp().portBreakNum = static_cast<int16_t>(across);
                     SetPorts({{0, 0, portWidth, 64}});
                     StructDataLayout L;
-                    const bool held = ComputeDataLayout(Card(), *display, L);
+                    const bool held = ComputeDataLayout(Card(), *display, Clock(), L);
                     EXPECT_GE(L.nImg_blocks, 1);
                     EXPECT_LE(L.nImg_blocks, kMaxImageBlocks);
                     EXPECT_LE(L.xblk_len, 960);
@@ -286,7 +289,7 @@ TEST_F(CardDataLayoutTest, ExtremeGeometryIsComputedWithoutOverflowAndRefused) {
   Clock().bPwmChip = 0;
   SetPorts({{0, 0, 128, 32}, {0, 32, 128, 32}});
   StructDataLayout L;
-  EXPECT_TRUE(ComputeDataLayout(Card(), *display, L));
+  EXPECT_TRUE(ComputeDataLayout(Card(), *display, Clock(), L));
 }
 
 TEST_F(CardDataLayoutTest, ChainLengthOfACardIsItsLongestPort) {
@@ -302,11 +305,11 @@ TEST_F(CardDataLayoutTest, DumpWritesTheLayoutByNameOnlyWhileDumpsAreOn) {
   Board().icType = 256;
   SetPorts({{0, 0, 128, 32}, {0, 32, 128, 32}});
   const std::string file = temp.Path() + "/state/QelRyx/dump/" + kDumpLogFile;
-  DumpDataLayout(*display, Card());
+  DumpDataLayout(*display, Card(), Clock());
   EXPECT_EQ(TempDir::Read(file), "");
 
   Settings().revDataToFile = 1;
-  DumpDataLayout(*display, Card());
+  DumpDataLayout(*display, Card(), Clock());
   // The golden shift-chip layout above, in the dump's order of names.
   const std::string expected =
       "break_num_final=1\ncol_one_scan_len=0\ndq_page_len_1=0\nL_num_pw=1\n"

@@ -234,9 +234,10 @@ TEST_F(CardGeometryTest, IrregularImageLinesCarryTheCardAddress) {
 TEST_F(CardGeometryTest, ChainUnitsAreTheLongestChainInDriverChips) {
   auto display = Grid(1, 2, 128, 32);            // chip 256: 16 channels, 128 outputs a module
   display->Card(0, 1)->tbl_port[0].width = 384;  // 384 outputs, capped at 256
-  EXPECT_EQ(MaxPortChainUnits(*display), 16);
+  const CardTiming timing;                       // a new display's clock
+  EXPECT_EQ(MaxPortChainUnits(*display, timing.clock), 16);
   display->DeleteAllCards();
-  EXPECT_EQ(MaxPortChainUnits(*display), 0);
+  EXPECT_EQ(MaxPortChainUnits(*display, timing.clock), 0);
 }
 
 std::vector<CCardRecASIC*> Row(const DisplayObject& d, int r) {

@@ -41,12 +41,15 @@ class CardPortBlocksTest : public CoreTest {
   void NoPorts() { Card().ResizePortTable(0); }
 
   std::unique_ptr<DisplayObject> display;
+  // The timing the blocks are built from, a new display's unless a test
+  // changes it.
+  CardTiming timing;
 };
 
 TEST_F(CardPortBlocksTest, BufWriteOfACardWithoutPortsIsUnused) {
   NoPorts();
   uint8_t block[kBufWriteBlockSize];
-  BuildBufWriteData(Card(), block, *display);
+  BuildBufWriteData(Card(), block, *display, timing);
   EXPECT_EQ(std::vector<uint8_t>(block, block + kBufWriteBlockSize),
             std::vector<uint8_t>(kBufWriteBlockSize, 0xFF));
 }
@@ -60,7 +63,7 @@ TEST_F(CardPortBlocksTest, BufWriteDataTypeZeroGivesThreeOutputsAPort) {
     NoPorts();
     AddPort(0, 0, 128, 32, portNo);
     uint8_t block[kBufWriteBlockSize];
-    BuildBufWriteData(Card(), block, *display);
+    BuildBufWriteData(Card(), block, *display, timing);
     const int out = portNo == 3 ? 8 : 0;
     EXPECT_EQ(std::vector<uint8_t>(block, block + 4),
               Bytes({3 * out, 3 * out + 1, 3 * out + 2, 0xFF}));
@@ -77,7 +80,7 @@ TEST_F(CardPortBlocksTest, BufWriteDataTypeZeroHoldsAtMost42Slots) {
   NoPorts();
   for (int j = 0; j < 64; ++j) AddPort(0, j, 32, 1, j);
   uint8_t block[kBufWriteBlockSize];
-  BuildBufWriteData(Card(), block, *display);
+  BuildBufWriteData(Card(), block, *display, timing);
   auto portOfSlot = [](int s) { return (s % 8) * 8 + s / 8; };
   for (int s = 0; s < 42; ++s) {
     const int j = portOfSlot(s);
@@ -99,7 +102,7 @@ TEST_F(CardPortBlocksTest, BufWriteOtherDataTypesTakeOneByteASlot) {
   NoPorts();
   for (int y = 0; y < 4; ++y) AddPort(0, y, 64, 1, 10 + y);
   uint8_t block[kBufWriteBlockSize];
-  BuildBufWriteData(Card(), block, *display);
+  BuildBufWriteData(Card(), block, *display, timing);
   EXPECT_EQ(std::vector<uint8_t>(block, block + 9),
             Bytes({10, 11, 12, 13, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
@@ -113,7 +116,7 @@ TEST_F(CardPortBlocksTest, PsramAddressesOfOtherDataTypesStepBy16) {
   for (int j = 0; j < 4; ++j) AddPort(0, 16 * j, 64, 16, j);
   uint8_t addr[kPsramAddrBlockSize];
   int count = 0;
-  BuildPsramAddrData(Card(), addr, *display, &count);
+  BuildPsramAddrData(Card(), addr, *display, timing, &count);
   ASSERT_EQ(count, 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Word(addr, i), 16 * i);
 }
@@ -125,7 +128,7 @@ TEST_F(CardPortBlocksTest, PsramAddressesByChipKind) {
   uint8_t block[kPsramAddrBlockSize];
   int count = -1;
   // Shift chip, data type 0: two port rows, scanNum 32 x 16 apart.
-  BuildPsramAddrData(Card(), block, *display, &count);
+  BuildPsramAddrData(Card(), block, *display, timing, &count);
   EXPECT_EQ(count, 2);
   EXPECT_EQ(Word(block, 0), 0);
   EXPECT_EQ(Word(block, 1), 512);
@@ -133,19 +136,19 @@ TEST_F(CardPortBlocksTest, PsramAddressesByChipKind) {
 
   // Single-wire chip of the data-layout example: a PSRAM row holds less than
   // a port, so sixteen lines puc_vintvl (2) apart.
-  display->clockParam.bShiftChip = 0;
-  display->clockParam.bPwmChip = 0;
-  display->clockParam.uCodeBits = 8;
+  timing.clock.bShiftChip = 0;
+  timing.clock.bPwmChip = 0;
+  timing.clock.uCodeBits = 8;
   Board().icType = 1792;
   Board().width = 32;
   Board().scanNum = 1;
   NoPorts();
   AddPort(0, 0, 256, 8, 0);
   AddPort(0, 8, 256, 8, 1);
-  BuildPsramAddrData(Card(), block, *display, &count);
+  BuildPsramAddrData(Card(), block, *display, timing, &count);
   ASSERT_EQ(count, 16);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(Word(block, i), 2 * i) << i;
-  BuildPsramAddrData(Card(), block, *display, nullptr);
+  BuildPsramAddrData(Card(), block, *display, timing, nullptr);
   EXPECT_EQ(Word(block, 15), 30);
 }
 
@@ -155,7 +158,7 @@ TEST_F(CardPortBlocksTest, ScanOrderDataTypeZeroReversed) {
   for (int i = 0; i < 32; ++i) Board().tbl_ScanOrder[i] = static_cast<uint8_t>((5 * i) % 32);
   Board().bDataReverse = 1;
   uint8_t block[kScanOrderBlockSize];
-  BuildScanOrderData(Card(), block, *display);
+  BuildScanOrderData(Card(), block, *display, timing);
   for (int i = 0; i < 32; ++i) EXPECT_EQ(Word(block, i), 16 * ((5 * (31 - i)) % 32)) << i;
   EXPECT_EQ(Word(block, 32), 0);
   EXPECT_EQ(Word(block, 64), 0);  // table B is not written
@@ -171,13 +174,13 @@ TEST_F(CardPortBlocksTest, ScanOrderOtherDataTypesFillBothTables) {
   AddPort(0, 0, 64, 16, 0);
   for (int i = 0; i < 16; ++i) Board().tbl_ScanOrder_B[i] = static_cast<uint8_t>(15 - i);
   uint8_t block[kScanOrderBlockSize];
-  BuildScanOrderData(Card(), block, *display);
+  BuildScanOrderData(Card(), block, *display, timing);
   for (int i = 0; i < 16; ++i) {
     EXPECT_EQ(Word(block, i), 4 * i);
     EXPECT_EQ(Word(block, 64 + i), 4 * i);
   }
   Board().bMultiFormat = 1;
-  BuildScanOrderData(Card(), block, *display);
+  BuildScanOrderData(Card(), block, *display, timing);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(Word(block, 64 + i), 4 * 4 * (15 - i)) << i;
 }
 
@@ -186,7 +189,7 @@ TEST_F(CardPortBlocksTest, ScanOrderNeverPassesItsTables) {
   NoPorts();
   AddPort(0, 0, 128, 100, 0);
   uint8_t block[kScanOrderBlockSize];
-  BuildScanOrderData(Card(), block, *display);
+  BuildScanOrderData(Card(), block, *display, timing);
   EXPECT_EQ(Word(block, 63), 16 * 63);
   for (int i = 64; i < 128; ++i) EXPECT_EQ(Word(block, i), 0) << i;
 }
@@ -208,7 +211,7 @@ TEST_F(CardPortBlocksTest, BitOrderIdentityForInOrderChips) {
   uint8_t block[kBitOrderBlockSize];
   for (int code : {1, 274, 1700, 1233}) {
     Board().icType = static_cast<uint16_t>(code);
-    BuildBitOrderData(Card(), *display, block);
+    BuildBitOrderData(Card(), *display, timing, block);
     EXPECT_EQ(std::vector<uint8_t>(block, block + 9),
               Bytes({0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE, 0xFF}))
         << code;
@@ -216,21 +219,21 @@ TEST_F(CardPortBlocksTest, BitOrderIdentityForInOrderChips) {
 }
 
 TEST_F(CardPortBlocksTest, BitOrderPacksTheSliceBitsLowNibbleFirst) {
-  StructBitTiming& t = display->bitTiming;
+  StructBitTiming& t = timing.bitTiming;
   Disp().uSubframe_num = 2;
   t.tbl_sliceCount[0] = 3;
   t.tbl_sliceCount[1] = 2;
   const uint8_t bits[5] = {1, 2, 3, 4, 5};
   for (int i = 0; i < 5; ++i) t.tbl_sliceBit[i] = bits[i];
   uint8_t block[kBitOrderBlockSize];
-  BuildBitOrderData(Card(), *display, block);
+  BuildBitOrderData(Card(), *display, timing, block);
   EXPECT_EQ(std::vector<uint8_t>(block, block + 4), Bytes({0x21, 0x43, 0x05, 0xFF}));
 
   // Counts beyond the block's 256 nibbles stop at its end.
   Disp().uSubframe_num = 3;
   for (int j = 0; j < 3; ++j) t.tbl_sliceCount[j] = 100;
   for (int i = 0; i < 256; ++i) t.tbl_sliceBit[i] = static_cast<uint8_t>(i % 16);
-  BuildBitOrderData(Card(), *display, block);
+  BuildBitOrderData(Card(), *display, timing, block);
   EXPECT_EQ(block[0], 0x10);
   EXPECT_EQ(block[127], 0xFE);
 }

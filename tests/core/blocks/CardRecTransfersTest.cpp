@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/base/LibrarySettings.h"
+#include "core/blocks/CardRecTransfers.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/CardRecASIC.h"
 #include "core/model/DisplayObject.h"
@@ -41,7 +42,7 @@ TEST_F(CardTransfers, ProductBlockGivesVersionNibblesAndModel) {
   char model[33];
   std::memset(model, 'x', sizeof model);
   int high = -1, low = -1;
-  ASSERT_EQ(card->ReadProductInfo(model, &high, &low), 0);
+  ASSERT_EQ(ReadCardProductInfo(*card, model, &high, &low), 0);
   EXPECT_EQ(high, 4);
   EXPECT_EQ(low, 11);
   EXPECT_STREQ(model, "RC-A8 receiver");
@@ -49,7 +50,7 @@ TEST_F(CardTransfers, ProductBlockGivesVersionNibblesAndModel) {
 
 TEST_F(CardTransfers, BlankProductBlockNamesTheDefaultModel) {
   char model[33] = {};
-  ASSERT_EQ(card->ReadProductInfo(model, nullptr, nullptr), 0);
+  ASSERT_EQ(ReadCardProductInfo(*card, model, nullptr, nullptr), 0);
   EXPECT_STREQ(model, "qel7720-L32");
 }
 
@@ -57,7 +58,7 @@ TEST_F(CardTransfers, FailedProductReadLeavesOutputsUntouched) {
   controller.InjectFault(emu::Fault::NoAnswer, 0, 2);  // the request and its one retry
   char model[4] = "abc";
   int high = 42;
-  EXPECT_NE(card->ReadProductInfo(model, &high, nullptr), 0);
+  EXPECT_NE(ReadCardProductInfo(*card, model, &high, nullptr), 0);
   EXPECT_STREQ(model, "abc");
   EXPECT_EQ(high, 42);
 }
@@ -68,17 +69,17 @@ TEST_F(CardTransfers, PortColorMasksReachOnlyTheAddressedCard) {
   card->ResizePortTable(2);
   card->tbl_port[0].portNo = 0;   // output 1 in work mode 1
   card->tbl_port[1].portNo = 13;  // output 21
-  ASSERT_EQ(card->WritePortColorMasks(*display, AddressMode::OneCard), 0);
+  ASSERT_EQ(WritePortColorMasks(*card, *display, AddressMode::OneCard), 0);
   const std::vector<uint8_t> expected = {0x02, 0, 0x20, 0, 0x02, 0, 0x20, 0, 0x02, 0, 0x20, 0};
   EXPECT_EQ(target->ram.Read(CardRam::kPortColorMasks, 12), expected);
   EXPECT_EQ(bystander->ram.Read(CardRam::kPortColorMasks, 12), std::vector<uint8_t>(12, 0));
 }
 
 TEST_F(CardTransfers, ControlWordOnAndOff) {
-  ASSERT_EQ(card->WriteRamWord(*display, 1, AddressMode::AllCards), 0);
+  ASSERT_EQ(WriteRamWord(*card, 1, AddressMode::AllCards), 0);
   EXPECT_EQ(target->ram.Read(CardRam::kControlWord, 2), (std::vector<uint8_t>{0x00, 0x18}));
   EXPECT_EQ(bystander->ram.Read(CardRam::kControlWord, 2), (std::vector<uint8_t>{0x00, 0x18}));
-  ASSERT_EQ(card->WriteRamWord(*display, 0, AddressMode::OneCard), 0);
+  ASSERT_EQ(WriteRamWord(*card, 0, AddressMode::OneCard), 0);
   EXPECT_EQ(target->ram.Read(CardRam::kControlWord, 2), (std::vector<uint8_t>{0xFE, 0x1F}));
   EXPECT_EQ(bystander->ram.Read(CardRam::kControlWord, 2), (std::vector<uint8_t>{0x00, 0x18}));
 }

@@ -42,9 +42,9 @@ class CardWaveDataTest : public CoreTest {
   StructBoardParam& Board() { return *display->boardParams[0]; }
   StructDispParam& Disp() { return *display->dispParams[0]; }
 
-  WaveGenInput Input(int column = 0) {
+  WaveGenInput Input(int column, const CardTiming& timing) {
     WaveGenInput in;
-    FillWaveGenInput(Card(column), *display, in);
+    FillWaveGenInput(Card(column), *display, timing, in);
     return in;
   }
 
@@ -54,22 +54,24 @@ class CardWaveDataTest : public CoreTest {
 
 TEST_F(CardWaveDataTest, CardFrameRateComesFromTheCardsSendingCard) {
   Settings().srcFrameRate = 75.0f;
-  PrepareTiming(Card(0), *display);  // the list is empty
+  EXPECT_EQ(PrepareTiming(Card(0), *display).frameRate, 75.0f);  // the list is empty
   EXPECT_EQ(CardFrameRate(), 75.0f);
 
   AddVirtualSocCard();
   FindSendingCard(0)->frameRate = 50.0f;
-  PrepareTiming(Card(0), *display);
+  EXPECT_EQ(PrepareTiming(Card(0), *display).frameRate, 50.0f);
   EXPECT_EQ(CardFrameRate(), 50.0f);
 
   Card(1).transCardID = 3;  // no sending card of that id
-  PrepareTiming(Card(1), *display);
+  EXPECT_EQ(PrepareTiming(Card(1), *display).frameRate, 75.0f);
   EXPECT_EQ(CardFrameRate(), 75.0f);
+  EXPECT_EQ(display->lastTiming.frameRate, 75.0f);
 }
 
 // The timing runs on the card's own records (and may write them), with the
-// library's jump switch.
-TEST_F(CardWaveDataTest, PrepareTimingFillsTheDisplaysClockAndBitTiming) {
+// library's jump switch; the display keeps it, and the next clock starts
+// from the one kept.
+TEST_F(CardWaveDataTest, PrepareTimingGivesTheCardsClockAndBitTimingAndTheDisplayKeepsThem) {
   StructBoardParam second = Board();
   second.icType = 1794;  // a single-wire chip: its clock step sets one sub-frame
   second.bJump = 1;
@@ -85,19 +87,21 @@ TEST_F(CardWaveDataTest, PrepareTimingFillsTheDisplaysClockAndBitTiming) {
   ComputeClockParam(board, disp, clock, 1);
   ComputeBitTiming(board, disp, clock, timing, {});
 
-  display->clockParam.SetDefaults();
-  display->bitTiming.Clear();
-  PrepareTiming(Card(1), *display);
-  EXPECT_TRUE(display->clockParam == clock);
-  EXPECT_TRUE(display->bitTiming == timing);
+  const CardTiming prepared = PrepareTiming(Card(1), *display);
+  EXPECT_TRUE(prepared.clock == clock);
+  EXPECT_TRUE(prepared.bitTiming == timing);
+  EXPECT_TRUE(display->lastTiming.clock == clock);
+  EXPECT_TRUE(display->lastTiming.bitTiming == timing);
   EXPECT_EQ(Disp().uSubframe_num, 1);
 
   // A shift chip with its jump flag: the jump switch reaches the clock step.
-  PrepareTiming(Card(0), *display);
-  EXPECT_EQ(display->clockParam.uSignalMask & 0x4000, 0);
+  EXPECT_EQ(PrepareTiming(Card(0), *display).clock.uSignalMask & 0x4000, 0);
   Board().bJump = 1;
-  PrepareTiming(Card(0), *display);
-  EXPECT_EQ(display->clockParam.uSignalMask & 0x4000, 0x4000);
+  EXPECT_EQ(PrepareTiming(Card(0), *display).clock.uSignalMask & 0x4000, 0x4000);
+
+  // No clock step sets the chain divisor: the last one stays.
+  display->lastTiming.clock.uChainDivisor = 7;
+  EXPECT_EQ(PrepareTiming(Card(0), *display).clock.uChainDivisor, 7);
 }
 
 TEST_F(CardWaveDataTest, InputRecordFromTheCardAndTheDisplay) {
@@ -106,13 +110,13 @@ TEST_F(CardWaveDataTest, InputRecordFromTheCardAndTheDisplay) {
   Settings().sysPwmWeightOption = 0;
   Settings().sysWaveOption = 2;
   Settings().simuDataToFile = 1;
-  PrepareTiming(Card(0), *display);
-  const WaveGenInput in = Input(0);
+  const CardTiming timing = PrepareTiming(Card(0), *display);
+  const WaveGenInput in = Input(0, timing);
   EXPECT_TRUE(in.board == Board());
   EXPECT_TRUE(in.disp == Disp());
-  EXPECT_TRUE(in.clock == display->clockParam);
-  EXPECT_TRUE(in.timing == display->bitTiming);
-  const StructClockParam& c = display->clockParam;
+  EXPECT_TRUE(in.clock == timing.clock);
+  EXPECT_TRUE(in.timing == timing.bitTiming);
+  const StructClockParam& c = timing.clock;
   ASSERT_EQ(c.uChannels, 16);
   ASSERT_EQ(c.bSerialColour, 0);
   // 128 outputs on the chain: 128 / 16 chips of uClocksPerChip clocks.
@@ -120,7 +124,7 @@ TEST_F(CardWaveDataTest, InputRecordFromTheCardAndTheDisplay) {
   EXPECT_EQ(in.dataChainTicks, 128);
   // The display's longest chain is card 1's: 256 outputs, 16 chips.
   EXPECT_EQ(in.chainUnits, 16);
-  EXPECT_EQ(Input(1).dataChainTicks, 256);
+  EXPECT_EQ(Input(1, timing).dataChainTicks, 256);
   EXPECT_EQ(in.sysJumpOption, 1);
   EXPECT_EQ(in.sysClockOption, 0);
   EXPECT_EQ(in.sysPwmWeightOption, 0);
@@ -148,8 +152,7 @@ TEST_F(CardWaveDataTest, FrameTicksAtTheCardFrameRate) {
     SCOPED_TRACE(testing::Message() << c.rate << " Hz, DCLK " << int(c.dclk));
     FindSendingCard(0)->frameRate = c.rate;
     Disp().uDclk = c.dclk;
-    PrepareTiming(Card(0), *display);
-    const WaveGenInput in = Input(0);
+    const WaveGenInput in = Input(0, PrepareTiming(Card(0), *display));
     EXPECT_EQ(in.frameTicks, c.frame);
     EXPECT_EQ(in.frameBlankTicks, c.blank);
   }
@@ -163,13 +166,15 @@ TEST_F(CardWaveDataTest, WaveDataWithAndWithoutOutputs) {
     SCOPED_TRACE(chip);
     Board().icType = chip;
     SetDefaultDriverRegisters(Board(), Disp());
-    PrepareTiming(Card(0), *display);
-    const int sizeOnly = BuildWaveData(Card(0), *display, nullptr, nullptr, nullptr, nullptr);
+    const CardTiming timing = PrepareTiming(Card(0), *display);
+    const int sizeOnly =
+        BuildWaveData(Card(0), *display, timing, nullptr, nullptr, nullptr, nullptr);
     std::vector<uint8_t> buffer(CardFlash::kWaveDataMaxSize, 0xEE);
     uint16_t offsets[kWaveChannelCount];
     int32_t sizes[kWaveChannelCount];
     uint8_t loops[kWaveChannelCount];
-    const int written = BuildWaveData(Card(0), *display, buffer.data(), offsets, sizes, loops);
+    const int written =
+        BuildWaveData(Card(0), *display, timing, buffer.data(), offsets, sizes, loops);
     EXPECT_EQ(written, sizeOnly);
     if (chip == 1794) {
       EXPECT_GT(written, 0);
@@ -177,7 +182,8 @@ TEST_F(CardWaveDataTest, WaveDataWithAndWithoutOutputs) {
     EXPECT_LE(written, static_cast<int>(CardFlash::kWaveDataMaxSize));
     EXPECT_EQ(std::accumulate(sizes, sizes + kWaveChannelCount, 0), written);
     uint16_t layoutOnly[kWaveChannelCount];
-    EXPECT_EQ(BuildWaveData(Card(0), *display, nullptr, layoutOnly, nullptr, nullptr), written);
+    EXPECT_EQ(BuildWaveData(Card(0), *display, timing, nullptr, layoutOnly, nullptr, nullptr),
+              written);
     EXPECT_TRUE(std::equal(offsets, offsets + kWaveChannelCount, layoutOnly));
     if (written < static_cast<int>(buffer.size())) {
       EXPECT_EQ(buffer[written], 0xEE);

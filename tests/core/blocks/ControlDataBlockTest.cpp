@@ -47,7 +47,6 @@ class ControlDataBlockTest : public CoreTest {
     CoreTest::SetUp();
     Settings().writeWaveData = 0;
     display = displays.Add();
-    display->clockParam.SetDefaults();
     Card(0).state = kCardActive;
     PortsStacked(Card(0), 128);
   }
@@ -55,17 +54,20 @@ class ControlDataBlockTest : public CoreTest {
   CCardRecASIC& Card(int column) { return *display->Card(0, column); }
   StructBoardParam& Board() { return *display->boardParams[0]; }
   StructDispParam& Disp() { return *display->dispParams[0]; }
-  StructClockParam& Clock() { return display->clockParam; }
+  StructClockParam& Clock() { return timing.clock; }
 
   Block Build(int column = 0) {
     Block b{};
     BuildControlData(Card(column), b.data(), *display, displays,
-                     ControlWaveLayout(nullptr, *display, Card(column)));
+                     ControlWaveLayout(nullptr, *display, Card(column)), timing);
     return b;
   }
 
   DisplayList displays;
   DisplayObject* display = nullptr;
+  // The card's timing: a new display's clock and no bit timing, unless a
+  // test changes them.
+  CardTiming timing;
 };
 
 // Derived by hand from the table of the block, not from the code: the card is
@@ -91,7 +93,7 @@ TEST_F(ControlDataBlockTest, GoldenBlockOfATypicalBoard) {
   Clock().uDclkHigh = 35;
   Clock().uOptK = 0x1234;
   Clock().uOptL = 0x0056;
-  display->bitTiming.tbl_sliceCount[0] = 9;
+  timing.bitTiming.tbl_sliceCount[0] = 9;
 
   const Block b = Build(1);
   const uint8_t expected[kControlDataSize] = {
@@ -124,7 +126,7 @@ TEST_F(ControlDataBlockTest, GoldenBlockOfATypicalBoard) {
       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x63, 0x00, 0x64};
   for (int i = 0; i < kControlDataSize; ++i) EXPECT_EQ(b[i], expected[i]) << "byte " << i;
   for (int i = kControlDataSize; i < kControlDataBufferSize; ++i) ASSERT_EQ(b[i], 0) << i;
-  EXPECT_EQ(Clock().uChipsPerLine, 8);  // ceil(1 x 128 / 16)
+  EXPECT_EQ(display->carriedChipsPerLine, 8);  // ceil(1 x 128 / 16)
 }
 
 TEST_F(ControlDataBlockTest, LinePiecesByCardWidth) {
@@ -185,18 +187,20 @@ TEST_F(ControlDataBlockTest, LocalOriginPutsThePictureAtZero) {
   EXPECT_EQ(U16(b, 32), 40);
 }
 
+// A single-wire card names the chips per line the display carries from its
+// last shift or PWM card, and leaves the count as it was.
 TEST_F(ControlDataBlockTest, SingleWireChipKeepsItsChipsPerLine) {
   Clock().bShiftChip = 0;
   Clock().bPwmChip = 0;
   Clock().bSingleWire = 1;
-  Clock().uChipsPerLine = 77;
+  display->carriedChipsPerLine = 77;
   Board().breakNum = 3;
   Disp().bDmx512ReverseEven = 1;
   Block b = Build();
   EXPECT_EQ(b[118], 191);
   EXPECT_EQ(b[45], 2 + 64);
   EXPECT_EQ(b[119], 76);
-  EXPECT_EQ(Clock().uChipsPerLine, 77);
+  EXPECT_EQ(display->carriedChipsPerLine, 77);
   Disp().bDmx512ReverseEven = 0;
   Disp().bDmx512ReverseOdd = 1;
   EXPECT_EQ(Build()[45], 2 + 128);
@@ -226,7 +230,7 @@ TEST_F(ControlDataBlockTest, WaveLayoutIsTheDefaultOrTheGenerated) {
   Settings().writeWaveData = 1;
   WaveCodeLayout w{};
   const int length =
-      BuildWaveData(Card(0), *display, nullptr, w.blockOffsets, w.blockSizes, w.loopCounts);
+      BuildWaveData(Card(0), *display, timing, nullptr, w.blockOffsets, w.blockSizes, w.loopCounts);
   EXPECT_GE(length, 0);
   b = Build();
   for (int i = 0; i < kWaveCodeBlocks; ++i) {
@@ -308,7 +312,7 @@ TEST_F(ControlDataBlockTest, ChipsPerLineRulesAndZeroDivisors) {
     Board().uDriverChipCnt = c.chipCount;
     Clock().uChannels = c.channels;
     const Block b = Build();
-    EXPECT_EQ(Clock().uChipsPerLine, c.expected);
+    EXPECT_EQ(display->carriedChipsPerLine, c.expected);
     EXPECT_EQ(b[119], static_cast<uint8_t>(c.expected - 1));
   }
 }

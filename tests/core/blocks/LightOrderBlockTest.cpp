@@ -20,7 +20,7 @@ class LightOrderBlockTest : public CoreTest {
 
   CCardRecASIC& Card() { return *display->Card(0, 0); }
   StructBoardParam& Board() { return *display->boardParams[0]; }
-  StructClockParam& Clock() { return display->clockParam; }
+  StructClockParam& Clock() { return clock; }
 
   void OnePort(int w, int h) {
     Card().ResizePortTable(1);
@@ -43,11 +43,14 @@ class LightOrderBlockTest : public CoreTest {
   }
 
   void Build() {
-    BuildLightOrderData(Card(), std::span<uint16_t, kLightOrderEntries>(out), *display);
+    BuildLightOrderData(Card(), std::span<uint16_t, kLightOrderEntries>(out), *display, clock);
   }
 
   std::unique_ptr<DisplayObject> display;
   std::vector<uint16_t> out;
+  // The clock the block is built under, a new display's unless a test
+  // changes it.
+  StructClockParam clock = CardTiming().clock;
 };
 
 TEST_F(LightOrderBlockTest, ModuleVariantNumbersModulesByConnectionDirection) {

@@ -6,7 +6,6 @@
 #include "core/base/LibrarySettings.h"
 #include "core/cards/CardTransQMV.h"
 #include "core/cards/CardTransSoc.h"
-#include "core/engine/CardFrameRate.h"
 #include "tests/support/EmulatedCoreTest.h"
 #include "tests/support/emulator/EmulatedSendingCardsII.h"
 #include "vantor/Vantor.h"
@@ -76,16 +75,15 @@ TEST_F(SocCard, LevelTableFrames) {
 
 TEST_F(SocCard, OutputWindowAndExtendedConfiguration) {
   emu::EmulatedSubSenderCard& device = emu::AddEmulatedSubSenderCard(controller, 0, 100, 1);
-  SetCardFrameRate(59.94f);
   CCardTransSoc soc(100, 0);
-  ASSERT_EQ(soc.SetOutputWindow(16, 8, 1920, 1080, 16, 2, 1), 0);
+  ASSERT_EQ(soc.SetOutputWindow(59.94f, 16, 8, 1920, 1080, 16, 2, 1), 0);
   const std::vector<uint8_t> expected = {0x3B, 0x80, 0x07, 0x38, 0x04, 0x01, 0x10, 0x02,
                                          0x10, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00};
   EXPECT_EQ(device.outputWindow, expected);
   EXPECT_EQ(Sent(emu::kSocOutputWindow)[0]->frame.objectByte, 0x08);
   device.outputWindow.clear();
   CCardTransVT_C3TV vt(128, 0);
-  ASSERT_EQ(vt.SetOutputWindow(16, 8, 1920, 1080, 16, 2, 1), 0);
+  ASSERT_EQ(vt.SetOutputWindow(59.94f, 16, 8, 1920, 1080, 16, 2, 1), 0);
   EXPECT_EQ(device.outputWindow, expected);
 
   const uint8_t block[5] = {5, 4, 3, 2, 1};

@@ -186,11 +186,11 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
         display.twoBankFlag = static_cast<int32_t>(rng() & 1);
         settings.workMode = static_cast<int>(rng() % 4);
       }
-      PrepareTiming(card, display);
-      if (round % 3 == 2) display.clockParam.uChannels = 0;
+      CardTiming timing = PrepareTiming(card, display);
+      if (round % 3 == 2) timing.clock.uChannels = 0;
 
       WaveGenInput in;
-      FillWaveGenInput(card, display, in);
+      FillWaveGenInput(card, display, timing, in);
       uint16_t offsets[kWaveChannelCount];
       int32_t sizes[kWaveChannelCount];
       uint8_t loops[kWaveChannelCount];
@@ -204,16 +204,17 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
       int32_t total = 0;
       for (int32_t size : sizes) total += size;
       EXPECT_EQ(total, written);
-      const int fromCard = BuildWaveData(card, display, nullptr, nullptr, nullptr, nullptr);
+      const int fromCard = BuildWaveData(card, display, timing, nullptr, nullptr, nullptr, nullptr);
       EXPECT_EQ(fromCard, written);
 
       // The control data over the same timing records and the same random
       // geometry: module widths up to 65535, any break count, ports of any
       // size the record holds.
-      PrepareTiming(card, display);
+      timing = PrepareTiming(card, display);
       settings.writeWaveData = round % 2;
       uint8_t block[kControlDataBufferSize] = {};
-      BuildControlData(card, block, display, displays, ControlWaveLayout(nullptr, display, card));
+      BuildControlData(card, block, display, displays, ControlWaveLayout(nullptr, display, card),
+                       timing);
       EXPECT_EQ(block[162], 99);
       EXPECT_EQ(block[164], 100);
       for (int i = kControlDataSize; i < kControlDataBufferSize; ++i) ASSERT_EQ(block[i], 0);

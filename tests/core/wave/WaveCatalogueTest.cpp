@@ -101,9 +101,8 @@ TEST_F(WaveCatalogueTest, EveryNamedCodeGivesWellFormedWaveData) {
       settings.sysClockOption = option % 2;
       settings.sysPwmWeightOption = option / 2;
       settings.sysJumpOption = option == 3;
-      PrepareTiming(card, display);
       WaveGenInput in;
-      FillWaveGenInput(card, display, in);
+      FillWaveGenInput(card, display, PrepareTiming(card, display), in);
 
       CWaveformGenerator generator;
       uint16_t offsets[kWaveChannelCount];

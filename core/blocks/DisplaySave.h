@@ -1,0 +1,14 @@
+// The save road's work on one display.
+#pragma once
+
+class DisplayObject;
+struct RoadProgress;
+
+// Burns each active card's control data to flash and checks it by reading
+// it back; 56 when two attempts both differ. Cards that do not answer are
+// passed over, and 51 is the result when not one answered.
+int SaveCtrlData(DisplayObject& display, RoadProgress& context);
+
+// SaveCtrlData, then every parameter group of each active card. The first
+// error, or 51 when there is no active card.
+int SaveAllCardParams(DisplayObject& display, RoadProgress& context);
