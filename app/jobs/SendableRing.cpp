@@ -58,7 +58,7 @@ bool SendableRing::startRescan(int* countOutput) {
       [&cards, countOutput](const Progress& progress) {
         const int count = cards.rescan();
         progress(0, count);
-        // Long enough for the count to be read before the ring closes.
+        // The count stays on the ring for a moment before it closes.
         ProgramClock::current().sleepMs(100);
         if (countOutput) *countOutput = count;
         return 0;
