@@ -100,12 +100,20 @@ int ReceiverConfigService::setChannelColor(int red, int green, int blue) {
   return ops.setDisplayChannelColorAll(red, green, blue);
 }
 
-int ReceiverConfigService::send(const ProgressFunction& progress) {
+int ReceiverConfigService::send(const ProgressFunction& progress, uint8_t portTableFlag) {
   if (plainWrite) return ops.writeRevCardParams(&board, &disp, resetFlag, progress);
-  return ops.writeRevCardParams_3(&board, &disp, resetFlag, sendType, selector, dispIndex, 1,
-                                  cardList(), cardCount(), progress);
+  return ops.writeRevCardParams_3(&board, &disp, resetFlag, sendType, selector, dispIndex,
+                                  portTableFlag, cardList(), cardCount(), progress);
 }
 
 int ReceiverConfigService::saveToFlash(const ProgressFunction& progress) {
   return ops.saveRevCardParams(progress);
+}
+
+int ReceiverConfigService::sendPortOrder() {
+  return ops.changeRevDataPortOrder(&disp, sendType, selector, dispIndex, cardList(), cardCount());
+}
+
+int ReceiverConfigService::readFromCard(int sender, int port, int card) {
+  return ops.readDispParamFromRev(sender, port, card, &board, &disp);
 }

@@ -51,9 +51,16 @@ class ReceiverConfigService : public ISendable {
   int setChannelColor(int red, int green, int blue);
 
   // plainWrite selects the unaddressed write; otherwise the addressed one,
-  // using the port tables stored in the display record.
-  int send(const ProgressFunction& progress) override;
+  // with portTableFlag telling the core whether the display record's port
+  // tables are to be used.
+  int send(const ProgressFunction& progress, uint8_t portTableFlag);
+  // The addressed write with the record's port tables.
+  int send(const ProgressFunction& progress) override { return send(progress, 1); }
   int saveToFlash(const ProgressFunction& progress) override;
+  // The display record's port order to the cards the next Send addresses.
+  int sendPortOrder();
+  // Both records read back from one receiving card into this service's.
+  int readFromCard(int sender, int port, int card);
 
   // Written by the page before a Send.
   uint8_t plainWrite = 0;

@@ -6,46 +6,26 @@
 
 namespace {
 
-// The core hears the job's progress through this, with the job's function
-// as user data; an empty function hears nothing.
-void relayProgress(int status, int percent, void* user) {
-  const auto* progress = static_cast<const RevCardOps::Progress*>(user);
-  if (progress && *progress) (*progress)(status, percent);
-}
-
-void* progressUser(const RevCardOps::Progress& progress) {
-  return const_cast<RevCardOps::Progress*>(&progress);
-}
-
 // Every call holds the wrapper's lock for its whole run, as the core is not
-// re-entrant and a save takes seconds.
+// re-entrant and a save takes seconds. The calls the wrapper carries itself
+// go through it, so each core write has one spelling.
 class CoreRevCardOps final : public RevCardOps {
  public:
   int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
                            int sendType, int selector, int displayIndex, uint8_t portTable,
                            const int* cardList, int cardCount, const Progress& progress) override {
-    return api().run([&] {
-      return Vantor_WriteRevCardParams_3(api().handle(), board, disp, reset, sendType, selector,
-                                         displayIndex, portTable, cardList, cardCount,
-                                         relayProgress, progressUser(progress));
-    });
+    return api().writeRevCardParams_3(board, disp, reset, sendType, selector, displayIndex,
+                                      portTable, cardList, cardCount, progress);
   }
   int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
                          const Progress& progress) override {
-    return api().run([&] {
-      return Vantor_WriteRevCardParams(api().handle(), board, disp, reset, relayProgress,
-                                       progressUser(progress));
-    });
+    return api().writeRevCardParams(board, disp, reset, progress);
   }
   int writeRevCardParams_2(const Progress& progress) override {
-    return api().run([&] {
-      return Vantor_WriteRevCardParams_2(api().handle(), relayProgress, progressUser(progress));
-    });
+    return api().writeRevCardParams_2(progress);
   }
   int saveRevCardParams(const Progress& progress) override {
-    return api().run([&] {
-      return Vantor_SaveRevCardParams(api().handle(), relayProgress, progressUser(progress));
-    });
+    return api().saveRevCardParams(progress);
   }
   // A null display is every display of the core.
   int saveDisplayBrightness(int brightness, int contrast, int colorTemperature) override {

@@ -292,11 +292,11 @@ int RyxCoreAPI::patternCmdGenerate(const uint8_t* data, int length) {
 
 int RyxCoreAPI::writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp,
                                      uint8_t resetCoordinates, int sendType, int selector,
-                                     int displayIndex, const int32_t* list, int listCount,
-                                     ProgressFunction fn) {
+                                     int displayIndex, uint8_t portTableFlag, const int32_t* list,
+                                     int listCount, ProgressFunction fn) {
   return withProgress(std::move(fn), [&](ProgressCallback report, void* user) {
     return Vantor_WriteRevCardParams_3(context, board, disp, resetCoordinates, sendType, selector,
-                                       displayIndex, 1, list, listCount, report, user);
+                                       displayIndex, portTableFlag, list, listCount, report, user);
   });
 }
 

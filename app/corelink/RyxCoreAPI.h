@@ -140,11 +140,13 @@ class RyxCoreAPI : public QObject {
 
   // ---- Receiving-card parameters ----
   // Each stores fn as the progress function and hands the core the
-  // trampoline with this object. The general form passes 1 for the
-  // port-table flag: the records the program sends carry their port tables.
+  // trampoline with this object. The addressed write takes the port-table
+  // flag from its caller: a service writing its own records passes 1, as
+  // they carry their port tables; the receiving-card page's Send passes
+  // whether those tables were just loaded from a file.
   int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, uint8_t resetCoordinates,
-                           int sendType, int selector, int displayIndex, const int32_t* list,
-                           int listCount, ProgressFunction fn);
+                           int sendType, int selector, int displayIndex, uint8_t portTableFlag,
+                           const int32_t* list, int listCount, ProgressFunction fn);
   int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t resetCoordinates,
                          ProgressFunction fn);
   int writeRevCardParams_2(ProgressFunction fn);

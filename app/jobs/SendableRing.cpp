@@ -5,12 +5,13 @@
 
 #include "app/corelink/DeviceLink.h"
 #include "app/corelink/RevCardOps.h"
+#include "app/settings/ProgramClock.h"
 
 SendableRing::SendableRing(QWidget* parent) : SendableRing(coreRevCardOps(), parent) {}
 
 SendableRing::SendableRing(RevCardOps& ops, QWidget* parent) : ProcessRing(parent), ops(ops) {
   setProgressColor(QStringLiteral("#0066CC"));
-  worker = new middleLayerThread(ops, &SendableRing::progressCallback, this);
+  worker = new middleLayerThread(&SendableRing::progressCallback, this);
   // The thread object lives on the GUI thread while its signal is emitted
   // from run(): the result reaches the slot as a queued call.
   connect(worker, &middleLayerThread::resultOfMiddleLayerThread, this,
@@ -22,103 +23,47 @@ SendableRing::~SendableRing() {
   delete worker;
 }
 
-bool SendableRing::start(const MiddleLayerArgs& args) {
+bool SendableRing::startJob(Job job, bool needsDevice) {
   if (!worker || worker->isRunning()) return false;
-  // A search is how a device is found, so only the other jobs need one.
-  if (args.job != JobRescan) {
+  if (needsDevice) {
     if (const int refused = DeviceLink::checkBeforeJob("device job", ops.missingDeviceCode())) {
       jobResult = refused;
       arrived = true;
       return false;
     }
   }
-  worker->setArgs(args);
+  worker->setJob(std::move(job));
   worker->start(QThread::InheritPriority);
   return true;
 }
 
-bool SendableRing::startWriteSelected(StructBoardParam* board, StructDispParam* disp,
-                                      uint8_t resetFlag, int sendType, int selector,
-                                      int displayIndex, uint8_t portTableFlag, const int* cardList,
-                                      int cardCount) {
-  MiddleLayerArgs a;
-  a.job = JobWriteParams;
-  a.writeVariant = 1;
-  a.board = board;
-  a.disp = disp;
-  a.resetFlag = resetFlag;
-  a.sendType = sendType;
-  a.selector = selector;
-  a.displayIndex = displayIndex;
-  a.portTableFlag = portTableFlag;
-  a.cardList = cardList;
-  a.cardCount = cardCount;
-  return start(a);
-}
-
-bool SendableRing::startWriteDisplays() {
-  MiddleLayerArgs a;
-  a.job = JobWriteParams;
-  a.writeVariant = 2;
-  return start(a);
-}
-
-bool SendableRing::startSaveToFlash() {
-  MiddleLayerArgs a;
-  a.job = JobSaveToFlash;
-  return start(a);
-}
+bool SendableRing::start(Job job) { return startJob(std::move(job), true); }
 
 bool SendableRing::startSaveBrightnessGamma(int brightness, int contrast, int colorTemperature,
                                             int gamma) {
-  MiddleLayerArgs a;
-  a.job = JobSaveBrightnessGamma;
-  a.brightness = brightness;
-  a.contrast = contrast;
-  a.colorTemperature = colorTemperature;
-  a.gamma = gamma;
-  return start(a);
-}
-
-bool SendableRing::startChangePortOrder(StructDispParam* disp, int sendType, int selector,
-                                        int displayIndex, const int* cardList, int cardCount) {
-  MiddleLayerArgs a;
-  a.job = JobChangePortOrder;
-  a.disp = disp;
-  a.sendType = sendType;
-  a.selector = selector;
-  a.displayIndex = displayIndex;
-  a.cardList = cardList;
-  a.cardCount = cardCount;
-  return start(a);
-}
-
-bool SendableRing::startReadDispParam(int sender, int port, int card, StructBoardParam* board,
-                                      StructDispParam* disp) {
-  MiddleLayerArgs a;
-  a.job = JobReadDispParam;
-  a.sender = sender;
-  a.port = port;
-  a.card = card;
-  a.board = board;
-  a.disp = disp;
-  return start(a);
-}
-
-bool SendableRing::startReadConnInfo(int sender, int port, int card) {
-  MiddleLayerArgs a;
-  a.job = JobReadConnInfo;
-  a.sender = sender;
-  a.port = port;
-  a.card = card;
-  return start(a);
+  RevCardOps& cards = ops;
+  return start([&cards, brightness, contrast, colorTemperature, gamma](const Progress& progress) {
+    if (const int failed = cards.saveDisplayBrightness(brightness, contrast, colorTemperature))
+      return failed;
+    progress(0, 50);
+    if (const int failed = cards.saveDisplayGamma(gamma)) return failed;
+    progress(0, 100);
+    return 0;
+  });
 }
 
 bool SendableRing::startRescan(int* countOutput) {
-  MiddleLayerArgs a;
-  a.job = JobRescan;
-  a.countOutput = countOutput;
-  return start(a);
+  RevCardOps& cards = ops;
+  return startJob(
+      [&cards, countOutput](const Progress& progress) {
+        const int count = cards.rescan();
+        progress(0, count);
+        // The count stays on the ring for a moment before it closes.
+        ProgramClock::current().sleepMs(100);
+        if (countOutput) *countOutput = count;
+        return 0;
+      },
+      false);
 }
 
 void SendableRing::progressCallback(int status, int percent, void* user) {

@@ -1,6 +1,6 @@
-// The modal progress ring of one long device job: a start operation stores
-// the job in the ring's worker thread and starts it, exec() spins until the
-// result arrives on the GUI thread, and result() gives the job's code.
+// The modal progress ring of one long device job: start() hands the job to
+// the ring's worker thread and starts it, exec() spins until the result
+// arrives on the GUI thread, and result() gives the job's code.
 #pragma once
 
 #include "app/jobs/MiddleLayerThread.h"
@@ -21,17 +21,20 @@ class SendableRing : public ProcessRing {
   // Waits for a running job before the thread goes.
   ~SendableRing() override;
 
-  bool startWriteSelected(StructBoardParam* board, StructDispParam* disp, uint8_t resetFlag,
-                          int sendType, int selector, int displayIndex, uint8_t portTableFlag,
-                          const int* cardList, int cardCount);
-  bool startWriteDisplays();
-  bool startSaveToFlash();
+  using Progress = middleLayerThread::Progress;
+  using Job = middleLayerThread::Job;
+
+  // Runs job on the ring's thread, for example
+  // ring.start([&s](const SendableRing::Progress& p) { return s.send(p); }).
+  bool start(Job job);
+  // Saves the brightness set, then the gamma, on every display: the ring
+  // shows half after the first and all after the second, and the first
+  // failure ends the job with its code.
   bool startSaveBrightnessGamma(int brightness, int contrast, int colorTemperature, int gamma);
-  bool startChangePortOrder(StructDispParam* disp, int sendType, int selector, int displayIndex,
-                            const int* cardList, int cardCount);
-  bool startReadDispParam(int sender, int port, int card, StructBoardParam* board,
-                          StructDispParam* disp);
-  bool startReadConnInfo(int sender, int port, int card);
+  // Reconnects and searches for sending cards, shows their count for a
+  // moment and stores it in countOutput when one is given. The search is how
+  // a device is found, so it is the one job that runs without one; it
+  // always succeeds.
   bool startRescan(int* countOutput);
 
   // A job that needs a device and finds none is not started: its start
@@ -53,7 +56,7 @@ class SendableRing : public ProcessRing {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  bool start(const MiddleLayerArgs& args);
+  bool startJob(Job job, bool needsDevice);
 
   RevCardOps& ops;
   int jobResult = kNoResult;

@@ -477,9 +477,10 @@ void ReceiverConfigPage::onSendToRAMClicked() {
   int result = SendableRing::kNoResult;
   {
     SendableRing ring(findTopLevelWindow(this));
-    if (ring.startWriteSelected(s.boardParam(), s.dispParam(), s.resetCoordinates(), s.sendType,
-                                s.selector, s.displayIndex(), paramsLoaded ? 1 : 0, s.cardList(),
-                                s.cardCount()))
+    const uint8_t portTableFlag = paramsLoaded ? 1 : 0;
+    if (ring.start([&s, portTableFlag](const SendableRing::Progress& progress) {
+          return s.send(progress, portTableFlag);
+        }))
       ring.exec();
     result = ring.result();
   }
@@ -507,7 +508,10 @@ void ReceiverConfigPage::onWriteIntoFlashClicked() {
   int result = SendableRing::kNoResult;
   {
     SendableRing ring(findTopLevelWindow(this));
-    if (ring.startSaveToFlash()) ring.exec();
+    ReceiverConfigService& s = *configService;
+    if (ring.start(
+            [&s](const SendableRing::Progress& progress) { return s.saveToFlash(progress); }))
+      ring.exec();
     result = ring.result();
   }
   if (result != 0) {
@@ -535,8 +539,10 @@ void ReceiverConfigPage::onReadFromCardClicked() {
   int result = SendableRing::kNoResult;
   {
     SendableRing ring(nullptr);
-    if (ring.startReadDispParam(sender, port, card, configService->boardParam(),
-                                configService->dispParam()))
+    ReceiverConfigService& s = *configService;
+    if (ring.start([&s, sender, port, card](const SendableRing::Progress&) {
+          return s.readFromCard(sender, port, card);
+        }))
       ring.exec();
     result = ring.result();
   }

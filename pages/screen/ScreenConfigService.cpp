@@ -1,5 +1,6 @@
 #include "pages/screen/ScreenConfigService.h"
 
+#include "app/corelink/RevCardOps.h"
 #include "app/corelink/RyxCoreAPI.h"
 
 int ScreenConfigService::loadFile(const QString& path) {
@@ -28,4 +29,8 @@ int ScreenConfigService::send(const ProgressFunction& progress) {
 
 int ScreenConfigService::saveToFlash(const ProgressFunction& progress) {
   return RyxCoreAPI::instance().saveRevCardParams(progress);
+}
+
+int ScreenConfigService::readConnInfo(int sender, int port, int card) {
+  return coreRevCardOps().readConnInfoFromRev(sender, port, card);
 }

@@ -21,4 +21,7 @@ class ScreenConfigService : public ISendable {
 
   int send(const ProgressFunction& progress) override;
   int saveToFlash(const ProgressFunction& progress) override;
+  // The card layout read back from one receiving card, which replaces the
+  // core's displays (a read that fails part-way may have done so already).
+  int readConnInfo(int sender, int port, int card);
 };

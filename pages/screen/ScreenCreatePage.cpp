@@ -43,10 +43,9 @@ QString failureText(const QString& sentence, int code) {
 
 // Runs one job of a modal ring to its end; the job's code, or the ring's
 // "no result" when the job could not start.
-template <typename Start>
-int runRing(QWidget* parent, Start&& start) {
+int runRing(QWidget* parent, SendableRing::Job job) {
   SendableRing ring(parent);
-  if (start(ring)) ring.exec();
+  if (ring.start(std::move(job))) ring.exec();
   return ring.result();
 }
 
@@ -351,7 +350,8 @@ void ScreenCreatePage::onSaveCmdDataToUDiskClicked() {
 
 void ScreenCreatePage::onSendToRAMClicked() {
   QWidget* top = findTopLevelWindow(this);
-  const int result = runRing(top, [](SendableRing& ring) { return ring.startWriteDisplays(); });
+  const int result = runRing(
+      top, [this](const SendableRing::Progress& progress) { return service.send(progress); });
   if (result != 0)
     QelMessageBox::showMessage(top, tr("Error"),
                                failureText(tr("Parameters send failed!\nError : "), result),
@@ -365,7 +365,9 @@ void ScreenCreatePage::onWriteIntoFlashClicked() {
           top, tr("Question"), tr("Do you really want to save the configurations into flash?"),
           QelMessageBox::YesNo, QelMessageBox::Question) != QelMessageBox::ResultYes)
     return;
-  const int result = runRing(top, [](SendableRing& ring) { return ring.startSaveToFlash(); });
+  const int result = runRing(top, [this](const SendableRing::Progress& progress) {
+    return service.saveToFlash(progress);
+  });
   if (result != 0)
     QelMessageBox::showMessage(top, tr("Error"),
                                failureText(tr("Parameters saving failed!\nError : "), result),
@@ -381,8 +383,9 @@ void ScreenCreatePage::onReadConnInfoFromRev() {
   if (DialogSeam::exec(dialog) != QDialog::Accepted) return;
   int sender = 0, port = 0, card = 0;
   dialog.selection(&sender, &port, &card);
-  const int result = runRing(
-      nullptr, [&](SendableRing& ring) { return ring.startReadConnInfo(sender, port, card); });
+  const int result = runRing(nullptr, [&](const SendableRing::Progress&) {
+    return service.readConnInfo(sender, port, card);
+  });
   // Whatever the result: a read back may fail after the library replaced its
   // displays, and no tab may go on with one that is gone.
   rebuildTabs();

@@ -21,10 +21,9 @@ class FakeRevCardOps final : public RevCardOps {
   int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
                            int sendType, int selector, int displayIndex, uint8_t portTable,
                            const int* cardList, int cardCount, const Progress& progress) override {
-    std::vector<long long> cards(cardList, cardList + (cardList ? cardCount : 0));
     record("writeRevCardParams_3",
            {ptr(board), ptr(disp), reset, sendType, selector, displayIndex, portTable, cardCount});
-    lastCards = cards;
+    lastCards.assign(cardList, cardList + (cardList ? cardCount : 0));
     return reportAndAnswer(progress);
   }
   int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
@@ -49,8 +48,9 @@ class FakeRevCardOps final : public RevCardOps {
     return gammaCode;
   }
   int changeRevDataPortOrder(StructDispParam* disp, int sendType, int selector, int displayIndex,
-                             const int*, int cardCount) override {
+                             const int* cardList, int cardCount) override {
     record("changeRevDataPortOrder", {ptr(disp), sendType, selector, displayIndex, cardCount});
+    lastCards.assign(cardList, cardList + (cardList ? cardCount : 0));
     return answer;
   }
   int readDispParamFromRev(int sender, int port, int card, StructBoardParam* board,
@@ -99,6 +99,7 @@ class FakeRevCardOps final : public RevCardOps {
   // Progress reports the write and save calls make before answering.
   std::vector<std::pair<int, int>> reports;
   std::function<void()> blockRescan;
+  // The card list of the last addressed write or port-order call.
   std::vector<long long> lastCards;
 
  private:

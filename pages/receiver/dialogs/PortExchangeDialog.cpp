@@ -355,9 +355,8 @@ bool PortExchangeDialog::onCloseDialog() {
 
 int PortExchangeDialog::sendOrder() {
   SendableRing ring(findTopLevelWindow(this));
-  if (!ring.startChangePortOrder(service->dispParam(), service->sendType, service->selector,
-                                 service->displayIndex(), service->cardList(),
-                                 service->cardCount()))
+  ReceiverConfigService& s = *service;
+  if (!ring.start([&s](const SendableRing::Progress&) { return s.sendPortOrder(); }))
     return ring.result();
   ring.exec();
   return ring.result();

@@ -77,10 +77,20 @@ TEST_F(ReceiverConfigServiceTest, SendTakesThePlainOrTheAddressedWrite) {
   auto calls = ops.takeCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].name, QStringLiteral("writeRevCardParams_3"));
-  // The port-table argument is always 1.
+  // As a sendable service its records carry their port tables: flag 1.
   EXPECT_EQ(calls[0].args, (std::vector<long long>{b, d, 1, 2, 3, 4, 1, 2}));
   EXPECT_EQ(ops.lastCards, (std::vector<long long>{5, 6}));
   EXPECT_EQ(seen, (std::vector<int>{30}));
+
+  // The page's Send gives the flag itself; the rest of the write is the same.
+  for (const uint8_t flag : {0, 1}) {
+    SCOPED_TRACE(int(flag));
+    EXPECT_EQ(service.send({}, flag), 1103);
+    calls = ops.takeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, QStringLiteral("writeRevCardParams_3"));
+    EXPECT_EQ(calls[0].args, (std::vector<long long>{b, d, 1, 2, 3, 4, flag, 2}));
+  }
 
   service.plainWrite = 1;
   ops.answer = 0;
@@ -92,6 +102,25 @@ TEST_F(ReceiverConfigServiceTest, SendTakesThePlainOrTheAddressedWrite) {
 
   EXPECT_EQ(service.saveToFlash({}), 0);
   EXPECT_EQ(ops.takeCalls().at(0).name, QStringLiteral("saveRevCardParams"));
+}
+
+TEST_F(ReceiverConfigServiceTest, PortOrderAndReadBackUseTheServicesRecordsAndAddress) {
+  const long long b = FakeRevCardOps::ptr(service.boardParam());
+  const long long d = FakeRevCardOps::ptr(service.dispParam());
+  service.sendType = 2;
+  service.selector = 5;
+  service.setDisplayIndex(6);
+  service.setCardList({7, 9, 11});
+  ops.answer = 1104;
+  EXPECT_EQ(service.sendPortOrder(), 1104);
+  EXPECT_EQ(service.readFromCard(1, 2, 3), 1104);
+  const auto calls = ops.takeCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].name, QStringLiteral("changeRevDataPortOrder"));
+  EXPECT_EQ(calls[0].args, (std::vector<long long>{d, 2, 5, 6, 3}));
+  EXPECT_EQ(ops.lastCards, (std::vector<long long>{7, 9, 11}));
+  EXPECT_EQ(calls[1].name, QStringLiteral("readDispParamFromRev"));
+  EXPECT_EQ(calls[1].args, (std::vector<long long>{1, 2, 3, b, d}));
 }
 
 TEST_F(ReceiverConfigServiceTest, RecordCallsGoWithBothRecords) {

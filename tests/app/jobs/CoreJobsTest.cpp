@@ -41,11 +41,16 @@ class CoreJobs : public EmulatedWrapperTest {
     EXPECT_TRUE(ring.resultArrived());
     return ring.result();
   }
+  // Runs one job given as a call of the core binding.
+  int runJob(SendableRing::Job job) {
+    return run([&](SendableRing& r) { return r.start(std::move(job)); });
+  }
 
   bool blank(uint32_t address, size_t length) const {
     return card->flash.Read(address, length) == std::vector<uint8_t>(length, 0xFF);
   }
 
+  RevCardOps& cards = coreRevCardOps();
   FakeProgramClock clock;
   ScopedProgramClock useClock{clock};
   StructBoardParam board;
@@ -55,30 +60,32 @@ class CoreJobs : public EmulatedWrapperTest {
 };
 
 TEST_F(CoreJobs, WriteSaveAndReadBackThroughTheCore) {
-  ASSERT_EQ(run([&](SendableRing& r) {
-              return r.startWriteSelected(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0);
+  ASSERT_EQ(runJob([&](const SendableRing::Progress& p) {
+              return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
             }),
             0);
   // The control data reached the card's RAM.
   EXPECT_NE(card->ram.Read(0, 19), std::vector<uint8_t>(19, 0));
 
   ASSERT_TRUE(blank(kParamImage, 4096));
-  ASSERT_EQ(run([](SendableRing& r) { return r.startSaveToFlash(); }), 0);
+  ASSERT_EQ(runJob([&](const SendableRing::Progress& p) { return cards.saveRevCardParams(p); }), 0);
   EXPECT_FALSE(blank(kParamImage, 4096));
   EXPECT_TRUE(card->flash.writeProtected());
 
   // The layout comes back from the card after the model changed.
   display.setRevNumH(3);
-  ASSERT_EQ(run([](SendableRing& r) { return r.startReadConnInfo(0, 0, 0); }), 0);
+  ASSERT_EQ(
+      runJob([&](const SendableRing::Progress&) { return cards.readConnInfoFromRev(0, 0, 0); }), 0);
   display.setHandle(api.getDisplay(0));
   EXPECT_EQ(display.getRevNumH(), 1);
   EXPECT_TRUE(display.revIsActive(0, 0));
 
   StructBoardParam readBoard{};
   StructDispParam readDisp{};
-  ASSERT_EQ(
-      run([&](SendableRing& r) { return r.startReadDispParam(0, 0, 0, &readBoard, &readDisp); }),
-      0);
+  ASSERT_EQ(runJob([&](const SendableRing::Progress&) {
+              return cards.readDispParamFromRev(0, 0, 0, &readBoard, &readDisp);
+            }),
+            0);
   EXPECT_EQ(readBoard.icType, board.icType);
   EXPECT_EQ(readBoard.width, board.width);
   EXPECT_EQ(readDisp.nCardWidth, disp.nCardWidth);
@@ -97,8 +104,10 @@ TEST_F(CoreJobs, BrightnessAndGammaAreSavedAndThePortOrderSent) {
   // Mode 1 sends the sending cards' data only: the receiving card is asked
   // for its work mode at most, never written.
   device.ClearLog();
-  EXPECT_EQ(
-      run([&](SendableRing& r) { return r.startChangePortOrder(&disp, 1, 0, 0, nullptr, 0); }), 0);
+  EXPECT_EQ(runJob([&](const SendableRing::Progress&) {
+              return cards.changeRevDataPortOrder(&disp, 1, 0, 0, nullptr, 0);
+            }),
+            0);
   for (const emu::LoggedFrame& f : device.log()) {
     EXPECT_TRUE(f.frame.object != 3 || f.frame.read) << int(f.frame.command);
   }
@@ -110,8 +119,8 @@ TEST_F(CoreJobs, TheParameterServiceReloadsWhatTheCoreHolds) {
   board.width = 96;
   board.scanNum = 16;
   disp.nCardWidth = 192;
-  ASSERT_EQ(run([&](SendableRing& r) {
-              return r.startWriteSelected(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0);
+  ASSERT_EQ(runJob([&](const SendableRing::Progress& p) {
+              return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
             }),
             0);
   ReceiverConfigService service(api, coreRevCardOps());

@@ -1,17 +1,20 @@
-// The job runner: each job reaches the right core call with the stored
-// arguments on the worker thread, progress and the result come back to the
-// GUI thread, and a ring cannot end before its job.
+// The job runner: a job runs on the worker thread holding the device gate,
+// progress and the result come back to the GUI thread, a job without a
+// device is refused, and a ring cannot end before its job.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QSignalSpy>
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/FakeRevCardOps.h"
 #include "app/corelink/DeviceLink.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/jobs/DeviceGate.h"
 #include "app/jobs/SendableRing.h"
 
 namespace {
@@ -34,65 +37,50 @@ class SendableRingTest : public ::testing::Test {
   StructDispParam disp{};
 };
 
-TEST_F(SendableRingTest, EachJobCallsItsCoreOperationWithTheStoredArguments) {
-  const int cards[] = {7, 9, 11};
-  const long long b = FakeRevCardOps::ptr(&board), d = FakeRevCardOps::ptr(&disp);
-  struct Case {
-    std::function<bool(SendableRing&)> start;
-    QString call;
-    std::vector<long long> args;
-  };
-  const std::vector<Case> cases{
-      {[&](SendableRing& r) {
-         return r.startWriteSelected(&board, &disp, 1, 2, 3, 4, 0, cards, 3);
-       },
-       "writeRevCardParams_3",
-       {b, d, 1, 2, 3, 4, 0, 3}},
-      {[&](SendableRing& r) { return r.startWriteDisplays(); }, "writeRevCardParams_2", {}},
-      {[&](SendableRing& r) { return r.startSaveToFlash(); }, "saveRevCardParams", {}},
-      {[&](SendableRing& r) { return r.startChangePortOrder(&disp, 2, 5, 6, cards, 3); },
-       "changeRevDataPortOrder",
-       {d, 2, 5, 6, 3}},
-      {[&](SendableRing& r) { return r.startReadDispParam(1, 2, 3, &board, &disp); },
-       "readDispParamFromRev",
-       {1, 2, 3, b, d}},
-      {[&](SendableRing& r) { return r.startReadConnInfo(4, 5, 6); },
-       "readConnInfoFromRev",
-       {4, 5, 6}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.call.toStdString());
-    ops.answer = 1104;
-    SendableRing ring(ops, nullptr);
-    ASSERT_TRUE(c.start(ring));
-    const auto calls = runToEnd(ring);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].name, c.call);
-    EXPECT_EQ(calls[0].args, c.args);
-    EXPECT_EQ(ring.result(), 1104);
-  }
-  EXPECT_EQ(ops.lastCards, (std::vector<long long>{7, 9, 11}));
+TEST_F(SendableRingTest, AJobRunsOnTheWorkerHoldingTheGateAndItsCodeArrivesOnce) {
+  SendableRing ring(ops, nullptr);
+  QSignalSpy reported(ring.thread(), &middleLayerThread::resultOfMiddleLayerThread);
+  QThread* ranOn = nullptr;
+  bool gateFreeDuringJob = true;
+  ASSERT_TRUE(ring.start([&](const SendableRing::Progress&) {
+    ranOn = QThread::currentThread();
+    gateFreeDuringJob = DeviceGate::instance().tryAcquire();
+    if (gateFreeDuringJob) DeviceGate::instance().release();
+    return 1104;
+  }));
+  EXPECT_EQ(ring.exec(), QDialog::Accepted);
+  EXPECT_EQ(ranOn, ring.thread());
+  EXPECT_FALSE(gateFreeDuringJob);
+  EXPECT_EQ(ring.result(), 1104);
+  EXPECT_TRUE(ring.resultArrived());
+  ASSERT_EQ(reported.count(), 1);
+  EXPECT_EQ(reported.at(0).at(0).toInt(), 1104);
+  // Released once the job is over.
+  ASSERT_TRUE(DeviceGate::instance().tryAcquire());
+  DeviceGate::instance().release();
 }
 
 TEST_F(SendableRingTest, WithoutADeviceNoJobStartsButTheSearchDoes) {
   ops.missing = 7;
-  const int cards[] = {1};
+  bool ran = false;
   const std::vector<std::function<bool(SendableRing&)>> starts{
-      [&](SendableRing& r) { return r.startWriteSelected(&board, &disp, 0, 0, 0, 0, 0, cards, 1); },
-      [](SendableRing& r) { return r.startWriteDisplays(); },
-      [](SendableRing& r) { return r.startSaveToFlash(); },
+      [&](SendableRing& r) {
+        return r.start([&](const SendableRing::Progress&) {
+          ran = true;
+          return 0;
+        });
+      },
       [](SendableRing& r) { return r.startSaveBrightnessGamma(50, 50, 6500, 22); },
-      [&](SendableRing& r) { return r.startChangePortOrder(&disp, 0, 0, 0, cards, 1); },
-      [&](SendableRing& r) { return r.startReadDispParam(0, 0, 0, &board, &disp); },
-      [](SendableRing& r) { return r.startReadConnInfo(0, 0, 0); },
   };
   for (size_t i = 0; i < starts.size(); ++i) {
     SCOPED_TRACE(i);
     SendableRing ring(ops, nullptr);
     EXPECT_FALSE(starts[i](ring));
     EXPECT_FALSE(ring.thread()->isRunning());
+    EXPECT_TRUE(ring.resultArrived());
     EXPECT_EQ(ring.result(), RyxCoreAPI::kNoDeviceConnected);
   }
+  EXPECT_FALSE(ran);
   EXPECT_TRUE(ops.takeCalls().empty());
   EXPECT_EQ(RyxCoreAPI::errorString(RyxCoreAPI::kNoDeviceConnected), "No device is connected.");
 
@@ -123,7 +111,7 @@ TEST_F(SendableRingTest, AJobEndingOnALinkFailureReportsTheDeviceLost) {
     QSignalSpy lost(&DeviceLink::instance(), &DeviceLink::lost);
     ops.answer = c.answer;
     SendableRing ring(ops, nullptr);
-    ASSERT_TRUE(ring.startSaveToFlash());
+    ASSERT_TRUE(ring.start([&c](const SendableRing::Progress&) { return c.answer; }));
     ops.missing = c.missingAfter;
     runToEnd(ring);
     ops.missing = 0;
@@ -135,10 +123,14 @@ TEST_F(SendableRingTest, AJobEndingOnALinkFailureReportsTheDeviceLost) {
 }
 
 TEST_F(SendableRingTest, ProgressWithStatusZeroMovesTheRingOnTheGuiThread) {
-  ops.reports = {{0, 0}, {0, 40}, {0, 75}, {1104, 100}};
-  ops.answer = 1104;
   SendableRing ring(ops, nullptr);
-  ring.startSaveToFlash();
+  ring.start([](const SendableRing::Progress& progress) {
+    progress(0, 0);
+    progress(0, 40);
+    progress(0, 75);
+    progress(1104, 100);
+    return 1104;
+  });
   runToEnd(ring);
   QCoreApplication::processEvents();
   // The last report carries the failure and leaves the ring where it was.
@@ -215,12 +207,17 @@ TEST_F(SendableRingTest, ARingCannotBeClosedBeforeItsResultAndNeverReadsAsSucces
   EXPECT_TRUE(ring.isVisible());
   EXPECT_NE(ring.result(), 0);
   // A second job cannot start while one runs.
-  EXPECT_FALSE(ring.startSaveToFlash());
+  bool secondRan = false;
+  EXPECT_FALSE(ring.start([&secondRan](const SendableRing::Progress&) {
+    secondRan = true;
+    return 0;
+  }));
 
   release.set_value();
   EXPECT_EQ(ring.exec(), QDialog::Accepted);
   EXPECT_EQ(ring.result(), 0);
   EXPECT_TRUE(ring.resultArrived());
+  EXPECT_FALSE(secondRan);
 }
 
 TEST_F(SendableRingTest, TheRingWaitsForItsJobBeforeItGoes) {
@@ -237,6 +234,28 @@ TEST_F(SendableRingTest, TheRingWaitsForItsJobBeforeItGoes) {
   delete ring;
   EXPECT_TRUE(finished);
   releaser.join();
+}
+
+// Shutdown waits for every running job thread, whichever ring holds it.
+TEST_F(SendableRingTest, ShutdownWaitsForTheJobsStillRunning) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> finished{false};
+  SendableRing idle(ops, nullptr);
+  SendableRing busy(ops, nullptr);
+  ASSERT_TRUE(busy.start([released, &finished](const SendableRing::Progress&) {
+    released.wait();
+    finished = true;
+    return 0;
+  }));
+  std::thread releaser([&] { release.set_value(); });
+  middleLayerThread::waitForRunningJobs();
+  EXPECT_TRUE(finished);
+  EXPECT_FALSE(busy.thread()->isRunning());
+  releaser.join();
+  // The queued result still reaches the ring afterwards.
+  EXPECT_EQ(busy.exec(), QDialog::Accepted);
+  EXPECT_EQ(busy.result(), 0);
 }
 
 }  // namespace

@@ -212,7 +212,8 @@ TEST_F(MainWindowTest, ALinkFailureShowsTheDeviceLostUntilTheNextSearch) {
   const auto save = [&](int answer) {
     ops.answer = answer;
     SendableRing ring(ops, &window);
-    ASSERT_TRUE(ring.startSaveToFlash());
+    ASSERT_TRUE(
+        ring.start([&](const SendableRing::Progress& p) { return ops.saveRevCardParams(p); }));
     ring.exec();
   };
   // A card's failure over a working link leaves the device connected.

@@ -147,6 +147,10 @@ class PartnerEndToEnd : public ::testing::Test {
     EXPECT_TRUE(ring.resultArrived());
     return ring.result();
   }
+  // Runs one job given as a call of the core binding.
+  int runJob(SendableRing::Job job) {
+    return run([&](SendableRing& r) { return r.start(std::move(job)); });
+  }
 
   template <typename F>
   decltype(auto) onDevice(F&& f) {
@@ -166,6 +170,7 @@ class PartnerEndToEnd : public ::testing::Test {
   AppSettings& settings = AppSettings::instance();
   AppSettingsData saved;
   RyxCoreAPI& api = RyxCoreAPI::instance();
+  RevCardOps& cards = coreRevCardOps();
   StructBoardParam board;
   StructDispParam disp;
   DisplayRef display;
@@ -202,28 +207,30 @@ TEST_F(PartnerEndToEnd, StartedProgramFindsTheDeviceAndRunsItsJobsThroughIt) {
   EXPECT_EQ(counted.at(0).at(0).toInt(), 1);
   EXPECT_EQ(api.sendingCardCount, 1);
 
-  ASSERT_EQ(run([&](SendableRing& r) {
-              return r.startWriteSelected(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0);
+  ASSERT_EQ(runJob([&](const SendableRing::Progress& p) {
+              return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
             }),
             0);
   EXPECT_NE(onDevice([this](emu::EmulatedController&) { return card->ram.Read(0, 19); }),
             std::vector<uint8_t>(19, 0));
   ASSERT_TRUE(paramImageBlank());
-  ASSERT_EQ(run([](SendableRing& r) { return r.startSaveToFlash(); }), 0);
+  ASSERT_EQ(runJob([&](const SendableRing::Progress& p) { return cards.saveRevCardParams(p); }), 0);
   EXPECT_FALSE(paramImageBlank());
   EXPECT_TRUE(onDevice([this](emu::EmulatedController&) { return card->flash.writeProtected(); }));
 
   // Read back: the layout the card holds replaces the one changed here, and
   // the records come back as they were written.
   display.setRevNumH(3);
-  ASSERT_EQ(run([](SendableRing& r) { return r.startReadConnInfo(0, 0, 0); }), 0);
+  ASSERT_EQ(
+      runJob([&](const SendableRing::Progress&) { return cards.readConnInfoFromRev(0, 0, 0); }), 0);
   display.setHandle(api.getDisplay(0));
   EXPECT_EQ(display.getRevNumH(), 1);
   StructBoardParam readBoard{};
   StructDispParam readDisp{};
-  ASSERT_EQ(
-      run([&](SendableRing& r) { return r.startReadDispParam(0, 0, 0, &readBoard, &readDisp); }),
-      0);
+  ASSERT_EQ(runJob([&](const SendableRing::Progress&) {
+              return cards.readDispParamFromRev(0, 0, 0, &readBoard, &readDisp);
+            }),
+            0);
   EXPECT_EQ(readBoard.icType, board.icType);
   EXPECT_EQ(readBoard.width, board.width);
   EXPECT_EQ(readDisp.nCardWidth, disp.nCardWidth);
@@ -241,8 +248,8 @@ TEST_F(PartnerEndToEnd, StartedProgramFindsTheDeviceAndRunsItsJobsThroughIt) {
 // would fail with 7 and leave the card's flash open.
 TEST_F(PartnerEndToEnd, AJobRunningAtShutdownFinishesBeforeThePartnerWorkerStops) {
   std::unique_ptr<MainWindow> window = startProgram();
-  ASSERT_EQ(run([&](SendableRing& r) {
-              return r.startWriteSelected(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0);
+  ASSERT_EQ(runJob([&](const SendableRing::Progress& p) {
+              return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
             }),
             0);
   ASSERT_TRUE(paramImageBlank());
@@ -259,7 +266,8 @@ TEST_F(PartnerEndToEnd, AJobRunningAtShutdownFinishesBeforeThePartnerWorkerStops
   clock.holdAt(3);
   QObject::connect(window->findChild<SenderConfigPage*>(), &QObject::destroyed,
                    [this] { clock.letGo(); });
-  ASSERT_TRUE(ring->startSaveToFlash());
+  ASSERT_TRUE(
+      ring->start([&](const SendableRing::Progress& p) { return cards.saveRevCardParams(p); }));
   ASSERT_TRUE(clock.waitUntilHeld());
   window.reset();
 

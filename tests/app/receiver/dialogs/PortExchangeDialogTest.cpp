@@ -122,7 +122,9 @@ class PortExchange : public EmulatedWrapperTest {
     StructDispParam disp = *service.dispParam();
     for (size_t i = 0; i < order.size(); ++i) disp.tbl_portNO[i] = uint8_t(order[i]);
     SendableRing ring(coreRevCardOps(), nullptr);
-    EXPECT_TRUE(ring.startChangePortOrder(&disp, 0, 0, 0, nullptr, 0));
+    EXPECT_TRUE(ring.start([&disp](const SendableRing::Progress&) {
+      return coreRevCardOps().changeRevDataPortOrder(&disp, 0, 0, 0, nullptr, 0);
+    }));
     ring.exec();
     EXPECT_EQ(ring.result(), 0);
     return card->ram.Read(0, 0x10000);
