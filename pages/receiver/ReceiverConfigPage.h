@@ -54,7 +54,6 @@ class ReceiverConfigPage : public QWidget {
   ~ReceiverConfigPage() override;
 
   ReceiverConfigService& service() { return *configService; }
-  QStackedWidget* panelStack() const { return displayPageList; }
   bool paramsAreLoaded() const { return paramsLoaded; }
 
   void setChipPanelDispatch(std::unique_ptr<ChipPanelDispatch> dispatch);
