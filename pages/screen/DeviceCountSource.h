@@ -1,6 +1,6 @@
-// Where a screen editor reads the number of connected controllers each time
-// it is shown. The shell hands one down; without one an editor keeps the
-// count it last had.
+// Asked by a screen editor on every activation for how many controllers are
+// connected. The shell hands one down; an editor given none keeps the count
+// it last had.
 #pragma once
 
 #include <functional>

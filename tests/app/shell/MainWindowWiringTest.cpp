@@ -66,8 +66,8 @@ TEST_F(MainWindowWiring, TheReceiverPagesSendRefreshesTheCurrentTab) {
   EXPECT_TRUE(grid->cellText(1, 1).startsWith(QStringLiteral("Sending:\nPort:\nReceiving:0")));
 }
 
-// The dialog gets the main window, the current tab's display and the
-// receiving-card page's own service.
+// uBright belongs to the receiving-card page; only the window can hand its
+// records to the screen page.
 TEST_F(MainWindowWiring, BrightnessOpensOnTheCurrentDisplay) {
   buildModel();
   ASSERT_EQ(DisplayRef(0).setDisplayBrightness(20, 50, 6500), 0);
