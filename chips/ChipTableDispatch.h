@@ -7,21 +7,21 @@
 
 #include <bitset>
 
-#include "pages/receiver/ReceiverConfigPage.h"
+#include "chips/ChipPanelDispatch.h"
 #include "chips/engine/ChipDispatchTable.h"
 
 class ChipPanel;
 
 class ChipTableDispatch : public ChipPanelDispatch {
  public:
-  void showChipPanel(ReceiverConfigPage& page) override;
-  void applyChipPanel(ReceiverConfigPage& page) override;
-  void updateDerivedValues(ReceiverConfigPage& page) override;
-  void reloadChipPanel(ReceiverConfigPage& page) override;
+  void showChipPanel(const ChipHost& host) override;
+  void applyChipPanel(const ChipHost& host) override;
+  void updateDerivedValues(const ChipHost& host) override;
+  void reloadChipPanel(const ChipHost& host) override;
 
  private:
   // Null until this dispatch has bound the row's panel to a service.
-  ChipPanel* boundPanel(ReceiverConfigPage& page, const chip_dispatch::ChipRow& row) const;
+  ChipPanel* boundPanel(const ChipHost& host, const chip_dispatch::ChipRow& row) const;
 
   std::bitset<chip_dispatch::kChipPageCount> bound;
 };

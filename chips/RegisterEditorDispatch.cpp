@@ -7,7 +7,6 @@
 #include "app/widgets/DialogSeam.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/widgets/WindowHelpers.h"
-#include "pages/receiver/ReceiverConfigPage.h"
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipRegistries.h"
 #include "chips/engine/RegisterEditor.h"
@@ -49,19 +48,17 @@ bool hasDecoderRegisterDialog(ReceiverConfigService* service) {
   return registered(decoderEditor(service));
 }
 
-bool createDriverRegisterDialog(QWidget* parent, ReceiverConfigService* service) {
+bool createDriverRegisterDialog(QWidget* parent, ReceiverConfigService* service,
+                                const std::function<void()>& applied) {
   const chip_dispatch::ChipRow& row = chip_dispatch::chipRow(service->boardParam()->icType);
   if (!registered(row.editor)) return false;
   std::unique_ptr<RegisterEditor> editor =
       RegisterEditorRegistry::instance().create(QLatin1String(row.editor), parent, service);
   if (!editor) return false;
-  if (row.editorConnected && parent) {
-    // No page found: the editor runs anyway, and its Apply simply leaves
-    // the page as it was.
-    if (auto* page = parent->findChild<ReceiverConfigPage*>(QStringLiteral("pageReceiverConfig")))
-      QObject::connect(editor.get(), &RegisterEditor::paramChanged, page,
-                       &ReceiverConfigPage::onRegisterEditorApplied);
-  }
+  // Without a listener the editor runs anyway, and its Apply simply leaves
+  // the caller as it was.
+  if (row.editorConnected && applied)
+    QObject::connect(editor.get(), &RegisterEditor::paramChanged, applied);
   runEditor(*editor);
   return true;
 }

@@ -4,6 +4,8 @@
 // cannot open.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 class ReceiverConfigService;
 
@@ -15,10 +17,11 @@ bool hasDecoderRegisterDialog(ReceiverConfigService* service);
 
 // One modal run: the editor is made from (parent, service), given a height
 // that fits the screen, centred on the desktop, run through the dialog seam
-// and destroyed. Editors whose Apply must reach the page are connected to
-// the receiving-card page found under parent. Answers false, and does
-// nothing, when the chip has no editor in this build.
-bool createDriverRegisterDialog(QWidget* parent, ReceiverConfigService* service);
+// and destroyed. The Apply of an editor whose chip row is marked connected
+// calls `applied`, when one is given. Answers false, and does nothing, when
+// the chip has no editor in this build.
+bool createDriverRegisterDialog(QWidget* parent, ReceiverConfigService* service,
+                                const std::function<void()>& applied = {});
 bool createDecoderRegisterDialog(QWidget* parent, ReceiverConfigService* service);
 
 // An editor's fixed height: its form's height, but at most four fifths of

@@ -128,6 +128,10 @@ MainWindow::MainWindow(int editionCode, RevCardOps* ops, bool listenForPlugs)
   plugSearch = new GatedRetry(
       DeviceGate::instance(), [this] { searchNow(); }, kPlugRetryMs, this);
   buildForm();
+  // The pages never look for one another: what one needs of another is
+  // handed to it here, for the window's whole life.
+  connect(pageReceiverConfig, &ReceiverConfigPage::paramsSentOrSaved, pageScreenCreate,
+          &ScreenCreatePage::refreshCurrentScreen);
 
   setAttribute(Qt::WA_QuitOnClose);
   setWindowModality(Qt::NonModal);
@@ -307,7 +311,8 @@ void MainWindow::buildForm() {
   pageSenderConfig->setObjectName(QStringLiteral("pageSenderConfig"));
   pageReceiverConfig = new ReceiverConfigPage(editionCode);
   pageReceiverConfig->setObjectName(QStringLiteral("pageReceiverConfig"));
-  pageScreenCreate = new ScreenCreatePage(editionCode);
+  pageScreenCreate = new ScreenCreatePage(
+      editionCode, [this] { return connectedDevices; }, &pageReceiverConfig->service());
   pageScreenCreate->setObjectName(QStringLiteral("pageScreenCreate"));
   pageMonitorInfo = new MonitorInfoPage;
   pageMonitorInfo->setObjectName(QStringLiteral("pageMonitorInfo"));
@@ -487,7 +492,7 @@ void MainWindow::searchNow() {
 }
 
 void MainWindow::onResetConnectionText(int num) {
-  deviceCount = num;
+  connectedDevices = num;
   deviceLost = false;
   if (num <= 0) {
     setStatusSearching();
@@ -497,7 +502,7 @@ void MainWindow::onResetConnectionText(int num) {
     statusMSGDevice->show();
     statusDeviceNum->setText(QString::number(num));
   }
-  emit devicesChanged(deviceCount);
+  emit devicesChanged(connectedDevices);
 }
 
 void MainWindow::onCommTypeChanged(bool findLedSysAgain) {
@@ -513,7 +518,7 @@ QString MainWindow::partnerStatusText() const {
 }
 
 void MainWindow::onDevStateChanged(int devCount, QString strIpSel, QString strSerialNum) {
-  deviceCount = devCount;
+  connectedDevices = devCount;
   deviceLost = false;
   selectedDeviceIp = strIpSel;
   selectedDeviceSerial = strSerialNum;
@@ -529,13 +534,13 @@ void MainWindow::onDevStateChanged(int devCount, QString strIpSel, QString strSe
 }
 
 void MainWindow::onDeviceLost() {
-  deviceCount = 0;
+  connectedDevices = 0;
   deviceLost = true;
   setStatusFlag(false);
   statusMSGText->setText(tr("Device disconnected!"));
   statusMSGDevice->hide();
   // The partner page keeps its own count of devices.
-  if (editionCode != 2) emit devicesChanged(deviceCount);
+  if (editionCode != 2) emit devicesChanged(connectedDevices);
 }
 
 void MainWindow::onMinimizeButtonClicked() { showMinimized(); }
@@ -614,13 +619,14 @@ void MainWindow::retranslate() {
   // The form's texts carry a placeholder title; the edition's stays.
   applyEditionTitle();
   refreshVersion();
-  if (deviceCount < 1) {
+  if (connectedDevices < 1) {
     statusMSGText->setText(deviceLost ? tr("Device disconnected!") : tr("No device found!"));
     statusMSGDevice->hide();
   } else {
     statusMSGText->setText(tr("Device connected"));
     statusMSGDevice->show();
-    statusDeviceNum->setText(editionCode == 2 ? QStringLiteral("1") : QString::number(deviceCount));
+    statusDeviceNum->setText(editionCode == 2 ? QStringLiteral("1")
+                                              : QString::number(connectedDevices));
   }
   if (editionCode == 2) {
     statusCommMode->setText(partnerStatusText());

@@ -55,15 +55,14 @@ class MainWindow : public QWidget {
                       bool listenForPlugs = true);
   ~MainWindow() override;
 
-  int deviceCount = 0;
-  QString selectedDeviceIp;
-  QString selectedDeviceSerial;
-
   void showPage(int pageCode);
   void connectAll();
   void disconnectAll();
   void retranslate();
 
+  // The controllers found by the last search or partner state; 0 once the
+  // link is lost.
+  int deviceCount() const { return connectedDevices; }
   UsbListener* plugListener() const { return usbListener; }
   ScreenTestDialog* screenTest() const { return screenTestDialog; }
   ReceiverConfigPage* receiverConfigPage() const { return pageReceiverConfig; }
@@ -111,6 +110,9 @@ class MainWindow : public QWidget {
   ScreenTestDialog* screenTestDialog = nullptr;
   bool firstShown = false;
   bool deviceLost = false;
+  int connectedDevices = 0;
+  QString selectedDeviceIp;
+  QString selectedDeviceSerial;
 
   QLabel* logoImage = nullptr;
   QRadioButton* rb_Receiver = nullptr;

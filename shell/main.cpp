@@ -1,6 +1,7 @@
 #include <QtDebug>
 
 #include "app/device/LinkLog.h"
+#include "chips/Registration.h"
 #include "shell/MainWindow.h"
 #include "shell/QelApplication.h"
 #include "shell/QuitSignals.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
   createDisplayWhenNone(RyxCoreAPI::instance());
   applyStartArguments(QCoreApplication::arguments());
   loadPatternSettings();
+  registerChipClasses();
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &onAboutToQuit,
                    Qt::DirectConnection);
 

@@ -17,6 +17,11 @@ void ChipPanelRegistry::add(int pageIndex, Factory factory) {
 
 void ChipPanelRegistry::remove(int pageIndex) { factories.erase(pageIndex); }
 
+bool ChipPanelRegistry::contains(int pageIndex) const {
+  const auto found = factories.find(pageIndex);
+  return found != factories.end() && found->second;
+}
+
 ChipPanel* ChipPanelRegistry::create(int pageIndex) const {
   const auto found = factories.find(pageIndex);
   return found != factories.end() && found->second ? found->second() : nullptr;

@@ -25,6 +25,7 @@ class ChipPanelRegistry {
   // A second factory for the same page replaces the first.
   void add(int pageIndex, Factory factory);
   void remove(int pageIndex);
+  bool contains(int pageIndex) const;
   // A new panel of the class registered for the page, or nullptr.
   ChipPanel* create(int pageIndex) const;
 

@@ -41,7 +41,6 @@
 #include "pages/receiver/dialogs/RevParamConfTypeDialog.h"
 #include "pages/receiver/dialogs/SignalExchangeDialog.h"
 #include "pages/shared/IrregularBoxDialog.h"
-#include "pages/screen/ScreenCreatePage.h"
 #include "tools/BoardInfosDialog.h"
 #include "tools/QEL7720_AdvancedSettings.h"
 #include "tools/QEL7720_UpdateFlash.h"
@@ -108,6 +107,7 @@ ReceiverConfigPage::ReceiverConfigPage(int editionCode, QWidget* parent)
       }) {
   chipDispatch = std::make_unique<ChipTableDispatch>();
   setupForm();
+  chipHost = {configService.get(), displayPageList};
   txtPortNum->setText(QStringLiteral("32"));
   brightnessPercentValue->setText(QStringLiteral("100"));
   minOEValue->setText(QStringLiteral("70"));
@@ -290,7 +290,7 @@ void ReceiverConfigPage::collectPanelValues() {
 // ---- Chip panel and register editors ----
 
 void ReceiverConfigPage::showChipPanel() {
-  if (chipDispatch) chipDispatch->showChipPanel(*this);
+  if (chipDispatch) chipDispatch->showChipPanel(chipHost);
   const bool minimumOE = chip_dispatch::chipRow(configService->boardParam()->icType).minimumOE;
   for (QLabel* label : {minOEText, minOEValue, minOEUnit}) label->setVisible(minimumOE);
   // Adding an action the menu holds moves it to the end, which keeps the
@@ -306,17 +306,17 @@ void ReceiverConfigPage::showChipPanel() {
 }
 
 void ReceiverConfigPage::applyChipPanel() {
-  if (chipDispatch) chipDispatch->applyChipPanel(*this);
+  if (chipDispatch) chipDispatch->applyChipPanel(chipHost);
 }
 
 void ReceiverConfigPage::reloadChipPanel() {
-  if (chipDispatch) chipDispatch->reloadChipPanel(*this);
+  if (chipDispatch) chipDispatch->reloadChipPanel(chipHost);
 }
 
 void ReceiverConfigPage::onDispParamChanged() {
   collectPanelValues();
   updateLimitLabels();
-  if (chipDispatch) chipDispatch->updateDerivedValues(*this);
+  if (chipDispatch) chipDispatch->updateDerivedValues(chipHost);
 }
 
 void ReceiverConfigPage::onRegisterEditorApplied() {
@@ -325,7 +325,12 @@ void ReceiverConfigPage::onRegisterEditorApplied() {
 }
 
 void ReceiverConfigPage::onDriverRegisterSettingAction() {
-  if (createDriverRegisterDialog(findTopLevelWindow(this), configService.get())) reloadChipPanel();
+  // The editor answers the page only when it runs over the page's window,
+  // as in the main window; a page standing alone lets it run unanswered.
+  QWidget* window = findTopLevelWindow(this);
+  std::function<void()> applied;
+  if (window) applied = [this] { onRegisterEditorApplied(); };
+  if (createDriverRegisterDialog(window, configService.get(), applied)) reloadChipPanel();
 }
 
 void ReceiverConfigPage::onMosRegisterSettingAction() {
@@ -492,7 +497,7 @@ void ReceiverConfigPage::onSendToRAMClicked() {
   }
   paramsLoaded = false;
   s.saveDispParamFile(CommonService::receiverParamFilePath());
-  refreshScreenPage();
+  emit paramsSentOrSaved();
 }
 
 void ReceiverConfigPage::onWriteIntoFlashClicked() {
@@ -523,7 +528,7 @@ void ReceiverConfigPage::onWriteIntoFlashClicked() {
   configService->saveDispParamFile(CommonService::receiverParamFilePath());
   QelMessageBox::showMessage(parentWidget(), tr("Tips"), tr("Parameters saved successfully!"),
                              QelMessageBox::Ok, QelMessageBox::Information);
-  refreshScreenPage();
+  emit paramsSentOrSaved();
 }
 
 void ReceiverConfigPage::onReadFromCardClicked() {
@@ -641,15 +646,6 @@ void ReceiverConfigPage::onPortExchangeClicked() {
   if (!PortExchangeDialog::cabinetFits(top, configService.get())) return;
   PortExchangeDialog dialog(top, configService.get());
   DialogSeam::exec(dialog);
-}
-
-void ReceiverConfigPage::refreshScreenPage() {
-  QWidget* parent = parentWidget();
-  if (!parent) return;
-  // Called by name: the screen page declares the refresh as a slot, and a
-  // screen page without one simply has nothing to redraw.
-  if (auto* screen = parent->findChild<ScreenCreatePage*>(QStringLiteral("pageScreenCreate")))
-    QMetaObject::invokeMethod(screen, "refreshCurrentScreen", Qt::DirectConnection);
 }
 
 // ---- Files, history and export ----

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include "chips/ChipPanelDispatch.h"
+
 class QAction;
 class QButtonGroup;
 class QComboBox;
@@ -24,27 +26,7 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
-class ReceiverConfigPage;
 class ReceiverConfigService;
-
-// Which chip panel the page shows, and how that panel writes its fields
-// back. The page runs its chip table's dispatch unless a test puts another
-// in; without a dispatch it shows no panel and writes nothing, so the
-// records keep what they were loaded with.
-class ChipPanelDispatch {
- public:
-  virtual ~ChipPanelDispatch() = default;
-  // Raises the stack page that edits the current chip code, bound to the
-  // page's service.
-  virtual void showChipPanel(ReceiverConfigPage& page) = 0;
-  // The visible panel writes its fields into the service's records.
-  virtual void applyChipPanel(ReceiverConfigPage& page) = 0;
-  // After an edit: the visible panel refreshes its read-only items.
-  virtual void updateDerivedValues(ReceiverConfigPage&) {}
-  // The visible panel loads its widgets again, after something other than
-  // the panel changed the records.
-  virtual void reloadChipPanel(ReceiverConfigPage&) {}
-};
 
 // The cards a Send or Group Swap is aimed at, as picked by the user.
 struct SendTarget {
@@ -72,7 +54,6 @@ class ReceiverConfigPage : public QWidget {
   ~ReceiverConfigPage() override;
 
   ReceiverConfigService& service() { return *configService; }
-  QStackedWidget* panelStack() const { return displayPageList; }
   bool paramsAreLoaded() const { return paramsLoaded; }
 
   void setChipPanelDispatch(std::unique_ptr<ChipPanelDispatch> dispatch);
@@ -88,11 +69,15 @@ class ReceiverConfigPage : public QWidget {
   void showModuleInfo();
   void fillHistoryTable();
   void highlightHistoryRow(const QString& path);
-  void refreshScreenPage();
   // A register editor's Apply committed into the records: the visible panel
   // shows them before the page collects, so its widgets cannot write stale
   // values over the editor's.
   void onRegisterEditorApplied();
+
+ signals:
+  // A Send to the cards' RAM or a save into their flash succeeded, after the
+  // records were stored in the parameter file.
+  void paramsSentOrSaved();
 
  public slots:
   void onDispParamChanged();
@@ -148,6 +133,7 @@ class ReceiverConfigPage : public QWidget {
   int editionCode;
   std::unique_ptr<ReceiverConfigService> configService;
   std::unique_ptr<ChipPanelDispatch> chipDispatch;
+  ChipHost chipHost;
   SendTargetPrompt sendTargetPrompt;
   SmartSettingOpener smartSettingOpener;
   bool paramsLoaded = false;

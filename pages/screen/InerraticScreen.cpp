@@ -1,6 +1,5 @@
 #include "pages/screen/InerraticScreen.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -17,7 +16,6 @@
 #include "app/settings/CommonService.h"
 #include "app/jobs/DeviceGate.h"
 #include "app/corelink/DisplayRef.h"
-#include "shell/MainWindow.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/WindowHelpers.h"
@@ -372,11 +370,7 @@ void InerraticScreen::activate() {
   }
   sbRows->setValue(rows);
   sbColumns->setValue(columns);
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<MainWindow*>(w)) {
-      devices = window->deviceCount;
-      break;
-    }
+  if (deviceSource) devices = deviceSource();
   portCounts.clear();
   rebuildSenderButtons();
   rebuildPortButtons(currentSender());

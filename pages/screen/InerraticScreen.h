@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "pages/screen/DeviceCountSource.h"
 #include "platform/GridCtrlHost.h"
 
 class DisplayRef;
@@ -30,6 +31,7 @@ class InerraticScreen : public QWidget {
   ~InerraticScreen() override;
 
   void setDisplayRef(DisplayRef* display) { displayRef = display; }
+  void setDeviceCountSource(DeviceCountSource source) { deviceSource = std::move(source); }
   void activate();
   // Every cell again from the display.
   void refresh();
@@ -91,6 +93,7 @@ class InerraticScreen : public QWidget {
   DisplayRef* displayRef = nullptr;
   GridCtrlHost host;
   int devices = -1;
+  DeviceCountSource deviceSource;
   std::map<int, int> portCounts;
   int pendingPortCard = -1;
   bool askingPorts = false;

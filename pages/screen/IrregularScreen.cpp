@@ -1,7 +1,7 @@
 #include "pages/screen/IrregularScreen.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +21,6 @@
 #include "app/corelink/CardChain.h"
 #include "app/widgets/DialogSeam.h"
 #include "app/corelink/DisplayRef.h"
-#include "shell/MainWindow.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
 #include "pages/screen/SelectRowDelegate.h"
@@ -244,11 +243,7 @@ void IrregularScreen::connectSignals() {
 void IrregularScreen::activate() {
   radioStandard->setChecked(false);
   radioComplex->setChecked(true);
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<MainWindow*>(w)) {
-      devices = window->deviceCount;
-      break;
-    }
+  if (deviceSource) devices = deviceSource();
   rebuildTable();
   rebuildCells();
   scaleSlider->setValue(host.scaling());

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+#include "pages/screen/DeviceCountSource.h"
 #include "platform/FlexGridHost.h"
 #include "tools/CardInfo.h"
 
@@ -34,6 +35,7 @@ class IrregularScreen : public QWidget {
   ~IrregularScreen() override;
 
   void setDisplayRef(DisplayRef* display) { displayRef = display; }
+  void setDeviceCountSource(DeviceCountSource source) { deviceSource = std::move(source); }
   // Called when the editor is shown: fills table and grid from scratch.
   void activate();
   // The table and the cells again from the display.
@@ -98,6 +100,7 @@ class IrregularScreen : public QWidget {
   DisplayRef* displayRef = nullptr;
   FlexGridHost host;
   int devices = 0;
+  DeviceCountSource deviceSource;
 
   QRadioButton* radioStandard;
   QRadioButton* radioComplex;

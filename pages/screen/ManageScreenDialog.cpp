@@ -5,10 +5,12 @@
 #include "pages/screen/InerraticScreen.h"
 #include "pages/screen/IrregularScreen.h"
 
-ManageScreenDialog::ManageScreenDialog(QWidget* parent)
+ManageScreenDialog::ManageScreenDialog(const DeviceCountSource& devices, QWidget* parent)
     : QWidget(parent),
       screen_Inerratic(new InerraticScreen(this)),
       screen_Irregular(new IrregularScreen(this)) {
+  screen_Inerratic->setDeviceCountSource(devices);
+  screen_Irregular->setDeviceCountSource(devices);
   setObjectName(QStringLiteral("ManageScreenDialogClass"));
   resize(520, 320);
   setWindowTitle(QStringLiteral("ManageScreenDialog"));

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "pages/screen/DeviceCountSource.h"
+
 class InerraticScreen;
 class IrregularScreen;
 
@@ -11,7 +13,8 @@ class ManageScreenDialog : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ManageScreenDialog(QWidget* parent = nullptr);
+  // Both editors read the device count from `devices`.
+  explicit ManageScreenDialog(const DeviceCountSource& devices = {}, QWidget* parent = nullptr);
 
   InerraticScreen* inerratic() const { return screen_Inerratic; }
   IrregularScreen* irregular() const { return screen_Irregular; }

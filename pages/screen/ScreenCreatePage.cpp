@@ -24,7 +24,6 @@
 #include "app/widgets/WindowHelpers.h"
 #include "pages/shared/CommandStreamRecorder.h"
 #include "pages/shared/ReadCardDialog.h"
-#include "pages/receiver/ReceiverConfigPage.h"
 #include "pages/screen/InerraticScreen.h"
 #include "pages/screen/IrregularScreen.h"
 #include "pages/screen/ManageScreenDialog.h"
@@ -51,8 +50,12 @@ int runRing(QWidget* parent, SendableRing::Job job) {
 
 }  // namespace
 
-ScreenCreatePage::ScreenCreatePage(int editionCode, QWidget* parent)
-    : QWidget(parent), editionCode(editionCode) {
+ScreenCreatePage::ScreenCreatePage(int editionCode, DeviceCountSource devices,
+                                   ReceiverConfigService* receiverService, QWidget* parent)
+    : QWidget(parent),
+      editionCode(editionCode),
+      deviceSource(std::move(devices)),
+      receiverService(receiverService) {
   buildForm();
   loadStyleSheet(this, QLatin1String(kStyleSheet));
   sbScreenCnt->setRange(1, kMaxScreens);
@@ -183,7 +186,7 @@ void ScreenCreatePage::rebuildTabs() {
   destroyTabs();
   sbScreenCnt->setValue(count);
   for (int i = 1; i <= count; ++i) {
-    auto* page = new ManageScreenDialog(tabWidget);
+    auto* page = new ManageScreenDialog(deviceSource, tabWidget);
     connect(page->inerratic(), &InerraticScreen::displayTypeChanged, this,
             &ScreenCreatePage::onDisplayTypeChanged);
     connect(page->irregular(), &IrregularScreen::displayTypeChanged, this,
@@ -404,14 +407,7 @@ void ScreenCreatePage::onReadConnInfoFromRev() {
 
 // ---- Brightness ----
 
-ReceiverConfigService* ScreenCreatePage::receiverService() const {
-  QWidget* top = findTopLevelWindow(const_cast<ScreenCreatePage*>(this));
-  if (!top) return nullptr;
-  auto* page = top->findChild<ReceiverConfigPage*>(QStringLiteral("pageReceiverConfig"));
-  return page ? &page->service() : nullptr;
-}
-
 void ScreenCreatePage::onLightnessSettingClicked() {
-  LightnessSettingDialog dialog(findTopLevelWindow(this), &displayRef, receiverService());
+  LightnessSettingDialog dialog(findTopLevelWindow(this), &displayRef, receiverService);
   DialogSeam::exec(dialog);
 }

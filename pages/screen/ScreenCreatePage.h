@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "app/corelink/DisplayRef.h"
+#include "pages/screen/DeviceCountSource.h"
 #include "pages/screen/ScreenConfigService.h"
 
 class ManageScreenDialog;
@@ -25,7 +26,12 @@ class ScreenCreatePage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ScreenCreatePage(int editionCode, QWidget* parent = nullptr);
+  // The tabs' editors read the device count from `devices`; the brightness
+  // dialog edits `receiverService`, the receiving-card page's records (none:
+  // the dialog goes without them).
+  explicit ScreenCreatePage(int editionCode, DeviceCountSource devices = {},
+                            ReceiverConfigService* receiverService = nullptr,
+                            QWidget* parent = nullptr);
   ~ScreenCreatePage() override;
 
   // The count last handed on to the editors.
@@ -52,7 +58,6 @@ class ScreenCreatePage : public QWidget {
   void onScreenCountClicked();
   void onTabCurrentChanged(int index);
   // Re-reads the display into the visible editor of the current tab.
-  // Invoked by name from the receiving-card page once a send succeeded.
   void refreshCurrentScreen();
 
  protected:
@@ -68,10 +73,9 @@ class ScreenCreatePage : public QWidget {
   // The number of displays for Apply: 0 when the library holds none,
   // although the library itself never reports fewer than 1.
   int appliedCount();
-  // Looked up via the main window; belongs to the receiving-card page.
-  ReceiverConfigService* receiverService() const;
-
   const int editionCode;
+  const DeviceCountSource deviceSource;
+  ReceiverConfigService* const receiverService;
   ScreenConfigService service;
   DisplayRef displayRef;
   int deviceNum = 0;

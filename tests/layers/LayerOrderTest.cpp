@@ -1,6 +1,8 @@
 // The core's folders are layers: a file may include files of its own folder
-// and of the folders below it, never of one above. The order is declared here
-// and nowhere else; a new folder under core/ must be placed in it.
+// and of the folders below it, never of one above. The core's order is
+// declared here and nowhere else; a new folder under core/ must be placed in
+// it. The program's floors are declared once, in the build, and checked here
+// the same way.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +11,8 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,6 +99,99 @@ bool IsSource(const fs::path& path) {
   return ext == ".h" || ext == ".cpp" || ext == ".c";
 }
 
+
+// The program's floors come from the build, which builds only the folders
+// placed there: "a|b" stand on one floor, floors are separated by ",".
+std::vector<std::vector<std::string>> ProgramFloors() {
+  std::vector<std::vector<std::string>> floors;
+  std::stringstream all(PROGRAM_FLOORS);
+  for (std::string floor; std::getline(all, floor, ',');) {
+    std::vector<std::string> folders;
+    std::stringstream one(floor);
+    for (std::string folder; std::getline(one, folder, '|');) folders.push_back(folder);
+    floors.push_back(folders);
+  }
+  return floors;
+}
+
+int ProgramRankOf(const std::string& folder) {
+  const auto floors = ProgramFloors();
+  for (size_t i = 0; i < floors.size(); ++i) {
+    for (const std::string& placed : floors[i]) {
+      if (placed == folder) return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+std::vector<std::string> ProgramRoots() {
+  std::vector<std::string> roots;
+  std::stringstream all(PROGRAM_ROOTS);
+  for (std::string root; std::getline(all, root, ',');) roots.push_back(root);
+  return roots;
+}
+
+// Every program source file, with the folder it stands in (relative to the
+// source root).
+std::vector<std::pair<fs::path, std::string>> ProgramFiles(const fs::path& root) {
+  std::vector<std::pair<fs::path, std::string>> files;
+  for (const std::string& top : ProgramRoots()) {
+    if (!fs::is_directory(root / top)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+      if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+      files.emplace_back(entry.path(), fs::relative(entry.path(), root).parent_path().string());
+    }
+  }
+  return files;
+}
+
+// Units (a header with its source file) and the units they include; a
+// circle among them is a fault whatever the folders.
+std::vector<std::string> UnitCircles(const fs::path& root, const std::vector<fs::path>& files,
+                                     size_t* unitCount) {
+  std::map<std::string, std::vector<std::string>> uses;
+  for (const fs::path& path : files) {
+    const fs::path file = fs::relative(path, root);
+    const std::string unit = (file.parent_path() / file.stem()).string();
+    uses[unit];
+    for (const Include& inc : QuotedIncludes(root, path)) {
+      const fs::path target(inc.target);
+      const std::string used = (target.parent_path() / target.stem()).string();
+      if (used != unit) uses[unit].push_back(used);
+    }
+  }
+  // Depth-first walk: a unit met again while it is still being walked closes
+  // a circle.
+  enum class Mark { Unseen, Open, Done };
+  std::map<std::string, Mark> marks;
+  std::vector<std::string> path;
+  std::vector<std::string> circles;
+  auto walk = [&](auto& self, const std::string& unit) -> void {
+    marks[unit] = Mark::Open;
+    path.push_back(unit);
+    for (const std::string& used : uses[unit]) {
+      if (marks[used] == Mark::Open) {
+        std::string circle;
+        for (auto it = std::find(path.begin(), path.end(), used); it != path.end(); ++it) {
+          circle += *it + " -> ";
+        }
+        circles.push_back(circle + used);
+      } else if (marks[used] == Mark::Unseen) {
+        self(self, used);
+      }
+    }
+    path.pop_back();
+    marks[unit] = Mark::Done;
+  };
+  std::vector<std::string> units;
+  for (const auto& [unit, used] : uses) units.push_back(unit);
+  for (const std::string& unit : units) {
+    if (marks[unit] == Mark::Unseen) walk(walk, unit);
+  }
+  *unitCount = units.size();
+  return circles;
+}
+
 }  // namespace
 
 TEST(LayerOrder, EveryCoreFolderIsDeclared) {
@@ -139,47 +236,61 @@ TEST(LayerOrder, NoIncludeGoesUpOrAcross) {
 // folders no unit reaches, through the units it includes, back to itself.
 TEST(LayerOrder, NoFilesIncludeEachOtherInACircle) {
   const fs::path root(PROJECT_SOURCE_DIR);
-  std::map<std::string, std::vector<std::string>> uses;
+  std::vector<fs::path> core;
   for (const auto& entry : fs::recursive_directory_iterator(root / "core")) {
-    if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
-    const fs::path file = fs::relative(entry.path(), root);
-    const std::string unit = (file.parent_path() / file.stem()).string();
-    for (const Include& inc : QuotedIncludes(root, entry.path())) {
-      const fs::path target(inc.target);
-      const std::string used = (target.parent_path() / target.stem()).string();
-      if (used != unit) uses[unit].push_back(used);
-    }
+    if (entry.is_regular_file() && IsSource(entry.path())) core.push_back(entry.path());
   }
-  // Depth-first walk: a unit met again while it is still being walked closes
-  // a circle.
-  enum class Mark { Unseen, Open, Done };
-  std::map<std::string, Mark> marks;
-  std::vector<std::string> path;
-  std::vector<std::string> circles;
-  auto walk = [&](auto& self, const std::string& unit) -> void {
-    marks[unit] = Mark::Open;
-    path.push_back(unit);
-    for (const std::string& used : uses[unit]) {
-      if (marks[used] == Mark::Open) {
-        std::string circle;
-        for (auto it = std::find(path.begin(), path.end(), used); it != path.end(); ++it) {
-          circle += *it + " -> ";
-        }
-        circles.push_back(circle + used);
-      } else if (marks[used] == Mark::Unseen) {
-        self(self, used);
+  std::vector<fs::path> program;
+  for (const auto& [path, folder] : ProgramFiles(root)) program.push_back(path);
+  for (const auto* files : {&core, &program}) {
+    size_t units = 0;
+    for (const std::string& circle : UnitCircles(root, *files, &units)) {
+      ADD_FAILURE() << "circle: " << circle;
+    }
+    EXPECT_GT(units, 50u);  // the walk found the tree
+  }
+}
+
+TEST(ProgramFloors, EveryProgramFolderIsPlaced) {
+  const fs::path root(PROJECT_SOURCE_DIR);
+  std::set<std::string> unplaced;
+  for (const auto& [path, folder] : ProgramFiles(root)) {
+    if (ProgramRankOf(folder) < 0) unplaced.insert(folder);
+  }
+  for (const std::string& folder : unplaced) {
+    ADD_FAILURE() << folder << " holds program sources but is not placed in the program's floors";
+  }
+}
+
+// A program file includes its own folder, the floors below its own and the
+// core's public headers; never a folder beside it on its floor, one above,
+// the core's internals or the tests.
+TEST(ProgramFloors, NoIncludeGoesUpOrAcross) {
+  const fs::path root(PROJECT_SOURCE_DIR);
+  std::vector<std::string> faults;
+  int checked = 0;
+  for (const auto& [path, folder] : ProgramFiles(root)) {
+    const int rank = ProgramRankOf(folder);
+    for (const Include& inc : QuotedIncludes(root, path)) {
+      ++checked;
+      if (inc.target.rfind("vantor/", 0) == 0) continue;
+      const std::string target = fs::path(inc.target).parent_path().string();
+      const std::string where =
+          inc.file + ":" + std::to_string(inc.line) + " includes \"" + inc.target + "\"";
+      const int targetRank = ProgramRankOf(target);
+      if (target == folder) continue;
+      if (targetRank < 0) {
+        faults.push_back(where + ": " + (target.empty() ? "(no folder)" : target) +
+                         " is not a program floor");
+      } else if (targetRank > rank) {
+        faults.push_back(where + ": " + folder + " may not use the floor above it, " + target);
+      } else if (targetRank == rank) {
+        faults.push_back(where + ": " + folder + " and " + target + " stand on one floor");
       }
     }
-    path.pop_back();
-    marks[unit] = Mark::Done;
-  };
-  std::vector<std::string> units;
-  for (const auto& [unit, used] : uses) units.push_back(unit);
-  for (const std::string& unit : units) {
-    if (marks[unit] == Mark::Unseen) walk(walk, unit);
   }
-  EXPECT_GT(units.size(), 50u);  // the walk found the tree
-  for (const std::string& circle : circles) ADD_FAILURE() << "circle: " << circle;
+  EXPECT_GT(checked, 500);  // the walk found the tree
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 // A class's members are defined in the folder that declares it: a layer

@@ -47,8 +47,8 @@ struct EditorRun {
 
 class ChipDispatch : public ReceiverPageTest {
  protected:
-  // The page inside a main window, as the program has it, so that the
-  // editors find it under their parent.
+  // The page inside a main window, as the program has it: its editors run
+  // over that window and answer the page.
   void makeHostedPage(bool loadStored = false) {
     makePage(0, loadStored);
     page->setObjectName(QStringLiteral("pageReceiverConfig"));
@@ -310,8 +310,8 @@ TEST_F(ChipDispatch, EditorWordsSurviveTheVisiblePanel) {
   }
 }
 
-// Without the page under the editor's parent, a connected editor still runs;
-// only the page's answer to Apply is missing.
+// A page outside any window runs a connected editor all the same; only the
+// page's answer to Apply is missing.
 TEST_F(ChipDispatch, ConnectedEditorRunsWithoutThePage) {
   makePage();
   show(277);

@@ -1,5 +1,5 @@
 // Recording stand-ins for the chip panels and register editors, put into the
-// page's registries for one test and taken out again when it ends. Every
+// page's registries for one test, which get back what they held when it ends. Every
 // panel call lands in one log as "<object name>:<call>", so a test reads the
 // order in which the page bound, saved and refreshed its panels.
 #pragma once
@@ -71,18 +71,34 @@ class FakeEditor : public RegisterEditor {
   ReceiverConfigService* const service;
 };
 
+// Both registries as they are now, put back when the object goes: whatever
+// a test registers, the next test sees the registries it would have seen.
+class KeptRegistries {
+ public:
+  KeptRegistries() = default;
+  KeptRegistries(const KeptRegistries&) = delete;
+  KeptRegistries& operator=(const KeptRegistries&) = delete;
+  ~KeptRegistries() {
+    ChipPanelRegistry::instance() = panels;
+    RegisterEditorRegistry::instance() = editors;
+  }
+
+ private:
+  const ChipPanelRegistry panels = ChipPanelRegistry::instance();
+  const RegisterEditorRegistry editors = RegisterEditorRegistry::instance();
+};
+
 // Fake panels on the given pages and fake editors under the given class
 // names, for the lifetime of the object.
 class FakeChips {
  public:
-  FakeChips(std::vector<int> pages, QStringList editors, int formHeight = 400)
-      : pages(std::move(pages)), editors(std::move(editors)) {
-    for (int page : this->pages)
+  FakeChips(const std::vector<int>& pages, const QStringList& editors, int formHeight = 400) {
+    for (int page : pages)
       ChipPanelRegistry::instance().add(page, [this, page] {
         // Pages 0 and 1 are the generic panels.
         return new FakePanel(sharedLog, page <= 1);
       });
-    for (const QString& name : this->editors)
+    for (const QString& name : editors)
       RegisterEditorRegistry::instance().add(
           name, [name, formHeight](QWidget* parent, ReceiverConfigService* service) {
             auto editor = std::make_unique<FakeEditor>(name, parent, service);
@@ -92,10 +108,6 @@ class FakeChips {
   }
   FakeChips(const FakeChips&) = delete;
   FakeChips& operator=(const FakeChips&) = delete;
-  ~FakeChips() {
-    for (int page : pages) ChipPanelRegistry::instance().remove(page);
-    for (const QString& name : editors) RegisterEditorRegistry::instance().remove(name);
-  }
 
   static std::vector<int> allPages() {
     std::vector<int> all;
@@ -111,6 +123,6 @@ class FakeChips {
   QStringList& log = *sharedLog;
 
  private:
-  std::vector<int> pages;
-  QStringList editors;
+  // Taken before the constructor registers anything.
+  KeptRegistries kept;
 };

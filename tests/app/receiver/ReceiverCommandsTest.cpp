@@ -59,6 +59,24 @@ TEST_F(ReceiverCommands, SendInWorkModeOneAddressesAllCardsWithoutAsking) {
   EXPECT_TRUE(QFile::exists(receiveDisp()));
 }
 
+// A Send or Save is announced only once it succeeded, with the records in
+// "receive.disp" and after the save's message; a failed one is not.
+TEST_F(ReceiverCommands, SuccessfulSendAndSaveAreAnnounced) {
+  makePage();
+  QStringList announced;
+  QObject::connect(page.get(), &ReceiverConfigPage::paramsSentOrSaved, [&] {
+    const QString last = messages.empty() ? QString() : messages.back().text;
+    announced << QStringLiteral("%1 %2").arg(QFile::exists(receiveDisp())).arg(last);
+  });
+  click("pbSendToRAM");
+  click("pbWriteIntoFlash");
+  EXPECT_EQ(announced, (QStringList{"1 ", "1 Parameters saved successfully!"}));
+  link.setConfCallback(nullptr, nullptr, 0);
+  click("pbSendToRAM");
+  click("pbWriteIntoFlash");
+  EXPECT_EQ(announced.size(), 2);
+}
+
 // Without a device the commands say so in the user's words and start
 // nothing; the core's answer to a missing transport is never shown.
 TEST_F(ReceiverCommands, WithoutADeviceSendSaveAndReadBackSaySoAndStartNothing) {

@@ -212,18 +212,20 @@ TEST_F(ReceiverConfigPageForm, DestructionKeepsWhatThePageShows) {
 // records, and writes its fields after the page's own on a collect.
 TEST_F(ReceiverConfigPageForm, ChipPanelComesAfterThePagesOwnWidgets) {
   struct Recording : ChipPanelDispatch {
+    QWidget* page = nullptr;
     std::vector<int> shownWidths;
     std::vector<int> collectedWidths;
-    void showChipPanel(ReceiverConfigPage& p) override {
-      shownWidths.push_back(p.findChild<QSpinBox*>(QStringLiteral("spbBoxWidth"))->value());
+    void showChipPanel(const ChipHost&) override {
+      shownWidths.push_back(page->findChild<QSpinBox*>(QStringLiteral("spbBoxWidth"))->value());
     }
-    void applyChipPanel(ReceiverConfigPage& p) override {
-      collectedWidths.push_back(p.service().dispParam()->nCardWidth);
-      p.service().dispParam()->uBright = 42;
+    void applyChipPanel(const ChipHost& host) override {
+      collectedWidths.push_back(host.service->dispParam()->nCardWidth);
+      host.service->dispParam()->uBright = 42;
     }
   };
   makePage();
   auto owned = std::make_unique<Recording>();
+  owned->page = page.get();
   Recording* dispatch = owned.get();
   page->setChipPanelDispatch(std::move(owned));
   disp().nCardWidth = 320;

@@ -1,22 +1,17 @@
 // The screen page's device work through the emulated controller: Send,
-// Save, Read Back and the command-stream export; and the page inside the
-// main window: the brightness dialog and the refresh after the
-// receiving-card page's Send.
+// Save, Read Back and the command-stream export; and the page as the shell
+// builds it: the device count its editors read and the brightness dialog.
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QMainWindow>
 #include <QSignalSpy>
-#include <QStackedWidget>
 
-#include "shell/MainWindow.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "pages/shared/CommandStreamRecorder.h"
 #include "pages/shared/ReadCardDialog.h"
-#include "pages/receiver/ReceiverConfigPage.h"
-#include "platform/GridCtrlWidget.h"
-#include "tests/app/FakeRevCardOps.h"
 #include "tests/app/screen/ScreenCreatePageFixture.h"
 #include "tests/support/emulator/EmulatorCommands.h"
 #include "tools/LightnessSettingDialog.h"
@@ -287,62 +282,61 @@ TEST_F(ScreenPageExport, TheStreamHoldsEveryDisplaysFrames) {
   EXPECT_NE(second.ram.Read(0, 19), std::vector<uint8_t>(19, 0));
 }
 
-// The page in the main window's stack, beside the receiving-card page.
-class ScreenPageInMainWindow : public ScreenPageJobs {
+// The page as the shell builds it: a device-count source, the
+// receiving-card page's records, and a window to open its dialogs over.
+class ScreenPageWired : public ScreenPageJobs {
  protected:
-  void TearDown() override {
-    window.reset();
-    ScreenPageJobs::TearDown();
+  void makeWiredPage(DeviceCountSource devices) {
+    page = std::make_unique<ScreenCreatePage>(0, std::move(devices), &receiver);
+    page->setParent(&window);
   }
 
-  ScreenCreatePage& screenPage() {
-    auto* screen = window->findChild<ScreenCreatePage*>(QStringLiteral("pageScreenCreate"));
-    EXPECT_NE(screen, nullptr);
-    return *screen;
-  }
-  ReceiverConfigPage& receiverPage() {
-    auto* receiver = window->findChild<ReceiverConfigPage*>(QStringLiteral("pageReceiverConfig"));
-    EXPECT_NE(receiver, nullptr);
-    return *receiver;
-  }
-
-  FakeRevCardOps ops;
-  std::unique_ptr<MainWindow> window;
+  ReceiverConfigService receiver;
+  QMainWindow window;
 };
 
-TEST_F(ScreenPageInMainWindow, TheReceiverPagesSendRefreshesTheCurrentTab) {
+// Each editor asks the source when it is shown; one shown earlier keeps the
+// count it read then.
+TEST_F(ScreenPageWired, EditorsReadTheDeviceCountWhenShown) {
   buildModel();
-  window = std::make_unique<MainWindow>(6, &ops, false);
-  ScreenCreatePage& screen = screenPage();
-  EXPECT_EQ(screen.parentWidget(), window->findChild<QStackedWidget*>("pageContainer"));
-  EXPECT_FALSE(screen.findChild<QWidget*>(QStringLiteral("pbSaveToUDisk"))->isHidden());
-  GridCtrlWidget* grid = screen.currentTab()->inerratic()->grid().widget();
-  ASSERT_TRUE(grid->cellText(1, 1).contains(QStringLiteral("Receiving: 1")));
-
-  // The model changes behind the editor's back: nothing shows it yet.
-  DisplayRef(0).revEnterInit(0, 0);
-  EXPECT_TRUE(grid->cellText(1, 1).contains(QStringLiteral("Receiving: 1")));
-  receiverPage().findChild<QPushButton*>(QStringLiteral("pbSendToRAM"))->click();
-  ASSERT_TRUE(messages.empty()) << messageTexts().join('|').toStdString();
-  EXPECT_TRUE(grid->cellText(1, 1).startsWith(QStringLiteral("Sending:\nPort:\nReceiving:0")));
+  DisplayRef(1).setDisplayType(2);
+  int found = 2;
+  makeWiredPage([&found] { return found; });
+  EXPECT_EQ(page->tab(0)->inerratic()->deviceCount(), 2);
+  found = 5;
+  tabs()->setCurrentIndex(1);
+  EXPECT_EQ(page->tab(1)->irregular()->deviceCount(), 5);
+  EXPECT_EQ(page->tab(0)->inerratic()->deviceCount(), 2);
+  found = 7;
+  tabs()->setCurrentIndex(0);
+  EXPECT_EQ(page->tab(0)->inerratic()->deviceCount(), 7);
 }
 
-// The dialog gets the main window, the current tab's display and the
-// receiving-card page's own service.
-TEST_F(ScreenPageInMainWindow, BrightnessOpensOnTheCurrentDisplay) {
+// Without a source the editors keep the count the page last handed on.
+TEST_F(ScreenPageWired, WithoutASourceEditorsKeepTheLastCount) {
+  buildModel();
+  makePage();
+  page->onDevicesChanged(3);
+  tabs()->setCurrentIndex(1);
+  tabs()->setCurrentIndex(0);
+  EXPECT_EQ(page->tab(0)->inerratic()->deviceCount(), 3);
+  EXPECT_EQ(page->tab(1)->inerratic()->deviceCount(), 3);
+}
+
+// The dialog opens over the page's window, on the current tab's display,
+// with the records the page was given.
+TEST_F(ScreenPageWired, BrightnessOpensOnTheCurrentDisplay) {
   buildModel();
   ASSERT_EQ(DisplayRef(0).setDisplayBrightness(20, 50, 6500), 0);
   ASSERT_EQ(DisplayRef(1).setDisplayBrightness(37, 50, 6500), 0);
-  window = std::make_unique<MainWindow>(0, &ops, false);
-  ScreenCreatePage& screen = screenPage();
-  screen.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
-  StructDispParam& receiverDisp = *receiverPage().service().dispParam();
-  receiverDisp.uBright = 5;
+  makeWiredPage({});
+  tabs()->setCurrentIndex(1);
+  receiver.dispParam()->uBright = 5;
   int opened = 0;
   dialogs.onExec([&](QDialog& dialog) {
     ++opened;
     EXPECT_NE(qobject_cast<LightnessSettingDialog*>(&dialog), nullptr);
-    EXPECT_EQ(dialog.parentWidget(), window.get());
+    EXPECT_EQ(dialog.parentWidget(), &window);
     auto* value = dialog.findChild<QSpinBox*>(QStringLiteral("lightnessValue"));
     EXPECT_EQ(value->value(), 37);
     dialog.show();
@@ -352,9 +346,9 @@ TEST_F(ScreenPageInMainWindow, BrightnessOpensOnTheCurrentDisplay) {
     value->setValue(55);
     return int(QDialog::Rejected);
   });
-  screen.findChild<QPushButton*>(QStringLiteral("pbScreenLightness"))->click();
+  click("pbScreenLightness");
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(receiverDisp.uBright, 55);
+  EXPECT_EQ(receiver.dispParam()->uBright, 55);
   int brightness = 0, contrast = 0, kelvin = 0;
   DisplayRef(1).getDisplayBrightness(&brightness, &contrast, &kelvin);
   EXPECT_EQ(brightness, 55);

@@ -25,11 +25,10 @@
 #include <QtTest/QTest>
 
 #include "app/jobs/DeviceGate.h"
-#include "shell/MainWindow.h"
-#include "shell/MainWindowPages.h"
 #include "app/jobs/ProcessStateDlg.h"
 #include "app/widgets/QelMessageBox.h"
 #include "pages/sender/SenderConfigPage.h"
+#include "shell/MainWindow.h"
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/FakeRevCardOps.h"

@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, PartnerSearchAtStartShowsTheListedDevice) {
                      &CorvanelSenderConfigPage::devStateChanged);
     ASSERT_TRUE(found.wait(10000));  // the bound only keeps a broken search from hanging
     EXPECT_EQ(found.at(0).at(2).toString(), QStringLiteral("SN-MW"));
-    EXPECT_EQ(partner.deviceCount, 1);
+    EXPECT_EQ(partner.deviceCount(), 1);
     EXPECT_TRUE(text(partner, "statusCommMode").contains(QStringLiteral("Serial Num:SN-MW")));
   }
   // The search put the core's virtual sending card in place.
@@ -122,14 +122,14 @@ TEST_F(MainWindowTest, ConnectionTextFollowsTheDeviceCount) {
   EXPECT_TRUE(child<QLabel>(window, "statusMSGFlag")->styleSheet().contains("#808080"));
   EXPECT_EQ(text(window, "statusMSGText"), QStringLiteral("No device found!"));
   EXPECT_TRUE(child(window, "statusMSGDevice")->isHidden());
-  EXPECT_EQ(window.deviceCount, 0);
+  EXPECT_EQ(window.deviceCount(), 0);
 }
 
 TEST_F(MainWindowTest, PartnerStateShowsOneDeviceAndItsAddress) {
   MainWindow window(2, &ops, false);
   window.onDevStateChanged(3, QStringLiteral("10.0.0.9"), QStringLiteral("SN42"));
   EXPECT_EQ(text(window, "statusDeviceNum"), QStringLiteral("1"));
-  EXPECT_EQ(window.deviceCount, 3);
+  EXPECT_EQ(window.deviceCount(), 3);
   EXPECT_EQ(text(window, "statusCommMode"),
             QStringLiteral("Work Mode:RGB24   Comm Mode:Ethernet   Current IP:10.0.0.9   Serial "
                            "Num:SN42"));
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, ReconnectRunsTheRescanBehindTheRingAndShowsTheCount) {
   EXPECT_EQ(calls[0].name, QStringLiteral("rescan"));
   EXPECT_NE(calls[0].thread, qApp->thread());
   EXPECT_EQ(text(window, "statusDeviceNum"), QStringLiteral("2"));
-  EXPECT_EQ(window.deviceCount, 2);
+  EXPECT_EQ(window.deviceCount(), 2);
 }
 
 // The status bar follows a device that goes away during a job, and the
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, ALinkFailureShowsTheDeviceLostUntilTheNextSearch) {
   EXPECT_TRUE(child<QLabel>(window, "statusMSGFlag")->styleSheet().contains("#808080"));
   EXPECT_EQ(text(window, "statusMSGText"), QStringLiteral("Device disconnected!"));
   EXPECT_TRUE(child(window, "statusMSGDevice")->isHidden());
-  EXPECT_EQ(window.deviceCount, 0);
+  EXPECT_EQ(window.deviceCount(), 0);
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed.at(0).at(0).toInt(), 0);
   window.retranslate();
@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, FirstShowSearchesOnceAfterTheEventLoopTurns) {
   window.show();
   QCoreApplication::processEvents();
   EXPECT_TRUE(ops.takeCalls().empty());
-  EXPECT_EQ(window.deviceCount, 1);
+  EXPECT_EQ(window.deviceCount(), 1);
 }
 
 TEST_F(MainWindowTest, PlugSearchWaitsWhileAJobHoldsTheDevice) {

@@ -1,0 +1,74 @@
+#include "chips/Registration.h"
+
+#include "chips/engine/ChipRegistries.h"
+
+void registerChipClasses() {
+  // Each panel class adds its factory to the panel registry under its stack
+  // page, each editor class to the editor registry under its class name,
+  // one line a class. None is written yet.
+}
+
+const QStringList& chipClassesNotYetBuilt() {
+  static const QStringList classes = {
+      // Panels, in stack order.
+      QStringLiteral("CommonSingleDisplay"),
+      QStringLiteral("CommonDoubleDisplay"),
+      QStringLiteral("ICN1063Display"),
+      QStringLiteral("ICN1065Display"),
+      QStringLiteral("ICN1065LDisplay"),
+      QStringLiteral("ICN1065SDisplay"),
+      QStringLiteral("ICN2053Display"),
+      QStringLiteral("ICN2065Display"),
+      QStringLiteral("ICN2153SDisplay"),
+      QStringLiteral("ICN2163Display"),
+      QStringLiteral("MBI5153Display"),
+      QStringLiteral("DP3153Display"),
+      QStringLiteral("DP3264Display"),
+      QStringLiteral("SM16169SHDisplay"),
+      QStringLiteral("SM16380Display"),
+      QStringLiteral("SM16380SHDisplay"),
+      QStringLiteral("SM16389Display"),
+      QStringLiteral("SM16509_389SFDisplay"),
+      QStringLiteral("FM6363Display"),
+      QStringLiteral("RT5965_5966Display"),
+      QStringLiteral("HX8863Display"),
+      QStringLiteral("ZeroChipDisplay"),
+      QStringLiteral("CFD455CDisplay"),
+      QStringLiteral("C8365Display"),
+      // Register editors of the driver chips, in the table's order.
+      QStringLiteral("WinRegister_ICN2038S"),
+      QStringLiteral("WinRegister_MY9866"),
+      QStringLiteral("WinRegister_SM16207"),
+      QStringLiteral("WinRegister_SM16227"),
+      QStringLiteral("WinRegister_SM16237"),
+      QStringLiteral("WinRegister_ICN2053"),
+      QStringLiteral("WinRegister_ICN2163"),
+      QStringLiteral("WinRegister_ICN2065"),
+      QStringLiteral("WinRegister_ICN2153S"),
+      QStringLiteral("WinRegister_ICN1063"),
+      QStringLiteral("WinRegister_ICN1065"),
+      QStringLiteral("WinRegister_ICN1065S"),
+      QStringLiteral("WinRegister_ICN1065L"),
+      QStringLiteral("WinRegister_MBI5124"),
+      QStringLiteral("WinRegister_MBI5034B"),
+      QStringLiteral("WinRegister_MBI5253"),
+      QStringLiteral("WinRegister_MBI5153"),
+      QStringLiteral("WinRegister_FM6363"),
+      QStringLiteral("WinRegister_SM16380"),
+      QStringLiteral("WinRegister_SM16389"),
+      QStringLiteral("WinRegister_SM16169SH"),
+      QStringLiteral("WinRegister_SM16380SH"),
+      QStringLiteral("WinRegister_SM16509_389SF"),
+      QStringLiteral("WinRegister_RT5967"),
+      QStringLiteral("WinRegister_DP3153"),
+      QStringLiteral("WinRegister_DP3264"),
+      QStringLiteral("WinRegister_DP3265"),
+      QStringLiteral("WinRegister_HX8863"),
+      QStringLiteral("WinRegister_CFD455C"),
+      QStringLiteral("WinRegister_C8365"),
+      QStringLiteral("WinRegister_zeroChip"),
+      // The row decoders' editor.
+      QStringLiteral("WinRegister_mosChip"),
+  };
+  return classes;
+}
