@@ -114,7 +114,7 @@ void SystemSettingsDialog::buildForm() {
   QHBoxLayout* layout = nullptr;
   // Each row's caption stands right-aligned in a column of this width.
   const auto rowLabel = [](QWidget* parent, const char* name) {
-    return form::caption(parent, name, 155);
+    return form::caption(parent, name, {155, 0});
   };
 
   layout = namedRow(winContent, "itemRow_0", kRowMargins);

@@ -18,25 +18,25 @@ void applyFixed(QWidget* widget, Fixed fixed) {
     widget->setFixedHeight(fixed.height);
 }
 
-QWidget* styledFrame(QWidget* parent, const char* name) {
+QWidget* styledFrame(QWidget* parent, const Name& name) {
   auto* widget = make<QWidget>(parent, name);
   widget->setAttribute(Qt::WA_StyledBackground);
   return widget;
 }
 
-QLabel* caption(QWidget* parent, const char* name, int fixedWidth) {
-  auto* label = make<QLabel>(parent, name, {fixedWidth, 0});
+QLabel* caption(QWidget* parent, const Name& name, Fixed fixed) {
+  auto* label = make<QLabel>(parent, name, fixed);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
 }
 
-QSpinBox* spin(QWidget* parent, const char* name, int low, int high, Fixed fixed) {
+QSpinBox* spin(QWidget* parent, const Name& name, int low, int high, Fixed fixed) {
   auto* box = make<QSpinBox>(parent, name, fixed);
   box->setRange(low, high);
   return box;
 }
 
-QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, Fixed fixed) {
+QComboBox* combo(QWidget* parent, const Name& name, const QStringList& items, Fixed fixed) {
   auto* box = make<QComboBox>(parent, name, fixed);
   box->addItems(items);
   return box;
@@ -62,11 +62,11 @@ QVBoxLayout* vbox(QWidget* owner, const QMargins& margins, int spacing) {
   return box<QVBoxLayout>(owner, margins, spacing);
 }
 
-QHBoxLayout* namedRow(QWidget* parent, const char* name, const QMargins& margins, int spacing) {
+QHBoxLayout* namedRow(QWidget* parent, const Name& name, const QMargins& margins, int spacing) {
   return hbox(make<QWidget>(parent, name), margins, spacing);
 }
 
-QVBoxLayout* namedColumn(QWidget* parent, const char* name, const QMargins& margins, int spacing) {
+QVBoxLayout* namedColumn(QWidget* parent, const Name& name, const QMargins& margins, int spacing) {
   return vbox(make<QWidget>(parent, name), margins, spacing);
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QString>
 #include <QStringList>
 #include <initializer_list>
 
@@ -30,25 +31,32 @@ struct Fixed {
 
 void applyFixed(QWidget* widget, Fixed fixed);
 
+// An object name, a literal or one built at run time ("wRow3").
+struct Name {
+  Name(const char* name) : text(QLatin1String(name)) {}
+  Name(const QString& name) : text(name) {}
+  QString text;
+};
+
 // A new W under parent, of the given object name and fixed size.
 template <typename W>
-W* make(QWidget* parent, const char* name, Fixed fixed = {}) {
+W* make(QWidget* parent, const Name& name, Fixed fixed = {}) {
   auto* widget = new W(parent);
-  widget->setObjectName(QLatin1String(name));
+  widget->setObjectName(name.text);
   applyFixed(widget, fixed);
   return widget;
 }
 
 // A plain widget that paints the background its style sheet gives it.
-QWidget* styledFrame(QWidget* parent, const char* name);
+QWidget* styledFrame(QWidget* parent, const Name& name);
 
 // A caption standing right-aligned before its field.
-QLabel* caption(QWidget* parent, const char* name, int fixedWidth = 0);
+QLabel* caption(QWidget* parent, const Name& name, Fixed fixed = {});
 
-QSpinBox* spin(QWidget* parent, const char* name, int low, int high, Fixed fixed = {});
+QSpinBox* spin(QWidget* parent, const Name& name, int low, int high, Fixed fixed = {});
 
 // A combo box with its items, set once; their texts may change later.
-QComboBox* combo(QWidget* parent, const char* name, const QStringList& items = {},
+QComboBox* combo(QWidget* parent, const Name& name, const QStringList& items = {},
                  Fixed fixed = {});
 
 // A spacing that leaves the style's own.
@@ -60,9 +68,9 @@ QVBoxLayout* vbox(QWidget* owner, const QMargins& margins = {}, int spacing = kS
 
 // A new widget of the given name under parent, laid out by the returned box;
 // the caller places its parentWidget() where it belongs.
-QHBoxLayout* namedRow(QWidget* parent, const char* name, const QMargins& margins = {},
+QHBoxLayout* namedRow(QWidget* parent, const Name& name, const QMargins& margins = {},
                       int spacing = kStyleSpacing);
-QVBoxLayout* namedColumn(QWidget* parent, const char* name, const QMargins& margins = {},
+QVBoxLayout* namedColumn(QWidget* parent, const Name& name, const QMargins& margins = {},
                          int spacing = kStyleSpacing);
 
 // As QBoxLayout::addStretch, whose factor is 0 unless given.

@@ -55,9 +55,7 @@ MoreSettingsDialog::MoreSettingsDialog(QWidget* parent, ReceiverConfigService* s
 
   QWidget* rows[7];
   for (int i = 0; i < 7; ++i) {
-    rows[i] = new QWidget(winContent);
-    rows[i]->setObjectName(QStringLiteral("wRow%1").arg(i));
-    form::hbox(rows[i]);
+    rows[i] = form::namedRow(winContent, QStringLiteral("wRow%1").arg(i))->parentWidget();
     contentLayout->addWidget(rows[i]);
   }
 
