@@ -72,11 +72,9 @@ CardInfoDialog::CardInfoDialog(QWidget* parent, DisplayRef* display, bool editMo
   QWidget* contentTop = topLayout->parentWidget();
 
   auto* topLeft = form::make<QWidget>(contentTop, "topLeft");
-  auto* leftGrid = new QGridLayout(topLeft);
-  leftGrid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* leftGrid = form::grid(topLeft);
   auto* topRight = form::make<QWidget>(contentTop, "topRight");
-  auto* rightGrid = new QGridLayout(topRight);
-  rightGrid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* rightGrid = form::grid(topRight);
   for (int i = 0; i < 3; ++i) labelItem[i] = itemLabel(topLeft, i);
   for (int i = 3; i < 7; ++i) labelItem[i] = itemLabel(topRight, i);
 

@@ -62,6 +62,12 @@ QVBoxLayout* vbox(QWidget* owner, const QMargins& margins, int spacing) {
   return box<QVBoxLayout>(owner, margins, spacing);
 }
 
+QGridLayout* grid(QWidget* owner, const QMargins& margins) {
+  auto* layout = new QGridLayout(owner);
+  layout->setContentsMargins(margins);
+  return layout;
+}
+
 QHBoxLayout* namedRow(QWidget* parent, const Name& name, const QMargins& margins, int spacing) {
   return hbox(make<QWidget>(parent, name), margins, spacing);
 }

@@ -66,6 +66,9 @@ constexpr int kStyleSpacing = -1;
 QHBoxLayout* hbox(QWidget* owner, const QMargins& margins = {}, int spacing = kStyleSpacing);
 QVBoxLayout* vbox(QWidget* owner, const QMargins& margins = {}, int spacing = kStyleSpacing);
 
+// A grid layout on owner with the given margins, for rows of cells.
+QGridLayout* grid(QWidget* owner, const QMargins& margins = {});
+
 // A new widget of the given name under parent, laid out by the returned box;
 // the caller places its parentWidget() where it belongs.
 QHBoxLayout* namedRow(QWidget* parent, const Name& name, const QMargins& margins = {},

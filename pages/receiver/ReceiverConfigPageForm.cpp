@@ -30,6 +30,18 @@ QWidget* titleRow(QWidget* parent, QLabel* caption, QPushButton* button) {
   return row;
 }
 
+// A cabinet kind's column: the kind's radio button on a row of its own, over
+// the kind's frame that the caller adds next.
+QVBoxLayout* kindColumn(QWidget* parent, const char* name, const char* rowName,
+                        const char* radioName, QRadioButton** radio) {
+  QVBoxLayout* column = form::namedColumn(parent, name);
+  QHBoxLayout* row = form::namedRow(column->parentWidget(), rowName);
+  *radio = make<QRadioButton>(row->parentWidget(), radioName);
+  form::fill(row, {*radio, Stretch{1}});
+  column->addWidget(row->parentWidget());
+  return column;
+}
+
 }  // namespace
 
 void ReceiverConfigPage::setupForm() {
@@ -52,15 +64,11 @@ void ReceiverConfigPage::setupForm() {
 
   QWidget* boxInfoFrame = form::styledFrame(wLeftContent, "boxInfoFrame");
   QHBoxLayout* boxInfo = form::hbox(boxInfoFrame, {10, 10, 10, 10}, 12);
-  QVBoxLayout* leftBox = form::namedColumn(boxInfoFrame, "leftBoxInfo");
+  QVBoxLayout* leftBox =
+      kindColumn(boxInfoFrame, "leftBoxInfo", "inerraticType1", "rb_InerraticBox", &rb_InerraticBox);
   QWidget* leftBoxInfo = leftBox->parentWidget();
-  QHBoxLayout* regularType = form::namedRow(leftBoxInfo, "inerraticType1");
-  rb_InerraticBox = make<QRadioButton>(regularType->parentWidget(), "rb_InerraticBox");
-  form::fill(regularType, {rb_InerraticBox, Stretch{1}});
-  leftBox->addWidget(regularType->parentWidget());
   inerraticBoxInfo = form::styledFrame(leftBoxInfo, "inerraticBoxInfo");
-  auto* regular = new QGridLayout(inerraticBoxInfo);
-  regular->setContentsMargins(10, 8, 10, 8);
+  QGridLayout* regular = form::grid(inerraticBoxInfo, {10, 8, 10, 8});
   regular->setHorizontalSpacing(6);
   labelBoxWidth = make<QLabel>(inerraticBoxInfo, "labelBoxWidth");
   spbBoxWidth = form::spin(inerraticBoxInfo, "spbBoxWidth", 1, 1024);
@@ -89,15 +97,11 @@ void ReceiverConfigPage::setupForm() {
   leftBox->addWidget(inerraticBoxInfo, 1);
   boxInfo->addWidget(leftBoxInfo, 3);
 
-  QVBoxLayout* rightBox = form::namedColumn(boxInfoFrame, "rightBoxInfo");
+  QVBoxLayout* rightBox =
+      kindColumn(boxInfoFrame, "rightBoxInfo", "irregularType", "rb_IrregularBox", &rb_IrregularBox);
   QWidget* rightBoxInfo = rightBox->parentWidget();
-  QHBoxLayout* irregularTypeRow = form::namedRow(rightBoxInfo, "irregularType");
-  rb_IrregularBox = make<QRadioButton>(irregularTypeRow->parentWidget(), "rb_IrregularBox");
-  form::fill(irregularTypeRow, {rb_IrregularBox, Stretch{1}});
-  rightBox->addWidget(irregularTypeRow->parentWidget());
   irregularBoxInfo = form::styledFrame(rightBoxInfo, "irregularBoxInfo");
-  auto* irregular = new QGridLayout(irregularBoxInfo);
-  irregular->setContentsMargins(10, 8, 10, 8);
+  QGridLayout* irregular = form::grid(irregularBoxInfo, {10, 8, 10, 8});
   labelPortNum = make<QLabel>(irregularBoxInfo, "labelPortNum");
   txtPortNum = make<QLabel>(irregularBoxInfo, "txtPortNum");
   pbIrregularPortConfig = make<QPushButton>(irregularBoxInfo, "pbIrregularPortConfig");
@@ -140,8 +144,7 @@ void ReceiverConfigPage::setupForm() {
   QWidget* boardInfoFrame = form::styledFrame(wRightContent, "boardInfoFrame");
   QVBoxLayout* boardFrame = form::vbox(boardInfoFrame, {10, 8, 10, 8});
   QWidget* wBoardInfos = make<QWidget>(boardInfoFrame, "wBoardInfos");
-  auto* infos = new QGridLayout(wBoardInfos);
-  infos->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* infos = form::grid(wBoardInfos);
   infos->setVerticalSpacing(4);
   const struct {
     QLabel** caption;

@@ -112,8 +112,7 @@ void IrregularScreen::buildForm() {
   auto* tableOperations = make<QWidget>(pageRight, "tableOperations");
   tableOperations->setMinimumHeight(58);
   tableOperations->setMaximumHeight(68);
-  auto* buttons = new QGridLayout(tableOperations);
-  buttons->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* buttons = form::grid(tableOperations);
   const auto button = [tableOperations](const char* name) {
     auto* b = make<QPushButton>(tableOperations, name);
     b->setMinimumSize(40, 26);

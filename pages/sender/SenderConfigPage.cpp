@@ -129,8 +129,7 @@ void SenderConfigPage::setupForm() {
   pbGetSender = make<QPushButton>(this, "pbGetSender", buttonSize(85));
   heading(sendersInfoLabel, pbGetSender);
   sendersInfoFrame = make<QFrame>(this, "sendersInfoFrame");
-  auto* info = new QGridLayout(sendersInfoFrame);
-  info->setContentsMargins(15, 8, 15, 8);
+  QGridLayout* info = form::grid(sendersInfoFrame, {15, 8, 15, 8});
   info->setHorizontalSpacing(12);
   info->setVerticalSpacing(4);
   labelSenderType = make<QLabel>(sendersInfoFrame, "labelSenderType", kRow);
@@ -158,8 +157,7 @@ void SenderConfigPage::setupForm() {
   sendersInfoLabel_2 = make<QLabel>(this, "sendersInfoLabel_2");
   heading(sendersInfoLabel_2, nullptr);
   res_frame = make<QFrame>(this, "res_frame");
-  auto* res = new QGridLayout(res_frame);
-  res->setContentsMargins(15, 8, 15, 8);
+  QGridLayout* res = form::grid(res_frame, {15, 8, 15, 8});
   res->setHorizontalSpacing(12);
   labelFixedResolution = make<QLabel>(res_frame, "labelFixedResolution", kRow);
   cbbFixedResolution = make<QComboBox>(res_frame, "cbbFixedResolution");

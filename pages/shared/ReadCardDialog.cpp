@@ -29,8 +29,7 @@ ReadCardDialog::ReadCardDialog(QWidget* parent) : FramelessDialog(parent) {
 
   auto* rows = new QWidget(winContent);
   rows->setObjectName(QStringLiteral("contentTop"));
-  auto* grid = new QGridLayout(rows);
-  grid->setContentsMargins(20, 15, 20, 10);
+  QGridLayout* grid = form::grid(rows, {20, 15, 20, 10});
   grid->setVerticalSpacing(12);
   labelItemName0 = form::caption(rows, "labelItemName0");
   labelItemName1 = form::caption(rows, "labelItemName1");

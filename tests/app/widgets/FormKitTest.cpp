@@ -76,6 +76,7 @@ TEST(FormKit, BoxesKeepTheStyleSpacingUnlessGivenOne) {
   QHBoxLayout* made = form::hbox(&kit);
   EXPECT_EQ(made->spacing(), byHand->spacing());
   EXPECT_EQ(made->contentsMargins(), QMargins());
+  EXPECT_EQ(form::grid(new QWidget(&kit), {1, 2, 3, 4})->contentsMargins(), QMargins(1, 2, 3, 4));
   QVBoxLayout* column = form::namedColumn(&kit, "column", {5, 5, 5, 5}, 0);
   EXPECT_EQ(column->parentWidget()->objectName(), "column");
   EXPECT_EQ(column->parentWidget()->parentWidget(), &kit);
