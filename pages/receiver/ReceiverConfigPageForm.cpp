@@ -64,8 +64,8 @@ void ReceiverConfigPage::setupForm() {
 
   QWidget* boxInfoFrame = form::styledFrame(wLeftContent, "boxInfoFrame");
   QHBoxLayout* boxInfo = form::hbox(boxInfoFrame, {10, 10, 10, 10}, 12);
-  QVBoxLayout* leftBox =
-      kindColumn(boxInfoFrame, "leftBoxInfo", "inerraticType1", "rb_InerraticBox", &rb_InerraticBox);
+  QVBoxLayout* leftBox = kindColumn(boxInfoFrame, "leftBoxInfo", "inerraticType1",
+                                    "rb_InerraticBox", &rb_InerraticBox);
   QWidget* leftBoxInfo = leftBox->parentWidget();
   inerraticBoxInfo = form::styledFrame(leftBoxInfo, "inerraticBoxInfo");
   QGridLayout* regular = form::grid(inerraticBoxInfo, {10, 8, 10, 8});
@@ -86,19 +86,19 @@ void ReceiverConfigPage::setupForm() {
        {static_cast<QWidget*>(spbBoxWidth), static_cast<QWidget*>(spbBoxHeight),
         static_cast<QWidget*>(cbbSplitModes), static_cast<QWidget*>(cbbConnectDirections)})
     box->setMinimumWidth(110);
-  form::gridRows(regular, {
-                              {labelBoxWidth, spbBoxWidth, lableMinWidthFlag, labelMaxWidthValue},
-                              {labelBoxHeight, spbBoxHeight, lableMinHeightFlag,
-                               labelMaxHeightValue},
-                              {labelSplitModes, cbbSplitModes},
-                              {labelConnectDirections, cbbConnectDirections},
-                          });
+  form::gridRows(regular,
+                 {
+                     {labelBoxWidth, spbBoxWidth, lableMinWidthFlag, labelMaxWidthValue},
+                     {labelBoxHeight, spbBoxHeight, lableMinHeightFlag, labelMaxHeightValue},
+                     {labelSplitModes, cbbSplitModes},
+                     {labelConnectDirections, cbbConnectDirections},
+                 });
   regular->setColumnStretch(3, 1);
   leftBox->addWidget(inerraticBoxInfo, 1);
   boxInfo->addWidget(leftBoxInfo, 3);
 
-  QVBoxLayout* rightBox =
-      kindColumn(boxInfoFrame, "rightBoxInfo", "irregularType", "rb_IrregularBox", &rb_IrregularBox);
+  QVBoxLayout* rightBox = kindColumn(boxInfoFrame, "rightBoxInfo", "irregularType",
+                                     "rb_IrregularBox", &rb_IrregularBox);
   QWidget* rightBoxInfo = rightBox->parentWidget();
   irregularBoxInfo = form::styledFrame(rightBoxInfo, "irregularBoxInfo");
   QGridLayout* irregular = form::grid(irregularBoxInfo, {10, 8, 10, 8});

@@ -171,13 +171,16 @@ void SenderConfigPage::setupForm() {
   labelFrameRate = make<QLabel>(res_frame, "labelFrameRate", kRow);
   cbbFrameRate = make<QComboBox>(res_frame, "cbbFrameRate");
   pbSetAsFixedResolution = make<QPushButton>(res_frame, "pbSetAsFixedResolution", buttonSize(70));
-  form::gridRows(res, {
-                          {labelFixedResolution, {cbbFixedResolution, 3}, nullptr,
-                           labelHostResolution, txtHostResolution},
-                          {cbCustomResolution, sbCustomResolution_X, labelResolutionFlag,
-                           sbCustomResolution_Y, nullptr, labelFrameRate, cbbFrameRate,
-                           pbSetAsFixedResolution},
-                      });
+  form::gridRows(
+      res, {
+               {labelFixedResolution,
+                {cbbFixedResolution, 3},
+                nullptr,
+                labelHostResolution,
+                txtHostResolution},
+               {cbCustomResolution, sbCustomResolution_X, labelResolutionFlag, sbCustomResolution_Y,
+                nullptr, labelFrameRate, cbbFrameRate, pbSetAsFixedResolution},
+           });
   res->setColumnStretch(4, 1);
   res->setColumnStretch(8, 2);
   outer->addWidget(res_frame);

@@ -79,9 +79,9 @@ MoreSettingsDialog::MoreSettingsDialog(QWidget* parent, ReceiverConfigService* s
   cbbSecondClockPhase = form::combo(rows[2], "cbbSecondClockPhase", phases, kField);
   addRow(rows[2], "lSecondClockPhase", cbbSecondClockPhase);
 
-  cbbDataGroups = form::combo(rows[3], "cbbDataGroups",
-                              {QStringLiteral("8"), QStringLiteral("16"), QStringLiteral("32")},
-                              kField);
+  cbbDataGroups =
+      form::combo(rows[3], "cbbDataGroups",
+                  {QStringLiteral("8"), QStringLiteral("16"), QStringLiteral("32")}, kField);
   addRow(rows[3], "lDataGroups", cbbDataGroups);
   spbSourceFPS = make<QDoubleSpinBox>(rows[3], "spbSourceFPS", kField);
   spbSourceFPS->setDecimals(1);

@@ -112,8 +112,9 @@ void RevParamConfTypeDialog::setupForm() {
   dispMessage = make<QLabel>(pageTop, "dispMessage");
   dispMessage->setTextFormat(Qt::AutoText);
   dispMessage->setWordWrap(true);
-  form::fill(pageTopLayout, {labDisplay, cbbDisplayList, Space{10}, labType, txtType, Space{10},
-                             {dispMessage, 1}});
+  form::fill(
+      pageTopLayout,
+      {labDisplay, cbbDisplayList, Space{10}, labType, txtType, Space{10}, {dispMessage, 1}});
   listLayout->addWidget(pageTop);
 
   screenGraphicsView = make<ScreenGraphicsView>(pageCardsInDisplays, "screenGraphicsView");

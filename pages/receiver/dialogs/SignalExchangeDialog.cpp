@@ -21,11 +21,11 @@ const char* const kGroupNames[3] = {"first", "second", "third"};
 
 QComboBox* signalBox(QWidget* parent, const QString& name) {
   // The connector's signal names are the same in every language.
-  return form::combo(parent, name,
-                     {QStringLiteral("OE"), QStringLiteral("LE"), QStringLiteral("A"),
-                      QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                      QStringLiteral("E")},
-                     {120, 30});
+  return form::combo(
+      parent, name,
+      {QStringLiteral("OE"), QStringLiteral("LE"), QStringLiteral("A"), QStringLiteral("B"),
+       QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")},
+      {120, 30});
 }
 
 }  // namespace
