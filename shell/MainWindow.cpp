@@ -16,6 +16,7 @@
 
 #include "app/settings/AppSettings.h"
 #include "app/widgets/ClickableLabel.h"
+#include "app/widgets/FormKit.h"
 #include "app/jobs/DeviceGate.h"
 #include "app/corelink/DeviceLink.h"
 #include "shell/MainWindowPages.h"
@@ -51,17 +52,13 @@ QString maximizeButtonStyle(const char* picture) {
 }
 
 QPushButton* titleButton(const char* name, QWidget* parent) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QLatin1String(name));
-  button->setFixedSize(40, 30);
+  auto* button = form::make<QPushButton>(parent, name, {40, 30});
   button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 
 QRadioButton* pageRadio(const char* name, QWidget* parent) {
-  auto* radio = new QRadioButton(parent);
-  radio->setObjectName(QLatin1String(name));
-  radio->setFixedHeight(60);
+  auto* radio = form::make<QRadioButton>(parent, name, {0, 60});
   QFont font(QStringLiteral("Microsoft YaHei UI Light"));
   font.setPointSize(14);
   radio->setFont(font);
@@ -69,9 +66,7 @@ QRadioButton* pageRadio(const char* name, QWidget* parent) {
 }
 
 QLabel* pictureLabel(const char* name, const char* picture, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  label->setFixedSize(65, 65);
+  auto* label = form::make<QLabel>(parent, name, {65, 65});
   label->setPixmap(QPixmap(QLatin1String(picture)));
   label->setScaledContents(true);
   return label;
@@ -181,128 +176,87 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildForm() {
+  using form::make;
   setObjectName(QStringLiteral("MainWindowClass"));
   setFixedSize(1155, 710);
 
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* mainContainer = new QFrame(this);
-  mainContainer->setObjectName(QStringLiteral("mainContainer"));
+  QVBoxLayout* outer = form::vbox(this);
+  auto* mainContainer = make<QFrame>(this, "mainContainer");
   outer->addWidget(mainContainer);
-  auto* containerLayout = new QVBoxLayout(mainContainer);
-  containerLayout->setContentsMargins(1, 1, 1, 1);
-  auto* wAppContent = new QWidget(mainContainer);
-  wAppContent->setObjectName(QStringLiteral("wAppContent"));
+  QVBoxLayout* containerLayout = form::vbox(mainContainer, {1, 1, 1, 1});
+  auto* wAppContent = make<QWidget>(mainContainer, "wAppContent");
   containerLayout->addWidget(wAppContent);
-  auto* content = new QHBoxLayout(wAppContent);
-  content->setContentsMargins(0, 0, 0, 0);
-  content->setSpacing(0);
+  QHBoxLayout* content = form::hbox(wAppContent, {}, 0);
 
   // The dashboard.
-  auto* mainDashBoard = new QWidget(wAppContent);
-  mainDashBoard->setObjectName(QStringLiteral("mainDashBoard"));
-  mainDashBoard->setFixedWidth(180);
+  auto* mainDashBoard = make<QWidget>(wAppContent, "mainDashBoard", {180, 0});
   mainDashBoard->setAttribute(Qt::WA_StyledBackground);
   content->addWidget(mainDashBoard);
-  auto* dash = new QVBoxLayout(mainDashBoard);
-  dash->setContentsMargins(0, 0, 0, 0);
-  dash->setSpacing(0);
+  QVBoxLayout* dash = form::vbox(mainDashBoard, {}, 0);
 
-  auto* logoContainer = new QWidget(mainDashBoard);
-  logoContainer->setObjectName(QStringLiteral("logoContainer"));
-  logoContainer->setFixedHeight(132);
+  auto* logoContainer = make<QWidget>(mainDashBoard, "logoContainer", {0, 132});
   auto* logoLayout = new QVBoxLayout(logoContainer);
-  logoImage = new QLabel(logoContainer);
-  logoImage->setObjectName(QStringLiteral("logoImage"));
+  logoImage = make<QLabel>(logoContainer, "logoImage");
   logoImage->setMinimumSize(130, 100);
   logoImage->setAlignment(Qt::AlignCenter);
   logoLayout->addWidget(logoImage);
   dash->addWidget(logoContainer);
 
-  auto* menusContainer = new QWidget(mainDashBoard);
-  menusContainer->setObjectName(QStringLiteral("menusContainer"));
-  auto* menus = new QVBoxLayout(menusContainer);
-  menus->setContentsMargins(0, 0, 0, 0);
-  menus->setSpacing(0);
+  QVBoxLayout* menus = form::namedColumn(mainDashBoard, "menusContainer", {}, 0);
+  QWidget* menusContainer = menus->parentWidget();
   rb_Receiver = pageRadio("rb_Receiver", menusContainer);
   rb_ScreenCreate = pageRadio("rb_ScreenCreate", menusContainer);
   rb_Sender = pageRadio("rb_Sender", menusContainer);
   rb_MonitorsInfo = pageRadio("rb_MonitorsInfo", menusContainer);
   rb_Multifunction = pageRadio("rb_Multifunction", menusContainer);
-  for (QRadioButton* radio :
-       {rb_Receiver, rb_ScreenCreate, rb_Sender, rb_MonitorsInfo, rb_Multifunction})
-    menus->addWidget(radio);
+  form::fill(menus, {rb_Receiver, rb_ScreenCreate, rb_Sender, rb_MonitorsInfo, rb_Multifunction});
   dash->addWidget(menusContainer);
 
-  customizedMenus = new QWidget(mainDashBoard);
-  customizedMenus->setObjectName(QStringLiteral("customizedMenus"));
+  customizedMenus = make<QWidget>(mainDashBoard, "customizedMenus");
   customizedMenus->setMinimumHeight(300);
   auto* partner = new QVBoxLayout(customizedMenus);
-  auto* corvanelQRCode = new QWidget(customizedMenus);
-  corvanelQRCode->setObjectName(QStringLiteral("corvanelQRCode"));
-  corvanelQRCode->setFixedHeight(160);
+  auto* corvanelQRCode = make<QWidget>(customizedMenus, "corvanelQRCode", {0, 160});
   auto* codes = new QVBoxLayout(corvanelQRCode);
   auto addCodeRow = [&](const char* rowName, const char* pictureName, const char* picture,
                         const char* flagName, QLabel*& flag) {
-    auto* row = new QWidget(corvanelQRCode);
-    row->setObjectName(QLatin1String(rowName));
-    auto* rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* rowLayout = form::namedRow(corvanelQRCode, rowName);
+    QWidget* row = rowLayout->parentWidget();
     rowLayout->addWidget(pictureLabel(pictureName, picture, row));
-    flag = new QLabel(row);
-    flag->setObjectName(QLatin1String(flagName));
-    flag->setFixedWidth(55);
+    flag = make<QLabel>(row, flagName, {55, 0});
     rowLayout->addWidget(flag);
     codes->addWidget(row);
   };
   addCodeRow("android", "androidQRCode", ":/img/androidQRCode.png", "androidFlag", androidFlag);
   addCodeRow("ios", "iosQRCode", ":/img/iosQRCode.png", "iosFlag", iosFlag);
   partner->addWidget(corvanelQRCode);
-  txt_CorvanelMsg = new QTextBrowser(customizedMenus);
-  txt_CorvanelMsg->setObjectName(QStringLiteral("txt_CorvanelMsg"));
+  txt_CorvanelMsg = make<QTextBrowser>(customizedMenus, "txt_CorvanelMsg");
   QFont msgFont(QStringLiteral("Microsoft YaHei UI Light"));
   msgFont.setPointSize(12);
   txt_CorvanelMsg->setFont(msgFont);
   partner->addWidget(txt_CorvanelMsg);
-  dash->addWidget(customizedMenus);
-  dash->addStretch(1);
+  form::fill(dash, {customizedMenus, form::Stretch{1}});
 
-  auto* commonMenus = new QWidget(mainDashBoard);
-  commonMenus->setObjectName(QStringLiteral("commonMenus"));
+  auto* commonMenus = make<QWidget>(mainDashBoard, "commonMenus");
   auto* common = new QHBoxLayout(commonMenus);
-  pbScreenTest = new QPushButton(commonMenus);
-  pbScreenTest->setObjectName(QStringLiteral("pbScreenTest"));
-  pbSystemSettings = new QPushButton(commonMenus);
-  pbSystemSettings->setObjectName(QStringLiteral("pbSystemSettings"));
-  for (QPushButton* button : {pbScreenTest, pbSystemSettings}) {
-    button->setFixedSize(40, 40);
-    common->addWidget(button);
-  }
+  pbScreenTest = make<QPushButton>(commonMenus, "pbScreenTest", {40, 40});
+  pbSystemSettings = make<QPushButton>(commonMenus, "pbSystemSettings", {40, 40});
+  form::fill(common, {pbScreenTest, pbSystemSettings});
   dash->addWidget(commonMenus);
 
   // The work area: title bar, pages, status bar.
-  auto* mainWorkArea = new QWidget(wAppContent);
-  mainWorkArea->setObjectName(QStringLiteral("mainWorkArea"));
+  auto* mainWorkArea = make<QWidget>(wAppContent, "mainWorkArea");
   content->addWidget(mainWorkArea, 1);
-  auto* work = new QVBoxLayout(mainWorkArea);
-  work->setContentsMargins(0, 0, 0, 0);
-  work->setSpacing(0);
+  QVBoxLayout* work = form::vbox(mainWorkArea, {}, 0);
 
-  auto* mainTitleBar = new QWidget(mainWorkArea);
-  mainTitleBar->setObjectName(QStringLiteral("mainTitleBar"));
-  mainTitleBar->setFixedHeight(30);
+  auto* mainTitleBar = make<QWidget>(mainWorkArea, "mainTitleBar", {0, 30});
   mainTitleBar->setAttribute(Qt::WA_StyledBackground);
-  auto* titleLayout = new QHBoxLayout(mainTitleBar);
-  titleLayout->setContentsMargins(0, 0, 0, 0);
-  titleLayout->setSpacing(0);
-  mainTitle = new ClickableLabel(mainTitleBar);
-  mainTitle->setObjectName(QStringLiteral("mainTitle"));
-  titleLayout->addWidget(mainTitle, 1);
+  QHBoxLayout* titleLayout = form::hbox(mainTitleBar, {}, 0);
+  mainTitle = make<ClickableLabel>(mainTitleBar, "mainTitle");
   mianMinimizeButton = titleButton("mianMinimizeButton", mainTitleBar);
   mainManimizeNormalButton = titleButton("mainManimizeNormalButton", mainTitleBar);
   mainCloseButton = titleButton("mainCloseButton", mainTitleBar);
-  for (QPushButton* button : {mianMinimizeButton, mainManimizeNormalButton, mainCloseButton})
-    titleLayout->addWidget(button);
+  form::fill(titleLayout,
+             {{mainTitle, 1}, mianMinimizeButton, mainManimizeNormalButton, mainCloseButton});
   work->addWidget(mainTitleBar);
 
   pageContainer = new QStackedWidget(mainWorkArea);
@@ -326,52 +280,36 @@ void MainWindow::buildForm() {
     pageContainer->addWidget(page);
   work->addWidget(pageContainer, 1);
 
-  auto* wStatusBar = new QWidget(mainWorkArea);
-  wStatusBar->setObjectName(QStringLiteral("wStatusBar"));
+  auto* wStatusBar = make<QWidget>(mainWorkArea, "wStatusBar");
   wStatusBar->setAttribute(Qt::WA_StyledBackground);
-  auto* status = new QHBoxLayout(wStatusBar);
-  status->setContentsMargins(6, 2, 6, 2);
-  auto* statusMessage = new QWidget(wStatusBar);
-  statusMessage->setObjectName(QStringLiteral("statusMessage"));
-  auto* message = new QHBoxLayout(statusMessage);
-  message->setContentsMargins(0, 0, 0, 0);
-  statusMSGFlag = new QLabel(statusMessage);
-  statusMSGFlag->setObjectName(QStringLiteral("statusMSGFlag"));
-  statusMSGFlag->setFixedSize(15, 15);
+  QHBoxLayout* status = form::hbox(wStatusBar, {6, 2, 6, 2});
+  QHBoxLayout* message = form::namedRow(wStatusBar, "statusMessage");
+  QWidget* statusMessage = message->parentWidget();
+  statusMSGFlag = make<QLabel>(statusMessage, "statusMSGFlag", {15, 15});
   statusMSGFlag->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0);"));
-  statusMSGText = new QLabel(statusMessage);
-  statusMSGText->setObjectName(QStringLiteral("statusMSGText"));
-  message->addWidget(statusMSGFlag);
-  message->addWidget(statusMSGText);
+  statusMSGText = make<QLabel>(statusMessage, "statusMSGText");
+  form::fill(message, {statusMSGFlag, statusMSGText});
   status->addWidget(statusMessage);
-  statusMSGDevice = new QWidget(wStatusBar);
-  statusMSGDevice->setObjectName(QStringLiteral("statusMSGDevice"));
-  auto* device = new QHBoxLayout(statusMSGDevice);
-  device->setContentsMargins(0, 0, 0, 0);
-  device->setSpacing(1);
-  auto* left = new QLabel(QStringLiteral("["), statusMSGDevice);
-  left->setObjectName(QStringLiteral("statusDeviceLeft"));
-  statusDeviceNum = new QLabel(QStringLiteral("0"), statusMSGDevice);
-  statusDeviceNum->setObjectName(QStringLiteral("statusDeviceNum"));
+  QHBoxLayout* device = form::namedRow(wStatusBar, "statusMSGDevice", {}, 1);
+  statusMSGDevice = device->parentWidget();
+  auto* left = make<QLabel>(statusMSGDevice, "statusDeviceLeft");
+  left->setText(QStringLiteral("["));
+  statusDeviceNum = make<QLabel>(statusMSGDevice, "statusDeviceNum");
+  statusDeviceNum->setText(QStringLiteral("0"));
   QFont bold = statusDeviceNum->font();
   bold.setBold(true);
   statusDeviceNum->setFont(bold);
-  auto* right = new QLabel(QStringLiteral("]"), statusMSGDevice);
-  right->setObjectName(QStringLiteral("statusDeviceRight"));
-  device->addWidget(left);
-  device->addWidget(statusDeviceNum);
-  device->addWidget(right);
+  auto* right = make<QLabel>(statusMSGDevice, "statusDeviceRight");
+  right->setText(QStringLiteral("]"));
+  form::fill(device, {left, statusDeviceNum, right});
   status->addWidget(statusMSGDevice);
-  pbReConnect = new QPushButton(wStatusBar);
-  pbReConnect->setObjectName(QStringLiteral("pbReConnect"));
+  pbReConnect = make<QPushButton>(wStatusBar, "pbReConnect");
   pbReConnect->setMinimumSize(68, 22);
   status->addWidget(pbReConnect);
-  statusCommMode = new QLabel(wStatusBar);
-  statusCommMode->setObjectName(QStringLiteral("statusCommMode"));
+  statusCommMode = make<QLabel>(wStatusBar, "statusCommMode");
   statusCommMode->setMinimumWidth(700);
   status->addWidget(statusCommMode, 1);
-  statusCopyright = new QLabel(wStatusBar);
-  statusCopyright->setObjectName(QStringLiteral("statusCopyright"));
+  statusCopyright = make<QLabel>(wStatusBar, "statusCopyright");
   status->addWidget(statusCopyright);
   work->addWidget(wStatusBar);
 

@@ -17,6 +17,7 @@
 #include "app/device/ConnectionRules.h"
 #include "app/corelink/DataInteractionService.h"
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
 
@@ -30,19 +31,7 @@ QString shownAddress(const QString& stored) {
   return stored == QLatin1String("NONE") ? QString() : stored;
 }
 
-template <typename W>
-W* named(const char* name, QWidget* parent) {
-  auto* widget = new W(parent);
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
-QLabel* rowLabel(const char* name, QWidget* parent) {
-  auto* label = named<QLabel>(name, parent);
-  label->setFixedWidth(155);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return label;
-}
+constexpr form::Fixed kField = {160, 26};
 
 }  // namespace
 
@@ -116,96 +105,76 @@ SystemSettingsDialog::SystemSettingsDialog(QWidget* parent, int editionCode, App
 }
 
 void SystemSettingsDialog::buildForm() {
+  using form::make;
+  using form::Stretch;
   setObjectName(QStringLiteral("SystemSettingsDialogClass"));
   resize(600, 363);
   QVBoxLayout* content = addContentBody({0, 10, 0, 0});
   QWidget* winContent = content->parentWidget();
   QHBoxLayout* layout = nullptr;
+  // Each row's caption stands right-aligned in a column of this width.
+  const auto rowLabel = [](QWidget* parent, const char* name) {
+    return form::caption(parent, name, {155, 0});
+  };
 
   layout = namedRow(winContent, "itemRow_0", kRowMargins);
   content->addWidget(layout->parentWidget());
-  labelItemName0 = rowLabel("labelItemName0", winContent);
-  cbbLangTypeNames = named<QComboBox>("cbbLangTypeNames", winContent);
-  cbbLangTypeNames->setFixedSize(160, 26);
-  cbbLangTypeNames->addItems({QString(), QString()});
-  layout->addWidget(labelItemName0);
-  layout->addWidget(cbbLangTypeNames);
-  layout->addStretch(1);
+  labelItemName0 = rowLabel(winContent, "labelItemName0");
+  cbbLangTypeNames = form::combo(winContent, "cbbLangTypeNames", {QString(), QString()}, kField);
+  form::fill(layout, {labelItemName0, cbbLangTypeNames, Stretch{1}});
 
   layout = namedRow(winContent, "itemRow_1", kRowMargins);
   itemRow_1 = layout->parentWidget();
   content->addWidget(itemRow_1);
-  label_workMode = rowLabel("label_workMode", itemRow_1);
-  cbbConnectType = named<QComboBox>("cbbConnectType", itemRow_1);
-  cbbConnectType->setFixedSize(160, 26);
-  layout->addWidget(label_workMode);
-  layout->addWidget(cbbConnectType);
-  layout->addStretch(1);
+  label_workMode = rowLabel(itemRow_1, "label_workMode");
+  cbbConnectType = make<QComboBox>(itemRow_1, "cbbConnectType", kField);
+  form::fill(layout, {label_workMode, cbbConnectType, Stretch{1}});
 
   layout = namedRow(winContent, "itemRow_2", kRowMargins);
   content->addWidget(layout->parentWidget());
-  label_CommTimeout = rowLabel("label_CommTimeout", winContent);
-  sb_CommTimeout = named<QSpinBox>("sb_CommTimeout", winContent);
-  sb_CommTimeout->setFixedSize(160, 26);
-  label_TimeoutUnit = named<QLabel>("label_TimeoutUnit", winContent);
-  layout->addWidget(label_CommTimeout);
-  layout->addWidget(sb_CommTimeout);
-  layout->addWidget(label_TimeoutUnit);
-  layout->addStretch(1);
+  label_CommTimeout = rowLabel(winContent, "label_CommTimeout");
+  sb_CommTimeout = make<QSpinBox>(winContent, "sb_CommTimeout", kField);
+  label_TimeoutUnit = make<QLabel>(winContent, "label_TimeoutUnit");
+  form::fill(layout, {label_CommTimeout, sb_CommTimeout, label_TimeoutUnit, Stretch{1}});
 
   layout = namedRow(winContent, "itemRow_3", kRowMargins);
   itemRow_3 = layout->parentWidget();
   content->addWidget(itemRow_3);
-  labelConnType = rowLabel("labelConnType", itemRow_3);
-  rbCommUsb = named<QRadioButton>("rbCommUsb", itemRow_3);
-  rbCommSerial = named<QRadioButton>("rbCommSerial", itemRow_3);
-  rbCommEnternet = named<QRadioButton>("rbCommEnternet", itemRow_3);
-  layout->addWidget(labelConnType);
-  layout->addWidget(rbCommUsb);
-  layout->addWidget(rbCommSerial);
-  layout->addWidget(rbCommEnternet);
-  layout->addStretch(1);
+  labelConnType = rowLabel(itemRow_3, "labelConnType");
+  rbCommUsb = make<QRadioButton>(itemRow_3, "rbCommUsb");
+  rbCommSerial = make<QRadioButton>(itemRow_3, "rbCommSerial");
+  rbCommEnternet = make<QRadioButton>(itemRow_3, "rbCommEnternet");
+  form::fill(layout, {labelConnType, rbCommUsb, rbCommSerial, rbCommEnternet, Stretch{1}});
 
   layout = namedRow(itemRow_3, "itemRow_2_2", kRowMargins);
   QWidget* serialRow = layout->parentWidget();
   content->addWidget(serialRow);
   layout->addSpacing(159);
-  cbSerialList = named<QComboBox>("cbSerialList", serialRow);
+  cbSerialList = make<QComboBox>(serialRow, "cbSerialList", kField);
   cbSerialList->setEditable(false);
-  cbSerialList->setFixedSize(160, 26);
-  label_baudrate = named<QLabel>("label_baudrate", serialRow);
-  edit_baudrate = named<QLineEdit>("edit_baudrate", serialRow);
-  edit_baudrate->setFixedSize(100, 26);
+  label_baudrate = make<QLabel>(serialRow, "label_baudrate");
+  edit_baudrate = make<QLineEdit>(serialRow, "edit_baudrate", {100, 26});
   edit_baudrate->setValidator(new QIntValidator(1, 2147483647, edit_baudrate));
-  layout->addWidget(cbSerialList);
-  layout->addWidget(label_baudrate);
-  layout->addWidget(edit_baudrate);
-  layout->addStretch(1);
+  form::fill(layout, {cbSerialList, label_baudrate, edit_baudrate, Stretch{1}});
 
   layout = namedRow(itemRow_3, "itemRow_2_3", kRowMargins);
   QWidget* netRow = layout->parentWidget();
   content->addWidget(netRow);
   layout->addSpacing(159);
-  label_ip = named<QLabel>("label_ip", netRow);
-  edit_IP = named<QLineEdit>("edit_IP", netRow);
-  edit_IP->setFixedSize(130, 26);
-  label_port = named<QLabel>("label_port", netRow);
-  edit_Port = named<QLineEdit>("edit_Port", netRow);
-  edit_Port->setFixedSize(60, 26);
+  label_ip = make<QLabel>(netRow, "label_ip");
+  edit_IP = make<QLineEdit>(netRow, "edit_IP", {130, 26});
+  label_port = make<QLabel>(netRow, "label_port");
+  edit_Port = make<QLineEdit>(netRow, "edit_Port", {60, 26});
   edit_Port->setValidator(new QIntValidator(connrules::kMinPort, connrules::kMaxPort, edit_Port));
-  layout->addWidget(label_ip);
-  layout->addWidget(edit_IP);
-  layout->addWidget(label_port);
-  layout->addWidget(edit_Port);
-  layout->addStretch(1);
+  form::fill(layout, {label_ip, edit_IP, label_port, edit_Port, Stretch{1}});
   content->addStretch(1);
 
   QHBoxLayout* bottom = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
   QWidget* contentBottom = bottom->parentWidget();
   contentBottom->setFixedHeight(45);
   bottom->addStretch(1);
-  pbConfirm = named<QPushButton>("pbConfirm", contentBottom);
-  pbCancel = named<QPushButton>("pbCancel", contentBottom);
+  pbConfirm = make<QPushButton>(contentBottom, "pbConfirm");
+  pbCancel = make<QPushButton>(contentBottom, "pbCancel");
   for (QPushButton* button : {pbConfirm, pbCancel}) {
     button->setFixedSize(70, 26);
     bottom->addWidget(button);

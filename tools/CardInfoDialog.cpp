@@ -11,6 +11,7 @@
 
 #include "app/corelink/CardChain.h"
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FormKit.h"
 #include "app/corelink/DisplayRef.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "tools/GateTry.h"
@@ -25,26 +26,11 @@ constexpr int kSizeMin = 16;
 constexpr int kSizeMax = 1024;
 
 QLabel* itemLabel(QWidget* parent, int index) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QStringLiteral("labelItem%1").arg(index));
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label->setFixedWidth(90);
-  return label;
+  return form::caption(parent, QStringLiteral("labelItem%1").arg(index), {90, 0});
 }
 
-QSpinBox* valueBox(QWidget* parent, const char* name) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setFixedSize(120, 26);
-  return box;
-}
-
-QComboBox* listBox(QWidget* parent, const char* name) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setFixedSize(120, 26);
-  return box;
-}
+// Every field of the dialog has this size.
+constexpr form::Fixed kField = {120, 26};
 
 // The display's cards as chain members wherever a card has been placed,
 // active or blank, on a grid as on a free list: empty places answer zeros
@@ -85,44 +71,37 @@ CardInfoDialog::CardInfoDialog(QWidget* parent, DisplayRef* display, bool editMo
   QHBoxLayout* topLayout = namedRow(winContent, "contentTop", {10, 10, 20, 10});
   QWidget* contentTop = topLayout->parentWidget();
 
-  auto* topLeft = new QWidget(contentTop);
-  topLeft->setObjectName(QStringLiteral("topLeft"));
-  auto* leftGrid = new QGridLayout(topLeft);
-  leftGrid->setContentsMargins(0, 0, 0, 0);
-  auto* topRight = new QWidget(contentTop);
-  topRight->setObjectName(QStringLiteral("topRight"));
-  auto* rightGrid = new QGridLayout(topRight);
-  rightGrid->setContentsMargins(0, 0, 0, 0);
+  auto* topLeft = form::make<QWidget>(contentTop, "topLeft");
+  QGridLayout* leftGrid = form::grid(topLeft);
+  auto* topRight = form::make<QWidget>(contentTop, "topRight");
+  QGridLayout* rightGrid = form::grid(topRight);
   for (int i = 0; i < 3; ++i) labelItem[i] = itemLabel(topLeft, i);
   for (int i = 3; i < 7; ++i) labelItem[i] = itemLabel(topRight, i);
 
-  labelCardID = new QLabel(topLeft);
-  labelCardID->setObjectName(QStringLiteral("labelCardID"));
+  labelCardID = form::make<QLabel>(topLeft, "labelCardID", kField);
   labelCardID->setAlignment(Qt::AlignCenter);
-  labelCardID->setFixedSize(120, 26);
   labelCardID->setText(QStringLiteral("11"));
-  cbbSender = listBox(topLeft, "cbbSender");
-  cbbPort = listBox(topLeft, "cbbPort");
-  leftGrid->addWidget(labelItem[0], 0, 0);
-  leftGrid->addWidget(labelCardID, 0, 1);
-  leftGrid->addWidget(labelItem[1], 1, 0);
-  leftGrid->addWidget(cbbSender, 1, 1);
-  leftGrid->addWidget(labelItem[2], 2, 0);
-  leftGrid->addWidget(cbbPort, 2, 1);
+  cbbSender = form::make<QComboBox>(topLeft, "cbbSender", kField);
+  cbbPort = form::make<QComboBox>(topLeft, "cbbPort", kField);
+  form::gridRows(leftGrid, {
+                               {labelItem[0], labelCardID},
+                               {labelItem[1], cbbSender},
+                               {labelItem[2], cbbPort},
+                           });
   leftGrid->setRowStretch(3, 1);
 
-  sbLocationX = valueBox(topRight, "sbLocationX");
-  sbLocationY = valueBox(topRight, "sbLocationY");
-  sbSizeW = valueBox(topRight, "sbSizeW");
-  sbSizeH = valueBox(topRight, "sbSizeH");
-  QSpinBox* boxes[] = {sbLocationX, sbLocationY, sbSizeW, sbSizeH};
-  for (int i = 0; i < 4; ++i) {
-    rightGrid->addWidget(labelItem[3 + i], i, 0);
-    rightGrid->addWidget(boxes[i], i, 1);
-  }
+  sbLocationX = form::make<QSpinBox>(topRight, "sbLocationX", kField);
+  sbLocationY = form::make<QSpinBox>(topRight, "sbLocationY", kField);
+  sbSizeW = form::make<QSpinBox>(topRight, "sbSizeW", kField);
+  sbSizeH = form::make<QSpinBox>(topRight, "sbSizeH", kField);
+  form::gridRows(rightGrid, {
+                                {labelItem[3], sbLocationX},
+                                {labelItem[4], sbLocationY},
+                                {labelItem[5], sbSizeW},
+                                {labelItem[6], sbSizeH},
+                            });
   rightGrid->setRowStretch(4, 1);
-  topLayout->addWidget(topLeft);
-  topLayout->addWidget(topRight);
+  form::fill(topLayout, {topLeft, topRight});
   contentLayout->addWidget(contentTop, 1);
 
   QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);

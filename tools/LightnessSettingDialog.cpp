@@ -12,6 +12,7 @@
 #include "app/widgets/DialogTitleBar.h"
 #include "app/corelink/DisplayRef.h"
 #include "app/widgets/FocusWheelGuard.h"
+#include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/jobs/SendableRing.h"
@@ -31,12 +32,9 @@ constexpr int kGammaScale = 10;
 
 QWidget* valueRow(QWidget* parent, const char* name, QLabel*& label, QSlider*& slider, QWidget* box,
                   QWidget* trailing) {
-  auto* row = new QWidget(parent);
-  row->setObjectName(QLatin1String(name));
+  QHBoxLayout* layout = form::namedRow(parent, name, {20, 0, 20, 0}, 12);
+  QWidget* row = layout->parentWidget();
   row->setFixedHeight(kRowHeight);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(20, 0, 20, 0);
-  layout->setSpacing(12);
   label = new QLabel(row);
   label->setFixedWidth(kLabelWidth);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -6,32 +6,24 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include "app/widgets/FormKit.h"
+
 namespace qel7720 {
 
 QComboBox* addComboRow(QWidget* parent, QLayout* column, const char* labelName,
                        const char* comboName, QLabel*& label) {
   auto* row = new QWidget(parent);
   row->setFixedHeight(40);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  label = new QLabel(row);
-  label->setObjectName(QLatin1String(labelName));
-  label->setFixedSize(100, 30);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  layout->addWidget(label);
-  auto* box = new QComboBox(row);
-  box->setObjectName(QLatin1String(comboName));
-  box->setFixedSize(100, 26);
-  layout->addWidget(box);
-  layout->addStretch(1);
+  QHBoxLayout* layout = form::hbox(row);
+  label = form::caption(row, labelName, {100, 30});
+  auto* box = form::make<QComboBox>(row, comboName, {100, 26});
+  form::fill(layout, {label, box, form::Stretch{1}});
   column->addWidget(row);
   return box;
 }
 
 QPushButton* addButton(QWidget* parent, QLayout* row, const char* name, int width) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QLatin1String(name));
-  button->setFixedSize(width, 26);
+  auto* button = form::make<QPushButton>(parent, name, {width, 26});
   row->addWidget(button);
   return button;
 }

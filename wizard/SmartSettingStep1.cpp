@@ -17,6 +17,7 @@
 #include "app/settings/CommonService.h"
 #include "app/widgets/DialogSeam.h"
 #include "app/widgets/FocusWheelGuard.h"
+#include "app/widgets/FormKit.h"
 #include "app/widgets/WindowHelpers.h"
 #include "wizard/DriverQueryDialog.h"
 #include "wizard/MosQueryDialog.h"
@@ -28,26 +29,20 @@ constexpr int kDataTypeOrder[] = {0, 9, 8, 7, 6, 5, 4, 1};
 
 bool isSingleWireCode(quint16 code) { return code >= 1792 && code <= 1798; }
 
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
+using form::make;
 
 QLabel* rowLabel(QWidget* parent, const char* name, int width) {
-  auto* label = named(new QLabel(parent), name);
-  label->setFixedHeight(20);
-  if (width > 0) label->setFixedWidth(width);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return label;
+  return form::caption(parent, name, {width, 20});
 }
+
+// Every control of the left column has this size.
+constexpr form::Fixed kControl = {150, 30};
 
 // One 40-pixel row of a column: label, then control.
 QWidget* row(QWidget* parent, std::initializer_list<QWidget*> widgets, int height = 40) {
   auto* line = new QWidget(parent);
   line->setMinimumHeight(height);
-  auto* layout = new QHBoxLayout(line);
-  layout->setContentsMargins(0, 0, 0, 0);
+  QHBoxLayout* layout = form::hbox(line);
   for (QWidget* w : widgets) {
     w->setParent(line);
     layout->addWidget(w);
@@ -92,71 +87,53 @@ void SmartSettingStep1::buildForm() {
   setObjectName(QStringLiteral("SmartSettingStep1Class"));
   resize(776, 315);
   auto* layout = new QVBoxLayout(this);
-  auto* contentTop = named(new QWidget(this), "contentTop");
-  contentTop->setFixedHeight(60);
-  auto* topLayout = new QHBoxLayout(contentTop);
-  topLayout->setContentsMargins(60, 0, 0, 0);
-  topLayout->setSpacing(40);
-  rbNormalBoard = named(new QRadioButton(contentTop), "rbNormalBoard");
-  rbStrangeBoard = named(new QRadioButton(contentTop), "rbStrangeBoard");
-  topLayout->addWidget(rbNormalBoard);
-  topLayout->addWidget(rbStrangeBoard);
-  topLayout->addStretch(1);
+  auto* contentTop = make<QWidget>(this, "contentTop", {0, 60});
+  QHBoxLayout* topLayout = form::hbox(contentTop, {60, 0, 0, 0}, 40);
+  rbNormalBoard = make<QRadioButton>(contentTop, "rbNormalBoard");
+  rbStrangeBoard = make<QRadioButton>(contentTop, "rbStrangeBoard");
+  form::fill(topLayout, {rbNormalBoard, rbStrangeBoard, form::Stretch{1}});
   layout->addWidget(contentTop);
 
   auto* bottom = new QWidget(this);
-  auto* columns = new QHBoxLayout(bottom);
-  columns->setContentsMargins(0, 0, 0, 0);
-  auto* bottomLeft = named(new QWidget(bottom), "bottomLeft");
-  auto* bottomRight = named(new QWidget(bottom), "bottomRight");
-  columns->addWidget(bottomLeft, 5);
-  columns->addWidget(bottomRight, 6);
+  QHBoxLayout* columns = form::hbox(bottom);
+  auto* bottomLeft = make<QWidget>(bottom, "bottomLeft");
+  auto* bottomRight = make<QWidget>(bottom, "bottomRight");
+  form::fill(columns, {{bottomLeft, 5}, {bottomRight, 6}});
   layout->addWidget(bottom, 1);
 
-  auto* left = new QVBoxLayout(bottomLeft);
-  left->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* left = form::vbox(bottomLeft);
   lQelDataGroups = rowLabel(bottomLeft, "lQelDataGroups", 150);
   lDataGroups = rowLabel(bottomLeft, "lDataGroups", 150);
-  cbbQelDataGroups = named(new QComboBox(bottomLeft), "cbbQelDataGroups");
-  cbbQelDataGroups->setFixedSize(150, 30);
+  cbbQelDataGroups = make<QComboBox>(bottomLeft, "cbbQelDataGroups", kControl);
   left->addWidget(row(bottomLeft, {lQelDataGroups, lDataGroups, cbbQelDataGroups}));
   lBoardWidth = rowLabel(bottomLeft, "lBoardWidth", 150);
-  sbBoardWidth = named(new QSpinBox(bottomLeft), "sbBoardWidth");
-  sbBoardWidth->setFixedSize(150, 30);
+  sbBoardWidth = make<QSpinBox>(bottomLeft, "sbBoardWidth", kControl);
   left->addWidget(row(bottomLeft, {lBoardWidth, sbBoardWidth}));
   lDriverType = rowLabel(bottomLeft, "lDriverType", 150);
-  pbDriverType = named(new QPushButton(bottomLeft), "pbDriverType");
-  pbDriverType->setFixedSize(150, 30);
+  pbDriverType = make<QPushButton>(bottomLeft, "pbDriverType", kControl);
   left->addWidget(row(bottomLeft, {lDriverType, pbDriverType}));
   lPort = rowLabel(bottomLeft, "lPort", 150);
-  cbbPort = named(new QComboBox(bottomLeft), "cbbPort");
-  cbbPort->setFixedSize(150, 30);
+  cbbPort = make<QComboBox>(bottomLeft, "cbbPort", kControl);
   left->addWidget(row(bottomLeft, {lPort, cbbPort}));
   lDataType = rowLabel(bottomLeft, "lDataType", 150);
-  cbbDataType = named(new QComboBox(bottomLeft), "cbbDataType");
-  cbbDataType->setFixedSize(150, 30);
+  cbbDataType = make<QComboBox>(bottomLeft, "cbbDataType", kControl);
   left->addWidget(row(bottomLeft, {lDataType, cbbDataType}));
   left->addStretch(1);
 
-  auto* right = new QVBoxLayout(bottomRight);
-  right->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* right = form::vbox(bottomRight);
   right->addWidget(row(bottomRight, {}));
   lChipCountOfPortColor = rowLabel(bottomRight, "lChipCountOfPortColor", 0);
-  sbChipCountOfPortColor = named(new QSpinBox(bottomRight), "sbChipCountOfPortColor");
-  sbChipCountOfPortColor->setFixedSize(60, 26);
+  sbChipCountOfPortColor = make<QSpinBox>(bottomRight, "sbChipCountOfPortColor", {60, 26});
   QWidget* chipRow = row(bottomRight, {lChipCountOfPortColor, sbChipCountOfPortColor});
   chipRow->setMaximumHeight(80);
   right->addWidget(chipRow);
   lMosType = rowLabel(bottomRight, "lMosType", 120);
-  pbMosType = named(new QPushButton(bottomRight), "pbMosType");
-  pbMosType->setFixedSize(150, 30);
+  pbMosType = make<QPushButton>(bottomRight, "pbMosType", kControl);
   right->addWidget(row(bottomRight, {lMosType, pbMosType}));
   lDoubleClock = rowLabel(bottomRight, "lDoubleClock", 130);
-  rightItemControlArea_3 = named(new QWidget(bottomRight), "rightItemControlArea_3");
-  rightItemControlArea_3->setFixedWidth(150);
-  auto* clockLayout = new QHBoxLayout(rightItemControlArea_3);
-  clockLayout->setContentsMargins(0, 0, 0, 0);
-  cbDoubleClock = named(new QCheckBox(rightItemControlArea_3), "cbDoubleClock");
+  rightItemControlArea_3 = make<QWidget>(bottomRight, "rightItemControlArea_3", {150, 0});
+  QHBoxLayout* clockLayout = form::hbox(rightItemControlArea_3);
+  cbDoubleClock = make<QCheckBox>(rightItemControlArea_3, "cbDoubleClock");
   clockLayout->addWidget(cbDoubleClock);
   right->addWidget(row(bottomRight, {lDoubleClock, rightItemControlArea_3}));
   right->addStretch(1);

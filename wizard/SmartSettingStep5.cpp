@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/widgets/FormKit.h"
+
 namespace {
 
 constexpr int kCellPixels = 32;
@@ -18,12 +20,7 @@ const QColor kMarked(Qt::lightGray);
 
 bool onBand(int row, int column) { return (row + 1) % 8 == 0 || (column + 1) % 8 == 0; }
 
-QPushButton* smallButton(QWidget* parent, const char* name) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QLatin1String(name));
-  button->setFixedSize(85, 24);
-  return button;
-}
+constexpr form::Fixed kSmallButton = {85, 24};
 
 }  // namespace
 
@@ -62,9 +59,9 @@ SmartSettingStep5::SmartSettingStep5(QWidget* parent) : QWidget(parent), blinkTi
   auto* buttons = new QHBoxLayout(widget);
   buttons->setContentsMargins(0, 0, 0, 0);
   buttons->setSpacing(6);
-  pbAddNull = smallButton(widget, "pbAddNull");
-  pbRollback = smallButton(widget, "pbRollback");
-  pbReset = smallButton(widget, "pbReset");
+  pbAddNull = form::make<QPushButton>(widget, "pbAddNull", kSmallButton);
+  pbRollback = form::make<QPushButton>(widget, "pbRollback", kSmallButton);
+  pbReset = form::make<QPushButton>(widget, "pbReset", kSmallButton);
   buttons->addWidget(pbAddNull);
   buttons->addWidget(pbRollback);
   buttons->addWidget(pbReset);

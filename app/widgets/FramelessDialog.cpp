@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FormKit.h"
 #include "app/widgets/WindowHelpers.h"
 
 namespace {
@@ -27,23 +28,14 @@ FramelessDialog::FramelessDialog(QWidget* parent) : QDialog(parent) {
 bool FramelessDialog::onCloseDialog() { return true; }
 
 QVBoxLayout* FramelessDialog::addContentBody(const QMargins& margins, int spacing) {
-  auto* body = new QWidget(this);
-  body->setObjectName(QStringLiteral("winContent"));
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(margins);
-  if (spacing != kStyleSpacing) layout->setSpacing(spacing);
-  outer->addWidget(body, 1);
+  QVBoxLayout* layout = form::namedColumn(this, "winContent", margins, spacing);
+  outer->addWidget(layout->parentWidget(), 1);
   return layout;
 }
 
 QHBoxLayout* FramelessDialog::namedRow(QWidget* parent, const char* name, const QMargins& margins,
                                        int spacing) {
-  auto* row = new QWidget(parent);
-  row->setObjectName(QLatin1String(name));
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(margins);
-  if (spacing != kStyleSpacing) layout->setSpacing(spacing);
-  return layout;
+  return form::namedRow(parent, name, margins, spacing);
 }
 
 void FramelessDialog::initFrameless(const QString& styleSheetPath) {

@@ -3,11 +3,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <cmath>
 
@@ -64,15 +62,4 @@ void loadStyleSheet(QWidget* widget, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;
   widget->setStyleSheet(QString::fromUtf8(file.readAll()));
-}
-
-void makePlaceholderPage(QWidget* page, const QString& className) {
-  page->setObjectName(className);
-  page->setAccessibleName(className);
-  page->setWindowTitle(className);
-  auto* layout = new QVBoxLayout(page);
-  auto* label = new QLabel(className, page);
-  label->setObjectName(QStringLiteral("placeholderName"));
-  label->setAlignment(Qt::AlignCenter);
-  layout->addWidget(label);
 }

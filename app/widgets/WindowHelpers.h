@@ -25,7 +25,3 @@ void centerWidget(QWidget* widget, bool onDesktop = false);
 // Applies the file's contents as the widget's style sheet, leaving the
 // current sheet in place if the file cannot be read.
 void loadStyleSheet(QWidget* widget, const QString& path);
-
-// A page that is still to come shows its class name, so that a look at the
-// running program tells which page stands where.
-void makePlaceholderPage(QWidget* page, const QString& className);

@@ -13,32 +13,33 @@
 #include <QVBoxLayout>
 
 #include "pages/receiver/ReceiverConfigPage.h"
+#include "app/widgets/FormKit.h"
 #include "chips/engine/ChipRegistries.h"
 
+using form::Cell;
+using form::make;
+using form::Space;
+using form::Stretch;
+
 namespace {
-
-template <typename W>
-W* named(QWidget* parent, const char* name) {
-  auto* widget = new W(parent);
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
-QWidget* frame(QWidget* parent, const char* name) {
-  QWidget* widget = named<QWidget>(parent, name);
-  widget->setAttribute(Qt::WA_StyledBackground);
-  return widget;
-}
 
 // A title row: the group's caption on the left, its button on the right.
 QWidget* titleRow(QWidget* parent, QLabel* caption, QPushButton* button) {
   auto* row = new QWidget(parent);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(caption);
-  layout->addStretch(1);
-  if (button) layout->addWidget(button);
+  form::fill(form::hbox(row), {caption, Stretch{1}, button});
   return row;
+}
+
+// A cabinet kind's column: the kind's radio button on a row of its own, over
+// the kind's frame that the caller adds next.
+QVBoxLayout* kindColumn(QWidget* parent, const char* name, const char* rowName,
+                        const char* radioName, QRadioButton** radio) {
+  QVBoxLayout* column = form::namedColumn(parent, name);
+  QHBoxLayout* row = form::namedRow(column->parentWidget(), rowName);
+  *radio = make<QRadioButton>(row->parentWidget(), radioName);
+  form::fill(row, {*radio, Stretch{1}});
+  column->addWidget(row->parentWidget());
+  return column;
 }
 
 }  // namespace
@@ -46,153 +47,104 @@ QWidget* titleRow(QWidget* parent, QLabel* caption, QPushButton* button) {
 void ReceiverConfigPage::setupForm() {
   if (objectName().isEmpty()) setObjectName(QStringLiteral("ReceiverConfigPageClass"));
   resize(1165, 630);
-  auto* pageLayout = new QVBoxLayout(this);
-  pageLayout->setSpacing(6);
-  pageLayout->setContentsMargins(12, 12, 12, 8);
+  QVBoxLayout* pageLayout = form::vbox(this, {12, 12, 12, 8}, 6);
 
-  QWidget* wConfigurations = named<QWidget>(this, "wConfigurations");
-  auto* configurations = new QHBoxLayout(wConfigurations);
-  configurations->setSpacing(15);
-  configurations->setContentsMargins(0, 0, 0, 0);
-  QWidget* wLeftContent = named<QWidget>(wConfigurations, "wLeftContent");
-  QWidget* wRightContent = named<QWidget>(wConfigurations, "wRightContent");
-  configurations->addWidget(wLeftContent, 3);
-  configurations->addWidget(wRightContent, 2);
+  QHBoxLayout* configurations = form::namedRow(this, "wConfigurations", {}, 15);
+  QWidget* wConfigurations = configurations->parentWidget();
+  QWidget* wLeftContent = make<QWidget>(wConfigurations, "wLeftContent");
+  QWidget* wRightContent = make<QWidget>(wConfigurations, "wRightContent");
+  form::fill(configurations, {{wLeftContent, 3}, {wRightContent, 2}});
   pageLayout->addWidget(wConfigurations, 1);
 
   // Left: the cabinet and the performance settings.
-  auto* left = new QVBoxLayout(wLeftContent);
-  left->setContentsMargins(0, 0, 0, 0);
-  left->setSpacing(6);
-  boxGroupLabel = named<QLabel>(wLeftContent, "boxGroupLabel");
-  pbPortExchange = named<QPushButton>(wLeftContent, "pbPortExchange");
+  QVBoxLayout* left = form::vbox(wLeftContent, {}, 6);
+  boxGroupLabel = make<QLabel>(wLeftContent, "boxGroupLabel");
+  pbPortExchange = make<QPushButton>(wLeftContent, "pbPortExchange");
   left->addWidget(titleRow(wLeftContent, boxGroupLabel, pbPortExchange));
 
-  QWidget* boxInfoFrame = frame(wLeftContent, "boxInfoFrame");
-  auto* boxInfo = new QHBoxLayout(boxInfoFrame);
-  boxInfo->setContentsMargins(10, 10, 10, 10);
-  boxInfo->setSpacing(12);
-  QWidget* leftBoxInfo = named<QWidget>(boxInfoFrame, "leftBoxInfo");
-  auto* leftBox = new QVBoxLayout(leftBoxInfo);
-  leftBox->setContentsMargins(0, 0, 0, 0);
-  QWidget* inerraticType1 = named<QWidget>(leftBoxInfo, "inerraticType1");
-  auto* regularType = new QHBoxLayout(inerraticType1);
-  regularType->setContentsMargins(0, 0, 0, 0);
-  rb_InerraticBox = named<QRadioButton>(inerraticType1, "rb_InerraticBox");
-  regularType->addWidget(rb_InerraticBox);
-  regularType->addStretch(1);
-  leftBox->addWidget(inerraticType1);
-  inerraticBoxInfo = frame(leftBoxInfo, "inerraticBoxInfo");
-  auto* regular = new QGridLayout(inerraticBoxInfo);
-  regular->setContentsMargins(10, 8, 10, 8);
+  QWidget* boxInfoFrame = form::styledFrame(wLeftContent, "boxInfoFrame");
+  QHBoxLayout* boxInfo = form::hbox(boxInfoFrame, {10, 10, 10, 10}, 12);
+  QVBoxLayout* leftBox = kindColumn(boxInfoFrame, "leftBoxInfo", "inerraticType1",
+                                    "rb_InerraticBox", &rb_InerraticBox);
+  QWidget* leftBoxInfo = leftBox->parentWidget();
+  inerraticBoxInfo = form::styledFrame(leftBoxInfo, "inerraticBoxInfo");
+  QGridLayout* regular = form::grid(inerraticBoxInfo, {10, 8, 10, 8});
   regular->setHorizontalSpacing(6);
-  labelBoxWidth = named<QLabel>(inerraticBoxInfo, "labelBoxWidth");
-  spbBoxWidth = named<QSpinBox>(inerraticBoxInfo, "spbBoxWidth");
-  spbBoxWidth->setRange(1, 1024);
-  lableMinWidthFlag = named<QLabel>(inerraticBoxInfo, "lableMinWidthFlag");
-  labelMaxWidthValue = named<QLabel>(inerraticBoxInfo, "labelMaxWidthValue");
-  labelBoxHeight = named<QLabel>(inerraticBoxInfo, "labelBoxHeight");
-  spbBoxHeight = named<QSpinBox>(inerraticBoxInfo, "spbBoxHeight");
-  spbBoxHeight->setRange(1, 4096);
-  lableMinHeightFlag = named<QLabel>(inerraticBoxInfo, "lableMinHeightFlag");
-  labelMaxHeightValue = named<QLabel>(inerraticBoxInfo, "labelMaxHeightValue");
-  labelSplitModes = named<QLabel>(inerraticBoxInfo, "labelSplitModes");
-  cbbSplitModes = named<QComboBox>(inerraticBoxInfo, "cbbSplitModes");
-  labelConnectDirections = named<QLabel>(inerraticBoxInfo, "labelConnectDirections");
-  cbbConnectDirections = named<QComboBox>(inerraticBoxInfo, "cbbConnectDirections");
+  labelBoxWidth = make<QLabel>(inerraticBoxInfo, "labelBoxWidth");
+  spbBoxWidth = form::spin(inerraticBoxInfo, "spbBoxWidth", 1, 1024);
+  lableMinWidthFlag = make<QLabel>(inerraticBoxInfo, "lableMinWidthFlag");
+  labelMaxWidthValue = make<QLabel>(inerraticBoxInfo, "labelMaxWidthValue");
+  labelBoxHeight = make<QLabel>(inerraticBoxInfo, "labelBoxHeight");
+  spbBoxHeight = form::spin(inerraticBoxInfo, "spbBoxHeight", 1, 4096);
+  lableMinHeightFlag = make<QLabel>(inerraticBoxInfo, "lableMinHeightFlag");
+  labelMaxHeightValue = make<QLabel>(inerraticBoxInfo, "labelMaxHeightValue");
+  labelSplitModes = make<QLabel>(inerraticBoxInfo, "labelSplitModes");
+  cbbSplitModes = make<QComboBox>(inerraticBoxInfo, "cbbSplitModes");
+  labelConnectDirections = make<QLabel>(inerraticBoxInfo, "labelConnectDirections");
+  cbbConnectDirections = make<QComboBox>(inerraticBoxInfo, "cbbConnectDirections");
   for (QWidget* box :
        {static_cast<QWidget*>(spbBoxWidth), static_cast<QWidget*>(spbBoxHeight),
         static_cast<QWidget*>(cbbSplitModes), static_cast<QWidget*>(cbbConnectDirections)})
     box->setMinimumWidth(110);
-  regular->addWidget(labelBoxWidth, 0, 0);
-  regular->addWidget(spbBoxWidth, 0, 1);
-  regular->addWidget(lableMinWidthFlag, 0, 2);
-  regular->addWidget(labelMaxWidthValue, 0, 3);
-  regular->addWidget(labelBoxHeight, 1, 0);
-  regular->addWidget(spbBoxHeight, 1, 1);
-  regular->addWidget(lableMinHeightFlag, 1, 2);
-  regular->addWidget(labelMaxHeightValue, 1, 3);
-  regular->addWidget(labelSplitModes, 2, 0);
-  regular->addWidget(cbbSplitModes, 2, 1);
-  regular->addWidget(labelConnectDirections, 3, 0);
-  regular->addWidget(cbbConnectDirections, 3, 1);
+  form::gridRows(regular,
+                 {
+                     {labelBoxWidth, spbBoxWidth, lableMinWidthFlag, labelMaxWidthValue},
+                     {labelBoxHeight, spbBoxHeight, lableMinHeightFlag, labelMaxHeightValue},
+                     {labelSplitModes, cbbSplitModes},
+                     {labelConnectDirections, cbbConnectDirections},
+                 });
   regular->setColumnStretch(3, 1);
   leftBox->addWidget(inerraticBoxInfo, 1);
   boxInfo->addWidget(leftBoxInfo, 3);
 
-  QWidget* rightBoxInfo = named<QWidget>(boxInfoFrame, "rightBoxInfo");
-  auto* rightBox = new QVBoxLayout(rightBoxInfo);
-  rightBox->setContentsMargins(0, 0, 0, 0);
-  QWidget* irregularType = named<QWidget>(rightBoxInfo, "irregularType");
-  auto* irregularTypeRow = new QHBoxLayout(irregularType);
-  irregularTypeRow->setContentsMargins(0, 0, 0, 0);
-  rb_IrregularBox = named<QRadioButton>(irregularType, "rb_IrregularBox");
-  irregularTypeRow->addWidget(rb_IrregularBox);
-  irregularTypeRow->addStretch(1);
-  rightBox->addWidget(irregularType);
-  irregularBoxInfo = frame(rightBoxInfo, "irregularBoxInfo");
-  auto* irregular = new QGridLayout(irregularBoxInfo);
-  irregular->setContentsMargins(10, 8, 10, 8);
-  labelPortNum = named<QLabel>(irregularBoxInfo, "labelPortNum");
-  txtPortNum = named<QLabel>(irregularBoxInfo, "txtPortNum");
-  pbIrregularPortConfig = named<QPushButton>(irregularBoxInfo, "pbIrregularPortConfig");
-  irregular->addWidget(labelPortNum, 0, 0);
-  irregular->addWidget(txtPortNum, 0, 1);
-  irregular->addWidget(pbIrregularPortConfig, 1, 0, 1, 2);
+  QVBoxLayout* rightBox = kindColumn(boxInfoFrame, "rightBoxInfo", "irregularType",
+                                     "rb_IrregularBox", &rb_IrregularBox);
+  QWidget* rightBoxInfo = rightBox->parentWidget();
+  irregularBoxInfo = form::styledFrame(rightBoxInfo, "irregularBoxInfo");
+  QGridLayout* irregular = form::grid(irregularBoxInfo, {10, 8, 10, 8});
+  labelPortNum = make<QLabel>(irregularBoxInfo, "labelPortNum");
+  txtPortNum = make<QLabel>(irregularBoxInfo, "txtPortNum");
+  pbIrregularPortConfig = make<QPushButton>(irregularBoxInfo, "pbIrregularPortConfig");
+  form::gridRows(irregular, {{labelPortNum, txtPortNum}, {Cell(pbIrregularPortConfig, 2)}});
   irregular->setRowStretch(2, 1);
   rightBox->addWidget(irregularBoxInfo, 1);
   boxInfo->addWidget(rightBoxInfo, 2);
   left->addWidget(boxInfoFrame);
 
-  displayGroupLabel = named<QLabel>(wLeftContent, "displayGroupLabel");
-  pbMoreSettings = named<QPushButton>(wLeftContent, "pbMoreSettings");
+  displayGroupLabel = make<QLabel>(wLeftContent, "displayGroupLabel");
+  pbMoreSettings = make<QPushButton>(wLeftContent, "pbMoreSettings");
   left->addWidget(titleRow(wLeftContent, displayGroupLabel, pbMoreSettings));
-  QWidget* displayConfigFrame = frame(wLeftContent, "displayConfigFrame");
-  auto* display = new QVBoxLayout(displayConfigFrame);
-  display->setContentsMargins(10, 8, 10, 8);
-  QWidget* displayLimit = named<QWidget>(displayConfigFrame, "displayLimit");
-  auto* limits = new QHBoxLayout(displayLimit);
-  limits->setContentsMargins(0, 0, 0, 0);
-  QWidget* limitBrightness = named<QWidget>(displayLimit, "limitBrightness");
-  auto* brightness = new QHBoxLayout(limitBrightness);
-  brightness->setContentsMargins(0, 0, 0, 0);
-  brightnessRateText = named<QLabel>(limitBrightness, "brightnessRateText");
-  brightnessPercentValue = named<QLabel>(limitBrightness, "brightnessPercentValue");
-  brightnessPercentUnit = named<QLabel>(limitBrightness, "brightnessPercentUnit");
-  brightness->addWidget(brightnessRateText);
-  brightness->addWidget(brightnessPercentValue);
-  brightness->addWidget(brightnessPercentUnit);
-  QWidget* limitOE = named<QWidget>(displayLimit, "limitOE");
-  auto* oe = new QHBoxLayout(limitOE);
-  oe->setContentsMargins(0, 0, 0, 0);
-  minOEText = named<QLabel>(limitOE, "minOEText");
-  minOEValue = named<QLabel>(limitOE, "minOEValue");
-  minOEUnit = named<QLabel>(limitOE, "minOEUnit");
-  oe->addWidget(minOEText);
-  oe->addWidget(minOEValue);
-  oe->addWidget(minOEUnit);
-  limits->addWidget(limitBrightness);
-  limits->addSpacing(30);
-  limits->addWidget(limitOE);
-  limits->addStretch(1);
+  QWidget* displayConfigFrame = form::styledFrame(wLeftContent, "displayConfigFrame");
+  QVBoxLayout* display = form::vbox(displayConfigFrame, {10, 8, 10, 8});
+  QHBoxLayout* limits = form::namedRow(displayConfigFrame, "displayLimit");
+  QWidget* displayLimit = limits->parentWidget();
+  QHBoxLayout* brightness = form::namedRow(displayLimit, "limitBrightness");
+  QWidget* limitBrightness = brightness->parentWidget();
+  brightnessRateText = make<QLabel>(limitBrightness, "brightnessRateText");
+  brightnessPercentValue = make<QLabel>(limitBrightness, "brightnessPercentValue");
+  brightnessPercentUnit = make<QLabel>(limitBrightness, "brightnessPercentUnit");
+  form::fill(brightness, {brightnessRateText, brightnessPercentValue, brightnessPercentUnit});
+  QHBoxLayout* oe = form::namedRow(displayLimit, "limitOE");
+  QWidget* limitOE = oe->parentWidget();
+  minOEText = make<QLabel>(limitOE, "minOEText");
+  minOEValue = make<QLabel>(limitOE, "minOEValue");
+  minOEUnit = make<QLabel>(limitOE, "minOEUnit");
+  form::fill(oe, {minOEText, minOEValue, minOEUnit});
+  form::fill(limits, {limitBrightness, Space{30}, limitOE, Stretch{1}});
   display->addWidget(displayLimit);
-  displayPageList = named<QStackedWidget>(displayConfigFrame, "displayPageList");
+  displayPageList = make<QStackedWidget>(displayConfigFrame, "displayPageList");
   fillChipPanelStack(displayPageList);
   display->addWidget(displayPageList, 1);
   left->addWidget(displayConfigFrame, 1);
 
   // Right: the module information and the history.
-  auto* right = new QVBoxLayout(wRightContent);
-  right->setContentsMargins(0, 0, 0, 0);
-  right->setSpacing(6);
-  boardInfoLabel = named<QLabel>(wRightContent, "boardInfoLabel");
+  QVBoxLayout* right = form::vbox(wRightContent, {}, 6);
+  boardInfoLabel = make<QLabel>(wRightContent, "boardInfoLabel");
   right->addWidget(titleRow(wRightContent, boardInfoLabel, nullptr));
-  QWidget* boardInfoFrame = frame(wRightContent, "boardInfoFrame");
-  auto* boardFrame = new QVBoxLayout(boardInfoFrame);
-  boardFrame->setContentsMargins(10, 8, 10, 8);
-  QWidget* wBoardInfos = named<QWidget>(boardInfoFrame, "wBoardInfos");
-  auto* infos = new QGridLayout(wBoardInfos);
-  infos->setContentsMargins(0, 0, 0, 0);
+  QWidget* boardInfoFrame = form::styledFrame(wRightContent, "boardInfoFrame");
+  QVBoxLayout* boardFrame = form::vbox(boardInfoFrame, {10, 8, 10, 8});
+  QWidget* wBoardInfos = make<QWidget>(boardInfoFrame, "wBoardInfos");
+  QGridLayout* infos = form::grid(wBoardInfos);
   infos->setVerticalSpacing(4);
   const struct {
     QLabel** caption;
@@ -212,60 +164,48 @@ void ReceiverConfigPage::setupForm() {
   };
   int row = 0;
   for (const auto& pair : pairs) {
-    *pair.caption = named<QLabel>(wBoardInfos, pair.captionName);
-    (*pair.caption)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    *pair.value = named<QLabel>(wBoardInfos, pair.valueName);
-    infos->addWidget(*pair.caption, row, 0);
-    infos->addWidget(*pair.value, row, 1);
-    ++row;
+    *pair.caption = form::caption(wBoardInfos, pair.captionName);
+    *pair.value = make<QLabel>(wBoardInfos, pair.valueName);
+    form::gridRows(infos, {{*pair.caption, *pair.value}}, row++);
   }
   infos->setColumnStretch(1, 1);
   boardFrame->addWidget(wBoardInfos);
-  QWidget* wBoardOptions = named<QWidget>(boardInfoFrame, "wBoardOptions");
-  auto* options = new QHBoxLayout(wBoardOptions);
-  options->setContentsMargins(0, 0, 0, 0);
-  options->addStretch(1);
-  pbBoardInfos = named<QPushButton>(wBoardOptions, "pbBoardInfos");
-  pbRGBExchange = named<QPushButton>(wBoardOptions, "pbRGBExchange");
-  options->addWidget(pbBoardInfos);
-  options->addWidget(pbRGBExchange);
+  QHBoxLayout* options = form::namedRow(boardInfoFrame, "wBoardOptions");
+  QWidget* wBoardOptions = options->parentWidget();
+  pbBoardInfos = make<QPushButton>(wBoardOptions, "pbBoardInfos");
+  pbRGBExchange = make<QPushButton>(wBoardOptions, "pbRGBExchange");
+  form::fill(options, {Stretch{1}, pbBoardInfos, pbRGBExchange});
   boardFrame->addWidget(wBoardOptions);
   right->addWidget(boardInfoFrame);
 
-  historyFilesLabel = named<QLabel>(wRightContent, "historyFilesLabel");
+  historyFilesLabel = make<QLabel>(wRightContent, "historyFilesLabel");
   right->addWidget(titleRow(wRightContent, historyFilesLabel, nullptr));
-  QWidget* hitoryFilesFrame = frame(wRightContent, "hitoryFilesFrame");
-  auto* history = new QVBoxLayout(hitoryFilesFrame);
-  history->setContentsMargins(10, 8, 10, 8);
-  QWidget* historyDescription = named<QWidget>(hitoryFilesFrame, "historyDescription");
-  auto* description = new QHBoxLayout(historyDescription);
-  description->setContentsMargins(0, 0, 0, 0);
-  descriptionTone = named<QLabel>(historyDescription, "descriptionTone");
-  descriptionMSG = named<QLabel>(historyDescription, "descriptionMSG");
-  description->addWidget(descriptionTone);
-  description->addWidget(descriptionMSG, 1);
+  QWidget* hitoryFilesFrame = form::styledFrame(wRightContent, "hitoryFilesFrame");
+  QVBoxLayout* history = form::vbox(hitoryFilesFrame, {10, 8, 10, 8});
+  QHBoxLayout* description = form::namedRow(hitoryFilesFrame, "historyDescription");
+  QWidget* historyDescription = description->parentWidget();
+  descriptionTone = make<QLabel>(historyDescription, "descriptionTone");
+  descriptionMSG = make<QLabel>(historyDescription, "descriptionMSG");
+  form::fill(description, {descriptionTone, {descriptionMSG, 1}});
   history->addWidget(historyDescription);
-  tableWidget = named<QTableWidget>(hitoryFilesFrame, "tableWidget");
+  tableWidget = make<QTableWidget>(hitoryFilesFrame, "tableWidget");
   history->addWidget(tableWidget, 1);
   right->addWidget(hitoryFilesFrame, 1);
 
   // The command row.
-  QWidget* wOperations = named<QWidget>(this, "wOperations");
-  auto* operations = new QHBoxLayout(wOperations);
-  operations->setContentsMargins(0, 4, 0, 0);
-  operations->setSpacing(10);
-  pbSmartSetting = named<QPushButton>(wOperations, "pbSmartSetting");
-  operations->addWidget(pbSmartSetting);
-  operations->addStretch(1);
-  pbSendConfig = named<QPushButton>(wOperations, "pbSendConfig");
-  pbSynchronize = named<QPushButton>(wOperations, "pbSynchronize");
-  pbLoad = named<QPushButton>(wOperations, "pbLoad");
-  pbLoadFormFile = named<QPushButton>(wOperations, "pbLoadFormFile");
-  pbSaveAsFile = named<QPushButton>(wOperations, "pbSaveAsFile");
-  pbSaveToUDisk = named<QPushButton>(wOperations, "pbSaveToUDisk");
-  pbReadFromCard = named<QPushButton>(wOperations, "pbReadFromCard");
-  pbWriteIntoFlash = named<QPushButton>(wOperations, "pbWriteIntoFlash");
-  pbSendToRAM = named<QPushButton>(wOperations, "pbSendToRAM");
+  QHBoxLayout* operations = form::namedRow(this, "wOperations", {0, 4, 0, 0}, 10);
+  QWidget* wOperations = operations->parentWidget();
+  pbSmartSetting = make<QPushButton>(wOperations, "pbSmartSetting");
+  form::fill(operations, {pbSmartSetting, Stretch{1}});
+  pbSendConfig = make<QPushButton>(wOperations, "pbSendConfig");
+  pbSynchronize = make<QPushButton>(wOperations, "pbSynchronize");
+  pbLoad = make<QPushButton>(wOperations, "pbLoad");
+  pbLoadFormFile = make<QPushButton>(wOperations, "pbLoadFormFile");
+  pbSaveAsFile = make<QPushButton>(wOperations, "pbSaveAsFile");
+  pbSaveToUDisk = make<QPushButton>(wOperations, "pbSaveToUDisk");
+  pbReadFromCard = make<QPushButton>(wOperations, "pbReadFromCard");
+  pbWriteIntoFlash = make<QPushButton>(wOperations, "pbWriteIntoFlash");
+  pbSendToRAM = make<QPushButton>(wOperations, "pbSendToRAM");
   for (QPushButton* button : {pbSendConfig, pbSynchronize, pbLoad, pbLoadFormFile, pbSaveAsFile,
                               pbSaveToUDisk, pbReadFromCard, pbWriteIntoFlash, pbSendToRAM}) {
     button->setMinimumSize(96, 32);

@@ -16,6 +16,11 @@
 #include "app/settings/CommonService.h"
 #include "app/jobs/DeviceGate.h"
 #include "app/corelink/DisplayRef.h"
+<<<<<<< HEAD
+=======
+#include "shell/MainWindow.h"
+#include "app/widgets/FormKit.h"
+>>>>>>> forms
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/WindowHelpers.h"
@@ -161,146 +166,95 @@ InerraticScreen::~InerraticScreen() { host.destroy(); }
 // ---- The form ----
 
 void InerraticScreen::buildForm() {
+  using form::make;
   setObjectName(QStringLiteral("screen_Inerratic"));
   resize(998, 789);
-  auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  auto* pageLeft = new QWidget(this);
-  pageLeft->setObjectName(QStringLiteral("pageLeft"));
-  auto* pageRight = new QWidget(this);
-  pageRight->setObjectName(QStringLiteral("pageRight"));
-  pageRight->setFixedWidth(250);
-  outer->addWidget(pageLeft);
-  outer->addWidget(pageRight);
-
-  const auto label = [](QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-  };
-  const auto spin = [](QWidget* parent, const char* name) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(QLatin1String(name));
-    return s;
-  };
+  QHBoxLayout* outer = form::hbox(this, {}, 0);
+  auto* pageLeft = make<QWidget>(this, "pageLeft");
+  auto* pageRight = make<QWidget>(this, "pageRight", {250, 0});
+  form::fill(outer, {pageLeft, pageRight});
 
   auto* left = new QVBoxLayout(pageLeft);
   auto* top = new QHBoxLayout;
-  radioStandard = new QRadioButton(pageLeft);
-  radioStandard->setObjectName(QStringLiteral("radioStandard"));
-  radioStandard->setFixedWidth(100);
-  radioComplex = new QRadioButton(pageLeft);
-  radioComplex->setObjectName(QStringLiteral("radioComplex"));
-  radioComplex->setFixedWidth(100);
-  top->addWidget(radioStandard);
-  top->addWidget(radioComplex);
-  labels[8] = label(pageLeft, "groupItemName8");
-  sbLocationX = spin(pageLeft, "sbLocationX");
-  labels[9] = label(pageLeft, "groupItemName9");
-  sbLocationY = spin(pageLeft, "sbLocationY");
-  labels[10] = label(pageLeft, "groupItemName10");
-  sbRows = spin(pageLeft, "sbRows");
-  labels[0] = label(pageLeft, "groupItemName11");
-  sbColumns = spin(pageLeft, "sbColumns");
-  for (QWidget* w : std::initializer_list<QWidget*>{labels[8], sbLocationX, labels[9], sbLocationY,
-                                                    labels[10], sbRows, labels[0], sbColumns})
-    top->addWidget(w);
-  top->addStretch();
+  radioStandard = make<QRadioButton>(pageLeft, "radioStandard", {100, 0});
+  radioComplex = make<QRadioButton>(pageLeft, "radioComplex", {100, 0});
+  labels[8] = make<QLabel>(pageLeft, "groupItemName8");
+  sbLocationX = make<QSpinBox>(pageLeft, "sbLocationX");
+  labels[9] = make<QLabel>(pageLeft, "groupItemName9");
+  sbLocationY = make<QSpinBox>(pageLeft, "sbLocationY");
+  labels[10] = make<QLabel>(pageLeft, "groupItemName10");
+  sbRows = make<QSpinBox>(pageLeft, "sbRows");
+  labels[0] = make<QLabel>(pageLeft, "groupItemName11");
+  sbColumns = make<QSpinBox>(pageLeft, "sbColumns");
+  form::fill(top, {radioStandard, radioComplex, labels[8], sbLocationX, labels[9], sbLocationY,
+                   labels[10], sbRows, labels[0], sbColumns, form::Stretch{}});
   left->addLayout(top);
-  gridHost = new QScrollArea(pageLeft);
-  gridHost->setObjectName(QStringLiteral("gridHost"));
+  gridHost = make<QScrollArea>(pageLeft, "gridHost");
   gridHost->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   gridHost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   gridHost->setWidgetResizable(true);
-  hostContainer = new QWidget;
-  hostContainer->setObjectName(QStringLiteral("hostContainer"));
+  hostContainer = make<QWidget>(nullptr, "hostContainer");
   hostContainer->resize(728, 737);
   hostContainer->setFocusPolicy(Qt::ClickFocus);
   gridHost->setWidget(hostContainer);
   left->addWidget(gridHost, 1);
 
-  auto* right = new QVBoxLayout(pageRight);
-  right->setContentsMargins(0, 30, 9, 9);
-  groupsScroll = new QScrollArea(pageRight);
-  groupsScroll->setObjectName(QStringLiteral("groupsScroll"));
+  QVBoxLayout* right = form::vbox(pageRight, {0, 30, 9, 9});
+  groupsScroll = make<QScrollArea>(pageRight, "groupsScroll");
   groupsScroll->setWidgetResizable(true);
   groupsScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   right->addWidget(groupsScroll);
-  auto* contents = new QWidget;
-  contents->setObjectName(QStringLiteral("scrollContents"));
+  auto* contents = make<QWidget>(nullptr, "scrollContents");
   groupsScroll->setWidget(contents);
   auto* groups = new QVBoxLayout(contents);
 
-  groupSender = new QWidget(contents);
-  groupSender->setObjectName(QStringLiteral("groupSender"));
-  groupSender->setFixedHeight(240);
+  groupSender = make<QWidget>(contents, "groupSender", {0, 240});
   auto* sender = new QVBoxLayout(groupSender);
-  groupNames[0] = label(groupSender, "groupName1");
-  labels[2] = label(groupSender, "groupItemName2");
-  wSendIDs = new QWidget(groupSender);
-  wSendIDs->setObjectName(QStringLiteral("wSendIDs"));
+  groupNames[0] = make<QLabel>(groupSender, "groupName1");
+  labels[2] = make<QLabel>(groupSender, "groupItemName2");
+  wSendIDs = make<QWidget>(groupSender, "wSendIDs");
   wSendIDs->setMinimumHeight(36);
   wSendIDs->setMaximumHeight(38);
-  labels[3] = label(groupSender, "groupItemName3");
-  wPortIDs = new QWidget(groupSender);
-  wPortIDs->setObjectName(QStringLiteral("wPortIDs"));
+  labels[3] = make<QLabel>(groupSender, "groupItemName3");
+  wPortIDs = make<QWidget>(groupSender, "wPortIDs");
   wPortIDs->setMaximumHeight(74);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{groupNames[0], labels[2], wSendIDs, labels[3], wPortIDs})
-    sender->addWidget(w);
-  sender->addStretch();
+  form::fill(sender, {groupNames[0], labels[2], wSendIDs, labels[3], wPortIDs, form::Stretch{}});
 
-  groupReceiver = new QWidget(contents);
-  groupReceiver->setObjectName(QStringLiteral("groupReceiver"));
-  groupReceiver->setFixedHeight(160);
+  groupReceiver = make<QWidget>(contents, "groupReceiver", {0, 160});
   auto* receiver = new QGridLayout(groupReceiver);
-  groupNames[1] = label(groupReceiver, "groupName2");
-  labels[4] = label(groupReceiver, "groupItemName4");
-  sbCardWidth = spin(groupReceiver, "sbCardWidth");
-  pbSetInColumn = new QPushButton(groupReceiver);
-  pbSetInColumn->setObjectName(QStringLiteral("pbSetInColumn"));
-  labels[5] = label(groupReceiver, "groupItemName5");
-  sbCardHeight = spin(groupReceiver, "sbCardHeight");
-  pbSetInRow = new QPushButton(groupReceiver);
-  pbSetInRow->setObjectName(QStringLiteral("pbSetInRow"));
-  cbSetAsEmpty = new QCheckBox(groupReceiver);
-  cbSetAsEmpty->setObjectName(QStringLiteral("cbSetAsEmpty"));
-  receiver->addWidget(groupNames[1], 0, 0, 1, 3);
-  receiver->addWidget(labels[4], 1, 0);
-  receiver->addWidget(sbCardWidth, 1, 1);
-  receiver->addWidget(pbSetInColumn, 1, 2);
-  receiver->addWidget(labels[5], 2, 0);
-  receiver->addWidget(sbCardHeight, 2, 1);
-  receiver->addWidget(pbSetInRow, 2, 2);
-  receiver->addWidget(cbSetAsEmpty, 3, 0, 1, 3);
+  groupNames[1] = make<QLabel>(groupReceiver, "groupName2");
+  labels[4] = make<QLabel>(groupReceiver, "groupItemName4");
+  sbCardWidth = make<QSpinBox>(groupReceiver, "sbCardWidth");
+  pbSetInColumn = make<QPushButton>(groupReceiver, "pbSetInColumn");
+  labels[5] = make<QLabel>(groupReceiver, "groupItemName5");
+  sbCardHeight = make<QSpinBox>(groupReceiver, "sbCardHeight");
+  pbSetInRow = make<QPushButton>(groupReceiver, "pbSetInRow");
+  cbSetAsEmpty = make<QCheckBox>(groupReceiver, "cbSetAsEmpty");
+  form::gridRows(receiver, {
+                               {{groupNames[1], 3}},
+                               {labels[4], sbCardWidth, pbSetInColumn},
+                               {labels[5], sbCardHeight, pbSetInRow},
+                               {{cbSetAsEmpty, 3}},
+                           });
 
-  groupOperator = new QWidget(contents);
-  groupOperator->setObjectName(QStringLiteral("groupOperator"));
+  groupOperator = make<QWidget>(contents, "groupOperator");
   groupOperator->setMinimumHeight(200);
   auto* operations = new QVBoxLayout(groupOperator);
-  groupNames[2] = label(groupOperator, "groupName3");
-  cbHideLines = new QCheckBox(groupOperator);
-  cbHideLines->setObjectName(QStringLiteral("cbHideLines"));
-  pbResetAll = new QPushButton(groupOperator);
-  pbResetAll->setObjectName(QStringLiteral("pbResetAll"));
-  labels[6] = label(groupOperator, "groupItemName6");
-  wAutoLineTypes = new QWidget(groupOperator);
-  wAutoLineTypes->setObjectName(QStringLiteral("wAutoLineTypes"));
+  groupNames[2] = make<QLabel>(groupOperator, "groupName3");
+  cbHideLines = make<QCheckBox>(groupOperator, "cbHideLines");
+  pbResetAll = make<QPushButton>(groupOperator, "pbResetAll");
+  labels[6] = make<QLabel>(groupOperator, "groupItemName6");
+  wAutoLineTypes = make<QWidget>(groupOperator, "wAutoLineTypes");
   auto* autoLines = new QGridLayout(wAutoLineTypes);
   for (int i = 0; i < 8; ++i) {
     auto* b = new QPushButton(wAutoLineTypes);
     b->setObjectName(QStringLiteral("pbAutoLineType_%1").arg(i));
     autoLines->addWidget(b, i / 4, i % 4);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{groupNames[2], cbHideLines, pbResetAll,
-                                                    labels[6], wAutoLineTypes})
-    operations->addWidget(w);
-  operations->addStretch();
+  form::fill(operations,
+             {groupNames[2], cbHideLines, pbResetAll, labels[6], wAutoLineTypes, form::Stretch{}});
 
-  groups->addWidget(groupSender, 15);
-  groups->addWidget(groupReceiver, 9);
-  groups->addWidget(groupOperator, 11);
+  form::fill(groups, {{groupSender, 15}, {groupReceiver, 9}, {groupOperator, 11}});
   retranslate();
 }
 

@@ -21,6 +21,7 @@
 #include "app/corelink/CardChain.h"
 #include "app/widgets/DialogSeam.h"
 #include "app/corelink/DisplayRef.h"
+#include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
 #include "pages/screen/SelectRowDelegate.h"
@@ -58,82 +59,61 @@ IrregularScreen::~IrregularScreen() = default;
 // ---- The form ----
 
 void IrregularScreen::buildForm() {
+  using form::make;
   setObjectName(QStringLiteral("screen_Irregular"));
   resize(864, 500);
-  auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
+  QHBoxLayout* outer = form::hbox(this);
 
-  auto* pageLeft = new QWidget(this);
-  pageLeft->setObjectName(QStringLiteral("pageLeft"));
+  auto* pageLeft = make<QWidget>(this, "pageLeft");
   auto* left = new QVBoxLayout(pageLeft);
-  auto* gridOperation = new QWidget(pageLeft);
-  gridOperation->setObjectName(QStringLiteral("gridOperation"));
+  QHBoxLayout* operations = form::namedRow(pageLeft, "gridOperation");
+  QWidget* gridOperation = operations->parentWidget();
   gridOperation->setMaximumHeight(40);
-  auto* operations = new QHBoxLayout(gridOperation);
-  operations->setContentsMargins(0, 0, 0, 0);
-  radioStandard = new QRadioButton(gridOperation);
-  radioStandard->setObjectName(QStringLiteral("radioStandard"));
+  radioStandard = make<QRadioButton>(gridOperation, "radioStandard");
   radioStandard->setMinimumWidth(100);
-  radioComplex = new QRadioButton(gridOperation);
-  radioComplex->setObjectName(QStringLiteral("radioComplex"));
+  radioComplex = make<QRadioButton>(gridOperation, "radioComplex");
   radioComplex->setMinimumWidth(100);
-  groupItemName7 = new QLabel(gridOperation);
-  groupItemName7->setObjectName(QStringLiteral("groupItemName7"));
+  groupItemName7 = form::caption(gridOperation, "groupItemName7");
   groupItemName7->setMinimumWidth(60);
-  groupItemName7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   scaleSlider = new QSlider(Qt::Horizontal, gridOperation);
   scaleSlider->setObjectName(QStringLiteral("scaleSlider"));
   scaleSlider->setFixedWidth(200);
   scaleSlider->setRange(FlexGridWidget::kMinScaling, FlexGridWidget::kMaxScaling);
   scaleSlider->setSingleStep(1);
   scaleSlider->setValue(100);
-  cbHideLine = new QCheckBox(gridOperation);
-  cbHideLine->setObjectName(QStringLiteral("cbHideLine"));
+  cbHideLine = make<QCheckBox>(gridOperation, "cbHideLine");
   cbHideLine->setChecked(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{radioStandard, radioComplex, groupItemName7,
-                                                    scaleSlider, cbHideLine})
-    operations->addWidget(w);
-  operations->addStretch();
+  form::fill(operations, {radioStandard, radioComplex, groupItemName7, scaleSlider, cbHideLine,
+                          form::Stretch{}});
   left->addWidget(gridOperation);
 
-  gridHost = new QScrollArea(pageLeft);
-  gridHost->setObjectName(QStringLiteral("gridHost"));
+  gridHost = make<QScrollArea>(pageLeft, "gridHost");
   gridHost->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   gridHost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   gridHost->setWidgetResizable(true);
-  hostContainer = new QWidget;
-  hostContainer->setObjectName(QStringLiteral("hostContainer"));
+  hostContainer = make<QWidget>(nullptr, "hostContainer");
   hostContainer->setGeometry(0, 0, 604, 452);
   gridHost->setWidget(hostContainer);
   left->addWidget(gridHost, 1);
   outer->addWidget(pageLeft, 1);
 
-  auto* pageRight = new QWidget(this);
-  pageRight->setObjectName(QStringLiteral("pageRight"));
+  auto* pageRight = make<QWidget>(this, "pageRight");
   pageRight->setMinimumWidth(kRightMinWidth);
   pageRight->setMaximumWidth(kRightMaxWidth);
-  auto* right = new QVBoxLayout(pageRight);
-  right->setContentsMargins(0, 30, 9, 9);
-  auto* groupNameBorder1 = new QWidget(pageRight);
-  groupNameBorder1->setObjectName(QStringLiteral("groupNameBorder1"));
+  QVBoxLayout* right = form::vbox(pageRight, {0, 30, 9, 9});
+  QHBoxLayout* border = form::namedRow(pageRight, "groupNameBorder1");
+  QWidget* groupNameBorder1 = border->parentWidget();
   groupNameBorder1->setFixedHeight(40);
-  auto* border = new QHBoxLayout(groupNameBorder1);
-  border->setContentsMargins(0, 0, 0, 0);
-  groupName1 = new QLabel(groupNameBorder1);
-  groupName1->setObjectName(QStringLiteral("groupName1"));
-  groupName1->setFixedHeight(40);
+  groupName1 = make<QLabel>(groupNameBorder1, "groupName1", {0, 40});
   border->addWidget(groupName1);
   right->addWidget(groupNameBorder1);
 
-  auto* tableOperations = new QWidget(pageRight);
-  tableOperations->setObjectName(QStringLiteral("tableOperations"));
+  auto* tableOperations = make<QWidget>(pageRight, "tableOperations");
   tableOperations->setMinimumHeight(58);
   tableOperations->setMaximumHeight(68);
-  auto* buttons = new QGridLayout(tableOperations);
-  buttons->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* buttons = form::grid(tableOperations);
   const auto button = [tableOperations](const char* name) {
-    auto* b = new QPushButton(tableOperations);
-    b->setObjectName(QLatin1String(name));
+    auto* b = make<QPushButton>(tableOperations, name);
     b->setMinimumSize(40, 26);
     b->setMaximumSize(80, 26);
     return b;
@@ -142,13 +122,9 @@ void IrregularScreen::buildForm() {
   pbEdit = button("pbEdit");
   pbDelete = button("pbDelete");
   pbAdd = button("pbAdd");
-  buttons->addWidget(pbClear, 0, 0);
-  buttons->addWidget(pbEdit, 0, 1);
-  buttons->addWidget(pbDelete, 1, 0);
-  buttons->addWidget(pbAdd, 1, 1);
+  form::gridRows(buttons, {{pbClear, pbEdit}, {pbDelete, pbAdd}});
   right->addWidget(tableOperations);
-  receiverTable = new QTableWidget(pageRight);
-  receiverTable->setObjectName(QStringLiteral("receiverTable"));
+  receiverTable = make<QTableWidget>(pageRight, "receiverTable");
   right->addWidget(receiverTable, 1);
   outer->addWidget(pageRight);
   retranslate();

@@ -18,6 +18,7 @@
 #include "app/settings/CommonService.h"
 #include "app/corelink/DataInteractionService.h"
 #include "app/widgets/DialogSeam.h"
+#include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/jobs/SendableRing.h"
@@ -115,9 +116,7 @@ void ScreenCreatePage::buildForm() {
   bottom->addItem(new QSpacerItem(420, 17, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
   const auto button = [this, bottom](const char* name) {
-    auto* b = new QPushButton(pageBottom);
-    b->setObjectName(QLatin1String(name));
-    b->setFixedSize(80, 26);
+    auto* b = form::make<QPushButton>(pageBottom, name, {80, 26});
     bottom->addWidget(b);
     return b;
   };

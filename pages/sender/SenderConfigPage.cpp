@@ -23,6 +23,7 @@
 #include "app/corelink/DeviceLink.h"
 #include "app/widgets/DialogSeam.h"
 #include "app/widgets/FocusWheelGuard.h"
+#include "app/widgets/FormKit.h"
 #include "app/jobs/ProcessStateDlg.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
@@ -56,25 +57,10 @@ QString resolutionText(int width, int height) {
   return QStringLiteral("%1*%2").arg(width).arg(height);
 }
 
-QLabel* label(QWidget* parent, const char* name) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QLatin1String(name));
-  l->setFixedHeight(kRowHeight);
-  return l;
-}
+// Every label of the form stands one row high.
+constexpr form::Fixed kRow = {0, kRowHeight};
 
-QPushButton* button(QWidget* parent, const char* name, int width) {
-  auto* b = new QPushButton(parent);
-  b->setObjectName(QLatin1String(name));
-  b->setFixedSize(width, 26);
-  return b;
-}
-
-QFrame* frame(QWidget* parent, const char* name) {
-  auto* f = new QFrame(parent);
-  f->setObjectName(QLatin1String(name));
-  return f;
-}
+constexpr form::Fixed buttonSize(int width) { return {width, 26}; }
 
 }  // namespace
 
@@ -126,101 +112,83 @@ SenderConfigPage::~SenderConfigPage() {
 }
 
 void SenderConfigPage::setupForm() {
+  using form::make;
   setObjectName(QStringLiteral("SenderConfigPageClass"));
   resize(1165, 630);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(20, 16, 20, 16);
-  outer->setSpacing(8);
+  QVBoxLayout* outer = form::vbox(this, {20, 16, 20, 16}, 8);
 
-  const auto heading = [&](QLabel*& title, const char* name, QPushButton** refresh,
-                           const char* refreshName) {
-    auto* row = new QHBoxLayout;
-    title = new QLabel(this);
-    title->setObjectName(QLatin1String(name));
+  // A heading over each part, with the part's refresh button if it has one.
+  const auto heading = [&](QLabel* title, QPushButton* refresh) {
     title->setMinimumSize(200, 40);
-    row->addWidget(title);
-    row->addStretch(1);
-    if (refresh) {
-      *refresh = button(this, refreshName, 85);
-      row->addWidget(*refresh);
-    }
+    auto* row = new QHBoxLayout;
+    form::fill(row, {title, form::Stretch{1}, refresh});
     outer->addLayout(row);
   };
 
-  heading(sendersInfoLabel, "sendersInfoLabel", &pbGetSender, "pbGetSender");
-  sendersInfoFrame = frame(this, "sendersInfoFrame");
-  auto* info = new QGridLayout(sendersInfoFrame);
-  info->setContentsMargins(15, 8, 15, 8);
+  sendersInfoLabel = make<QLabel>(this, "sendersInfoLabel");
+  pbGetSender = make<QPushButton>(this, "pbGetSender", buttonSize(85));
+  heading(sendersInfoLabel, pbGetSender);
+  sendersInfoFrame = make<QFrame>(this, "sendersInfoFrame");
+  QGridLayout* info = form::grid(sendersInfoFrame, {15, 8, 15, 8});
   info->setHorizontalSpacing(12);
   info->setVerticalSpacing(4);
-  labelSenderType = label(sendersInfoFrame, "labelSenderType");
-  txtSenderType = label(sendersInfoFrame, "txtSenderType");
-  labelFPGAType = label(sendersInfoFrame, "labelFPGAType");
-  txtFPGAType = label(sendersInfoFrame, "txtFPGAType");
-  labelMCUType = label(sendersInfoFrame, "labelMCUType");
-  txtMCUType = label(sendersInfoFrame, "txtMCUType");
-  pbUpdateFlash = button(sendersInfoFrame, "pbUpdateFlash", 110);
-  pbUpgradeMcu = button(sendersInfoFrame, "pbUpgradeMcu", 110);
-  labelDeviceLocation = label(sendersInfoFrame, "labelDeviceLocation");
-  txtDeviceLocation = label(sendersInfoFrame, "txtDeviceLocation");
-  labelDeviceLoading = label(sendersInfoFrame, "labelDeviceLoading");
-  txtDeviceLoading = label(sendersInfoFrame, "txtDeviceLoading");
-  info->addWidget(labelSenderType, 0, 0);
-  info->addWidget(txtSenderType, 0, 1);
-  info->addWidget(labelDeviceLocation, 0, 3);
-  info->addWidget(txtDeviceLocation, 0, 4);
-  info->addWidget(labelFPGAType, 1, 0);
-  info->addWidget(txtFPGAType, 1, 1);
-  info->addWidget(pbUpdateFlash, 1, 2);
-  info->addWidget(labelDeviceLoading, 1, 3);
-  info->addWidget(txtDeviceLoading, 1, 4);
-  info->addWidget(labelMCUType, 2, 0);
-  info->addWidget(txtMCUType, 2, 1);
-  info->addWidget(pbUpgradeMcu, 2, 2);
+  labelSenderType = make<QLabel>(sendersInfoFrame, "labelSenderType", kRow);
+  txtSenderType = make<QLabel>(sendersInfoFrame, "txtSenderType", kRow);
+  labelFPGAType = make<QLabel>(sendersInfoFrame, "labelFPGAType", kRow);
+  txtFPGAType = make<QLabel>(sendersInfoFrame, "txtFPGAType", kRow);
+  labelMCUType = make<QLabel>(sendersInfoFrame, "labelMCUType", kRow);
+  txtMCUType = make<QLabel>(sendersInfoFrame, "txtMCUType", kRow);
+  pbUpdateFlash = make<QPushButton>(sendersInfoFrame, "pbUpdateFlash", buttonSize(110));
+  pbUpgradeMcu = make<QPushButton>(sendersInfoFrame, "pbUpgradeMcu", buttonSize(110));
+  labelDeviceLocation = make<QLabel>(sendersInfoFrame, "labelDeviceLocation", kRow);
+  txtDeviceLocation = make<QLabel>(sendersInfoFrame, "txtDeviceLocation", kRow);
+  labelDeviceLoading = make<QLabel>(sendersInfoFrame, "labelDeviceLoading", kRow);
+  txtDeviceLoading = make<QLabel>(sendersInfoFrame, "txtDeviceLoading", kRow);
+  form::gridRows(
+      info, {
+                {labelSenderType, txtSenderType, nullptr, labelDeviceLocation, txtDeviceLocation},
+                {labelFPGAType, txtFPGAType, pbUpdateFlash, labelDeviceLoading, txtDeviceLoading},
+                {labelMCUType, txtMCUType, pbUpgradeMcu},
+            });
   info->setColumnStretch(1, 1);
   info->setColumnStretch(4, 2);
   outer->addWidget(sendersInfoFrame);
 
-  heading(sendersInfoLabel_2, "sendersInfoLabel_2", nullptr, nullptr);
-  res_frame = frame(this, "res_frame");
-  auto* res = new QGridLayout(res_frame);
-  res->setContentsMargins(15, 8, 15, 8);
+  sendersInfoLabel_2 = make<QLabel>(this, "sendersInfoLabel_2");
+  heading(sendersInfoLabel_2, nullptr);
+  res_frame = make<QFrame>(this, "res_frame");
+  QGridLayout* res = form::grid(res_frame, {15, 8, 15, 8});
   res->setHorizontalSpacing(12);
-  labelFixedResolution = label(res_frame, "labelFixedResolution");
-  cbbFixedResolution = new QComboBox(res_frame);
-  cbbFixedResolution->setObjectName(QStringLiteral("cbbFixedResolution"));
+  labelFixedResolution = make<QLabel>(res_frame, "labelFixedResolution", kRow);
+  cbbFixedResolution = make<QComboBox>(res_frame, "cbbFixedResolution");
   cbbFixedResolution->setMinimumWidth(140);
-  labelHostResolution = label(res_frame, "labelHostResolution");
-  txtHostResolution = label(res_frame, "txtHostResolution");
-  cbCustomResolution = new QCheckBox(res_frame);
-  cbCustomResolution->setObjectName(QStringLiteral("cbCustomResolution"));
-  sbCustomResolution_X = new QSpinBox(res_frame);
-  sbCustomResolution_X->setObjectName(QStringLiteral("sbCustomResolution_X"));
-  labelResolutionFlag = label(res_frame, "labelResolutionFlag");
-  sbCustomResolution_Y = new QSpinBox(res_frame);
-  sbCustomResolution_Y->setObjectName(QStringLiteral("sbCustomResolution_Y"));
-  labelFrameRate = label(res_frame, "labelFrameRate");
-  cbbFrameRate = new QComboBox(res_frame);
-  cbbFrameRate->setObjectName(QStringLiteral("cbbFrameRate"));
-  pbSetAsFixedResolution = button(res_frame, "pbSetAsFixedResolution", 70);
-  res->addWidget(labelFixedResolution, 0, 0);
-  res->addWidget(cbbFixedResolution, 0, 1, 1, 3);
-  res->addWidget(labelHostResolution, 0, 5);
-  res->addWidget(txtHostResolution, 0, 6);
-  res->addWidget(cbCustomResolution, 1, 0);
-  res->addWidget(sbCustomResolution_X, 1, 1);
-  res->addWidget(labelResolutionFlag, 1, 2);
-  res->addWidget(sbCustomResolution_Y, 1, 3);
-  res->addWidget(labelFrameRate, 1, 5);
-  res->addWidget(cbbFrameRate, 1, 6);
-  res->addWidget(pbSetAsFixedResolution, 1, 7);
+  labelHostResolution = make<QLabel>(res_frame, "labelHostResolution", kRow);
+  txtHostResolution = make<QLabel>(res_frame, "txtHostResolution", kRow);
+  cbCustomResolution = make<QCheckBox>(res_frame, "cbCustomResolution");
+  sbCustomResolution_X = make<QSpinBox>(res_frame, "sbCustomResolution_X");
+  labelResolutionFlag = make<QLabel>(res_frame, "labelResolutionFlag", kRow);
+  sbCustomResolution_Y = make<QSpinBox>(res_frame, "sbCustomResolution_Y");
+  labelFrameRate = make<QLabel>(res_frame, "labelFrameRate", kRow);
+  cbbFrameRate = make<QComboBox>(res_frame, "cbbFrameRate");
+  pbSetAsFixedResolution = make<QPushButton>(res_frame, "pbSetAsFixedResolution", buttonSize(70));
+  form::gridRows(
+      res, {
+               {labelFixedResolution,
+                {cbbFixedResolution, 3},
+                nullptr,
+                labelHostResolution,
+                txtHostResolution},
+               {cbCustomResolution, sbCustomResolution_X, labelResolutionFlag, sbCustomResolution_Y,
+                nullptr, labelFrameRate, cbbFrameRate, pbSetAsFixedResolution},
+           });
   res->setColumnStretch(4, 1);
   res->setColumnStretch(8, 2);
   outer->addWidget(res_frame);
 
-  heading(receiversInfoLabel, "receiversInfoLabel", &pbGetReceivers, "pbGetReceivers");
-  tb_ReceiversInfoList = new QTableWidget(this);
-  tb_ReceiversInfoList->setObjectName(QStringLiteral("tb_ReceiversInfoList"));
+  receiversInfoLabel = make<QLabel>(this, "receiversInfoLabel");
+  pbGetReceivers = make<QPushButton>(this, "pbGetReceivers", buttonSize(85));
+  heading(receiversInfoLabel, pbGetReceivers);
+  tb_ReceiversInfoList = make<QTableWidget>(this, "tb_ReceiversInfoList");
   outer->addWidget(tb_ReceiversInfoList, 1);
   retranslateForm();
 }

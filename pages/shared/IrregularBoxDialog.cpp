@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/ReceiverConfigService.h"
 
@@ -56,31 +57,19 @@ void IrregularBoxDialog::buildForm() {
 
   auto* right = new QGridLayout;
   body->addLayout(right);
-  const auto label = [this](const QString& name) {
-    auto* l = new QLabel(this);
-    l->setObjectName(name);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-  };
+  using form::make;
   const auto spin = [this](const char* name, int low, int high) {
-    auto* s = new QSpinBox(this);
-    s->setObjectName(QLatin1String(name));
-    s->setRange(low, high);
-    return s;
+    return form::spin(this, name, low, high);
   };
-  const auto button = [this](const char* name) {
-    auto* b = new QPushButton(this);
-    b->setObjectName(QLatin1String(name));
-    return b;
-  };
-  tableInfoLabel = label(QStringLiteral("tableInfoLabel"));
+  tableInfoLabel = make<QLabel>(this, "tableInfoLabel");
   tableInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  for (int i = 0; i < 7; ++i) itemLabels[i] = label(QStringLiteral("groupItemLabel_%1").arg(i));
+  for (int i = 0; i < 7; ++i)
+    itemLabels[i] = form::caption(this, QStringLiteral("groupItemLabel_%1").arg(i));
   sbGridRows = spin("sbGridRows", 1, cabinet::kMaxGroups);
   sbGridColumns = spin("sbGridColumns", 1, cabinet::kMaxGroups);
-  pbAutoID_A = button("pbAutoID_A");
-  pbAutoID_B = button("pbAutoID_B");
-  itemInfoLabel = label(QStringLiteral("itemInfoLabel"));
+  pbAutoID_A = make<QPushButton>(this, "pbAutoID_A");
+  pbAutoID_B = make<QPushButton>(this, "pbAutoID_B");
+  itemInfoLabel = make<QLabel>(this, "itemInfoLabel");
   itemInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   sbPort_ID = spin("sbPort_ID", 0, cabinet::kMaxGroups - 1);
   sbPort_X = spin("sbPort_X", 0, kMaxCoordinate);
@@ -89,31 +78,25 @@ void IrregularBoxDialog::buildForm() {
   sbPort_Y->setEnabled(false);
   sbPort_Width = spin("sbPort_Width", 8, 1024);
   sbPort_Height = spin("sbPort_Height", 2, 256);
-  pb_SetByColumn_W = button("pb_SetByColumn_W");
-  pb_SetByRow_H = button("pb_SetByRow_H");
-  pbConfirm = button("pbConfirm");
-  pbCancel = button("pbCancel");
+  pb_SetByColumn_W = make<QPushButton>(this, "pb_SetByColumn_W");
+  pb_SetByRow_H = make<QPushButton>(this, "pb_SetByRow_H");
+  pbConfirm = make<QPushButton>(this, "pbConfirm");
+  pbCancel = make<QPushButton>(this, "pbCancel");
 
-  int row = 0;
-  right->addWidget(tableInfoLabel, row++, 0, 1, 3);
-  right->addWidget(itemLabels[0], row, 0);
-  right->addWidget(sbGridRows, row++, 1);
-  right->addWidget(itemLabels[1], row, 0);
-  right->addWidget(sbGridColumns, row++, 1);
-  right->addWidget(pbAutoID_A, row, 0);
-  right->addWidget(pbAutoID_B, row++, 1);
-  right->addWidget(itemInfoLabel, row++, 0, 1, 3);
-  const std::pair<QSpinBox*, QPushButton*> items[] = {{sbPort_ID, nullptr},
-                                                      {sbPort_X, nullptr},
-                                                      {sbPort_Y, nullptr},
-                                                      {sbPort_Width, pb_SetByColumn_W},
-                                                      {sbPort_Height, pb_SetByRow_H}};
-  for (int i = 0; i < 5; ++i) {
-    right->addWidget(itemLabels[i + 2], row, 0);
-    right->addWidget(items[i].first, row, 1);
-    if (items[i].second) right->addWidget(items[i].second, row, 2);
-    ++row;
-  }
+  form::gridRows(right, {
+                            {{tableInfoLabel, 3}},
+                            {itemLabels[0], sbGridRows},
+                            {itemLabels[1], sbGridColumns},
+                            {pbAutoID_A, pbAutoID_B},
+                            {{itemInfoLabel, 3}},
+                            {itemLabels[2], sbPort_ID},
+                            {itemLabels[3], sbPort_X},
+                            {itemLabels[4], sbPort_Y},
+                            {itemLabels[5], sbPort_Width, pb_SetByColumn_W},
+                            {itemLabels[6], sbPort_Height, pb_SetByRow_H},
+                        });
+  // Below the rows, a stretch and then the buttons.
+  int row = right->rowCount();
   right->setRowStretch(row++, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -8,23 +8,13 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FormKit.h"
 
 namespace {
 
-QLabel* rowLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return label;
-}
-
 QSpinBox* rowBox(QWidget* parent, const char* name, int maximum, int value) {
-  auto* box = new QSpinBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setRange(1, maximum);
-  box->setSingleStep(1);
+  QSpinBox* box = form::spin(parent, name, 1, maximum, {150, 28});
   box->setValue(value);
-  box->setFixedSize(150, 28);
   return box;
 }
 
@@ -39,21 +29,19 @@ ReadCardDialog::ReadCardDialog(QWidget* parent) : FramelessDialog(parent) {
 
   auto* rows = new QWidget(winContent);
   rows->setObjectName(QStringLiteral("contentTop"));
-  auto* grid = new QGridLayout(rows);
-  grid->setContentsMargins(20, 15, 20, 10);
+  QGridLayout* grid = form::grid(rows, {20, 15, 20, 10});
   grid->setVerticalSpacing(12);
-  labelItemName0 = rowLabel(rows, "labelItemName0");
-  labelItemName1 = rowLabel(rows, "labelItemName1");
-  labelItemName2 = rowLabel(rows, "labelItemName2");
+  labelItemName0 = form::caption(rows, "labelItemName0");
+  labelItemName1 = form::caption(rows, "labelItemName1");
+  labelItemName2 = form::caption(rows, "labelItemName2");
   sbSenderID = rowBox(rows, "sbSenderID", 4, senderId);
   sbPortID = rowBox(rows, "sbPortID", 16, portId);
   sbCardID = rowBox(rows, "sbCardID", 256, cardId);
-  grid->addWidget(labelItemName0, 0, 0);
-  grid->addWidget(sbSenderID, 0, 1);
-  grid->addWidget(labelItemName1, 1, 0);
-  grid->addWidget(sbPortID, 1, 1);
-  grid->addWidget(labelItemName2, 2, 0);
-  grid->addWidget(sbCardID, 2, 1);
+  form::gridRows(grid, {
+                           {labelItemName0, sbSenderID},
+                           {labelItemName1, sbPortID},
+                           {labelItemName2, sbCardID},
+                       });
   grid->setColumnStretch(2, 1);
   contentLayout->addWidget(rows, 1);
 

@@ -13,11 +13,14 @@
 
 #include "app/widgets/DialogSeam.h"
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FormKit.h"
 #include "app/widgets/PasswordDialog.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/WindowHelpers.h"
+
+using form::make;
 
 namespace {
 
@@ -25,12 +28,14 @@ const char* const kStyleSheet = ":/style/dialog/moreSettings.qss";
 // Edition 2 feeds every cabinet through 16 data groups.
 constexpr int kFixedDataGroupsEdition = 2;
 
-QComboBox* comboBox(QWidget* parent, const char* name, int items) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setFixedSize(150, 28);
-  for (int i = 0; i < items; ++i) box->addItem(QString());
-  return box;
+// Every field of the form has this size.
+constexpr form::Fixed kField = {150, 28};
+
+// Items whose texts the language gives later.
+QStringList blankItems(int count) {
+  QStringList items;
+  for (int i = 0; i < count; ++i) items.append(QString());
+  return items;
 }
 
 void setItemTexts(QComboBox* box, const QStringList& texts) {
@@ -50,54 +55,47 @@ MoreSettingsDialog::MoreSettingsDialog(QWidget* parent, ReceiverConfigService* s
 
   QWidget* rows[7];
   for (int i = 0; i < 7; ++i) {
-    rows[i] = new QWidget(winContent);
-    rows[i]->setObjectName(QStringLiteral("wRow%1").arg(i));
-    auto* rowLayout = new QHBoxLayout(rows[i]);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rows[i] = form::namedRow(winContent, QStringLiteral("wRow%1").arg(i))->parentWidget();
     contentLayout->addWidget(rows[i]);
   }
 
-  cbbNoSignalDisplay = comboBox(rows[0], "cbbNoSignalDisplay", 2);
+  cbbNoSignalDisplay = form::combo(rows[0], "cbbNoSignalDisplay", blankItems(2), kField);
   addRow(rows[0], "lNoSignalDisplay", cbbNoSignalDisplay);
-  cbForceFront = new QCheckBox(rows[0]);
-  cbForceFront->setObjectName(QStringLiteral("cbForceFront"));
+  cbForceFront = make<QCheckBox>(rows[0], "cbForceFront");
   rows[0]->layout()->addWidget(cbForceFront);
 
-  cbbFadeIn = comboBox(rows[1], "cbbFadeIn", 2);
+  cbbFadeIn = form::combo(rows[1], "cbbFadeIn", blankItems(2), kField);
   addRow(rows[1], "lFadeIn", cbbFadeIn);
-  cbSecondClockEnable = new QCheckBox(rows[1]);
-  cbSecondClockEnable->setObjectName(QStringLiteral("cbSecondClockEnable"));
+  cbSecondClockEnable = make<QCheckBox>(rows[1], "cbSecondClockEnable");
   rows[1]->layout()->addWidget(cbSecondClockEnable);
 
-  cbbDCLKBlank = comboBox(rows[2], "cbbDCLKBlank", 0);
-  cbbDCLKBlank->addItems({QStringLiteral("25%"), QStringLiteral("40%"), QStringLiteral("50%"),
-                          QStringLiteral("60%"), QStringLiteral("75%")});
+  cbbDCLKBlank = form::combo(rows[2], "cbbDCLKBlank",
+                             {QStringLiteral("25%"), QStringLiteral("40%"), QStringLiteral("50%"),
+                              QStringLiteral("60%"), QStringLiteral("75%")},
+                             kField);
   addRow(rows[2], "lDCLKBlank", cbbDCLKBlank);
-  cbbSecondClockPhase = comboBox(rows[2], "cbbSecondClockPhase", 0);
-  for (int phase = 0; phase < 16; ++phase) cbbSecondClockPhase->addItem(QString::number(phase));
+  QStringList phases;
+  for (int phase = 0; phase < 16; ++phase) phases.append(QString::number(phase));
+  cbbSecondClockPhase = form::combo(rows[2], "cbbSecondClockPhase", phases, kField);
   addRow(rows[2], "lSecondClockPhase", cbbSecondClockPhase);
 
-  cbbDataGroups = comboBox(rows[3], "cbbDataGroups", 0);
-  cbbDataGroups->addItems({QStringLiteral("8"), QStringLiteral("16"), QStringLiteral("32")});
+  cbbDataGroups =
+      form::combo(rows[3], "cbbDataGroups",
+                  {QStringLiteral("8"), QStringLiteral("16"), QStringLiteral("32")}, kField);
   addRow(rows[3], "lDataGroups", cbbDataGroups);
-  spbSourceFPS = new QDoubleSpinBox(rows[3]);
-  spbSourceFPS->setObjectName(QStringLiteral("spbSourceFPS"));
-  spbSourceFPS->setFixedSize(150, 28);
+  spbSourceFPS = make<QDoubleSpinBox>(rows[3], "spbSourceFPS", kField);
   spbSourceFPS->setDecimals(1);
   spbSourceFPS->setRange(15.0, 120.0);
   addRow(rows[3], "lSourceFPS", spbSourceFPS);
 
-  cbbImagelRotation = comboBox(rows[4], "cbbImagelRotation", 4);
+  cbbImagelRotation = form::combo(rows[4], "cbbImagelRotation", blankItems(4), kField);
   addRow(rows[4], "lImageRotation", cbbImagelRotation);
-  spbFrameBlank = new QSpinBox(rows[4]);
-  spbFrameBlank->setObjectName(QStringLiteral("spbFrameBlank"));
-  spbFrameBlank->setFixedSize(150, 28);
-  spbFrameBlank->setRange(0, 2048);
+  spbFrameBlank = form::spin(rows[4], "spbFrameBlank", 0, 2048, kField);
   addRow(rows[4], "lFrameBlank", spbFrameBlank);
 
-  cbbPointCalibration = comboBox(rows[5], "cbbPointCalibration", 3);
+  cbbPointCalibration = form::combo(rows[5], "cbbPointCalibration", blankItems(3), kField);
   addRow(rows[5], "lPointCalibration", cbbPointCalibration);
-  cbShortPos = comboBox(rows[6], "cbShortPos", 2);
+  cbShortPos = form::combo(rows[6], "cbShortPos", blankItems(2), kField);
   addRow(rows[6], "lShortPos", cbShortPos);
   for (QWidget* row : rows) static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
   contentLayout->addStretch(1);
@@ -137,12 +135,9 @@ MoreSettingsDialog::MoreSettingsDialog(QWidget* parent, ReceiverConfigService* s
 }
 
 QLabel* MoreSettingsDialog::addRow(QWidget* row, const char* labelName, QWidget* field) {
-  auto* label = new QLabel(row);
-  label->setObjectName(QLatin1String(labelName));
+  QLabel* label = form::caption(row, labelName);
   label->setMinimumWidth(170);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  row->layout()->addWidget(label);
-  row->layout()->addWidget(field);
+  form::fill(static_cast<QHBoxLayout*>(row->layout()), {label, field});
   labels.push_back(label);
   return label;
 }

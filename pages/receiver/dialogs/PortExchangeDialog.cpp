@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
@@ -176,9 +177,7 @@ void PortExchangeDialog::buildForm() {
   bottomLayout->addWidget(rbAutoMode);
   bottomLayout->addStretch(1);
   const auto button = [&](QPushButton*& into, const char* name) {
-    into = new QPushButton(contentBottom);
-    into->setObjectName(QLatin1String(name));
-    into->setFixedSize(70, 26);
+    into = form::make<QPushButton>(contentBottom, name, {70, 26});
     bottomLayout->addWidget(into);
   };
   button(pbReset, "pbReset");

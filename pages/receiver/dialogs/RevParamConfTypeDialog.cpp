@@ -12,11 +12,16 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/WindowHelpers.h"
 #include "pages/receiver/dialogs/CardListEntry.h"
 #include "pages/shared/ScreenGraphicsView.h"
+
+using form::make;
+using form::Space;
+using form::Stretch;
 
 namespace {
 
@@ -49,12 +54,7 @@ const char* const kRevTypes[] = {
     QT_TRANSLATE_NOOP("RevParamConfTypeDialog", "Even Row"),
 };
 
-QPushButton* makeButton(QWidget* parent, const char* name, int width, int height) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(QLatin1String(name));
-  button->setFixedSize(width, height);
-  return button;
-}
+constexpr form::Fixed kButton = {70, 26};
 
 }  // namespace
 
@@ -77,101 +77,59 @@ void RevParamConfTypeDialog::setupForm() {
   QHBoxLayout* topLayout = namedRow(winContent, "contentTop", {0, 0, 0, 0}, 0);
   QWidget* contentTop = topLayout->parentWidget();
 
-  topLeft = new QWidget(contentTop);
-  topLeft->setObjectName(QStringLiteral("topLeft"));
-  topLeft->setFixedWidth(150);
-  auto* radios = new QVBoxLayout(topLeft);
-  radios->setContentsMargins(10, 15, 4, 15);
-  radios->setSpacing(12);
-  rbAllRev = new QRadioButton(topLeft);
-  rbAllRev->setObjectName(QStringLiteral("rbAllRev"));
-  rbOneDisplay = new QRadioButton(topLeft);
-  rbOneDisplay->setObjectName(QStringLiteral("rbOneDisplay"));
-  rbRevList = new QRadioButton(topLeft);
-  rbRevList->setObjectName(QStringLiteral("rbRevList"));
-  radios->addWidget(rbAllRev);
-  radios->addWidget(rbOneDisplay);
-  radios->addWidget(rbRevList);
-  radios->addStretch(1);
+  topLeft = make<QWidget>(contentTop, "topLeft", {150, 0});
+  QVBoxLayout* radios = form::vbox(topLeft, {10, 15, 4, 15}, 12);
+  rbAllRev = make<QRadioButton>(topLeft, "rbAllRev");
+  rbOneDisplay = make<QRadioButton>(topLeft, "rbOneDisplay");
+  rbRevList = make<QRadioButton>(topLeft, "rbRevList");
+  form::fill(radios, {rbAllRev, rbOneDisplay, rbRevList, Stretch{1}});
   topLayout->addWidget(topLeft);
 
-  confTypeStackedWidget = new QStackedWidget(contentTop);
-  confTypeStackedWidget->setObjectName(QStringLiteral("confTypeStackedWidget"));
+  confTypeStackedWidget = make<QStackedWidget>(contentTop, "confTypeStackedWidget");
 
-  pageAllCards = new QWidget(confTypeStackedWidget);
-  pageAllCards->setObjectName(QStringLiteral("pageAllCards"));
-  auto* allLayout = new QVBoxLayout(pageAllCards);
-  allLayout->setContentsMargins(15, 15, 15, 15);
-  cbResetCoor = new QCheckBox(pageAllCards);
-  cbResetCoor->setObjectName(QStringLiteral("cbResetCoor"));
-  allLayout->addWidget(cbResetCoor);
-  allLayout->addStretch(1);
+  pageAllCards = make<QWidget>(confTypeStackedWidget, "pageAllCards");
+  QVBoxLayout* allLayout = form::vbox(pageAllCards, {15, 15, 15, 15});
+  cbResetCoor = make<QCheckBox>(pageAllCards, "cbResetCoor");
+  form::fill(allLayout, {cbResetCoor, Stretch{1}});
   confTypeStackedWidget->addWidget(pageAllCards);
 
-  pageCardsByDisplay = new QWidget(confTypeStackedWidget);
-  pageCardsByDisplay->setObjectName(QStringLiteral("pageCardsByDisplay"));
-  auto* byDisplayLayout = new QVBoxLayout(pageCardsByDisplay);
-  byDisplayLayout->setContentsMargins(15, 15, 15, 15);
-  byDisplayLayout->setSpacing(12);
-  cbDisplayIndex = new QComboBox(pageCardsByDisplay);
-  cbDisplayIndex->setObjectName(QStringLiteral("cbDisplayIndex"));
-  cbRevType = new QComboBox(pageCardsByDisplay);
-  cbRevType->setObjectName(QStringLiteral("cbRevType"));
-  byDisplayLayout->addWidget(cbDisplayIndex);
-  byDisplayLayout->addWidget(cbRevType);
-  byDisplayLayout->addStretch(1);
+  pageCardsByDisplay = make<QWidget>(confTypeStackedWidget, "pageCardsByDisplay");
+  QVBoxLayout* byDisplayLayout = form::vbox(pageCardsByDisplay, {15, 15, 15, 15}, 12);
+  cbDisplayIndex = make<QComboBox>(pageCardsByDisplay, "cbDisplayIndex");
+  cbRevType = make<QComboBox>(pageCardsByDisplay, "cbRevType");
+  form::fill(byDisplayLayout, {cbDisplayIndex, cbRevType, Stretch{1}});
   confTypeStackedWidget->addWidget(pageCardsByDisplay);
 
-  pageCardsInDisplays = new QWidget(confTypeStackedWidget);
-  pageCardsInDisplays->setObjectName(QStringLiteral("pageCardsInDisplays"));
-  auto* listLayout = new QVBoxLayout(pageCardsInDisplays);
-  listLayout->setContentsMargins(10, 8, 10, 8);
-  listLayout->setSpacing(6);
+  pageCardsInDisplays = make<QWidget>(confTypeStackedWidget, "pageCardsInDisplays");
+  QVBoxLayout* listLayout = form::vbox(pageCardsInDisplays, {10, 8, 10, 8}, 6);
 
   QHBoxLayout* pageTopLayout = namedRow(pageCardsInDisplays, "pageTop", {0, 0, 0, 0});
   QWidget* pageTop = pageTopLayout->parentWidget();
-  labDisplay = new QLabel(pageTop);
-  labDisplay->setObjectName(QStringLiteral("labDisplay"));
-  cbbDisplayList = new QComboBox(pageTop);
-  cbbDisplayList->setObjectName(QStringLiteral("cbbDisplayList"));
-  cbbDisplayList->setFixedWidth(100);
-  labType = new QLabel(pageTop);
-  labType->setObjectName(QStringLiteral("labType"));
-  txtType = new QLabel(pageTop);
-  txtType->setObjectName(QStringLiteral("txtType"));
-  dispMessage = new QLabel(pageTop);
-  dispMessage->setObjectName(QStringLiteral("dispMessage"));
+  labDisplay = make<QLabel>(pageTop, "labDisplay");
+  cbbDisplayList = make<QComboBox>(pageTop, "cbbDisplayList", {100, 0});
+  labType = make<QLabel>(pageTop, "labType");
+  txtType = make<QLabel>(pageTop, "txtType");
+  dispMessage = make<QLabel>(pageTop, "dispMessage");
   dispMessage->setTextFormat(Qt::AutoText);
   dispMessage->setWordWrap(true);
-  pageTopLayout->addWidget(labDisplay);
-  pageTopLayout->addWidget(cbbDisplayList);
-  pageTopLayout->addSpacing(10);
-  pageTopLayout->addWidget(labType);
-  pageTopLayout->addWidget(txtType);
-  pageTopLayout->addSpacing(10);
-  pageTopLayout->addWidget(dispMessage, 1);
+  form::fill(
+      pageTopLayout,
+      {labDisplay, cbbDisplayList, Space{10}, labType, txtType, Space{10}, {dispMessage, 1}});
   listLayout->addWidget(pageTop);
 
-  screenGraphicsView = new ScreenGraphicsView(pageCardsInDisplays);
-  screenGraphicsView->setObjectName(QStringLiteral("screenGraphicsView"));
+  screenGraphicsView = make<ScreenGraphicsView>(pageCardsInDisplays, "screenGraphicsView");
   listLayout->addWidget(screenGraphicsView, 1);
 
   QHBoxLayout* bottomLeftLayout = namedRow(pageCardsInDisplays, "pageBottomLeft", {0, 0, 0, 0});
   QWidget* pageBottomLeft = bottomLeftLayout->parentWidget();
-  pbCardDelete = makeButton(pageBottomLeft, "pbCardDelete", 70, 26);
-  pbCardClear = makeButton(pageBottomLeft, "pbCardClear", 70, 26);
-  cardsMessage = new QLabel(pageBottomLeft);
-  cardsMessage->setObjectName(QStringLiteral("cardsMessage"));
+  pbCardDelete = make<QPushButton>(pageBottomLeft, "pbCardDelete", kButton);
+  pbCardClear = make<QPushButton>(pageBottomLeft, "pbCardClear", kButton);
+  cardsMessage = make<QLabel>(pageBottomLeft, "cardsMessage");
   cardsMessage->setWordWrap(true);
-  bottomLeftLayout->addWidget(pbCardDelete);
-  bottomLeftLayout->addWidget(pbCardClear);
-  bottomLeftLayout->addSpacing(10);
-  bottomLeftLayout->addWidget(cardsMessage, 1);
+  form::fill(bottomLeftLayout, {pbCardDelete, pbCardClear, Space{10}, {cardsMessage, 1}});
   listLayout->addWidget(pageBottomLeft);
 
-  cardsTable = new QTableWidget(pageCardsInDisplays);
-  cardsTable->setObjectName(QStringLiteral("cardsTable"));
-  cardsTable->setFixedHeight(150);
+  cardsTable = make<QTableWidget>(pageCardsInDisplays, "cardsTable", {0, 150});
   listLayout->addWidget(cardsTable);
   confTypeStackedWidget->addWidget(pageCardsInDisplays);
 
@@ -182,8 +140,8 @@ void RevParamConfTypeDialog::setupForm() {
   QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
   bottomLayout->addStretch(1);
-  pbConfirm = makeButton(contentBottom, "pbConfirm", 70, 26);
-  pbCancel = makeButton(contentBottom, "pbCancel", 70, 26);
+  pbConfirm = make<QPushButton>(contentBottom, "pbConfirm", kButton);
+  pbCancel = make<QPushButton>(contentBottom, "pbCancel", kButton);
   bottomLayout->addWidget(pbConfirm);
   bottomLayout->addWidget(pbCancel);
   contentLayout->addWidget(contentBottom);

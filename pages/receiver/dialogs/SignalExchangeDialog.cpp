@@ -9,6 +9,7 @@
 
 #include "app/widgets/ComboBinding.h"
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FormKit.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/widgets/WindowHelpers.h"
 
@@ -19,14 +20,12 @@ const char* const kStyleSheet = ":/style/dialog/signalExchange.qss";
 const char* const kGroupNames[3] = {"first", "second", "third"};
 
 QComboBox* signalBox(QWidget* parent, const QString& name) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(name);
-  box->setFixedSize(120, 30);
   // The connector's signal names are the same in every language.
-  box->addItems({QStringLiteral("OE"), QStringLiteral("LE"), QStringLiteral("A"),
-                 QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                 QStringLiteral("E")});
-  return box;
+  return form::combo(
+      parent, name,
+      {QStringLiteral("OE"), QStringLiteral("LE"), QStringLiteral("A"), QStringLiteral("B"),
+       QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")},
+      {120, 30});
 }
 
 }  // namespace
