@@ -16,11 +16,7 @@
 #include "app/settings/CommonService.h"
 #include "app/jobs/DeviceGate.h"
 #include "app/corelink/DisplayRef.h"
-<<<<<<< HEAD
-=======
-#include "shell/MainWindow.h"
 #include "app/widgets/FormKit.h"
->>>>>>> forms
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/WindowHelpers.h"
