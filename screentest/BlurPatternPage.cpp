@@ -36,8 +36,7 @@ BlurPatternPage::BlurPatternPage(QWidget* parent)
   column->addWidget(widgetAuto);
   column->addWidget(namedChild<QWidget>(this, "widgetPlaceholder"), 1);
   retranslate();
-  timer = new QTimer(this);
-  timer->setObjectName(QStringLiteral("timer"));
+  timer = namedTimer("timer");
 }
 
 void BlurPatternPage::retranslate() {
@@ -45,14 +44,10 @@ void BlurPatternPage::retranslate() {
 }
 
 void BlurPatternPage::load() {
-  BlurPattern& b = blur();
-  sliderAuto->setValue(boundSpeed(b.Speed, kSpeedLow, kSpeedHigh));
-  cbIsAuto->setChecked(b.isAuto);
+  showAutoRun(cbIsAuto, sliderAuto, blur(), kSpeedLow, kSpeedHigh);
   sendPattern();
-  link(cbIsAuto, &QCheckBox::toggled, this, &BlurPatternPage::onIsAutoChecked);
-  link(sliderAuto, &QSlider::valueChanged, this, &BlurPatternPage::onSpeedValueChanged);
-  link(timer, &QTimer::timeout, this, &BlurPatternPage::onTimerElapsed);
-  if (cbIsAuto->isChecked()) startSteps(timer, sliderAuto->value());
+  linkAutoRun(cbIsAuto, sliderAuto, timer, &BlurPatternPage::onIsAutoChecked,
+              &BlurPatternPage::onSpeedValueChanged, &BlurPatternPage::onTimerElapsed);
 }
 
 void BlurPatternPage::unload() { timer->stop(); }
