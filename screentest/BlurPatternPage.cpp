@@ -20,7 +20,7 @@ BlurPattern& blur() { return PatternSettings::instance().BlurPattern; }
 }  // namespace
 
 BlurPatternPage::BlurPatternPage(QWidget* parent)
-    : PatternPage(kPatternBlur, "BlurPatternPageClass", parent) {
+    : AutoRunPatternPage(kPatternBlur, "BlurPatternPageClass", kSpeedLow, kSpeedHigh, parent) {
   setObjectName(QStringLiteral("BlurPatternPageClass"));
   auto* column = pageColumn(this, 400);
   auto* widgetAuto = namedChild<QWidget>(this, "widgetAuto");
@@ -44,23 +44,18 @@ void BlurPatternPage::retranslate() {
 }
 
 void BlurPatternPage::load() {
-  showAutoRun(cbIsAuto, sliderAuto, blur(), kSpeedLow, kSpeedHigh);
+  showAutoRun();
   sendPattern();
-  linkAutoRun(cbIsAuto, sliderAuto, timer, &BlurPatternPage::onIsAutoChecked,
-              &BlurPatternPage::onSpeedValueChanged, &BlurPatternPage::onTimerElapsed);
+  linkAutoRun();
 }
 
-void BlurPatternPage::unload() { timer->stop(); }
+PatternHeader& BlurPatternPage::runRecord() { return blur(); }
 
 void BlurPatternPage::sendPattern() {
   if (!patternWindow) return;
   const BlurScreenParams record = buildBlur(blur());
   patternWindow->setBlurScreen(&record);
 }
-
-void BlurPatternPage::onIsAutoChecked(bool checked) { switchAutoRun(timer, blur(), checked); }
-
-void BlurPatternPage::onSpeedValueChanged(int value) { changeSpeed(timer, blur(), value); }
 
 void BlurPatternPage::onTimerElapsed() {
   blur().ShowMode = blur().ShowMode == 0 ? 1 : 0;

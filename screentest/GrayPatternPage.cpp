@@ -25,7 +25,7 @@ GrayPattern& gray() { return PatternSettings::instance().GrayPattern; }
 }  // namespace
 
 GrayPatternPage::GrayPatternPage(QWidget* parent)
-    : PatternPage(kPatternGray, "GrayPatternPageClass", parent) {
+    : AutoRunPatternPage(kPatternGray, "GrayPatternPageClass", kSpeedLow, kSpeedHigh, parent) {
   buildForm();
   retranslate();
   timer = namedTimer("timer");
@@ -85,7 +85,7 @@ void GrayPatternPage::load() {
   colorRadios[code]->setChecked(true);
   spGrayValue->setValue(g.Value);
   cbHideGrayValue->setChecked(g.HideValue);
-  showAutoRun(cbIsAuto, sliderAuto, g, kSpeedLow, kSpeedHigh);
+  showAutoRun();
   sendPattern();
 
   link(colorRadios[0], &QRadioButton::toggled, this, &GrayPatternPage::onRedColorChecked);
@@ -99,11 +99,10 @@ void GrayPatternPage::load() {
   link(spGrayValue, qOverload<int>(&QSpinBox::valueChanged), this,
        &GrayPatternPage::onGrayValueChanged);
   link(cbHideGrayValue, &QCheckBox::toggled, this, &GrayPatternPage::onIsHideValueChecked);
-  linkAutoRun(cbIsAuto, sliderAuto, timer, &GrayPatternPage::onIsAutoChecked,
-              &GrayPatternPage::onSpeedValueChanged, &GrayPatternPage::onTimerElapsed);
+  linkAutoRun();
 }
 
-void GrayPatternPage::unload() { timer->stop(); }
+PatternHeader& GrayPatternPage::runRecord() { return gray(); }
 
 void GrayPatternPage::sendPattern() {
   if (!patternWindow) return;
@@ -144,10 +143,8 @@ void GrayPatternPage::onIsHideValueChecked(bool checked) {
   sendPattern();
 }
 
-void GrayPatternPage::onIsAutoChecked(bool checked) { switchAutoRun(timer, gray(), checked); }
-
 void GrayPatternPage::onSpeedValueChanged(int value) {
-  changeSpeed(timer, gray(), value);
+  AutoRunPatternPage::onSpeedValueChanged(value);
   qDebug() << "GrayPatternPage"
            << "speed changed" << value << "auto" << gray().isAuto;
 }

@@ -28,7 +28,7 @@ std::array<PatternColor*, 4> colorSlots() {
 }  // namespace
 
 GridPatternPage::GridPatternPage(QWidget* parent)
-    : PatternPage(kPatternGrid, "GridPatternPageClass", parent) {
+    : AutoRunPatternPage(kPatternGrid, "GridPatternPageClass", kSpeedLow, kSpeedHigh, parent) {
   buildForm();
   retranslate();
   timer = namedTimer("timer");
@@ -106,7 +106,7 @@ void GridPatternPage::applySettings() {
   cbRightObliqueLine->setChecked(g.IsRightInclin);
   sbLineWidth->setValue(g.LineWidth);
   sbLineDistance->setValue(g.GridDistance);
-  showAutoRun(cbIsAuto, sliderAuto, g, kSpeedLow, kSpeedHigh);
+  showAutoRun();
 }
 
 void GridPatternPage::load() {
@@ -131,11 +131,10 @@ void GridPatternPage::load() {
        &GridPatternPage::onLineWidthChanged);
   link(sbLineDistance, qOverload<int>(&QSpinBox::valueChanged), this,
        &GridPatternPage::onLineDistanceChanged);
-  linkAutoRun(cbIsAuto, sliderAuto, timer, &GridPatternPage::onIsAutoChecked,
-              &GridPatternPage::onSpeedValueChanged, &GridPatternPage::onTimerElapsed);
+  linkAutoRun();
 }
 
-void GridPatternPage::unload() { timer->stop(); }
+PatternHeader& GridPatternPage::runRecord() { return grid(); }
 
 void GridPatternPage::sendPattern() {
   if (!patternWindow) return;
@@ -203,10 +202,6 @@ void GridPatternPage::onLineDistanceChanged(int value) {
   grid().GridDistance = value;
   sendPattern();
 }
-
-void GridPatternPage::onIsAutoChecked(bool checked) { switchAutoRun(timer, grid(), checked); }
-
-void GridPatternPage::onSpeedValueChanged(int value) { changeSpeed(timer, grid(), value); }
 
 void GridPatternPage::onTimerElapsed() {
   // The offset has GridDistance + 1 positions, 0 .. GridDistance.

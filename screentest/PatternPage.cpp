@@ -28,12 +28,6 @@ QTimer* PatternPage::namedTimer(const char* name) {
   return timer;
 }
 
-void PatternPage::showAutoRun(QCheckBox* box, QSlider* slider, PatternHeader& header, int low,
-                              int high) {
-  slider->setValue(boundSpeed(header.Speed, low, high));
-  box->setChecked(header.isAuto);
-}
-
 void PatternPage::switchAutoRun(QTimer* timer, PatternHeader& header, bool on) {
   header.isAuto = on;
   if (on) {

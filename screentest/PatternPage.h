@@ -4,18 +4,16 @@
 // included) reaches a hidden page. The pattern window belongs to the dialog.
 #pragma once
 
-#include <QCheckBox>
 #include <QList>
 #include <QMetaObject>
-#include <QSlider>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 class PatternWindow;
 struct PatternHeader;
 class QPushButton;
+class QTimer;
 
 class PatternPage : public QWidget {
   Q_OBJECT
@@ -72,21 +70,6 @@ class PatternPage : public QWidget {
   static void startSteps(QTimer* timer, int speed);
   // A new timer of the page, under the given object name.
   QTimer* namedTimer(const char* name);
-  // The record's automatic run into its controls: the speed, brought into
-  // the slider's range, then "Is Auto".
-  static void showAutoRun(QCheckBox* box, QSlider* slider, PatternHeader& header, int low,
-                          int high);
-  // The run's controls linked to the page's slots until the next unload; a
-  // run that is on starts at once at the slider's speed.
-  template <typename Page>
-  void linkAutoRun(QCheckBox* box, QSlider* slider, QTimer* timer, void (Page::*onAuto)(bool),
-                   void (Page::*onSpeed)(int), void (Page::*onStep)()) {
-    Page* page = static_cast<Page*>(this);
-    link(box, &QCheckBox::toggled, page, onAuto);
-    link(slider, &QSlider::valueChanged, page, onSpeed);
-    link(timer, &QTimer::timeout, page, onStep);
-    if (box->isChecked()) startSteps(timer, slider->value());
-  }
   // "Is Auto" toggled: the run starts at the record's speed, or stops.
   static void switchAutoRun(QTimer* timer, PatternHeader& header, bool on);
   // A new speed is stored; a running step restarts at once at its interval,

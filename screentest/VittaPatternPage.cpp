@@ -47,7 +47,7 @@ int within(int64_t value) {
 }  // namespace
 
 VittaPatternPage::VittaPatternPage(QWidget* parent)
-    : PatternPage(kPatternVitta, "VittaPatternPageClass", parent) {
+    : AutoRunPatternPage(kPatternVitta, "VittaPatternPageClass", kSpeedLow, kSpeedHigh, parent) {
   buildForm();
   retranslate();
   timer = namedTimer("timer");
@@ -99,7 +99,8 @@ void VittaPatternPage::buildForm() {
   directionRow->addWidget(namedChild<QWidget>(widgetAutoDirection, "widgetPlaceholder4"), 1);
   column->addWidget(widgetAutoDirection);
   auto* widgetAutoSet = namedChild<QWidget>(this, "widgetAutoSet");
-  autoRunRow(widgetAutoSet, "cbAuto", cbAuto, "sliderAuto", sliderAuto, kSpeedLow, kSpeedHigh, 10);
+  autoRunRow(widgetAutoSet, "cbAuto", cbIsAuto, "sliderAuto", sliderAuto, kSpeedLow, kSpeedHigh,
+             10);
   column->addWidget(widgetAutoSet);
   column->addStretch();
 }
@@ -114,7 +115,7 @@ void VittaPatternPage::retranslate() {
   labelGroupAuto->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Refresh")));
   rbMoveToLeft->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Move To Left")));
   rbMoveToRight->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Move To Right")));
-  cbAuto->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Is Auto")));
+  cbIsAuto->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Is Auto")));
 }
 
 void VittaPatternPage::applySettings() {
@@ -125,7 +126,7 @@ void VittaPatternPage::applySettings() {
   showNumber(combGrayNum, v.GrayNum);
   showNumber(combStretchNum, v.StretchNum);
   (v.Direction != 0 ? rbMoveToLeft : rbMoveToRight)->setChecked(true);
-  showAutoRun(cbAuto, sliderAuto, v, kSpeedLow, kSpeedHigh);
+  showAutoRun();
 }
 
 void VittaPatternPage::load() {
@@ -149,11 +150,10 @@ void VittaPatternPage::load() {
        &VittaPatternPage::onGrayNumIndexChanged);
   link(rbMoveToLeft, &QRadioButton::toggled, this, &VittaPatternPage::onMoveToLeftChecked);
   link(rbMoveToRight, &QRadioButton::toggled, this, &VittaPatternPage::onMoveToRightChecked);
-  linkAutoRun(cbAuto, sliderAuto, timer, &VittaPatternPage::onIsAutoChecked,
-              &VittaPatternPage::onSpeedValueChanged, &VittaPatternPage::onTimerElapsed);
+  linkAutoRun();
 }
 
-void VittaPatternPage::unload() { timer->stop(); }
+PatternHeader& VittaPatternPage::runRecord() { return vitta(); }
 
 void VittaPatternPage::sendPattern() {
   if (!patternWindow) return;
@@ -202,10 +202,6 @@ void VittaPatternPage::onMoveToRightChecked(bool checked) {
   vitta().Direction = kMoveRight;
   sendPattern();
 }
-
-void VittaPatternPage::onIsAutoChecked(bool checked) { switchAutoRun(timer, vitta(), checked); }
-
-void VittaPatternPage::onSpeedValueChanged(int value) { changeSpeed(timer, vitta(), value); }
 
 void VittaPatternPage::onTimerElapsed() {
   // Moving left the offset takes S + 1 positions (0 down to -S), moving
