@@ -54,18 +54,15 @@ AgeingPatternPage::AgeingPatternPage(QWidget* parent)
     : PatternPage(kPatternAgeing, "AgeingPatternPageClass", parent) {
   buildForm();
   retranslate();
-  beatTimer = new QTimer(this);
-  beatTimer->setObjectName(QStringLiteral("beatTimer"));
-  shakeTimer = new QTimer(this);
-  shakeTimer->setObjectName(QStringLiteral("shakeTimer"));
+  beatTimer = namedTimer("beatTimer");
+  shakeTimer = namedTimer("shakeTimer");
 }
 
 void AgeingPatternPage::buildForm() {
   setObjectName(QStringLiteral("AgeingPatternPageClass"));
   auto* column = pageColumn(this, 275);
 
-  labelGroupColor = namedChild<QLabel>(this, "labelGroupColor", 60, 30);
-  column->addWidget(labelGroupColor);
+  labelGroupColor = groupCaption(this, column, "labelGroupColor");
   auto* widgetColorSet = namedChild<QWidget>(this, "widgetColorSet");
   widgetColorSet->setFixedHeight(100);
   auto* colorSet = new QVBoxLayout(widgetColorSet);
@@ -101,8 +98,7 @@ void AgeingPatternPage::buildForm() {
   colorSet->addWidget(widgetColorList);
   column->addWidget(widgetColorSet);
 
-  labelGroupGrid = namedChild<QLabel>(this, "labelGroupGrid", 60, 30);
-  column->addWidget(labelGroupGrid);
+  labelGroupGrid = groupCaption(this, column, "labelGroupGrid");
   auto* widgetGridSet = namedChild<QWidget>(this, "widgetGridSet");
   auto* gridSet = new QVBoxLayout(widgetGridSet);
   gridSet->setContentsMargins(0, 0, 0, 0);

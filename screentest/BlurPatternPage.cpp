@@ -20,7 +20,7 @@ BlurPattern& blur() { return PatternSettings::instance().BlurPattern; }
 }  // namespace
 
 BlurPatternPage::BlurPatternPage(QWidget* parent)
-    : PatternPage(kPatternBlur, "BlurPatternPageClass", parent) {
+    : AutoRunPatternPage(kPatternBlur, "BlurPatternPageClass", kSpeedLow, kSpeedHigh, parent) {
   setObjectName(QStringLiteral("BlurPatternPageClass"));
   auto* column = pageColumn(this, 400);
   auto* widgetAuto = namedChild<QWidget>(this, "widgetAuto");
@@ -36,8 +36,7 @@ BlurPatternPage::BlurPatternPage(QWidget* parent)
   column->addWidget(widgetAuto);
   column->addWidget(namedChild<QWidget>(this, "widgetPlaceholder"), 1);
   retranslate();
-  timer = new QTimer(this);
-  timer->setObjectName(QStringLiteral("timer"));
+  timer = namedTimer("timer");
 }
 
 void BlurPatternPage::retranslate() {
@@ -45,27 +44,18 @@ void BlurPatternPage::retranslate() {
 }
 
 void BlurPatternPage::load() {
-  BlurPattern& b = blur();
-  sliderAuto->setValue(boundSpeed(b.Speed, kSpeedLow, kSpeedHigh));
-  cbIsAuto->setChecked(b.isAuto);
+  showAutoRun();
   sendPattern();
-  link(cbIsAuto, &QCheckBox::toggled, this, &BlurPatternPage::onIsAutoChecked);
-  link(sliderAuto, &QSlider::valueChanged, this, &BlurPatternPage::onSpeedValueChanged);
-  link(timer, &QTimer::timeout, this, &BlurPatternPage::onTimerElapsed);
-  if (cbIsAuto->isChecked()) startSteps(timer, sliderAuto->value());
+  linkAutoRun();
 }
 
-void BlurPatternPage::unload() { timer->stop(); }
+PatternHeader& BlurPatternPage::runRecord() { return blur(); }
 
 void BlurPatternPage::sendPattern() {
   if (!patternWindow) return;
   const BlurScreenParams record = buildBlur(blur());
   patternWindow->setBlurScreen(&record);
 }
-
-void BlurPatternPage::onIsAutoChecked(bool checked) { switchAutoRun(timer, blur(), checked); }
-
-void BlurPatternPage::onSpeedValueChanged(int value) { changeSpeed(timer, blur(), value); }
 
 void BlurPatternPage::onTimerElapsed() {
   blur().ShowMode = blur().ShowMode == 0 ? 1 : 0;

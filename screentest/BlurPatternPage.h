@@ -3,31 +3,22 @@
 // pattern window is left to the dialog.
 #pragma once
 
-#include "screentest/PatternPage.h"
+#include "screentest/AutoRunPatternPage.h"
 
-class QCheckBox;
-class QSlider;
-class QTimer;
-
-class BlurPatternPage : public PatternPage {
+class BlurPatternPage : public AutoRunPatternPage {
   Q_OBJECT
 
  public:
   explicit BlurPatternPage(QWidget* parent = nullptr);
 
  public slots:
-  void onIsAutoChecked(bool checked);
-  void onSpeedValueChanged(int value);
-  void onTimerElapsed();
+  void onTimerElapsed() override;
 
  protected:
+  PatternHeader& runRecord() override;
   void load() override;
-  void unload() override;
   void sendPattern() override;
   void retranslate() override;
 
  private:
-  QCheckBox* cbIsAuto = nullptr;
-  QSlider* sliderAuto = nullptr;
-  QTimer* timer = nullptr;
 };

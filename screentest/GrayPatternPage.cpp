@@ -25,39 +25,27 @@ GrayPattern& gray() { return PatternSettings::instance().GrayPattern; }
 }  // namespace
 
 GrayPatternPage::GrayPatternPage(QWidget* parent)
-    : PatternPage(kPatternGray, "GrayPatternPageClass", parent) {
+    : AutoRunPatternPage(kPatternGray, "GrayPatternPageClass", kSpeedLow, kSpeedHigh, parent) {
   buildForm();
   retranslate();
-  timer = new QTimer(this);
-  timer->setObjectName(QStringLiteral("timer"));
+  timer = namedTimer("timer");
 }
 
 void GrayPatternPage::buildForm() {
   setObjectName(QStringLiteral("GrayPatternPageClass"));
   auto* column = pageColumn(this, 275);
 
-  labelGroupColor = namedChild<QLabel>(this, "labelGroupColor", 60, 30);
-  column->addWidget(labelGroupColor);
+  labelGroupColor = groupCaption(this, column, "labelGroupColor");
   auto* widgetColor = namedChild<QWidget>(this, "widgetColor");
   widgetColor->setFixedHeight(50);
-  auto* colorRow = new QHBoxLayout(widgetColor);
-  colorRow->setSpacing(3);
-  colorRow->setContentsMargins(0, 0, 0, 0);
   const char* const radios[4] = {"redColorRadio", "greenColorRadio", "blueColorRadio",
                                  "whiteColorRadio"};
   const char* const buttons[4] = {"redColorButton", "greenColorButton", "blueColorButton",
                                   "whiteColorButton"};
-  for (int code = 0; code < 4; ++code) {
-    colorRadios[code] = namedChild<QRadioButton>(widgetColor, radios[code], 21, 21);
-    colorButtons[code] = namedChild<QPushButton>(widgetColor, buttons[code], 82, 27);
-    colorRow->addWidget(colorRadios[code]);
-    colorRow->addWidget(colorButtons[code]);
-    colorRow->addStretch();
-  }
+  colorChoiceRow(widgetColor, radios, buttons, colorRadios, colorButtons)->setSpacing(3);
   column->addWidget(widgetColor);
 
-  labelGroupGray = namedChild<QLabel>(this, "labelGroupGray", 60, 30);
-  column->addWidget(labelGroupGray);
+  labelGroupGray = groupCaption(this, column, "labelGroupGray");
   auto* widgetGray = namedChild<QWidget>(this, "widgetGray");
   widgetGray->setFixedHeight(50);
   auto* grayRow = new QHBoxLayout(widgetGray);
@@ -74,18 +62,10 @@ void GrayPatternPage::buildForm() {
   grayRow->addWidget(cbHideGrayValue, 1);
   column->addWidget(widgetGray);
 
-  labelGroupAuto = namedChild<QLabel>(this, "labelGroupAuto", 60, 30);
-  column->addWidget(labelGroupAuto);
+  labelGroupAuto = groupCaption(this, column, "labelGroupAuto");
   auto* widgetAuto = namedChild<QWidget>(this, "widgetAuto");
   widgetAuto->setFixedHeight(70);
-  auto* autoRow = new QHBoxLayout(widgetAuto);
-  autoRow->setSpacing(50);
-  autoRow->setContentsMargins(0, 0, 0, 0);
-  cbIsAuto = namedChild<QCheckBox>(widgetAuto, "cbIsAuto");
-  cbIsAuto->setMinimumWidth(80);
-  sliderAuto = speedSlider(widgetAuto, "sliderAuto", kSpeedLow, kSpeedHigh, 1);
-  autoRow->addWidget(cbIsAuto);
-  autoRow->addWidget(sliderAuto);
+  autoRunRow(widgetAuto, "cbIsAuto", cbIsAuto, "sliderAuto", sliderAuto, kSpeedLow, kSpeedHigh, 1);
   column->addWidget(widgetAuto);
   column->addStretch();
 }
@@ -105,8 +85,7 @@ void GrayPatternPage::load() {
   colorRadios[code]->setChecked(true);
   spGrayValue->setValue(g.Value);
   cbHideGrayValue->setChecked(g.HideValue);
-  sliderAuto->setValue(boundSpeed(g.Speed, kSpeedLow, kSpeedHigh));
-  cbIsAuto->setChecked(g.isAuto);
+  showAutoRun();
   sendPattern();
 
   link(colorRadios[0], &QRadioButton::toggled, this, &GrayPatternPage::onRedColorChecked);
@@ -120,14 +99,10 @@ void GrayPatternPage::load() {
   link(spGrayValue, qOverload<int>(&QSpinBox::valueChanged), this,
        &GrayPatternPage::onGrayValueChanged);
   link(cbHideGrayValue, &QCheckBox::toggled, this, &GrayPatternPage::onIsHideValueChecked);
-  link(cbIsAuto, &QCheckBox::toggled, this, &GrayPatternPage::onIsAutoChecked);
-  link(sliderAuto, &QSlider::valueChanged, this, &GrayPatternPage::onSpeedValueChanged);
-  link(timer, &QTimer::timeout, this, &GrayPatternPage::onTimerElapsed);
-
-  if (cbIsAuto->isChecked()) startSteps(timer, sliderAuto->value());
+  linkAutoRun();
 }
 
-void GrayPatternPage::unload() { timer->stop(); }
+PatternHeader& GrayPatternPage::runRecord() { return gray(); }
 
 void GrayPatternPage::sendPattern() {
   if (!patternWindow) return;
@@ -168,10 +143,8 @@ void GrayPatternPage::onIsHideValueChecked(bool checked) {
   sendPattern();
 }
 
-void GrayPatternPage::onIsAutoChecked(bool checked) { switchAutoRun(timer, gray(), checked); }
-
 void GrayPatternPage::onSpeedValueChanged(int value) {
-  changeSpeed(timer, gray(), value);
+  AutoRunPatternPage::onSpeedValueChanged(value);
   qDebug() << "GrayPatternPage"
            << "speed changed" << value << "auto" << gray().isAuto;
 }

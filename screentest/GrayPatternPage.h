@@ -5,17 +5,15 @@
 
 #include <array>
 
-#include "screentest/PatternPage.h"
+#include "screentest/AutoRunPatternPage.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 class QSpinBox;
-class QTimer;
 
-class GrayPatternPage : public PatternPage {
+class GrayPatternPage : public AutoRunPatternPage {
   Q_OBJECT
 
  public:
@@ -32,13 +30,12 @@ class GrayPatternPage : public PatternPage {
   void onBlueColorButtonClicked();
   void onWhiteColorButtonClicked();
   void onIsHideValueChecked(bool checked);
-  void onIsAutoChecked(bool checked);
-  void onSpeedValueChanged(int value);
-  void onTimerElapsed();
+  void onSpeedValueChanged(int value) override;
+  void onTimerElapsed() override;
 
  protected:
+  PatternHeader& runRecord() override;
   void load() override;
-  void unload() override;
   void sendPattern() override;
   void retranslate() override;
 
@@ -55,7 +52,4 @@ class GrayPatternPage : public PatternPage {
   QLabel* labelGroupAuto = nullptr;
   QSpinBox* spGrayValue = nullptr;
   QCheckBox* cbHideGrayValue = nullptr;
-  QCheckBox* cbIsAuto = nullptr;
-  QSlider* sliderAuto = nullptr;
-  QTimer* timer = nullptr;
 };

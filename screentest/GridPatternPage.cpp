@@ -28,37 +28,26 @@ std::array<PatternColor*, 4> colorSlots() {
 }  // namespace
 
 GridPatternPage::GridPatternPage(QWidget* parent)
-    : PatternPage(kPatternGrid, "GridPatternPageClass", parent) {
+    : AutoRunPatternPage(kPatternGrid, "GridPatternPageClass", kSpeedLow, kSpeedHigh, parent) {
   buildForm();
   retranslate();
-  timer = new QTimer(this);
-  timer->setObjectName(QStringLiteral("timer"));
+  timer = namedTimer("timer");
 }
 
 void GridPatternPage::buildForm() {
   setObjectName(QStringLiteral("GridPatternPageClass"));
   auto* column = pageColumn(this, 275);
 
-  labelGroupColor = namedChild<QLabel>(this, "labelGroupColor", 60, 30);
-  column->addWidget(labelGroupColor);
+  labelGroupColor = groupCaption(this, column, "labelGroupColor");
   auto* widgetColor = namedChild<QWidget>(this, "widgetColor");
-  auto* colorRow = new QHBoxLayout(widgetColor);
-  colorRow->setContentsMargins(0, 0, 0, 0);
   const char* const boxes[4] = {"firstCheckBox", "secondCheckBox", "thirdCheckBox",
                                 "fourthCheckBox"};
   const char* const buttons[4] = {"firstColorButton", "secondColorButton", "thirdColorButton",
                                   "fourthColorButton"};
-  for (int slot = 0; slot < 4; ++slot) {
-    colorBoxes[slot] = namedChild<QCheckBox>(widgetColor, boxes[slot], 21, 21);
-    colorButtons[slot] = namedChild<QPushButton>(widgetColor, buttons[slot], 82, 27);
-    colorRow->addWidget(colorBoxes[slot]);
-    colorRow->addWidget(colorButtons[slot]);
-    colorRow->addStretch();
-  }
+  colorChoiceRow(widgetColor, boxes, buttons, colorBoxes, colorButtons);
   column->addWidget(widgetColor);
 
-  labelGroupLine = namedChild<QLabel>(this, "labelGroupLine", 60, 30);
-  column->addWidget(labelGroupLine);
+  labelGroupLine = groupCaption(this, column, "labelGroupLine");
   auto* widgetLine = namedChild<QWidget>(this, "widgetLine");
   auto* lineGrid = new QGridLayout(widgetLine);
   lineGrid->setContentsMargins(0, 0, 0, 0);
@@ -82,17 +71,9 @@ void GridPatternPage::buildForm() {
   lineGrid->addWidget(sbLineDistance, 1, 3);
   column->addWidget(widgetLine);
 
-  labelGroupAuto = namedChild<QLabel>(this, "labelGroupAuto", 60, 30);
-  column->addWidget(labelGroupAuto);
+  labelGroupAuto = groupCaption(this, column, "labelGroupAuto");
   auto* widgetAuto = namedChild<QWidget>(this, "widgetAuto");
-  auto* autoRow = new QHBoxLayout(widgetAuto);
-  autoRow->setSpacing(50);
-  autoRow->setContentsMargins(0, 0, 0, 0);
-  cbIsAuto = namedChild<QCheckBox>(widgetAuto, "cbIsAuto");
-  cbIsAuto->setMinimumWidth(80);
-  sliderAuto = speedSlider(widgetAuto, "sliderAuto", kSpeedLow, kSpeedHigh, 1);
-  autoRow->addWidget(cbIsAuto);
-  autoRow->addWidget(sliderAuto);
+  autoRunRow(widgetAuto, "cbIsAuto", cbIsAuto, "sliderAuto", sliderAuto, kSpeedLow, kSpeedHigh, 1);
   column->addWidget(widgetAuto);
   column->addStretch();
 }
@@ -125,8 +106,7 @@ void GridPatternPage::applySettings() {
   cbRightObliqueLine->setChecked(g.IsRightInclin);
   sbLineWidth->setValue(g.LineWidth);
   sbLineDistance->setValue(g.GridDistance);
-  sliderAuto->setValue(boundSpeed(g.Speed, kSpeedLow, kSpeedHigh));
-  cbIsAuto->setChecked(g.isAuto);
+  showAutoRun();
 }
 
 void GridPatternPage::load() {
@@ -151,14 +131,10 @@ void GridPatternPage::load() {
        &GridPatternPage::onLineWidthChanged);
   link(sbLineDistance, qOverload<int>(&QSpinBox::valueChanged), this,
        &GridPatternPage::onLineDistanceChanged);
-  link(cbIsAuto, &QCheckBox::toggled, this, &GridPatternPage::onIsAutoChecked);
-  link(sliderAuto, &QSlider::valueChanged, this, &GridPatternPage::onSpeedValueChanged);
-  link(timer, &QTimer::timeout, this, &GridPatternPage::onTimerElapsed);
-
-  if (cbIsAuto->isChecked()) startSteps(timer, sliderAuto->value());
+  linkAutoRun();
 }
 
-void GridPatternPage::unload() { timer->stop(); }
+PatternHeader& GridPatternPage::runRecord() { return grid(); }
 
 void GridPatternPage::sendPattern() {
   if (!patternWindow) return;
@@ -226,10 +202,6 @@ void GridPatternPage::onLineDistanceChanged(int value) {
   grid().GridDistance = value;
   sendPattern();
 }
-
-void GridPatternPage::onIsAutoChecked(bool checked) { switchAutoRun(timer, grid(), checked); }
-
-void GridPatternPage::onSpeedValueChanged(int value) { changeSpeed(timer, grid(), value); }
 
 void GridPatternPage::onTimerElapsed() {
   // The offset has GridDistance + 1 positions, 0 .. GridDistance.

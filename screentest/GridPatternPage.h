@@ -6,16 +6,14 @@
 #include <QStringList>
 #include <array>
 
-#include "screentest/PatternPage.h"
+#include "screentest/AutoRunPatternPage.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QSlider;
 class QSpinBox;
-class QTimer;
 
-class GridPatternPage : public PatternPage {
+class GridPatternPage : public AutoRunPatternPage {
   Q_OBJECT
 
  public:
@@ -39,13 +37,11 @@ class GridPatternPage : public PatternPage {
   void onRightObliqueLineChecked(bool checked);
   void onLineWidthChanged(int value);
   void onLineDistanceChanged(int value);
-  void onIsAutoChecked(bool checked);
-  void onSpeedValueChanged(int value);
-  void onTimerElapsed();
+  void onTimerElapsed() override;
 
  protected:
+  PatternHeader& runRecord() override;
   void load() override;
-  void unload() override;
   void sendPattern() override;
   void retranslate() override;
 
@@ -69,9 +65,6 @@ class GridPatternPage : public PatternPage {
   QCheckBox* cbRightObliqueLine = nullptr;
   QSpinBox* sbLineWidth = nullptr;
   QSpinBox* sbLineDistance = nullptr;
-  QCheckBox* cbIsAuto = nullptr;
-  QSlider* sliderAuto = nullptr;
-  QTimer* timer = nullptr;
 
   QStringList colorList;
   int colorIndex = 0;

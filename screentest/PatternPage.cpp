@@ -22,6 +22,12 @@ int PatternPage::intervalForSpeed(int speed) { return 1000 / std::max(speed, 1);
 
 void PatternPage::startSteps(QTimer* timer, int speed) { timer->start(intervalForSpeed(speed)); }
 
+QTimer* PatternPage::namedTimer(const char* name) {
+  auto* timer = new QTimer(this);
+  timer->setObjectName(QLatin1String(name));
+  return timer;
+}
+
 void PatternPage::switchAutoRun(QTimer* timer, PatternHeader& header, bool on) {
   header.isAuto = on;
   if (on) {

@@ -68,6 +68,8 @@ class PatternPage : public QWidget {
   }
   // (Re)starts a step timer at speed steps a second.
   static void startSteps(QTimer* timer, int speed);
+  // A new timer of the page, under the given object name.
+  QTimer* namedTimer(const char* name);
   // "Is Auto" toggled: the run starts at the record's speed, or stops.
   static void switchAutoRun(QTimer* timer, PatternHeader& header, bool on);
   // A new speed is stored; a running step restarts at once at its interval,

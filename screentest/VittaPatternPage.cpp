@@ -47,11 +47,10 @@ int within(int64_t value) {
 }  // namespace
 
 VittaPatternPage::VittaPatternPage(QWidget* parent)
-    : PatternPage(kPatternVitta, "VittaPatternPageClass", parent) {
+    : AutoRunPatternPage(kPatternVitta, "VittaPatternPageClass", kSpeedLow, kSpeedHigh, parent) {
   buildForm();
   retranslate();
-  timer = new QTimer(this);
-  timer->setObjectName(QStringLiteral("timer"));
+  timer = namedTimer("timer");
   combStretchNum->addItems(
       {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
   combGrayNum->addItems({QStringLiteral("16"), QStringLiteral("32"), QStringLiteral("64"),
@@ -62,25 +61,15 @@ void VittaPatternPage::buildForm() {
   setObjectName(QStringLiteral("VittaPatternPageClass"));
   auto* column = pageColumn(this, 275);
 
-  labelGroupColor = namedChild<QLabel>(this, "labelGroupColor", 60, 30);
-  column->addWidget(labelGroupColor);
+  labelGroupColor = groupCaption(this, column, "labelGroupColor");
   auto* widgetColor = namedChild<QWidget>(this, "widgetColor");
-  auto* colorRow = new QHBoxLayout(widgetColor);
-  colorRow->setContentsMargins(0, 0, 0, 0);
   const char* const boxes[4] = {"cbRedColor", "cbGreenColor", "cbBlueColor", "cbWhiteColor"};
   const char* const buttons[4] = {"redColorButton", "greenColorButton", "blueColorButton",
                                   "whiteColorButton"};
-  for (int channel = 0; channel < 4; ++channel) {
-    colorBoxes[channel] = namedChild<QCheckBox>(widgetColor, boxes[channel], 21, 21);
-    colorButtons[channel] = namedChild<QPushButton>(widgetColor, buttons[channel], 82, 27);
-    colorRow->addWidget(colorBoxes[channel]);
-    colorRow->addWidget(colorButtons[channel]);
-    colorRow->addStretch();
-  }
+  colorChoiceRow(widgetColor, boxes, buttons, colorBoxes, colorButtons);
   column->addWidget(widgetColor);
 
-  labelGroupParam = namedChild<QLabel>(this, "labelGroupParam", 80, 30);
-  column->addWidget(labelGroupParam);
+  labelGroupParam = groupCaption(this, column, "labelGroupParam", 80);
   auto* widgetParam = namedChild<QWidget>(this, "widgetParam");
   auto* paramRow = new QHBoxLayout(widgetParam);
   paramRow->setContentsMargins(0, 0, 0, 0);
@@ -99,8 +88,7 @@ void VittaPatternPage::buildForm() {
   paramRow->addStretch();
   column->addWidget(widgetParam);
 
-  labelGroupAuto = namedChild<QLabel>(this, "labelGroupAuto", 60, 30);
-  column->addWidget(labelGroupAuto);
+  labelGroupAuto = groupCaption(this, column, "labelGroupAuto");
   auto* widgetAutoDirection = namedChild<QWidget>(this, "widgetAutoDirection");
   auto* directionRow = new QHBoxLayout(widgetAutoDirection);
   directionRow->setContentsMargins(0, 0, 0, 0);
@@ -111,14 +99,8 @@ void VittaPatternPage::buildForm() {
   directionRow->addWidget(namedChild<QWidget>(widgetAutoDirection, "widgetPlaceholder4"), 1);
   column->addWidget(widgetAutoDirection);
   auto* widgetAutoSet = namedChild<QWidget>(this, "widgetAutoSet");
-  auto* autoRow = new QHBoxLayout(widgetAutoSet);
-  autoRow->setSpacing(50);
-  autoRow->setContentsMargins(0, 0, 0, 0);
-  cbAuto = namedChild<QCheckBox>(widgetAutoSet, "cbAuto");
-  cbAuto->setMinimumWidth(80);
-  sliderAuto = speedSlider(widgetAutoSet, "sliderAuto", kSpeedLow, kSpeedHigh, 10);
-  autoRow->addWidget(cbAuto);
-  autoRow->addWidget(sliderAuto);
+  autoRunRow(widgetAutoSet, "cbAuto", cbIsAuto, "sliderAuto", sliderAuto, kSpeedLow, kSpeedHigh,
+             10);
   column->addWidget(widgetAutoSet);
   column->addStretch();
 }
@@ -133,7 +115,7 @@ void VittaPatternPage::retranslate() {
   labelGroupAuto->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Refresh")));
   rbMoveToLeft->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Move To Left")));
   rbMoveToRight->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Move To Right")));
-  cbAuto->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Is Auto")));
+  cbIsAuto->setText(formText(QT_TRANSLATE_NOOP("VittaPatternPageClass", "Is Auto")));
 }
 
 void VittaPatternPage::applySettings() {
@@ -144,8 +126,7 @@ void VittaPatternPage::applySettings() {
   showNumber(combGrayNum, v.GrayNum);
   showNumber(combStretchNum, v.StretchNum);
   (v.Direction != 0 ? rbMoveToLeft : rbMoveToRight)->setChecked(true);
-  sliderAuto->setValue(boundSpeed(v.Speed, kSpeedLow, kSpeedHigh));
-  cbAuto->setChecked(v.isAuto);
+  showAutoRun();
 }
 
 void VittaPatternPage::load() {
@@ -169,14 +150,10 @@ void VittaPatternPage::load() {
        &VittaPatternPage::onGrayNumIndexChanged);
   link(rbMoveToLeft, &QRadioButton::toggled, this, &VittaPatternPage::onMoveToLeftChecked);
   link(rbMoveToRight, &QRadioButton::toggled, this, &VittaPatternPage::onMoveToRightChecked);
-  link(cbAuto, &QCheckBox::toggled, this, &VittaPatternPage::onIsAutoChecked);
-  link(sliderAuto, &QSlider::valueChanged, this, &VittaPatternPage::onSpeedValueChanged);
-  link(timer, &QTimer::timeout, this, &VittaPatternPage::onTimerElapsed);
-
-  if (cbAuto->isChecked()) startSteps(timer, sliderAuto->value());
+  linkAutoRun();
 }
 
-void VittaPatternPage::unload() { timer->stop(); }
+PatternHeader& VittaPatternPage::runRecord() { return vitta(); }
 
 void VittaPatternPage::sendPattern() {
   if (!patternWindow) return;
@@ -225,10 +202,6 @@ void VittaPatternPage::onMoveToRightChecked(bool checked) {
   vitta().Direction = kMoveRight;
   sendPattern();
 }
-
-void VittaPatternPage::onIsAutoChecked(bool checked) { switchAutoRun(timer, vitta(), checked); }
-
-void VittaPatternPage::onSpeedValueChanged(int value) { changeSpeed(timer, vitta(), value); }
 
 void VittaPatternPage::onTimerElapsed() {
   // Moving left the offset takes S + 1 positions (0 down to -S), moving

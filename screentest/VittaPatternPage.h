@@ -5,18 +5,16 @@
 
 #include <array>
 
-#include "screentest/PatternPage.h"
+#include "screentest/AutoRunPatternPage.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 class QSpinBox;
-class QTimer;
 
-class VittaPatternPage : public PatternPage {
+class VittaPatternPage : public AutoRunPatternPage {
   Q_OBJECT
 
  public:
@@ -38,13 +36,11 @@ class VittaPatternPage : public PatternPage {
   void onGrayNumIndexChanged(int index);
   void onMoveToLeftChecked(bool checked);
   void onMoveToRightChecked(bool checked);
-  void onIsAutoChecked(bool checked);
-  void onSpeedValueChanged(int value);
-  void onTimerElapsed();
+  void onTimerElapsed() override;
 
  protected:
+  PatternHeader& runRecord() override;
   void load() override;
-  void unload() override;
   void sendPattern() override;
   void retranslate() override;
 
@@ -66,9 +62,6 @@ class VittaPatternPage : public PatternPage {
   QComboBox* combGrayNum = nullptr;
   QRadioButton* rbMoveToLeft = nullptr;
   QRadioButton* rbMoveToRight = nullptr;
-  QCheckBox* cbAuto = nullptr;
-  QSlider* sliderAuto = nullptr;
-  QTimer* timer = nullptr;
 
   int stripeOffset = 0;  // 0 or negative
 };

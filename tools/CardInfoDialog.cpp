@@ -104,19 +104,9 @@ CardInfoDialog::CardInfoDialog(QWidget* parent, DisplayRef* display, bool editMo
   form::fill(topLayout, {topLeft, topRight});
   contentLayout->addWidget(contentTop, 1);
 
-  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
-  QWidget* contentBottom = bottomLayout->parentWidget();
-  contentBottom->setFixedHeight(45);
-  bottomLayout->addStretch(1);
-  pbConfirm = new QPushButton(contentBottom);
-  pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
-  pbConfirm->setFixedWidth(70);
-  pbCancel = new QPushButton(contentBottom);
-  pbCancel->setObjectName(QStringLiteral("pbCancel"));
-  pbCancel->setFixedWidth(70);
-  bottomLayout->addWidget(pbConfirm);
-  bottomLayout->addWidget(pbCancel);
-  contentLayout->addWidget(contentBottom);
+  const ConfirmCancelRow buttons = addConfirmCancelRow(contentLayout);
+  pbConfirm = buttons.confirm;
+  pbCancel = buttons.cancel;
 
   retranslate();
   initFrameless(QStringLiteral(":/style/dialog/cardInfo.qss"));

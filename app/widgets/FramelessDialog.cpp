@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMargins>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/widgets/DialogTitleBar.h"
@@ -36,6 +37,27 @@ QVBoxLayout* FramelessDialog::addContentBody(const QMargins& margins, int spacin
 QHBoxLayout* FramelessDialog::namedRow(QWidget* parent, const char* name, const QMargins& margins,
                                        int spacing) {
   return form::namedRow(parent, name, margins, spacing);
+}
+
+FramelessDialog::ConfirmCancelRow FramelessDialog::addConfirmCancelRow(QVBoxLayout* body,
+                                                                       int buttonHeight) {
+  QHBoxLayout* layout = namedRow(body->parentWidget(), "contentBottom", {0, 0, 15, 0}, 10);
+  QWidget* row = layout->parentWidget();
+  row->setFixedHeight(45);
+  layout->addStretch(1);
+  ConfirmCancelRow buttons{new QPushButton(row), new QPushButton(row)};
+  buttons.confirm->setObjectName(QStringLiteral("pbConfirm"));
+  buttons.cancel->setObjectName(QStringLiteral("pbCancel"));
+  for (QPushButton* button : {buttons.confirm, buttons.cancel}) {
+    if (buttonHeight > 0) {
+      button->setFixedSize(70, buttonHeight);
+    } else {
+      button->setFixedWidth(70);
+    }
+    layout->addWidget(button);
+  }
+  body->addWidget(row);
+  return buttons;
 }
 
 void FramelessDialog::initFrameless(const QString& styleSheetPath) {

@@ -9,6 +9,7 @@
 class DialogTitleBar;
 class QHBoxLayout;
 class QMargins;
+class QPushButton;
 class QVBoxLayout;
 
 class FramelessDialog : public QDialog {
@@ -38,6 +39,15 @@ class FramelessDialog : public QDialog {
   // its parentWidget() where it belongs.
   static QHBoxLayout* namedRow(QWidget* parent, const char* name, const QMargins& margins,
                                int spacing = kStyleSpacing);
+  struct ConfirmCancelRow {
+    QPushButton* confirm;
+    QPushButton* cancel;
+  };
+  // The dialog's closing row "contentBottom", 45 high, added at the end of
+  // the body's layout: "pbConfirm" and "pbCancel" pushed to the right, 70
+  // wide, 10 apart and 15 from the edge. A buttonHeight of 0 leaves their
+  // height to the style. The caller sets their texts and connects them.
+  static ConfirmCancelRow addConfirmCancelRow(QVBoxLayout* body, int buttonHeight = 0);
   // Frameless flags, style sheet and centring, once the form is built.
   void initFrameless(const QString& styleSheetPath);
   // Fills in all user-visible texts; rerun after each language switch.

@@ -30,20 +30,9 @@ PasswordDialog::PasswordDialog(QWidget* parent) : FramelessDialog(parent) {
   topLayout->addSpacerItem(new QSpacerItem(31, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
   contentLayout->addWidget(contentTop, 1);
 
-  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
-  QWidget* contentBottom = bottomLayout->parentWidget();
-  contentBottom->setFixedHeight(45);
-  bottomLayout->addSpacerItem(
-      new QSpacerItem(186, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  pbConfirm = new QPushButton(contentBottom);
-  pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
-  pbConfirm->setFixedWidth(70);
-  pbCancel = new QPushButton(contentBottom);
-  pbCancel->setObjectName(QStringLiteral("pbCancel"));
-  pbCancel->setFixedWidth(70);
-  bottomLayout->addWidget(pbConfirm);
-  bottomLayout->addWidget(pbCancel);
-  contentLayout->addWidget(contentBottom);
+  const ConfirmCancelRow buttons = addConfirmCancelRow(contentLayout);
+  pbConfirm = buttons.confirm;
+  pbCancel = buttons.cancel;
 
   retranslate();
   initFrameless(QStringLiteral(":/style/dialog/password.qss"));

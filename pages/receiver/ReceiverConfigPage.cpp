@@ -24,7 +24,7 @@
 #include "app/widgets/DialogSeam.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/corelink/ReceiverConfigService.h"
-#include "app/corelink/RyxCoreAPI.h"
+#include "app/corelink/UserMessages.h"
 #include "app/jobs/SendableRing.h"
 #include "app/widgets/WindowHelpers.h"
 #include "pages/receiver/CabinetRules.h"
@@ -78,11 +78,6 @@ QString boxFrameStyle(const char* name, bool selected) {
              "solid;\n%2\n}")
       .arg(QLatin1String(name), selected ? QStringLiteral("border-color: #0000FF;")
                                          : QStringLiteral("border-color: #D8D8D8;"));
-}
-
-// The message of a failed command: its sentence, then the code's text.
-QString failureText(const QString& sentence, int code) {
-  return QStringLiteral("%1%2").arg(sentence, RyxCoreAPI::errorString(code));
 }
 
 }  // namespace
@@ -681,15 +676,11 @@ void ReceiverConfigPage::onSaveAsFileClicked() {
   // The file holds what the page shows, typed values included.
   collectPanelValues();
   QWidget* top = findTopLevelWindow(this);
-  if (configService->saveDispParamFile(path) != 0) {
-    QelMessageBox::showMessage(
-        top, tr("Error"),
-        tr("File saving failed, please check if the specified path is functioning properly!"),
-        QelMessageBox::Ok, QelMessageBox::Error);
-    return;
-  }
-  QelMessageBox::showMessage(top, tr("Tips"), tr("File saved successfully!"), QelMessageBox::Ok,
-                             QelMessageBox::Information);
+  reportFileSave(
+      top, configService->saveDispParamFile(path) == 0,
+      {tr("Error"),
+       tr("File saving failed, please check if the specified path is functioning properly!"),
+       tr("Tips"), tr("File saved successfully!")});
 }
 
 void ReceiverConfigPage::fillHistoryTable() {
@@ -761,18 +752,7 @@ void ReceiverConfigPage::onSaveCmdDataToUDiskClicked() {
   if (path.isEmpty()) return;
   const std::optional<int> exported =
       exportCommandStream(DataInteractionService::instance(), path, *configService);
-  if (!exported) {
-    QelMessageBox::showMessage(parentWidget(), tr("Tips"), tr("File open failed!"),
-                               QelMessageBox::Ok, QelMessageBox::Error);
-    return;
-  }
-  const int code = *exported;
-  if (code != 0) {
-    QelMessageBox::showMessage(parentWidget(), tr("Error"),
-                               failureText(tr("Export failed!\nError: "), code), QelMessageBox::Ok,
-                               QelMessageBox::Error);
-    return;
-  }
-  QelMessageBox::showMessage(parentWidget(), tr("Tips"), tr("Export completed!"), QelMessageBox::Ok,
-                             QelMessageBox::Information);
+  reportExport(parentWidget(), exported,
+               {tr("Tips"), tr("File open failed!"), tr("Error"), tr("Export failed!\nError: "),
+                tr("Export completed!")});
 }

@@ -125,7 +125,7 @@ void logGridClick(const char* kind, int row, int column) {
 
 }  // namespace
 
-InerraticScreen::InerraticScreen(QWidget* parent) : QWidget(parent) {
+InerraticScreen::InerraticScreen(QWidget* parent) : ScreenEditor(parent) {
   buildForm();
   // The control fills hostContainer; hostContainer stays a plain widget.
   host.create(
@@ -133,7 +133,7 @@ InerraticScreen::InerraticScreen(QWidget* parent) : QWidget(parent) {
       [this](int r, int c) { onGridLeftClicked(r, c); },
       [this](int r, int c) { onGridRightClicked(r, c); },
       [this](int r, int c) { onGridLeftClicked(r, c); });
-  gridHost->installEventFilter(this);
+  followGridArea(gridHost, host);
   groupsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   groupsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (QSpinBox* box : {sbLocationX, sbLocationY}) box->setRange(0, 2048);
@@ -292,8 +292,6 @@ void InerraticScreen::connectSignals() {
   for (QPushButton* b : wAutoLineTypes->findChildren<QPushButton*>())
     connect(b, &QPushButton::clicked, this, &InerraticScreen::onAutoLineButtonClicked);
   connect(radioComplex, &QRadioButton::toggled, this, &InerraticScreen::onRadioComplexClicked);
-  connect(this, &InerraticScreen::hostResize, this, &InerraticScreen::onHostResized,
-          Qt::QueuedConnection);
 }
 
 // ---- Activation and the grid ----
@@ -710,17 +708,6 @@ void InerraticScreen::onAutoLineButtonClicked() {
 }
 
 // ---- Events ----
-
-bool InerraticScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched->objectName() == QLatin1String("gridHost"))
-    emit hostResize(watched);
-  return QWidget::eventFilter(watched, event);
-}
-
-void InerraticScreen::onHostResized(QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  if (widget && host.isCreated()) host.moveWindow(0, 0, widget->width(), widget->height());
-}
 
 void InerraticScreen::changeEvent(QEvent* event) {
   // Only the texts: the page activates the editor on screen again, and a

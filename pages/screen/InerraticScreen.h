@@ -7,14 +7,12 @@
 // a hidden one keeps what it is told and catches up when next activated.
 #pragma once
 
-#include <QWidget>
 #include <map>
 #include <memory>
 
-#include "pages/screen/DeviceCountSource.h"
+#include "pages/screen/ScreenEditor.h"
 #include "platform/GridCtrlHost.h"
 
-class DisplayRef;
 class GatedRetry;
 class QCheckBox;
 class QLabel;
@@ -23,15 +21,13 @@ class QRadioButton;
 class QScrollArea;
 class QSpinBox;
 
-class InerraticScreen : public QWidget {
+class InerraticScreen : public ScreenEditor {
   Q_OBJECT
 
  public:
   explicit InerraticScreen(QWidget* parent = nullptr);
   ~InerraticScreen() override;
 
-  void setDisplayRef(DisplayRef* display) { displayRef = display; }
-  void setDeviceCountSource(DeviceCountSource source) { deviceSource = std::move(source); }
   void activate();
   // Every cell again from the display.
   void refresh();
@@ -47,13 +43,8 @@ class InerraticScreen : public QWidget {
   void onGridLeftClicked(int row, int column);
   void onGridRightClicked(int row, int column);
 
- signals:
-  void hostResize(QObject* object);
-  void displayTypeChanged(int nType);
-
  public slots:
   void onConnectedDeviceChanged(int count);
-  void onHostResized(QObject* object);
   void onDisplayXChanged(int value);
   void onDisplayYChanged(int value);
   void onRowsOrColumnsChanged(int value);
@@ -68,7 +59,6 @@ class InerraticScreen : public QWidget {
   void onSenderButtonChecked(bool checked);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -90,10 +80,8 @@ class InerraticScreen : public QWidget {
   void placeCard(int row, int column);
   bool live() const;
 
-  DisplayRef* displayRef = nullptr;
   GridCtrlHost host;
   int devices = -1;
-  DeviceCountSource deviceSource;
   std::map<int, int> portCounts;
   int pendingPortCard = -1;
   bool askingPorts = false;

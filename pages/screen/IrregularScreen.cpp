@@ -41,7 +41,7 @@ enum Column { Sending, Port, Receiving, X, Y, Width, Height };
 
 }  // namespace
 
-IrregularScreen::IrregularScreen(QWidget* parent) : QWidget(parent) {
+IrregularScreen::IrregularScreen(QWidget* parent) : ScreenEditor(parent) {
   buildForm();
   host.create(
       hostContainer, 0, 0, hostContainer->width(), hostContainer->height(),
@@ -49,7 +49,7 @@ IrregularScreen::IrregularScreen(QWidget* parent) : QWidget(parent) {
       [this](int s, int p, int r) { onGridCellMoved(s, p, r); }, [](int, int, int) {},
       [this](int value) { onGridScalingChanged(value); },
       [this](int, int, int) { onGridEditRequested(); });
-  gridHost->installEventFilter(this);
+  followGridArea(gridHost, host);
   initTable();
   connectSignals();
 }
@@ -210,8 +210,6 @@ void IrregularScreen::connectSignals() {
   connect(receiverTable, &QTableWidget::cellDoubleClicked, this,
           &IrregularScreen::onTableItemDoubleClicked);
   connect(radioStandard, &QRadioButton::clicked, this, &IrregularScreen::onRadioStandardClicked);
-  connect(this, &IrregularScreen::hostResize, this, &IrregularScreen::onHostResized,
-          Qt::QueuedConnection);
 }
 
 // ---- Activation and the two views of the cards ----
@@ -463,17 +461,6 @@ void IrregularScreen::onRadioStandardClicked(bool bChecked) {
 }
 
 void IrregularScreen::onConnectedDeviceChanged(int count) { devices = count; }
-
-bool IrregularScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched->objectName() == QLatin1String("gridHost"))
-    emit hostResize(watched);
-  return QWidget::eventFilter(watched, event);
-}
-
-void IrregularScreen::onHostResized(QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  if (widget && host.isCreated()) host.moveWindow(0, 0, widget->width(), widget->height());
-}
 
 bool IrregularScreen::event(QEvent* event) {
   // Texts only: a hidden editor must not read a display that is not its own.

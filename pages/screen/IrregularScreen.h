@@ -7,15 +7,13 @@
 // and moving by dragging a cell.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <optional>
 
-#include "pages/screen/DeviceCountSource.h"
+#include "pages/screen/ScreenEditor.h"
 #include "platform/FlexGridHost.h"
 #include "tools/CardInfo.h"
 
-class DisplayRef;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -24,7 +22,7 @@ class QScrollArea;
 class QSlider;
 class QTableWidget;
 
-class IrregularScreen : public QWidget {
+class IrregularScreen : public ScreenEditor {
   Q_OBJECT
 
  public:
@@ -34,8 +32,6 @@ class IrregularScreen : public QWidget {
   explicit IrregularScreen(QWidget* parent = nullptr);
   ~IrregularScreen() override;
 
-  void setDisplayRef(DisplayRef* display) { displayRef = display; }
-  void setDeviceCountSource(DeviceCountSource source) { deviceSource = std::move(source); }
   // Called when the editor is shown: fills table and grid from scratch.
   void activate();
   // The table and the cells again from the display.
@@ -52,13 +48,8 @@ class IrregularScreen : public QWidget {
   void onGridScalingChanged(int value);
   void onGridEditRequested();
 
- signals:
-  void displayTypeChanged(int nType);
-  void hostResize(QObject* object);
-
  public slots:
   void onConnectedDeviceChanged(int count);
-  void onHostResized(QObject* object);
   void onScaleRatioChanged(int value);
   void onHideLineToggled(bool hide);
   void onAddRowClicked();
@@ -71,7 +62,6 @@ class IrregularScreen : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The seven columns: Sending, Port, Receiving, X, Y, Width, Height.
@@ -97,10 +87,8 @@ class IrregularScreen : public QWidget {
   int ask(const QString& text);
   void tell(const QString& text);
 
-  DisplayRef* displayRef = nullptr;
   FlexGridHost host;
   int devices = 0;
-  DeviceCountSource deviceSource;
 
   QRadioButton* radioStandard;
   QRadioButton* radioComplex;

@@ -20,7 +20,7 @@
 #include "app/widgets/DialogSeam.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/RyxCoreAPI.h"
+#include "app/corelink/UserMessages.h"
 #include "app/jobs/SendableRing.h"
 #include "app/widgets/WindowHelpers.h"
 #include "pages/shared/CommandStreamRecorder.h"
@@ -35,11 +35,6 @@ namespace {
 constexpr char kStyleSheet[] = ":/style/main/page/screenCreate.qss";
 constexpr int kMaxScreens = 64;
 constexpr int kRegularGrid = 1;
-
-// The message of a failed job: its sentence, then the code's text.
-QString failureText(const QString& sentence, int code) {
-  return QStringLiteral("%1%2").arg(sentence, RyxCoreAPI::errorString(code));
-}
 
 // Runs one job of a modal ring to its end; the job's code, or the ring's
 // "no result" when the job could not start.
@@ -315,15 +310,11 @@ void ScreenCreatePage::onSaveAsFileClicked() {
                                                 qtFileFilter(tr("Config(*.json)|*.json;")));
   if (path.isEmpty()) return;
   QWidget* top = findTopLevelWindow(this);
-  if (service.saveFile(path) != 0) {
-    QelMessageBox::showMessage(
-        top, tr("Error"),
-        tr("File saving failed, please check if the specified path is functioning properly!"),
-        QelMessageBox::Ok, QelMessageBox::Error);
-    return;
-  }
-  QelMessageBox::showMessage(top, tr("Tips"), tr("File saved successfully!"), QelMessageBox::Ok,
-                             QelMessageBox::Information);
+  reportFileSave(
+      top, service.saveFile(path) == 0,
+      {tr("Error"),
+       tr("File saving failed, please check if the specified path is functioning properly!"),
+       tr("Tips"), tr("File saved successfully!")});
 }
 
 void ScreenCreatePage::onSaveCmdDataToUDiskClicked() {
@@ -333,19 +324,9 @@ void ScreenCreatePage::onSaveCmdDataToUDiskClicked() {
   QWidget* top = findTopLevelWindow(this);
   const std::optional<int> exported =
       exportCommandStream(DataInteractionService::instance(), path, service);
-  if (!exported) {
-    QelMessageBox::showMessage(top, tr("Tips"), tr("File open failed!"), QelMessageBox::Ok,
-                               QelMessageBox::Error);
-    return;
-  }
-  if (*exported != 0) {
-    QelMessageBox::showMessage(top, tr("Error"),
-                               failureText(tr("Export failed!\nError: "), *exported),
-                               QelMessageBox::Ok, QelMessageBox::Error);
-    return;
-  }
-  QelMessageBox::showMessage(top, tr("Tips"), tr("Export completed!"), QelMessageBox::Ok,
-                             QelMessageBox::Information);
+  reportExport(top, exported,
+               {tr("Tips"), tr("File open failed!"), tr("Error"), tr("Export failed!\nError: "),
+                tr("Export completed!")});
 }
 
 // ---- Device jobs ----

@@ -76,19 +76,9 @@ SignalExchangeDialog::SignalExchangeDialog(QWidget* parent, ReceiverConfigServic
   rows->addStretch(1);
   contentLayout->addWidget(contentTop, 1);
 
-  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
-  QWidget* contentBottom = bottomLayout->parentWidget();
-  contentBottom->setFixedHeight(45);
-  bottomLayout->addStretch(1);
-  pbConfirm = new QPushButton(contentBottom);
-  pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
-  pbConfirm->setFixedSize(70, 26);
-  pbCancel = new QPushButton(contentBottom);
-  pbCancel->setObjectName(QStringLiteral("pbCancel"));
-  pbCancel->setFixedSize(70, 26);
-  bottomLayout->addWidget(pbConfirm);
-  bottomLayout->addWidget(pbCancel);
-  contentLayout->addWidget(contentBottom);
+  const ConfirmCancelRow buttons = addConfirmCancelRow(contentLayout, 26);
+  pbConfirm = buttons.confirm;
+  pbCancel = buttons.cancel;
 
   retranslate();
   initFrameless(QLatin1String(kStyleSheet));

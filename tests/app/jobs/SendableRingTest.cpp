@@ -49,6 +49,9 @@ TEST_F(SendableRingTest, AJobRunsOnTheWorkerHoldingTheGateAndItsCodeArrivesOnce)
     return 1104;
   }));
   EXPECT_EQ(ring.exec(), QDialog::Accepted);
+  // The spy records on the worker, after the ring's queued copy of the
+  // signal is posted: only a finished thread has surely reached it.
+  ring.thread()->wait();
   EXPECT_EQ(ranOn, ring.thread());
   EXPECT_FALSE(gateFreeDuringJob);
   EXPECT_EQ(ring.result(), 1104);

@@ -16,6 +16,7 @@
 #include "pages/screen/InerraticScreen.h"
 #include "platform/GridCtrlWidget.h"
 #include "tests/app/EmulatedWrapperTest.h"
+#include "tests/support/WidgetTestHelpers.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 
 namespace {
@@ -65,7 +66,7 @@ class GridEditor : public EmulatedWrapperTest {
 
   template <typename T>
   T* child(const char* name) const {
-    return editor->findChild<T*>(QLatin1String(name));
+    return namedChild<T>(*editor, QLatin1String(name));
   }
 
   void choosePort(int q) {

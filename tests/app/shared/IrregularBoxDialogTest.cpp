@@ -15,6 +15,7 @@
 #include "app/corelink/ReceiverConfigService.h"
 #include "pages/shared/CabinetCells.h"
 #include "pages/shared/IrregularBoxDialog.h"
+#include "tests/support/WidgetTestHelpers.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ class CabinetBuilder : public ::testing::Test {
 
   template <typename T>
   T* child(const char* name) const {
-    return dialog->findChild<T*>(QLatin1String(name));
+    return namedChild<T>(*dialog, QLatin1String(name));
   }
   QTableWidget* table() const { return dialog->table(); }
   QString cell(int row, int column) const { return table()->item(row, column)->text(); }

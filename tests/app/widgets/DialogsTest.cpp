@@ -201,3 +201,48 @@ TEST(UserMessages, ErrorsAndTipsGoToTheOwningWindow) {
   EXPECT_EQ(shown[1].icon, 1);
   EXPECT_EQ(shown[2].parent, &lonely);  // no window above: the widget itself
 }
+
+TEST(UserMessages, SaveAndExportReportsShowTheCallersTextsForEachOutcome) {
+  struct Shown {
+    QWidget* parent;
+    QString title, text;
+    int icon;
+  };
+  std::vector<Shown> shown;
+  QelMessageBox::setAnswerHook(
+      [&](QWidget* parent, const QString& title, const QString& text, int, int icon) {
+        shown.push_back({parent, title, text, icon});
+        return 1;
+      });
+  QDialog window;
+  auto* page = new QWidget(&window);
+  const FileSaveTexts save{"save error", "not saved", "save tips", "saved"};
+  const ExportTexts exporting{"export tips", "no file", "export error", "failed: ", "exported"};
+  reportFileSave(page, false, save);
+  reportFileSave(page, true, save);
+  reportExport(page, std::nullopt, exporting);
+  reportExport(page, 1107, exporting);
+  reportExport(page, 0, exporting);
+  QelMessageBox::setAnswerHook(nullptr);
+
+  const struct {
+    QString title, text;
+    int icon;
+  } expected[] = {
+      {"save error", "not saved", QelMessageBox::Error},
+      {"save tips", "saved", QelMessageBox::Information},
+      // A file that cannot be opened is told under the tips title, yet as an error.
+      {"export tips", "no file", QelMessageBox::Error},
+      {"export error", "failed: No USB device(1107).", QelMessageBox::Error},
+      {"export tips", "exported", QelMessageBox::Information},
+  };
+  ASSERT_EQ(shown.size(), std::size(expected));
+  for (size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    // The caller chose the parent: the reports do not look for the window.
+    EXPECT_EQ(shown[i].parent, page);
+    EXPECT_EQ(shown[i].title, expected[i].title);
+    EXPECT_EQ(shown[i].text, expected[i].text);
+    EXPECT_EQ(shown[i].icon, expected[i].icon);
+  }
+}

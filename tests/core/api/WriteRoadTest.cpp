@@ -114,6 +114,35 @@ TEST_F(WriteRoad, OneCardDisplayGetsEveryBlockItWasBuiltWith) {
   ExpectProgressShape(reports, 0);
 }
 
+// The clock dividers in bytes 72..74 of the control data (which a write puts
+// in bank 1), worked out by hand.
+// A clock index names a divisor of the 158,333,333 Hz source (index 7: 12,
+// index 20: 32). The DCLK divider is split into high and low ticks by the
+// duty type (2: half each; 1: two fifths high, rounded down), the GCLK one
+// always half each. Byte 72 holds DCLK high - 1 and low - 1 in its high and
+// low nibble, byte 73 the same of GCLK, byte 74 the two bits above each
+// nibble: DCLK low, DCLK high, GCLK low, GCLK high from bit 0 up.
+TEST_F(WriteRoad, ControlDataHoldsTheClockDividersSplitByTheDutyType) {
+  const struct {
+    uint8_t dclk, duty;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {7, 2, {0x55, 0x55, 0x00}},   // 6 and 6 ticks
+      {20, 1, {0xB3, 0x55, 0x01}},  // 12 high (11 = 0x0B), 20 low (19 = 0x13)
+  };
+  Settings().workMode = 3;
+  DisplayObject* d = Grid(1, 1, [](int, int) { return 0; });
+  controller.AddReceivingCard(0, 0, 0);
+  emu::ReceivingCard& emu = Emulated(*d->Card(0, 0));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.dclk));
+    disp.uDclk = c.dclk;
+    disp.uDutyCycle = c.duty;
+    ASSERT_EQ(Vantor_WriteRevCardParams(ctx, &board, &disp, 0, nullptr, nullptr), 0);
+    EXPECT_EQ(emu.ram.Read(CardRam::kCtrlDataBank1 + 72, 3), c.bytes);
+  }
+}
+
 TEST_F(WriteRoad, EqualCardsShareEachGroupAndDifferingOnesGetTheirOwn) {
   Settings().workMode = 3;
   DisplayObject* d = Grid(1, 2, [](int, int) { return 0; });
