@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/widgets/DialogSeam.h"
 #include "app/corelink/ReceiverConfigService.h"
+#include "app/widgets/DialogSeam.h"
 #include "app/widgets/WindowHelpers.h"
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipRegistries.h"

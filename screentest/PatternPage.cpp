@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "app/settings/ColorText.h"
-#include "app/widgets/DialogSeam.h"
 #include "app/settings/PatternSettings.h"
+#include "app/widgets/DialogSeam.h"
 
 PatternPage::PatternPage(int patternCode, const char* formContext, QWidget* parent)
     : QWidget(parent), code(patternCode), context(formContext) {

@@ -14,11 +14,11 @@
 #include <QtDebug>
 #include <algorithm>
 
-#include "app/jobs/DeviceGate.h"
-#include "app/widgets/DialogTitleBar.h"
-#include "app/settings/PatternSettings.h"
-#include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/settings/PatternSettings.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
 #include "screentest/AgeingPatternPage.h"
 #include "screentest/BlurPatternPage.h"

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/widgets/ComboBinding.h"
 #include "app/settings/PatternSettings.h"
+#include "app/widgets/ComboBinding.h"
 #include "screentest/PatternBuilders.h"
 #include "screentest/PatternForm.h"
 #include "screentest/PatternWindow.h"

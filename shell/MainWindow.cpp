@@ -14,18 +14,18 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/corelink/DeviceLink.h"
+#include "app/corelink/RevCardOps.h"
+#include "app/device/UsbListener.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/jobs/MiddleLayerThread.h"
+#include "app/jobs/SendableRing.h"
 #include "app/settings/AppSettings.h"
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/FormKit.h"
-#include "app/jobs/DeviceGate.h"
-#include "app/corelink/DeviceLink.h"
-#include "shell/MainWindowPages.h"
-#include "app/jobs/MiddleLayerThread.h"
-#include "app/corelink/RevCardOps.h"
-#include "app/jobs/SendableRing.h"
-#include "shell/SystemSettingsDialog.h"
-#include "app/device/UsbListener.h"
 #include "app/widgets/WindowHelpers.h"
+#include "shell/MainWindowPages.h"
+#include "shell/SystemSettingsDialog.h"
 
 namespace {
 

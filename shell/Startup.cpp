@@ -6,12 +6,12 @@
 #include <QFont>
 #include <QtDebug>
 
+#include "app/corelink/DataInteractionService.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/CommonService.h"
-#include "app/corelink/DataInteractionService.h"
 #include "app/settings/PatternSettings.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/RyxCoreAPI.h"
 #include "shell/StartArguments.h"
 
 void showAlreadyRunningNotice() {

@@ -12,14 +12,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/corelink/DataInteractionService.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/device/ConnectionRules.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/CommonService.h"
-#include "app/device/ConnectionRules.h"
-#include "app/corelink/DataInteractionService.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/RyxCoreAPI.h"
 
 namespace {
 

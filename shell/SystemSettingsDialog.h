@@ -7,9 +7,9 @@
 
 #include <functional>
 
+#include "app/device/SerialPorts.h"
 #include "app/settings/Edition.h"
 #include "app/widgets/FramelessDialog.h"
-#include "app/device/SerialPorts.h"
 
 class AppSettings;
 struct AppSettingsData;

@@ -1,13 +1,13 @@
 #include <QtDebug>
 
+#include "app/corelink/RyxCoreAPI.h"
 #include "app/device/LinkLog.h"
 #include "chips/Registration.h"
+#include "platform/PatternPlatform.h"
 #include "shell/MainWindow.h"
 #include "shell/QelApplication.h"
 #include "shell/QuitSignals.h"
-#include "app/corelink/RyxCoreAPI.h"
 #include "shell/Startup.h"
-#include "platform/PatternPlatform.h"
 
 int main(int argc, char* argv[]) {
   preparePatternPlatform(argc, argv);

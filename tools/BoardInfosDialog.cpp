@@ -8,9 +8,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/corelink/ReceiverConfigService.h"
 #include "app/settings/CommonService.h"
 #include "app/widgets/DialogTitleBar.h"
-#include "app/corelink/ReceiverConfigService.h"
 
 namespace {
 

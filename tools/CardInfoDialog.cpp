@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #include "app/corelink/CardChain.h"
-#include "app/widgets/DialogTitleBar.h"
-#include "app/widgets/FormKit.h"
 #include "app/corelink/DisplayRef.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FormKit.h"
 #include "tools/GateTry.h"
 
 namespace {

@@ -9,14 +9,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/widgets/DialogTitleBar.h"
 #include "app/corelink/DisplayRef.h"
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/corelink/UserMessages.h"
+#include "app/jobs/SendableRing.h"
+#include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/FocusWheelGuard.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/ReceiverConfigService.h"
-#include "app/jobs/SendableRing.h"
-#include "app/corelink/UserMessages.h"
 #include "app/widgets/WindowHelpers.h"
 #include "tools/GateTry.h"
 

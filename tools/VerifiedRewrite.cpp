@@ -8,9 +8,9 @@
 #include <QThread>
 #include <memory>
 
+#include "app/corelink/RyxCoreAPI.h"
 #include "app/jobs/DeviceGate.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/RyxCoreAPI.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/settings/CommonService.h"
-#include "app/jobs/DeviceGate.h"
 #include "app/corelink/DeviceLink.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/settings/CommonService.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/WindowHelpers.h"
 #include "screentest/PatternWindow.h"
 #include "wizard/SmartSettingPatterns.h"

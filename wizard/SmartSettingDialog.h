@@ -8,9 +8,9 @@
 #include <QSize>
 #include <memory>
 
+#include "app/jobs/ProcessRing.h"
 #include "app/settings/Edition.h"
 #include "app/widgets/FramelessDialog.h"
-#include "app/jobs/ProcessRing.h"
 #include "vantor/Vantor.h"
 #include "wizard/SmartSettingState.h"
 

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "app/settings/CommonService.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/settings/CommonService.h"
 
 namespace smartpattern {
 

@@ -1,7 +1,7 @@
 #include "wizard/SmartSettingWorkObj.h"
 
-#include "app/jobs/DeviceGate.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/jobs/DeviceGate.h"
 
 SmartSettingWorkObj::SmartSettingWorkObj() {
   // The board pointer crosses threads in a queued call.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/device/PartnerTransport.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/device/PartnerTransport.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/settings/AppSettings.h"
 #include "app/device/SerialChannel.h"
 #include "app/device/UdpChannel.h"
 #include "app/device/UsbChannel.h"
+#include "app/settings/AppSettings.h"
 #include "vantor/Vantor.h"
 
 class DataInteractionService : public QObject {

@@ -3,9 +3,9 @@
 #include <QtDebug>
 
 #include "app/corelink/DataInteractionService.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "app/device/LinkChannel.h"
 #include "app/device/PartnerTransport.h"
-#include "app/corelink/RyxCoreAPI.h"
 
 namespace {
 

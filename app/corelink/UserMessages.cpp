@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "pages/receiver/ReceiverConfigPage.h"
 #include "app/widgets/FormKit.h"
 #include "chips/engine/ChipRegistries.h"
+#include "pages/receiver/ReceiverConfigPage.h"
 
 using form::Cell;
 using form::make;

@@ -13,12 +13,12 @@
 #include <algorithm>
 
 #include "app/corelink/CardChain.h"
-#include "app/settings/CommonService.h"
-#include "app/jobs/DeviceGate.h"
 #include "app/corelink/DisplayRef.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/settings/CommonService.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/WindowHelpers.h"
 #include "pages/screen/ScreenLog.h"
 #include "pages/screen/ScreenPalette.h"

@@ -19,8 +19,8 @@
 #include <numeric>
 
 #include "app/corelink/CardChain.h"
-#include "app/widgets/DialogSeam.h"
 #include "app/corelink/DisplayRef.h"
+#include "app/widgets/DialogSeam.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"

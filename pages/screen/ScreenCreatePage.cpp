@@ -14,20 +14,20 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/corelink/DataInteractionService.h"
+#include "app/corelink/UserMessages.h"
+#include "app/jobs/SendableRing.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/CommonService.h"
-#include "app/corelink/DataInteractionService.h"
 #include "app/widgets/DialogSeam.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/UserMessages.h"
-#include "app/jobs/SendableRing.h"
 #include "app/widgets/WindowHelpers.h"
-#include "pages/shared/CommandStreamRecorder.h"
-#include "pages/shared/ReadCardDialog.h"
 #include "pages/screen/InerraticScreen.h"
 #include "pages/screen/IrregularScreen.h"
 #include "pages/screen/ManageScreenDialog.h"
+#include "pages/shared/CommandStreamRecorder.h"
+#include "pages/shared/ReadCardDialog.h"
 #include "tools/LightnessSettingDialog.h"
 
 namespace {

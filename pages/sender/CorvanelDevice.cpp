@@ -4,9 +4,9 @@
 #include <QTcpSocket>
 #include <QtDebug>
 
-#include "app/settings/AppSettings.h"
 #include "app/device/FrameReplies.h"
 #include "app/device/LinkLog.h"
+#include "app/settings/AppSettings.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/settings/AppSettings.h"
-#include "app/jobs/ProcessRing.h"
-#include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/jobs/ProcessRing.h"
+#include "app/settings/AppSettings.h"
+#include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
 #include "pages/sender/CorvanelSenderConfigPageWorkObj.h"
 #include "pages/sender/PartnerDeviceListEditor.h"

@@ -8,9 +8,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/device/ConnectionRules.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/CommonService.h"
-#include "app/device/ConnectionRules.h"
 #include "app/widgets/QelMessageBox.h"
 
 namespace {

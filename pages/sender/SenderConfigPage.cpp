@@ -19,14 +19,14 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/jobs/DeviceGate.h"
 #include "app/corelink/DeviceLink.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/jobs/ProcessStateDlg.h"
 #include "app/widgets/DialogSeam.h"
 #include "app/widgets/FocusWheelGuard.h"
 #include "app/widgets/FormKit.h"
-#include "app/jobs/ProcessStateDlg.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/WindowHelpers.h"
 #include "pages/sender/SenderConfigPageWorkObj.h"
 

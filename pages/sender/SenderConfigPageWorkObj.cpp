@@ -1,8 +1,8 @@
 #include "pages/sender/SenderConfigPageWorkObj.h"
 
+#include "app/corelink/RyxCoreAPI.h"
 #include "app/jobs/DeviceGate.h"
 #include "app/settings/ProgramClock.h"
-#include "app/corelink/RyxCoreAPI.h"
 #include "pages/sender/SenderConfigPageUpgrade.h"
 
 namespace {

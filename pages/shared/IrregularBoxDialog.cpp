@@ -12,10 +12,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/corelink/ReceiverConfigService.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/ReceiverConfigService.h"
 
 namespace {
 

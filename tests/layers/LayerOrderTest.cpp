@@ -99,7 +99,6 @@ bool IsSource(const fs::path& path) {
   return ext == ".h" || ext == ".cpp" || ext == ".c";
 }
 
-
 // The program's floors come from the build, which builds only the folders
 // placed there: "a|b" stand on one floor, floors are separated by ",".
 std::vector<std::vector<std::string>> ProgramFloors() {

@@ -6,8 +6,8 @@
 #include <QString>
 #include <memory>
 
-#include "app/settings/AppSettings.h"
 #include "app/corelink/DataInteractionService.h"
+#include "app/settings/AppSettings.h"
 #include "tests/support/LoopbackEmulator.h"
 
 template <typename Base>

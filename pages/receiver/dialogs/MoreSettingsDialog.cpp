@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/DialogSeam.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/PasswordDialog.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/ReceiverConfigService.h"
-#include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/WindowHelpers.h"
 
 using form::make;

@@ -8,8 +8,8 @@
 #include <QVector>
 #include <cstdint>
 
-#include "app/widgets/ComboBinding.h"
 #include "app/settings/Edition.h"
+#include "app/widgets/ComboBinding.h"
 #include "pages/receiver/dialogs/AccessCodeStore.h"
 #include "pages/receiver/dialogs/LoadedDialog.h"
 

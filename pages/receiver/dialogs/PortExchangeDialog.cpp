@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/widgets/DialogTitleBar.h"
-#include "app/widgets/FormKit.h"
-#include "app/widgets/QelMessageBox.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/jobs/SendableRing.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FormKit.h"
+#include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
 
 namespace {

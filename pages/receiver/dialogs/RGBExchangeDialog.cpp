@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/ComboBinding.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/ReceiverConfigService.h"
-#include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/WindowHelpers.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/WindowHelpers.h"
 #include "pages/receiver/dialogs/CardListEntry.h"
 #include "pages/shared/ScreenGraphicsView.h"

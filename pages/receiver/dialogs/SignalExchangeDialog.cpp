@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/corelink/ReceiverConfigService.h"
 #include "app/widgets/ComboBinding.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/FormKit.h"
-#include "app/corelink/ReceiverConfigService.h"
 #include "app/widgets/WindowHelpers.h"
 
 namespace {

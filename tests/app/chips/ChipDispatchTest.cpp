@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "chips/RegisterEditorDispatch.h"
-#include "tests/app/receiver/ReceiverPageFixture.h"
 #include "tests/app/chips/FakeChips.h"
+#include "tests/app/receiver/ReceiverPageFixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "chips/RegisterEditorDispatch.h"
-#include "tests/app/receiver/ReceiverPageFixture.h"
 #include "tests/app/chips/FakeChips.h"
+#include "tests/app/receiver/ReceiverPageFixture.h"
 #include "tests/support/ChipPanelPages.h"
 
 namespace {

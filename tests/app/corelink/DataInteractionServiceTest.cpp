@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "app/corelink/DeviceLink.h"
-#include "app/device/PartnerTransport.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/device/PartnerTransport.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/WireFrames.h"
 

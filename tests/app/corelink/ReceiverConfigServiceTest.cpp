@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "tests/app/FakeRevCardOps.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "tests/app/FakeRevCardOps.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QCoreApplication>
 #include <vector>
 
-#include "app/settings/AppSettings.h"
 #include "app/corelink/DisplayRef.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RevCardOps.h"
 #include "app/jobs/SendableRing.h"
+#include "app/settings/AppSettings.h"
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"

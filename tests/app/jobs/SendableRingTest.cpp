@@ -10,12 +10,12 @@
 #include <future>
 #include <thread>
 
-#include "tests/app/FakeProgramClock.h"
-#include "tests/app/FakeRevCardOps.h"
 #include "app/corelink/DeviceLink.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/jobs/DeviceGate.h"
 #include "app/jobs/SendableRing.h"
+#include "tests/app/FakeProgramClock.h"
+#include "tests/app/FakeRevCardOps.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "app/corelink/DataInteractionService.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "pages/receiver/CabinetRules.h"
-#include "pages/shared/CommandStreamRecorder.h"
 #include "pages/receiver/ModuleTexts.h"
+#include "pages/shared/CommandStreamRecorder.h"
 
 namespace {
 

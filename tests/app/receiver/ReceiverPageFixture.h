@@ -17,12 +17,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/settings/AppSettings.h"
-#include "app/settings/CommonService.h"
 #include "app/corelink/DataInteractionService.h"
-#include "app/widgets/QelMessageBox.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/CommonService.h"
+#include "app/widgets/QelMessageBox.h"
 #include "pages/receiver/ReceiverConfigPage.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/support/DialogAnswers.h"

@@ -20,8 +20,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/widgets/DialogTitleBar.h"
 #include "app/corelink/DisplayRef.h"
+#include "app/widgets/DialogTitleBar.h"
 #include "pages/screen/IrregularScreen.h"
 #include "platform/FlexGridWidget.h"
 #include "tests/app/platform/FlexGridTestSupport.h"

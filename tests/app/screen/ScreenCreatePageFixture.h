@@ -15,12 +15,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/settings/AppSettings.h"
-#include "app/settings/CommonService.h"
 #include "app/corelink/DataInteractionService.h"
 #include "app/corelink/DisplayRef.h"
-#include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/CommonService.h"
+#include "app/widgets/QelMessageBox.h"
 #include "pages/screen/InerraticScreen.h"
 #include "pages/screen/IrregularScreen.h"
 #include "pages/screen/ManageScreenDialog.h"

@@ -11,11 +11,11 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
-#include "app/jobs/DeviceGate.h"
-#include "app/widgets/DialogTitleBar.h"
-#include "app/settings/PatternSettings.h"
-#include "app/widgets/QelMessageBox.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/jobs/DeviceGate.h"
+#include "app/settings/PatternSettings.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/QelMessageBox.h"
 #include "screentest/PatternPage.h"
 #include "screentest/ScreenTestDialog.h"
 #include "tests/support/RecordingPatternLibrary.h"

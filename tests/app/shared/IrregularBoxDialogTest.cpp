@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/widgets/QelMessageBox.h"
 #include "app/corelink/ReceiverConfigService.h"
+#include "app/widgets/QelMessageBox.h"
 #include "pages/shared/CabinetCells.h"
 #include "pages/shared/IrregularBoxDialog.h"
 #include "tests/support/WidgetTestHelpers.h"

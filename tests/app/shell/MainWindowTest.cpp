@@ -12,14 +12,14 @@
 #include <QStackedWidget>
 #include <QTcpServer>
 
-#include "tests/app/FakeProgramClock.h"
-#include "tests/app/FakeRevCardOps.h"
-#include "app/settings/AppSettings.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "app/jobs/DeviceGate.h"
+#include "app/jobs/SendableRing.h"
+#include "app/settings/AppSettings.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowPages.h"
-#include "app/corelink/RyxCoreAPI.h"
-#include "app/jobs/SendableRing.h"
+#include "tests/app/FakeProgramClock.h"
+#include "tests/app/FakeRevCardOps.h"
 
 #include "tests/support/WidgetTestHelpers.h"
 

@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/AppSettings.h"
 #include "app/corelink/DataInteractionService.h"
 #include "app/corelink/DisplayRef.h"
-#include "shell/MainWindow.h"
-#include "shell/MainWindowPages.h"
-#include "app/settings/ProgramClock.h"
 #include "app/corelink/RevCardOps.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/jobs/SendableRing.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/ProgramClock.h"
+#include "shell/MainWindow.h"
+#include "shell/MainWindowPages.h"
 #include "tests/support/LoopbackEmulator.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 

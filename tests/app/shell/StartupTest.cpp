@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include "app/corelink/DataInteractionService.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/CommonService.h"
-#include "app/corelink/DataInteractionService.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/RyxCoreAPI.h"
 #include "shell/Startup.h"
 #include "vantor/Vantor.h"
 

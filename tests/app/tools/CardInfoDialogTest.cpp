@@ -6,8 +6,8 @@
 #include <QSpinBox>
 #include <QStringList>
 
-#include "app/widgets/DialogTitleBar.h"
 #include "app/corelink/DisplayRef.h"
+#include "app/widgets/DialogTitleBar.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 #include "tools/CardInfoDialog.h"

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <vector>
 
+#include "app/corelink/UserMessages.h"
 #include "app/settings/AppSettings.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/PasswordDialog.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/corelink/UserMessages.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "app/widgets/ClickableLabel.h"
 #include "app/settings/ColorText.h"
+#include "app/widgets/ClickableLabel.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/WindowHelpers.h"
 

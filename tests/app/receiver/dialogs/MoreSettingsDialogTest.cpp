@@ -19,10 +19,10 @@
 #include <QTest>
 #include <QtGlobal>
 
-#include "app/widgets/DialogTitleBar.h"
-#include "app/widgets/PasswordDialog.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/PasswordDialog.h"
 #include "pages/receiver/dialogs/AccessCodeStore.h"
 #include "pages/receiver/dialogs/MoreSettingsDialog.h"
 #include "tests/app/FakeRevCardOps.h"

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <array>
 
-#include "app/widgets/DialogTitleBar.h"
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RevCardOps.h"
+#include "app/widgets/DialogTitleBar.h"
 #include "pages/receiver/dialogs/RGBExchangeDialog.h"
 #include "pages/receiver/dialogs/SignalExchangeDialog.h"
 #include "tests/app/EmulatedWrapperTest.h"
