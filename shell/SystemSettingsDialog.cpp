@@ -169,17 +169,9 @@ void SystemSettingsDialog::buildForm() {
   form::fill(layout, {label_ip, edit_IP, label_port, edit_Port, Stretch{1}});
   content->addStretch(1);
 
-  QHBoxLayout* bottom = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
-  QWidget* contentBottom = bottom->parentWidget();
-  contentBottom->setFixedHeight(45);
-  bottom->addStretch(1);
-  pbConfirm = make<QPushButton>(contentBottom, "pbConfirm");
-  pbCancel = make<QPushButton>(contentBottom, "pbCancel");
-  for (QPushButton* button : {pbConfirm, pbCancel}) {
-    button->setFixedSize(70, 26);
-    bottom->addWidget(button);
-  }
-  content->addWidget(contentBottom);
+  const ConfirmCancelRow buttons = addConfirmCancelRow(content, 26);
+  pbConfirm = buttons.confirm;
+  pbCancel = buttons.cancel;
 }
 
 void SystemSettingsDialog::retranslate() {

@@ -136,15 +136,9 @@ void RevParamConfTypeDialog::setupForm() {
   topLayout->addWidget(confTypeStackedWidget, 1);
   contentLayout->addWidget(contentTop, 1);
 
-  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 15, 0}, 10);
-  QWidget* contentBottom = bottomLayout->parentWidget();
-  contentBottom->setFixedHeight(45);
-  bottomLayout->addStretch(1);
-  pbConfirm = make<QPushButton>(contentBottom, "pbConfirm", kButton);
-  pbCancel = make<QPushButton>(contentBottom, "pbCancel", kButton);
-  bottomLayout->addWidget(pbConfirm);
-  bottomLayout->addWidget(pbCancel);
-  contentLayout->addWidget(contentBottom);
+  const ConfirmCancelRow buttons = addConfirmCancelRow(contentLayout, 26);
+  pbConfirm = buttons.confirm;
+  pbCancel = buttons.cancel;
 }
 
 void RevParamConfTypeDialog::initWidgets() {
