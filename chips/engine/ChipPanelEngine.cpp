@@ -160,8 +160,11 @@ QWidget* ChipPanelEngine::buildRow(QWidget* column, const Row& row) {
   QWidget* rowWidget = form::make<QWidget>(column, row.rowName, {shape.rowWidth, shape.rowHeight});
   if (!row.labelName && !row.fieldName) return rowWidget;
   QHBoxLayout* line = form::hbox(rowWidget, {}, shape.rowSpacing);
-  QLabel* label = form::caption(rowWidget, row.labelName, {shape.labelWidth, 0});
-  labels.insert(QLatin1String(row.labelName), label);
+  QLabel* label = nullptr;
+  if (row.labelName) {
+    label = form::caption(rowWidget, row.labelName, {shape.labelWidth, 0});
+    labels.insert(QLatin1String(row.labelName), label);
+  }
   QWidget* field = nullptr;
   QWidget* placed = nullptr;
   switch (row.kind) {

@@ -456,8 +456,8 @@ TEST_F(GenericPanels, FormsCarryTheirNamesAndFrame) {
 
 TEST_F(GenericPanels, EachPanelShowsOneLanguageAndFollowsAChange) {
   langcheck::expectEachInOneLanguage(
-      {{"CommonSingleDisplay", [] { return std::make_unique<CommonSingleDisplay>(); }, {"DCLK"}},
-       {"CommonDoubleDisplay", [] { return std::make_unique<CommonDoubleDisplay>(); }, {"DCLK"}}},
+      {{"CommonSingleDisplay", [] { return std::make_unique<CommonSingleDisplay>(); }},
+       {"CommonDoubleDisplay", [] { return std::make_unique<CommonDoubleDisplay>(); }}},
       true);
 }
 
