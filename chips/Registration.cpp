@@ -1,18 +1,22 @@
 #include "chips/Registration.h"
 
+#include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipRegistries.h"
+#include "chips/panels/CommonDoubleDisplay.h"
+#include "chips/panels/CommonSingleDisplay.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
   // page, each editor class to the editor registry under its class name,
-  // one line a class. None is written yet.
+  // one line a class.
+  ChipPanelRegistry& panels = ChipPanelRegistry::instance();
+  panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
+  panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
 }
 
 const QStringList& chipClassesNotYetBuilt() {
   static const QStringList classes = {
       // Panels, in stack order.
-      QStringLiteral("CommonSingleDisplay"),
-      QStringLiteral("CommonDoubleDisplay"),
       QStringLiteral("ICN1063Display"),
       QStringLiteral("ICN1065Display"),
       QStringLiteral("ICN1065LDisplay"),

@@ -221,6 +221,49 @@
     </message>
 </context>
 <context>
+    <name>CommonDoubleDisplayClass</name>
+    <message>
+        <source>CommonDoubleDisplay</source>
+        <translation>CommonDoubleDisplay</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+    <message>
+        <source>Gray Level ：</source>
+        <translation>Gray Level ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>Gray Offset ：</source>
+        <translation>Gray Offset ：</translation>
+    </message>
+</context>
+<context>
     <name>CommonService</name>
     <message>
         <source>Generic</source>
@@ -241,6 +284,68 @@
     <message>
         <source>Return-to-Zero Code Chip</source>
         <translation>Return-to-Zero Code Chip</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSingleDisplay</name>
+    <message>
+        <source>Refreshing Rate First</source>
+        <translation>Refreshing Rate First</translation>
+    </message>
+    <message>
+        <source>Grayscale First</source>
+        <translation>Grayscale First</translation>
+    </message>
+    <message>
+        <source>Brightness First</source>
+        <translation>Brightness First</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSingleDisplayClass</name>
+    <message>
+        <source>CommonSingleDisplay</source>
+        <translation>CommonSingleDisplay</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+    <message>
+        <source>Gray Level ：</source>
+        <translation>Gray Level ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>Priority Mode ：</source>
+        <translation>Priority Mode ：</translation>
+    </message>
+    <message>
+        <source>Gray Offset ：</source>
+        <translation>Gray Offset ：</translation>
     </message>
 </context>
 <context>

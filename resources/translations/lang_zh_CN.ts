@@ -221,6 +221,49 @@
     </message>
 </context>
 <context>
+    <name>CommonDoubleDisplayClass</name>
+    <message>
+        <source>CommonDoubleDisplay</source>
+        <translation>双锁存芯片显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+    <message>
+        <source>Gray Level ：</source>
+        <translation>灰度等级：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>Gray Offset ：</source>
+        <translation>灰度偏移：</translation>
+    </message>
+</context>
+<context>
     <name>CommonService</name>
     <message>
         <source>Generic</source>
@@ -241,6 +284,68 @@
     <message>
         <source>Return-to-Zero Code Chip</source>
         <translation>归零码芯片</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSingleDisplay</name>
+    <message>
+        <source>Refreshing Rate First</source>
+        <translation>刷新率优先</translation>
+    </message>
+    <message>
+        <source>Grayscale First</source>
+        <translation>灰度优先</translation>
+    </message>
+    <message>
+        <source>Brightness First</source>
+        <translation>亮度优先</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSingleDisplayClass</name>
+    <message>
+        <source>CommonSingleDisplay</source>
+        <translation>通用芯片显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+    <message>
+        <source>Gray Level ：</source>
+        <translation>灰度等级：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>Priority Mode ：</source>
+        <translation>优先模式：</translation>
+    </message>
+    <message>
+        <source>Gray Offset ：</source>
+        <translation>灰度偏移：</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,61 @@
+// The arithmetic the driver-chip panels and register editors share, kept
+// apart from any widget: register bit fields, the DCLK frequency texts, the
+// DCLK band and the GCLK read-out. Everything here is exact integer or
+// single-precision work, because the texts a technician compares with the
+// chip's datasheet depend on it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace chip_kernels {
+
+// An inclusive bit range of one driver-register word, high bit first.
+struct BitRange {
+  int high = 0;
+  int low = 0;
+};
+
+// How a field's bits reach a register word.
+enum class WriteForm {
+  // Only the field's bits change; the 16-bit mask leaves bits 16-31 at 0.
+  Masked16,
+  // Only the field's bits change; bits 16-31 keep their value.
+  KeepHigh,
+  // The value replaces the whole word.
+  WholeWord,
+};
+
+// The field's bits of word, shifted down to bit 0.
+int readField(int32_t word, BitRange bits);
+
+// word with the field set to value (excess high bits of value dropped).
+int32_t writeField(int32_t word, BitRange bits, int value, WriteForm form);
+
+// Writes value into word unless value is negative (a box without a current
+// item), in which case the word keeps its bits; says whether it wrote.
+bool writeFieldIfShown(int32_t& word, BitRange bits, int value, WriteForm form);
+
+// The 31 DCLK frequency texts in MHz, by DCLK index.
+const QStringList& dclkTexts();
+
+// Whether a DCLK frequency in Hz lies in the high band, where the chips
+// offer their faster GCLK choices.
+bool inHighDclkBand(int frequencyHz);
+
+// The GCLK frequency in MHz with one decimal: frequency x factor / 1e6,
+// worked in single precision.
+QString gclkText(int frequencyHz, float factor);
+
+// The variant that forms frequency x multiple as a 32-bit integer first and
+// then divides in single precision by division x 1e6.
+QString gclkTextByProduct(int frequencyHz, int multiple, int division);
+
+// A box's text as a decimal integer, 0 when it does not parse (C locale).
+int textToInt(const QString& text);
+
+// A ratio text such as "2.5" as a number, 0 when it does not parse (C locale).
+float textToFloat(const QString& text);
+
+}  // namespace chip_kernels

@@ -1,0 +1,68 @@
+// The one implementation of the driver-chip panel contract. A panel class
+// hands it a description (chips/tables/) and, where its behaviour truly
+// differs, overrides the hooks; the engine builds the form with the form
+// kit, loads and saves the records through the page's service and applies
+// the focus rule to every watched field.
+#pragma once
+
+#include <QHash>
+#include <QMetaObject>
+#include <QString>
+
+#include "chips/engine/ChipPanel.h"
+#include "chips/engine/PanelDescription.h"
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+struct StructDispParam;
+
+class ChipPanelEngine : public ChipPanel {
+  Q_OBJECT
+
+ public:
+  void setService(ReceiverConfigService* service) override;
+  void saveParam() override;
+  void updateDerivedValues() override {}
+
+ protected:
+  ChipPanelEngine(const panel_desc::Description& description, QWidget* parent);
+
+  bool event(QEvent* event) override;
+
+  // Sets every loaded field from the records, in the description's order.
+  void loadParam();
+
+  // Runs before a load sets the field of row: a panel rebuilds the lists
+  // that field's value is chosen from.
+  virtual void beforeLoading(const panel_desc::Row& row);
+  // Runs when a watched field of group changed while one of the group's
+  // fields had the focus, before the engine emits paramChanged.
+  virtual void onUserChange(const QString& group);
+  // Runs after the form's texts were translated again.
+  virtual void retranslateItems() {}
+
+  QComboBox* comboBox(const char* name) const;
+  QSpinBox* spinBox(const char* name) const;
+  ReceiverConfigService* service() const { return boundService; }
+
+  // Cuts or restores the connection from a watched field to its slot group.
+  void setWatching(QWidget* field, bool on);
+
+ private:
+  void buildForm();
+  void buildColumn(const panel_desc::ColumnShape& shape, panel_desc::Column column, QLayout* top);
+  QWidget* buildRow(QWidget* column, const panel_desc::Row& row);
+  void connectWatched();
+  void onWatchedSignal(const QString& group);
+  void retranslate();
+  void loadRow(const panel_desc::Row& row, const StructDispParam& disp);
+  void saveRow(const panel_desc::Row& row, StructDispParam& disp) const;
+  const panel_desc::Row* rowOf(const char* fieldName) const;
+
+  const panel_desc::Description& desc;
+  ReceiverConfigService* boundService = nullptr;
+  QHash<QString, QWidget*> fields;
+  QHash<QString, QLabel*> labels;
+  QHash<QWidget*, QMetaObject::Connection> watching;
+};

@@ -1,0 +1,20 @@
+// The default driver-chip panel. Its refresh times come from a table chosen
+// by gray level and priority mode, and its refresh rates from the times.
+#pragma once
+
+#include "chips/engine/ChipPanelEngine.h"
+
+class CommonSingleDisplay : public ChipPanelEngine {
+  Q_OBJECT
+
+ public:
+  explicit CommonSingleDisplay(QWidget* parent = nullptr);
+
+ protected:
+  void beforeLoading(const panel_desc::Row& row) override;
+  void onUserChange(const QString& group) override;
+
+ private:
+  void fillRefreshTimesList(int grayLevel, int priorityMode);
+  void fillRefreshRateList();
+};
