@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kScreenFileVersion = "0.2";
 constexpr const char* kSingleRecordVersion = "0.1";
 
 // What a load builds before anything of the context changes.
@@ -163,6 +162,8 @@ Json::Value WriteScreen(const DisplayObject& display, const FileFrameSettings& f
 }
 
 }  // namespace
+
+std::span<const JsonKey<DisplayObject>> ScreenJsonKeys() { return kScreenKeys; }
 
 int LoadSettingsFile(DisplayList& displays, const std::string& path) {
   Json::Value root;
