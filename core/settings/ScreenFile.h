@@ -14,7 +14,8 @@
 int LoadSettingsFile(DisplayList& displays, const std::string& path);
 
 // Writes every display ("fileVer" "0.2"); the built-in display is not
-// saved. 0, or 3 when the file cannot be written whole.
+// saved. 0, or 3 when the file cannot be written whole. Streamed from the
+// model (ScreenFileWriter.cpp) in the bytes JsonCpp's tree writer gave.
 int SaveSettingsFile(const DisplayList& displays, const std::string& path);
 
 // The "fileVer" every save writes.

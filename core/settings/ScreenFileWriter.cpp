@@ -7,7 +7,9 @@
 #include <span>
 #include <string>
 
+#include "core/base/LibrarySettings.h"
 #include "core/base/TextCodec.h"
+#include "core/settings/JsonFile.h"
 #include "core/settings/JsonKeys.h"
 #include "core/settings/RecordFields.h"
 #include "core/settings/ScreenFile.h"
@@ -427,4 +429,13 @@ void WriteScreenFileJson(JsonStreamWriter& out, const DisplayList& displays,
   }
   out.EndObject();
   out.Raw("\n");
+}
+
+int SaveSettingsFile(const DisplayList& displays, const std::string& path) {
+  const FileFrameSettings frame{Settings().srcFrameRate, Settings().lightOrderProcFront};
+  return WriteFileAtomic(path, [&](FileByteSink sink, void* context) {
+    JsonStreamWriter out(sink, context);
+    WriteScreenFileJson(out, displays, frame);
+    return out.Finish();
+  });
 }
