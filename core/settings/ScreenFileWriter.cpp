@@ -32,7 +32,7 @@ char* JsonStreamWriter::Room(size_t size) {
   return buffer_.data() + used_;
 }
 
-void JsonStreamWriter::Put(const char* data, size_t size) {
+void JsonStreamWriter::PutLong(const char* data, size_t size) {
   while (size > 0) {
     if (used_ == kBufferSize) Drain();
     const size_t n = std::min(size, kBufferSize - used_);
@@ -44,13 +44,14 @@ void JsonStreamWriter::Put(const char* data, size_t size) {
 }
 
 void JsonStreamWriter::Indent() {
-  static constexpr char kSpaces[] = "                                                ";
+  static constexpr char kLine[] = "\n                                                ";
   constexpr size_t kIndentWidth = 3;
-  Put('\n');
-  for (size_t left = depth_ * kIndentWidth; left > 0;) {
-    const size_t n = std::min(left, sizeof kSpaces - 1);
-    Put(kSpaces, n);
-    left -= n;
+  size_t left = depth_ * kIndentWidth;
+  size_t n = std::min(left, sizeof kLine - 2);
+  Put(kLine, n + 1);
+  for (left -= n; left > 0; left -= n) {
+    n = std::min(left, sizeof kLine - 2);
+    Put(kLine + 1, n);
   }
 }
 

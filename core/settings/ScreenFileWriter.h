@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -63,7 +64,15 @@ class JsonStreamWriter {
   void Begin(bool array);
   void End(bool array);
   void Indent();
-  void Put(const char* data, size_t size);
+  void Put(const char* data, size_t size) {
+    if (kBufferSize - used_ >= size) {
+      std::memcpy(buffer_.data() + used_, data, size);
+      used_ += size;
+    } else {
+      PutLong(data, size);
+    }
+  }
+  void PutLong(const char* data, size_t size);
   void Put(std::string_view s) { Put(s.data(), s.size()); }
   void Put(char c) {
     if (used_ == kBufferSize) Drain();
