@@ -74,7 +74,7 @@ const OddModel kOddModels[] = {
        d.Add()->SetName(u"\u5927\u5c4f\u5e55 \u5de6");
        d.Add()->SetName(u"wall \U0001F600\U0001F4A1");
        d.Add()->SetName(std::u16string(u"lone \xD800 and \xDC00 end \xD83D"));
-       d.Add()->SetName(std::u16string(u"tab\there\nnew\x01\x1F\x7F\"q\"\\/", 25));
+       d.Add()->SetName(u"tab\there\nnew\x01\x1F\x7F\"q\"\\/");
        d.Add()->SetName(std::u16string(u"nul\0inside", 10));
      }},
     {"names cut at 63 characters",
