@@ -1,9 +1,16 @@
 // Cost of saving and loading a large screen file (16 displays of 1,024 cards),
 // each beside JsonCpp alone writing or parsing the same document with the
 // settings the screen file uses: what the screen file adds is the model walk,
-// the file and, on load, the rebuilt displays.
+// the file and, on load, the rebuilt displays. The save is also set beside a
+// plain write of the same bytes with fsync, and, with PIVORA_BENCH_LARGE set,
+// measured on the largest model (128 displays of 2,048 cards, about 2 GiB).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -17,18 +24,24 @@
 
 namespace {
 
-constexpr int kDisplays = 16;
-constexpr int kRows = 32;
-constexpr int kColumns = 32;
+struct ModelSize {
+  int displays;
+  int rows;
+  int columns;
+};
+constexpr ModelSize kLargeWall{16, 32, 32};
+constexpr ModelSize kLargestWall{128, 32, 64};
 
 // Displays built through the model's own operations, their cards numbered so
 // that no two cards write the same text; every 16th slot is left empty and
 // every 7th card is a virtual one.
-void BuildLargeModel(DisplayList& displays) {
+void BuildLargeModel(DisplayList& displays, const ModelSize& size = kLargeWall) {
+  const int kRows = size.rows;
+  const int kColumns = size.columns;
   displays.Clear();
-  for (int d = 0; d < kDisplays; ++d) {
+  for (int d = 0; d < size.displays; ++d) {
     DisplayObject& display = *displays.Add();
-    display.SetName(u"Display " + std::u16string(1, static_cast<char16_t>(u'A' + d)));
+    display.SetName(u"Display " + std::u16string(1, static_cast<char16_t>(u'A' + d % 64)));
     display.left = 1920 * (d % 4);
     display.top = 1080 * (d / 4);
     display.SetRowCount(kRows, kTargetGrid);
@@ -65,8 +78,8 @@ struct Fixture {
   std::string text;
   Json::Value document;
 
-  Fixture() {
-    BuildLargeModel(model);
+  explicit Fixture(const ModelSize& size = kLargeWall) {
+    BuildLargeModel(model, size);
     if (SaveSettingsFile(model, path) != VANTOR_OK) throw std::runtime_error("save failed");
     text = TempDir::Read(path);
     if (ReadJsonFile(path, document) != VANTOR_OK) throw std::runtime_error("read failed");
@@ -78,17 +91,82 @@ Fixture& Shared() {
   return fixture;
 }
 
+// The save's benchmarks take the model by argument: 0 the wall of 16
+// displays, 1 the largest one, held only while its benchmarks run.
+bool LargestWanted() { return std::getenv("PIVORA_BENCH_LARGE") != nullptr; }
+
+void ModelSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(0)->ArgName("largest");
+  if (LargestWanted()) b->Arg(1);
+}
+
+Fixture& SharedOfSize(const benchmark::State& state) {
+  if (state.range(0) == 0) return Shared();
+  static std::unique_ptr<Fixture> largest;
+  if (!largest) largest = std::make_unique<Fixture>(kLargestWall);
+  return *largest;
+}
+
+// Resident memory in bytes: the peak since the last reset, or now.
+int64_t MemoryOfProcess(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + std::strlen(field)) * 1024;
+  }
+  return -1;
+}
+
+// Starts counting the peak of resident memory from now; false where the
+// kernel does not allow it.
+bool ResetPeakMemory() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return clear.good();
+}
+
 void BM_SaveScreenFile(benchmark::State& state) {
-  Fixture& f = Shared();
+  Fixture& f = SharedOfSize(state);
+  const bool peakCounted = ResetPeakMemory();
+  const int64_t before = MemoryOfProcess("VmRSS:");
   for (auto _ : state) {
     if (SaveSettingsFile(f.model, f.path) != VANTOR_OK) state.SkipWithError("save failed");
   }
+  if (peakCounted) {
+    state.counters["peak_MiB_above_model"] =
+        static_cast<double>(MemoryOfProcess("VmHWM:") - before) / (1 << 20);
+  }
+  state.counters["file_MiB"] = static_cast<double>(f.text.size()) / (1 << 20);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
 }
-BENCHMARK(BM_SaveScreenFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveScreenFile)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
+
+// The floor for a save: the same bytes written to a new file and flushed to
+// the disk, as the save's temporary file is.
+void BM_RawWriteWithFsync(benchmark::State& state) {
+  Fixture& f = SharedOfSize(state);
+  const std::string path = f.temp.File("raw.json");
+  for (auto _ : state) {
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    bool ok = fd >= 0;
+    for (size_t done = 0; ok && done < f.text.size();) {
+      const ssize_t n = ::write(fd, f.text.data() + done, f.text.size() - done);
+      ok = n > 0;
+      if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!ok) state.SkipWithError("raw write failed");
+  }
+  ::unlink(path.c_str());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+}
+BENCHMARK(BM_RawWriteWithFsync)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 
 void BM_JsonCppWriteAlone(benchmark::State& state) {
-  Fixture& f = Shared();
+  Fixture& f = SharedOfSize(state);
   const Json::StreamWriterBuilder builder = ScreenFileWriter();
   for (auto _ : state) {
     const std::string text = Json::writeString(builder, f.document);
@@ -96,7 +174,7 @@ void BM_JsonCppWriteAlone(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
 }
-BENCHMARK(BM_JsonCppWriteAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonCppWriteAlone)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 
 void BM_LoadScreenFile(benchmark::State& state) {
   Fixture& f = Shared();

@@ -191,3 +191,15 @@ int WriteJsonFileAtomic(const std::string& path, const Json::Value& root) {
   const bool ok = !buffer.Failed() && out.good() && temp.SyncAndClose() && temp.RenameTo(path);
   return ok ? VANTOR_OK : VANTOR_FILE_OPEN_FAILED;
 }
+
+int WriteFileAtomic(const std::string& path,
+                    const std::function<bool(FileByteSink sink, void* context)>& produce) {
+  TempFile temp(path);
+  if (temp.fd() < 0) return VANTOR_FILE_OPEN_FAILED;
+  int fd = temp.fd();
+  const FileByteSink toFile = [](void* context, const char* data, size_t size) {
+    return WriteAll(*static_cast<const int*>(context), data, size);
+  };
+  const bool ok = produce(toFile, &fd) && temp.SyncAndClose() && temp.RenameTo(path);
+  return ok ? VANTOR_OK : VANTOR_FILE_OPEN_FAILED;
+}

@@ -1,6 +1,8 @@
 // Whole JSON files: read and parsed, or written whole or not at all.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include <json/json.h>
@@ -15,3 +17,12 @@ int ReadJsonFile(const std::string& path, Json::Value& root);
 // saved file gets the mode the process umask gives any new file. 0, or
 // VANTOR_FILE_OPEN_FAILED on any failure.
 int WriteJsonFileAtomic(const std::string& path, const Json::Value& root);
+
+// Takes bytes of the file being written; false once any write has failed.
+using FileByteSink = bool (*)(void* context, const char* data, size_t size);
+
+// The same atomic write for text made piece by piece: produce writes the whole
+// text through the sink it is given (with its final newline) and returns
+// false when the sink refused any of it.
+int WriteFileAtomic(const std::string& path,
+                    const std::function<bool(FileByteSink sink, void* context)>& produce);

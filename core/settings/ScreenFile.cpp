@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kScreenFileVersion = "0.2";
 constexpr const char* kSingleRecordVersion = "0.1";
 
 // What a load builds before anything of the context changes.
@@ -147,22 +146,9 @@ LoadedScreens ReadScreens(const Json::Value& root) {
   return loaded;
 }
 
-Json::Value WriteScreen(const DisplayObject& display, const FileFrameSettings& frame) {
-  Json::Value screen = kScreenTable.Write(display);
-  StaticMember(screen, "name") = Utf16ToUtf8(display.name);
-  Json::Value boards(Json::arrayValue);
-  for (const auto& board : display.boardParams) boards.append(WriteBoardParamJson(*board));
-  StaticMember(screen, "boardParam") = std::move(boards);
-  Json::Value disps(Json::arrayValue);
-  for (const auto& disp : display.dispParams) disps.append(WriteDispParamJson(*disp, frame));
-  StaticMember(screen, "dispParam") = std::move(disps);
-  StaticMember(screen, "gammaInfo") = WriteGammaInfoJson(display.gammaInfo);
-  StaticMember(screen, "tbl_cards") = WriteCardsJson(display.grid);
-  StaticMember(screen, "tbl_cards_adv") = WriteCardsJson(display.irregular);
-  return screen;
-}
-
 }  // namespace
+
+std::span<const JsonKey<DisplayObject>> ScreenJsonKeys() { return kScreenKeys; }
 
 int LoadSettingsFile(DisplayList& displays, const std::string& path) {
   Json::Value root;
@@ -183,16 +169,4 @@ int LoadSettingsFile(DisplayList& displays, const std::string& path) {
   }
   if (displays.Count() == 0) displays.Add();
   return result;
-}
-
-int SaveSettingsFile(const DisplayList& displays, const std::string& path) {
-  Json::Value root(Json::objectValue);
-  StaticMember(root, "fileVer") = kScreenFileVersion;
-  const FileFrameSettings frame{Settings().srcFrameRate, Settings().lightOrderProcFront};
-  Json::Value screens(Json::arrayValue);
-  for (int i = 0; i < displays.Count(); ++i) {
-    screens.append(WriteScreen(*displays[i], frame));
-  }
-  if (!screens.empty()) StaticMember(root, "screens") = std::move(screens);
-  return WriteJsonFileAtomic(path, root);
 }

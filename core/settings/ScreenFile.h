@@ -2,9 +2,11 @@
 // records and gamma record.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/model/DisplayList.h"
+#include "core/settings/JsonKeys.h"
 
 // Replaces the displays with the file's. Returns 0, 3 (unreadable) or 4
 // (bad JSON or mistyped value); a failed load keeps both the displays and
@@ -12,5 +14,12 @@
 int LoadSettingsFile(DisplayList& displays, const std::string& path);
 
 // Writes every display ("fileVer" "0.2"); the built-in display is not
-// saved. 0, or 3 when the file cannot be written whole.
+// saved. 0, or 3 when the file cannot be written whole. Streamed from the
+// model (ScreenFileWriter.cpp) in the bytes JsonCpp's tree writer gave.
 int SaveSettingsFile(const DisplayList& displays, const std::string& path);
+
+// The "fileVer" every save writes.
+inline constexpr const char* kScreenFileVersion = "0.2";
+
+// The number keys of a display, in the order a load reads them.
+std::span<const JsonKey<DisplayObject>> ScreenJsonKeys();

@@ -119,6 +119,9 @@ Json::Value WriteCard(const CCardRecASIC& card) {
 
 }  // namespace
 
+std::span<const JsonKey<CCardRecASIC>> CardJsonKeys() { return kCardKeys; }
+std::span<const JsonKey<StructPortRect>> PortJsonKeys() { return kPortKeys; }
+
 void ReadBoardParamJson(const Json::Value& obj, StructBoardParam& board) {
   RequireObject(obj, "boardParam");
   for (const RecordField& field : BoardParamFields()) ReadField(obj, field, &board);
