@@ -7,9 +7,12 @@
 // loaders report as result 4.
 #pragma once
 
+#include <span>
+
 #include <json/json.h>
 
 #include "core/model/DisplayObject.h"
+#include "core/settings/JsonKeys.h"
 #include "core/settings/JsonValues.h"
 #include "vantor/VantorRecords.h"
 
@@ -42,3 +45,8 @@ Json::Value WriteCardsJson(const CardRowList& layout);
 // Entries 0 .. portNum-1 of "tbl_port".
 void ReadPortTableJson(const Json::Value& ports, CCardRecASIC& card);
 Json::Value WritePortTableJson(const CCardRecASIC& card);
+
+// The number keys of a card, in the order they are read ("portNum" last),
+// and of a port entry; "tbl_port" itself is read after all of a card's.
+std::span<const JsonKey<CCardRecASIC>> CardJsonKeys();
+std::span<const JsonKey<StructPortRect>> PortJsonKeys();
