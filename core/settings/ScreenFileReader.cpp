@@ -23,8 +23,11 @@ namespace {
 
 // Far deeper than any saved file (a port entry lies at depth 7) and far
 // below JsonCpp's own limit, so a document this road declines for its depth
-// is still judged by JsonCpp.
+// is still judged by JsonCpp. Every descent of the reader counts against
+// it, and the parser is given far more room than that: simdjson checks its
+// own limit only in builds with development checks.
 constexpr size_t kMaxDepth = 64;
+constexpr size_t kParserDepth = 1024;
 
 // Thrown wherever this road cannot be sure to read as the JsonCpp road
 // would: a syntax error, a mistyped value, a key written with escapes or
@@ -521,7 +524,7 @@ size_t OnDemandPadding() { return simdjson::SIMDJSON_PADDING; }
 bool ReadScreensOnDemand(const char* text, size_t size, size_t capacity, LoadedScreens& loaded) {
   try {
     od::parser parser;
-    if (parser.allocate(size, kMaxDepth) != simdjson::SUCCESS) return false;
+    if (parser.allocate(size, kParserDepth) != simdjson::SUCCESS) return false;
     od::document doc = Take(parser.iterate(text, size, capacity));
     Reader(loaded).ReadRoot(doc);
     return true;
