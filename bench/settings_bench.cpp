@@ -186,6 +186,32 @@ void BM_LoadScreenFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScreenFile)->Unit(benchmark::kMillisecond);
 
+// The load through JsonCpp's tree alone, the road the fast reader leaves
+// what it declines to.
+void BM_LoadScreenFileJsonCppRoad(benchmark::State& state) {
+  Fixture& f = Shared();
+  DisplayList loaded;
+  for (auto _ : state) {
+    if (LoadSettingsFileVia(loaded, f.path, ScreenFileRoad::JsonCpp, nullptr) != VANTOR_OK) {
+      state.SkipWithError("load failed");
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+}
+BENCHMARK(BM_LoadScreenFileJsonCppRoad)->Unit(benchmark::kMillisecond);
+
+// The file's bytes read into memory and nothing more: the floor of a load.
+void BM_RawRead(benchmark::State& state) {
+  Fixture& f = Shared();
+  for (auto _ : state) {
+    FileBytes bytes;
+    if (!ReadFileBytes(f.path, bytes)) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(bytes.data.get());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+}
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
+
 void BM_JsonCppParseAlone(benchmark::State& state) {
   Fixture& f = Shared();
   Json::CharReaderBuilder builder;

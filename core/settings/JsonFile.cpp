@@ -75,40 +75,6 @@ class FileWriteBuffer : public std::streambuf {
   char buffer_[1 << 16];
 };
 
-// A file's bytes in one buffer.
-struct FileBytes {
-  std::unique_ptr<char[]> data;
-  size_t size = 0;
-};
-
-// The whole file, read into a buffer of the size the file has (grown should
-// the file grow meanwhile), so the bytes are copied once; false when it
-// cannot be opened or read (a folder, for instance).
-bool ReadAll(const std::string& path, FileBytes& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  size_t capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-  capacity += 1;  // room to see the end of the file without growing
-  bytes.data = std::make_unique_for_overwrite<char[]>(capacity);
-  bool ok = true;
-  for (;;) {
-    if (bytes.size == capacity) {
-      auto grown = std::make_unique_for_overwrite<char[]>(capacity * 2);
-      std::memcpy(grown.get(), bytes.data.get(), bytes.size);
-      bytes.data = std::move(grown);
-      capacity *= 2;
-    }
-    const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    bytes.size += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  return ok;
-}
-
 // The temporary file a save writes before it takes the target's place:
 // created beside the target under a random name with mode 0666, so that the
 // kernel applies the process umask as for any new file (a name already taken
@@ -159,17 +125,51 @@ class TempFile {
 
 }  // namespace
 
+// The whole file, read into a buffer of the size the file has (grown should
+// the file grow meanwhile), so the bytes are copied once; false when it
+// cannot be opened or read (a folder, for instance).
+bool ReadFileBytes(const std::string& path, FileBytes& bytes, size_t padding) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  size_t capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  capacity += 1;  // room to see the end of the file without growing
+  bytes.data = std::make_unique_for_overwrite<char[]>(capacity + padding);
+  bytes.size = 0;
+  bool ok = true;
+  for (;;) {
+    if (bytes.size == capacity) {
+      auto grown = std::make_unique_for_overwrite<char[]>(capacity * 2 + padding);
+      std::memcpy(grown.get(), bytes.data.get(), bytes.size);
+      bytes.data = std::move(grown);
+      capacity *= 2;
+    }
+    const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    bytes.size += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  bytes.capacity = capacity + padding;
+  // What follows the text reads as zeros, never as stale heap bytes.
+  std::memset(bytes.data.get() + bytes.size, 0, bytes.capacity - bytes.size);
+  return ok;
+}
+
 int ReadJsonFile(const std::string& path, Json::Value& root) {
   FileBytes text;
-  if (!ReadAll(path, text)) return VANTOR_FILE_OPEN_FAILED;
+  if (!ReadFileBytes(path, text)) return VANTOR_FILE_OPEN_FAILED;
+  return ParseJsonText(text.data.get(), text.data.get() + text.size, root);
+}
 
+int ParseJsonText(const char* begin, const char* end, Json::Value& root) {
   Json::CharReaderBuilder builder;
   builder["allowComments"] = true;
   const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string errors;
   Json::Value parsed;
-  if (!reader->parse(text.data.get(), text.data.get() + text.size, &parsed, &errors) ||
-      !parsed.isObject()) {
+  if (!reader->parse(begin, end, &parsed, &errors) || !parsed.isObject()) {
     return VANTOR_FILE_PARSE_FAILED;
   }
   root = std::move(parsed);

@@ -3,9 +3,25 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <json/json.h>
+
+// A file's bytes in one buffer.
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+  size_t capacity = 0;  // size plus at least the padding asked for
+};
+
+// The whole file, with padding readable bytes after its end (a parser that
+// reads ahead in blocks needs them); false when it cannot be opened or read.
+bool ReadFileBytes(const std::string& path, FileBytes& bytes, size_t padding = 0);
+
+// 0, or VANTOR_FILE_PARSE_FAILED when the text is not a JSON object
+// (comments allowed).
+int ParseJsonText(const char* begin, const char* end, Json::Value& root);
 
 // 0, VANTOR_FILE_OPEN_FAILED when the file cannot be read, or
 // VANTOR_FILE_PARSE_FAILED when it is not a JSON object (comments allowed).

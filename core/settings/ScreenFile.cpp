@@ -11,29 +11,13 @@
 #include "core/settings/FileText.h"
 #include "core/settings/JsonFile.h"
 #include "core/settings/JsonKeys.h"
+#include "core/settings/ScreenFileParts.h"
+#include "core/settings/ScreenFileReader.h"
 #include "core/settings/SettingsJson.h"
 
 namespace {
 
 constexpr const char* kSingleRecordVersion = "0.1";
-
-// What a load builds before anything of the context changes.
-struct LoadedScreens {
-  std::vector<std::unique_ptr<DisplayObject>> displays;
-  FileFrameSettings frame;
-  bool frameRead = false;
-};
-
-// Carried across the whole load so each record is read on top of the
-// previous one: a key missing from a record keeps the last value seen.
-struct WorkingRecords {
-  StructBoardParam board;
-  StructDispParam disp;
-  WorkingRecords() {
-    board.SetDefaults();
-    disp.SetDefaults();
-  }
-};
 
 // A count for the resize operations, which hold it within their limits.
 int CountOf(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1, 1 << 16)); }
@@ -73,22 +57,21 @@ const JsonKey<DisplayObject> kScreenKeys[] = {
 };
 const KeyTable<DisplayObject> kScreenTable(kScreenKeys);
 
-void ReadSingleRecords(const Json::Value& screen, DisplayObject& display, WorkingRecords& work,
-                       LoadedScreens& loaded) {
-  ReadBoardParamJson(JsonMember(screen, "boardParam"), work.board);
+void ReadSingleRecords(const Json::Value& boards, const Json::Value& disps, DisplayObject& display,
+                       WorkingRecords& work, LoadedScreens& loaded) {
+  ReadBoardParamJson(boards, work.board);
   display.AddBoardParam(work.board, true);
   // A record without register keys keeps the chip's defaults.
   SetDefaultDriverRegisters(work.board, work.disp);
-  ReadDispParamJson(JsonMember(screen, "dispParam"), work.disp, loaded.frame);
+  ReadDispParamJson(disps, work.disp, loaded.frame);
   loaded.frameRead = true;
   display.AddDispParam(work.disp, true);
 }
 
 // Record lists: element 0 becomes the only record, later ones are added
 // unless an equal one is listed; beyond 32 distinct records they are skipped.
-void ReadRecordLists(const Json::Value& screen, DisplayObject& display, WorkingRecords& work,
-                     LoadedScreens& loaded) {
-  const Json::Value& boards = JsonMember(screen, "boardParam");
+void ReadRecordLists(const Json::Value& boards, const Json::Value& disps, DisplayObject& display,
+                     WorkingRecords& work, LoadedScreens& loaded) {
   if (!IsEmptyJson(boards)) {
     RequireArray(boards, "boardParam");
     ForEachEntry(boards, boards.size(), [&](Json::ArrayIndex j, const Json::Value& board) {
@@ -97,7 +80,6 @@ void ReadRecordLists(const Json::Value& screen, DisplayObject& display, WorkingR
       display.AddBoardParam(work.board, j == 0);
     });
   }
-  const Json::Value& disps = JsonMember(screen, "dispParam");
   if (!IsEmptyJson(disps)) {
     RequireArray(disps, "dispParam");
     ForEachEntry(disps, disps.size(), [&](Json::ArrayIndex j, const Json::Value& disp) {
@@ -111,17 +93,9 @@ void ReadRecordLists(const Json::Value& screen, DisplayObject& display, WorkingR
 
 void ReadScreen(const Json::Value& screen, DisplayObject& display, bool singleRecords,
                 WorkingRecords& work, LoadedScreens& loaded) {
-  const Json::Value& name = JsonMember(screen, "name");
-  if (!IsEmptyJson(name)) {
-    if (!name.isString()) throw FileFormatError("not a string: name");
-    display.SetName(DecodeFileText(name.asString()));
-  }
-  kScreenTable.Read(screen, display);
-  if (singleRecords) {
-    ReadSingleRecords(screen, display, work, loaded);
-  } else {
-    ReadRecordLists(screen, display, work, loaded);
-  }
+  ReadScreenHead(screen, display);
+  ReadScreenRecords(JsonMember(screen, "boardParam"), JsonMember(screen, "dispParam"),
+                    singleRecords, display, work, loaded);
   ReadGammaInfoJson(JsonMember(screen, "gammaInfo"), display.gammaInfo);
   ReadCardsJson(JsonMember(screen, "tbl_cards"), display.grid);
   ReadCardsJson(JsonMember(screen, "tbl_cards_adv"), display.irregular);
@@ -129,8 +103,7 @@ void ReadScreen(const Json::Value& screen, DisplayObject& display, bool singleRe
 
 LoadedScreens ReadScreens(const Json::Value& root) {
   LoadedScreens loaded;
-  const Json::Value& version = JsonMember(root, "fileVer");
-  const bool singleRecords = version.isString() && version.asString() == kSingleRecordVersion;
+  const bool singleRecords = IsSingleRecordVersion(JsonMember(root, "fileVer"));
   const Json::Value& screens = JsonMember(root, "screens");
   if (IsEmptyJson(screens)) return loaded;
   RequireArray(screens, "screens");
@@ -150,21 +123,64 @@ LoadedScreens ReadScreens(const Json::Value& root) {
 
 std::span<const JsonKey<DisplayObject>> ScreenJsonKeys() { return kScreenKeys; }
 
+bool IsSingleRecordVersion(const Json::Value& version) {
+  return version.isString() && version.asString() == kSingleRecordVersion;
+}
+
+void ReadScreenHead(const Json::Value& screen, DisplayObject& display) {
+  const Json::Value& name = JsonMember(screen, "name");
+  if (!IsEmptyJson(name)) {
+    if (!name.isString()) throw FileFormatError("not a string: name");
+    display.SetName(DecodeFileText(name.asString()));
+  }
+  kScreenTable.Read(screen, display);
+}
+
+void ReadScreenRecords(const Json::Value& boards, const Json::Value& disps, bool singleRecords,
+                       DisplayObject& display, WorkingRecords& work, LoadedScreens& loaded) {
+  if (singleRecords) {
+    ReadSingleRecords(boards, disps, display, work, loaded);
+  } else {
+    ReadRecordLists(boards, disps, display, work, loaded);
+  }
+}
+
 int LoadSettingsFile(DisplayList& displays, const std::string& path) {
-  Json::Value root;
-  int result = ReadJsonFile(path, root);
+  return LoadSettingsFileVia(displays, path, ScreenFileRoad::OnDemand, nullptr);
+}
+
+int LoadSettingsFileVia(DisplayList& displays, const std::string& path, ScreenFileRoad first,
+                        ScreenFileRoad* decided) {
+  FileBytes text;
+  int result = ReadFileBytes(path, text, OnDemandPadding()) ? VANTOR_OK : VANTOR_FILE_OPEN_FAILED;
   if (result == VANTOR_OK) {
-    try {
-      LoadedScreens loaded = ReadScreens(root);
+    LoadedScreens loaded;
+    bool read = first == ScreenFileRoad::OnDemand &&
+                ReadScreensOnDemand(text.data.get(), text.size, text.capacity, loaded);
+    if (decided) *decided = read ? ScreenFileRoad::OnDemand : ScreenFileRoad::JsonCpp;
+    if (!read) {
+      // JsonCpp's reader, which also takes comments and text after the
+      // root, decides every document the fast road declines.
+      Json::Value root;
+      result = ParseJsonText(text.data.get(), text.data.get() + text.size, root);
+      text = FileBytes{};
+      if (result == VANTOR_OK) {
+        try {
+          loaded = ReadScreens(root);
+          read = true;
+        } catch (const FileFormatError&) {
+          result = VANTOR_FILE_PARSE_FAILED;
+        } catch (const Json::Exception&) {
+          result = VANTOR_FILE_PARSE_FAILED;
+        }
+      }
+    }
+    if (read) {
       displays.Replace(std::move(loaded.displays));
       if (loaded.frameRead) {
         Settings().srcFrameRate = loaded.frame.srcFrameRate;
         Settings().lightOrderProcFront = loaded.frame.lightOrderProcFront;
       }
-    } catch (const FileFormatError&) {
-      result = VANTOR_FILE_PARSE_FAILED;
-    } catch (const Json::Exception&) {
-      result = VANTOR_FILE_PARSE_FAILED;
     }
   }
   if (displays.Count() == 0) displays.Add();

@@ -13,6 +13,15 @@
 // the global frame settings. If no display results, a fresh one is made.
 int LoadSettingsFile(DisplayList& displays, const std::string& path);
 
+// The two roads of a load: simdjson's On-Demand reader, which declines what
+// it cannot read exactly as JsonCpp would, and JsonCpp's tree.
+enum class ScreenFileRoad { OnDemand, JsonCpp };
+
+// LoadSettingsFile through first; OnDemand falls back to JsonCpp whenever
+// it declines. decided, when given, tells which road gave the result.
+int LoadSettingsFileVia(DisplayList& displays, const std::string& path, ScreenFileRoad first,
+                        ScreenFileRoad* decided);
+
 // Writes every display ("fileVer" "0.2"); the built-in display is not
 // saved. 0, or 3 when the file cannot be written whole. Streamed from the
 // model (ScreenFileWriter.cpp) in the bytes JsonCpp's tree writer gave.

@@ -46,6 +46,7 @@ Json::Value WriteCardsJson(const CardRowList& layout);
 void ReadPortTableJson(const Json::Value& ports, CCardRecASIC& card);
 Json::Value WritePortTableJson(const CCardRecASIC& card);
 
-// The number keys of a card and of a port, in the order a load reads them.
+// The number keys of a card, in the order a load reads them ("portNum" last;
+// "tbl_port" itself is read after all of a card's), and of a port entry.
 std::span<const JsonKey<CCardRecASIC>> CardJsonKeys();
 std::span<const JsonKey<StructPortRect>> PortJsonKeys();

@@ -1,0 +1,44 @@
+// The parts of a screen-file load that both of its roads share: what a load
+// builds before the context changes, and the readers of a display's head and
+// records, which take those parts as JsonCpp values.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <json/json.h>
+
+#include "core/model/DisplayObject.h"
+#include "core/settings/SettingsJson.h"
+#include "vantor/VantorRecords.h"
+
+// What a load builds before anything of the context changes.
+struct LoadedScreens {
+  std::vector<std::unique_ptr<DisplayObject>> displays;
+  FileFrameSettings frame;
+  bool frameRead = false;
+};
+
+// Carried across the whole load so each record is read on top of the
+// previous one: a key missing from a record keeps the last value seen.
+struct WorkingRecords {
+  StructBoardParam board;
+  StructDispParam disp;
+  WorkingRecords() {
+    board.SetDefaults();
+    disp.SetDefaults();
+  }
+};
+
+// True when "fileVer" names the layout with one record of each kind per
+// display.
+bool IsSingleRecordVersion(const Json::Value& version);
+
+// The display's "name" and number keys (position, type, layout counts), read
+// from screen, an object holding them.
+void ReadScreenHead(const Json::Value& screen, DisplayObject& display);
+
+// The display's "boardParam" and "dispParam" values (null when absent), as
+// one record each or as record lists.
+void ReadScreenRecords(const Json::Value& boards, const Json::Value& disps, bool singleRecords,
+                       DisplayObject& display, WorkingRecords& work, LoadedScreens& loaded);

@@ -1,0 +1,536 @@
+#include "core/settings/ScreenFileReader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <simdjson.h>
+
+#include "core/cards/CardRecASIC.h"
+#include "core/model/DisplayList.h"
+#include "core/settings/JsonValues.h"
+#include "core/settings/SettingsJson.h"
+
+namespace od = simdjson::ondemand;
+
+namespace {
+
+// Far deeper than any saved file (a port entry lies at depth 7) and far
+// below JsonCpp's own limit, so a document this road declines for its depth
+// is still judged by JsonCpp. Every descent of the reader counts against
+// it, and the parser is given far more room than that: simdjson checks its
+// own limit only in builds with development checks.
+constexpr size_t kMaxDepth = 64;
+constexpr size_t kParserDepth = 1024;
+
+// Thrown wherever this road cannot be sure to read as the JsonCpp road
+// would: a syntax error, a mistyped value, a key written with escapes or
+// given twice where the order matters. Declining costs a second parse; it
+// never changes a result.
+struct Declined {};
+
+[[noreturn]] void Decline() { throw Declined{}; }
+
+template <typename T>
+T Take(simdjson::simdjson_result<T>&& result) {
+  T v{};
+  if (std::move(result).get(v) != simdjson::SUCCESS) Decline();
+  return v;
+}
+
+// A key as written, compared with a plain name: true only for the same bytes
+// up to the closing quote.
+bool KeyIs(const char* raw, std::string_view name) {
+  for (const char c : name) {
+    if (*raw != c) return false;
+    ++raw;
+  }
+  return *raw == '"';
+}
+
+// An unknown key is skipped, unless it might be a known key in escapes (or
+// holds raw control bytes), which JsonCpp would read differently.
+void RequirePlainKey(const char* raw) {
+  for (; *raw != '"'; ++raw) {
+    if (*raw == '\\' || static_cast<unsigned char>(*raw) < 0x20) Decline();
+  }
+}
+
+template <size_t N>
+int KeyIndex(const char* raw, const std::array<std::string_view, N>& names) {
+  for (size_t i = 0; i < N; ++i) {
+    if (KeyIs(raw, names[i])) return static_cast<int>(i);
+  }
+  RequirePlainKey(raw);
+  return -1;
+}
+
+std::string_view StringOf(od::value& v) {
+  // Control bytes written raw inside a string are left to JsonCpp. The
+  // token runs on to the next structural character, past the closing quote.
+  const std::string_view token = v.raw_json_token();
+  for (size_t i = 1; i < token.size() && token[i] != '"'; ++i) {
+    if (token[i] == '\\') {
+      ++i;
+    } else if (static_cast<unsigned char>(token[i]) < 0x20) {
+      Decline();
+    }
+  }
+  return Take(v.get_string());
+}
+
+// Walks a value the road does not use, so that it is checked as strictly as
+// JsonCpp checks it.
+void Skim(od::value v, size_t depth) {
+  if (depth > kMaxDepth) Decline();
+  switch (Take(v.type())) {
+    case od::json_type::array:
+      for (auto entry : Take(v.get_array())) Skim(Take(std::move(entry)), depth + 1);
+      return;
+    case od::json_type::object:
+      for (auto member : Take(v.get_object())) {
+        od::field field = Take(std::move(member));
+        RequirePlainKey(field.key().raw());
+        Skim(field.value(), depth + 1);
+      }
+      return;
+    case od::json_type::number:
+      Take(v.get_number());
+      return;
+    case od::json_type::string:
+      StringOf(v);
+      return;
+    case od::json_type::boolean:
+      Take(v.get_bool());
+      return;
+    case od::json_type::null:
+      if (!Take(v.is_null())) Decline();
+      return;
+  }
+  Decline();
+}
+
+// The value as JsonCpp's tree holds it: integers that fit a signed 64-bit
+// value are signed, larger ones unsigned, others real; of a key given twice
+// the last stays.
+Json::Value ToJson(od::value v, size_t depth) {
+  if (depth > kMaxDepth) Decline();
+  switch (Take(v.type())) {
+    case od::json_type::array: {
+      Json::Value array(Json::arrayValue);
+      for (auto entry : Take(v.get_array()))
+        array.append(ToJson(Take(std::move(entry)), depth + 1));
+      return array;
+    }
+    case od::json_type::object: {
+      Json::Value obj(Json::objectValue);
+      for (auto member : Take(v.get_object())) {
+        od::field field = Take(std::move(member));
+        RequirePlainKey(field.key().raw());
+        const std::string key(Take(field.unescaped_key()));
+        obj[key] = ToJson(field.value(), depth + 1);
+      }
+      return obj;
+    }
+    case od::json_type::number: {
+      od::number n = Take(v.get_number());
+      switch (n.get_number_type()) {
+        case od::number_type::signed_integer:
+          return Json::Value(static_cast<Json::Int64>(n.get_int64()));
+        case od::number_type::unsigned_integer:
+          return Json::Value(static_cast<Json::UInt64>(n.get_uint64()));
+        case od::number_type::floating_point_number:
+          return Json::Value(n.get_double());
+      }
+      Decline();
+    }
+    case od::json_type::string: {
+      const std::string_view s = StringOf(v);
+      return Json::Value(s.data(), s.data() + s.size());
+    }
+    case od::json_type::boolean:
+      return Json::Value(Take(v.get_bool()));
+    case od::json_type::null:
+      if (!Take(v.is_null())) Decline();
+      return Json::Value();
+  }
+  Decline();
+}
+
+// True for an empty container; declines a container with entries.
+bool IsEmptyContainer(od::value& v, od::json_type type) {
+  if (type == od::json_type::array) {
+    for (auto entry : Take(v.get_array())) {
+      (void)entry;
+      Decline();
+    }
+  } else {
+    for (auto member : Take(v.get_object())) {
+      (void)member;
+      Decline();
+    }
+  }
+  return true;
+}
+
+// A number as the JsonCpp road cuts it to an integer; nullopt for an empty
+// value, which leaves its field as it was.
+std::optional<int64_t> Integer(od::value v) {
+  const od::json_type type = Take(v.type());
+  switch (type) {
+    case od::json_type::null:
+      if (!Take(v.is_null())) Decline();
+      return std::nullopt;
+    case od::json_type::array:
+    case od::json_type::object:
+      IsEmptyContainer(v, type);
+      return std::nullopt;
+    case od::json_type::number:
+      break;
+    default:
+      Decline();
+  }
+  od::number n = Take(v.get_number());
+  switch (n.get_number_type()) {
+    case od::number_type::signed_integer:
+      return n.get_int64();
+    case od::number_type::unsigned_integer:
+      return static_cast<int64_t>(n.get_uint64());
+    case od::number_type::floating_point_number: {
+      const double d = n.get_double();
+      // Reals are truncated toward zero; the rare ones near the ends of the
+      // 64-bit range are left to JsonCpp.
+      if (!(std::fabs(d) < 9.0e18)) Decline();
+      return static_cast<int64_t>(d);
+    }
+  }
+  Decline();
+}
+
+// The kind of a value that holds entries: empty values (null, [] or {})
+// leave their part as it was.
+enum class Holder { Empty, Array, Object };
+
+Holder HolderOf(od::value& v) {
+  const od::json_type type = Take(v.type());
+  switch (type) {
+    case od::json_type::null:
+      if (!Take(v.is_null())) Decline();
+      return Holder::Empty;
+    case od::json_type::array:
+      return Holder::Array;
+    case od::json_type::object:
+      return Holder::Object;
+    default:
+      Decline();
+  }
+}
+
+constexpr std::array<std::string_view, 12> kCardNames = {
+    "state",           "ID",        "left",    "top",         "widthUser",
+    "heightUser",      "uScreenID", "netPort", "transCardID", "uBoardParamIndex",
+    "uDispParamIndex", "portNum",
+};
+constexpr std::array<std::string_view, 5> kPortNames = {"x", "y", "width", "height", "portNo"};
+constexpr std::string_view kPortTableName = "tbl_port";
+
+// One entry of a card's port table, held until the card's port count is
+// known: the count may follow the table.
+struct PortEntry {
+  enum Kind { Empty, Values, Wrong } kind = Empty;
+  std::array<std::optional<int64_t>, kPortNames.size()> values{};
+};
+
+class Reader {
+ public:
+  explicit Reader(LoadedScreens& loaded) : loaded_(loaded) {
+    const auto cardKeys = CardJsonKeys();
+    const auto portKeys = PortJsonKeys();
+    // The names above are matched against the tables the JsonCpp road reads.
+    if (cardKeys.size() != kCardNames.size() || portKeys.size() != kPortNames.size()) Decline();
+    for (size_t i = 0; i < kCardNames.size(); ++i) {
+      if (kCardNames[i] != cardKeys[i].key) Decline();
+    }
+    for (size_t i = 0; i < kPortNames.size(); ++i) {
+      if (kPortNames[i] != portKeys[i].key) Decline();
+    }
+    ports_.reserve(kMaxCardPorts);
+  }
+
+  void ReadRoot(od::document& doc) {
+    od::object root = Take(doc.get_object());
+    // "fileVer" decides how the screens are read, wherever it stands: the
+    // first pass reads it and checks the rest, the second the screens.
+    Json::Value version;
+    bool hasScreens = false;
+    for (auto member : root) {
+      od::field field = Take(std::move(member));
+      const char* raw = field.key().raw();
+      if (KeyIs(raw, "screens")) {
+        if (hasScreens) Decline();
+        hasScreens = true;
+      } else if (KeyIs(raw, "fileVer")) {
+        version = ToJson(field.value(), 1);
+      } else {
+        RequirePlainKey(raw);
+        Skim(field.value(), 1);
+      }
+    }
+    // JsonCpp ignores text after the root; this road leaves such files to
+    // it. Past the root's end the document has no current location.
+    const char* after = nullptr;
+    if (doc.current_location().get(after) == simdjson::SUCCESS) Decline();
+    singleRecords_ = IsSingleRecordVersion(version);
+    if (!hasScreens) return;
+    Take(root.reset());
+    ReadScreens(Take(root.find_field_unordered("screens")));
+  }
+
+ private:
+  void ReadScreens(od::value screens) {
+    switch (HolderOf(screens)) {
+      case Holder::Empty:
+        return;
+      case Holder::Object:
+        IsEmptyContainer(screens, od::json_type::object);
+        return;
+      case Holder::Array:
+        break;
+    }
+    for (auto entry : Take(screens.get_array())) {
+      od::value screen = Take(std::move(entry));
+      switch (HolderOf(screen)) {
+        case Holder::Empty:
+          continue;
+        case Holder::Array:
+          IsEmptyContainer(screen, od::json_type::array);
+          continue;
+        case Holder::Object:
+          break;
+      }
+      od::object obj = Take(screen.get_object());
+      if (static_cast<int>(loaded_.displays.size()) >= kMaxDisplays) {
+        for (auto member : obj) {
+          od::field field = Take(std::move(member));
+          RequirePlainKey(field.key().raw());
+          Skim(field.value(), 3);
+        }
+        continue;
+      }
+      ReadScreen(obj);
+    }
+  }
+
+  void ReadScreen(od::object& obj) {
+    // The head and the records are small and read into JsonCpp values for
+    // the readers the other road uses; the card lists, the bulk of a file,
+    // are read straight into the layouts once the head has sized them.
+    static constexpr std::array<std::string_view, 13> kNames = {"name",
+                                                                "posX",
+                                                                "posY",
+                                                                "type",
+                                                                "uCardCountV",
+                                                                "uCardCountH",
+                                                                "uCardCountV_adv",
+                                                                "uCardCountH_adv",
+                                                                "boardParam",
+                                                                "dispParam",
+                                                                "gammaInfo",
+                                                                "tbl_cards",
+                                                                "tbl_cards_adv"};
+    constexpr int kBoards = 8, kDisps = 9, kGamma = 10, kCards = 11;  // then tbl_cards_adv
+    Json::Value head(Json::objectValue), boards, disps, gamma;
+    bool hasCards = false, hasCardsAdv = false, any = false;
+    for (auto member : obj) {
+      od::field field = Take(std::move(member));
+      any = true;
+      const int k = KeyIndex(field.key().raw(), kNames);
+      if (k < 0) {
+        Skim(field.value(), 4);
+      } else if (k < kBoards) {
+        head[std::string(kNames[k])] = ToJson(field.value(), 4);
+      } else if (k == kBoards) {
+        boards = ToJson(field.value(), 4);
+      } else if (k == kDisps) {
+        disps = ToJson(field.value(), 4);
+      } else if (k == kGamma) {
+        gamma = ToJson(field.value(), 4);
+      } else {
+        bool& has = k == kCards ? hasCards : hasCardsAdv;
+        if (has) Decline();
+        has = true;
+      }
+    }
+    if (!any) return;  // {} makes no display
+
+    auto display = MakeDisplay(static_cast<uint8_t>(loaded_.displays.size()));
+    ReadScreenHead(head, *display);
+    ReadScreenRecords(boards, disps, singleRecords_, *display, work_, loaded_);
+    ReadGammaInfoJson(gamma, display->gammaInfo);
+    if (hasCards || hasCardsAdv) {
+      Take(obj.reset());
+      if (hasCards) ReadCards(Take(obj.find_field_unordered("tbl_cards")), display->grid);
+      if (hasCardsAdv) {
+        ReadCards(Take(obj.find_field_unordered("tbl_cards_adv")), display->irregular);
+      }
+    }
+    loaded_.displays.push_back(std::move(display));
+  }
+
+  // Entry i fills row i / n, column i % n, n the cards row 0 holds.
+  void ReadCards(od::value cards, const CardRowList& layout) {
+    switch (HolderOf(cards)) {
+      case Holder::Empty:
+        return;
+      case Holder::Object:
+        IsEmptyContainer(cards, od::json_type::object);
+        return;
+      case Holder::Array:
+        break;
+    }
+    const int columns = layout.columns();
+    size_t i = 0;
+    for (auto item : Take(cards.get_array())) {
+      od::value entry = Take(std::move(item));
+      CCardRecASIC* card =
+          columns == 0 ? nullptr
+                       : layout.at(static_cast<int>(i / columns), static_cast<int>(i % columns));
+      ++i;
+      if (!card) {
+        Skim(entry, 6);
+        continue;
+      }
+      switch (HolderOf(entry)) {
+        case Holder::Empty:
+          continue;
+        case Holder::Array:
+          IsEmptyContainer(entry, od::json_type::array);
+          continue;
+        case Holder::Object:
+          break;
+      }
+      od::object obj = Take(entry.get_object());
+      ReadCard(obj, *card);
+    }
+  }
+
+  // The number keys are stored in table order once the card is read, then
+  // the port entries below the card's port count.
+  void ReadCard(od::object& obj, CCardRecASIC& card) {
+    std::array<std::optional<int64_t>, kCardNames.size()> values{};
+    bool portTable = false;
+    for (auto member : obj) {
+      od::field field = Take(std::move(member));
+      const char* raw = field.key().raw();
+      const int k = KeyIndex(raw, kCardNames);
+      if (k >= 0) {
+        if (CardJsonKeys()[k].set) {
+          values[k] = Integer(field.value());
+        } else {
+          Skim(field.value(), 6);
+        }
+      } else if (KeyIs(raw, kPortTableName)) {
+        portTable = ReadPortEntries(field.value());
+      } else {
+        Skim(field.value(), 6);
+      }
+    }
+    const auto keys = CardJsonKeys();
+    for (size_t k = 0; k < keys.size(); ++k) {
+      if (values[k]) keys[k].set(card, *values[k]);
+    }
+    if (!portTable) return;
+    const auto portKeys = PortJsonKeys();
+    const size_t count =
+        std::min<size_t>(static_cast<size_t>(std::max<int>(card.portNum, 0)), ports_.size());
+    for (size_t p = 0; p < count; ++p) {
+      const PortEntry& entry = ports_[p];
+      if (entry.kind == PortEntry::Wrong) Decline();
+      if (entry.kind == PortEntry::Empty) continue;
+      for (size_t k = 0; k < portKeys.size(); ++k) {
+        if (entry.values[k]) portKeys[k].set(card.tbl_port[p], *entry.values[k]);
+      }
+    }
+  }
+
+  // Holds the entries of "tbl_port" that a port count can reach; false
+  // when the table is empty.
+  bool ReadPortEntries(od::value ports) {
+    ports_.clear();
+    switch (HolderOf(ports)) {
+      case Holder::Empty:
+        return false;
+      case Holder::Object:
+        IsEmptyContainer(ports, od::json_type::object);
+        return false;
+      case Holder::Array:
+        break;
+    }
+    bool any = false;
+    for (auto item : Take(ports.get_array())) {
+      od::value v = Take(std::move(item));
+      any = true;
+      if (ports_.size() >= static_cast<size_t>(kMaxCardPorts)) {
+        Skim(v, 8);
+        continue;
+      }
+      PortEntry& entry = ports_.emplace_back();
+      const od::json_type type = Take(v.type());
+      if (type == od::json_type::null) {
+        if (!Take(v.is_null())) Decline();
+      } else if (type == od::json_type::object) {
+        entry.kind = PortEntry::Values;
+        for (auto member : Take(v.get_object())) {
+          od::field field = Take(std::move(member));
+          const int k = KeyIndex(field.key().raw(), kPortNames);
+          if (k >= 0) {
+            entry.values[k] = Integer(field.value());
+          } else {
+            Skim(field.value(), 9);
+          }
+        }
+      } else if (type == od::json_type::array) {
+        // [] is an empty entry; an array with entries is not a port.
+        bool entries = false;
+        for (auto e : Take(v.get_array())) {
+          Skim(Take(std::move(e)), 9);
+          entries = true;
+        }
+        if (entries) entry.kind = PortEntry::Wrong;
+      } else {
+        Skim(v, 8);
+        entry.kind = PortEntry::Wrong;
+      }
+    }
+    return any;
+  }
+
+  LoadedScreens& loaded_;
+  WorkingRecords work_;
+  bool singleRecords_ = false;
+  std::vector<PortEntry> ports_;
+};
+
+}  // namespace
+
+size_t OnDemandPadding() { return simdjson::SIMDJSON_PADDING; }
+
+bool ReadScreensOnDemand(const char* text, size_t size, size_t capacity, LoadedScreens& loaded) {
+  try {
+    od::parser parser;
+    if (parser.allocate(size, kParserDepth) != simdjson::SUCCESS) return false;
+    od::document doc = Take(parser.iterate(text, size, capacity));
+    Reader(loaded).ReadRoot(doc);
+    return true;
+  } catch (const Declined&) {
+  } catch (const FileFormatError&) {
+  } catch (const Json::Exception&) {
+  }
+  return false;
+}

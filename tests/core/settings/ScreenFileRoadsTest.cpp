@@ -1,0 +1,369 @@
+// The two roads of a screen-file load must agree on every document: the
+// On-Demand road either reads a file exactly as the JsonCpp road does or
+// declines it. Each document is loaded both ways into the same starting
+// model; the result codes, the frame settings and the bytes each model then
+// saves must be equal.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+#include "core/base/LibrarySettings.h"
+#include "core/model/DisplayList.h"
+#include "core/settings/ScreenFile.h"
+#include "tests/support/CoreTest.h"
+#include "vantor/Vantor.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Styled(const Json::Value& root) {
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "   ";
+  builder["emitUTF8"] = true;
+  return Json::writeString(builder, root) + "\n";
+}
+
+// Two displays with shared and distinct records, a gamma curve, empty,
+// active and virtual cards, edited ports and a free list.
+void BuildModel(DisplayList& displays) {
+  DisplayObject& grid = *displays.Add();
+  grid.SetName(u"Hall \u5c4f\u5e55 1");
+  grid.left = -16;
+  grid.top = 480;
+  grid.SetRowCount(3, kTargetGrid);
+  grid.SetColumnCount(4, kTargetGrid);
+  StructBoardParam board;
+  board.SetDefaults();
+  board.icType = 2053;
+  board.tbl_LightOrder[100] = 7;
+  grid.AddBoardParam(board, false);
+  StructDispParam disp;
+  disp.SetDefaults();
+  disp.nCardWidth = 256;
+  disp.tbl_DriverRegGreen[3] = -9;
+  disp.tbl_portNO[3] = 9;
+  disp.tbl_portClk[3] = 1;
+  grid.AddDispParam(disp, false);
+  disp.uBright = 33;
+  disp.bIrregular = 1;
+  disp.nPortNumH_Irregular = 5;
+  grid.AddDispParam(disp, false);
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      CCardRecASIC& card = *grid.Card(r, c);
+      card.state = static_cast<uint8_t>((r + c) % 3);
+      card.ID = static_cast<uint8_t>(10 * r + c);
+      card.netPort = static_cast<uint8_t>(c);
+      card.widthUser = static_cast<int16_t>(-100 - c);
+      card.uDispParamIndex = static_cast<uint8_t>(c % 2);
+    }
+  }
+  grid.Card(0, 1)->ResizePortTable(3);
+  grid.Card(0, 1)->tbl_port[2] = StructPortRect{7, 0, -4, 64, 120, 16};
+  grid.gammaInfo.uGamma = 22;
+  grid.gammaInfo.uGammaCount = 40;
+  for (int i = 0; i < 40; ++i) grid.gammaInfo.tbl_gammaB[i] = static_cast<uint16_t>(i * 1600);
+
+  DisplayObject& free = *displays.Add();
+  free.SetType(kDisplayTypeIrregular);
+  free.RevCardAdd();
+  free.RevCardAdd();
+  free.irregular.at(0, 1)->state = kCardActive;
+  free.irregular.at(0, 1)->left = 300;
+  board.icType = 1794;
+  free.AddBoardParam(board, true);
+}
+
+size_t FirstDifference(const std::string& a, const std::string& b) {
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return i;
+}
+
+constexpr int kThrew = -1000;
+
+struct Outcome {
+  int result = 0;
+  ScreenFileRoad decided = ScreenFileRoad::JsonCpp;
+  float frameRate = 0;
+  int lightFront = 0;
+  std::string saved;  // what the model then saves
+};
+
+class ScreenFileRoads : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    path = temp.File("screen.json");
+    savePath = temp.File("saved.json");
+  }
+
+  Outcome Load(const std::string& text, ScreenFileRoad road) {
+    TempDir::Write(path, text);
+    DisplayList displays;
+    displays.Add()->SetName(u"before");
+    Settings().srcFrameRate = 33.0f;
+    Settings().lightOrderProcFront = 7;
+    Outcome out;
+    try {
+      out.result = LoadSettingsFileVia(displays, path, road, &out.decided);
+    } catch (const std::exception&) {
+      // JsonCpp's reader throws past its nesting limit; the export guard
+      // turns that into a result, the same for either road.
+      out.result = kThrew;
+    }
+    out.frameRate = Settings().srcFrameRate;
+    out.lightFront = Settings().lightOrderProcFront;
+    EXPECT_EQ(SaveSettingsFile(displays, savePath), VANTOR_OK);
+    out.saved = ReadBytes(savePath);
+    return out;
+  }
+
+  // Loads text both ways and returns the road that decided the fast load.
+  ScreenFileRoad ExpectSameOnBothRoads(const std::string& text, const std::string& what) {
+    const Outcome slow = Load(text, ScreenFileRoad::JsonCpp);
+    const Outcome fast = Load(text, ScreenFileRoad::OnDemand);
+    EXPECT_EQ(slow.decided, ScreenFileRoad::JsonCpp);
+    EXPECT_EQ(fast.result, slow.result) << what << "\n" << text.substr(0, 400);
+    EXPECT_EQ(fast.frameRate, slow.frameRate) << what;
+    EXPECT_EQ(fast.lightFront, slow.lightFront) << what;
+    EXPECT_TRUE(fast.saved == slow.saved) << what << ": the models differ from byte "
+                                          << FirstDifference(fast.saved, slow.saved) << "\n"
+                                          << text.substr(0, 400);
+    return fast.decided;
+  }
+
+  std::string SavedModel() {
+    DisplayList displays;
+    BuildModel(displays);
+    Settings().srcFrameRate = 59.94f;
+    Settings().lightOrderProcFront = 1;
+    EXPECT_EQ(SaveSettingsFile(displays, savePath), VANTOR_OK);
+    return ReadBytes(savePath);
+  }
+
+  std::string path;
+  std::string savePath;
+};
+
+// A version 0.1 file: one record of each kind per display, "fileVer" after
+// the screens, the port table before the port count.
+std::string SingleRecordFile() {
+  return R"({"screens":[{"name":"one","uCardCountV":1,"uCardCountH":2,
+    "boardParam":{"icType":9,"tbl_ScanOrder":[3,null,5]},
+    "dispParam":{"nSrcFrameRate":75.5,"isLightProcFront":1,"uBright":200,"tbl_portNO":[129,2],
+                 "tbl_portClk":[0,0],"bIrregular":1},
+    "gammaInfo":{"tbl_gammaR":[1,2,3],"uGammaCount":2},
+    "tbl_cards":[{"tbl_port":[{"x":5},null,{"y":-3}],"portNum":3,"state":1,"ID":1.9},{}]},
+   {"boardParam":{"width":64},"dispParam":{}}],
+   "fileVer":"0.1"})";
+}
+
+// Documents each road might read its own way.
+std::vector<std::pair<std::string, std::string>> QuirkFiles() {
+  return {
+      {"comments", "{\"screens\":[/* one */{\"posX\":3}]} // end"},
+      {"text after the root", "{\"screens\":[{\"posX\":3}]} {\"screens\":[]}"},
+      {"a second root", "{} []"},
+      {"not an object", "[{\"posX\":3}]"},
+      {"empty file", ""},
+      {"byte order mark", "\xEF\xBB\xBF{\"screens\":[{\"posX\":3}]}"},
+      {"key given twice in a card",
+       R"({"screens":[{"uCardCountH":1,"tbl_cards":[{"state":1,"ID":4,"ID":5}]}]})"},
+      {"card list given twice",
+       R"({"screens":[{"uCardCountH":1,"tbl_cards":[{"ID":4}],"tbl_cards":[{"ID":6}]}]})"},
+      {"screens given twice", R"({"screens":[{"posX":1}],"screens":[{"posX":2},{}]})"},
+      {"head key given twice", R"({"screens":[{"posX":1,"posX":[],"posY":2,"posY":9}]})"},
+      {"escaped keys", R"({"scr\u0065ens":[{"tbl\u005fcards":[{"I\u0044":3}],"uCardCountH":1}]})"},
+      {"escaped unknown key", R"({"screens":[{"n\u00e4me":"x","posX":4}]})"},
+      {"lone low surrogate", R"({"screens":[{"name":"a\udc00b"}]})"},
+      {"lone high surrogate", R"({"screens":[{"name":"a\ud800b"}]})"},
+      {"surrogate pair and NUL", R"({"screens":[{"name":"\ud83d\ude00\u0000z"}]})"},
+      {"raw control byte in a name", "{\"screens\":[{\"name\":\"a\x01z\"}]}"},
+      {"raw control byte in an unknown key", "{\"scr\x02\":1,\"screens\":[{\"posX\":1}]}"},
+      {"invalid UTF-8 in a name", "{\"screens\":[{\"name\":\"a\xC3\x28z\"}]}"},
+      {"Latin-1 name", "{\"screens\":[{\"name\":\"Caf\xE9\"}]}"},
+      {"leading zero", R"({"screens":[{"posX":012}]})"},
+      {"bad atom in an unknown key", R"({"x":tru,"screens":[{"posX":1}]})"},
+      {"bad number beyond the cards",
+       R"({"screens":[{"uCardCountH":1,"tbl_cards":[{"ID":1},{"ID":1.e5}]}]})"},
+      {"trailing comma", R"({"screens":[{"posX":1},]})"},
+      {"numbers at the edges",
+       R"({"screens":[{"posX":-9223372036854775808,"posY":18446744073709551615,
+           "type":1e3,"uCardCountV":-0,"uCardCountH":2.999,
+           "dispParam":[{"nSrcFrameRate":-0,"uBright":4294967551}]}]})"},
+      {"numbers out of range",
+       R"({"screens":[{"posX":18446744073709551616,"posY":-9223372036854775809}]})"},
+      {"reals out of range", R"({"screens":[{"posX":1e400}]})"},
+      {"real near the 64-bit end", R"({"screens":[{"posX":9.2e18,"posY":-9.3e18}]})"},
+      {"empty screens", R"({"fileVer":"0.2","screens":[{},null,[]]})"},
+      {"screens an object", R"({"screens":{}})"},
+      {"screens a non-empty object", R"({"screens":{"a":1}})"},
+      {"port entry of the wrong type beyond the count",
+       R"({"screens":[{"uCardCountH":1,"tbl_cards":[{"portNum":1,"tbl_port":[{},5]}]}]})"},
+      {"port entry of the wrong type within the count",
+       R"({"screens":[{"uCardCountH":1,"tbl_cards":[{"portNum":2,"tbl_port":[{},5]}]}]})"},
+      {"written-only key of another type",
+       R"({"screens":[{"uCardCountH":1,"tbl_cards":[{"uScreenID":"x","ID":2}]}]})"},
+      {"130 screens",
+       [] {
+         std::string s = "{\"screens\":[";
+         for (int i = 0; i < 130; ++i)
+           s += (i ? "," : "") + std::string("{\"posX\":") + std::to_string(i) + "}";
+         return s + "]}";
+       }()},
+  };
+}
+
+// Wraps a value in depth arrays.
+std::string Nested(int depth, const std::string& inner) {
+  return std::string(static_cast<size_t>(depth), '[') + inner +
+         std::string(static_cast<size_t>(depth), ']');
+}
+
+// Mutations of a document: each keeps most of it and breaks one thing.
+class Mutator {
+ public:
+  explicit Mutator(uint32_t seed) : random_(seed) {}
+
+  std::vector<std::pair<std::string, std::string>> Mutate(const std::string& doc, int each) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (int i = 0; i < each; ++i) {
+      out.push_back({"truncated", doc.substr(0, Below(doc.size()))});
+      std::string flipped = doc;
+      flipped[Below(doc.size())] ^= static_cast<char>(1u << Below(8));
+      out.push_back({"bit flipped", flipped});
+      out.push_back({"key renamed", RenameKey(doc)});
+      out.push_back({"type swapped", SwapValue(doc, kTypes)});
+      out.push_back({"number out of range", SwapValue(doc, kNumbers)});
+      out.push_back(
+          {"deep nesting", SwapValue(doc, {Nested(50, "1"), Nested(70, "{}"), Nested(1200, "")})});
+    }
+    return out;
+  }
+
+ private:
+  size_t Below(size_t n) {
+    return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(random_);
+  }
+
+  // Positions of the keys ("...":) and of the number tokens.
+  std::vector<std::pair<size_t, size_t>> Tokens(const std::string& doc, bool keys) {
+    std::vector<std::pair<size_t, size_t>> found;
+    for (size_t i = 0; i < doc.size(); ++i) {
+      if (doc[i] == '"') {
+        const size_t end = doc.find('"', i + 1);
+        if (end == std::string::npos) break;
+        size_t after = end + 1;
+        while (after < doc.size() && doc[after] == ' ') ++after;
+        if (keys && after < doc.size() && doc[after] == ':') found.push_back({i + 1, end});
+        i = end;
+      } else if (!keys && (doc[i] == '-' || (doc[i] >= '0' && doc[i] <= '9'))) {
+        size_t end = i;
+        while (end < doc.size() &&
+               std::string_view("-+.eE0123456789").find(doc[end]) != std::string::npos)
+          ++end;
+        found.push_back({i, end});
+        i = end;
+      }
+    }
+    return found;
+  }
+
+  std::string RenameKey(std::string doc) {
+    const auto keys = Tokens(doc, true);
+    if (keys.empty()) return doc;
+    const auto [begin, end] = keys[Below(keys.size())];
+    static const char* kNames[] = {"posX", "tbl_port", "portNum",       "screens",     "fileVer",
+                                   "x_",   "",         "tbl_cards_adv", "uCardCountH", "dispParam"};
+    doc.replace(begin, end - begin, kNames[Below(std::size(kNames))]);
+    return doc;
+  }
+
+  std::string SwapValue(std::string doc, const std::vector<std::string>& with) {
+    const auto numbers = Tokens(doc, false);
+    if (numbers.empty()) return doc;
+    const auto [begin, end] = numbers[Below(numbers.size())];
+    doc.replace(begin, end - begin, with[Below(with.size())]);
+    return doc;
+  }
+
+  inline static const std::vector<std::string> kTypes = {"\"7\"", "true",      "null",  "[]",  "{}",
+                                                         "[1]",   "{\"a\":1}", "false", "\"\""};
+  inline static const std::vector<std::string> kNumbers = {"1e300",
+                                                           "-1e400",
+                                                           "18446744073709551616",
+                                                           "4294967296",
+                                                           "-9223372036854775809",
+                                                           "1.5e19",
+                                                           "65536",
+                                                           "-32769",
+                                                           "0.5",
+                                                           "-2147483649",
+                                                           "300",
+                                                           "1E2",
+                                                           "-0.0",
+                                                           "1.7976931348623157e308"};
+  std::mt19937 random_;
+};
+
+TEST_F(ScreenFileRoads, CleanFilesTakeTheFastRoadAndLoadAlike) {
+  Json::Value empty(Json::objectValue);
+  empty["fileVer"] = "0.2";
+  const std::pair<std::string, std::string> clean[] = {
+      {"saved model", SavedModel()},
+      {"version 0.1", SingleRecordFile()},
+      {"no screens", Styled(empty)},
+      {"compact",
+       "{\"fileVer\":\"0.2\",\"screens\":[{\"uCardCountH\":2,\"tbl_cards\":[{\"ID\":3}]}]}"},
+  };
+  for (const auto& [what, text] : clean) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(ExpectSameOnBothRoads(text, what), ScreenFileRoad::OnDemand);
+    EXPECT_EQ(Load(text, ScreenFileRoad::OnDemand).result, VANTOR_OK);
+  }
+}
+
+TEST_F(ScreenFileRoads, QuirksLoadAlikeAndWhatOnlyJsonCppTakesIsLeftToIt) {
+  for (const auto& [what, text] : QuirkFiles()) {
+    SCOPED_TRACE(what);
+    const ScreenFileRoad decided = ExpectSameOnBothRoads(text, what);
+    const std::string name = what;
+    if (name == "comments" || name == "text after the root" || name == "escaped keys" ||
+        name == "card list given twice" || name == "screens given twice") {
+      EXPECT_EQ(decided, ScreenFileRoad::JsonCpp);
+      EXPECT_EQ(Load(text, ScreenFileRoad::OnDemand).result, VANTOR_OK);
+    }
+  }
+}
+
+TEST_F(ScreenFileRoads, MutatedFilesLoadAlike) {
+  Mutator mutator(20240611);
+  // Every saved-file base gets more mutations than each small quirk file.
+  std::vector<std::pair<std::string, int>> bases = {{SavedModel(), 8}, {SingleRecordFile(), 8}};
+  for (const auto& [what, text] : QuirkFiles()) bases.push_back({text, 2});
+  int fast = 0, slow = 0;
+  for (const auto& [base, each] : bases) {
+    for (const auto& [what, text] : mutator.Mutate(base, each)) {
+      const ScreenFileRoad decided = ExpectSameOnBothRoads(text, what);
+      (decided == ScreenFileRoad::OnDemand ? fast : slow) += 1;
+    }
+  }
+  // The corpus reaches both roads, so the comparison is not one-sided.
+  EXPECT_GT(fast, 60) << slow;
+  EXPECT_GT(slow, 60) << fast;
+}
+
+}  // namespace
