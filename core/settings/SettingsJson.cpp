@@ -259,6 +259,3 @@ Json::Value WritePortTableJson(const CCardRecASIC& card) {
   }
   return ports;
 }
-
-std::span<const JsonKey<CCardRecASIC>> CardJsonKeys() { return kCardKeys; }
-std::span<const JsonKey<StructPortRect>> PortJsonKeys() { return kPortKeys; }
