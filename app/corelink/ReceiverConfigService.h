@@ -57,7 +57,8 @@ class ReceiverConfigService : public ISendable {
   // The addressed write with the record's port tables.
   int send(const ProgressFunction& progress) override { return send(progress, 1); }
   int saveToFlash(const ProgressFunction& progress) override;
-  // The display record's port order to the cards the next Send addresses.
+  // Sends only the port order held in this service's display record, to the
+  // same cards a Send would reach.
   int sendPortOrder();
   // Both records read back from one receiving card into this service's.
   int readFromCard(int sender, int port, int card);

@@ -44,15 +44,15 @@ const QStringList& dclkTexts();
 // offer their faster GCLK choices.
 bool inHighDclkBand(int frequencyHz);
 
-// The GCLK frequency in MHz with one decimal: frequency x factor / 1e6,
-// worked in single precision.
+// GCLK in MHz, one decimal, computed in float on purpose: for some inputs a
+// double rounds the last digit the other way.
 QString gclkText(int frequencyHz, float factor);
 
 // The variant that forms frequency x multiple as a 32-bit integer first and
 // then divides in single precision by division x 1e6.
 QString gclkTextByProduct(int frequencyHz, int multiple, int division);
 
-// A box's text as a decimal integer, 0 when it does not parse (C locale).
+// Integer parse of a combo's text in the C locale; unparsable text yields 0.
 int textToInt(const QString& text);
 
 // A ratio text such as "2.5" as a number, 0 when it does not parse (C locale).

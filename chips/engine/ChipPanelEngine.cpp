@@ -72,8 +72,8 @@ int readScalar(const StructDispParam& disp, Scalar scalar) {
   return 0;
 }
 
-// Byte fields take the low 8 bits, so a box without a current item (-1)
-// stores 255.
+// Byte-wide fields keep the low 8 bits; -1 (nothing selected) thus lands as
+// 255.
 void writeScalar(StructDispParam& disp, Scalar scalar, int value) {
   const auto byte = static_cast<uint8_t>(static_cast<uint32_t>(value) & 0xFFu);
   switch (scalar) {
@@ -224,8 +224,9 @@ void ChipPanelEngine::setWatching(QWidget* field, bool on) {
 }
 
 void ChipPanelEngine::onWatchedSignal(const QString& group) {
-  // Values set by a load, a refill or another slot arrive while the focus
-  // is elsewhere; only the user's own change of a group's field counts.
+  // Programmatic changes (loading, refilling lists, other slots) happen with
+  // the focus away from the group; only a change in a focused field is the
+  // user's.
   bool focused = false;
   for (const Row& row : desc.rows)
     if (row.slotGroup && group == QLatin1String(row.slotGroup))

@@ -54,13 +54,13 @@ enum class Scalar {
 // How a field's widget maps to its record field.
 enum class BindKind {
   None,
-  // A combo box's current index is the field.
+  // Stored as the combo's index.
   Index,
   // The field is the current index + 1.
   IndexPlusOne,
   // The field is the number the current text shows.
   DecimalText,
-  // A spin box's value is the field.
+  // Stored as the spin box's value.
   Value,
 };
 
@@ -82,7 +82,7 @@ struct Row {
   const char* labelText = nullptr;
   const char* fieldName = nullptr;
   FieldKind kind = FieldKind::None;
-  // A spin box may sit in a holder widget of the given width.
+  // Optional named container (and its width) wrapping a spin box.
   const char* holderName = nullptr;
   int holderWidth = 0;
   Items items = {};
@@ -123,8 +123,8 @@ struct Frame {
 };
 
 struct Description {
-  // The form class: the panel's object name until the page names it, and
-  // the translation context of the form's texts.
+  // Doubles as the initial object name (the page renames the panel later)
+  // and as the context under which the form's texts are translated.
   const char* formName = nullptr;
   const char* windowTitle = nullptr;
   Frame frame;

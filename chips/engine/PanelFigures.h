@@ -13,7 +13,7 @@ class PanelFigures {
   virtual int refreshRate(ReceiverConfigService& service);
   virtual int bitCount(ReceiverConfigService& service);
   virtual float gclkDivision(ReceiverConfigService& service);
-  // The DCLK frequency in Hz of a DCLK list index.
+  // Hz behind one entry of the DCLK list.
   virtual int clkFreq(int dclkIndex);
 
   // The figures in use: the service's and the core's unless a test put

@@ -1,4 +1,5 @@
-// The default driver-chip panel, for every chip without a panel of its own.
+// Description of the fallback panel, shown for chip codes the table gives no
+// dedicated page.
 #pragma once
 
 #include "chips/engine/PanelDescription.h"
