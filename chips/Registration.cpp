@@ -2,6 +2,7 @@
 
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipRegistries.h"
+#include "chips/panels/C8365Display.h"
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
 
@@ -12,6 +13,7 @@ void registerChipClasses() {
   ChipPanelRegistry& panels = ChipPanelRegistry::instance();
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
+  panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
 }
 
 const QStringList& chipClassesNotYetBuilt() {
@@ -38,7 +40,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("HX8863Display"),
       QStringLiteral("ZeroChipDisplay"),
       QStringLiteral("CFD455CDisplay"),
-      QStringLiteral("C8365Display"),
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_ICN2038S"),
       QStringLiteral("WinRegister_MY9866"),

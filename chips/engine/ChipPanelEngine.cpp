@@ -1,5 +1,6 @@
 #include "chips/engine/ChipPanelEngine.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,11 +10,13 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <cmath>
 #include <cstring>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/widgets/FormKit.h"
 #include "chips/engine/ChipKernels.h"
+#include "chips/engine/PanelFigures.h"
 #include "chips/engine/PanelLog.h"
 
 using namespace panel_desc;
@@ -115,6 +118,58 @@ void writeScalar(StructDispParam& disp, Scalar scalar, int value) {
   }
 }
 
+int32_t* table(StructDispParam& disp, int colour) {
+  switch (colour) {
+    case 0:
+      return disp.tbl_DriverRegRed;
+    case 1:
+      return disp.tbl_DriverRegGreen;
+    default:
+      return disp.tbl_DriverRegBlue;
+  }
+}
+
+bool hasWord(const Register& reg) { return reg.word >= 0 && reg.word < 64; }
+
+// The field's value as the record holds it: a register field read from the
+// red table, or a scalar.
+int readBound(const StructDispParam& disp, const Binding& binding) {
+  if (!hasWord(binding.reg)) return readScalar(disp, binding.scalar);
+  return chip_kernels::readField(disp.tbl_DriverRegRed[binding.reg.word], binding.reg.bits);
+}
+
+// Stores value in the bound field. A register field left without a value
+// (-1: no item, no code) keeps its bits.
+void writeBound(StructDispParam& disp, const Binding& binding, int value) {
+  const Register& reg = binding.reg;
+  if (!hasWord(reg)) {
+    writeScalar(disp, binding.scalar, value);
+    return;
+  }
+  const int colours = reg.colours == Colours::Red ? 1 : 3;
+  for (int colour = 0; colour < colours; ++colour)
+    chip_kernels::writeFieldIfShown(table(disp, colour)[reg.word], reg.bits, value, reg.form);
+}
+
+// The item a register code selects, or the table's load fallback.
+int itemOfCode(const CodeTable& codes, int code) {
+  for (size_t i = 0; i < codes.codes.size(); ++i)
+    if (codes.codes[i] == code) return static_cast<int>(i);
+  return codes.loadMiss;
+}
+
+int codeOfItem(const CodeTable& codes, int index) {
+  if (index < 0 || index >= static_cast<int>(codes.codes.size())) return codes.saveMiss;
+  return codes.codes[static_cast<size_t>(index)];
+}
+
+// The core's GCLK division cut toward zero, as the text an item shows; no
+// text for a figure no int can hold.
+QString divisionText(float division) {
+  if (!std::isfinite(division) || std::fabs(division) >= 2147483648.0f) return {};
+  return QString::number(static_cast<int>(division));
+}
+
 }  // namespace
 
 ChipPanelEngine::ChipPanelEngine(const Description& description, QWidget* parent)
@@ -128,8 +183,11 @@ void ChipPanelEngine::buildForm() {
   if (objectName().isEmpty()) setObjectName(QLatin1String(desc.formName));
   resize(800, 400);
   QHBoxLayout* top = form::hbox(this, desc.frame.margins, desc.frame.spacing);
+  if (desc.frame.layoutName) top->setObjectName(QLatin1String(desc.frame.layoutName));
   buildColumn(desc.frame.left, Column::Left, top);
   buildColumn(desc.frame.right, Column::Right, top);
+  for (const Row& row : desc.rows)
+    if (row.disabled) fields.value(QLatin1String(row.fieldName))->setEnabled(false);
 }
 
 void ChipPanelEngine::buildColumn(const ColumnShape& shape, Column column, QLayout* top) {
@@ -137,62 +195,111 @@ void ChipPanelEngine::buildColumn(const ColumnShape& shape, Column column, QLayo
   top->addWidget(holder);
   auto* endSpacer =
       new QSpacerItem(20, shape.endSpacerHeight, QSizePolicy::Minimum, QSizePolicy::Expanding);
-  if (shape.gridName) {
+  if (shape.gridName && !shape.gridRowsFirst) {
     QGridLayout* grid = form::grid(holder);
     grid->setObjectName(QLatin1String(shape.gridName));
     if (shape.gridSpacing >= 0) grid->setSpacing(shape.gridSpacing);
     int line = 0;
     for (const Row& row : desc.rows)
-      if (row.column == column) grid->addWidget(buildRow(holder, row), line++, 1);
+      if (row.column == column)
+        if (QWidget* built = buildRow(holder, row)) grid->addWidget(built, line++, 1);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0, line,
                   1);
     grid->addItem(endSpacer, line, 1);
     return;
   }
-  QVBoxLayout* box = form::vbox(holder, {}, 0);
-  for (const Row& row : desc.rows)
-    if (row.column == column) box->addWidget(buildRow(holder, row));
+  QVBoxLayout* box = form::vbox(holder, {}, shape.spacing);
+  if (shape.layoutName) box->setObjectName(QLatin1String(shape.layoutName));
+  if (shape.gridName) {
+    // Rows in grid column 0, spacers beside them, the column's spacer below.
+    auto* grid = new QGridLayout;
+    grid->setObjectName(QLatin1String(shape.gridName));
+    if (shape.gridSpacing >= 0) grid->setSpacing(shape.gridSpacing);
+    box->addLayout(grid);
+    int line = 0;
+    for (const Row& row : desc.rows) {
+      if (row.column != column) continue;
+      QWidget* built = buildRow(holder, row);
+      if (!built) continue;
+      grid->addWidget(built, line, 0);
+      grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), line, 1);
+      ++line;
+    }
+  } else {
+    for (const Row& row : desc.rows)
+      if (row.column == column)
+        if (QWidget* built = buildRow(holder, row)) box->addWidget(built);
+  }
   box->addItem(endSpacer);
 }
 
-QWidget* ChipPanelEngine::buildRow(QWidget* column, const Row& row) {
-  const ColumnShape& shape = row.column == Column::Left ? desc.frame.left : desc.frame.right;
-  QWidget* rowWidget = form::make<QWidget>(column, row.rowName, {shape.rowWidth, shape.rowHeight});
-  if (!row.labelName && !row.fieldName) return rowWidget;
-  QHBoxLayout* line = form::hbox(rowWidget, {}, shape.rowSpacing);
-  QLabel* label = nullptr;
-  if (row.labelName) {
-    label = form::caption(rowWidget, row.labelName, {shape.labelWidth, 0});
-    labels.insert(QLatin1String(row.labelName), label);
-  }
+QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
   QWidget* field = nullptr;
-  QWidget* placed = nullptr;
   switch (row.kind) {
     case FieldKind::None:
-      break;
+      return nullptr;
     case FieldKind::Combo:
-      field = form::combo(rowWidget, row.fieldName, itemTexts(row.items),
-                          {desc.frame.comboWidth, desc.frame.comboHeight});
-      placed = field;
+      field = form::combo(
+          parent, row.fieldName, itemTexts(row.items),
+          {row.fieldWidth ? row.fieldWidth : desc.frame.comboWidth, desc.frame.comboHeight});
       break;
     case FieldKind::Spin:
-      if (row.holderName) {
-        placed = form::make<QWidget>(rowWidget, row.holderName, {row.holderWidth, 0});
-        field = form::spin(placed, row.fieldName, row.low, row.high,
-                           {desc.frame.spinWidth, desc.frame.spinHeight});
-        form::fill(form::hbox(placed, {}, 0), {field, form::Stretch{}});
-      } else {
-        field = form::spin(rowWidget, row.fieldName, row.low, row.high,
-                           {desc.frame.spinWidth, desc.frame.spinHeight});
-        placed = field;
-      }
+      field = form::spin(
+          parent, row.fieldName, row.low, row.high,
+          {row.fieldWidth ? row.fieldWidth : desc.frame.spinWidth, desc.frame.spinHeight});
+      break;
+    case FieldKind::Check:
+      field = form::make<QCheckBox>(parent, row.fieldName, {row.fieldWidth, 0});
       break;
   }
-  if (field) fields.insert(QLatin1String(row.fieldName), field);
-  if (shape.spacerFirst)
-    form::fill(line, {form::Stretch{}, label, placed});
+  fields.insert(QLatin1String(row.fieldName), field);
+  return field;
+}
+
+QWidget* ChipPanelEngine::buildRow(QWidget* column, const Row& row) {
+  if (row.joinsPreviousHolder && lastHolder) {
+    // Beside the previous row's field, before the holder's closing spacer.
+    QWidget* field = buildField(lastHolder, row);
+    lastHolderLine->insertWidget(lastHolderLine->count() - 1, field);
+    return nullptr;
+  }
+  const ColumnShape& shape = row.column == Column::Left ? desc.frame.left : desc.frame.right;
+  QWidget* rowWidget = form::make<QWidget>(column, row.rowName, {shape.rowWidth, shape.rowHeight});
+  if (!row.labelName && !row.placeholderName && !row.fieldName) return rowWidget;
+  QHBoxLayout* line = form::hbox(rowWidget, {}, shape.rowSpacing);
+  QWidget* host = rowWidget;
+  bool spacerFirst = shape.spacerFirst;
+  if (row.innerName) {
+    QWidget* inner = form::make<QWidget>(rowWidget, row.innerName);
+    inner->setMinimumWidth(row.innerWidth);
+    form::fill(line, {form::Stretch{}, inner});
+    line = form::hbox(inner, {}, shape.rowSpacing);
+    host = inner;
+    spacerFirst = false;
+  }
+  QWidget* caption = nullptr;
+  if (row.labelName) {
+    QLabel* label = form::caption(host, row.labelName, {shape.labelWidth, 0});
+    labels.insert(QLatin1String(row.labelName), label);
+    caption = label;
+  } else if (row.placeholderName) {
+    caption = form::make<QWidget>(host, row.placeholderName, {row.placeholderWidth, 0});
+  }
+  QWidget* placed = nullptr;
+  if (row.holderName) {
+    placed = form::make<QWidget>(host, row.holderName);
+    placed->setMinimumWidth(row.holderWidth);
+    QHBoxLayout* inside = form::hbox(placed, {}, row.holderSpacing);
+    form::fill(inside, {buildField(placed, row), form::Stretch{}});
+    lastHolder = placed;
+    lastHolderLine = inside;
+  } else {
+    placed = buildField(host, row);
+  }
+  if (spacerFirst)
+    form::fill(line, {form::Stretch{}, caption, placed});
   else
-    form::fill(line, {label, placed, form::Stretch{}});
+    form::fill(line, {caption, placed, form::Stretch{}});
   return rowWidget;
 }
 
@@ -220,20 +327,27 @@ void ChipPanelEngine::setWatching(QWidget* field, bool on) {
   else if (auto* spin = qobject_cast<QSpinBox*>(field))
     connection = connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
                          [this, group](int) { onWatchedSignal(group); });
+  else if (auto* check = qobject_cast<QCheckBox*>(field))
+    connection =
+        connect(check, &QCheckBox::toggled, this, [this, group](bool) { onWatchedSignal(group); });
   watching.insert(field, connection);
 }
 
 void ChipPanelEngine::onWatchedSignal(const QString& group) {
-  // Programmatic changes (loading, refilling lists, other slots) happen with
-  // the focus away from the group; only a change in a focused field is the
-  // user's.
+  // While the panel sets its own widgets nothing is the user's, even where a
+  // widget kept the focus (a dialog closing hands it back before a reload).
+  if (selfSetting > 0) return;
+  // Otherwise only a change in a focused field of the group is the user's.
   bool focused = false;
   for (const Row& row : desc.rows)
     if (row.slotGroup && group == QLatin1String(row.slotGroup))
       if (QWidget* field = fields.value(QLatin1String(row.fieldName)); field && field->hasFocus())
         focused = true;
   if (!focused) return;
-  onUserChange(group);
+  {
+    SelfSetting guard(*this);
+    onUserChange(group);
+  }
   emit paramChanged();
 }
 
@@ -251,6 +365,9 @@ void ChipPanelEngine::retranslate() {
   for (const Row& row : desc.rows) {
     if (row.labelName)
       labels.value(QLatin1String(row.labelName))->setText(translated(desc.formName, row.labelText));
+    if (row.checkText)
+      qobject_cast<QCheckBox*>(fields.value(QLatin1String(row.fieldName)))
+          ->setText(translated(desc.formName, row.checkText));
     if (row.items.kind != ItemsKind::Texts || !row.items.retextOnLanguageChange) continue;
     auto* combo = qobject_cast<QComboBox*>(fields.value(QLatin1String(row.fieldName)));
     const int count = std::min<int>(combo->count(), static_cast<int>(row.items.texts.size()));
@@ -274,6 +391,10 @@ QSpinBox* ChipPanelEngine::spinBox(const char* name) const {
   return qobject_cast<QSpinBox*>(fields.value(QLatin1String(name)));
 }
 
+QCheckBox* ChipPanelEngine::checkBox(const char* name) const {
+  return qobject_cast<QCheckBox*>(fields.value(QLatin1String(name)));
+}
+
 void ChipPanelEngine::setService(ReceiverConfigService* service) {
   boundService = service;
   loadParam();
@@ -281,38 +402,116 @@ void ChipPanelEngine::setService(ReceiverConfigService* service) {
 }
 
 void ChipPanelEngine::loadParam() {
-  const StructDispParam& disp = *boundService->dispParam();
-  for (const char* name : desc.loadOrder) {
-    const Row* row = rowOf(name);
-    beforeLoading(*row);
-    loadRow(*row, disp);
+  {
+    SelfSetting guard(*this);
+    const StructDispParam& disp = *boundService->dispParam();
+    for (const char* name : desc.loadOrder) {
+      if (std::strcmp(name, kRefreshStep) == 0) {
+        refresh();
+        continue;
+      }
+      const Row* row = rowOf(name);
+      if (row->readOut != ReadOut::None) {
+        fillReadOut(*row);
+        continue;
+      }
+      beforeLoading(*row);
+      loadRow(*row, disp);
+    }
   }
   if (desc.emitAfterLoad) emit paramChanged();
 }
 
+void ChipPanelEngine::updateDerivedValues() {
+  if (!boundService) return;
+  SelfSetting guard(*this);
+  refresh();
+}
+
+void ChipPanelEngine::refresh() {
+  for (const char* name : desc.refreshOrder) {
+    const Row& row = *rowOf(name);
+    if (row.readOut != ReadOut::None)
+      fillReadOut(row);
+    else if (row.reselect == Reselect::FromRecord)
+      loadRow(row, *boundService->dispParam());
+    else if (row.reselect == Reselect::FromDivisionText)
+      selectDivisionText(row);
+  }
+}
+
+void ChipPanelEngine::fillReadOut(const Row& row) {
+  PanelFigures& figures = PanelFigures::current();
+  QString text;
+  switch (row.readOut) {
+    case ReadOut::None:
+      return;
+    case ReadOut::RefreshRate:
+      text = QString::number(figures.refreshRate(*boundService));
+      break;
+    case ReadOut::BitCount:
+      text = QString::number(figures.bitCount(*boundService));
+      break;
+    case ReadOut::GclkByRatio:
+      text = chip_kernels::gclkText(
+          dclkFrequency(), chip_kernels::textToFloat(comboBox(row.ratioField)->currentText()));
+      break;
+    case ReadOut::GclkByProduct:
+      text = chip_kernels::gclkTextByProduct(
+          dclkFrequency(), chip_kernels::textToInt(comboBox(row.multipleField)->currentText()),
+          chip_kernels::textToInt(comboBox(row.divisionField)->currentText()));
+      break;
+  }
+  QComboBox* box = comboBox(row.fieldName);
+  box->clear();
+  box->addItem(text);
+  box->setCurrentIndex(0);
+  if (row.disableOnFill) box->setEnabled(false);
+}
+
+int ChipPanelEngine::dclkFrequency() const {
+  return PanelFigures::current().clkFreq(comboBox("cbbDCLKRate")->currentIndex());
+}
+
+void ChipPanelEngine::selectDivisionText(const Row& row) {
+  QComboBox* box = comboBox(row.fieldName);
+  const QString text = divisionText(PanelFigures::current().gclkDivision(*boundService));
+  const int found =
+      text.isEmpty() ? -1 : box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  box->setCurrentIndex(found >= 0 ? found : 0);
+}
+
 void ChipPanelEngine::loadRow(const Row& row, const StructDispParam& disp) {
-  const int value = readScalar(disp, row.binding.scalar);
+  const Binding& binding = row.binding;
+  const int value = readBound(disp, binding);
   QComboBox* combo = comboBox(row.fieldName);
-  switch (row.binding.kind) {
+  switch (binding.kind) {
     case BindKind::None:
       break;
     case BindKind::Index:
-      combo->setCurrentIndex(value);
+      combo->setCurrentIndex(binding.reg.codes ? itemOfCode(*binding.reg.codes, value) : value);
       break;
     case BindKind::IndexPlusOne:
-      combo->setCurrentIndex(value - 1);
+      combo->setCurrentIndex(
+          binding.clampToItems ? std::max(0, std::min(value - 1, combo->count() - 1)) : value - 1);
       break;
     case BindKind::DecimalText: {
       const int found =
           combo->findText(QString::number(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
       if (found >= 0)
         combo->setCurrentIndex(found);
-      else if (row.binding.miss == TextMiss::FirstItem)
+      else if (binding.miss == TextMiss::FirstItem)
         combo->setCurrentIndex(0);
       break;
     }
+    case BindKind::FirstItemText:
+      combo->setCurrentIndex(0);
+      break;
     case BindKind::Value:
-      spinBox(row.fieldName)->setValue(value);
+      spinBox(row.fieldName)->setValue(value + binding.reg.offset);
+      break;
+    case BindKind::Checked:
+      checkBox(row.fieldName)->setChecked(value != 0);
       break;
   }
 }
@@ -324,21 +523,28 @@ void ChipPanelEngine::saveParam() {
 }
 
 void ChipPanelEngine::saveRow(const Row& row, StructDispParam& disp) const {
+  const Binding& binding = row.binding;
   const QComboBox* combo = comboBox(row.fieldName);
-  switch (row.binding.kind) {
+  switch (binding.kind) {
     case BindKind::None:
       break;
-    case BindKind::Index:
-      writeScalar(disp, row.binding.scalar, combo->currentIndex());
+    case BindKind::Index: {
+      const int index = combo->currentIndex();
+      writeBound(disp, binding, binding.reg.codes ? codeOfItem(*binding.reg.codes, index) : index);
       break;
+    }
     case BindKind::IndexPlusOne:
-      writeScalar(disp, row.binding.scalar, combo->currentIndex() + 1);
+      writeBound(disp, binding, combo->currentIndex() + 1);
       break;
     case BindKind::DecimalText:
-      writeScalar(disp, row.binding.scalar, chip_kernels::textToInt(combo->currentText()));
+    case BindKind::FirstItemText:
+      writeBound(disp, binding, chip_kernels::textToInt(combo->currentText()));
       break;
     case BindKind::Value:
-      writeScalar(disp, row.binding.scalar, spinBox(row.fieldName)->value());
+      writeBound(disp, binding, spinBox(row.fieldName)->value() - binding.reg.offset);
+      break;
+    case BindKind::Checked:
+      writeBound(disp, binding, checkBox(row.fieldName)->isChecked() ? 1 : 0);
       break;
   }
 }

@@ -12,7 +12,9 @@
 #include "chips/engine/ChipPanel.h"
 #include "chips/engine/PanelDescription.h"
 
+class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QSpinBox;
 struct StructDispParam;
@@ -23,7 +25,9 @@ class ChipPanelEngine : public ChipPanel {
  public:
   void setService(ReceiverConfigService* service) override;
   void saveParam() override;
-  void updateDerivedValues() override {}
+  // Refills the read-outs and re-selects what the records decide, in the
+  // description's order; writes nothing and emits nothing.
+  void updateDerivedValues() override;
 
  protected:
   ChipPanelEngine(const panel_desc::Description& description, QWidget* parent);
@@ -44,20 +48,39 @@ class ChipPanelEngine : public ChipPanel {
 
   QComboBox* comboBox(const char* name) const;
   QSpinBox* spinBox(const char* name) const;
+  QCheckBox* checkBox(const char* name) const;
   ReceiverConfigService* service() const { return boundService; }
 
   // Cuts or restores the connection from a watched field to its slot group.
   void setWatching(QWidget* field, bool on);
 
  private:
+  // Marks the stretch in which the panel sets its own widgets: no slot
+  // emits then, whatever has the focus.
+  class SelfSetting {
+   public:
+    explicit SelfSetting(ChipPanelEngine& panel) : panel(panel) { ++panel.selfSetting; }
+    ~SelfSetting() { --panel.selfSetting; }
+    SelfSetting(const SelfSetting&) = delete;
+    SelfSetting& operator=(const SelfSetting&) = delete;
+
+   private:
+    ChipPanelEngine& panel;
+  };
+
   void buildForm();
   void buildColumn(const panel_desc::ColumnShape& shape, panel_desc::Column column, QLayout* top);
   QWidget* buildRow(QWidget* column, const panel_desc::Row& row);
+  QWidget* buildField(QWidget* parent, const panel_desc::Row& row);
   void connectWatched();
   void onWatchedSignal(const QString& group);
   void retranslate();
   void loadRow(const panel_desc::Row& row, const StructDispParam& disp);
   void saveRow(const panel_desc::Row& row, StructDispParam& disp) const;
+  void refresh();
+  void fillReadOut(const panel_desc::Row& row);
+  void selectDivisionText(const panel_desc::Row& row);
+  int dclkFrequency() const;
   const panel_desc::Row* rowOf(const char* fieldName) const;
 
   const panel_desc::Description& desc;
@@ -65,4 +88,8 @@ class ChipPanelEngine : public ChipPanel {
   QHash<QString, QWidget*> fields;
   QHash<QString, QLabel*> labels;
   QHash<QWidget*, QMetaObject::Connection> watching;
+  int selfSetting = 0;
+  // The holder the last row put its field in, for a field that joins it.
+  QWidget* lastHolder = nullptr;
+  QHBoxLayout* lastHolderLine = nullptr;
 };

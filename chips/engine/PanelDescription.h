@@ -8,11 +8,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "chips/engine/ChipKernels.h"
+
 namespace panel_desc {
 
 enum class Column { Left, Right };
 
-enum class FieldKind { None, Combo, Spin };
+enum class FieldKind { None, Combo, Spin, Check };
 
 // What a combo box holds when it is built.
 enum class ItemsKind {
@@ -51,26 +53,88 @@ enum class Scalar {
   uGrayOffset,
 };
 
-// How a field's widget maps to its record field.
+// How a field's widget maps to its record field or register bits.
 enum class BindKind {
   None,
-  // Stored as the combo's index.
+  // Stored as the combo's index (through the register's code table, if any).
   Index,
   // The field is the current index + 1.
   IndexPlusOne,
   // The field is the number the current text shows.
   DecimalText,
-  // Stored as the spin box's value.
+  // A one-choice box: the load always selects the first item, the save
+  // stores the number its text shows.
+  FirstItemText,
+  // Stored as the spin box's value (minus the register's offset).
   Value,
+  // A check box: the bit is 1 when checked.
+  Checked,
 };
 
 // What a decimal-text load does when no item shows the field's value.
 enum class TextMiss { KeepSelection, FirstItem };
 
+enum class Colours {
+  // The red table only.
+  Red,
+  // Red, green and blue alike; loads read red.
+  RGB,
+};
+
+// A code table between a combo's items and a register field: codes[i] is the
+// field value of item i. A load of a value no item carries selects
+// loadMiss (-1: no item); a save from a box without an item, or from an
+// item past the table, writes saveMiss (-1: the field keeps its bits).
+struct CodeTable {
+  std::vector<int> codes = {};
+  int loadMiss = -1;
+  int saveMiss = -1;
+};
+
+// A bit field of one word of the driver-register tables.
+struct Register {
+  // Entry of the tables; -1 when the field is a record scalar instead.
+  int word = -1;
+  chip_kernels::BitRange bits = {};
+  Colours colours = Colours::RGB;
+  chip_kernels::WriteForm form = chip_kernels::WriteForm::Masked16;
+  // The field holds the shown value minus this (a count stored less one).
+  int offset = 0;
+  const CodeTable* codes = nullptr;
+};
+
 struct Binding {
   BindKind kind = BindKind::None;
   Scalar scalar = Scalar::None;
   TextMiss miss = TextMiss::KeepSelection;
+  // An index-plus-one load selects within the list, so a record value past
+  // either end still shows (and saves) a valid choice.
+  bool clampToItems = false;
+  Register reg = {};
+};
+
+// A read-only item: a disabled one-item combo box the engine fills.
+enum class ReadOut {
+  None,
+  // The refresh rate in Hz the core computes from the records.
+  RefreshRate,
+  // The grayscale bit count the core computes from the records.
+  BitCount,
+  // The GCLK in MHz: DCLK frequency x the number in ratioField's text.
+  GclkByRatio,
+  // The GCLK in MHz: DCLK frequency x multipleField's text as a 32-bit
+  // integer product, then divided by divisionField's text.
+  GclkByProduct,
+};
+
+// How a refresh selects an editable widget again.
+enum class Reselect {
+  None,
+  // From the records, as the load does.
+  FromRecord,
+  // The item showing the integer part of the core's GCLK division, else the
+  // first item.
+  FromDivisionText,
 };
 
 // One row of a form. A row without label and field is an empty row of its
@@ -78,30 +142,62 @@ struct Binding {
 struct Row {
   Column column = Column::Left;
   const char* rowName = nullptr;
+  // The label and field sit in an inner widget of this name and width
+  // inside the row, after a leading spacer.
+  const char* innerName = nullptr;
+  int innerWidth = 0;
   const char* labelName = nullptr;
   const char* labelText = nullptr;
+  // An empty widget of this name and width stands where a label would.
+  const char* placeholderName = nullptr;
+  int placeholderWidth = 0;
   const char* fieldName = nullptr;
   FieldKind kind = FieldKind::None;
-  // Optional named container (and its width) wrapping a spin box.
+  // A check box's own text, translated in the form's context.
+  const char* checkText = nullptr;
+  int fieldWidth = 0;
+  // Optional named container (and its width) wrapping the field, followed
+  // by a spacer.
   const char* holderName = nullptr;
   int holderWidth = 0;
+  int holderSpacing = -1;
+  // The field joins the holder of the row before instead of making a row.
+  bool joinsPreviousHolder = false;
   Items items = {};
   // Spin-box range.
   int low = 0;
   int high = 0;
+  // Disabled from construction on (read-outs the panel disables once).
+  bool disabled = false;
   // Watched fields reach a slot group; the group's slot emits paramChanged
   // only while one of its fields has the keyboard focus.
   const char* slotGroup = nullptr;
   Binding binding = {};
+  ReadOut readOut = ReadOut::None;
+  // A read-out disabled again each time it is filled.
+  bool disableOnFill = false;
+  // The fields whose texts a GCLK read-out is computed from.
+  const char* ratioField = nullptr;
+  const char* multipleField = nullptr;
+  const char* divisionField = nullptr;
+  Reselect reselect = Reselect::None;
 };
+
+// A load-order entry that runs the whole refresh at that point.
+inline constexpr const char* kRefreshStep = "<refresh>";
 
 // The shape of one column: its name, whether its rows stand in a grid
 // beside an expanding spacer, and the sizes of its rows.
 struct ColumnShape {
   const char* name = nullptr;
-  // Right columns of the generic panels: a grid layout of this name.
+  // The column's vertical layout.
+  const char* layoutName = nullptr;
+  int spacing = 0;
+  // The rows stand in a grid layout of this name beside a column of
+  // expanding spacers (left of the rows, or right when rowsFirst).
   const char* gridName = nullptr;
   int gridSpacing = -1;
+  bool gridRowsFirst = false;
   int rowWidth = 0;
   int rowHeight = 40;
   int rowSpacing = -1;
@@ -112,6 +208,8 @@ struct ColumnShape {
 };
 
 struct Frame {
+  // The top layout.
+  const char* layoutName = nullptr;
   QMargins margins = {10, 0, 10, 0};
   int spacing = -1;
   ColumnShape left;
@@ -129,8 +227,11 @@ struct Description {
   const char* windowTitle = nullptr;
   Frame frame;
   std::vector<Row> rows;
-  // Field object names, in the order a load sets them and a save writes them.
+  // Field object names, in the order a load sets them (a read-out fills
+  // itself; kRefreshStep runs the whole refresh), a refresh fills or
+  // re-selects them and a save writes them.
   std::vector<const char*> loadOrder;
+  std::vector<const char*> refreshOrder;
   std::vector<const char*> saveOrder;
   // The fixed debug line a load ends with, when the panel has one.
   const char* loadLog = nullptr;

@@ -193,10 +193,12 @@ TEST_F(GenericPanels, ALoadShowsWhatTheRecordHoldsAndThePageSavesItAtOnce) {
        "cbbGrayLevel", "1024", "nGray", 1024},
       {"single, refresh times not offered", kSingle,
        [](StructDispParam& d) { d.uSubframe_num = 5; }, "cppRefreshRate", "1", "uSubframe_num", 1},
+      // A refresh multiple past either end of the list shows and saves the
+      // nearest one the bit timing can work with, never 0.
       {"single, refresh multiple 0", kSingle, [](StructDispParam& d) { d.ufresh_num = 0; },
-       "cbbDispFrameRate", nullptr, "ufresh_num", 0},
+       "cbbDispFrameRate", "960", "ufresh_num", 1},
       {"single, refresh multiple 33", kSingle, [](StructDispParam& d) { d.ufresh_num = 33; },
-       "cbbDispFrameRate", nullptr, "ufresh_num", 0},
+       "cbbDispFrameRate", "30720", "ufresh_num", 32},
       {"single, DCLK index past the list", kSingle, [](StructDispParam& d) { d.uDclk = 31; },
        "cbbDCLKRate", nullptr, "uDclk", 255},
       {"double, gray level 1024", kDouble, [](StructDispParam& d) { d.nGray = 1024; },
@@ -204,7 +206,7 @@ TEST_F(GenericPanels, ALoadShowsWhatTheRecordHoldsAndThePageSavesItAtOnce) {
       {"double, refresh times 2", kDouble, [](StructDispParam& d) { d.uSubframe_num = 2; },
        "cppRefreshRate", "16", "uSubframe_num", 16},
       {"double, refresh multiple 0", kDouble, [](StructDispParam& d) { d.ufresh_num = 0; },
-       "cbbDispFrameRate", nullptr, "ufresh_num", 0},
+       "cbbDispFrameRate", "960", "ufresh_num", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
