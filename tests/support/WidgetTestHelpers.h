@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -17,6 +18,15 @@ W* namedChild(const QObject& parent, const QString& name) {
   W* found = parent.findChild<W*>(name);
   EXPECT_NE(found, nullptr) << name.toStdString();
   return found;
+}
+
+// Shows window, makes it the active one and gives widget the focus, as a
+// click of the user would.
+inline void focusOn(QWidget& window, QWidget* widget) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  widget->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
 }
 
 // A page built afresh in place of the one before. The old page may save a

@@ -17,6 +17,7 @@
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/QelMessageBox.h"
 #include "tests/app/EmulatedWrapperTest.h"
+#include "tests/support/WidgetTestHelpers.h"
 #include "tests/support/emulator/EmulatedController.h"
 
 struct ShownMessage {
@@ -50,15 +51,6 @@ class MessageLog {
   // Runs while each box is up.
   std::function<void()> onShow;
 };
-
-// Shows window, makes it the active one and gives widget the focus, as a
-// click of the user would.
-inline void focusOn(QWidget& window, QWidget* widget) {
-  window.show();
-  QApplication::setActiveWindow(&window);
-  widget->setFocus(Qt::OtherFocusReason);
-  ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
-}
 
 // The transport of the tool tests: every frame is counted against the
 // device gate and the GUI thread, then goes to the emulated controller

@@ -6,7 +6,7 @@
 
 #include "chips/panels/C8365Display.h"
 #include "tests/app/chips/panels/PanelFixture.h"
-#include "tests/app/tools/ToolsTestSupport.h"
+#include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;
 

@@ -22,7 +22,7 @@
 #include "chips/panels/CommonSingleDisplay.h"
 #include "tests/app/FakeRevCardOps.h"
 #include "tests/app/WindowLanguage.h"
-#include "tests/app/tools/ToolsTestSupport.h"
+#include "tests/support/WidgetTestHelpers.h"
 
 namespace {
 

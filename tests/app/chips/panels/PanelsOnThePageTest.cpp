@@ -1,0 +1,149 @@
+// The panels as the program has them: registered at start-up, placed in the
+// receiving-card page's stack under their page names, bound to the page's
+// service over the real core, reached by the user's focused changes, and
+// each in one language. Images of every panel go to the artefacts folder
+// for reviewers.
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QStackedWidget>
+#include <optional>
+
+#include "chips/Registration.h"
+#include "chips/engine/ChipDispatchTable.h"
+#include "chips/engine/ChipRegistries.h"
+#include "tests/app/WindowLanguage.h"
+#include "tests/app/chips/FakeChips.h"
+#include "tests/app/receiver/ReceiverPageFixture.h"
+#include "tests/support/ChipPanelPages.h"
+#include "tests/support/WidgetTestHelpers.h"
+
+namespace {
+
+// A driver-chip code the page shows the panel of page for.
+std::optional<uint16_t> codeOfPage(int page) {
+  for (uint32_t code = 0; code <= 0xFFFF; ++code)
+    if (chip_dispatch::chipRow(static_cast<uint16_t>(code)).page == page)
+      return static_cast<uint16_t>(code);
+  return std::nullopt;
+}
+
+class PanelsOnThePage : public ReceiverPageTest {
+ protected:
+  void SetUp() override {
+    ReceiverPageTest::SetUp();
+    registerChipClasses();
+  }
+
+  QStackedWidget* stack() { return widget<QStackedWidget>("displayPageList"); }
+
+  // The page showing the chip's panel, bound to the page's service.
+  ChipPanel* show(uint16_t code) {
+    board().icType = code;
+    page->reloadFromService();
+    return qobject_cast<ChipPanel*>(stack()->currentWidget());
+  }
+
+  template <typename W>
+  static W* in(QWidget* panel, const char* name) {
+    auto* found = panel->findChild<W*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  KeptRegistries kept;
+};
+
+TEST_F(PanelsOnThePage, EveryRegisteredClassStandsOnItsPageUnderItsPageName) {
+  makePage();
+  const auto& pages = chip_dispatch::panelPages();
+  ASSERT_EQ(stack()->count(), chip_dispatch::kChipPageCount);
+  for (int index = 0; index < chip_dispatch::kChipPageCount; ++index) {
+    SCOPED_TRACE(pages[index].className);
+    QWidget* panel = stack()->widget(index);
+    EXPECT_EQ(panel->objectName(), QLatin1String(kChipPanelPages[index]));
+    if (!ChipPanelRegistry::instance().contains(index)) {
+      EXPECT_NE(dynamic_cast<PlaceholderChipPanel*>(panel), nullptr);
+      continue;
+    }
+    EXPECT_EQ(QLatin1String(panel->metaObject()->className()),
+              QLatin1String(pages[index].className));
+  }
+}
+
+TEST_F(PanelsOnThePage, ThePanelsShowTheCoresFiguresAndTheUsersChangesReachTheRecord) {
+  makePage();
+
+  // The C8365 panel's read-outs over the real core.
+  ChipPanel* c8365 = show(1702);
+  ASSERT_NE(c8365, nullptr);
+  EXPECT_EQ(QLatin1String(c8365->metaObject()->className()), QLatin1String("C8365Display"));
+  EXPECT_EQ(in<QComboBox>(c8365, "cbbDispFrameRate")->currentText(),
+            QString::number(page->service().refreshRate()));
+  EXPECT_EQ(in<QComboBox>(c8365, "cbbGrayLevel")->currentText(),
+            QString::number(page->service().bitCount()));
+  for (const char* readOut : {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKRate"})
+    EXPECT_FALSE(in<QComboBox>(c8365, readOut)->isEnabled()) << readOut;
+  QComboBox* multiple = in<QComboBox>(c8365, "cbbGCLKMultiolier");
+  const QString gclkBefore = in<QComboBox>(c8365, "cbbGCLKRate")->currentText();
+  focusOn(*page, multiple);
+  multiple->setCurrentIndex(multiple->currentIndex() == 15 ? 0 : multiple->currentIndex() + 1);
+  EXPECT_EQ(disp().tbl_DriverRegRed[4] & 0xF, multiple->currentIndex());
+  EXPECT_NE(in<QComboBox>(c8365, "cbbGCLKRate")->currentText(), gclkBefore);
+
+  // The default panel: a focused change reaches the record through the page.
+  ChipPanel* single = show(1);
+  ASSERT_NE(single, nullptr);
+  EXPECT_EQ(QLatin1String(single->metaObject()->className()), QLatin1String("CommonSingleDisplay"));
+  QSpinBox* blank = in<QSpinBox>(single, "sbLineBlank");
+  focusOn(*page, blank);
+  blank->setValue(blank->value() == 100 ? 101 : 100);
+  EXPECT_EQ(disp().nLineBlankLen, blank->value());
+}
+
+// Each registered panel, bound on the page, drawn to the artefacts folder in
+// both languages; no pixel is compared.
+TEST_F(PanelsOnThePage, ImagesOfEveryPanelForReviewers) {
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+  QDir().mkpath(folder);
+  const QString dir = QCoreApplication::applicationDirPath();
+  for (const int language : {0, 1}) {
+    AppSettings languages(2, dir);
+    languages.setLanguage(language);
+    makePage();
+    page->resize(1100, 800);
+    page->show();
+    for (int index = 0; index < chip_dispatch::kChipPageCount; ++index) {
+      if (!ChipPanelRegistry::instance().contains(index)) continue;
+      const std::optional<uint16_t> code = codeOfPage(index);
+      ASSERT_TRUE(code.has_value()) << index;
+      ChipPanel* panel = show(*code);
+      ASSERT_EQ(panel, stack()->widget(index));
+      QCoreApplication::processEvents();
+      const QImage image = panel->grab().toImage();
+      EXPECT_FALSE(image.isNull());
+      EXPECT_TRUE(
+          image.save(folder + QStringLiteral("/panel-%1-%2.png")
+                                  .arg(QLatin1String(chip_dispatch::panelPages()[index].className))
+                                  .arg(language == 0 ? QLatin1String("zh") : QLatin1String("en"))));
+    }
+    page->hide();
+  }
+}
+
+// Every registered panel, built in either language, shows only that one, and
+// follows a switch while shown.
+TEST(RegisteredPanelsLanguage, EachPanelSpeaksOneLanguage) {
+  const KeptRegistries kept;
+  registerChipClasses();
+  std::vector<langcheck::WindowCase> cases;
+  for (int index = 0; index < chip_dispatch::kChipPageCount; ++index) {
+    if (!ChipPanelRegistry::instance().contains(index)) continue;
+    cases.push_back({chip_dispatch::panelPages()[index].className, [index] {
+                       return std::unique_ptr<QWidget>(ChipPanelRegistry::instance().create(index));
+                     }});
+  }
+  langcheck::expectEachInOneLanguage(cases, true);
+}
+
+}  // namespace
