@@ -12,6 +12,7 @@
 #include <random>
 #include <streambuf>
 
+#include "core/settings/WriteBehind.h"
 #include "vantor/Vantor.h"
 
 namespace {
@@ -196,10 +197,13 @@ int WriteFileAtomic(const std::string& path,
                     const std::function<bool(FileByteSink sink, void* context)>& produce) {
   TempFile temp(path);
   if (temp.fd() < 0) return VANTOR_FILE_OPEN_FAILED;
-  int fd = temp.fd();
-  const FileByteSink toFile = [](void* context, const char* data, size_t size) {
-    return WriteAll(*static_cast<const int*>(context), data, size);
-  };
-  const bool ok = produce(toFile, &fd) && temp.SyncAndClose() && temp.RenameTo(path);
+  bool ok = false;
+  {
+    // The text is written, and on its way to the disk, while it is made.
+    WriteBehind writer(temp.fd());
+    ok = produce(&WriteBehind::Sink, &writer);
+    ok = writer.Finish() && ok;
+  }
+  ok = ok && temp.SyncAndClose() && temp.RenameTo(path);
   return ok ? VANTOR_OK : VANTOR_FILE_OPEN_FAILED;
 }
