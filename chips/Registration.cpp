@@ -3,6 +3,7 @@
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipRegistries.h"
 #include "chips/panels/C8365Display.h"
+#include "chips/panels/CFD455CDisplay.h"
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
 
@@ -13,6 +14,7 @@ void registerChipClasses() {
   ChipPanelRegistry& panels = ChipPanelRegistry::instance();
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
+  panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
 }
 
@@ -39,7 +41,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("RT5965_5966Display"),
       QStringLiteral("HX8863Display"),
       QStringLiteral("ZeroChipDisplay"),
-      QStringLiteral("CFD455CDisplay"),
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_ICN2038S"),
       QStringLiteral("WinRegister_MY9866"),
