@@ -6,6 +6,7 @@
 #include "chips/panels/CFD455CDisplay.h"
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
+#include "chips/panels/MBI5153Display.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
@@ -14,6 +15,7 @@ void registerChipClasses() {
   ChipPanelRegistry& panels = ChipPanelRegistry::instance();
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
+  panels.add(chip_dispatch::MBI5153, [] { return new MBI5153Display; });
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
 }
@@ -29,7 +31,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("ICN2065Display"),
       QStringLiteral("ICN2153SDisplay"),
       QStringLiteral("ICN2163Display"),
-      QStringLiteral("MBI5153Display"),
       QStringLiteral("DP3153Display"),
       QStringLiteral("DP3264Display"),
       QStringLiteral("SM16169SHDisplay"),
