@@ -7,6 +7,7 @@
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
 #include "chips/panels/MBI5153Display.h"
+#include "chips/panels/RT5965_5966Display.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
@@ -16,6 +17,7 @@ void registerChipClasses() {
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
   panels.add(chip_dispatch::MBI5153, [] { return new MBI5153Display; });
+  panels.add(chip_dispatch::RT5965_5966, [] { return new RT5965_5966Display; });
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
 }
@@ -39,7 +41,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("SM16389Display"),
       QStringLiteral("SM16509_389SFDisplay"),
       QStringLiteral("FM6363Display"),
-      QStringLiteral("RT5965_5966Display"),
       QStringLiteral("HX8863Display"),
       QStringLiteral("ZeroChipDisplay"),
       // Register editors of the driver chips, in the table's order.
