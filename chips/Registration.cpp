@@ -3,8 +3,11 @@
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipRegistries.h"
 #include "chips/panels/C8365Display.h"
+#include "chips/panels/CFD455CDisplay.h"
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
+#include "chips/panels/MBI5153Display.h"
+#include "chips/panels/RT5965_5966Display.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
@@ -13,6 +16,9 @@ void registerChipClasses() {
   ChipPanelRegistry& panels = ChipPanelRegistry::instance();
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
+  panels.add(chip_dispatch::MBI5153, [] { return new MBI5153Display; });
+  panels.add(chip_dispatch::RT5965_5966, [] { return new RT5965_5966Display; });
+  panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
 }
 
@@ -27,7 +33,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("ICN2065Display"),
       QStringLiteral("ICN2153SDisplay"),
       QStringLiteral("ICN2163Display"),
-      QStringLiteral("MBI5153Display"),
       QStringLiteral("DP3153Display"),
       QStringLiteral("DP3264Display"),
       QStringLiteral("SM16169SHDisplay"),
@@ -36,10 +41,8 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("SM16389Display"),
       QStringLiteral("SM16509_389SFDisplay"),
       QStringLiteral("FM6363Display"),
-      QStringLiteral("RT5965_5966Display"),
       QStringLiteral("HX8863Display"),
       QStringLiteral("ZeroChipDisplay"),
-      QStringLiteral("CFD455CDisplay"),
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_ICN2038S"),
       QStringLiteral("WinRegister_MY9866"),
