@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -521,10 +522,19 @@ class Reader {
 
 size_t OnDemandPadding() { return simdjson::SIMDJSON_PADDING; }
 
-bool ReadScreensOnDemand(const char* text, size_t size, size_t capacity, LoadedScreens& loaded) {
+namespace {
+
+// Files up to this size are read with a parser kept between loads: its
+// buffers, fresh from the system on every load, cost a third of the load in
+// page faults. Larger files get a parser of their own, so a huge wall's
+// buffers are not kept after its load.
+constexpr size_t kKeptParserLimit = size_t{32} << 20;
+
+bool ReadWith(od::parser& parser, const char* text, size_t size, size_t capacity,
+              LoadedScreens& loaded) {
   try {
-    od::parser parser;
-    if (parser.allocate(size, kParserDepth) != simdjson::SUCCESS) return false;
+    if (parser.capacity() < size && parser.allocate(size, kParserDepth) != simdjson::SUCCESS)
+      return false;
     od::document doc = Take(parser.iterate(text, size, capacity));
     Reader(loaded).ReadRoot(doc);
     return true;
@@ -533,4 +543,18 @@ bool ReadScreensOnDemand(const char* text, size_t size, size_t capacity, LoadedS
   } catch (const Json::Exception&) {
   }
   return false;
+}
+
+}  // namespace
+
+bool ReadScreensOnDemand(const char* text, size_t size, size_t capacity, LoadedScreens& loaded) {
+  static std::mutex keptInUse;
+  static od::parser kept;
+  if (size <= kKeptParserLimit) {
+    // Another thread's load in progress takes the road below.
+    std::unique_lock<std::mutex> lock(keptInUse, std::try_to_lock);
+    if (lock.owns_lock()) return ReadWith(kept, text, size, capacity, loaded);
+  }
+  od::parser own;
+  return ReadWith(own, text, size, capacity, loaded);
 }

@@ -322,8 +322,13 @@ class Mutator {
 TEST_F(ScreenFileRoads, CleanFilesTakeTheFastRoadAndLoadAlike) {
   Json::Value empty(Json::objectValue);
   empty["fileVer"] = "0.2";
+  // A file larger than the parser the fast road keeps between loads is read
+  // with a parser of its own.
+  std::string large = SavedModel();
+  large.insert(large.rfind('}'), std::string(size_t{33} << 20, ' '));
   const std::pair<std::string, std::string> clean[] = {
       {"saved model", SavedModel()},
+      {"larger than the kept parser", large},
       {"version 0.1", SingleRecordFile()},
       {"no screens", Styled(empty)},
       {"compact",
