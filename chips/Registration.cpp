@@ -6,6 +6,7 @@
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
 #include "chips/panels/DP3153Display.h"
+#include "chips/panels/DP3264Display.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
@@ -15,6 +16,7 @@ void registerChipClasses() {
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
   panels.add(chip_dispatch::DP3153, [] { return new DP3153Display; });
+  panels.add(chip_dispatch::DP3264, [] { return new DP3264Display; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
 }
 
@@ -30,7 +32,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("ICN2153SDisplay"),
       QStringLiteral("ICN2163Display"),
       QStringLiteral("MBI5153Display"),
-      QStringLiteral("DP3264Display"),
       QStringLiteral("SM16169SHDisplay"),
       QStringLiteral("SM16380Display"),
       QStringLiteral("SM16380SHDisplay"),
