@@ -6,6 +6,8 @@
 #include "chips/panels/CFD455CDisplay.h"
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
+#include "chips/panels/DP3153Display.h"
+#include "chips/panels/DP3264Display.h"
 #include "chips/panels/MBI5153Display.h"
 #include "chips/panels/RT5965_5966Display.h"
 
@@ -17,6 +19,8 @@ void registerChipClasses() {
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
   panels.add(chip_dispatch::MBI5153, [] { return new MBI5153Display; });
+  panels.add(chip_dispatch::DP3153, [] { return new DP3153Display; });
+  panels.add(chip_dispatch::DP3264, [] { return new DP3264Display; });
   panels.add(chip_dispatch::RT5965_5966, [] { return new RT5965_5966Display; });
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
@@ -33,8 +37,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("ICN2065Display"),
       QStringLiteral("ICN2153SDisplay"),
       QStringLiteral("ICN2163Display"),
-      QStringLiteral("DP3153Display"),
-      QStringLiteral("DP3264Display"),
       QStringLiteral("SM16169SHDisplay"),
       QStringLiteral("SM16380Display"),
       QStringLiteral("SM16380SHDisplay"),
