@@ -5,7 +5,9 @@
 #include "chips/panels/C8365Display.h"
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
+#include "chips/panels/SM16169SHDisplay.h"
 #include "chips/panels/SM16380Display.h"
+#include "chips/panels/SM16380SHDisplay.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
@@ -14,7 +16,9 @@ void registerChipClasses() {
   ChipPanelRegistry& panels = ChipPanelRegistry::instance();
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
+  panels.add(chip_dispatch::SM16169SH, [] { return new SM16169SHDisplay; });
   panels.add(chip_dispatch::SM16380, [] { return new SM16380Display; });
+  panels.add(chip_dispatch::SM16380SH, [] { return new SM16380SHDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
 }
 
@@ -32,8 +36,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("MBI5153Display"),
       QStringLiteral("DP3153Display"),
       QStringLiteral("DP3264Display"),
-      QStringLiteral("SM16169SHDisplay"),
-      QStringLiteral("SM16380SHDisplay"),
       QStringLiteral("SM16389Display"),
       QStringLiteral("SM16509_389SFDisplay"),
       QStringLiteral("FM6363Display"),
