@@ -10,6 +10,9 @@
 #include "chips/panels/DP3264Display.h"
 #include "chips/panels/MBI5153Display.h"
 #include "chips/panels/RT5965_5966Display.h"
+#include "chips/panels/SM16169SHDisplay.h"
+#include "chips/panels/SM16380Display.h"
+#include "chips/panels/SM16380SHDisplay.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
@@ -21,6 +24,9 @@ void registerChipClasses() {
   panels.add(chip_dispatch::MBI5153, [] { return new MBI5153Display; });
   panels.add(chip_dispatch::DP3153, [] { return new DP3153Display; });
   panels.add(chip_dispatch::DP3264, [] { return new DP3264Display; });
+  panels.add(chip_dispatch::SM16169SH, [] { return new SM16169SHDisplay; });
+  panels.add(chip_dispatch::SM16380, [] { return new SM16380Display; });
+  panels.add(chip_dispatch::SM16380SH, [] { return new SM16380SHDisplay; });
   panels.add(chip_dispatch::RT5965_5966, [] { return new RT5965_5966Display; });
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
@@ -37,9 +43,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("ICN2065Display"),
       QStringLiteral("ICN2153SDisplay"),
       QStringLiteral("ICN2163Display"),
-      QStringLiteral("SM16169SHDisplay"),
-      QStringLiteral("SM16380Display"),
-      QStringLiteral("SM16380SHDisplay"),
       QStringLiteral("SM16389Display"),
       QStringLiteral("SM16509_389SFDisplay"),
       QStringLiteral("FM6363Display"),

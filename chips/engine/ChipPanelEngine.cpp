@@ -272,7 +272,10 @@ QWidget* ChipPanelEngine::buildRow(QWidget* column, const Row& row) {
   if (row.innerName) {
     QWidget* inner = form::make<QWidget>(rowWidget, row.innerName);
     inner->setMinimumWidth(row.innerWidth);
-    form::fill(line, {form::Stretch{}, inner});
+    if (row.innerFirst)
+      form::fill(line, {inner, form::Stretch{}});
+    else
+      form::fill(line, {form::Stretch{}, inner});
     line = form::hbox(inner, {}, shape.rowSpacing);
     host = inner;
     spacerFirst = false;

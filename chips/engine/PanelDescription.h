@@ -146,6 +146,9 @@ struct Row {
   // inside the row, after a leading spacer.
   const char* innerName = nullptr;
   int innerWidth = 0;
+  // The inner widget opens the row and the spacer follows it, so its label
+  // and field line up with the rows above that have no inner widget.
+  bool innerFirst = false;
   const char* labelName = nullptr;
   const char* labelText = nullptr;
   // An empty widget of this name and width stands where a label would.

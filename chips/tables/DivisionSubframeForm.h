@@ -1,0 +1,39 @@
+// The form two driver-chip panels share: a GCLK division read back from the
+// core and multiplying the GCLK read-out, a row-scan grayscale and a
+// subframe rate, all in register words 5 and 1. Each panel gives its own
+// names, label texts (marked in its own translation context), lists and
+// subframe codes; the rows, bindings and orders are built here once.
+#pragma once
+
+#include <vector>
+
+#include "chips/engine/PanelDescription.h"
+
+namespace division_subframe {
+
+struct Texts {
+  const char* formName = nullptr;
+  const char* windowTitle = nullptr;
+  // Label texts, in the form's order.
+  const char* refreshRate = nullptr;
+  const char* dclkRate = nullptr;
+  const char* dclkPhase = nullptr;
+  const char* gclkRate = nullptr;
+  const char* gclkDivision = nullptr;
+  const char* grayLevel = nullptr;
+  const char* grayScaleOfRow = nullptr;
+  const char* subFrameRate = nullptr;
+  const char* lineBlank = nullptr;
+  const char* lineBreak = nullptr;
+  const char* lightEnd = nullptr;
+  // The three lists; a division item's index is its code.
+  std::vector<const char*> divisions;
+  std::vector<const char*> rowGrayscales;
+  std::vector<const char*> subFrames;
+  // Subframe items to word 1 bits 7-6 (static lifetime).
+  const panel_desc::CodeTable* subFrameCodes = nullptr;
+};
+
+panel_desc::Description describe(const Texts& texts);
+
+}  // namespace division_subframe
