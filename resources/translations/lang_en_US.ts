@@ -226,6 +226,57 @@
     </message>
 </context>
 <context>
+    <name>CFD455CDisplayClass</name>
+    <message>
+        <source>CFD455CDisplay</source>
+        <translation>CFD455CDisplay</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>Mult-Freq</source>
+        <translation>Mult-Freq</translation>
+    </message>
+    <message>
+        <source>Mix-Freq</source>
+        <translation>Mix-Freq</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
     <name>CardInfoDialog</name>
     <message>
         <source>CardInfoDialog</source>
@@ -451,6 +502,115 @@
     <message>
         <source>IP Address</source>
         <translation>IP Address</translation>
+    </message>
+</context>
+<context>
+    <name>DP3153Display</name>
+    <message>
+        <source>Single</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+</context>
+<context>
+    <name>DP3153DisplayClass</name>
+    <message>
+        <source>DP3153Display</source>
+        <translation>DP3153Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Edge Selection ：</source>
+        <translation>Edge Selection ：</translation>
+    </message>
+    <message>
+        <source>GCLK Num Per Row ：</source>
+        <translation>GCLK Num Per Row ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
+    <name>DP3264DisplayClass</name>
+    <message>
+        <source>DP3264Display</source>
+        <translation>DP3264Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>GCLK Num Per Row ：</source>
+        <translation>GCLK Num Per Row ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1191,53 @@ Height: %2</translation>
 Error : </source>
         <translation>Parameters sending failed!
 Error : </translation>
+    </message>
+</context>
+<context>
+    <name>MBI5253DisplayClass</name>
+    <message>
+        <source>MBI5253Display</source>
+        <translation>MBI5253Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Mult-Frequency</source>
+        <translation>GCLK Mult-Frequency</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +1934,53 @@ Error : </translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>RT5965_5966DisplayClass</name>
+    <message>
+        <source>RT5965_5966Display</source>
+        <translation>RT5965_5966Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>Super Grayscale Mode</source>
+        <translation>Super Grayscale Mode</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
     </message>
 </context>
 <context>
@@ -2502,6 +2756,151 @@ Error: </translation>
     <message>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
+    </message>
+</context>
+<context>
+    <name>SM16169SHDisplayClass</name>
+    <message>
+        <source>SM16169SHDisplay</source>
+        <translation>SM16169SHDisplay</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Row Scan Grayscale ：</source>
+        <translation>Row Scan Grayscale ：</translation>
+    </message>
+    <message>
+        <source>SubFrame Rate ：</source>
+        <translation>SubFrame Rate ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
+    <name>SM16380DisplayClass</name>
+    <message>
+        <source>SM16380Display</source>
+        <translation>SM16380Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
+    <name>SM16380SHDisplayClass</name>
+    <message>
+        <source>SM16380SHDisplay</source>
+        <translation>SM16380SHDisplay</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Row Scan Grayscale ：</source>
+        <translation>Row Scan Grayscale ：</translation>
+    </message>
+    <message>
+        <source>SubFrame Rate ：</source>
+        <translation>SubFrame Rate ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
     </message>
 </context>
 <context>

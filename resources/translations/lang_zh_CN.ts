@@ -226,6 +226,57 @@
     </message>
 </context>
 <context>
+    <name>CFD455CDisplayClass</name>
+    <message>
+        <source>CFD455CDisplay</source>
+        <translation>CFD455C显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>Mult-Freq</source>
+        <translation>倍频</translation>
+    </message>
+    <message>
+        <source>Mix-Freq</source>
+        <translation>混频</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
     <name>CardInfoDialog</name>
     <message>
         <source>CardInfoDialog</source>
@@ -451,6 +502,115 @@
     <message>
         <source>IP Address</source>
         <translation>IP地址</translation>
+    </message>
+</context>
+<context>
+    <name>DP3153Display</name>
+    <message>
+        <source>Single</source>
+        <translation>单沿</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>双沿</translation>
+    </message>
+</context>
+<context>
+    <name>DP3153DisplayClass</name>
+    <message>
+        <source>DP3153Display</source>
+        <translation>DP3153显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Edge Selection ：</source>
+        <translation>边沿选择：</translation>
+    </message>
+    <message>
+        <source>GCLK Num Per Row ：</source>
+        <translation>每行GCLK数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
+    <name>DP3264DisplayClass</name>
+    <message>
+        <source>DP3264Display</source>
+        <translation>DP3264显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>GCLK Num Per Row ：</source>
+        <translation>每行GCLK数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1191,53 @@ Height: %2</source>
 Error : </source>
         <translation>参数发送失败！
 错误：</translation>
+    </message>
+</context>
+<context>
+    <name>MBI5253DisplayClass</name>
+    <message>
+        <source>MBI5253Display</source>
+        <translation>MBI5253显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Mult-Frequency</source>
+        <translation>GCLK倍频</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +1934,53 @@ Error : </source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>RT5965_5966DisplayClass</name>
+    <message>
+        <source>RT5965_5966Display</source>
+        <translation>RT5965_5966显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>Super Grayscale Mode</source>
+        <translation>超级灰度模式</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
     </message>
 </context>
 <context>
@@ -2502,6 +2756,151 @@ Error: </source>
     <message>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
+    </message>
+</context>
+<context>
+    <name>SM16169SHDisplayClass</name>
+    <message>
+        <source>SM16169SHDisplay</source>
+        <translation>SM16169SH显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Row Scan Grayscale ：</source>
+        <translation>行扫灰度：</translation>
+    </message>
+    <message>
+        <source>SubFrame Rate ：</source>
+        <translation>子帧率：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
+    <name>SM16380DisplayClass</name>
+    <message>
+        <source>SM16380Display</source>
+        <translation>SM16380显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
+    <name>SM16380SHDisplayClass</name>
+    <message>
+        <source>SM16380SHDisplay</source>
+        <translation>SM16380SH显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Row Scan Grayscale ：</source>
+        <translation>行扫灰度：</translation>
+    </message>
+    <message>
+        <source>SubFrame Rate ：</source>
+        <translation>子帧率：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
     </message>
 </context>
 <context>
