@@ -5,6 +5,8 @@
 #include "chips/panels/C8365Display.h"
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
+#include "chips/panels/FM6363Display.h"
+#include "chips/panels/ICN2163Display.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
@@ -13,6 +15,8 @@ void registerChipClasses() {
   ChipPanelRegistry& panels = ChipPanelRegistry::instance();
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
+  panels.add(chip_dispatch::ICN2163, [] { return new ICN2163Display; });
+  panels.add(chip_dispatch::FM6363, [] { return new FM6363Display; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
 }
 
@@ -26,7 +30,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("ICN2053Display"),
       QStringLiteral("ICN2065Display"),
       QStringLiteral("ICN2153SDisplay"),
-      QStringLiteral("ICN2163Display"),
       QStringLiteral("MBI5153Display"),
       QStringLiteral("DP3153Display"),
       QStringLiteral("DP3264Display"),
@@ -35,7 +38,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("SM16380SHDisplay"),
       QStringLiteral("SM16389Display"),
       QStringLiteral("SM16509_389SFDisplay"),
-      QStringLiteral("FM6363Display"),
       QStringLiteral("RT5965_5966Display"),
       QStringLiteral("HX8863Display"),
       QStringLiteral("ZeroChipDisplay"),
