@@ -6,6 +6,7 @@
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
 #include "chips/panels/FM6363Display.h"
+#include "chips/panels/ICN2053Display.h"
 #include "chips/panels/ICN2163Display.h"
 
 void registerChipClasses() {
@@ -15,6 +16,7 @@ void registerChipClasses() {
   ChipPanelRegistry& panels = ChipPanelRegistry::instance();
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
+  panels.add(chip_dispatch::ICN2053, [] { return new ICN2053Display; });
   panels.add(chip_dispatch::ICN2163, [] { return new ICN2163Display; });
   panels.add(chip_dispatch::FM6363, [] { return new FM6363Display; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
@@ -27,7 +29,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("ICN1065Display"),
       QStringLiteral("ICN1065LDisplay"),
       QStringLiteral("ICN1065SDisplay"),
-      QStringLiteral("ICN2053Display"),
       QStringLiteral("ICN2065Display"),
       QStringLiteral("ICN2153SDisplay"),
       QStringLiteral("MBI5153Display"),
