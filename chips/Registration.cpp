@@ -6,6 +6,7 @@
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
 #include "chips/panels/FM6363Display.h"
+#include "chips/panels/ICN1063Display.h"
 #include "chips/panels/ICN2053Display.h"
 #include "chips/panels/ICN2163Display.h"
 
@@ -16,6 +17,7 @@ void registerChipClasses() {
   ChipPanelRegistry& panels = ChipPanelRegistry::instance();
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
+  panels.add(chip_dispatch::ICN1063, [] { return new ICN1063Display; });
   panels.add(chip_dispatch::ICN2053, [] { return new ICN2053Display; });
   panels.add(chip_dispatch::ICN2163, [] { return new ICN2163Display; });
   panels.add(chip_dispatch::FM6363, [] { return new FM6363Display; });
@@ -25,7 +27,6 @@ void registerChipClasses() {
 const QStringList& chipClassesNotYetBuilt() {
   static const QStringList classes = {
       // Panels, in stack order.
-      QStringLiteral("ICN1063Display"),
       QStringLiteral("ICN1065Display"),
       QStringLiteral("ICN1065LDisplay"),
       QStringLiteral("ICN1065SDisplay"),
