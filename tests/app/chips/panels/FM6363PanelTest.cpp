@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLoggingCategory>
 
 #include "chips/panels/FM6363Display.h"
 #include "chips/panels/ICN2163Display.h"
@@ -206,18 +207,49 @@ TEST_F(GclkListPanels, EachFormCarriesItsOwnNamesAndContext) {
   }
 }
 
-TEST_F(GclkListPanels, OnlyTheIcn2163PanelLogsItsLoadOncePerBinding) {
-  PanelLogCapture log;
-  FM6363Display quiet;
-  quiet.setService(&service);
-  EXPECT_TRUE(log.lines.isEmpty());
-  ICN2163Display panel;
-  panel.setService(&service);
-  panel.updateDerivedValues();
-  panel.saveParam();
-  panel.setService(&service);
+// The load lines of the panels' category, each with what the panel showed
+// when it was written.
+QWidget* loggingPanel = nullptr;
+QStringList* loadLines = nullptr;
+void recordLoadLine(QtMsgType, const QMessageLogContext& context, const QString& text) {
+  if (!loadLines || QLatin1String(context.category) != QLatin1String("pivora.chips.panels")) return;
+  QStringList shown{text};
+  if (loggingPanel) {
+    for (const char* name : {"cbbGCLKRate", "cbbGrayLevel"})
+      shown << loggingPanel->findChild<QComboBox*>(QLatin1String(name))->currentText();
+    shown << QString::number(
+        loggingPanel->findChild<QSpinBox*>(QStringLiteral("sbLightEnd"))->value());
+  }
+  *loadLines << shown.join(QLatin1Char('|'));
+}
+
+TEST_F(GclkListPanels, OnlyTheIcn2163PanelLogsEachLoadOnceAfterTheWidgetsHoldTheRecord) {
+  FakeFigures figures;
+  ScopedPanelFigures scoped(figures);
+  QStringList lines;
+  loadLines = &lines;
+  QLoggingCategory::setFilterRules(QStringLiteral("pivora.chips.panels.debug=true"));
+  const QtMessageHandler previous = qInstallMessageHandler(recordLoadLine);
+  {
+    FM6363Display quiet;
+    quiet.setService(&service);
+    ICN2163Display panel;
+    loggingPanel = &panel;
+    figures.bits = 12;
+    panel.setService(&service);
+    panel.updateDerivedValues();
+    panel.saveParam();
+    disp().uGclk = 30;
+    disp().nLightEndTime = 77;
+    figures.bits = 16;
+    panel.setService(&service);
+    loggingPanel = nullptr;
+  }
+  qInstallMessageHandler(previous);
+  QLoggingCategory::setFilterRules(QString());
+  loadLines = nullptr;
   const QString line = QStringLiteral("______ICN2163 数据已加载!");
-  EXPECT_EQ(log.lines, (QStringList{line, line}));
+  EXPECT_EQ(lines, (QStringList{line + "|13.2|12|11", line + "|3.0|16|77"}));
 }
 
 }  // namespace
