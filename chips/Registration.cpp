@@ -8,6 +8,10 @@
 #include "chips/panels/CommonSingleDisplay.h"
 #include "chips/panels/DP3153Display.h"
 #include "chips/panels/DP3264Display.h"
+#include "chips/panels/FM6363Display.h"
+#include "chips/panels/ICN1063Display.h"
+#include "chips/panels/ICN2053Display.h"
+#include "chips/panels/ICN2163Display.h"
 #include "chips/panels/MBI5153Display.h"
 #include "chips/panels/RT5965_5966Display.h"
 #include "chips/panels/SM16169SHDisplay.h"
@@ -21,12 +25,16 @@ void registerChipClasses() {
   ChipPanelRegistry& panels = ChipPanelRegistry::instance();
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
+  panels.add(chip_dispatch::ICN1063, [] { return new ICN1063Display; });
+  panels.add(chip_dispatch::ICN2053, [] { return new ICN2053Display; });
+  panels.add(chip_dispatch::ICN2163, [] { return new ICN2163Display; });
   panels.add(chip_dispatch::MBI5153, [] { return new MBI5153Display; });
   panels.add(chip_dispatch::DP3153, [] { return new DP3153Display; });
   panels.add(chip_dispatch::DP3264, [] { return new DP3264Display; });
   panels.add(chip_dispatch::SM16169SH, [] { return new SM16169SHDisplay; });
   panels.add(chip_dispatch::SM16380, [] { return new SM16380Display; });
   panels.add(chip_dispatch::SM16380SH, [] { return new SM16380SHDisplay; });
+  panels.add(chip_dispatch::FM6363, [] { return new FM6363Display; });
   panels.add(chip_dispatch::RT5965_5966, [] { return new RT5965_5966Display; });
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
@@ -35,17 +43,13 @@ void registerChipClasses() {
 const QStringList& chipClassesNotYetBuilt() {
   static const QStringList classes = {
       // Panels, in stack order.
-      QStringLiteral("ICN1063Display"),
       QStringLiteral("ICN1065Display"),
       QStringLiteral("ICN1065LDisplay"),
       QStringLiteral("ICN1065SDisplay"),
-      QStringLiteral("ICN2053Display"),
       QStringLiteral("ICN2065Display"),
       QStringLiteral("ICN2153SDisplay"),
-      QStringLiteral("ICN2163Display"),
       QStringLiteral("SM16389Display"),
       QStringLiteral("SM16509_389SFDisplay"),
-      QStringLiteral("FM6363Display"),
       QStringLiteral("HX8863Display"),
       QStringLiteral("ZeroChipDisplay"),
       // Register editors of the driver chips, in the table's order.

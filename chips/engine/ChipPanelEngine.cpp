@@ -239,14 +239,14 @@ QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
     case FieldKind::None:
       return nullptr;
     case FieldKind::Combo:
-      field = form::combo(
-          parent, row.fieldName, itemTexts(row.items),
-          {row.fieldWidth ? row.fieldWidth : desc.frame.comboWidth, desc.frame.comboHeight});
+      field = form::combo(parent, row.fieldName, itemTexts(row.items),
+                          {row.fieldWidth ? row.fieldWidth : desc.frame.comboWidth,
+                           row.fieldHeight ? row.fieldHeight : desc.frame.comboHeight});
       break;
     case FieldKind::Spin:
-      field = form::spin(
-          parent, row.fieldName, row.low, row.high,
-          {row.fieldWidth ? row.fieldWidth : desc.frame.spinWidth, desc.frame.spinHeight});
+      field = form::spin(parent, row.fieldName, row.low, row.high,
+                         {row.fieldWidth ? row.fieldWidth : desc.frame.spinWidth,
+                          row.fieldHeight ? row.fieldHeight : desc.frame.spinHeight});
       break;
     case FieldKind::Check:
       field = form::make<QCheckBox>(parent, row.fieldName, {row.fieldWidth, 0});

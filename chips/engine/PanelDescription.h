@@ -159,6 +159,8 @@ struct Row {
   // A check box's own text, translated in the form's context.
   const char* checkText = nullptr;
   int fieldWidth = 0;
+  // A field taller than the frame's size for its kind; 0 keeps the frame's.
+  int fieldHeight = 0;
   // Optional named container (and its width) wrapping the field, followed
   // by a spacer.
   const char* holderName = nullptr;

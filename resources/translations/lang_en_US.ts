@@ -691,6 +691,45 @@
     </message>
 </context>
 <context>
+    <name>FM6363DisplayClass</name>
+    <message>
+        <source>FM6363Display</source>
+        <translation>FM6363Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
     <name>FlexGridWidget</name>
     <message>
         <source>Sending: %1
@@ -773,6 +812,146 @@ Receiving: %3</translation>
     <message>
         <source>Is Auto</source>
         <translation>Is Auto</translation>
+    </message>
+</context>
+<context>
+    <name>ICN1063Display</name>
+    <message>
+        <source>Mode 1</source>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Mode 2</translation>
+    </message>
+</context>
+<context>
+    <name>ICN1063DisplayClass</name>
+    <message>
+        <source>ICN1063Display</source>
+        <translation>ICN1063Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>Control Mode ：</source>
+        <translation>Control Mode ：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
+    <name>ICN2053DisplayClass</name>
+    <message>
+        <source>ICN2053Display</source>
+        <translation>ICN2053Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
+    <name>ICN2163DisplayClass</name>
+    <message>
+        <source>ICN2163Display</source>
+        <translation>ICN2163Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
     </message>
 </context>
 <context>

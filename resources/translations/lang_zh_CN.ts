@@ -691,6 +691,45 @@
     </message>
 </context>
 <context>
+    <name>FM6363DisplayClass</name>
+    <message>
+        <source>FM6363Display</source>
+        <translation>FM6363显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
     <name>FlexGridWidget</name>
     <message>
         <source>Sending: %1
@@ -773,6 +812,146 @@ Receiving: %3</source>
     <message>
         <source>Is Auto</source>
         <translation>自动</translation>
+    </message>
+</context>
+<context>
+    <name>ICN1063Display</name>
+    <message>
+        <source>Mode 1</source>
+        <translation>模式1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>模式2</translation>
+    </message>
+</context>
+<context>
+    <name>ICN1063DisplayClass</name>
+    <message>
+        <source>ICN1063Display</source>
+        <translation>ICN1063显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>Control Mode ：</source>
+        <translation>控制模式：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
+    <name>ICN2053DisplayClass</name>
+    <message>
+        <source>ICN2053Display</source>
+        <translation>ICN2053显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
+    <name>ICN2163DisplayClass</name>
+    <message>
+        <source>ICN2163Display</source>
+        <translation>ICN2163显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
     </message>
 </context>
 <context>

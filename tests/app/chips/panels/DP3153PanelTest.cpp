@@ -7,7 +7,6 @@
 #include <QLabel>
 
 #include "chips/panels/DP3153Display.h"
-#include "tests/app/chips/panels/MarkingTranslator.h"
 #include "tests/app/chips/panels/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
@@ -234,24 +233,32 @@ TEST_F(DP3153Panel, BuildsUnboundWithEmptyDisabledReadOutsAndLogsNothing) {
 TEST_F(DP3153Panel, ALanguageChangeReTextsTheLabelsButNotTheEdgeItems) {
   std::unique_ptr<DP3153Display> panel;
   {
-    MarkingTranslator built(QStringLiteral("A:"), {QStringLiteral("DP3153DisplayClass"),
-                                                   QStringLiteral("DP3153Display")});
+    MarkingTranslator built({QStringLiteral("DP3153DisplayClass"), QStringLiteral("DP3153Display")},
+                            QStringLiteral("A:"));
     panel = std::make_unique<DP3153Display>();
     panel->setService(&service);
   }
   QComboBox* edge = combo(*panel, "cbbEdgeSelection");
-  EXPECT_EQ(items(edge), (QStringList{QStringLiteral("A:Single"), QStringLiteral("A:Double")}));
+  EXPECT_EQ(
+      items(edge),
+      (QStringList{
+          MarkingTranslator::marked(QStringLiteral("A:DP3153Display"), QStringLiteral("Single")),
+          MarkingTranslator::marked(QStringLiteral("A:DP3153Display"), QStringLiteral("Double"))}));
   const QString gclk = combo(*panel, "cbbGCLKRate")->currentText();
 
-  MarkingTranslator later(QStringLiteral("B:"),
-                          {QStringLiteral("DP3153DisplayClass"), QStringLiteral("DP3153Display")});
+  MarkingTranslator later({QStringLiteral("DP3153DisplayClass"), QStringLiteral("DP3153Display")},
+                          QStringLiteral("B:"));
   deliverLanguageChange();
   EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("edgeSelection"))->text(),
             later.marked("Edge Selection ："));
   EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("rowGclkCount"))->text(),
             later.marked("GCLK Num Per Row ："));
   EXPECT_EQ(panel->windowTitle(), later.marked("DP3153Display"));
-  EXPECT_EQ(items(edge), (QStringList{QStringLiteral("A:Single"), QStringLiteral("A:Double")}));
+  EXPECT_EQ(
+      items(edge),
+      (QStringList{
+          MarkingTranslator::marked(QStringLiteral("A:DP3153Display"), QStringLiteral("Single")),
+          MarkingTranslator::marked(QStringLiteral("A:DP3153Display"), QStringLiteral("Double"))}));
   EXPECT_EQ(combo(*panel, "cbbGCLKRate")->currentText(), gclk);
 }
 

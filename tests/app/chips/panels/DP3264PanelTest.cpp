@@ -10,7 +10,6 @@
 #include <limits>
 
 #include "chips/panels/DP3264Display.h"
-#include "tests/app/chips/panels/MarkingTranslator.h"
 #include "tests/app/chips/panels/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
@@ -244,7 +243,7 @@ TEST_F(DP3264Panel, ALanguageChangeReTextsTheLabelsAndLeavesTheReadOuts) {
   panel.setService(&service);
   const QStringList gclk = items(combo(panel, "cbbGCLKRate"));
 
-  MarkingTranslator language(QStringLiteral("B:"), {QStringLiteral("DP3264DisplayClass")});
+  MarkingTranslator language({QStringLiteral("DP3264DisplayClass")}, QStringLiteral("B:"));
   deliverLanguageChange();
   EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("gclkDivision"))->text(),
             language.marked("GCLK Division ："));

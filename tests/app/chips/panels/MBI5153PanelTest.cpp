@@ -199,13 +199,9 @@ TEST_F(MBI5153Panel, ALanguageChangeReTextsInTheFormsContext) {
   panel.setService(&service);
   const QStringList rate = items(combo(panel, "cbbDispFrameRate"));
   MarkingTranslator translator("MBI5253DisplayClass");
-  QCoreApplication::installTranslator(&translator);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-  EXPECT_EQ(child<QLabel>(panel, "grayLevel")->text(),
-            MarkingTranslator::marked("Grayscale Bits ："));
-  EXPECT_EQ(check(panel, "cbGCLKMultiply")->text(),
-            MarkingTranslator::marked("GCLK Mult-Frequency"));
-  EXPECT_EQ(panel.windowTitle(), MarkingTranslator::marked("MBI5253Display"));
+  EXPECT_EQ(child<QLabel>(panel, "grayLevel")->text(), translator.marked("Grayscale Bits ："));
+  EXPECT_EQ(check(panel, "cbGCLKMultiply")->text(), translator.marked("GCLK Mult-Frequency"));
+  EXPECT_EQ(panel.windowTitle(), translator.marked("MBI5253Display"));
   EXPECT_EQ(items(combo(panel, "cbbDispFrameRate")), rate);
   EXPECT_EQ(items(combo(panel, "cbbGrayLevel")), (QStringList{"14", "13"}));
   QCoreApplication::removeTranslator(&translator);

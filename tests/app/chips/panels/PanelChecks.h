@@ -100,21 +100,4 @@ inline void expectUnboundIsHarmless(const Factory& make, ReceiverConfigService& 
   EXPECT_EQ(std::memcmp(&kept, service.dispParam(), sizeof kept), 0);
 }
 
-// Gives every text of one context a marked translation.
-class MarkingTranslator : public QTranslator {
- public:
-  explicit MarkingTranslator(const char* context) : context(context) {}
-  bool isEmpty() const override { return false; }
-  QString translate(const char* asked, const char* source, const char*, int) const override {
-    if (QLatin1String(asked) != QLatin1String(context)) return QString();
-    return marked(source);
-  }
-  static QString marked(const char* source) {
-    return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
-  }
-
- private:
-  const char* context;
-};
-
 }  // namespace panel_test

@@ -9,10 +9,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLoggingCategory>
 #include <QSpinBox>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -136,6 +139,52 @@ class PanelLogCapture {
     return current;
   }
   QtMessageHandler previous = nullptr;
+};
+
+// Lets a language installed or removed reach the widgets, as the event loop
+// would.
+inline void deliverLanguageChange() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// A language for the panel tests: every text of the given contexts reads
+// "[<tag><context>] <source>", so a test sees that a text followed a
+// language change, in which context it was looked up, and (by the tag) which
+// of two such languages it kept. Installed while it lives; the change
+// reaches the widgets at once, both ways.
+class MarkingTranslator : public QTranslator {
+ public:
+  explicit MarkingTranslator(QStringList contexts, QString tag = {})
+      : contexts(std::move(contexts)), tag(std::move(tag)) {
+    QCoreApplication::installTranslator(this);
+    deliverLanguageChange();
+  }
+  explicit MarkingTranslator(const char* context)
+      : MarkingTranslator(QStringList{QLatin1String(context)}) {}
+  ~MarkingTranslator() override {
+    QCoreApplication::removeTranslator(this);
+    deliverLanguageChange();
+  }
+  MarkingTranslator(const MarkingTranslator&) = delete;
+  MarkingTranslator& operator=(const MarkingTranslator&) = delete;
+
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (!contexts.contains(QLatin1String(context))) return QString();
+    return marked(tag + QLatin1String(context), QString::fromUtf8(source));
+  }
+
+  // A source of the first context as this language shows it.
+  QString marked(const char* source) const {
+    return marked(tag + contexts.first(), QString::fromUtf8(source));
+  }
+  static QString marked(const QString& context, const QString& source) {
+    return QLatin1Char('[') + context + QStringLiteral("] ") + source;
+  }
+
+ private:
+  QStringList contexts;
+  QString tag;
 };
 
 class PanelTest : public ::testing::Test {

@@ -196,15 +196,10 @@ TEST_F(RT5965_5966Panel, ALanguageChangeReTextsTheFormAndLeavesTheReadOuts) {
   const QStringList rate = items(combo(panel, "cbbDispFrameRate"));
   const QStringList bits = items(combo(panel, "cbbGrayLevel"));
   MarkingTranslator translator("RT5965_5966DisplayClass");
-  QCoreApplication::installTranslator(&translator);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-  EXPECT_EQ(child<QLabel>(panel, "grayOffset")->text(),
-            MarkingTranslator::marked("GCLK Freq(MHz) ："));
-  EXPECT_EQ(child<QLabel>(panel, "lightEnd")->text(),
-            MarkingTranslator::marked("Lighting End Time ："));
-  EXPECT_EQ(check(panel, "cb_superGray")->text(),
-            MarkingTranslator::marked("Super Grayscale Mode"));
-  EXPECT_EQ(panel.windowTitle(), MarkingTranslator::marked("RT5965_5966Display"));
+  EXPECT_EQ(child<QLabel>(panel, "grayOffset")->text(), translator.marked("GCLK Freq(MHz) ："));
+  EXPECT_EQ(child<QLabel>(panel, "lightEnd")->text(), translator.marked("Lighting End Time ："));
+  EXPECT_EQ(check(panel, "cb_superGray")->text(), translator.marked("Super Grayscale Mode"));
+  EXPECT_EQ(panel.windowTitle(), translator.marked("RT5965_5966Display"));
   EXPECT_EQ(items(combo(panel, "cbbDispFrameRate")), rate);
   EXPECT_EQ(items(combo(panel, "cbbGrayLevel")), bits);
   QCoreApplication::removeTranslator(&translator);

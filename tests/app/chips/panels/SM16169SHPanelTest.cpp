@@ -14,7 +14,6 @@
 #include "chips/panels/SM16169SHDisplay.h"
 #include "chips/panels/SM16380SHDisplay.h"
 #include "tests/app/chips/panels/PanelFixture.h"
-#include "tests/app/chips/panels/PanelLanguage.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
 using namespace panel_test;
@@ -315,13 +314,12 @@ TEST_F(SM16169SHPanel, ALanguageChangeReTextsEachFormInItsOwnContext) {
     SCOPED_TRACE(s.name);
     std::unique_ptr<ChipPanel> panel = s.make();
     panel->setService(&service);
-    BracketingTranslator translator(s.form);
+    MarkingTranslator translator(s.form);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    EXPECT_EQ(child<QLabel>(*panel, "subFrameRate")->text(),
-              BracketingTranslator::bracketed("SubFrame Rate ："));
+    EXPECT_EQ(child<QLabel>(*panel, "subFrameRate")->text(), translator.marked("SubFrame Rate ："));
     EXPECT_EQ(child<QLabel>(*panel, "grayScaleOfRow")->text(),
-              BracketingTranslator::bracketed("Row Scan Grayscale ："));
-    EXPECT_EQ(panel->windowTitle(), BracketingTranslator::bracketed(s.name));
+              translator.marked("Row Scan Grayscale ："));
+    EXPECT_EQ(panel->windowTitle(), translator.marked(s.name));
     EXPECT_EQ(items(combo(*panel, "cbbSubFrameRate")), s.subFrames);
     EXPECT_EQ(items(combo(*panel, "cbbGCLKRate")), QStringList{"20.0"});
     EXPECT_EQ(combo(*panel, "cbbGCLKDivision")->currentText(), QLatin1String("2"));

@@ -10,7 +10,6 @@
 
 #include "chips/panels/SM16380Display.h"
 #include "tests/app/chips/panels/PanelFixture.h"
-#include "tests/app/chips/panels/PanelLanguage.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
 using namespace panel_test;
@@ -196,13 +195,11 @@ TEST_F(SM16380Panel, ALanguageChangeReTextsTheFormAndLeavesListsAndReadOuts) {
   ScopedPanelFigures scoped(figures);
   SM16380Display panel;
   panel.setService(&service);
-  BracketingTranslator translator("SM16380DisplayClass");
+  MarkingTranslator translator("SM16380DisplayClass");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-  EXPECT_EQ(child<QLabel>(panel, "grayOffset")->text(),
-            BracketingTranslator::bracketed("GCLK Freq(MHz) ："));
-  EXPECT_EQ(child<QLabel>(panel, "refreshRate")->text(),
-            BracketingTranslator::bracketed("Refresh Times ："));
-  EXPECT_EQ(panel.windowTitle(), BracketingTranslator::bracketed("SM16380Display"));
+  EXPECT_EQ(child<QLabel>(panel, "grayOffset")->text(), translator.marked("GCLK Freq(MHz) ："));
+  EXPECT_EQ(child<QLabel>(panel, "refreshRate")->text(), translator.marked("Refresh Times ："));
+  EXPECT_EQ(panel.windowTitle(), translator.marked("SM16380Display"));
   EXPECT_EQ(items(combo(panel, "cbbRefreshRate")), (QStringList{"2", "4", "8", "16"}));
   EXPECT_EQ(items(combo(panel, "cbbDispFrameRate")), QStringList{"1920"});
   EXPECT_EQ(items(combo(panel, "cbbGrayLevel")), QStringList{"14"});

@@ -1,0 +1,30 @@
+// Description of the FM6363 panel: DCLK and GCLK each chosen from the DCLK
+// frequency list, the refresh rate and grayscale bits read out, no register
+// word. The ICN2163 panel is the same form under its own names, so the rows
+// are laid out once by gclkListPanel().
+#pragma once
+
+#include "chips/engine/PanelDescription.h"
+
+// The names and texts that tell one panel of this layout from another. Each
+// text is marked for translation in the panel's own form context where the
+// panel's table fills this in.
+struct GclkListPanelTexts {
+  const char* formName = nullptr;
+  const char* windowTitle = nullptr;
+  const char* refreshRate = nullptr;
+  const char* dclkRate = nullptr;
+  const char* dclkPhase = nullptr;
+  const char* gclkRate = nullptr;
+  const char* grayLevel = nullptr;
+  const char* lineBlank = nullptr;
+  const char* lineBreak = nullptr;
+  const char* lightEnd = nullptr;
+  // The load's debug line, or none.
+  const char* loadLog = nullptr;
+};
+
+// The rows, orders and frame of the layout, with the given names and texts.
+panel_desc::Description gclkListPanel(const GclkListPanelTexts& texts);
+
+const panel_desc::Description& fm6363DisplayTable();
