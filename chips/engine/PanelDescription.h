@@ -156,7 +156,7 @@ struct Row {
   int placeholderWidth = 0;
   const char* fieldName = nullptr;
   FieldKind kind = FieldKind::None;
-  // A check box's own text, translated in the form's context.
+  // The label a check box carries beside it; looked up with the form's texts.
   const char* checkText = nullptr;
   int fieldWidth = 0;
   // A field taller than the frame's size for its kind; 0 keeps the frame's.

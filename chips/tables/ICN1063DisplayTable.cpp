@@ -88,7 +88,7 @@ Description describe() {
        .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
-       // Empty and enabled until the first load fills it.
+       // Nothing shown, and editable-looking, before a service is bound.
        .readOut = ReadOut::BitCount,
        .disableOnFill = true},
       {.column = Column::Right,

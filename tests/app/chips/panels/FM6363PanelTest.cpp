@@ -184,7 +184,7 @@ TEST_F(GclkListPanels, EachFormCarriesItsOwnNamesAndContext) {
     EXPECT_EQ(spin(*panel, "sbLightEnd")->size(), QSize(100, 30));
     EXPECT_EQ(spin(*panel, "sbLineBlank")->size(), QSize(100, 28));
 
-    // Every label in the form's own context, the read-outs left as loaded.
+    // Labels follow the language in the form's context; read-outs keep their figures.
     panel->setService(&service);
     const QString rate = combo(*panel, "cbbDispFrameRate")->currentText();
     MarkingTranslator language({QLatin1String(p.form)});

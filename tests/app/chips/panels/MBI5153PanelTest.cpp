@@ -158,7 +158,7 @@ TEST_F(MBI5153Panel, BuildsItsFormUnderTheSiblingChipsName) {
         "grayLevel",   "refreshRate",   "lineBlankTime", "lineBreakTime", "lightEnd"})
     EXPECT_NE(panel.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
 
-  // The left rows stand in grid column 0, one a row, the switch's row last.
+  // Rows fill the grid's first column top down, ending with the switch.
   auto* grid = panel.findChild<QGridLayout*>(QStringLiteral("gridLayout"));
   ASSERT_NE(grid, nullptr);
   const char* rows[] = {"widget_3", "widget_4", "widget_5", "widget_6", "widget_11"};

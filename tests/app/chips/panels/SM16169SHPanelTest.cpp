@@ -120,7 +120,7 @@ TEST_F(SM16169SHPanel, TheDivisionIsChosenByTheTextOfTheCoresFigure) {
     figures.division = c.division;
     panel.updateDerivedValues();
     EXPECT_EQ(combo(panel, "cbbGCLKDivision")->currentText(), QLatin1String(c.item));
-    // The division item multiplies the DCLK frequency.
+    // Here a larger division means a faster GCLK: it is a factor, not a divisor.
     EXPECT_EQ(items(combo(panel, "cbbGCLKRate")),
               QStringList{QLatin1String(c.item) == QLatin1String("2") ? "20.0" : "10.0"});
   }
