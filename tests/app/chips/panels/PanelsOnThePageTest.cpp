@@ -91,6 +91,21 @@ TEST_F(PanelsOnThePage, ThePanelsShowTheCoresFiguresAndTheUsersChangesReachTheRe
   EXPECT_EQ(disp().tbl_DriverRegRed[4] & 0xF, multiple->currentIndex());
   EXPECT_NE(in<QComboBox>(c8365, "cbbGCLKRate")->currentText(), gclkBefore);
 
+  // DP3264 shows the division the core derives from the record it saved.
+  ChipPanel* dp3264 = show(1230);
+  ASSERT_NE(dp3264, nullptr);
+  EXPECT_EQ(QLatin1String(dp3264->metaObject()->className()), QLatin1String("DP3264Display"));
+  EXPECT_EQ(in<QComboBox>(dp3264, "cbbDispFrameRate")->currentText(),
+            QString::number(page->service().refreshRate()));
+  EXPECT_EQ(in<QComboBox>(dp3264, "cbbGrayLevel")->currentText(),
+            QString::number(page->service().bitCount()));
+  QComboBox* division = in<QComboBox>(dp3264, "cbbGCLKDivision");
+  focusOn(*page, division);
+  division->setCurrentIndex(division->currentIndex() == 2 ? 4 : 2);
+  EXPECT_EQ(disp().tbl_DriverRegRed[4] & 0x7, division->currentIndex());
+  EXPECT_EQ(division->currentText(),
+            QString::number(static_cast<int>(page->service().gclkDivision())));
+
   // The default panel: a focused change reaches the record through the page.
   ChipPanel* single = show(1);
   ASSERT_NE(single, nullptr);
