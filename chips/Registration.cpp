@@ -8,6 +8,7 @@
 #include "chips/panels/CommonSingleDisplay.h"
 #include "chips/panels/MBI5153Display.h"
 #include "chips/panels/RT5965_5966Display.h"
+#include "chips/panels/ZeroChipDisplay.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
@@ -20,6 +21,7 @@ void registerChipClasses() {
   panels.add(chip_dispatch::RT5965_5966, [] { return new RT5965_5966Display; });
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
+  panels.add(chip_dispatch::ZeroChip, [] { return new ZeroChipDisplay; });
 }
 
 const QStringList& chipClassesNotYetBuilt() {
@@ -42,7 +44,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("SM16509_389SFDisplay"),
       QStringLiteral("FM6363Display"),
       QStringLiteral("HX8863Display"),
-      QStringLiteral("ZeroChipDisplay"),
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_ICN2038S"),
       QStringLiteral("WinRegister_MY9866"),
