@@ -17,6 +17,7 @@
 #include "chips/panels/SM16169SHDisplay.h"
 #include "chips/panels/SM16380Display.h"
 #include "chips/panels/SM16380SHDisplay.h"
+#include "chips/panels/ZeroChipDisplay.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
@@ -36,6 +37,7 @@ void registerChipClasses() {
   panels.add(chip_dispatch::SM16380SH, [] { return new SM16380SHDisplay; });
   panels.add(chip_dispatch::FM6363, [] { return new FM6363Display; });
   panels.add(chip_dispatch::RT5965_5966, [] { return new RT5965_5966Display; });
+  panels.add(chip_dispatch::ZeroChip, [] { return new ZeroChipDisplay; });
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
 }
@@ -51,7 +53,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("SM16389Display"),
       QStringLiteral("SM16509_389SFDisplay"),
       QStringLiteral("HX8863Display"),
-      QStringLiteral("ZeroChipDisplay"),
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_ICN2038S"),
       QStringLiteral("WinRegister_MY9866"),

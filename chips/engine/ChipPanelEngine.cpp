@@ -10,6 +10,7 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -71,6 +72,16 @@ int readScalar(const StructDispParam& disp, Scalar scalar) {
       return disp.uSubframe_num;
     case Scalar::uGrayOffset:
       return disp.uGrayOffset;
+    case Scalar::dataRate_of_zeroChip:
+      return disp.dataRate_of_zeroChip;
+    case Scalar::bDmx512ReverseEven:
+      return disp.bDmx512ReverseEven;
+    case Scalar::bDmx512ReverseOdd:
+      return disp.bDmx512ReverseOdd;
+    case Scalar::logic_0_time_ns_h:
+      return disp.logic_0_time_ns_h;
+    case Scalar::logic_1_time_ns_h:
+      return disp.logic_1_time_ns_h;
   }
   return 0;
 }
@@ -114,6 +125,22 @@ void writeScalar(StructDispParam& disp, Scalar scalar, int value) {
       break;
     case Scalar::uGrayOffset:
       disp.uGrayOffset = byte;
+      break;
+    // The 16-bit fields keep the low 16 bits, the flags the low 8.
+    case Scalar::dataRate_of_zeroChip:
+      disp.dataRate_of_zeroChip = static_cast<int16_t>(value);
+      break;
+    case Scalar::bDmx512ReverseEven:
+      disp.bDmx512ReverseEven = byte;
+      break;
+    case Scalar::bDmx512ReverseOdd:
+      disp.bDmx512ReverseOdd = byte;
+      break;
+    case Scalar::logic_0_time_ns_h:
+      disp.logic_0_time_ns_h = static_cast<int16_t>(value);
+      break;
+    case Scalar::logic_1_time_ns_h:
+      disp.logic_1_time_ns_h = static_cast<int16_t>(value);
       break;
   }
 }
@@ -182,6 +209,10 @@ ChipPanelEngine::ChipPanelEngine(const Description& description, QWidget* parent
 void ChipPanelEngine::buildForm() {
   if (objectName().isEmpty()) setObjectName(QLatin1String(desc.formName));
   resize(800, 400);
+  if (desc.frame.layout == Layout::Groups) {
+    buildGroups();
+    return;
+  }
   QHBoxLayout* top = form::hbox(this, desc.frame.margins, desc.frame.spacing);
   if (desc.frame.layoutName) top->setObjectName(QLatin1String(desc.frame.layoutName));
   buildColumn(desc.frame.left, Column::Left, top);
@@ -251,6 +282,14 @@ QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
     case FieldKind::Check:
       field = form::make<QCheckBox>(parent, row.fieldName, {row.fieldWidth, 0});
       break;
+    case FieldKind::Label: {
+      auto* label = form::make<QLabel>(parent, row.fieldName, {row.fieldWidth, 0});
+      label->setAlignment(Qt::AlignCenter);
+      // Set once: a language change leaves what a fill showed.
+      if (row.initialText) label->setText(QString::fromUtf8(row.initialText));
+      field = label;
+      break;
+    }
   }
   fields.insert(QLatin1String(row.fieldName), field);
   return field;
@@ -371,6 +410,8 @@ void ChipPanelEngine::retranslate() {
     if (row.checkText)
       qobject_cast<QCheckBox*>(fields.value(QLatin1String(row.fieldName)))
           ->setText(translated(desc.formName, row.checkText));
+    if (row.unitName)
+      labels.value(QLatin1String(row.unitName))->setText(translated(desc.formName, row.unitText));
     if (row.items.kind != ItemsKind::Texts || !row.items.retextOnLanguageChange) continue;
     auto* combo = qobject_cast<QComboBox*>(fields.value(QLatin1String(row.fieldName)));
     const int count = std::min<int>(combo->count(), static_cast<int>(row.items.texts.size()));
@@ -420,6 +461,7 @@ void ChipPanelEngine::loadParam() {
       }
       beforeLoading(*row);
       loadRow(*row, disp);
+      if (!row->disabledForChipCodes.empty()) enableForChipCode(*row);
     }
   }
   if (desc.emitAfterLoad) emit paramChanged();
@@ -464,6 +506,13 @@ void ChipPanelEngine::fillReadOut(const Row& row) {
           dclkFrequency(), chip_kernels::textToInt(comboBox(row.multipleField)->currentText()),
           chip_kernels::textToInt(comboBox(row.divisionField)->currentText()));
       break;
+    case ReadOut::PanelText:
+      text = readOutText(row, *boundService->dispParam());
+      break;
+  }
+  if (auto* label = qobject_cast<QLabel*>(fields.value(QLatin1String(row.fieldName)))) {
+    label->setText(text);
+    return;
   }
   QComboBox* box = comboBox(row.fieldName);
   box->clear();
@@ -541,6 +590,7 @@ void ChipPanelEngine::saveRow(const Row& row, StructDispParam& disp) const {
       break;
     case BindKind::DecimalText:
     case BindKind::FirstItemText:
+      if (binding.saveOnlyWithItem && combo->currentIndex() < 0) break;
       writeBound(disp, binding, chip_kernels::textToInt(combo->currentText()));
       break;
     case BindKind::Value:
@@ -550,4 +600,97 @@ void ChipPanelEngine::saveRow(const Row& row, StructDispParam& disp) const {
       writeBound(disp, binding, checkBox(row.fieldName)->isChecked() ? 1 : 0);
       break;
   }
+}
+
+QString ChipPanelEngine::readOutText(const Row&, const StructDispParam&) const { return {}; }
+
+void ChipPanelEngine::enableForChipCode(const Row& row) {
+  const int code = boundService->boardParam()->icType;
+  const auto& codes = row.disabledForChipCodes;
+  fields.value(QLatin1String(row.fieldName))
+      ->setEnabled(std::find(codes.begin(), codes.end(), code) == codes.end());
+}
+
+// The group layout: sections stacked in the top layout, groups side by side
+// in theirs, and each row an item of a group or section.
+void ChipPanelEngine::buildGroups() {
+  QVBoxLayout* top = form::vbox(this, desc.frame.margins, desc.frame.spacing);
+  if (desc.frame.layoutName) top->setObjectName(QLatin1String(desc.frame.layoutName));
+  QHash<QString, QBoxLayout*> holders;
+  for (const Section& section : desc.frame.sections) {
+    QWidget* widget = form::make<QWidget>(this, section.name);
+    QBoxLayout* layout = section.horizontal
+                             ? static_cast<QBoxLayout*>(form::hbox(widget, section.margins))
+                             : static_cast<QBoxLayout*>(form::vbox(widget, section.margins));
+    layout->setObjectName(QLatin1String(section.layoutName));
+    top->addWidget(widget);
+    holders.insert(QLatin1String(section.name), layout);
+  }
+  for (const Group& group : desc.frame.groups) {
+    QBoxLayout* section = holders.value(QLatin1String(group.section));
+    QWidget* widget = form::make<QWidget>(section->parentWidget(), group.name);
+    QVBoxLayout* layout = form::vbox(widget);
+    layout->setObjectName(QLatin1String(group.layoutName));
+    section->addWidget(widget);
+    holders.insert(QLatin1String(group.name), layout);
+  }
+  for (const Row& row : desc.rows) buildGroupItem(row, holders);
+  top->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+  for (const Row& row : desc.rows)
+    if (row.disabled) fields.value(QLatin1String(row.fieldName))->setEnabled(false);
+}
+
+void ChipPanelEngine::buildGroupItem(const Row& row, const QHash<QString, QBoxLayout*>& holders) {
+  QHBoxLayout* line = lastItemLine;
+  QWidget* host = nullptr;
+  if (!row.joinsPreviousItem || !line) {
+    QBoxLayout* group = holders.value(QLatin1String(row.group));
+    QWidget* item = form::make<QWidget>(group->parentWidget(), row.rowName);
+    item->setMinimumHeight(desc.frame.itemHeight);
+    line = form::hbox(item, {row.itemLeftMargin, 0, 0, 0});
+    line->addStretch();
+    group->addWidget(item);
+    lastItemLine = line;
+    host = item;
+  } else {
+    host = line->parentWidget();
+  }
+  // The row's widgets go before the item's closing spacer, in a holder of
+  // their own when the row names one.
+  QHBoxLayout* inside = line;
+  int at = line->count() - 1;
+  if (row.holderName) {
+    QWidget* holder = form::make<QWidget>(host, row.holderName);
+    holder->setMinimumWidth(row.holderWidth);
+    line->insertWidget(at, holder);
+    inside = form::hbox(holder);
+    inside->addStretch();
+    host = holder;
+    at = 0;
+  }
+  const auto place = [&](QWidget* widget) {
+    if (widget) inside->insertWidget(at++, widget);
+  };
+  if (row.labelName) {
+    QLabel* label = groupLabel(host, row.labelName, row.labelMinWidth, row.labelMaxWidth);
+    labels.insert(QLatin1String(row.labelName), label);
+    place(label);
+  }
+  place(buildField(host, row));
+  if (row.unitName) {
+    QLabel* unit = groupLabel(host, row.unitName, row.unitMinWidth, row.unitMaxWidth);
+    labels.insert(QLatin1String(row.unitName), unit);
+    place(unit);
+  }
+}
+
+QLabel* ChipPanelEngine::groupLabel(QWidget* parent, const char* name, int minWidth, int maxWidth) {
+  QLabel* label = form::caption(parent, name);
+  if (maxWidth > 0) {
+    label->setMinimumWidth(minWidth);
+    label->setMaximumWidth(maxWidth);
+  } else if (minWidth > 0) {
+    label->setFixedWidth(minWidth);
+  }
+  return label;
 }

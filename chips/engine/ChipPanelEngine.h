@@ -12,6 +12,7 @@
 #include "chips/engine/ChipPanel.h"
 #include "chips/engine/PanelDescription.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -45,6 +46,8 @@ class ChipPanelEngine : public ChipPanel {
   virtual void onUserChange(const QString& group);
   // Runs after the form's texts were translated again.
   virtual void retranslateItems() {}
+  // The text of a PanelText read-out, computed from the record.
+  virtual QString readOutText(const panel_desc::Row& row, const StructDispParam& disp) const;
 
   QComboBox* comboBox(const char* name) const;
   QSpinBox* spinBox(const char* name) const;
@@ -82,6 +85,11 @@ class ChipPanelEngine : public ChipPanel {
   void selectDivisionText(const panel_desc::Row& row);
   int dclkFrequency() const;
   const panel_desc::Row* rowOf(const char* fieldName) const;
+  // The group layout.
+  void buildGroups();
+  void buildGroupItem(const panel_desc::Row& row, const QHash<QString, QBoxLayout*>& holders);
+  QLabel* groupLabel(QWidget* parent, const char* name, int minWidth, int maxWidth);
+  void enableForChipCode(const panel_desc::Row& row);
 
   const panel_desc::Description& desc;
   ReceiverConfigService* boundService = nullptr;
@@ -92,4 +100,6 @@ class ChipPanelEngine : public ChipPanel {
   // The holder the last row put its field in, for a field that joins it.
   QWidget* lastHolder = nullptr;
   QHBoxLayout* lastHolderLine = nullptr;
+  // The group item the last row built, for a row that joins it.
+  QHBoxLayout* lastItemLine = nullptr;
 };

@@ -14,7 +14,8 @@ namespace panel_desc {
 
 enum class Column { Left, Right };
 
-enum class FieldKind { None, Combo, Spin, Check };
+// Label: a read-out shown as a centred label's text.
+enum class FieldKind { None, Combo, Spin, Check, Label };
 
 // What a combo box holds when it is built.
 enum class ItemsKind {
@@ -51,6 +52,11 @@ enum class Scalar {
   ufresh_num,
   uSubframe_num,
   uGrayOffset,
+  dataRate_of_zeroChip,
+  bDmx512ReverseEven,
+  bDmx512ReverseOdd,
+  logic_0_time_ns_h,
+  logic_1_time_ns_h,
 };
 
 // How a field's widget maps to its record field or register bits.
@@ -111,6 +117,8 @@ struct Binding {
   // either end still shows (and saves) a valid choice.
   bool clampToItems = false;
   Register reg = {};
+  // A decimal-text save from a box without a current item leaves the field.
+  bool saveOnlyWithItem = false;
 };
 
 // A read-only item: a disabled one-item combo box the engine fills.
@@ -125,6 +133,8 @@ enum class ReadOut {
   // The GCLK in MHz: DCLK frequency x multipleField's text as a 32-bit
   // integer product, then divided by divisionField's text.
   GclkByProduct,
+  // A text the panel computes from the record (ChipPanelEngine::readOutText).
+  PanelText,
 };
 
 // How a refresh selects an editable widget again.
@@ -186,6 +196,30 @@ struct Row {
   const char* multipleField = nullptr;
   const char* divisionField = nullptr;
   Reselect reselect = Reselect::None;
+
+  // In the group layout: the group or section whose layout the row's item
+  // stands in, and the item's left margin.
+  const char* group = nullptr;
+  int itemLeftMargin = 0;
+  // The row's label, field and unit go on in the item of the row before;
+  // with holderName set, inside a holder of that name (holderWidth wide at
+  // least).
+  bool joinsPreviousItem = false;
+  // The label's width in a group item: labelMaxWidth 0 fixes it at
+  // labelMinWidth.
+  int labelMinWidth = 0;
+  int labelMaxWidth = 0;
+  // A label after the field, such as its unit, translated in the form's
+  // context.
+  const char* unitName = nullptr;
+  const char* unitText = nullptr;
+  int unitMinWidth = 0;
+  int unitMaxWidth = 0;
+  // A label read-out's text from construction until its first fill.
+  const char* initialText = nullptr;
+  // Each load disables the field while the board's driver-chip code is one
+  // of these and enables it otherwise; empty: the load leaves it.
+  std::vector<int> disabledForChipCodes = {};
 };
 
 // A load-order entry that runs the whole refresh at that point.
@@ -212,6 +246,26 @@ struct ColumnShape {
   int endSpacerHeight = 20;
 };
 
+// The group layout, where a form stacks sections instead of standing two
+// columns side by side: each section is a widget in the top vertical layout
+// whose own layout holds groups side by side (horizontal) or group items
+// (vertical).
+enum class Layout { Columns, Groups };
+
+struct Section {
+  const char* name = nullptr;
+  const char* layoutName = nullptr;
+  bool horizontal = false;
+  QMargins margins = {};
+};
+
+// A widget in a section whose vertical layout holds group items.
+struct Group {
+  const char* name = nullptr;
+  const char* layoutName = nullptr;
+  const char* section = nullptr;
+};
+
 struct Frame {
   // The top layout.
   const char* layoutName = nullptr;
@@ -223,6 +277,14 @@ struct Frame {
   int comboHeight = 30;
   int spinWidth = 100;
   int spinHeight = 28;
+
+  Layout layout = Layout::Columns;
+  // The group layout's sections, top to bottom, and their groups, left to
+  // right.
+  std::vector<Section> sections = {};
+  std::vector<Group> groups = {};
+  // A group item's least height.
+  int itemHeight = 40;
 };
 
 struct Description {

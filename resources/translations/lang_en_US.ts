@@ -4003,6 +4003,53 @@ Error : </translation>
     </message>
 </context>
 <context>
+    <name>ZeroChipDisplayClass</name>
+    <message>
+        <source>ZeroChipDisplay</source>
+        <translation>ZeroChipDisplay</translation>
+    </message>
+    <message>
+        <source>Speed(kbps) ：</source>
+        <translation>Speed(kbps) ：</translation>
+    </message>
+    <message>
+        <source>Cycle Time ：</source>
+        <translation>Cycle Time ：</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>us</translation>
+    </message>
+    <message>
+        <source>Gray Level ：</source>
+        <translation>Gray Level ：</translation>
+    </message>
+    <message>
+        <source>Even Break Reverse Enabled</source>
+        <translation>Even Break Reverse Enabled</translation>
+    </message>
+    <message>
+        <source>Odd Break Reverse Enabled</source>
+        <translation>Odd Break Reverse Enabled</translation>
+    </message>
+    <message>
+        <source>Logic 0 Length(ns) ：</source>
+        <translation>Logic 0 Length(ns) ：</translation>
+    </message>
+    <message>
+        <source>Low Level Length ：</source>
+        <translation>Low Level Length ：</translation>
+    </message>
+    <message>
+        <source>ns</source>
+        <translation>ns</translation>
+    </message>
+    <message>
+        <source>Logic 1 Length(ns) ：</source>
+        <translation>Logic 1 Length(ns) ：</translation>
+    </message>
+</context>
+<context>
     <name>processStateDlg</name>
     <message>
         <source>Cancel</source>

@@ -4003,6 +4003,53 @@ Error : </source>
     </message>
 </context>
 <context>
+    <name>ZeroChipDisplayClass</name>
+    <message>
+        <source>ZeroChipDisplay</source>
+        <translation>单线芯片显示参数</translation>
+    </message>
+    <message>
+        <source>Speed(kbps) ：</source>
+        <translation>速率(kbps)：</translation>
+    </message>
+    <message>
+        <source>Cycle Time ：</source>
+        <translation>周期：</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>us</translation>
+    </message>
+    <message>
+        <source>Gray Level ：</source>
+        <translation>灰度等级：</translation>
+    </message>
+    <message>
+        <source>Even Break Reverse Enabled</source>
+        <translation>偶数断点反向使能</translation>
+    </message>
+    <message>
+        <source>Odd Break Reverse Enabled</source>
+        <translation>奇数断点反向使能</translation>
+    </message>
+    <message>
+        <source>Logic 0 Length(ns) ：</source>
+        <translation>0码高电平时间(ns)：</translation>
+    </message>
+    <message>
+        <source>Low Level Length ：</source>
+        <translation>低电平时间：</translation>
+    </message>
+    <message>
+        <source>ns</source>
+        <translation>ns</translation>
+    </message>
+    <message>
+        <source>Logic 1 Length(ns) ：</source>
+        <translation>1码高电平时间(ns)：</translation>
+    </message>
+</context>
+<context>
     <name>processStateDlg</name>
     <message>
         <source>Cancel</source>

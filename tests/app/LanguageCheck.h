@@ -46,10 +46,10 @@ inline bool hasChinese(const QString& text) {
 // Words that read the same in both languages' forms.
 inline const QStringList& sharedWords() {
   static const QStringList words = {
-      "MHz",   "KHz",    "kHz",    "Hz",  "ns",  "us",  "ms",   "px",   "dB",   "mA",
-      "Gamma", "Pivora", "Vantor", "Ok",  "OK",  "x",   "X",    "H",    "V",    "R",
-      "G",     "B",      "Auto",   "Log", "Y",   "N",   "bit",  "bits", "Byte", "Bytes",
-      "bin",   "json",   "disp",   "rbf", "hex", "Hex", "Mbps", "Kbps", "ON",   "OFF"};
+      "MHz",    "KHz",    "kHz", "Hz",   "ns",   "us",   "ms",   "px",    "dB",  "mA",   "Gamma",
+      "Pivora", "Vantor", "Ok",  "OK",   "x",    "X",    "H",    "V",     "R",   "G",    "B",
+      "Auto",   "Log",    "Y",   "N",    "bit",  "bits", "Byte", "Bytes", "bin", "json", "disp",
+      "rbf",    "hex",    "Hex", "Mbps", "Kbps", "kbps", "ON",   "OFF"};
   return words;
 }
 

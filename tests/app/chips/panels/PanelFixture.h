@@ -49,7 +49,12 @@ inline std::map<std::string, int> scalars(const StructDispParam& d) {
           {"uMode", d.uMode},
           {"ufresh_num", d.ufresh_num},
           {"uSubframe_num", d.uSubframe_num},
-          {"uGrayOffset", d.uGrayOffset}};
+          {"uGrayOffset", d.uGrayOffset},
+          {"dataRate_of_zeroChip", d.dataRate_of_zeroChip},
+          {"bDmx512ReverseEven", d.bDmx512ReverseEven},
+          {"bDmx512ReverseOdd", d.bDmx512ReverseOdd},
+          {"logic_0_time_ns_h", d.logic_0_time_ns_h},
+          {"logic_1_time_ns_h", d.logic_1_time_ns_h}};
 }
 
 // The word a pattern puts in entry n of colour c (0 red, 1 green, 2 blue):
@@ -205,6 +210,12 @@ class PanelTest : public ::testing::Test {
     d.ufresh_num = 2;
     d.uSubframe_num = 16;
     d.uGrayOffset = 6;
+    // The two flags differ, so a field written for the other shows.
+    d.dataRate_of_zeroChip = 700;
+    d.bDmx512ReverseEven = 1;
+    d.bDmx512ReverseOdd = 0;
+    d.logic_0_time_ns_h = 250;
+    d.logic_1_time_ns_h = 800;
     for (int c = 0; c < 3; ++c)
       for (int n = 0; n < 64; ++n) colourTable(d, c)[n] = patternWord(c, n);
   }

@@ -1,0 +1,20 @@
+#include "chips/panels/ZeroChipDisplay.h"
+
+#include <cstring>
+
+#include "app/corelink/ReceiverConfigService.h"
+#include "chips/engine/SingleWireTiming.h"
+#include "chips/tables/ZeroChipDisplayTable.h"
+
+ZeroChipDisplay::ZeroChipDisplay(QWidget* parent)
+    : ChipPanelEngine(zeroChipDisplayTable(), parent) {}
+
+// From the record rather than the spin boxes, which clamp what they show.
+QString ZeroChipDisplay::readOutText(const panel_desc::Row& row,
+                                     const StructDispParam& disp) const {
+  const single_wire::TimingTexts timing = single_wire::timingTexts(
+      disp.dataRate_of_zeroChip, disp.logic_0_time_ns_h, disp.logic_1_time_ns_h);
+  if (std::strcmp(row.fieldName, "txtRateDataCycle") == 0) return timing.bitPeriodUs;
+  if (std::strcmp(row.fieldName, "txtLowLevelTime_Logic_0") == 0) return timing.lowLevel0Ns;
+  return timing.lowLevel1Ns;
+}
