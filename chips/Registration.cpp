@@ -8,6 +8,8 @@
 #include "chips/panels/CommonSingleDisplay.h"
 #include "chips/panels/MBI5153Display.h"
 #include "chips/panels/RT5965_5966Display.h"
+#include "chips/panels/SM16389Display.h"
+#include "chips/panels/SM16509_389SFDisplay.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
@@ -17,6 +19,8 @@ void registerChipClasses() {
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
   panels.add(chip_dispatch::MBI5153, [] { return new MBI5153Display; });
+  panels.add(chip_dispatch::SM16389, [] { return new SM16389Display; });
+  panels.add(chip_dispatch::SM16509_389SF, [] { return new SM16509_389SFDisplay; });
   panels.add(chip_dispatch::RT5965_5966, [] { return new RT5965_5966Display; });
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
@@ -38,8 +42,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("SM16169SHDisplay"),
       QStringLiteral("SM16380Display"),
       QStringLiteral("SM16380SHDisplay"),
-      QStringLiteral("SM16389Display"),
-      QStringLiteral("SM16509_389SFDisplay"),
       QStringLiteral("FM6363Display"),
       QStringLiteral("HX8863Display"),
       QStringLiteral("ZeroChipDisplay"),
