@@ -107,6 +107,9 @@ struct Register {
   // The field holds the shown value minus this (a count stored less one).
   int offset = 0;
   const CodeTable* codes = nullptr;
+  // A further entry the save writes the same bits into, in the same
+  // colours; loads never read it.
+  int alsoWord = -1;
 };
 
 // When a ratio combo's list is built again for the DCLK band, and what it
