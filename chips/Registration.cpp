@@ -11,12 +11,15 @@
 #include "chips/panels/FM6363Display.h"
 #include "chips/panels/ICN1063Display.h"
 #include "chips/panels/ICN2053Display.h"
+#include "chips/panels/ICN2065Display.h"
 #include "chips/panels/ICN2163Display.h"
 #include "chips/panels/MBI5153Display.h"
 #include "chips/panels/RT5965_5966Display.h"
 #include "chips/panels/SM16169SHDisplay.h"
 #include "chips/panels/SM16380Display.h"
 #include "chips/panels/SM16380SHDisplay.h"
+#include "chips/panels/SM16389Display.h"
+#include "chips/panels/SM16509_389SFDisplay.h"
 #include "chips/panels/ZeroChipDisplay.h"
 
 void registerChipClasses() {
@@ -28,6 +31,7 @@ void registerChipClasses() {
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
   panels.add(chip_dispatch::ICN1063, [] { return new ICN1063Display; });
   panels.add(chip_dispatch::ICN2053, [] { return new ICN2053Display; });
+  panels.add(chip_dispatch::ICN2065, [] { return new ICN2065Display; });
   panels.add(chip_dispatch::ICN2163, [] { return new ICN2163Display; });
   panels.add(chip_dispatch::MBI5153, [] { return new MBI5153Display; });
   panels.add(chip_dispatch::DP3153, [] { return new DP3153Display; });
@@ -35,6 +39,8 @@ void registerChipClasses() {
   panels.add(chip_dispatch::SM16169SH, [] { return new SM16169SHDisplay; });
   panels.add(chip_dispatch::SM16380, [] { return new SM16380Display; });
   panels.add(chip_dispatch::SM16380SH, [] { return new SM16380SHDisplay; });
+  panels.add(chip_dispatch::SM16389, [] { return new SM16389Display; });
+  panels.add(chip_dispatch::SM16509_389SF, [] { return new SM16509_389SFDisplay; });
   panels.add(chip_dispatch::FM6363, [] { return new FM6363Display; });
   panels.add(chip_dispatch::RT5965_5966, [] { return new RT5965_5966Display; });
   panels.add(chip_dispatch::ZeroChip, [] { return new ZeroChipDisplay; });
@@ -48,10 +54,7 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("ICN1065Display"),
       QStringLiteral("ICN1065LDisplay"),
       QStringLiteral("ICN1065SDisplay"),
-      QStringLiteral("ICN2065Display"),
       QStringLiteral("ICN2153SDisplay"),
-      QStringLiteral("SM16389Display"),
-      QStringLiteral("SM16509_389SFDisplay"),
       QStringLiteral("HX8863Display"),
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_ICN2038S"),

@@ -42,6 +42,10 @@ QStringList itemTexts(const Items& items) {
     case ItemsKind::IntRange:
       for (int value = items.low; value <= items.high; ++value) texts << QString::number(value);
       break;
+    case ItemsKind::IntSteps:
+      for (int value = items.low; items.step > 0 && value <= items.high; value += items.step)
+        texts << QString::number(value);
+      break;
   }
   return texts;
 }
@@ -176,6 +180,9 @@ void writeBound(StructDispParam& disp, const Binding& binding, int value) {
   const int colours = reg.colours == Colours::Red ? 1 : 3;
   for (int colour = 0; colour < colours; ++colour)
     chip_kernels::writeFieldIfShown(table(disp, colour)[reg.word], reg.bits, value, reg.form);
+  if (reg.alsoWord >= 0 && reg.alsoWord < 64)
+    for (int colour = 0; colour < colours; ++colour)
+      chip_kernels::writeFieldIfShown(table(disp, colour)[reg.alsoWord], reg.bits, value, reg.form);
 }
 
 // The item a register code selects, or the table's load fallback.
@@ -202,6 +209,7 @@ QString divisionText(float division) {
 ChipPanelEngine::ChipPanelEngine(const Description& description, QWidget* parent)
     : ChipPanel(parent), desc(description) {
   buildForm();
+  setUpRatios();
   retranslate();
   connectWatched();
 }
@@ -482,6 +490,8 @@ void ChipPanelEngine::refresh() {
       loadRow(row, *boundService->dispParam());
     else if (row.reselect == Reselect::FromDivisionText)
       selectDivisionText(row);
+    else if (row.binding.kind == BindKind::Ratio)
+      refreshRatio(row);
   }
 }
 
@@ -565,6 +575,9 @@ void ChipPanelEngine::loadRow(const Row& row, const StructDispParam& disp) {
     case BindKind::Checked:
       checkBox(row.fieldName)->setChecked(value != 0);
       break;
+    case BindKind::Ratio:
+      loadRatio(row, disp);
+      break;
   }
 }
 
@@ -599,6 +612,91 @@ void ChipPanelEngine::saveRow(const Row& row, StructDispParam& disp) const {
     case BindKind::Checked:
       writeBound(disp, binding, checkBox(row.fieldName)->isChecked() ? 1 : 0);
       break;
+    case BindKind::Ratio:
+      saveRatio(row, disp);
+      break;
+  }
+}
+
+void ChipPanelEngine::setUpRatios() {
+  bool followsDclk = false;
+  for (const Row& row : desc.rows) {
+    if (row.binding.kind != BindKind::Ratio) continue;
+    comboBox(row.fieldName)->addItems(row.binding.ratio.codec->initialItems());
+    followsDclk |= row.binding.ratio.onDclkChange != RatioOnDclkChange::Nothing;
+  }
+  // Connected before the watched fields, so the list is rebuilt before the
+  // change reaches the page and the page saves what the new list shows.
+  if (QComboBox* dclk = comboBox("cbbDCLKRate"); dclk && followsDclk)
+    connect(dclk, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int) { onRatioDclkChange(); });
+}
+
+chip_codecs::RatioContext ChipPanelEngine::ratioContext(const Row& row, const StructDispParam& disp,
+                                                        int dclkHz) const {
+  chip_codecs::RatioContext context;
+  context.dclkHz = dclkHz;
+  if (const char* mode = row.binding.ratio.modeField)
+    if (QCheckBox* box = checkBox(mode)) context.checked = box->isChecked();
+  context.red = disp.tbl_DriverRegRed;
+  return context;
+}
+
+void ChipPanelEngine::rebuildRatioList(const Row& row, const chip_codecs::RatioContext& context) {
+  QComboBox* box = comboBox(row.fieldName);
+  const bool quiet = row.binding.ratio.quietRebuild;
+  if (quiet) setWatching(box, false);
+  box->clear();
+  box->addItems(row.binding.ratio.codec->items(context));
+  if (quiet) setWatching(box, true);
+}
+
+void ChipPanelEngine::selectDecoded(const Row& row, const chip_codecs::RatioContext& context) {
+  QComboBox* box = comboBox(row.fieldName);
+  const int found = box->findText(row.binding.ratio.codec->decode(context),
+                                  Qt::MatchExactly | Qt::MatchCaseSensitive);
+  box->setCurrentIndex(found >= 0 ? found : row.binding.ratio.missIndex);
+}
+
+void ChipPanelEngine::loadRatio(const Row& row, const StructDispParam& disp) {
+  const chip_codecs::RatioContext context = ratioContext(row, disp, dclkFrequency());
+  if (row.binding.ratio.onLoad == RatioOnLoad::RebuildAndSelect) rebuildRatioList(row, context);
+  selectDecoded(row, context);
+}
+
+void ChipPanelEngine::refreshRatio(const Row& row) {
+  if (row.binding.ratio.onRefresh == RatioOnRefresh::Reselect)
+    selectDecoded(row, ratioContext(row, *boundService->dispParam(), dclkFrequency()));
+}
+
+void ChipPanelEngine::saveRatio(const Row& row, StructDispParam& disp) const {
+  // The band of the DCLK as stored, which a save earlier in the order has
+  // just written.
+  const chip_codecs::RatioContext context =
+      ratioContext(row, disp, PanelFigures::current().clkFreq(disp.uDclk));
+  const std::vector<chip_codecs::FieldValue> values =
+      row.binding.ratio.codec->encode(comboBox(row.fieldName)->currentText(), context);
+  for (const chip_codecs::FieldValue& field : values) {
+    if (field.word < 0 || field.word >= 64) continue;
+    for (int colour = 0; colour < 3; ++colour)
+      table(disp, colour)[field.word] =
+          chip_kernels::writeField(table(disp, colour)[field.word], field.bits, field.value,
+                                   chip_kernels::WriteForm::Masked16);
+  }
+}
+
+void ChipPanelEngine::onRatioDclkChange() {
+  // The user's change only, and only once a service holds the record.
+  if (selfSetting > 0 || !boundService || !comboBox("cbbDCLKRate")->hasFocus()) return;
+  SelfSetting guard(*this);
+  for (const Row& row : desc.rows) {
+    if (row.binding.kind != BindKind::Ratio ||
+        row.binding.ratio.onDclkChange != RatioOnDclkChange::RebuildFromRecord)
+      continue;
+    const chip_codecs::RatioContext context =
+        ratioContext(row, *boundService->dispParam(), dclkFrequency());
+    rebuildRatioList(row, context);
+    selectDecoded(row, context);
   }
 }
 

@@ -91,6 +91,17 @@ class ChipPanelEngine : public ChipPanel {
   QLabel* groupLabel(QWidget* parent, const char* name, int minWidth, int maxWidth);
   void enableForChipCode(const panel_desc::Row& row);
 
+  // Combos of GCLK multiples kept through a ratio codec.
+  void setUpRatios();
+  chip_codecs::RatioContext ratioContext(const panel_desc::Row& row, const StructDispParam& disp,
+                                         int dclkHz) const;
+  void rebuildRatioList(const panel_desc::Row& row, const chip_codecs::RatioContext& context);
+  void selectDecoded(const panel_desc::Row& row, const chip_codecs::RatioContext& context);
+  void loadRatio(const panel_desc::Row& row, const StructDispParam& disp);
+  void refreshRatio(const panel_desc::Row& row);
+  void saveRatio(const panel_desc::Row& row, StructDispParam& disp) const;
+  void onRatioDclkChange();
+
   const panel_desc::Description& desc;
   ReceiverConfigService* boundService = nullptr;
   QHash<QString, QWidget*> fields;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chips/engine/ChipKernels.h"
+#include "chips/engine/RatioCodec.h"
 
 namespace panel_desc {
 
@@ -26,6 +27,8 @@ enum class ItemsKind {
   DclkList,
   // The decimal texts low .. high.
   IntRange,
+  // The decimal texts low, low + step, .. up to high.
+  IntSteps,
 };
 
 struct Items {
@@ -36,6 +39,7 @@ struct Items {
   bool retextOnLanguageChange = false;
   int low = 0;
   int high = 0;
+  int step = 1;
 };
 
 // The display-record fields a panel edits.
@@ -75,6 +79,8 @@ enum class BindKind {
   Value,
   // A check box: the bit is 1 when checked.
   Checked,
+  // A GCLK multiple kept as PLL dividers through the binding's ratio codec.
+  Ratio,
 };
 
 // What a decimal-text load does when no item shows the field's value.
@@ -107,6 +113,48 @@ struct Register {
   // The field holds the shown value minus this (a count stored less one).
   int offset = 0;
   const CodeTable* codes = nullptr;
+  // A further entry the save writes the same bits into, in the same
+  // colours; loads never read it.
+  int alsoWord = -1;
+};
+
+// When a ratio combo's list is built again for the DCLK band, and what it
+// selects then.
+enum class RatioOnLoad {
+  // Selects the decoded item in the list it has.
+  Select,
+  // Builds the list of the band, then selects the decoded item.
+  RebuildAndSelect,
+};
+
+enum class RatioOnDclkChange {
+  // The list stays.
+  Nothing,
+  // Builds the list of the new band and selects what the red fields
+  // decode to there, never the item shown before.
+  RebuildFromRecord,
+};
+
+enum class RatioOnRefresh {
+  Nothing,
+  // Selects the decoded item again without building the list.
+  Reselect,
+};
+
+// A combo of GCLK multiples whose list, load and save go through a codec.
+struct RatioBinding {
+  const chip_codecs::RatioCodec* codec = nullptr;
+  // A check box whose state the codec takes as its mode.
+  const char* modeField = nullptr;
+  // The item a decode that no item shows selects (-1: none).
+  int missIndex = -1;
+  RatioOnLoad onLoad = RatioOnLoad::Select;
+  // Runs on a change of cbbDCLKRate made with its focus, before the change
+  // reaches the page.
+  RatioOnDclkChange onDclkChange = RatioOnDclkChange::Nothing;
+  // The combo's slot group is cut while its list is built.
+  bool quietRebuild = false;
+  RatioOnRefresh onRefresh = RatioOnRefresh::Nothing;
 };
 
 struct Binding {
@@ -119,6 +167,7 @@ struct Binding {
   Register reg = {};
   // A decimal-text save from a box without a current item leaves the field.
   bool saveOnlyWithItem = false;
+  RatioBinding ratio = {};
 };
 
 // A read-only item: a disabled one-item combo box the engine fills.

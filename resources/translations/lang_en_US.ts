@@ -916,6 +916,53 @@ Receiving: %3</translation>
     </message>
 </context>
 <context>
+    <name>ICN2065DisplayClass</name>
+    <message>
+        <source>ICN2065Display</source>
+        <translation>ICN2065Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
     <name>ICN2163DisplayClass</name>
     <message>
         <source>ICN2163Display</source>
@@ -3068,6 +3115,100 @@ Error: </translation>
     <message>
         <source>SubFrame Rate ：</source>
         <translation>SubFrame Rate ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
+    <name>SM16389DisplayClass</name>
+    <message>
+        <source>SM16389Display</source>
+        <translation>SM16389Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Row Scan Grayscale ：</source>
+        <translation>Row Scan Grayscale ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
+    <name>SM16509_389SFDisplayClass</name>
+    <message>
+        <source>SM16509_389SFDisplay</source>
+        <translation>SM16509_389SFDisplay</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Row Scan Grayscale ：</source>
+        <translation>Row Scan Grayscale ：</translation>
     </message>
     <message>
         <source>Row Blank Time ：</source>

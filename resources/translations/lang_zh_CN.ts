@@ -916,6 +916,53 @@ Receiving: %3</source>
     </message>
 </context>
 <context>
+    <name>ICN2065DisplayClass</name>
+    <message>
+        <source>ICN2065Display</source>
+        <translation>ICN2065显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
     <name>ICN2163DisplayClass</name>
     <message>
         <source>ICN2163Display</source>
@@ -3068,6 +3115,100 @@ Error: </source>
     <message>
         <source>SubFrame Rate ：</source>
         <translation>子帧率：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
+    <name>SM16389DisplayClass</name>
+    <message>
+        <source>SM16389Display</source>
+        <translation>SM16389显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Row Scan Grayscale ：</source>
+        <translation>行扫灰度：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
+    <name>SM16509_389SFDisplayClass</name>
+    <message>
+        <source>SM16509_389SFDisplay</source>
+        <translation>SM16509_389SF显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Row Scan Grayscale ：</source>
+        <translation>行扫灰度：</translation>
     </message>
     <message>
         <source>Row Blank Time ：</source>
