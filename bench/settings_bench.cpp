@@ -177,19 +177,28 @@ void BM_JsonCppWriteAlone(benchmark::State& state) {
 BENCHMARK(BM_JsonCppWriteAlone)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 
 void BM_LoadScreenFile(benchmark::State& state) {
-  Fixture& f = Shared();
+  Fixture& f = SharedOfSize(state);
   DisplayList loaded;
+  // One load first, so the peak counts a load beside a loaded model, as
+  // when a technician opens a file over another.
+  if (LoadSettingsFile(loaded, f.path) != VANTOR_OK) state.SkipWithError("load failed");
+  const bool peakCounted = ResetPeakMemory();
+  const int64_t before = MemoryOfProcess("VmRSS:");
   for (auto _ : state) {
     if (LoadSettingsFile(loaded, f.path) != VANTOR_OK) state.SkipWithError("load failed");
   }
+  if (peakCounted) {
+    state.counters["peak_MiB_above_model"] =
+        static_cast<double>(MemoryOfProcess("VmHWM:") - before) / (1 << 20);
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
 }
-BENCHMARK(BM_LoadScreenFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScreenFile)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 
 // The load through JsonCpp's tree alone, the road the fast reader leaves
 // what it declines to.
 void BM_LoadScreenFileJsonCppRoad(benchmark::State& state) {
-  Fixture& f = Shared();
+  Fixture& f = SharedOfSize(state);
   DisplayList loaded;
   for (auto _ : state) {
     if (LoadSettingsFileVia(loaded, f.path, ScreenFileRoad::JsonCpp, nullptr) != VANTOR_OK) {
@@ -198,11 +207,11 @@ void BM_LoadScreenFileJsonCppRoad(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
 }
-BENCHMARK(BM_LoadScreenFileJsonCppRoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScreenFileJsonCppRoad)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 
 // The file's bytes read into memory and nothing more: the floor of a load.
 void BM_RawRead(benchmark::State& state) {
-  Fixture& f = Shared();
+  Fixture& f = SharedOfSize(state);
   for (auto _ : state) {
     FileBytes bytes;
     if (!ReadFileBytes(f.path, bytes)) state.SkipWithError("read failed");
@@ -210,10 +219,10 @@ void BM_RawRead(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
 }
-BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRead)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 
 void BM_JsonCppParseAlone(benchmark::State& state) {
-  Fixture& f = Shared();
+  Fixture& f = SharedOfSize(state);
   Json::CharReaderBuilder builder;
   builder["allowComments"] = true;
   const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -227,7 +236,7 @@ void BM_JsonCppParseAlone(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
 }
-BENCHMARK(BM_JsonCppParseAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonCppParseAlone)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
