@@ -6,6 +6,7 @@
 #include "chips/panels/CFD455CDisplay.h"
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
+#include "chips/panels/HX8863Display.h"
 #include "chips/panels/MBI5153Display.h"
 #include "chips/panels/RT5965_5966Display.h"
 #include "chips/panels/SM16389Display.h"
@@ -24,6 +25,7 @@ void registerChipClasses() {
   panels.add(chip_dispatch::RT5965_5966, [] { return new RT5965_5966Display; });
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
+  panels.add(chip_dispatch::HX8863, [] { return new HX8863Display; });
 }
 
 const QStringList& chipClassesNotYetBuilt() {
@@ -43,7 +45,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("SM16380Display"),
       QStringLiteral("SM16380SHDisplay"),
       QStringLiteral("FM6363Display"),
-      QStringLiteral("HX8863Display"),
       QStringLiteral("ZeroChipDisplay"),
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_ICN2038S"),

@@ -95,6 +95,9 @@ struct CodeTable {
   std::vector<int> codes = {};
   int loadMiss = -1;
   int saveMiss = -1;
+  // A load of a value no item carries leaves the box as it was, loadMiss
+  // unused.
+  bool keepOnLoadMiss = false;
 };
 
 // A bit field of one word of the driver-register tables.
@@ -124,6 +127,9 @@ enum class RatioOnDclkChange {
   // Builds the list of the new band and selects what the red fields
   // decode to there, never the item shown before.
   RebuildFromRecord,
+  // Builds the list of the new band and selects the text shown before, or
+  // the first item where the new list lacks it.
+  RebuildKeepingText,
 };
 
 enum class RatioOnRefresh {
@@ -194,6 +200,8 @@ struct Row {
   int innerWidth = 0;
   const char* labelName = nullptr;
   const char* labelText = nullptr;
+  // A label of its own width (0: the column's).
+  int labelWidth = 0;
   // An empty widget of this name and width stands where a label would.
   const char* placeholderName = nullptr;
   int placeholderWidth = 0;
