@@ -13,7 +13,7 @@ using chip_kernels::BitRange;
 
 namespace {
 
-constexpr int kLowHz = 7894737;      // "7.9"
+constexpr int kLowHz = 7916666;      // "7.9"
 constexpr int kMiddleHz = 13194444;  // "13.2"
 constexpr int kHighHz = 31666666;    // "31.7"
 

@@ -254,6 +254,28 @@ TEST_F(HX8863Panel, ALoadWithAWatchedFieldFocusedEmitsNothingAndLogsItsLine) {
   }
 }
 
+TEST_F(HX8863Panel, ALanguageChangeReTextsTheFormAndLeavesListsAndMode) {
+  HX8863Display panel;
+  setMode(panel, true);
+  panel.setService(&service);
+  const QStringList ratios = items(combo(panel, "cbbGCLKDivision"));
+  const QString shown = combo(panel, "cbbGCLKDivision")->currentText();
+  MarkingTranslator translator("HX8863DisplayClass");
+  QCoreApplication::installTranslator(&translator);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(check(panel, "cbHighFrequency")->text(),
+            MarkingTranslator::marked("High-Frequency Mode"));
+  EXPECT_EQ(child<QLabel>(panel, "gclkDivision")->text(),
+            MarkingTranslator::marked("GCLK Division ："));
+  EXPECT_EQ(panel.windowTitle(), MarkingTranslator::marked("HX8863Display"));
+  EXPECT_TRUE(check(panel, "cbHighFrequency")->isChecked());
+  EXPECT_EQ(items(combo(panel, "cbbGCLKDivision")), ratios);
+  EXPECT_EQ(combo(panel, "cbbGCLKDivision")->currentText(), shown);
+  QCoreApplication::removeTranslator(&translator);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(check(panel, "cbHighFrequency")->text(), QLatin1String("High-Frequency Mode"));
+}
+
 TEST_F(HX8863Panel, BuildsItsForm) {
   HX8863Display panel;
   EXPECT_EQ(panel.objectName(), QLatin1String("HX8863DisplayClass"));
