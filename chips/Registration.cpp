@@ -7,6 +7,7 @@
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
 #include "chips/panels/HX8863Display.h"
+#include "chips/panels/ICN1065Display.h"
 #include "chips/panels/MBI5153Display.h"
 #include "chips/panels/RT5965_5966Display.h"
 #include "chips/panels/SM16389Display.h"
@@ -26,13 +27,13 @@ void registerChipClasses() {
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
   panels.add(chip_dispatch::HX8863, [] { return new HX8863Display; });
+  panels.add(chip_dispatch::ICN1065, [] { return new ICN1065Display; });
 }
 
 const QStringList& chipClassesNotYetBuilt() {
   static const QStringList classes = {
       // Panels, in stack order.
       QStringLiteral("ICN1063Display"),
-      QStringLiteral("ICN1065Display"),
       QStringLiteral("ICN1065LDisplay"),
       QStringLiteral("ICN1065SDisplay"),
       QStringLiteral("ICN2053Display"),
