@@ -286,7 +286,8 @@ QWidget* ChipPanelEngine::buildRow(QWidget* column, const Row& row) {
   QWidget* caption = nullptr;
   if (row.labelName) {
     QLabel* label =
-        form::caption(host, row.labelName, {row.labelWidth ? row.labelWidth : shape.labelWidth, 0});
+        form::caption(host, row.labelName,
+                      {row.labelWidth ? row.labelWidth : shape.labelWidth, shape.labelHeight});
     labels.insert(QLatin1String(row.labelName), label);
     caption = label;
   } else if (row.placeholderName) {

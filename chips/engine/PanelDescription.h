@@ -256,6 +256,8 @@ struct ColumnShape {
   int rowHeight = 40;
   int rowSpacing = -1;
   int labelWidth = 130;
+  // Labels of a fixed height (0: the row's layout decides).
+  int labelHeight = 0;
   // The row's spacer stands before the label instead of after the field.
   bool spacerFirst = false;
   int endSpacerHeight = 20;

@@ -14,10 +14,15 @@ Description describe() {
   d.windowTitle = QT_TRANSLATE_NOOP("HX8863DisplayClass", "HX8863Display");
   d.frame.margins = {1, 0, 10, 0};
   d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft", .spacing = 0, .labelWidth = 130, .endSpacerHeight = 197};
+  d.frame.left = {.name = "displayLeft",
+                  .spacing = 0,
+                  .labelWidth = 130,
+                  .labelHeight = 30,
+                  .endSpacerHeight = 197};
   d.frame.right = {.name = "displayRight",
                    .spacing = 0,
                    .labelWidth = 140,
+                   .labelHeight = 30,
                    .spacerFirst = true,
                    .endSpacerHeight = 197};
   d.rows = {

@@ -290,7 +290,8 @@ TEST_F(HX8863Panel, BuildsItsForm) {
   QLabel* blank = child<QLabel>(panel, "blankLabel");
   ASSERT_NE(blank, nullptr);
   EXPECT_TRUE(blank->text().isEmpty());
-  EXPECT_EQ(blank->minimumWidth(), 115);
+  EXPECT_EQ(blank->size(), QSize(115, 30));
+  EXPECT_EQ(child<QLabel>(panel, "dclkRate")->height(), 30);
   EXPECT_EQ(blank->parentWidget(), child<QWidget>(panel, "widget_2"));
   QCheckBox* mode = check(panel, "cbHighFrequency");
   EXPECT_EQ(mode->text(), QLatin1String("High-Frequency Mode"));
