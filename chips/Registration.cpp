@@ -9,7 +9,9 @@
 #include "chips/panels/DP3153Display.h"
 #include "chips/panels/DP3264Display.h"
 #include "chips/panels/FM6363Display.h"
+#include "chips/panels/HX8863Display.h"
 #include "chips/panels/ICN1063Display.h"
+#include "chips/panels/ICN1065Display.h"
 #include "chips/panels/ICN2053Display.h"
 #include "chips/panels/ICN2065Display.h"
 #include "chips/panels/ICN2163Display.h"
@@ -30,6 +32,7 @@ void registerChipClasses() {
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
   panels.add(chip_dispatch::ICN1063, [] { return new ICN1063Display; });
+  panels.add(chip_dispatch::ICN1065, [] { return new ICN1065Display; });
   panels.add(chip_dispatch::ICN2053, [] { return new ICN2053Display; });
   panels.add(chip_dispatch::ICN2065, [] { return new ICN2065Display; });
   panels.add(chip_dispatch::ICN2163, [] { return new ICN2163Display; });
@@ -43,6 +46,7 @@ void registerChipClasses() {
   panels.add(chip_dispatch::SM16509_389SF, [] { return new SM16509_389SFDisplay; });
   panels.add(chip_dispatch::FM6363, [] { return new FM6363Display; });
   panels.add(chip_dispatch::RT5965_5966, [] { return new RT5965_5966Display; });
+  panels.add(chip_dispatch::HX8863, [] { return new HX8863Display; });
   panels.add(chip_dispatch::ZeroChip, [] { return new ZeroChipDisplay; });
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
@@ -51,11 +55,9 @@ void registerChipClasses() {
 const QStringList& chipClassesNotYetBuilt() {
   static const QStringList classes = {
       // Panels, in stack order.
-      QStringLiteral("ICN1065Display"),
       QStringLiteral("ICN1065LDisplay"),
       QStringLiteral("ICN1065SDisplay"),
       QStringLiteral("ICN2153SDisplay"),
-      QStringLiteral("HX8863Display"),
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_ICN2038S"),
       QStringLiteral("WinRegister_MY9866"),

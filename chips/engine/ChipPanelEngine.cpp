@@ -329,7 +329,9 @@ QWidget* ChipPanelEngine::buildRow(QWidget* column, const Row& row) {
   }
   QWidget* caption = nullptr;
   if (row.labelName) {
-    QLabel* label = form::caption(host, row.labelName, {shape.labelWidth, 0});
+    QLabel* label =
+        form::caption(host, row.labelName,
+                      {row.labelWidth ? row.labelWidth : shape.labelWidth, shape.labelHeight});
     labels.insert(QLatin1String(row.labelName), label);
     caption = label;
   } else if (row.placeholderName) {
@@ -551,6 +553,11 @@ void ChipPanelEngine::loadRow(const Row& row, const StructDispParam& disp) {
     case BindKind::None:
       break;
     case BindKind::Index:
+      // A code no item carries may leave the box as it was.
+      if (binding.reg.codes && binding.reg.codes->keepOnLoadMiss &&
+          std::find(binding.reg.codes->codes.begin(), binding.reg.codes->codes.end(), value) ==
+              binding.reg.codes->codes.end())
+        break;
       combo->setCurrentIndex(binding.reg.codes ? itemOfCode(*binding.reg.codes, value) : value);
       break;
     case BindKind::IndexPlusOne:
@@ -690,6 +697,11 @@ void ChipPanelEngine::onRatioDclkChange() {
   if (selfSetting > 0 || !boundService || !comboBox("cbbDCLKRate")->hasFocus()) return;
   SelfSetting guard(*this);
   for (const Row& row : desc.rows) {
+    if (row.binding.kind == BindKind::Ratio &&
+        row.binding.ratio.onDclkChange == RatioOnDclkChange::RebuildKeepingText) {
+      rebuildRatioKeepingText(row.fieldName);
+      continue;
+    }
     if (row.binding.kind != BindKind::Ratio ||
         row.binding.ratio.onDclkChange != RatioOnDclkChange::RebuildFromRecord)
       continue;
@@ -791,4 +803,19 @@ QLabel* ChipPanelEngine::groupLabel(QWidget* parent, const char* name, int minWi
     label->setFixedWidth(minWidth);
   }
   return label;
+}
+
+void ChipPanelEngine::rebuildRatioKeepingText(const char* fieldName) {
+  const Row* row = rowOf(fieldName);
+  if (!row || row->binding.kind != BindKind::Ratio || !boundService) return;
+  QComboBox* box = comboBox(fieldName);
+  const QString shown = box->currentText();
+  rebuildRatioList(*row, ratioContext(*row, *boundService->dispParam(), dclkFrequency()));
+  const int found = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  box->setCurrentIndex(found >= 0 ? found : 0);
+}
+
+void ChipPanelEngine::fillReadOutOf(const char* fieldName) {
+  const Row* row = rowOf(fieldName);
+  if (row && row->readOut != ReadOut::None && boundService) fillReadOut(*row);
 }

@@ -57,6 +57,13 @@ class ChipPanelEngine : public ChipPanel {
   // Cuts or restores the connection from a watched field to its slot group.
   void setWatching(QWidget* field, bool on);
 
+  // Builds the list of a ratio combo again for the present band and mode,
+  // keeping the text it shows where the new list has it, else the first
+  // item; nothing while unbound.
+  void rebuildRatioKeepingText(const char* fieldName);
+  // Fills one read-out as a refresh does; nothing while unbound.
+  void fillReadOutOf(const char* fieldName);
+
  private:
   // Marks the stretch in which the panel sets its own widgets: no slot
   // emits then, whatever has the focus.

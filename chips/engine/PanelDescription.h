@@ -101,6 +101,9 @@ struct CodeTable {
   std::vector<int> codes = {};
   int loadMiss = -1;
   int saveMiss = -1;
+  // A load of a value no item carries leaves the box as it was, loadMiss
+  // unused.
+  bool keepOnLoadMiss = false;
 };
 
 // A bit field of one word of the driver-register tables.
@@ -133,6 +136,9 @@ enum class RatioOnDclkChange {
   // Builds the list of the new band and selects what the red fields
   // decode to there, never the item shown before.
   RebuildFromRecord,
+  // Builds the list of the new band and selects the text shown before, or
+  // the first item where the new list lacks it.
+  RebuildKeepingText,
 };
 
 enum class RatioOnRefresh {
@@ -210,6 +216,8 @@ struct Row {
   bool innerFirst = false;
   const char* labelName = nullptr;
   const char* labelText = nullptr;
+  // A label of its own width (0: the column's).
+  int labelWidth = 0;
   // An empty widget of this name and width stands where a label would.
   const char* placeholderName = nullptr;
   int placeholderWidth = 0;
@@ -290,6 +298,8 @@ struct ColumnShape {
   int rowHeight = 40;
   int rowSpacing = -1;
   int labelWidth = 130;
+  // Labels of a fixed height (0: the row's layout decides).
+  int labelHeight = 0;
   // The row's spacer stands before the label instead of after the field.
   bool spacerFirst = false;
   int endSpacerHeight = 20;

@@ -815,6 +815,57 @@ Receiving: %3</translation>
     </message>
 </context>
 <context>
+    <name>HX8863DisplayClass</name>
+    <message>
+        <source>HX8863Display</source>
+        <translation>HX8863Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+    <message>
+        <source>High-Frequency Mode</source>
+        <translation>High-Frequency Mode</translation>
+    </message>
+</context>
+<context>
     <name>ICN1063Display</name>
     <message>
         <source>Mode 1</source>
@@ -850,6 +901,72 @@ Receiving: %3</translation>
     <message>
         <source>Control Mode ：</source>
         <translation>Control Mode ：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
+    <name>ICN1065Display</name>
+    <message>
+        <source>Mode 1</source>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Mode 2</translation>
+    </message>
+</context>
+<context>
+    <name>ICN1065DisplayClass</name>
+    <message>
+        <source>ICN1065Display</source>
+        <translation>ICN1065Display</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Control Mode ：</source>
+        <translation>Control Mode ：</translation>
+    </message>
+    <message>
+        <source>Refreshes ：</source>
+        <translation>Refreshes ：</translation>
     </message>
     <message>
         <source>Refresh Times ：</source>

@@ -815,6 +815,57 @@ Receiving: %3</source>
     </message>
 </context>
 <context>
+    <name>HX8863DisplayClass</name>
+    <message>
+        <source>HX8863Display</source>
+        <translation>HX8863显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+    <message>
+        <source>High-Frequency Mode</source>
+        <translation>高频模式</translation>
+    </message>
+</context>
+<context>
     <name>ICN1063Display</name>
     <message>
         <source>Mode 1</source>
@@ -850,6 +901,72 @@ Receiving: %3</source>
     <message>
         <source>Control Mode ：</source>
         <translation>控制模式：</translation>
+    </message>
+    <message>
+        <source>Refresh Times ：</source>
+        <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
+    <name>ICN1065Display</name>
+    <message>
+        <source>Mode 1</source>
+        <translation>模式1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>模式2</translation>
+    </message>
+</context>
+<context>
+    <name>ICN1065DisplayClass</name>
+    <message>
+        <source>ICN1065Display</source>
+        <translation>ICN1065显示参数</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Control Mode ：</source>
+        <translation>控制模式：</translation>
+    </message>
+    <message>
+        <source>Refreshes ：</source>
+        <translation>刷新次数：</translation>
     </message>
     <message>
         <source>Refresh Times ：</source>
