@@ -17,15 +17,16 @@
 #include <string>
 
 #include "tests/app/chips/panels/PanelFixture.h"
-#include "tests/app/tools/ToolsTestSupport.h"
+#include "tests/support/WidgetTestHelpers.h"
 
 namespace panel_test {
 
-// Moves a field to another value: the next item, one step, or a toggle.
+// Moves a field to another value: the next item, one step, or a toggle. A
+// box without items (a list a load fills) stays as it is.
 inline void changeField(QWidget* widget) {
-  if (auto* box = qobject_cast<QComboBox*>(widget))
-    box->setCurrentIndex((box->currentIndex() + 1) % box->count());
-  else if (auto* spinBox = qobject_cast<QSpinBox*>(widget))
+  if (auto* box = qobject_cast<QComboBox*>(widget)) {
+    if (box->count() > 0) box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+  } else if (auto* spinBox = qobject_cast<QSpinBox*>(widget))
     spinBox->setValue(spinBox->value() < spinBox->maximum() ? spinBox->value() + 1
                                                             : spinBox->value() - 1);
   else if (auto* checkBox = qobject_cast<QCheckBox*>(widget))
