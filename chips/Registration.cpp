@@ -6,6 +6,7 @@
 #include "chips/panels/CFD455CDisplay.h"
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
+#include "chips/panels/ICN1065LDisplay.h"
 #include "chips/panels/MBI5153Display.h"
 #include "chips/panels/RT5965_5966Display.h"
 #include "chips/panels/SM16389Display.h"
@@ -18,6 +19,7 @@ void registerChipClasses() {
   ChipPanelRegistry& panels = ChipPanelRegistry::instance();
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
+  panels.add(chip_dispatch::ICN1065L, [] { return new ICN1065LDisplay; });
   panels.add(chip_dispatch::MBI5153, [] { return new MBI5153Display; });
   panels.add(chip_dispatch::SM16389, [] { return new SM16389Display; });
   panels.add(chip_dispatch::SM16509_389SF, [] { return new SM16509_389SFDisplay; });
@@ -31,7 +33,6 @@ const QStringList& chipClassesNotYetBuilt() {
       // Panels, in stack order.
       QStringLiteral("ICN1063Display"),
       QStringLiteral("ICN1065Display"),
-      QStringLiteral("ICN1065LDisplay"),
       QStringLiteral("ICN1065SDisplay"),
       QStringLiteral("ICN2053Display"),
       QStringLiteral("ICN2065Display"),

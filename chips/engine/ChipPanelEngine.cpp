@@ -180,6 +180,7 @@ ChipPanelEngine::ChipPanelEngine(const Description& description, QWidget* parent
     : ChipPanel(parent), desc(description) {
   buildForm();
   setUpRatios();
+  setUpCustomise();
   retranslate();
   connectWatched();
 }
@@ -489,6 +490,7 @@ void ChipPanelEngine::selectDivisionText(const Row& row) {
 }
 
 void ChipPanelEngine::loadRow(const Row& row, const StructDispParam& disp) {
+  if (!inForce(row)) return;
   const Binding& binding = row.binding;
   const int value = readBound(disp, binding);
   QComboBox* combo = comboBox(row.fieldName);
@@ -533,6 +535,7 @@ void ChipPanelEngine::saveParam() {
 }
 
 void ChipPanelEngine::saveRow(const Row& row, StructDispParam& disp) const {
+  if (!inForce(row)) return;
   const Binding& binding = row.binding;
   const QComboBox* combo = comboBox(row.fieldName);
   switch (binding.kind) {
@@ -642,4 +645,30 @@ void ChipPanelEngine::onRatioDclkChange() {
     rebuildRatioList(row, context);
     selectDecoded(row, context);
   }
+}
+
+void ChipPanelEngine::setUpCustomise() {
+  const CustomisePair& pair = desc.customise;
+  QCheckBox* flag = pair.flagField ? checkBox(pair.flagField) : nullptr;
+  if (!flag) return;
+  // Connected before the watched fields: the form follows the flag on every
+  // toggle, a load's included, before a user's toggle reaches the page.
+  connect(flag, &QCheckBox::toggled, this, [this](bool checked) { applyCustomise(checked); });
+  applyCustomise(flag->isChecked());
+}
+
+void ChipPanelEngine::applyCustomise(bool checked) {
+  const CustomisePair& pair = desc.customise;
+  if (QComboBox* list = comboBox(pair.listField)) list->setEnabled(!checked);
+  if (QWidget* row = findChild<QWidget*>(QLatin1String(pair.valueRow))) row->setVisible(checked);
+}
+
+bool ChipPanelEngine::inForce(const Row& row) const {
+  const CustomisePair& pair = desc.customise;
+  if (!pair.flagField || !row.fieldName) return true;
+  const bool listRow = pair.listField && std::strcmp(row.fieldName, pair.listField) == 0;
+  const bool valueRow = pair.valueField && std::strcmp(row.fieldName, pair.valueField) == 0;
+  if (!listRow && !valueRow) return true;
+  const bool checked = checkBox(pair.flagField)->isChecked();
+  return listRow ? !checked : checked;
 }

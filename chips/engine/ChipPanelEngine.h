@@ -94,6 +94,13 @@ class ChipPanelEngine : public ChipPanel {
   void saveRatio(const panel_desc::Row& row, StructDispParam& disp) const;
   void onRatioDclkChange();
 
+  // The list-or-spin-box pair a flag chooses between.
+  void setUpCustomise();
+  void applyCustomise(bool checked);
+  // Whether row's field is loaded and saved now: always, unless it is the
+  // half of the pair the flag's state leaves out.
+  bool inForce(const panel_desc::Row& row) const;
+
   const panel_desc::Description& desc;
   ReceiverConfigService* boundService = nullptr;
   QHash<QString, QWidget*> fields;

@@ -266,6 +266,21 @@ struct Frame {
   int spinHeight = 28;
 };
 
+// A register value set either from a list (through its code table) or,
+// while a flag is checked, typed into a spin box; the flag is a field of its
+// own. Whoever toggles the flag, the list is enabled only while it is
+// unchecked and the spin box's row is shown only while it is checked; a
+// load or save handles only the control in force, so the other keeps what
+// it showed.
+struct CustomisePair {
+  // The check box; none means the panel has no such pair.
+  const char* flagField = nullptr;
+  const char* listField = nullptr;
+  const char* valueField = nullptr;
+  // The row widget holding the spin box.
+  const char* valueRow = nullptr;
+};
+
 struct Description {
   // Doubles as the initial object name (the page renames the panel later)
   // and as the context under which the form's texts are translated.
@@ -283,6 +298,7 @@ struct Description {
   const char* loadLog = nullptr;
   // The load ends by emitting paramChanged whatever has the focus.
   bool emitAfterLoad = false;
+  CustomisePair customise = {};
 };
 
 }  // namespace panel_desc

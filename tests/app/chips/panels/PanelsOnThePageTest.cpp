@@ -3,10 +3,13 @@
 // service over the real core, reached by the user's focused changes, and
 // each in one language. Images of every panel go to the artefacts folder
 // for reviewers.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QStackedWidget>
+#include <cstring>
 #include <optional>
 
 #include "chips/Registration.h"
@@ -99,6 +102,47 @@ TEST_F(PanelsOnThePage, ThePanelsShowTheCoresFiguresAndTheUsersChangesReachTheRe
   focusOn(*page, blank);
   blank->setValue(blank->value() == 100 ? 101 : 100);
   EXPECT_EQ(disp().nLineBlankLen, blank->value());
+}
+
+// A page that starts under a code without a panel leaves the form's start
+// panel in view, disabled and unbound: its slots still move its own form,
+// but no save or refresh reaches a record.
+TEST_F(PanelsOnThePage, TheStartPanelUnderACodeWithoutPanelTouchesNoRecord) {
+  for (const uint16_t code : {310, 1280}) {
+    SCOPED_TRACE(code);
+    makePage();
+    board().icType = code;
+    makePage(0, true);
+    ASSERT_EQ(board().icType, code);
+    auto* front = qobject_cast<ChipPanel*>(stack()->currentWidget());
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(QLatin1String(front->metaObject()->className()), QLatin1String("ICN1065LDisplay"));
+    EXPECT_FALSE(front->isEnabled());
+    const StructDispParam kept = disp();
+
+    QCheckBox* flag = in<QCheckBox>(front, "cbCustomizeRefreshRate");
+    flag->toggle();
+    EXPECT_EQ(!in<QWidget>(front, "displayItem_8")->isHidden(), flag->isChecked());
+    EXPECT_EQ(in<QComboBox>(front, "cbbRefreshRate")->isEnabled(), !flag->isChecked());
+    in<QComboBox>(front, "cbbDCLKRate")->setCurrentIndex(20);
+    in<QComboBox>(front, "cbbGCLKDivision")->setCurrentIndex(5);
+    page->collectPanelValues();
+    front->saveParam();
+    front->updateDerivedValues();
+    EXPECT_EQ(in<QComboBox>(front, "cbbGCLKRate")->count(), 0);
+    const StructDispParam& now = disp();
+    EXPECT_EQ(
+        std::memcmp(now.tbl_DriverRegRed, kept.tbl_DriverRegRed, sizeof kept.tbl_DriverRegRed), 0);
+    EXPECT_EQ(std::memcmp(now.tbl_DriverRegGreen, kept.tbl_DriverRegGreen,
+                          sizeof kept.tbl_DriverRegGreen),
+              0);
+    EXPECT_EQ(
+        std::memcmp(now.tbl_DriverRegBlue, kept.tbl_DriverRegBlue, sizeof kept.tbl_DriverRegBlue),
+        0);
+    EXPECT_EQ(now.uDclk, kept.uDclk);
+    EXPECT_EQ(now.uPhaseDCLK, kept.uPhaseDCLK);
+    EXPECT_EQ(now.nLineBlankLen, kept.nLineBlankLen);
+  }
 }
 
 // Each registered panel, bound on the page, drawn to the artefacts folder in
