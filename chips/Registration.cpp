@@ -7,6 +7,8 @@
 #include "chips/panels/CommonDoubleDisplay.h"
 #include "chips/panels/CommonSingleDisplay.h"
 #include "chips/panels/ICN1065LDisplay.h"
+#include "chips/panels/ICN1065SDisplay.h"
+#include "chips/panels/ICN2153SDisplay.h"
 #include "chips/panels/MBI5153Display.h"
 #include "chips/panels/RT5965_5966Display.h"
 #include "chips/panels/SM16389Display.h"
@@ -20,6 +22,8 @@ void registerChipClasses() {
   panels.add(chip_dispatch::CommonSingle, [] { return new CommonSingleDisplay; });
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
   panels.add(chip_dispatch::ICN1065L, [] { return new ICN1065LDisplay; });
+  panels.add(chip_dispatch::ICN1065S, [] { return new ICN1065SDisplay; });
+  panels.add(chip_dispatch::ICN2153S, [] { return new ICN2153SDisplay; });
   panels.add(chip_dispatch::MBI5153, [] { return new MBI5153Display; });
   panels.add(chip_dispatch::SM16389, [] { return new SM16389Display; });
   panels.add(chip_dispatch::SM16509_389SF, [] { return new SM16509_389SFDisplay; });
@@ -33,10 +37,8 @@ const QStringList& chipClassesNotYetBuilt() {
       // Panels, in stack order.
       QStringLiteral("ICN1063Display"),
       QStringLiteral("ICN1065Display"),
-      QStringLiteral("ICN1065SDisplay"),
       QStringLiteral("ICN2053Display"),
       QStringLiteral("ICN2065Display"),
-      QStringLiteral("ICN2153SDisplay"),
       QStringLiteral("ICN2163Display"),
       QStringLiteral("DP3153Display"),
       QStringLiteral("DP3264Display"),

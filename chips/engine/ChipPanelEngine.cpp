@@ -411,6 +411,8 @@ void ChipPanelEngine::loadParam() {
   {
     SelfSetting guard(*this);
     const StructDispParam& disp = *boundService->dispParam();
+    for (const char* rowName : desc.hiddenOnLoad)
+      if (QWidget* row = findChild<QWidget*>(QLatin1String(rowName))) row->hide();
     for (const char* name : desc.loadOrder) {
       if (std::strcmp(name, kRefreshStep) == 0) {
         refresh();
@@ -600,8 +602,9 @@ void ChipPanelEngine::rebuildRatioList(const Row& row, const chip_codecs::RatioC
 
 void ChipPanelEngine::selectDecoded(const Row& row, const chip_codecs::RatioContext& context) {
   QComboBox* box = comboBox(row.fieldName);
-  const int found = box->findText(row.binding.ratio.codec->decode(context),
-                                  Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const QString decoded = row.binding.ratio.codec->decode(context);
+  onRatioReadBack(row, context);
+  const int found = box->findText(decoded, Qt::MatchExactly | Qt::MatchCaseSensitive);
   box->setCurrentIndex(found >= 0 ? found : row.binding.ratio.missIndex);
 }
 
@@ -614,6 +617,8 @@ void ChipPanelEngine::loadRatio(const Row& row, const StructDispParam& disp) {
 void ChipPanelEngine::refreshRatio(const Row& row) {
   if (row.binding.ratio.onRefresh == RatioOnRefresh::Reselect)
     selectDecoded(row, ratioContext(row, *boundService->dispParam(), dclkFrequency()));
+  if (row.binding.ratio.onRefresh == RatioOnRefresh::RebuildUnlessFocused)
+    rebuildUnlessFocused(row);
 }
 
 void ChipPanelEngine::saveRatio(const Row& row, StructDispParam& disp) const {
@@ -671,4 +676,16 @@ bool ChipPanelEngine::inForce(const Row& row) const {
   if (!listRow && !valueRow) return true;
   const bool checked = checkBox(pair.flagField)->isChecked();
   return listRow ? !checked : checked;
+}
+
+void ChipPanelEngine::onRatioReadBack(const Row&, const chip_codecs::RatioContext&) {}
+
+void ChipPanelEngine::rebuildUnlessFocused(const Row& row) {
+  if (comboBox(row.fieldName)->hasFocus()) return;
+  const StructDispParam& disp = *boundService->dispParam();
+  if (const char* mode = row.binding.ratio.modeField)
+    if (const Row* modeRow = rowOf(mode)) loadRow(*modeRow, disp);
+  const chip_codecs::RatioContext context = ratioContext(row, disp, dclkFrequency());
+  rebuildRatioList(row, context);
+  selectDecoded(row, context);
 }

@@ -45,6 +45,10 @@ class ChipPanelEngine : public ChipPanel {
   virtual void onUserChange(const QString& group);
   // Runs after the form's texts were translated again.
   virtual void retranslateItems() {}
+  // Runs each time a ratio combo's value is read back from the red table,
+  // before its item is selected.
+  virtual void onRatioReadBack(const panel_desc::Row& row,
+                               const chip_codecs::RatioContext& context);
 
   QComboBox* comboBox(const char* name) const;
   QSpinBox* spinBox(const char* name) const;
@@ -100,6 +104,9 @@ class ChipPanelEngine : public ChipPanel {
   // Whether row's field is loaded and saved now: always, unless it is the
   // half of the pair the flag's state leaves out.
   bool inForce(const panel_desc::Row& row) const;
+
+  // A refresh's rebuild of a ratio list whose mode the record holds.
+  void rebuildUnlessFocused(const panel_desc::Row& row);
 
   const panel_desc::Description& desc;
   ReceiverConfigService* boundService = nullptr;

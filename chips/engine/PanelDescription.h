@@ -130,6 +130,10 @@ enum class RatioOnRefresh {
   Nothing,
   // Selects the decoded item again without building the list.
   Reselect,
+  // Unless the combo has the focus: sets the mode check box from the
+  // record, builds the list of the band, selects the decoded item. While
+  // the user works in the combo, list, selection and mode stay.
+  RebuildUnlessFocused,
 };
 
 // A combo of GCLK multiples whose list, load and save go through a codec.
@@ -299,6 +303,9 @@ struct Description {
   // The load ends by emitting paramChanged whatever has the focus.
   bool emitAfterLoad = false;
   CustomisePair customise = {};
+  // Row widgets every load hides (before it sets any field), whatever
+  // showed them.
+  std::vector<const char*> hiddenOnLoad = {};
 };
 
 }  // namespace panel_desc
