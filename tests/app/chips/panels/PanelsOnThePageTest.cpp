@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <cstring>
 #include <optional>
@@ -143,6 +146,51 @@ TEST_F(PanelsOnThePage, TheStartPanelUnderACodeWithoutPanelTouchesNoRecord) {
     EXPECT_EQ(now.uPhaseDCLK, kept.uPhaseDCLK);
     EXPECT_EQ(now.nLineBlankLen, kept.nLineBlankLen);
   }
+}
+
+// A connected register editor's Apply on the ICN1065L page: the page
+// reloads the panel before it collects, so the panel shows the committed
+// refresh value and the save spreads it to every colour.
+TEST_F(PanelsOnThePage, AConnectedEditorsApplyReachesTheICN1065LPanelAndTheRecord) {
+  const FakeChips editors({}, {QStringLiteral("WinRegister_ICN1065L")});
+  QMainWindow host;
+  makePage();
+  page->setObjectName(QStringLiteral("pageReceiverConfig"));
+  page->setParent(&host);
+  for (int32_t* table :
+       {disp().tbl_DriverRegRed, disp().tbl_DriverRegGreen, disp().tbl_DriverRegBlue}) {
+    table[5] = 0x1240;  // "4"
+    table[21] = 0;
+  }
+  ChipPanel* panel = show(283);
+  ASSERT_NE(panel, nullptr);
+  QComboBox* refresh = in<QComboBox>(panel, "cbbRefreshRate");
+  ASSERT_EQ(refresh->currentText(), QLatin1String("4"));
+
+  int runs = 0;
+  dialogs.onExec([&runs](QDialog& dialog) {
+    auto* editor = dynamic_cast<FakeEditor*>(&dialog);
+    EXPECT_NE(editor, nullptr);
+    if (!editor) return 0;
+    ++runs;
+    // The value of the list's "16".
+    editor->apply(0x0010);
+    return 1;
+  });
+  QAction* entry = nullptr;
+  for (QAction* action : widget<QPushButton>("pbMoreSettings")->menu()->actions())
+    if (action->text() == QLatin1String("Driver Parameters")) entry = action;
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(refresh->currentText(), QLatin1String("16"));
+  EXPECT_EQ(disp().tbl_DriverRegRed[5], 0x0010);
+  EXPECT_EQ(disp().tbl_DriverRegGreen[5], 0x1210);
+  EXPECT_EQ(disp().tbl_DriverRegBlue[5], 0x1210);
+  page->collectPanelValues();
+  EXPECT_EQ(disp().tbl_DriverRegRed[5], 0x0010);
+  // The host goes first; the page must not go with it.
+  page->setParent(nullptr);
 }
 
 // Each registered panel, bound on the page, drawn to the artefacts folder in
