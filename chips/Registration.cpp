@@ -12,8 +12,11 @@
 #include "chips/panels/HX8863Display.h"
 #include "chips/panels/ICN1063Display.h"
 #include "chips/panels/ICN1065Display.h"
+#include "chips/panels/ICN1065LDisplay.h"
+#include "chips/panels/ICN1065SDisplay.h"
 #include "chips/panels/ICN2053Display.h"
 #include "chips/panels/ICN2065Display.h"
+#include "chips/panels/ICN2153SDisplay.h"
 #include "chips/panels/ICN2163Display.h"
 #include "chips/panels/MBI5153Display.h"
 #include "chips/panels/RT5965_5966Display.h"
@@ -33,8 +36,11 @@ void registerChipClasses() {
   panels.add(chip_dispatch::CommonDouble, [] { return new CommonDoubleDisplay; });
   panels.add(chip_dispatch::ICN1063, [] { return new ICN1063Display; });
   panels.add(chip_dispatch::ICN1065, [] { return new ICN1065Display; });
+  panels.add(chip_dispatch::ICN1065L, [] { return new ICN1065LDisplay; });
+  panels.add(chip_dispatch::ICN1065S, [] { return new ICN1065SDisplay; });
   panels.add(chip_dispatch::ICN2053, [] { return new ICN2053Display; });
   panels.add(chip_dispatch::ICN2065, [] { return new ICN2065Display; });
+  panels.add(chip_dispatch::ICN2153S, [] { return new ICN2153SDisplay; });
   panels.add(chip_dispatch::ICN2163, [] { return new ICN2163Display; });
   panels.add(chip_dispatch::MBI5153, [] { return new MBI5153Display; });
   panels.add(chip_dispatch::DP3153, [] { return new DP3153Display; });
@@ -55,9 +61,6 @@ void registerChipClasses() {
 const QStringList& chipClassesNotYetBuilt() {
   static const QStringList classes = {
       // Panels, in stack order.
-      QStringLiteral("ICN1065LDisplay"),
-      QStringLiteral("ICN1065SDisplay"),
-      QStringLiteral("ICN2153SDisplay"),
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_ICN2038S"),
       QStringLiteral("WinRegister_MY9866"),

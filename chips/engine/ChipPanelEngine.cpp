@@ -210,6 +210,7 @@ ChipPanelEngine::ChipPanelEngine(const Description& description, QWidget* parent
     : ChipPanel(parent), desc(description) {
   buildForm();
   setUpRatios();
+  setUpCustomise();
   retranslate();
   connectWatched();
 }
@@ -459,6 +460,8 @@ void ChipPanelEngine::loadParam() {
   {
     SelfSetting guard(*this);
     const StructDispParam& disp = *boundService->dispParam();
+    for (const char* rowName : desc.hiddenOnLoad)
+      if (QWidget* row = findChild<QWidget*>(QLatin1String(rowName))) row->hide();
     for (const char* name : desc.loadOrder) {
       if (std::strcmp(name, kRefreshStep) == 0) {
         refresh();
@@ -546,6 +549,7 @@ void ChipPanelEngine::selectDivisionText(const Row& row) {
 }
 
 void ChipPanelEngine::loadRow(const Row& row, const StructDispParam& disp) {
+  if (!inForce(row)) return;
   const Binding& binding = row.binding;
   const int value = readBound(disp, binding);
   QComboBox* combo = comboBox(row.fieldName);
@@ -595,6 +599,7 @@ void ChipPanelEngine::saveParam() {
 }
 
 void ChipPanelEngine::saveRow(const Row& row, StructDispParam& disp) const {
+  if (!inForce(row)) return;
   const Binding& binding = row.binding;
   const QComboBox* combo = comboBox(row.fieldName);
   switch (binding.kind) {
@@ -660,8 +665,9 @@ void ChipPanelEngine::rebuildRatioList(const Row& row, const chip_codecs::RatioC
 
 void ChipPanelEngine::selectDecoded(const Row& row, const chip_codecs::RatioContext& context) {
   QComboBox* box = comboBox(row.fieldName);
-  const int found = box->findText(row.binding.ratio.codec->decode(context),
-                                  Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const QString decoded = row.binding.ratio.codec->decode(context);
+  onRatioReadBack(row, context);
+  const int found = box->findText(decoded, Qt::MatchExactly | Qt::MatchCaseSensitive);
   box->setCurrentIndex(found >= 0 ? found : row.binding.ratio.missIndex);
 }
 
@@ -674,6 +680,8 @@ void ChipPanelEngine::loadRatio(const Row& row, const StructDispParam& disp) {
 void ChipPanelEngine::refreshRatio(const Row& row) {
   if (row.binding.ratio.onRefresh == RatioOnRefresh::Reselect)
     selectDecoded(row, ratioContext(row, *boundService->dispParam(), dclkFrequency()));
+  if (row.binding.ratio.onRefresh == RatioOnRefresh::RebuildUnlessFocused)
+    rebuildUnlessFocused(row);
 }
 
 void ChipPanelEngine::saveRatio(const Row& row, StructDispParam& disp) const {
@@ -818,4 +826,42 @@ void ChipPanelEngine::rebuildRatioKeepingText(const char* fieldName) {
 void ChipPanelEngine::fillReadOutOf(const char* fieldName) {
   const Row* row = rowOf(fieldName);
   if (row && row->readOut != ReadOut::None && boundService) fillReadOut(*row);
+}
+
+void ChipPanelEngine::setUpCustomise() {
+  const CustomisePair& pair = desc.customise;
+  QCheckBox* flag = pair.flagField ? checkBox(pair.flagField) : nullptr;
+  if (!flag) return;
+  // Connected before the watched fields: the form follows the flag on every
+  // toggle, a load's included, before a user's toggle reaches the page.
+  connect(flag, &QCheckBox::toggled, this, [this](bool checked) { applyCustomise(checked); });
+  applyCustomise(flag->isChecked());
+}
+
+void ChipPanelEngine::applyCustomise(bool checked) {
+  const CustomisePair& pair = desc.customise;
+  if (QComboBox* list = comboBox(pair.listField)) list->setEnabled(!checked);
+  if (QWidget* row = findChild<QWidget*>(QLatin1String(pair.valueRow))) row->setVisible(checked);
+}
+
+bool ChipPanelEngine::inForce(const Row& row) const {
+  const CustomisePair& pair = desc.customise;
+  if (!pair.flagField || !row.fieldName) return true;
+  const bool listRow = pair.listField && std::strcmp(row.fieldName, pair.listField) == 0;
+  const bool valueRow = pair.valueField && std::strcmp(row.fieldName, pair.valueField) == 0;
+  if (!listRow && !valueRow) return true;
+  const bool checked = checkBox(pair.flagField)->isChecked();
+  return listRow ? !checked : checked;
+}
+
+void ChipPanelEngine::onRatioReadBack(const Row&, const chip_codecs::RatioContext&) {}
+
+void ChipPanelEngine::rebuildUnlessFocused(const Row& row) {
+  if (comboBox(row.fieldName)->hasFocus()) return;
+  const StructDispParam& disp = *boundService->dispParam();
+  if (const char* mode = row.binding.ratio.modeField)
+    if (const Row* modeRow = rowOf(mode)) loadRow(*modeRow, disp);
+  const chip_codecs::RatioContext context = ratioContext(row, disp, dclkFrequency());
+  rebuildRatioList(row, context);
+  selectDecoded(row, context);
 }

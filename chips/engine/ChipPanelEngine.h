@@ -48,6 +48,10 @@ class ChipPanelEngine : public ChipPanel {
   virtual void retranslateItems() {}
   // The text of a PanelText read-out, computed from the record.
   virtual QString readOutText(const panel_desc::Row& row, const StructDispParam& disp) const;
+  // Runs each time a ratio combo's value is read back from the red table,
+  // before its item is selected.
+  virtual void onRatioReadBack(const panel_desc::Row& row,
+                               const chip_codecs::RatioContext& context);
 
   QComboBox* comboBox(const char* name) const;
   QSpinBox* spinBox(const char* name) const;
@@ -108,6 +112,16 @@ class ChipPanelEngine : public ChipPanel {
   void refreshRatio(const panel_desc::Row& row);
   void saveRatio(const panel_desc::Row& row, StructDispParam& disp) const;
   void onRatioDclkChange();
+
+  // The list-or-spin-box pair a flag chooses between.
+  void setUpCustomise();
+  void applyCustomise(bool checked);
+  // Whether row's field is loaded and saved now: always, unless it is the
+  // half of the pair the flag's state leaves out.
+  bool inForce(const panel_desc::Row& row) const;
+
+  // A refresh's rebuild of a ratio list whose mode the record holds.
+  void rebuildUnlessFocused(const panel_desc::Row& row);
 
   const panel_desc::Description& desc;
   ReceiverConfigService* boundService = nullptr;

@@ -145,6 +145,10 @@ enum class RatioOnRefresh {
   Nothing,
   // Selects the decoded item again without building the list.
   Reselect,
+  // Unless the combo has the focus: sets the mode check box from the
+  // record, builds the list of the band, selects the decoded item. While
+  // the user works in the combo, list, selection and mode stay.
+  RebuildUnlessFocused,
 };
 
 // A combo of GCLK multiples whose list, load and save go through a codec.
@@ -346,6 +350,21 @@ struct Frame {
   int itemHeight = 40;
 };
 
+// A register value set either from a list (through its code table) or,
+// while a flag is checked, typed into a spin box; the flag is a field of its
+// own. Whoever toggles the flag, the list is enabled only while it is
+// unchecked and the spin box's row is shown only while it is checked; a
+// load or save handles only the control in force, so the other keeps what
+// it showed.
+struct CustomisePair {
+  // The check box; none means the panel has no such pair.
+  const char* flagField = nullptr;
+  const char* listField = nullptr;
+  const char* valueField = nullptr;
+  // The row widget holding the spin box.
+  const char* valueRow = nullptr;
+};
+
 struct Description {
   // Doubles as the initial object name (the page renames the panel later)
   // and as the context under which the form's texts are translated.
@@ -363,6 +382,10 @@ struct Description {
   const char* loadLog = nullptr;
   // The load ends by emitting paramChanged whatever has the focus.
   bool emitAfterLoad = false;
+  CustomisePair customise = {};
+  // Row widgets every load hides (before it sets any field), whatever
+  // showed them.
+  std::vector<const char*> hiddenOnLoad = {};
 };
 
 }  // namespace panel_desc

@@ -990,6 +990,120 @@ Receiving: %3</translation>
     </message>
 </context>
 <context>
+    <name>ICN1065LDisplayClass</name>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Groups Num ：</source>
+        <translation>Groups Num ：</translation>
+    </message>
+    <message>
+        <source>Fra-Insert</source>
+        <translation>Fra-Insert</translation>
+    </message>
+    <message>
+        <source>Refresh Rate ：</source>
+        <translation>Refresh Rate ：</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Cust-Refresh Rate ：</source>
+        <translation>Cust-Refresh Rate ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
+    <name>ICN1065SDisplayClass</name>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Enhancement</source>
+        <translation>Enhancement</translation>
+    </message>
+    <message>
+        <source>Refresh Rate ：</source>
+        <translation>Refresh Rate ：</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Cust-Refresh Rate ：</source>
+        <translation>Cust-Refresh Rate ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
     <name>ICN2053DisplayClass</name>
     <message>
         <source>ICN2053Display</source>
@@ -1065,6 +1179,73 @@ Receiving: %3</translation>
     <message>
         <source>Refresh Times ：</source>
         <translation>Refresh Times ：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>Row Blank Time ：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>Line Change Time ：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>Lighting End Time ：</translation>
+    </message>
+</context>
+<context>
+    <name>ICN2153SDisplayClass</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>Refresh Rate(Hz) ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>Grayscale Bits ：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK Phase ：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK Freq(MHz) ：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK Division ：</translation>
+    </message>
+    <message>
+        <source>Enhancement</source>
+        <translation>Enhancement</translation>
+    </message>
+    <message>
+        <source>Frame Insertion ：</source>
+        <translation>Frame Insertion ：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Refresh Rate ：</source>
+        <translation>Refresh Rate ：</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Cust-Refresh Rate ：</source>
+        <translation>Cust-Refresh Rate ：</translation>
     </message>
     <message>
         <source>Row Blank Time ：</source>

@@ -990,6 +990,120 @@ Receiving: %3</source>
     </message>
 </context>
 <context>
+    <name>ICN1065LDisplayClass</name>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Groups Num ：</source>
+        <translation>插帧组数：</translation>
+    </message>
+    <message>
+        <source>Fra-Insert</source>
+        <translation>插帧</translation>
+    </message>
+    <message>
+        <source>Refresh Rate ：</source>
+        <translation>刷新率：</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Cust-Refresh Rate ：</source>
+        <translation>自定义刷新率：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
+    <name>ICN1065SDisplayClass</name>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Enhancement</source>
+        <translation>增强</translation>
+    </message>
+    <message>
+        <source>Refresh Rate ：</source>
+        <translation>刷新率：</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Cust-Refresh Rate ：</source>
+        <translation>自定义刷新率：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
     <name>ICN2053DisplayClass</name>
     <message>
         <source>ICN2053Display</source>
@@ -1065,6 +1179,73 @@ Receiving: %3</source>
     <message>
         <source>Refresh Times ：</source>
         <translation>刷新倍数：</translation>
+    </message>
+    <message>
+        <source>Row Blank Time ：</source>
+        <translation>行消隐时间：</translation>
+    </message>
+    <message>
+        <source>Line Change Time ：</source>
+        <translation>换行时间：</translation>
+    </message>
+    <message>
+        <source>Lighting End Time ：</source>
+        <translation>点亮结束时间：</translation>
+    </message>
+</context>
+<context>
+    <name>ICN2153SDisplayClass</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Refresh Rate(Hz) ：</source>
+        <translation>刷新率(Hz)：</translation>
+    </message>
+    <message>
+        <source>Grayscale Bits ：</source>
+        <translation>灰度位数：</translation>
+    </message>
+    <message>
+        <source>DCLK Freq(MHz) ：</source>
+        <translation>DCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>DCLK Phase ：</source>
+        <translation>DCLK相位：</translation>
+    </message>
+    <message>
+        <source>GCLK Freq(MHz) ：</source>
+        <translation>GCLK频率(MHz)：</translation>
+    </message>
+    <message>
+        <source>GCLK Division ：</source>
+        <translation>GCLK分频：</translation>
+    </message>
+    <message>
+        <source>Enhancement</source>
+        <translation>增强</translation>
+    </message>
+    <message>
+        <source>Frame Insertion ：</source>
+        <translation>插帧：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Refresh Rate ：</source>
+        <translation>刷新率：</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Cust-Refresh Rate ：</source>
+        <translation>自定义刷新率：</translation>
     </message>
     <message>
         <source>Row Blank Time ：</source>

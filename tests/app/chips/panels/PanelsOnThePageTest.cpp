@@ -3,10 +3,16 @@
 // service over the real core, reached by the user's focused changes, and
 // each in one language. Images of every panel go to the artefacts folder
 // for reviewers.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <cstring>
 #include <optional>
 
 #include "chips/Registration.h"
@@ -54,7 +60,9 @@ class PanelsOnThePage : public ReceiverPageTest {
   KeptRegistries kept;
 };
 
-TEST_F(PanelsOnThePage, EveryRegisteredClassStandsOnItsPageUnderItsPageName) {
+// With the start-up registration every page of the stack holds its own
+// panel class under its page name; none is a placeholder any more.
+TEST_F(PanelsOnThePage, EveryPageHoldsItsClassUnderItsPageName) {
   makePage();
   const auto& pages = chip_dispatch::panelPages();
   ASSERT_EQ(stack()->count(), chip_dispatch::kChipPageCount);
@@ -62,12 +70,10 @@ TEST_F(PanelsOnThePage, EveryRegisteredClassStandsOnItsPageUnderItsPageName) {
     SCOPED_TRACE(pages[index].className);
     QWidget* panel = stack()->widget(index);
     EXPECT_EQ(panel->objectName(), QLatin1String(kChipPanelPages[index]));
-    if (!ChipPanelRegistry::instance().contains(index)) {
-      EXPECT_NE(dynamic_cast<PlaceholderChipPanel*>(panel), nullptr);
-      continue;
-    }
+    EXPECT_EQ(dynamic_cast<PlaceholderChipPanel*>(panel), nullptr);
     EXPECT_EQ(QLatin1String(panel->metaObject()->className()),
               QLatin1String(pages[index].className));
+    EXPECT_FALSE(chipClassesNotYetBuilt().contains(QLatin1String(pages[index].className)));
   }
 }
 
@@ -114,6 +120,92 @@ TEST_F(PanelsOnThePage, ThePanelsShowTheCoresFiguresAndTheUsersChangesReachTheRe
   focusOn(*page, blank);
   blank->setValue(blank->value() == 100 ? 101 : 100);
   EXPECT_EQ(disp().nLineBlankLen, blank->value());
+}
+
+// A page that starts under a code without a panel leaves the form's start
+// panel in view, disabled and unbound: its slots still move its own form,
+// but no save or refresh reaches a record.
+TEST_F(PanelsOnThePage, TheStartPanelUnderACodeWithoutPanelTouchesNoRecord) {
+  for (const uint16_t code : {310, 1280}) {
+    SCOPED_TRACE(code);
+    makePage();
+    board().icType = code;
+    makePage(0, true);
+    ASSERT_EQ(board().icType, code);
+    auto* front = qobject_cast<ChipPanel*>(stack()->currentWidget());
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(QLatin1String(front->metaObject()->className()), QLatin1String("ICN1065LDisplay"));
+    EXPECT_FALSE(front->isEnabled());
+    const StructDispParam kept = disp();
+
+    QCheckBox* flag = in<QCheckBox>(front, "cbCustomizeRefreshRate");
+    flag->toggle();
+    EXPECT_EQ(!in<QWidget>(front, "displayItem_8")->isHidden(), flag->isChecked());
+    EXPECT_EQ(in<QComboBox>(front, "cbbRefreshRate")->isEnabled(), !flag->isChecked());
+    in<QComboBox>(front, "cbbDCLKRate")->setCurrentIndex(20);
+    in<QComboBox>(front, "cbbGCLKDivision")->setCurrentIndex(5);
+    page->collectPanelValues();
+    front->saveParam();
+    front->updateDerivedValues();
+    EXPECT_EQ(in<QComboBox>(front, "cbbGCLKRate")->count(), 0);
+    const StructDispParam& now = disp();
+    EXPECT_EQ(
+        std::memcmp(now.tbl_DriverRegRed, kept.tbl_DriverRegRed, sizeof kept.tbl_DriverRegRed), 0);
+    EXPECT_EQ(std::memcmp(now.tbl_DriverRegGreen, kept.tbl_DriverRegGreen,
+                          sizeof kept.tbl_DriverRegGreen),
+              0);
+    EXPECT_EQ(
+        std::memcmp(now.tbl_DriverRegBlue, kept.tbl_DriverRegBlue, sizeof kept.tbl_DriverRegBlue),
+        0);
+    EXPECT_EQ(now.uDclk, kept.uDclk);
+    EXPECT_EQ(now.uPhaseDCLK, kept.uPhaseDCLK);
+    EXPECT_EQ(now.nLineBlankLen, kept.nLineBlankLen);
+  }
+}
+
+// A connected register editor's Apply on the ICN1065L page: the page
+// reloads the panel before it collects, so the panel shows the committed
+// refresh value and the save spreads it to every colour.
+TEST_F(PanelsOnThePage, AConnectedEditorsApplyReachesTheICN1065LPanelAndTheRecord) {
+  const FakeChips editors({}, {QStringLiteral("WinRegister_ICN1065L")});
+  QMainWindow host;
+  makePage();
+  page->setObjectName(QStringLiteral("pageReceiverConfig"));
+  page->setParent(&host);
+  for (int32_t* table :
+       {disp().tbl_DriverRegRed, disp().tbl_DriverRegGreen, disp().tbl_DriverRegBlue}) {
+    table[5] = 0x1240;  // "4"
+    table[21] = 0;
+  }
+  ChipPanel* panel = show(283);
+  ASSERT_NE(panel, nullptr);
+  QComboBox* refresh = in<QComboBox>(panel, "cbbRefreshRate");
+  ASSERT_EQ(refresh->currentText(), QLatin1String("4"));
+
+  int runs = 0;
+  dialogs.onExec([&runs](QDialog& dialog) {
+    auto* editor = dynamic_cast<FakeEditor*>(&dialog);
+    EXPECT_NE(editor, nullptr);
+    if (!editor) return 0;
+    ++runs;
+    // The value of the list's "16".
+    editor->apply(0x0010);
+    return 1;
+  });
+  QAction* entry = nullptr;
+  for (QAction* action : widget<QPushButton>("pbMoreSettings")->menu()->actions())
+    if (action->text() == QLatin1String("Driver Parameters")) entry = action;
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(refresh->currentText(), QLatin1String("16"));
+  EXPECT_EQ(disp().tbl_DriverRegRed[5], 0x0010);
+  EXPECT_EQ(disp().tbl_DriverRegGreen[5], 0x1210);
+  EXPECT_EQ(disp().tbl_DriverRegBlue[5], 0x1210);
+  page->collectPanelValues();
+  EXPECT_EQ(disp().tbl_DriverRegRed[5], 0x0010);
+  // The host goes first; the page must not go with it.
+  page->setParent(nullptr);
 }
 
 // Each registered panel, bound on the page, drawn to the artefacts folder in

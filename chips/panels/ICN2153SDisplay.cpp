@@ -1,0 +1,14 @@
+#include "chips/panels/ICN2153SDisplay.h"
+
+#include "chips/panels/PllReadBackLog.h"
+#include "chips/tables/ICN2153SDisplayTable.h"
+
+ICN2153SDisplay::ICN2153SDisplay(QWidget* parent)
+    : ChipPanelEngine(icn2153sDisplayTable(), parent) {}
+
+void ICN2153SDisplay::onRatioReadBack(const panel_desc::Row&,
+                                      const chip_codecs::RatioContext& context) {
+  logPllReadBack(QStringLiteral("ICN2153S Display : \r\n"
+                                "\tCalculate the frequency division coefficient: "),
+                 context.red);
+}
