@@ -61,9 +61,8 @@ class ChipPanelEngine : public ChipPanel {
   // Cuts or restores the connection from a watched field to its slot group.
   void setWatching(QWidget* field, bool on);
 
-  // Builds the list of a ratio combo again for the present band and mode,
-  // keeping the text it shows where the new list has it, else the first
-  // item; nothing while unbound.
+  // Refills a ratio combo for today's band and mode; the text on show stays
+  // selected if the fresh list offers it, otherwise item 0. Unbound: no-op.
   void rebuildRatioKeepingText(const char* fieldName);
   // Fills one read-out as a refresh does; nothing while unbound.
   void fillReadOutOf(const char* fieldName);

@@ -175,7 +175,7 @@ struct Binding {
   // either end still shows (and saves) a valid choice.
   bool clampToItems = false;
   Register reg = {};
-  // A decimal-text save from a box without a current item leaves the field.
+  // With nothing selected the save skips this field instead of storing 0.
   bool saveOnlyWithItem = false;
   RatioBinding ratio = {};
 };
@@ -278,8 +278,8 @@ struct Row {
   int unitMaxWidth = 0;
   // A label read-out's text from construction until its first fill.
   const char* initialText = nullptr;
-  // Each load disables the field while the board's driver-chip code is one
-  // of these and enables it otherwise; empty: the load leaves it.
+  // Chip codes for which a load greys the field out (any other code turns it
+  // back on); an empty list keeps its state.
   std::vector<int> disabledForChipCodes = {};
 };
 

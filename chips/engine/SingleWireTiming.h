@@ -1,7 +1,6 @@
-// The bit timing of the single-wire, return-to-zero driver chips: each bit
-// is a high pulse followed by a low level within one bit period, so the
-// period follows from the line's data rate and each low level from the
-// period less its high pulse. QtCore only, for panels and editors alike.
+// Timing of a return-to-zero bit on a one-wire line: the line rate gives the
+// length of a bit, and whatever of it the high pulse does not take is spent
+// low. QtCore only, for panels and editors alike.
 #pragma once
 
 #include <QString>

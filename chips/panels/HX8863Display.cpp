@@ -6,8 +6,8 @@ HX8863Display::HX8863Display(QWidget* parent) : ChipPanelEngine(hx8863DisplayTab
 
 void HX8863Display::onUserChange(const QString& group) {
   if (group != QLatin1String("onCheckBoxChecked")) return;
-  // The lists of the new mode, each keeping the text it showed where the
-  // new list has it, else its first item; the grayscale bits refilled.
+  // Both lists refilled for the mode now in force (a text both lists offer
+  // stays chosen), then the grayscale read-out again.
   rebuildRatioKeepingText("cbbGCLKDivision");
   rebuildRatioKeepingText("cbbRefreshRate");
   fillReadOutOf("cbbGrayLevel");

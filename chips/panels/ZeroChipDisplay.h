@@ -1,5 +1,5 @@
-// The panel of the single-wire, return-to-zero driver chips (codes 1792 to
-// 1798): its read-outs are the bit timing worked out from the record.
+// Panel for chips fed over one data line with return-to-zero bits (chip
+// codes 1792-1798); what it shows is the timing of one bit on that line.
 #pragma once
 
 #include "chips/engine/ChipPanelEngine.h"

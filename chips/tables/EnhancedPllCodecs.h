@@ -1,9 +1,7 @@
-// GCLK multiples of a PLL that multiplies by P / (M x N): the loop divider P
-// in word 3 bits 4-0, the pre-divider M in word 2 bits 4-0 and the code of
-// the post-divider N in word 4 bits 1-0. Which multiples are offered, and
-// how each splits into P, M and N, depend on the DCLK band and on the
-// chip's Enhancement flag (kept in word 35 bit 0). Two chips share the
-// procedure with tables of their own.
+// A PLL whose multiple is P / (M x N), with P (loop) in word 3 bits 4-0, M
+// (pre) in word 2 bits 4-0 and N (post, as a code) in word 4 bits 1-0. Which multiples are offered,
+// and how each splits into P, M and N, depend on the DCLK band and on the chip's Enhancement flag
+// (kept in word 35 bit 0). Two chips share the procedure with tables of their own.
 #pragma once
 
 #include <vector>

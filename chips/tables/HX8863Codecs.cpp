@@ -95,8 +95,8 @@ QString GclkRatioCodec::decode(const RatioContext& context) const {
 
 std::vector<FieldValue> GclkRatioCodec::encode(const QString& text,
                                                const RatioContext& context) const {
-  // By value, so "5" and "5.0" name the same row; a text that is no number
-  // reads as 0, which no row holds.
+  // Matched numerically ("5" equals "5.0"); text that does not parse gives
+  // 0, and no row has 0.
   const float value = chip_kernels::textToFloat(text);
   const Band band = bandOf(context.dclkHz);
   for (const PllRow& row : pllRows()) {

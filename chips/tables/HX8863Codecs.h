@@ -39,8 +39,8 @@ class GclkRatioCodec : public chip_codecs::RatioCodec {
       const QString& text, const chip_codecs::RatioContext& context) const override;
 };
 
-// The refresh-times list of the mode; the multiple of the red code; the code
-// of a text, 0 for any text but "2", "4" and "8".
+// Refresh times: which are offered in each mode, what the red code means,
+// and which code a text stores ("2", "4", "8"; anything else stores 0).
 class RefreshTimesCodec : public chip_codecs::RatioCodec {
  public:
   QStringList items(const chip_codecs::RatioContext& context) const override;

@@ -99,8 +99,8 @@ QString PllCodec::decode(const RatioContext& context) const {
 }
 
 std::vector<FieldValue> PllCodec::encode(const QString& text, const RatioContext& context) const {
-  // Single-precision equality, exact for the binary fractions the tables
-  // hold; a text that is no number reads as 0 and matches no row.
+  // Compared as floats: every table value is a short binary fraction, so
+  // equality is exact; unparsable text becomes 0, which no row carries.
   const float value = chip_kernels::textToFloat(text);
   std::pair<int, int> mn{1, 1};
   forBand(context.dclkHz, [&](const PllRow& row) {

@@ -1,6 +1,5 @@
-// The ICN1065's GCLK division M / N, kept as the PLL multiplier M in word 12
-// bits 4-0, the divider N in word 13 bits 4-0 and the field P in word 13
-// bits 9-8, which is always 1. A DCLK of 8 MHz and above offers one list of
+// The ICN1065 GCLK ratio M / N: M sits in word 12 bits 4-0, N in word 13
+// bits 4-0, and word 13 bits 9-8 (P) always hold 1. A DCLK of 8 MHz and above offers one list of
 // divisions, a slower DCLK another, each with dividers of its own.
 #pragma once
 

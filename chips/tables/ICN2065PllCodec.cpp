@@ -13,7 +13,7 @@ namespace {
 struct Multiple {
   const char* text;
   int loop;
-  // The post-divider as a divisor: 1, 2 or 4.
+  // What the post-divider divides by (1, 2 or 4).
   int post;
 };
 

@@ -1,5 +1,5 @@
-// The GCLK multiples of a PLL whose pre-divider M (word 4 bits 4-0) is fixed
-// by the DCLK band, 1 below 8 MHz and 2 from 8 MHz up, with the loop divider
+// A PLL whose pre-divider M (word 4 bits 4-0) the DCLK band decides: 1 under
+// 8 MHz, 2 at and above, with the loop divider
 // N (word 5 bits 4-0) and the post-divider code (word 6 bits 1-0: 1, 2 or 3
 // dividing by 1, 2 or 4; 0 is none). Each band offers 14 multiples; its last
 // one stands for every divider set and every text it does not list.

@@ -25,7 +25,7 @@ int divider(const int32_t* red, int word) {
   return value == 0 ? 1 : value;
 }
 
-// Codes 0 and 1 divide by 1, 2 by 2, 3 by 4.
+// The divisor a post-divider code stands for (0 and 1 alike mean none).
 int postDivider(const int32_t* red) {
   switch (chip_kernels::readField(red[kPostWord], kPostCode)) {
     case 2:
@@ -52,7 +52,8 @@ QStringList texts(const char* Row::*column) {
 }  // namespace
 
 const std::array<Row, 24>& rows() {
-  // P is 1 for a whole multiple, 2 for a half, 4 for a quarter; L = multiple x P.
+  // Whole multiples need no pre-division, halves P = 2, quarters P = 4, and
+  // L is then the multiple times P.
   static const std::array<Row, 24> table = {{
       {"0.50", "0.5", 2, 1},   {"0.75", "0.75", 4, 3},  {"1.00", "1.0", 1, 1},
       {"1.25", "1.25", 4, 5},  {"1.50", "1.5", 2, 3},   {"1.75", "1.75", 4, 7},

@@ -1,6 +1,6 @@
-// The 24 GCLK multiples from 0.5 to 10 that one PLL family offers whatever
-// the DCLK, each with its pre-divider P (word 4 bits 4-0) and loop divider L
-// (word 5 bits 4-0); word 6 bits 1-0 hold the post-divider code. Two chips
+// One table for a PLL family whatever the DCLK: 24 multiples, 0.5 up to 10,
+// each as a pre-divider P (word 4 bits 4-0) and a loop divider L (word 5
+// bits 4-0); word 6 bits 1-0 hold the post-divider code. Two chips
 // share the table and differ in how they read it back.
 #pragma once
 

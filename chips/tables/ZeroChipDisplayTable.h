@@ -1,6 +1,6 @@
-// Description of the single-wire chips' panel: the line's data rate, gray
-// depth, break-reverse flags and high-pulse lengths, all record scalars, with
-// the bit period and low-level lengths shown beside them.
+// Rows of the one-wire chips' panel: rate, gray depth, the two reverse flags
+// and the two pulse lengths (plain record fields), next to the timing they
+// give.
 #pragma once
 
 #include "chips/engine/PanelDescription.h"

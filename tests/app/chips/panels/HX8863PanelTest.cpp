@@ -1,6 +1,6 @@
-// The HX8863 panel: the PLL ratio list by DCLK band and High-Frequency
-// Mode, kept as divider codes in word 8; the refresh-times multiple in word
-// 4; the mode box that is the panel's own and rebuilds both lists.
+// HX8863: ratios offered per band and mode and stored as word 8's divider
+// codes, refresh times in word 4, and the mode box that lives only in the
+// panel and refills both lists.
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>

@@ -1,8 +1,7 @@
-// The ICN1065S panel, and what its ICN2153S twin shares with it: the GCLK
-// multiple as P, M and N in words 3, 2 and 4 by band and Enhancement, the
-// list rebuilt by every refresh the combo has no focus for, the read-back
-// messages, and the refresh code of word 5 from the list or, customised,
-// from the spin box.
+// ICN1065S, with the behaviour ICN2153S takes over from it: P, M and N for
+// each band and Enhancement state, a list refilled on refreshes unless the
+// user is in it, the debug lines of each read-back, and the refresh code of word 5 from the list
+// or, customised, from the spin box.
 #include <gtest/gtest.h>
 
 #include "chips/panels/ICN1065SDisplay.h"

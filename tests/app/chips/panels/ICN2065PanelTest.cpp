@@ -1,7 +1,6 @@
-// The ICN2065 panel: the GCLK multiple of the DCLK band kept as PLL dividers
-// in words 4-6 of every colour, the list built again from the record when
-// the user moves the DCLK, the refresh code in red words 7 and 8 only, the
-// GCLK read-out and the focus rule.
+// ICN2065: multiples stored as dividers in words 4-6 of all colours, a list
+// refilled from the record after the user's DCLK change, the refresh code in red words 7 and 8
+// only, the GCLK read-out and the focus rule.
 #include <gtest/gtest.h>
 
 #include <QLayout>
@@ -152,8 +151,8 @@ TEST_F(ICN2065Panel, AFocusedDclkChangeRebuildsTheListFromTheRecordAndEmitsOnce)
   QComboBox* dclk = combo(panel, "cbbDCLKRate");
   ASSERT_EQ(division->currentText(), QLatin1String("2"));
 
-  // Within the band the stored dividers decode to the same multiple, even
-  // when another one was shown.
+  // Same band, same dividers: the record's multiple comes back whatever the
+  // box showed meanwhile.
   focusOn(panel, combo(panel, "cbbDCLKPhase"));
   division->setCurrentIndex(0);
   focusOn(panel, dclk);
