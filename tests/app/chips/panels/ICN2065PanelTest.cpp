@@ -8,6 +8,7 @@
 #include "chips/panels/ICN2065Display.h"
 #include "tests/app/chips/panels/PanelChecks.h"
 #include "tests/app/chips/panels/PanelFixture.h"
+#include "tests/app/chips/panels/PllWordsFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;
@@ -18,35 +19,7 @@ const Factory kIcn2065 = factory<ICN2065Display>();
 constexpr int kHighIndex = 0;  // "31.7"
 constexpr int kLowIndex = 20;  // "4.9"
 
-class ICN2065Panel : public PanelTest {
- protected:
-  void storePll(int pre, int loop, int postCode) {
-    disp().tbl_DriverRegRed[4] = (disp().tbl_DriverRegRed[4] & ~0x1F) | pre;
-    disp().tbl_DriverRegRed[5] = (disp().tbl_DriverRegRed[5] & ~0x1F) | loop;
-    disp().tbl_DriverRegRed[6] = (disp().tbl_DriverRegRed[6] & ~0x3) | postCode;
-  }
-
-  // Words 4-6 of every colour hold the dividers, their other low bits as
-  // before and bits 16-31 cleared; no other word changed.
-  void expectPll(const StructDispParam& before, int pre, int loop, int postCode) {
-    const int fields[3][2] = {{0x1F, pre}, {0x1F, loop}, {0x3, postCode}};
-    for (int c = 0; c < 3; ++c) {
-      for (int n = 0; n < 64; ++n) {
-        SCOPED_TRACE(testing::Message() << "colour " << c << " word " << n);
-        const auto now = static_cast<uint32_t>(colourTable(disp(), c)[n]);
-        const auto was = static_cast<uint32_t>(colourTable(before, c)[n]);
-        if (n < 4 || n > 6) {
-          EXPECT_EQ(now, was);
-          continue;
-        }
-        const auto mask = static_cast<uint32_t>(fields[n - 4][0]);
-        EXPECT_EQ(now & mask, static_cast<uint32_t>(fields[n - 4][1]));
-        EXPECT_EQ(now & 0xFFFFu & ~mask, was & 0xFFFFu & ~mask);
-        EXPECT_EQ(now >> 16, 0u);
-      }
-    }
-  }
-};
+class ICN2065Panel : public PllWordsTest {};
 
 TEST_F(ICN2065Panel, EachSharedFieldReachesItsScalarAloneAndLoadsBack) {
   const FieldCase cases[] = {

@@ -8,6 +8,7 @@
 #include "chips/panels/SM16509_389SFDisplay.h"
 #include "tests/app/chips/panels/PanelChecks.h"
 #include "tests/app/chips/panels/PanelFixture.h"
+#include "tests/app/chips/panels/PllWordsFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;
@@ -17,35 +18,7 @@ namespace {
 const Factory kSm16389 = factory<SM16389Display>();
 const Factory kSm16509 = factory<SM16509_389SFDisplay>();
 
-class SM16389Panel : public PanelTest {
- protected:
-  void storePll(int pre, int loop, int postCode) {
-    disp().tbl_DriverRegRed[4] = (disp().tbl_DriverRegRed[4] & ~0x1F) | pre;
-    disp().tbl_DriverRegRed[5] = (disp().tbl_DriverRegRed[5] & ~0x1F) | loop;
-    disp().tbl_DriverRegRed[6] = (disp().tbl_DriverRegRed[6] & ~0x3) | postCode;
-  }
-
-  // After a save: words 4-6 hold the dividers in every colour, their other
-  // low bits as before, bits 16-31 cleared, and no other word changed.
-  void expectPll(const StructDispParam& before, int pre, int loop, int postCode) {
-    const int fields[3][2] = {{0x1F, pre}, {0x1F, loop}, {0x3, postCode}};
-    for (int c = 0; c < 3; ++c) {
-      for (int n = 0; n < 64; ++n) {
-        SCOPED_TRACE(testing::Message() << "colour " << c << " word " << n);
-        const auto now = static_cast<uint32_t>(colourTable(disp(), c)[n]);
-        const auto was = static_cast<uint32_t>(colourTable(before, c)[n]);
-        if (n < 4 || n > 6) {
-          EXPECT_EQ(now, was);
-          continue;
-        }
-        const auto mask = static_cast<uint32_t>(fields[n - 4][0]);
-        EXPECT_EQ(now & mask, static_cast<uint32_t>(fields[n - 4][1]));
-        EXPECT_EQ(now & 0xFFFFu & ~mask, was & 0xFFFFu & ~mask);
-        EXPECT_EQ(now >> 16, 0u);
-      }
-    }
-  }
-};
+class SM16389Panel : public PllWordsTest {};
 
 TEST_F(SM16389Panel, EachPlainFieldReachesItsBitsAloneAndLoadsBack) {
   for (const auto& [name, make] : {std::pair{"sm16389", kSm16389}, {"sm16509", kSm16509}}) {
