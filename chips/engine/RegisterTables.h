@@ -1,0 +1,44 @@
+// The words a register editor works on: its own copy of the record's three
+// driver-register tables, and the text a word takes on the advanced page.
+// The copy is unsigned so that a word with bit 31 set is an ordinary value
+// and nothing that touches it shifts a sign.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+struct StructDispParam;
+
+namespace register_tables {
+
+enum class Colour { Red, Green, Blue };
+
+constexpr int kWordsPerColour = 64;
+
+using Table = std::array<uint32_t, kWordsPerColour>;
+
+struct WorkingTables {
+  Table red = {};
+  Table green = {};
+  Table blue = {};
+
+  Table& of(Colour colour);
+  const Table& of(Colour colour) const;
+
+  // All 64 words of each colour, bit for bit, in both directions.
+  static WorkingTables copiedFrom(const StructDispParam& disp);
+  void copyInto(StructDispParam& disp) const;
+};
+
+// "0x" and the word in upper-case hexadecimal, at least four digits, read
+// as unsigned 32 bits so every word can be shown.
+QString wordText(uint32_t word);
+
+// The word a text stands for: hexadecimal, "0x" optional, blanks around
+// ignored. Text that is no 32-bit hexadecimal number stands for 0; an empty
+// text stands for nothing, and the word it would replace stays.
+std::optional<uint32_t> parseWordText(const QString& text);
+
+}  // namespace register_tables
