@@ -46,6 +46,33 @@ void WorkingTables::copyInto(StructDispParam& disp) const {
   copyWords(blue, disp.tbl_DriverRegBlue);
 }
 
+namespace {
+
+bool inTable(int word) { return word >= 0 && word < kWordsPerColour; }
+
+}  // namespace
+
+uint32_t readField(const Table& table, int word, const chip_kernels::BitRuns& field) {
+  if (!inTable(word)) return 0;
+  return chip_kernels::readField(table[static_cast<size_t>(word)], field);
+}
+
+bool writeField(Table& table, int word, const chip_kernels::BitRuns& field, int value) {
+  if (!inTable(word)) return false;
+  return chip_kernels::writeFieldIfShown(table[static_cast<size_t>(word)], field, value);
+}
+
+uint32_t readShared(const WorkingTables& tables, int word, const chip_kernels::BitRuns& field) {
+  return readField(tables.red, word, field);
+}
+
+bool writeShared(WorkingTables& tables, int word, const chip_kernels::BitRuns& field, int value) {
+  const bool wrote = writeField(tables.red, word, field, value);
+  writeField(tables.green, word, field, value);
+  writeField(tables.blue, word, field, value);
+  return wrote;
+}
+
 QString wordText(uint32_t word) {
   return QStringLiteral("0x") +
          QString::number(word, 16).toUpper().rightJustified(4, QLatin1Char('0'));

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "chips/engine/ChipKernels.h"
+
 struct StructDispParam;
 
 namespace register_tables {
@@ -31,6 +33,18 @@ struct WorkingTables {
   static WorkingTables copiedFrom(const StructDispParam& disp);
   void copyInto(StructDispParam& disp) const;
 };
+
+// A field of one word of a table. A word outside the table reads 0 and is
+// never written, so a description's slip cannot reach past the table.
+uint32_t readField(const Table& table, int word, const chip_kernels::BitRuns& field);
+// Writes value unless it is negative (a box without a current item); says
+// whether it wrote.
+bool writeField(Table& table, int word, const chip_kernels::BitRuns& field, int value);
+
+// A field one control sets for all three colours: shown from red, stored
+// into red, green and blue alike.
+uint32_t readShared(const WorkingTables& tables, int word, const chip_kernels::BitRuns& field);
+bool writeShared(WorkingTables& tables, int word, const chip_kernels::BitRuns& field, int value);
 
 // "0x" and the word in upper-case hexadecimal, at least four digits, read
 // as unsigned 32 bits so every word can be shown.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chips/engine/ChipKernels.h"
 #include "vantor/VantorRecords.h"
 
@@ -71,6 +73,35 @@ TEST(RegisterFields, AValueWithoutItemLeavesTheWholeWord) {
   EXPECT_EQ(word, 0xABCD1234u);
   EXPECT_TRUE(chip_kernels::writeFieldIfShown(word, BitRuns{{3, 2}}, 2));
   EXPECT_EQ(word, 0x00001238u);
+}
+
+TEST(RegisterFields, TableFieldsStayInsideTheTable) {
+  register_tables::Table table = {};
+  table[63] = 0xFFFF0001u;
+  EXPECT_EQ(register_tables::readField(table, 63, BitRuns{{0, 0}}), 1u);
+  for (const int outside : {-1, 64, 1000}) {
+    EXPECT_EQ(register_tables::readField(table, outside, BitRuns{{0, 0}}), 0u) << outside;
+    EXPECT_FALSE(register_tables::writeField(table, outside, BitRuns{{3, 0}}, 5)) << outside;
+  }
+  EXPECT_TRUE(register_tables::writeField(table, 63, BitRuns{{3, 0}}, 5));
+  EXPECT_EQ(table[63], 0x00000005u);
+  EXPECT_EQ(std::count(table.begin(), table.end(), 0u), 63);
+}
+
+TEST(RegisterFields, ASharedControlReadsRedAndWritesAllThree) {
+  WorkingTables tables;
+  tables.red[10] = 0x0010;
+  tables.green[10] = 0xFF20;
+  tables.blue[10] = 0x12340000u;
+  const BitRuns energy{{5, 4}};
+  EXPECT_EQ(register_tables::readShared(tables, 10, energy), 1u);
+  EXPECT_TRUE(register_tables::writeShared(tables, 10, energy, 3));
+  EXPECT_EQ(tables.red[10], 0x0030u);
+  EXPECT_EQ(tables.green[10], 0xFF30u);
+  EXPECT_EQ(tables.blue[10], 0x0030u);
+  // No current item: all three keep their words.
+  EXPECT_FALSE(register_tables::writeShared(tables, 10, energy, -1));
+  EXPECT_EQ(tables.green[10], 0xFF30u);
 }
 
 TEST(RegisterWordText, ShowsUnsignedUpperCaseHexOfAtLeastFourDigits) {
