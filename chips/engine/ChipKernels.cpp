@@ -35,6 +35,41 @@ bool writeFieldIfShown(int32_t& word, BitRange bits, int value, WriteForm form) 
   return true;
 }
 
+int BitRuns::width() const {
+  int total = 0;
+  for (int i = 0; i < count; ++i) total += runs[i].high - runs[i].low + 1;
+  return total;
+}
+
+uint32_t readField(uint32_t word, const BitRuns& field) {
+  uint32_t value = 0;
+  int placed = 0;
+  for (int i = 0; i < field.count; ++i) {
+    const BitRange run = field.runs[i];
+    value |= ((word & fieldMask(run)) >> run.low) << placed;
+    placed += run.high - run.low + 1;
+  }
+  return value;
+}
+
+uint32_t writeField(uint32_t word, const BitRuns& field, uint32_t value) {
+  uint32_t result = word & 0xFFFFu;
+  int taken = 0;
+  for (int i = 0; i < field.count; ++i) {
+    const BitRange run = field.runs[i];
+    const uint32_t mask = fieldMask(run);
+    result = (result & ~mask) | (((value >> taken) << run.low) & mask);
+    taken += run.high - run.low + 1;
+  }
+  return result & 0xFFFFu;
+}
+
+bool writeFieldIfShown(uint32_t& word, const BitRuns& field, int value) {
+  if (value < 0) return false;
+  word = writeField(word, field, static_cast<uint32_t>(value));
+  return true;
+}
+
 const QStringList& dclkTexts() {
   static const QStringList texts = {
       QStringLiteral("31.7"), QStringLiteral("26.4"), QStringLiteral("22.6"),

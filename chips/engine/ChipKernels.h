@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 
 namespace chip_kernels {
@@ -36,6 +37,35 @@ int32_t writeField(int32_t word, BitRange bits, int value, WriteForm form);
 // Writes value into word unless value is negative (a box without a current
 // item), in which case the word keeps its bits; says whether it wrote.
 bool writeFieldIfShown(int32_t& word, BitRange bits, int value, WriteForm form);
+
+// A field whose bits lie in up to three runs of one 16-bit register word.
+// The value's lowest bits go to the first run, the next ones to the second,
+// and so on, so a field split by the chip's layout still reads as one number.
+struct BitRuns {
+  std::array<BitRange, 3> runs = {};
+  int count = 0;
+
+  constexpr BitRuns() = default;
+  constexpr BitRuns(BitRange only) : runs{only, {}, {}}, count(1) {}
+  constexpr BitRuns(BitRange first, BitRange second) : runs{first, second, {}}, count(2) {}
+  constexpr BitRuns(BitRange first, BitRange second, BitRange third)
+      : runs{first, second, third}, count(3) {}
+
+  // The number of value bits all runs hold together.
+  int width() const;
+};
+
+// The field's value, its runs joined low run first.
+uint32_t readField(uint32_t word, const BitRuns& field);
+
+// word with the field set to value: the value is cut to the field's width
+// before it is placed, the other bits 0-15 keep theirs and bits 16-31 come
+// out 0, because a chip's register is the low half of the word.
+uint32_t writeField(uint32_t word, const BitRuns& field, uint32_t value);
+
+// The same for a widget value that may be absent: a negative value (a box
+// without a current item) leaves the word as it is; says whether it wrote.
+bool writeFieldIfShown(uint32_t& word, const BitRuns& field, int value);
 
 // The 31 DCLK frequency texts in MHz, by DCLK index.
 const QStringList& dclkTexts();
