@@ -58,9 +58,9 @@ struct BitRuns {
 // The field's value, its runs joined low run first.
 uint32_t readField(uint32_t word, const BitRuns& field);
 
-// word with the field set to value: the value is cut to the field's width
-// before it is placed, the other bits 0-15 keep theirs and bits 16-31 come
-// out 0, because a chip's register is the low half of the word.
+// Returns word holding value in the field. Surplus high bits of value are
+// dropped; outside the field the low 16 bits stay and the high 16 are
+// cleared, since only the low half reaches the chip.
 uint32_t writeField(uint32_t word, const BitRuns& field, uint32_t value);
 
 // The same for a widget value that may be absent: a negative value (a box

@@ -55,7 +55,8 @@ int dclkWholeMegahertz(int dclkIndex) {
 
 std::optional<int> clockCount(int tenths, int megahertz, int factor) {
   if (megahertz <= 0) return std::nullopt;
-  // t x 0.4 x M x (d + 1) - 1 with t in tenths: scaled by 100 it is whole.
+  // Worked in hundredths so the product of a tenths value, 0.4, the clock
+  // in MHz and (d + 1) stays an integer until the final division.
   const long long scaled = static_cast<long long>(tenths) * 4 * megahertz * (factor + 1) - 100;
   return static_cast<int>(std::clamp<long long>(scaled / 100, 0, 31));
 }

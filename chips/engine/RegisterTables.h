@@ -1,5 +1,5 @@
-// The words a register editor works on: its own copy of the record's three
-// driver-register tables, and the text a word takes on the advanced page.
+// An editor's private working copy of the three colour tables of register
+// words, and how one word is written and read back as hexadecimal text.
 // The copy is unsigned so that a word with bit 31 set is an ordinary value
 // and nothing that touches it shifts a sign.
 #pragma once
