@@ -317,28 +317,29 @@ TEST_F(RegisterStyleSheet, OnlyCloseIsFilledBlueAndDisabledControlsTurnGrey) {
   showAndLayOut();
   const struct {
     const char* name;
-    QColor fill;
+    const char* fill;
   } rows[] = {
-      {"pbSend", QColor("#FFFFFF")},
-      {"pbDefault_1", QColor("#FFFFFF")},
-      {"pbClose", QColor("#234AD8")},
-      {"pbDefault", QColor("#A7A7A7")},  // disabled, as a disabled Apply is
-      {"cbbDataOutput_Red", QColor("#FFFFFF")},
-      {"cbbDataOutput_Blue", QColor("#F0F0F0")},  // disabled
-      {"groupCommon", QColor("#FFFFFF")},
-      {"winContent", QColor("#EFF2F7")},
+      {"pbSend", "#ffffff"},
+      {"pbDefault_1", "#ffffff"},
+      {"pbClose", "#234ad8"},
+      {"pbDefault", "#a7a7a7"},  // disabled, as a disabled Apply is
+      {"cbbDataOutput_Red", "#ffffff"},
+      {"cbbDataOutput_Blue", "#f0f0f0"},  // disabled
+      {"groupCommon", "#ffffff"},
+      {"winContent", "#eff2f7"},
   };
   for (const auto& row : rows) {
     QWidget* widget = findChild<QWidget>(row.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(fillOf(widget).name().toStdString(), row.fill.name().toStdString()) << row.name;
+    EXPECT_EQ(fillOf(widget).name().toStdString(), row.fill) << row.name;
   }
   findChild<QPushButton>("pbSend")->setEnabled(false);
   EXPECT_EQ(fillOf(findChild<QWidget>("pbSend")).name().toStdString(), "#a7a7a7");
   // The disabled combo box writes its text in grey.
   const QComboBox* disabled = findCombo("cbbDataOutput_Blue");
-  EXPECT_EQ(disabled->palette().color(QPalette::Disabled, QPalette::ButtonText).name(),
-            QColor("#888888").name());
+  EXPECT_EQ(
+      disabled->palette().color(QPalette::Disabled, QPalette::ButtonText).name().toStdString(),
+      "#888888");
 }
 
 TEST_F(RegisterStyleSheet, HoverFramesTheFrameButtonsButNotTheOtherEditorsDefaults) {
