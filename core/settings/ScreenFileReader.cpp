@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,8 +15,11 @@
 #include <simdjson.h>
 
 #include "core/cards/CardRecASIC.h"
+#include "core/engine/ChipCatalogue.h"
 #include "core/model/DisplayList.h"
 #include "core/settings/JsonValues.h"
+#include "core/settings/RecordFields.h"
+#include "core/settings/RecordReading.h"
 #include "core/settings/SettingsJson.h"
 
 namespace od = simdjson::ondemand;
@@ -233,6 +237,252 @@ Holder HolderOf(od::value& v) {
   }
 }
 
+// A number's integer cut as the JsonCpp road makes it, and its value.
+struct NumberRead {
+  int64_t integer = 0;
+  double real = 0;
+};
+
+// real: whether only the value is wanted (a frame rate may be far beyond
+// the integers).
+NumberRead NumberOf(od::value& v, bool real) {
+  od::number n = Take(v.get_number());
+  switch (n.get_number_type()) {
+    case od::number_type::signed_integer:
+      return {n.get_int64(), static_cast<double>(n.get_int64())};
+    case od::number_type::unsigned_integer:
+      return {static_cast<int64_t>(n.get_uint64()), static_cast<double>(n.get_uint64())};
+    case od::number_type::floating_point_number: {
+      const double d = n.get_double();
+      if (real) return {0, d};
+      if (!(std::fabs(d) < 9.0e18)) Decline();
+      return {static_cast<int64_t>(d), d};
+    }
+  }
+  Decline();
+}
+
+// What a record may hold under each of its keys: one number or up to limit
+// entries of numbers.
+struct SlotShape {
+  std::string_view name;
+  size_t limit;  // 0 for one number
+  bool real;
+};
+
+std::vector<SlotShape> FieldShapes(std::span<const RecordField> fields) {
+  std::vector<SlotShape> shapes;
+  for (const RecordField& field : fields) {
+    // A key never read is skipped like any unknown one.
+    const std::string_view name = field.rule == FieldRule::NotInFile ? "" : field.key;
+    shapes.push_back({name, field.count == 1 ? size_t{0} : size_t{field.count}, false});
+  }
+  return shapes;
+}
+
+const std::vector<SlotShape>& BoardShapes() {
+  static const std::vector<SlotShape> shapes = FieldShapes(BoardParamFields());
+  return shapes;
+}
+
+const std::vector<SlotShape>& DispShapes() {
+  static const std::vector<SlotShape> shapes = [] {
+    std::vector<SlotShape> s = FieldShapes(DispParamFields());
+    s.push_back({"nSrcFrameRate", 0, true});
+    s.push_back({"isLightProcFront", 0, false});
+    return s;
+  }();
+  return shapes;
+}
+
+const std::vector<SlotShape>& GammaShapes() {
+  static const std::vector<SlotShape> shapes = [] {
+    std::vector<SlotShape> s;
+    for (size_t i = 0; i < kGammaSlots; ++i) {
+      s.push_back({kGammaKeys[i], i >= kGammaRed ? size_t{kMaxGammaEntries} : size_t{0}, false});
+    }
+    return s;
+  }();
+  return shapes;
+}
+
+// A record's values gathered from the text, for the readers both roads
+// share. What the JsonCpp road would refuse (a string for a number, an
+// array for one number, an entry that is neither null nor a number) this
+// road declines as it gathers.
+class FoundRecord {
+ public:
+  // False when the object has no keys.
+  bool Gather(od::object obj, const std::vector<SlotShape>& shapes, size_t depth) {
+    if (depth > kMaxDepth) Decline();
+    found_.assign(shapes.size(), Found{});
+    pool_.clear();
+    bool any = false;
+    for (auto member : obj) {
+      od::field field = Take(std::move(member));
+      any = true;
+      const char* raw = field.key().raw();
+      size_t slot = 0;
+      while (slot < shapes.size() && (shapes[slot].name.empty() || !KeyIs(raw, shapes[slot].name)))
+        ++slot;
+      if (slot == shapes.size()) {
+        RequirePlainKey(raw);
+        Skim(field.value(), depth + 1);
+        continue;
+      }
+      // Of a key given twice the last stays.
+      found_[slot] = Value(field.value(), shapes[slot], depth + 1);
+    }
+    return any;
+  }
+
+  bool Integer(RecordKey key, int64_t& out) const {
+    const Found& f = At(key);
+    if (f.kind == Found::Absent) return false;
+    out = f.number.integer;
+    return true;
+  }
+
+  bool Real(RecordKey key, double& out) const {
+    const Found& f = At(key);
+    if (f.kind == Found::Absent) return false;
+    out = f.number.real;
+    return true;
+  }
+
+  template <typename Fn>
+  bool Entries(RecordKey key, size_t limit, Fn&& fn) const {
+    const Found& f = At(key);
+    if (f.kind == Found::Absent) return false;
+    const size_t n = std::min<size_t>(limit, f.count);
+    for (size_t i = 0; i < n; ++i) {
+      const std::optional<int64_t>& e = pool_[f.first + i];
+      if (e) fn(i, *e);
+    }
+    return true;
+  }
+
+ private:
+  struct Found {
+    enum Kind : uint8_t { Absent, Number, Entries } kind = Absent;
+    NumberRead number;
+    size_t first = 0, count = 0;
+  };
+
+  // A record never gathered holds no keys.
+  const Found& At(RecordKey key) const {
+    static const Found kAbsent;
+    return key.slot < found_.size() ? found_[key.slot] : kAbsent;
+  }
+
+  Found Value(od::value v, const SlotShape& shape, size_t depth) {
+    if (depth > kMaxDepth) Decline();
+    Found f;
+    const od::json_type type = Take(v.type());
+    switch (type) {
+      case od::json_type::null:
+        if (!Take(v.is_null())) Decline();
+        return f;
+      case od::json_type::object:
+        IsEmptyContainer(v, type);
+        return f;
+      case od::json_type::number:
+        if (shape.limit != 0) Decline();
+        f.kind = Found::Number;
+        f.number = NumberOf(v, shape.real);
+        return f;
+      case od::json_type::array:
+        break;
+      default:
+        Decline();
+    }
+    f.first = pool_.size();
+    bool any = false;
+    for (auto item : Take(v.get_array())) {
+      od::value e = Take(std::move(item));
+      any = true;
+      if (shape.limit == 0) Decline();
+      if (f.count >= shape.limit) {
+        Skim(e, depth + 1);
+        continue;
+      }
+      const od::json_type t = Take(e.type());
+      if (t == od::json_type::null) {
+        if (!Take(e.is_null())) Decline();
+        pool_.emplace_back();
+      } else if (t == od::json_type::number) {
+        pool_.emplace_back(NumberOf(e, false).integer);
+      } else {
+        Decline();
+      }
+      ++f.count;
+    }
+    if (any) f.kind = Found::Entries;
+    return f;
+  }
+
+  std::vector<Found> found_;
+  std::vector<std::optional<int64_t>> pool_;
+};
+
+// The records of a display as the file gave them: nothing (null, [] or {}),
+// one object, or a list of entries, each empty (left out) or an object.
+struct FoundRecords {
+  enum Kind { Empty, One, List } kind = Empty;
+  bool oneHasKeys = false;
+  std::vector<FoundRecord> records;                // reused from display to display
+  std::vector<std::pair<size_t, size_t>> entries;  // (index in the list, record)
+
+  void Clear() {
+    kind = Empty;
+    entries.clear();
+  }
+
+  // The one record; a record without keys when there is none.
+  const FoundRecord& Only() const { return kind == One ? records[0] : none_; }
+
+  void Gather(od::value v, const std::vector<SlotShape>& shapes, size_t depth) {
+    Clear();
+    switch (HolderOf(v)) {
+      case Holder::Empty:
+        return;
+      case Holder::Object:
+        kind = One;
+        oneHasKeys = Next(0).Gather(Take(v.get_object()), shapes, depth);
+        return;
+      case Holder::Array:
+        break;
+    }
+    size_t j = 0;
+    for (auto item : Take(v.get_array())) {
+      od::value entry = Take(std::move(item));
+      kind = List;
+      const size_t index = j++;
+      switch (HolderOf(entry)) {
+        case Holder::Empty:
+          continue;
+        case Holder::Array:
+          IsEmptyContainer(entry, od::json_type::array);
+          continue;
+        case Holder::Object:
+          break;
+      }
+      // {} is left out of the list, as null is.
+      if (!Next(index).Gather(Take(entry.get_object()), shapes, depth + 1)) entries.pop_back();
+    }
+  }
+
+ private:
+  FoundRecord& Next(size_t index) {
+    const size_t used = entries.size();
+    if (used == records.size()) records.emplace_back();
+    entries.emplace_back(index, used);
+    return records[used];
+  }
+
+  FoundRecord none_;
+};
+
 constexpr std::array<std::string_view, 12> kCardNames = {
     "state",           "ID",        "left",    "top",         "widthUser",
     "heightUser",      "uScreenID", "netPort", "transCardID", "uBoardParamIndex",
@@ -346,8 +596,11 @@ class Reader {
                                                                 "tbl_cards",
                                                                 "tbl_cards_adv"};
     constexpr int kBoards = 8, kDisps = 9, kGamma = 10, kCards = 11;  // then tbl_cards_adv
-    Json::Value head(Json::objectValue), boards, disps, gamma;
+    Json::Value head(Json::objectValue);
     bool hasCards = false, hasCardsAdv = false, any = false;
+    boards_.Clear();
+    disps_.Clear();
+    gamma_.Clear();
     for (auto member : obj) {
       od::field field = Take(std::move(member));
       any = true;
@@ -357,11 +610,11 @@ class Reader {
       } else if (k < kBoards) {
         head[std::string(kNames[k])] = ToJson(field.value(), 4);
       } else if (k == kBoards) {
-        boards = ToJson(field.value(), 4);
+        boards_.Gather(field.value(), BoardShapes(), 4);
       } else if (k == kDisps) {
-        disps = ToJson(field.value(), 4);
+        disps_.Gather(field.value(), DispShapes(), 4);
       } else if (k == kGamma) {
-        gamma = ToJson(field.value(), 4);
+        gamma_.Gather(field.value(), GammaShapes(), 4);
       } else {
         bool& has = k == kCards ? hasCards : hasCardsAdv;
         if (has) Decline();
@@ -372,8 +625,9 @@ class Reader {
 
     auto display = MakeDisplay(static_cast<uint8_t>(loaded_.displays.size()));
     ReadScreenHead(head, *display);
-    ReadScreenRecords(boards, disps, singleRecords_, *display, work_, loaded_);
-    ReadGammaInfoJson(gamma, display->gammaInfo);
+    ReadRecords(*display);
+    if (gamma_.kind == FoundRecords::List) Decline();  // not an object
+    ReadGammaInfoFrom(gamma_.Only(), display->gammaInfo);
     if (hasCards || hasCardsAdv) {
       Take(obj.reset());
       if (hasCards) ReadCards(Take(obj.find_field_unordered("tbl_cards")), display->grid);
@@ -382,6 +636,41 @@ class Reader {
       }
     }
     loaded_.displays.push_back(std::move(display));
+  }
+
+  // The records in the order the JsonCpp road reads them (ReadScreenRecords):
+  // one record each, the driver registers defaulted between them, or every
+  // entry of both lists, the first of each replacing the display's own.
+  void ReadRecords(DisplayObject& display) {
+    if (singleRecords_) {
+      // Only an object, or nothing, is one record.
+      if (boards_.kind == FoundRecords::List || disps_.kind == FoundRecords::List) Decline();
+      ReadBoardParamFrom(boards_.Only(), work_.board);
+      display.AddBoardParam(work_.board, true);
+      SetDefaultDriverRegisters(work_.board, work_.disp);
+      ReadDispParamFrom(disps_.Only(), work_.disp, loaded_.frame);
+      loaded_.frameRead = true;
+      display.AddDispParam(work_.disp, true);
+      return;
+    }
+    // An object with keys is not a list.
+    if ((boards_.kind == FoundRecords::One && boards_.oneHasKeys) ||
+        (disps_.kind == FoundRecords::One && disps_.oneHasKeys)) {
+      Decline();
+    }
+    if (boards_.kind == FoundRecords::List) {
+      for (const auto& [j, r] : boards_.entries) {
+        ReadBoardParamFrom(boards_.records[r], work_.board);
+        display.AddBoardParam(work_.board, j == 0);
+      }
+    }
+    if (disps_.kind == FoundRecords::List) {
+      for (const auto& [j, r] : disps_.entries) {
+        ReadDispParamFrom(disps_.records[r], work_.disp, loaded_.frame);
+        loaded_.frameRead = true;
+        display.AddDispParam(work_.disp, j == 0);
+      }
+    }
   }
 
   // Entry i fills row i / n, column i % n, n the cards row 0 holds.
@@ -514,6 +803,7 @@ class Reader {
 
   LoadedScreens& loaded_;
   WorkingRecords work_;
+  FoundRecords boards_, disps_, gamma_;
   bool singleRecords_ = false;
   std::vector<PortEntry> ports_;
 };

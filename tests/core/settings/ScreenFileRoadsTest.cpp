@@ -341,6 +341,88 @@ TEST_F(ScreenFileRoads, CleanFilesTakeTheFastRoadAndLoadAlike) {
   }
 }
 
+// Records in every shape the fast road reads itself, each beside a grid of
+// one card so the whole display is compared.
+std::vector<std::pair<std::string, std::string>> RecordFiles() {
+  const auto screen = [](const std::string& records, const std::string& version = "0.2") {
+    return "{\"fileVer\":\"" + version + "\",\"screens\":[{\"uCardCountH\":1," + records +
+           ",\"tbl_cards\":[{\"ID\":2}]}]}";
+  };
+  return {
+      {"nulls and entries beyond a table",
+       screen(R"("boardParam":[{"tbl_ScanOrder":[null,4,null],"tbl_JumpOrder":[)" +
+              [] {
+                std::string s;
+                for (int i = 0; i < 1030; ++i) s += (i ? "," : "") + std::to_string(i % 250);
+                return s + ",\"beyond\",[1]";
+              }() +
+              "]}]")},
+      {"a record key given twice", screen(R"("boardParam":[{"icType":5,"width":3,"icType":7}])")},
+      {"a table given twice",
+       screen(R"("dispParam":[{"tbl_portNO":[1,2,3],"uBright":9,"tbl_portNO":[7]}])")},
+      {"frame rate as an integer, a real and beyond the range",
+       screen(R"("dispParam":[{"nSrcFrameRate":90},{"nSrcFrameRate":1e20,"uBright":3}])")},
+      {"frame rate below the range and a real light flag",
+       screen(R"("dispParam":[{"nSrcFrameRate":2.5,"isLightProcFront":1.7}])")},
+      {"free layout without its port count",
+       screen(R"("dispParam":[{"bIrregular":1,"portBreakNum":6}])")},
+      {"free layout with its port count",
+       screen(R"("dispParam":[{"bIrregular":1,"portBreakNum":6,"nPortNumH_Irregular":2}])")},
+      {"port numbers with the clock bit, then clocks",
+       screen(R"("dispParam":[{"tbl_portClk":[0,0,1],"tbl_portNO":[130,1,131,null,255]}])")},
+      {"a key kept out of files, of another type",
+       screen(R"("dispParam":[{"uSpareByte":"x","uBright":8}])")},
+      {"empty and null entries before the first record",
+       screen(R"("boardParam":[null,{},{"icType":3},[],{"icType":4}],)"
+              R"("dispParam":[{},{"uBright":1,"nSrcFrameRate":90},{},null])")},
+      {"empty lists", screen(R"("boardParam":[],"dispParam":{},"gammaInfo":[])")},
+      {"reals and edges in a record",
+       screen(R"("boardParam":[{"width":-3.9,"scanNum":4294967297,"tbl_ScanOrder":[1e3,-0]}])")},
+      {"gamma tables before their count",
+       screen(
+           R"("gammaInfo":{"tbl_gammaG":[9,8,7,6],"tbl_gammaB":[],"uGamma":3,"uGammaCount":3})")},
+      {"gamma count beyond the tables' room",
+       screen(R"("gammaInfo":{"uGammaCount":5000,"tbl_gammaR":[1,null,3]})")},
+      {"gamma given twice", screen(R"("gammaInfo":{"uGamma":1},"gammaInfo":{"uGammaType":2})")},
+      {"one record each, empty",
+       screen(R"("boardParam":null,"dispParam":[],"gammaInfo":null)", "0.1")},
+      {"one record each, a free layout",
+       screen(R"("boardParam":{"icType":9},"dispParam":{"bIrregular":1,"portBreakNum":4})", "0.1")},
+  };
+}
+
+TEST_F(ScreenFileRoads, RecordsInEveryShapeTakeTheFastRoadAndLoadAlike) {
+  for (const auto& [what, text] : RecordFiles()) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(ExpectSameOnBothRoads(text, what), ScreenFileRoad::OnDemand);
+    EXPECT_EQ(Load(text, ScreenFileRoad::OnDemand).result, VANTOR_OK);
+  }
+}
+
+// Records the JsonCpp road refuses are declined by the fast road, so the
+// refusal and its result stay JsonCpp's.
+TEST_F(ScreenFileRoads, RecordsOfTheWrongTypeAreLeftToJsonCpp) {
+  const auto screen = [](const std::string& records, const std::string& version = "0.2") {
+    return "{\"fileVer\":\"" + version + "\",\"screens\":[{" + records + "}]}";
+  };
+  const std::pair<std::string, std::string> refused[] = {
+      {"a string for a number", screen(R"("boardParam":[{"icType":"5"}])")},
+      {"an array for one number", screen(R"("dispParam":[{"uBright":[1]}])")},
+      {"a number for a table", screen(R"("boardParam":[{"tbl_ScanOrder":4}])")},
+      {"an empty array as an entry", screen(R"("boardParam":[{"tbl_ScanOrder":[1,[]]}])")},
+      {"a frame rate of another type", screen(R"("dispParam":[{"nSrcFrameRate":true}])")},
+      {"a record that is a number", screen(R"("dispParam":[5])")},
+      {"a list that is an object", screen(R"("boardParam":{"icType":5})")},
+      {"a gamma record that is a list", screen(R"("gammaInfo":[{"uGamma":1}])")},
+      {"one record each, given as a list", screen(R"("boardParam":[{"icType":5}])", "0.1")},
+  };
+  for (const auto& [what, text] : refused) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(ExpectSameOnBothRoads(text, what), ScreenFileRoad::JsonCpp);
+    EXPECT_EQ(Load(text, ScreenFileRoad::OnDemand).result, VANTOR_FILE_PARSE_FAILED);
+  }
+}
+
 TEST_F(ScreenFileRoads, QuirksLoadAlikeAndWhatOnlyJsonCppTakesIsLeftToIt) {
   for (const auto& [what, text] : QuirkFiles()) {
     SCOPED_TRACE(what);
