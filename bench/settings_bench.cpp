@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -209,17 +210,30 @@ void BM_LoadScreenFileJsonCppRoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScreenFileJsonCppRoad)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 
-// The file's bytes read into memory and nothing more: the floor of a load.
+// The file's bytes read into fresh memory and nothing more: the floor of a
+// load.
 void BM_RawRead(benchmark::State& state) {
   Fixture& f = SharedOfSize(state);
   for (auto _ : state) {
     FileBytes bytes;
-    if (!ReadFileBytes(f.path, bytes)) state.SkipWithError("read failed");
-    benchmark::DoNotOptimize(bytes.data.get());
+    if (!ReadFileBytes(f.path, bytes, 0, SIZE_MAX)) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(bytes.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
 }
 BENCHMARK(BM_RawRead)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
+
+// The file mapped from the page cache, as a load takes a file from 32 MiB on.
+void BM_RawMap(benchmark::State& state) {
+  Fixture& f = SharedOfSize(state);
+  for (auto _ : state) {
+    FileBytes bytes;
+    if (!ReadFileBytes(f.path, bytes, 0, 0)) state.SkipWithError("map failed");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+}
+BENCHMARK(BM_RawMap)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 
 void BM_JsonCppParseAlone(benchmark::State& state) {
   Fixture& f = SharedOfSize(state);
