@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -543,7 +544,178 @@ class Reader {
     ReadScreens(Take(root.find_field_unordered("screens")));
   }
 
+  enum class ByScreens { Read, Unsuited };
+
+  // Reads a file laid out as a save writes it one screen at a time: each
+  // screen is given to the parser alone, in a window of the text that ends
+  // at a closing brace at a line's end (never inside a string, where a raw
+  // line break cannot stand), so the parser's index is the size of one
+  // screen rather than of the file. What stands around the screens array is
+  // checked afterwards as a document of its own with the array left empty;
+  // since each screen is a whole value and the array's separators are
+  // checked here, the file reads as that document with the screens put
+  // back. Unsuited when the file is not laid out so (the array not found
+  // near the start, a screen that is not an object, a window beyond limit
+  // bytes) and wherever the reading fails: the whole-document road then
+  // decides, declining or not as it would. On Unsuited loaded is left
+  // half-filled.
+  ByScreens ReadByScreens(od::parser& parser, size_t limit, size_t firstWindow, const char* text,
+                          size_t size, size_t capacity) {
+    static constexpr std::string_view kKey = "\"screens\"";
+    const size_t head = std::min(size, kHeadLimit);
+    const void* key = ::memmem(text, head, kKey.data(), kKey.size());
+    if (!key) return ByScreens::Unsuited;
+    size_t pos = SkipSpace(text, size, static_cast<const char*>(key) - text + kKey.size());
+    if (pos >= size || text[pos] != ':') return ByScreens::Unsuited;
+    pos = SkipSpace(text, size, pos + 1);
+    if (pos >= size || text[pos] != '[') return ByScreens::Unsuited;
+    const std::string_view before(text, pos);
+    // The version as the text before the array gives it; checked against
+    // the whole root at the end, since a "fileVer" may follow the screens.
+    try {
+      singleRecords_ = IsSingleRecordVersion(VersionOf(parser, std::string(before) + "[]}"));
+    } catch (const Declined&) {
+      return ByScreens::Unsuited;
+    } catch (const Json::Exception&) {
+      return ByScreens::Unsuited;
+    }
+
+    pos = SkipSpace(text, size, pos + 1);
+    size_t guess = firstWindow;
+    bool first = true;
+    while (pos < size && !(first && text[pos] == ']')) {
+      if (text[pos] != '{') return ByScreens::Unsuited;
+      first = false;
+      // A screen read in too short a window fails; it is read again in a
+      // longer one, from the records as they were before it.
+      const WorkingRecords work = work_;
+      const FileFrameSettings frame = loaded_.frame;
+      const bool frameRead = loaded_.frameRead;
+      const size_t displays = loaded_.displays.size();
+      size_t length = 0;
+      for (size_t window = guess;; window *= 4) {
+        const size_t end = WindowEnd(text, size, pos, window);
+        if (end - pos > limit) return ByScreens::Unsuited;
+        try {
+          length = ReadWindow(parser, text + pos, end - pos, capacity - pos);
+          break;
+        } catch (const Declined&) {
+        } catch (const FileFormatError&) {
+        } catch (const Json::Exception&) {
+        }
+        if (end == size) return ByScreens::Unsuited;
+        work_ = work;
+        loaded_.frame = frame;
+        loaded_.frameRead = frameRead;
+        loaded_.displays.resize(displays);
+      }
+      guess = length + length / 4 + firstWindow / 16;
+      pos = SkipSpace(text, size, pos + length);
+      if (pos < size && text[pos] == ',') {
+        pos = SkipSpace(text, size, pos + 1);
+        continue;
+      }
+      if (pos < size && text[pos] == ']') break;
+      return ByScreens::Unsuited;
+    }
+    if (pos >= size) return ByScreens::Unsuited;
+    const size_t after = size - (pos + 1);
+    if (after > kHeadLimit) return ByScreens::Unsuited;
+    std::string rest(before);
+    rest += "[]";
+    rest.append(text + pos + 1, after);
+    try {
+      return CheckRoot(parser, rest, before.size()) ? ByScreens::Read : ByScreens::Unsuited;
+    } catch (const Declined&) {
+    } catch (const Json::Exception&) {
+    }
+    return ByScreens::Unsuited;
+  }
+
  private:
+  // Where the screens array is looked for, and the most text allowed after it.
+  static constexpr size_t kHeadLimit = size_t{64} << 10;
+
+  static size_t SkipSpace(const char* text, size_t size, size_t pos) {
+    while (pos < size &&
+           (text[pos] == ' ' || text[pos] == '\n' || text[pos] == '\r' || text[pos] == '\t'))
+      ++pos;
+    return pos;
+  }
+
+  // The end of a window of at least window bytes from pos: just past the
+  // next closing brace that ends a line, or the end of the text.
+  static size_t WindowEnd(const char* text, size_t size, size_t pos, size_t window) {
+    if (window >= size - pos) return size;
+    const size_t from = pos + window;
+    const void* found = ::memmem(text + from, size - from, "}\n", 2);
+    return found ? static_cast<size_t>(static_cast<const char*>(found) - text) + 1 : size;
+  }
+
+  // A small document of its own, padded for the parser.
+  static od::document Iterate(od::parser& parser, std::string& text) {
+    const size_t size = text.size();
+    text.append(simdjson::SIMDJSON_PADDING, ' ');
+    if (parser.capacity() < size && parser.allocate(size, kParserDepth) != simdjson::SUCCESS)
+      Decline();
+    return Take(parser.iterate(text.data(), size, text.size()));
+  }
+
+  // The last "fileVer" of a root.
+  static Json::Value VersionOf(od::parser& parser, std::string text) {
+    od::document doc = Iterate(parser, text);
+    Json::Value version;
+    for (auto member : Take(doc.get_object())) {
+      od::field field = Take(std::move(member));
+      if (KeyIs(field.key().raw(), "fileVer")) version = ToJson(field.value(), 1);
+    }
+    return version;
+  }
+
+  // One screen at the start of the window; the length of its text.
+  size_t ReadWindow(od::parser& parser, const char* text, size_t size, size_t capacity) {
+    if (parser.capacity() < size && parser.allocate(size, kParserDepth) != simdjson::SUCCESS)
+      Decline();
+    od::document doc = Take(parser.iterate(text, size, capacity));
+    od::object obj = Take(doc.get_object());
+    ReadScreenEntry(obj);
+    // On to the screen's closing brace, past what its reading left.
+    Take(obj.reset());
+    for (auto member : obj) Take(std::move(member));
+    const char* next = nullptr;
+    if (doc.current_location().get(next) != simdjson::SUCCESS) return size;
+    return static_cast<size_t>(next - text);
+  }
+
+  // The root with its screens array given as "[]" at offset at, checked as
+  // the whole-document road checks it; false when the screens were read in
+  // the wrong layout.
+  bool CheckRoot(od::parser& parser, std::string& text, size_t at) {
+    od::document doc = Iterate(parser, text);
+    const char* const array = text.data() + at;  // once the padding is in place
+    Json::Value version;
+    bool hasScreens = false;
+    for (auto member : Take(doc.get_object())) {
+      od::field field = Take(std::move(member));
+      const char* raw = field.key().raw();
+      if (KeyIs(raw, "screens")) {
+        if (hasScreens) Decline();
+        hasScreens = true;
+        od::value screens = field.value();
+        // The array read screen by screen stood just here.
+        if (screens.raw_json_token().data() != array) Decline();
+      } else if (KeyIs(raw, "fileVer")) {
+        version = ToJson(field.value(), 1);
+      } else {
+        RequirePlainKey(raw);
+        Skim(field.value(), 1);
+      }
+    }
+    const char* after = nullptr;
+    if (doc.current_location().get(after) == simdjson::SUCCESS) Decline();
+    return hasScreens && IsSingleRecordVersion(version) == singleRecords_;
+  }
+
   void ReadScreens(od::value screens) {
     switch (HolderOf(screens)) {
       case Holder::Empty:
@@ -566,16 +738,21 @@ class Reader {
           break;
       }
       od::object obj = Take(screen.get_object());
-      if (static_cast<int>(loaded_.displays.size()) >= kMaxDisplays) {
-        for (auto member : obj) {
-          od::field field = Take(std::move(member));
-          RequirePlainKey(field.key().raw());
-          Skim(field.value(), 3);
-        }
-        continue;
-      }
-      ReadScreen(obj);
+      ReadScreenEntry(obj);
     }
+  }
+
+  // A display, or past the last display the model holds, checked only.
+  void ReadScreenEntry(od::object& obj) {
+    if (static_cast<int>(loaded_.displays.size()) >= kMaxDisplays) {
+      for (auto member : obj) {
+        od::field field = Take(std::move(member));
+        RequirePlainKey(field.key().raw());
+        Skim(field.value(), 3);
+      }
+      return;
+    }
+    ReadScreen(obj);
   }
 
   void ReadScreen(od::object& obj) {
@@ -816,8 +993,9 @@ namespace {
 
 // Files up to this size are read with a parser kept between loads: its
 // buffers, fresh from the system on every load, cost a third of the load in
-// page faults. Larger files get a parser of their own, so a huge wall's
-// buffers are not kept after its load.
+// page faults. Larger files are read screen by screen with the same parser,
+// or else get a parser of their own, so a huge wall's buffers are not kept
+// after its load.
 constexpr size_t kKeptParserLimit = size_t{32} << 20;
 
 bool ReadWith(od::parser& parser, const char* text, size_t size, size_t capacity,
@@ -837,14 +1015,29 @@ bool ReadWith(od::parser& parser, const char* text, size_t size, size_t capacity
 
 }  // namespace
 
-bool ReadScreensOnDemand(const char* text, size_t size, size_t capacity, LoadedScreens& loaded) {
+OnDemandRead ReadScreensOnDemand(const char* text, size_t size, size_t capacity,
+                                 LoadedScreens& loaded, const OnDemandOptions& options) {
   static std::mutex keptInUse;
   static od::parser kept;
-  if (size <= kKeptParserLimit) {
+  {
     // Another thread's load in progress takes the road below.
     std::unique_lock<std::mutex> lock(keptInUse, std::try_to_lock);
-    if (lock.owns_lock()) return ReadWith(kept, text, size, capacity, loaded);
+    if (lock.owns_lock()) {
+      if (size >= options.byScreensFrom) {
+        try {
+          if (Reader(loaded).ReadByScreens(kept, kKeptParserLimit, options.firstWindow, text, size,
+                                           capacity) == Reader::ByScreens::Read)
+            return OnDemandRead::ByScreens;
+        } catch (const Declined&) {
+        }
+        loaded = LoadedScreens{};
+      }
+      if (size <= kKeptParserLimit) {
+        return ReadWith(kept, text, size, capacity, loaded) ? OnDemandRead::Whole
+                                                            : OnDemandRead::Declined;
+      }
+    }
   }
   od::parser own;
-  return ReadWith(own, text, size, capacity, loaded);
+  return ReadWith(own, text, size, capacity, loaded) ? OnDemandRead::Whole : OnDemandRead::Declined;
 }

@@ -64,8 +64,8 @@ TEST(JsonFile, FileBytesReadOrMappedAreTheFileThenZeros) {
   const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
   constexpr size_t kPadding = 64;
   TempDir temp;
-  for (const size_t size : {size_t{1}, page - kPadding, page - kPadding + 1, page - 1, page,
-                            2 * page + 3, 3 * page}) {
+  for (const size_t size :
+       {size_t{1}, page - kPadding, page - kPadding + 1, page - 1, page, 2 * page + 3, 3 * page}) {
     SCOPED_TRACE(size);
     std::string text(size, '\0');
     for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 26);
