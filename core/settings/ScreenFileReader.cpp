@@ -517,18 +517,26 @@ class Reader {
 
   void ReadRoot(od::document& doc) {
     od::object root = Take(doc.get_object());
-    // "fileVer" decides how the screens are read, wherever it stands: the
-    // first pass reads it and checks the rest, the second the screens.
+    // "fileVer" decides how the screens are read, wherever it stands. After
+    // a version (a save writes it first) the screens are read where they
+    // stand, and read again should a later version say otherwise; without
+    // one they are read once the whole root is known.
     Json::Value version;
-    bool hasScreens = false;
+    bool hasVersion = false, hasScreens = false, screensRead = false;
     for (auto member : root) {
       od::field field = Take(std::move(member));
       const char* raw = field.key().raw();
       if (KeyIs(raw, "screens")) {
         if (hasScreens) Decline();
         hasScreens = true;
+        if (hasVersion) {
+          singleRecords_ = IsSingleRecordVersion(version);
+          ReadScreens(field.value());
+          screensRead = true;
+        }
       } else if (KeyIs(raw, "fileVer")) {
         version = ToJson(field.value(), 1);
+        hasVersion = true;
       } else {
         RequirePlainKey(raw);
         Skim(field.value(), 1);
@@ -538,8 +546,11 @@ class Reader {
     // it. Past the root's end the document has no current location.
     const char* after = nullptr;
     if (doc.current_location().get(after) == simdjson::SUCCESS) Decline();
-    singleRecords_ = IsSingleRecordVersion(version);
-    if (!hasScreens) return;
+    const bool singleRecords = IsSingleRecordVersion(version);
+    if (!hasScreens || (screensRead && singleRecords == singleRecords_)) return;
+    singleRecords_ = singleRecords;
+    loaded_ = LoadedScreens{};
+    work_ = WorkingRecords{};
     Take(root.reset());
     ReadScreens(Take(root.find_field_unordered("screens")));
   }

@@ -234,6 +234,8 @@ std::vector<std::pair<std::string, std::string>> QuirkFiles() {
        R"({"\"screens":[{"posX":9}],"screens":[{"posX":2}]})"},
       {"version changed after the screens",
        R"({"fileVer":"0.1","screens":[{"boardParam":{"icType":3}}],"fileVer":"0.2"})"},
+      {"version changed after readable screens",
+       R"({"fileVer":"0.2","screens":[{"boardParam":[],"dispParam":null,"posX":1}],"fileVer":"0.1"})"},
       {"comma before the array's end", R"({"screens":[{"posX":1},
 ]})"},
       {"screens without a comma between", R"({"screens":[{"posX":1}
