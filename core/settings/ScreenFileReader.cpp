@@ -77,6 +77,36 @@ int KeyIndex(const char* raw, const std::array<std::string_view, N>& names) {
   return -1;
 }
 
+// Matches the keys of objects that repeat one layout (every card, every
+// port entry), trying first the name that followed the previous key the
+// last time; any other key goes through KeyIndex.
+template <size_t N>
+class KeyMatcher {
+ public:
+  explicit KeyMatcher(const std::array<std::string_view, N>& names) : names_(names) {
+    follows_.fill(-1);
+  }
+
+  // At the start of an object.
+  void Start() { last_ = N; }
+
+  int Match(const char* raw) {
+    const int guess = follows_[last_];
+    int k = guess;
+    if (guess < 0 || !KeyIs(raw, names_[guess])) {
+      k = KeyIndex(raw, names_);
+      follows_[last_] = k;
+    }
+    last_ = k < 0 ? N : static_cast<size_t>(k);
+    return k;
+  }
+
+ private:
+  const std::array<std::string_view, N>& names_;
+  std::array<int, N + 1> follows_;
+  size_t last_ = N;
+};
+
 std::string_view StringOf(od::value& v) {
   // Control bytes written raw inside a string are left to JsonCpp. The
   // token runs on to the next structural character, past the closing quote.
@@ -188,6 +218,11 @@ bool IsEmptyContainer(od::value& v, od::json_type type) {
 // A number as the JsonCpp road cuts it to an integer; nullopt for an empty
 // value, which leaves its field as it was.
 std::optional<int64_t> Integer(od::value v) {
+  // Nearly every number of a file is an integer of the signed range: read
+  // as such first. Anything else is left where it stands for the reading
+  // below.
+  int64_t i = 0;
+  if (v.get_int64().get(i) == simdjson::SUCCESS) return i;
   const od::json_type type = Take(v.type());
   switch (type) {
     case od::json_type::null:
@@ -247,6 +282,8 @@ struct NumberRead {
 // real: whether only the value is wanted (a frame rate may be far beyond
 // the integers).
 NumberRead NumberOf(od::value& v, bool real) {
+  int64_t i = 0;
+  if (v.get_int64().get(i) == simdjson::SUCCESS) return {i, static_cast<double>(i)};
   od::number n = Take(v.get_number());
   switch (n.get_number_type()) {
     case od::number_type::signed_integer:
@@ -490,13 +527,42 @@ constexpr std::array<std::string_view, 12> kCardNames = {
     "uDispParamIndex", "portNum",
 };
 constexpr std::array<std::string_view, 5> kPortNames = {"x", "y", "width", "height", "portNo"};
-constexpr std::string_view kPortTableName = "tbl_port";
+// The keys a card may hold: its number keys, then its port table.
+constexpr std::array<std::string_view, kCardNames.size() + 1> kCardKeys = [] {
+  std::array<std::string_view, kCardNames.size() + 1> keys{};
+  for (size_t i = 0; i < kCardNames.size(); ++i) keys[i] = kCardNames[i];
+  keys[kCardNames.size()] = "tbl_port";
+  return keys;
+}();
+constexpr int kPortTableKey = static_cast<int>(kCardNames.size());
 
 // One entry of a card's port table, held until the card's port count is
 // known: the count may follow the table.
 struct PortEntry {
-  enum Kind { Empty, Values, Wrong } kind = Empty;
-  std::array<std::optional<int64_t>, kPortNames.size()> values{};
+  enum Kind : uint8_t { Empty, Values, Wrong } kind = Empty;
+  uint8_t present = 0;  // bit k: values[k] was given
+  std::array<int64_t, kPortNames.size()> values{};
+};
+
+// A card list as the text gave it, held until the display's head, which
+// may follow the list, has sized the layout the entries fill.
+struct GatheredCards {
+  struct Entry {
+    // Odd: an entry that is neither empty nor an object; refused should it
+    // land on a card.
+    enum Kind : uint8_t { Empty, Odd, Card } kind = Empty;
+    bool portTable = false;
+    uint16_t present = 0;  // bit k: values[k] was given
+    uint32_t firstPort = 0, portCount = 0;
+    std::array<int64_t, kCardNames.size()> values{};
+  };
+  std::vector<Entry> entries;
+  std::vector<PortEntry> ports;
+
+  void Clear() {
+    entries.clear();
+    ports.clear();
+  }
 };
 
 class Reader {
@@ -512,7 +578,6 @@ class Reader {
     for (size_t i = 0; i < kPortNames.size(); ++i) {
       if (kPortNames[i] != portKeys[i].key) Decline();
     }
-    ports_.reserve(kMaxCardPorts);
   }
 
   void ReadRoot(od::document& doc) {
@@ -789,6 +854,8 @@ class Reader {
     boards_.Clear();
     disps_.Clear();
     gamma_.Clear();
+    cards_.Clear();
+    cardsAdv_.Clear();
     for (auto member : obj) {
       od::field field = Take(std::move(member));
       any = true;
@@ -807,6 +874,7 @@ class Reader {
         bool& has = k == kCards ? hasCards : hasCardsAdv;
         if (has) Decline();
         has = true;
+        GatherCards(field.value(), k == kCards ? cards_ : cardsAdv_);
       }
     }
     if (!any) return;  // {} makes no display
@@ -816,13 +884,8 @@ class Reader {
     ReadRecords(*display);
     if (gamma_.kind == FoundRecords::List) Decline();  // not an object
     ReadGammaInfoFrom(gamma_.Only(), display->gammaInfo);
-    if (hasCards || hasCardsAdv) {
-      Take(obj.reset());
-      if (hasCards) ReadCards(Take(obj.find_field_unordered("tbl_cards")), display->grid);
-      if (hasCardsAdv) {
-        ReadCards(Take(obj.find_field_unordered("tbl_cards_adv")), display->irregular);
-      }
-    }
+    if (hasCards) ApplyCards(cards_, display->grid);
+    if (hasCardsAdv) ApplyCards(cardsAdv_, display->irregular);
     loaded_.displays.push_back(std::move(display));
   }
 
@@ -861,8 +924,8 @@ class Reader {
     }
   }
 
-  // Entry i fills row i / n, column i % n, n the cards row 0 holds.
-  void ReadCards(od::value cards, const CardRowList& layout) {
+  // Holds the entries of a card list: their number keys and port entries.
+  void GatherCards(od::value cards, GatheredCards& gathered) {
     switch (HolderOf(cards)) {
       case Holder::Empty:
         return;
@@ -872,105 +935,131 @@ class Reader {
       case Holder::Array:
         break;
     }
-    const int columns = layout.columns();
-    size_t i = 0;
     for (auto item : Take(cards.get_array())) {
       od::value entry = Take(std::move(item));
-      CCardRecASIC* card =
-          columns == 0 ? nullptr
-                       : layout.at(static_cast<int>(i / columns), static_cast<int>(i % columns));
-      ++i;
-      if (!card) {
-        Skim(entry, 6);
-        continue;
-      }
-      switch (HolderOf(entry)) {
-        case Holder::Empty:
-          continue;
-        case Holder::Array:
-          IsEmptyContainer(entry, od::json_type::array);
-          continue;
-        case Holder::Object:
+      GatheredCards::Entry& card = gathered.entries.emplace_back();
+      switch (Take(entry.type())) {
+        case od::json_type::null:
+          if (!Take(entry.is_null())) Decline();
+          break;
+        case od::json_type::object: {
+          card.kind = GatheredCards::Entry::Card;
+          od::object obj = Take(entry.get_object());
+          GatherCard(obj, card, gathered.ports);
+          break;
+        }
+        case od::json_type::array:
+          for (auto e : Take(entry.get_array())) {
+            Skim(Take(std::move(e)), 7);
+            card.kind = GatheredCards::Entry::Odd;
+          }
+          break;
+        default:
+          Skim(entry, 6);
+          card.kind = GatheredCards::Entry::Odd;
           break;
       }
-      od::object obj = Take(entry.get_object());
-      ReadCard(obj, *card);
     }
   }
 
-  // The number keys are stored in table order once the card is read, then
-  // the port entries below the card's port count.
-  void ReadCard(od::object& obj, CCardRecASIC& card) {
-    std::array<std::optional<int64_t>, kCardNames.size()> values{};
-    bool portTable = false;
+  void GatherCard(od::object& obj, GatheredCards::Entry& card, std::vector<PortEntry>& ports) {
+    cardKeys_.Start();
     for (auto member : obj) {
       od::field field = Take(std::move(member));
-      const char* raw = field.key().raw();
-      const int k = KeyIndex(raw, kCardNames);
-      if (k >= 0) {
-        if (CardJsonKeys()[k].set) {
-          values[k] = Integer(field.value());
+      const int k = cardKeys_.Match(field.key().raw());
+      if (k == kPortTableKey) {
+        // Of a table given twice the last stays.
+        card.firstPort = static_cast<uint32_t>(ports.size());
+        card.portTable = ReadPortEntries(field.value(), ports);
+        card.portCount = static_cast<uint32_t>(ports.size() - card.firstPort);
+      } else if (k >= 0 && CardJsonKeys()[k].set) {
+        if (const std::optional<int64_t> v = Integer(field.value())) {
+          card.values[k] = *v;
+          card.present |= static_cast<uint16_t>(1u << k);
         } else {
-          Skim(field.value(), 6);
+          card.present &= static_cast<uint16_t>(~(1u << k));
         }
-      } else if (KeyIs(raw, kPortTableName)) {
-        portTable = ReadPortEntries(field.value());
       } else {
         Skim(field.value(), 6);
       }
     }
+  }
+
+  // Entry i fills row i / n, column i % n, n the cards row 0 holds; entries
+  // beyond the layout are left out.
+  void ApplyCards(const GatheredCards& gathered, const CardRowList& layout) {
+    const int columns = layout.columns();
+    if (columns == 0) return;
+    for (size_t i = 0; i < gathered.entries.size(); ++i) {
+      CCardRecASIC* card = layout.at(static_cast<int>(i / columns), static_cast<int>(i % columns));
+      if (!card) continue;
+      const GatheredCards::Entry& entry = gathered.entries[i];
+      if (entry.kind == GatheredCards::Entry::Odd) Decline();
+      if (entry.kind == GatheredCards::Entry::Card) ApplyCard(entry, gathered.ports, *card);
+    }
+  }
+
+  // The number keys in table order, then the port entries below the card's
+  // port count.
+  static void ApplyCard(const GatheredCards::Entry& entry, const std::vector<PortEntry>& ports,
+                        CCardRecASIC& card) {
     const auto keys = CardJsonKeys();
     for (size_t k = 0; k < keys.size(); ++k) {
-      if (values[k]) keys[k].set(card, *values[k]);
+      if (entry.present & (1u << k)) keys[k].set(card, entry.values[k]);
     }
-    if (!portTable) return;
+    if (!entry.portTable) return;
     const auto portKeys = PortJsonKeys();
     const size_t count =
-        std::min<size_t>(static_cast<size_t>(std::max<int>(card.portNum, 0)), ports_.size());
+        std::min<size_t>(static_cast<size_t>(std::max<int>(card.portNum, 0)), entry.portCount);
     for (size_t p = 0; p < count; ++p) {
-      const PortEntry& entry = ports_[p];
-      if (entry.kind == PortEntry::Wrong) Decline();
-      if (entry.kind == PortEntry::Empty) continue;
+      const PortEntry& port = ports[entry.firstPort + p];
+      if (port.kind == PortEntry::Wrong) Decline();
+      if (port.kind == PortEntry::Empty) continue;
       for (size_t k = 0; k < portKeys.size(); ++k) {
-        if (entry.values[k]) portKeys[k].set(card.tbl_port[p], *entry.values[k]);
+        if (port.present & (1u << k)) portKeys[k].set(card.tbl_port[p], port.values[k]);
       }
     }
   }
 
-  // Holds the entries of "tbl_port" that a port count can reach; false
-  // when the table is empty.
-  bool ReadPortEntries(od::value ports) {
-    ports_.clear();
-    switch (HolderOf(ports)) {
+  // Adds the entries of "tbl_port" that a port count can reach to ports;
+  // false when the table is empty.
+  bool ReadPortEntries(od::value table, std::vector<PortEntry>& ports) {
+    switch (HolderOf(table)) {
       case Holder::Empty:
         return false;
       case Holder::Object:
-        IsEmptyContainer(ports, od::json_type::object);
+        IsEmptyContainer(table, od::json_type::object);
         return false;
       case Holder::Array:
         break;
     }
     bool any = false;
-    for (auto item : Take(ports.get_array())) {
+    size_t held = 0;
+    for (auto item : Take(table.get_array())) {
       od::value v = Take(std::move(item));
       any = true;
-      if (ports_.size() >= static_cast<size_t>(kMaxCardPorts)) {
+      if (held >= static_cast<size_t>(kMaxCardPorts)) {
         Skim(v, 8);
         continue;
       }
-      PortEntry& entry = ports_.emplace_back();
+      ++held;
+      PortEntry& entry = ports.emplace_back();
       const od::json_type type = Take(v.type());
       if (type == od::json_type::null) {
         if (!Take(v.is_null())) Decline();
       } else if (type == od::json_type::object) {
         entry.kind = PortEntry::Values;
+        portKeys_.Start();
         for (auto member : Take(v.get_object())) {
           od::field field = Take(std::move(member));
-          const int k = KeyIndex(field.key().raw(), kPortNames);
-          if (k >= 0) {
-            entry.values[k] = Integer(field.value());
-          } else {
+          const int k = portKeys_.Match(field.key().raw());
+          if (k < 0) {
             Skim(field.value(), 9);
+          } else if (const std::optional<int64_t> n = Integer(field.value())) {
+            entry.values[k] = *n;
+            entry.present |= static_cast<uint8_t>(1u << k);
+          } else {
+            entry.present &= static_cast<uint8_t>(~(1u << k));
           }
         }
       } else if (type == od::json_type::array) {
@@ -991,9 +1080,11 @@ class Reader {
 
   LoadedScreens& loaded_;
   WorkingRecords work_;
+  KeyMatcher<kCardKeys.size()> cardKeys_{kCardKeys};
+  KeyMatcher<kPortNames.size()> portKeys_{kPortNames};
   FoundRecords boards_, disps_, gamma_;
   bool singleRecords_ = false;
-  std::vector<PortEntry> ports_;
+  GatheredCards cards_, cardsAdv_;
 };
 
 }  // namespace

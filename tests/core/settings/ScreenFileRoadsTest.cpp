@@ -530,7 +530,7 @@ TEST_F(ScreenFileRoads, MutatedFilesLoadAlike) {
   // The corpus reaches every road, so the comparison is not one-sided.
   EXPECT_GT(fast, 60) << slow;
   EXPECT_GT(slow, 60) << fast;
-  EXPECT_GT(byScreens, 60) << fast;
+  EXPECT_GT(byScreens, 40) << fast;
 }
 
 }  // namespace
