@@ -2,8 +2,9 @@
 // each beside JsonCpp alone writing or parsing the same document with the
 // settings the screen file uses: what the screen file adds is the model walk,
 // the file and, on load, the rebuilt displays. The save is also set beside a
-// plain write of the same bytes with fsync, and, with PIVORA_BENCH_LARGE set,
-// measured on the largest model (128 displays of 2,048 cards, about 2 GiB).
+// plain write of the same bytes with fsync, the load beside a plain read of
+// the file and its mapping, and, with PIVORA_BENCH_LARGE set, both measured on
+// the largest model (128 displays of 2,048 cards, about 2 GiB).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
