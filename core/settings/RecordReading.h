@@ -23,8 +23,14 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/settings/RecordFields.h"
-#include "core/settings/SettingsJson.h"
 #include "vantor/VantorRecords.h"
+
+// The library-wide values that travel with every display record in a file
+// ("nSrcFrameRate", "isLightProcFront").
+struct FileFrameSettings {
+  float srcFrameRate = 60.0f;
+  int lightOrderProcFront = 0;
+};
 
 struct RecordKey {
   const char* name;
