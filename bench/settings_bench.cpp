@@ -2,12 +2,14 @@
 // each beside JsonCpp alone writing or parsing the same document with the
 // settings the screen file uses: what the screen file adds is the model walk,
 // the file and, on load, the rebuilt displays. The save is also set beside a
-// plain write of the same bytes with fsync, and, with PIVORA_BENCH_LARGE set,
-// measured on the largest model (128 displays of 2,048 cards, about 2 GiB).
+// plain write of the same bytes with fsync, the load beside a plain read of
+// the file and its mapping, and, with PIVORA_BENCH_LARGE set, both measured on
+// the largest model (128 displays of 2,048 cards, about 2 GiB).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -209,17 +211,30 @@ void BM_LoadScreenFileJsonCppRoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScreenFileJsonCppRoad)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 
-// The file's bytes read into memory and nothing more: the floor of a load.
+// The file's bytes read into fresh memory and nothing more: the floor of a
+// load.
 void BM_RawRead(benchmark::State& state) {
   Fixture& f = SharedOfSize(state);
   for (auto _ : state) {
     FileBytes bytes;
-    if (!ReadFileBytes(f.path, bytes)) state.SkipWithError("read failed");
-    benchmark::DoNotOptimize(bytes.data.get());
+    if (!ReadFileBytes(f.path, bytes, 0, SIZE_MAX)) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(bytes.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
 }
 BENCHMARK(BM_RawRead)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
+
+// The file mapped from the page cache, as a load takes a file from 32 MiB on.
+void BM_RawMap(benchmark::State& state) {
+  Fixture& f = SharedOfSize(state);
+  for (auto _ : state) {
+    FileBytes bytes;
+    if (!ReadFileBytes(f.path, bytes, 0, 0)) state.SkipWithError("map failed");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+}
+BENCHMARK(BM_RawMap)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 
 void BM_JsonCppParseAlone(benchmark::State& state) {
   Fixture& f = SharedOfSize(state);

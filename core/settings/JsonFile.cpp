@@ -1,6 +1,7 @@
 #include "core/settings/JsonFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <ostream>
 #include <random>
 #include <streambuf>
+#include <utility>
 
 #include "core/settings/WriteBehind.h"
 #include "vantor/Vantor.h"
@@ -126,42 +128,101 @@ class TempFile {
 
 }  // namespace
 
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+  if (this != &other) {
+    Release();
+    buffer_ = std::move(other.buffer_);
+    mapping_ = std::exchange(other.mapping_, nullptr);
+    mappingLength_ = std::exchange(other.mappingLength_, 0);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+  }
+  return *this;
+}
+
+void FileBytes::Release() {
+  if (mapping_) ::munmap(mapping_, mappingLength_);
+  mapping_ = nullptr;
+  mappingLength_ = 0;
+  buffer_.reset();
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+}
+
+namespace {
+
+// Maps size bytes of the file read-only, followed by at least padding zero
+// bytes: the rest of the file's last page reads as zeros, and pages of
+// zeros are mapped after it where that rest is too short. The pages are
+// faulted in at once from the page cache (or read, when the file is not
+// there yet). False when the file cannot be mapped.
+bool MapFile(int fd, size_t size, size_t padding, void*& mapping, size_t& length) {
+  const long pageSize = ::sysconf(_SC_PAGESIZE);
+  const size_t page = pageSize > 0 ? static_cast<size_t>(pageSize) : 4096;
+  length = (size + padding + page - 1) / page * page;
+  void* region = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (region == MAP_FAILED) return false;
+  if (::mmap(region, size, PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_POPULATE, fd, 0) ==
+      MAP_FAILED) {
+    ::munmap(region, length);
+    return false;
+  }
+  mapping = region;
+  return true;
+}
+
+}  // namespace
+
 // The whole file, read into a buffer of the size the file has (grown should
-// the file grow meanwhile), so the bytes are copied once; false when it
-// cannot be opened or read (a folder, for instance).
-bool ReadFileBytes(const std::string& path, FileBytes& bytes, size_t padding) {
+// the file grow meanwhile), so the bytes are copied once, or mapped when it
+// is large; false when it cannot be opened or read (a folder, for instance).
+bool ReadFileBytes(const std::string& path, FileBytes& bytes, size_t padding, size_t mapFrom) {
+  bytes.Release();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
-  size_t capacity = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  const bool known = ::fstat(fd, &st) == 0;
+  size_t capacity = known && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  if (known && S_ISREG(st.st_mode) && capacity > 0 && capacity >= mapFrom &&
+      MapFile(fd, capacity, padding, bytes.mapping_, bytes.mappingLength_)) {
+    ::close(fd);
+    bytes.data_ = static_cast<const char*>(bytes.mapping_);
+    bytes.size_ = capacity;
+    bytes.capacity_ = bytes.mappingLength_;
+    return true;
+  }
   capacity += 1;  // room to see the end of the file without growing
-  bytes.data = std::make_unique_for_overwrite<char[]>(capacity + padding);
-  bytes.size = 0;
+  auto buffer = std::make_unique_for_overwrite<char[]>(capacity + padding);
+  size_t size = 0;
   bool ok = true;
   for (;;) {
-    if (bytes.size == capacity) {
+    if (size == capacity) {
       auto grown = std::make_unique_for_overwrite<char[]>(capacity * 2 + padding);
-      std::memcpy(grown.get(), bytes.data.get(), bytes.size);
-      bytes.data = std::move(grown);
+      std::memcpy(grown.get(), buffer.get(), size);
+      buffer = std::move(grown);
       capacity *= 2;
     }
-    const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
+    const ssize_t n = ::read(fd, buffer.get() + size, capacity - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
-    bytes.size += static_cast<size_t>(n);
+    size += static_cast<size_t>(n);
   }
   ::close(fd);
-  bytes.capacity = capacity + padding;
   // What follows the text reads as zeros, never as stale heap bytes.
-  std::memset(bytes.data.get() + bytes.size, 0, bytes.capacity - bytes.size);
+  std::memset(buffer.get() + size, 0, capacity + padding - size);
+  bytes.buffer_ = std::move(buffer);
+  bytes.data_ = bytes.buffer_.get();
+  bytes.size_ = size;
+  bytes.capacity_ = capacity + padding;
   return ok;
 }
 
 int ReadJsonFile(const std::string& path, Json::Value& root) {
   FileBytes text;
   if (!ReadFileBytes(path, text)) return VANTOR_FILE_OPEN_FAILED;
-  return ParseJsonText(text.data.get(), text.data.get() + text.size, root);
+  return ParseJsonText(text.data(), text.data() + text.size(), root);
 }
 
 int ParseJsonText(const char* begin, const char* end, Json::Value& root) {

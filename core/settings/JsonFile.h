@@ -5,19 +5,49 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <json/json.h>
 
-// A file's bytes in one buffer.
-struct FileBytes {
-  std::unique_ptr<char[]> data;
-  size_t size = 0;
-  size_t capacity = 0;  // size plus at least the padding asked for
+// Files from this size on are mapped rather than read.
+inline constexpr size_t kMapFilesFrom = size_t{32} << 20;
+
+// A file's bytes in one block of memory, followed by zero bytes up to its
+// capacity: read into a buffer of its own, or mapped read-only, so that a
+// large file is neither copied nor given fresh memory to fault in.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(FileBytes&& other) noexcept { *this = std::move(other); }
+  FileBytes& operator=(FileBytes&& other) noexcept;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes() { Release(); }
+
+  const char* data() const { return data_; }
+  size_t size() const { return size_; }
+  size_t capacity() const { return capacity_; }  // size plus at least the padding asked for
+  bool mapped() const { return mapping_ != nullptr; }
+
+  // Gives the memory back; the bytes are gone.
+  void Release();
+
+ private:
+  friend bool ReadFileBytes(const std::string& path, FileBytes& bytes, size_t padding,
+                            size_t mapFrom);
+  std::unique_ptr<char[]> buffer_;
+  void* mapping_ = nullptr;
+  size_t mappingLength_ = 0;
+  const char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
 };
 
-// The whole file, with padding readable bytes after its end (a parser that
-// reads ahead in blocks needs them); false when it cannot be opened or read.
-bool ReadFileBytes(const std::string& path, FileBytes& bytes, size_t padding = 0);
+// The whole file, with padding readable zero bytes after its end (a parser
+// that reads ahead in blocks needs them); a regular file of mapFrom bytes or
+// more is mapped. False when it cannot be opened or read.
+bool ReadFileBytes(const std::string& path, FileBytes& bytes, size_t padding = 0,
+                   size_t mapFrom = kMapFilesFrom);
 
 // 0, or VANTOR_FILE_PARSE_FAILED when the text is not a JSON object
 // (comments allowed).

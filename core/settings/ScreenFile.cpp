@@ -155,15 +155,25 @@ int LoadSettingsFileVia(DisplayList& displays, const std::string& path, ScreenFi
   int result = ReadFileBytes(path, text, OnDemandPadding()) ? VANTOR_OK : VANTOR_FILE_OPEN_FAILED;
   if (result == VANTOR_OK) {
     LoadedScreens loaded;
-    bool read = first == ScreenFileRoad::OnDemand &&
-                ReadScreensOnDemand(text.data.get(), text.size, text.capacity, loaded);
-    if (decided) *decided = read ? ScreenFileRoad::OnDemand : ScreenFileRoad::JsonCpp;
+    OnDemandRead how = OnDemandRead::Declined;
+    if (first != ScreenFileRoad::JsonCpp) {
+      OnDemandOptions options;
+      if (first == ScreenFileRoad::ByScreens) options = {0, 64};
+      how = ReadScreensOnDemand(text.data(), text.size(), text.capacity(), loaded, options);
+    }
+    bool read = how != OnDemandRead::Declined;
+    if (decided) {
+      *decided = how == OnDemandRead::ByScreens ? ScreenFileRoad::ByScreens
+                 : read                         ? ScreenFileRoad::OnDemand
+                                                : ScreenFileRoad::JsonCpp;
+    }
     if (!read) {
       // JsonCpp's reader, which also takes comments and text after the
       // root, decides every document the fast road declines.
+      loaded = LoadedScreens{};
       Json::Value root;
-      result = ParseJsonText(text.data.get(), text.data.get() + text.size, root);
-      text = FileBytes{};
+      result = ParseJsonText(text.data(), text.data() + text.size(), root);
+      text.Release();
       if (result == VANTOR_OK) {
         try {
           loaded = ReadScreens(root);
@@ -175,6 +185,8 @@ int LoadSettingsFileVia(DisplayList& displays, const std::string& path, ScreenFi
         }
       }
     }
+    // The text is let go before the old displays are.
+    text.Release();
     if (read) {
       displays.Replace(std::move(loaded.displays));
       if (loaded.frameRead) {

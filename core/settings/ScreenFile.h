@@ -13,12 +13,17 @@
 // the global frame settings. If no display results, a fresh one is made.
 int LoadSettingsFile(DisplayList& displays, const std::string& path);
 
-// The two roads of a load: simdjson's On-Demand reader, which declines what
-// it cannot read exactly as JsonCpp would, and JsonCpp's tree.
-enum class ScreenFileRoad { OnDemand, JsonCpp };
+// The roads of a load: simdjson's On-Demand reader, which declines what it
+// cannot read exactly as JsonCpp would, and JsonCpp's tree. The On-Demand
+// reader reads a large file screen by screen (ByScreens) where it can, else
+// the whole document at once (OnDemand).
+enum class ScreenFileRoad { OnDemand, JsonCpp, ByScreens };
 
 // LoadSettingsFile through first; OnDemand falls back to JsonCpp whenever
-// it declines. decided, when given, tells which road gave the result.
+// it declines. ByScreens as first takes the screen-by-screen reading
+// whatever the file's size, with windows that start short, so that small
+// files try every part of it. decided, when given, tells which road gave
+// the result.
 int LoadSettingsFileVia(DisplayList& displays, const std::string& path, ScreenFileRoad first,
                         ScreenFileRoad* decided);
 

@@ -8,41 +8,44 @@
 #include "core/base/LibrarySettings.h"
 #include "core/settings/JsonKeys.h"
 #include "core/settings/RecordFields.h"
+#include "core/settings/RecordReading.h"
 
 namespace {
 
-constexpr int kMaxGammaEntries = 1024;
 constexpr const char* kPortTableKey = "tbl_port";
 
-// Reads one field of a record; false when its key is empty.
-bool ReadField(const Json::Value& obj, const RecordField& field, void* record) {
-  const Json::Value& v = JsonMember(obj, field.key);
-  if (IsEmptyJson(v)) return false;
-  if (field.count == 1) {
-    SetFieldValue(record, field, 0, JsonInteger(v, field.key));
+// A record's values in JsonCpp's tree, for the shared record readers.
+class TreeRecord {
+ public:
+  explicit TreeRecord(const Json::Value& obj) : obj_(obj) {}
+
+  bool Integer(RecordKey key, int64_t& out) const {
+    return ReadJsonMemberInteger(obj_, key.name, out);
+  }
+
+  bool Real(RecordKey key, double& out) const {
+    const Json::Value& v = JsonMember(obj_, key.name);
+    if (IsEmptyJson(v)) return false;
+    if (!v.isNumeric()) throw FileFormatError(std::string("not a number: ") + key.name);
+    out = v.asDouble();
     return true;
   }
-  RequireArray(v, field.key);
-  ForEachEntry(v, field.count, [&](Json::ArrayIndex i, const Json::Value& entry) {
-    if (!entry.isNull())
-      SetFieldValue(record, field, static_cast<int>(i), JsonInteger(entry, field.key));
-  });
-  return true;
-}
 
-// tbl_portNO: the low 7 bits are the port number; bit 7 sets the port's
-// clock flag, which a "tbl_portClk" entry read afterwards overrides.
-void ReadPortNumbers(const Json::Value& obj, const RecordField& field, StructDispParam& disp) {
-  const Json::Value& v = JsonMember(obj, field.key);
-  if (IsEmptyJson(v)) return;
-  RequireArray(v, field.key);
-  ForEachEntry(v, field.count, [&](Json::ArrayIndex i, const Json::Value& entry) {
-    if (entry.isNull()) return;
-    const auto raw = static_cast<uint8_t>(JsonInteger(entry, field.key));
-    disp.tbl_portNO[i] = raw & 0x7F;
-    if (raw & 0x80) disp.tbl_portClk[i] = 1;
-  });
-}
+  template <typename Fn>
+  bool Entries(RecordKey key, size_t limit, Fn&& fn) const {
+    const Json::Value& v = JsonMember(obj_, key.name);
+    if (IsEmptyJson(v)) return false;
+    RequireArray(v, key.name);
+    ForEachEntry(v, static_cast<Json::ArrayIndex>(limit),
+                 [&](Json::ArrayIndex i, const Json::Value& entry) {
+                   if (!entry.isNull()) fn(size_t{i}, JsonInteger(entry, key.name));
+                 });
+    return true;
+  }
+
+ private:
+  const Json::Value& obj_;
+};
 
 Json::Value FieldJson(const void* record, const RecordField& field) {
   const auto one = [&](int i) {
@@ -124,7 +127,7 @@ std::span<const JsonKey<StructPortRect>> PortJsonKeys() { return kPortKeys; }
 
 void ReadBoardParamJson(const Json::Value& obj, StructBoardParam& board) {
   RequireObject(obj, "boardParam");
-  for (const RecordField& field : BoardParamFields()) ReadField(obj, field, &board);
+  ReadBoardParamFrom(TreeRecord(obj), board);
 }
 
 Json::Value WriteBoardParamJson(const StructBoardParam& board) {
@@ -133,37 +136,7 @@ Json::Value WriteBoardParamJson(const StructBoardParam& board) {
 
 void ReadDispParamJson(const Json::Value& obj, StructDispParam& disp, FileFrameSettings& frame) {
   RequireObject(obj, "dispParam");
-  frame = FileFrameSettings{};
-  const Json::Value& rate = JsonMember(obj, "nSrcFrameRate");
-  if (!IsEmptyJson(rate)) {
-    if (!rate.isNumeric()) throw FileFormatError("not a number: nSrcFrameRate");
-    frame.srcFrameRate = ClampSrcFrameRate(static_cast<float>(rate.asDouble()));
-  }
-  int64_t v = 0;
-  if (ReadJsonMemberInteger(obj, "isLightProcFront", v))
-    frame.lightOrderProcFront = static_cast<int>(v);
-
-  for (const bool registerPass : {false, true}) {
-    for (const RecordField& field : DispParamFields()) {
-      if ((field.rule == FieldRule::ReadLast) != registerPass) continue;
-      switch (field.rule) {
-        case FieldRule::NotInFile:
-          break;
-        case FieldRule::PortNumbers:
-          ReadPortNumbers(obj, field, disp);
-          break;
-        case FieldRule::IrregularOnly:
-          if (disp.bIrregular && !ReadField(obj, field, &disp)) {
-            disp.nPortNumH_Irregular = static_cast<uint8_t>(disp.portBreakNum);
-          }
-          break;
-        case FieldRule::Plain:
-        case FieldRule::ReadLast:
-          ReadField(obj, field, &disp);
-          break;
-      }
-    }
-  }
+  ReadDispParamFrom(TreeRecord(obj), disp, frame);
 }
 
 Json::Value WriteDispParamJson(const StructDispParam& disp, const FileFrameSettings& frame) {
@@ -175,26 +148,7 @@ Json::Value WriteDispParamJson(const StructDispParam& disp, const FileFrameSetti
 
 void ReadGammaInfoJson(const Json::Value& obj, StructGammaInfo& gamma) {
   RequireObject(obj, "gammaInfo");
-  int64_t v = 0;
-  if (ReadJsonMemberInteger(obj, "uGamma", v)) gamma.uGamma = static_cast<uint8_t>(v);
-  if (ReadJsonMemberInteger(obj, "uGammaCount", v)) {
-    gamma.uGammaCount = std::min<uint16_t>(static_cast<uint16_t>(v), kMaxGammaEntries);
-  }
-  if (ReadJsonMemberInteger(obj, "uGammaType", v)) gamma.uGammaType = static_cast<uint8_t>(v);
-  const struct {
-    const char* key;
-    uint16_t* table;
-  } tables[] = {{"tbl_gammaR", gamma.tbl_gammaR},
-                {"tbl_gammaG", gamma.tbl_gammaG},
-                {"tbl_gammaB", gamma.tbl_gammaB}};
-  for (const auto& t : tables) {
-    const Json::Value& entries = JsonMember(obj, t.key);
-    if (IsEmptyJson(entries)) continue;
-    RequireArray(entries, t.key);
-    ForEachEntry(entries, gamma.uGammaCount, [&](Json::ArrayIndex i, const Json::Value& entry) {
-      if (!entry.isNull()) t.table[i] = static_cast<uint16_t>(JsonInteger(entry, t.key));
-    });
-  }
+  ReadGammaInfoFrom(TreeRecord(obj), gamma);
 }
 
 Json::Value WriteGammaInfoJson(const StructGammaInfo& gamma) {

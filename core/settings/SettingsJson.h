@@ -14,14 +14,8 @@
 #include "core/model/DisplayObject.h"
 #include "core/settings/JsonKeys.h"
 #include "core/settings/JsonValues.h"
+#include "core/settings/RecordReading.h"
 #include "vantor/VantorRecords.h"
-
-// The library-wide values that travel with every display record in a file
-// ("nSrcFrameRate", "isLightProcFront").
-struct FileFrameSettings {
-  float srcFrameRate = 60.0f;
-  int lightOrderProcFront = 0;
-};
 
 void ReadBoardParamJson(const Json::Value& obj, StructBoardParam& board);
 Json::Value WriteBoardParamJson(const StructBoardParam& board);

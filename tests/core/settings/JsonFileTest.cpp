@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include <json/json.h>
 
@@ -50,6 +53,63 @@ TEST(JsonFile, SavedFilesTakeTheProcessUmask) {
     ASSERT_EQ(WriteJsonFileAtomic(path, root), VANTOR_OK);
     EXPECT_EQ(ModeOf(path), c.mode);
     EXPECT_EQ(::umask(c.umask), c.umask);
+  }
+}
+
+// A file read into a buffer and the same file mapped give the same bytes,
+// then zeros up to the capacity, which leaves at least the padding asked
+// for: also where the file ends on or just before a page's end, so the
+// padding lies in pages the file does not cover.
+TEST(JsonFile, FileBytesReadOrMappedAreTheFileThenZeros) {
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  constexpr size_t kPadding = 64;
+  TempDir temp;
+  for (const size_t size :
+       {size_t{1}, page - kPadding, page - kPadding + 1, page - 1, page, 2 * page + 3, 3 * page}) {
+    SCOPED_TRACE(size);
+    std::string text(size, '\0');
+    for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 26);
+    const std::string path = temp.File("bytes-" + std::to_string(size));
+    TempDir::Write(path, text);
+    for (const bool map : {false, true}) {
+      SCOPED_TRACE(map ? "mapped" : "read");
+      FileBytes bytes;
+      ASSERT_TRUE(ReadFileBytes(path, bytes, kPadding, map ? 0 : SIZE_MAX));
+      EXPECT_EQ(bytes.mapped(), map);
+      ASSERT_EQ(bytes.size(), size);
+      ASSERT_GE(bytes.capacity(), size + kPadding);
+      EXPECT_EQ(std::string(bytes.data(), bytes.size()), text);
+      size_t nonZero = 0;
+      for (size_t i = size; i < bytes.capacity(); ++i) nonZero += bytes.data()[i] != 0;
+      EXPECT_EQ(nonZero, 0u);
+      // Moved, the bytes stay where they were; released, they are gone.
+      const char* at = bytes.data();
+      FileBytes moved = std::move(bytes);
+      EXPECT_EQ(moved.data(), at);
+      EXPECT_EQ(bytes.data(), nullptr);
+      moved.Release();
+      EXPECT_EQ(moved.size(), 0u);
+      EXPECT_FALSE(moved.mapped());
+    }
+  }
+}
+
+// Only a regular file with bytes is mapped; what cannot be opened or read
+// is refused either way.
+TEST(JsonFile, FileBytesOfEmptyFilesFoldersAndMissingFiles) {
+  TempDir temp;
+  const std::string empty = temp.File("empty.json");
+  TempDir::Write(empty, "");
+  for (const size_t mapFrom : {size_t{0}, SIZE_MAX}) {
+    SCOPED_TRACE(mapFrom);
+    FileBytes bytes;
+    ASSERT_TRUE(ReadFileBytes(empty, bytes, 64, mapFrom));
+    EXPECT_FALSE(bytes.mapped());
+    EXPECT_EQ(bytes.size(), 0u);
+    ASSERT_GE(bytes.capacity(), 64u);
+    EXPECT_EQ(bytes.data()[63], 0);
+    EXPECT_FALSE(ReadFileBytes(temp.Path(), bytes, 64, mapFrom));
+    EXPECT_FALSE(ReadFileBytes(temp.File("missing.json"), bytes, 64, mapFrom));
   }
 }
 

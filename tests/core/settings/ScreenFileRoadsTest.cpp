@@ -131,18 +131,29 @@ class ScreenFileRoads : public CoreTest {
     return out;
   }
 
-  // Loads text both ways and returns the road that decided the fast load.
-  ScreenFileRoad ExpectSameOnBothRoads(const std::string& text, const std::string& what) {
+  // Loads text through JsonCpp, the fast road and the fast road screen by
+  // screen, and returns the roads that decided the last two.
+  struct Decided {
+    ScreenFileRoad fast;
+    ScreenFileRoad byScreens;
+  };
+  Decided ExpectSameOnEveryRoad(const std::string& text, const std::string& what) {
     const Outcome slow = Load(text, ScreenFileRoad::JsonCpp);
-    const Outcome fast = Load(text, ScreenFileRoad::OnDemand);
     EXPECT_EQ(slow.decided, ScreenFileRoad::JsonCpp);
-    EXPECT_EQ(fast.result, slow.result) << what << "\n" << text.substr(0, 400);
-    EXPECT_EQ(fast.frameRate, slow.frameRate) << what;
-    EXPECT_EQ(fast.lightFront, slow.lightFront) << what;
-    EXPECT_TRUE(fast.saved == slow.saved) << what << ": the models differ from byte "
-                                          << FirstDifference(fast.saved, slow.saved) << "\n"
-                                          << text.substr(0, 400);
-    return fast.decided;
+    Decided decided{};
+    for (const ScreenFileRoad road : {ScreenFileRoad::OnDemand, ScreenFileRoad::ByScreens}) {
+      const Outcome fast = Load(text, road);
+      const char* const name = road == ScreenFileRoad::OnDemand ? "fast road" : "by screens";
+      EXPECT_EQ(fast.result, slow.result) << what << ", " << name << "\n" << text.substr(0, 400);
+      EXPECT_EQ(fast.frameRate, slow.frameRate) << what << ", " << name;
+      EXPECT_EQ(fast.lightFront, slow.lightFront) << what << ", " << name;
+      EXPECT_TRUE(fast.saved == slow.saved)
+          << what << ", " << name << ": the models differ from byte "
+          << FirstDifference(fast.saved, slow.saved) << "\n"
+          << text.substr(0, 400);
+      (road == ScreenFileRoad::OnDemand ? decided.fast : decided.byScreens) = fast.decided;
+    }
+    return decided;
   }
 
   std::string SavedModel() {
@@ -217,6 +228,23 @@ std::vector<std::pair<std::string, std::string>> QuirkFiles() {
        R"({"screens":[{"uCardCountH":1,"tbl_cards":[{"portNum":2,"tbl_port":[{},5]}]}]})"},
       {"written-only key of another type",
        R"({"screens":[{"uCardCountH":1,"tbl_cards":[{"uScreenID":"x","ID":2}]}]})"},
+      {"screens key inside another key first",
+       R"({"meta":{"screens":[{"posX":9}]},"screens":[{"posX":2}]})"},
+      {"screens key inside an escaped key first",
+       R"({"\"screens":[{"posX":9}],"screens":[{"posX":2}]})"},
+      {"version changed after the screens",
+       R"({"fileVer":"0.1","screens":[{"boardParam":{"icType":3}}],"fileVer":"0.2"})"},
+      {"version changed after readable screens",
+       R"({"fileVer":"0.2","screens":[{"boardParam":[],"dispParam":null,"posX":1}],"fileVer":"0.1"})"},
+      {"comma before the array's end", R"({"screens":[{"posX":1},
+]})"},
+      {"screens without a comma between", R"({"screens":[{"posX":1}
+{"posX":2}]})"},
+      {"screen not closed before a line's end", R"({"screens":[{"posX":1,
+"tbl_cards":[{"ID":1}
+],"uCardCountH":1}
+,{"posX":2}]})"},
+      {"null between screens", R"({"screens":[{"posX":1},null,{"posX":2}]})"},
       {"130 screens",
        [] {
          std::string s = "{\"screens\":[";
@@ -326,29 +354,161 @@ TEST_F(ScreenFileRoads, CleanFilesTakeTheFastRoadAndLoadAlike) {
   // with a parser of its own.
   std::string large = SavedModel();
   large.insert(large.rfind('}'), std::string(size_t{33} << 20, ' '));
-  const std::pair<std::string, std::string> clean[] = {
-      {"saved model", SavedModel()},
-      {"larger than the kept parser", large},
-      {"version 0.1", SingleRecordFile()},
-      {"no screens", Styled(empty)},
+  // Screen by screen: a saved file and any file whose screens array is
+  // found near its start; the whole document at once where the version
+  // follows the screens, the array is missing or much text follows it.
+  const struct {
+    std::string what;
+    std::string text;
+    ScreenFileRoad byScreens;
+  } clean[] = {
+      {"saved model", SavedModel(), ScreenFileRoad::ByScreens},
+      {"larger than the kept parser", large, ScreenFileRoad::OnDemand},
+      {"version 0.1", SingleRecordFile(), ScreenFileRoad::OnDemand},
+      {"no screens", Styled(empty), ScreenFileRoad::OnDemand},
       {"compact",
-       "{\"fileVer\":\"0.2\",\"screens\":[{\"uCardCountH\":2,\"tbl_cards\":[{\"ID\":3}]}]}"},
+       "{\"fileVer\":\"0.2\",\"screens\":[{\"uCardCountH\":2,\"tbl_cards\":[{\"ID\":3}]}]}",
+       ScreenFileRoad::ByScreens},
+      {"line ends of two bytes",
+       "{\r\n\"fileVer\":\"0.1\",\r\n\"screens\" :\r\n[ {\"posX\":1},\r\n{\"boardParam\":"
+       "{\"icType\":3}}\r\n]\r\n}\r\n",
+       ScreenFileRoad::ByScreens},
   };
-  for (const auto& [what, text] : clean) {
+  for (const auto& c : clean) {
+    SCOPED_TRACE(c.what);
+    const Decided decided = ExpectSameOnEveryRoad(c.text, c.what);
+    EXPECT_EQ(decided.fast, ScreenFileRoad::OnDemand);
+    EXPECT_EQ(decided.byScreens, c.byScreens);
+    EXPECT_EQ(Load(c.text, ScreenFileRoad::OnDemand).result, VANTOR_OK);
+  }
+}
+
+// A saved file of more than 32 MiB is read screen by screen on the ordinary
+// road, and as JsonCpp reads it.
+TEST_F(ScreenFileRoads, LargeSavedFilesAreReadScreenByScreen) {
+  DisplayList displays;
+  for (int d = 0; d < 14; ++d) {
+    DisplayObject& display = *displays.Add();
+    display.SetRowCount(32, kTargetGrid);
+    display.SetColumnCount(64, kTargetGrid);
+    for (int r = 0; r < 32; ++r) {
+      for (int c = 0; c < 64; ++c) {
+        CCardRecASIC* card = display.Card(r, c);
+        ASSERT_NE(card, nullptr);
+        card->state = kCardActive;
+        card->ID = static_cast<uint8_t>(c);
+        card->left = static_cast<int16_t>(64 * c + d);
+      }
+    }
+  }
+  Settings().srcFrameRate = 59.94f;
+  ASSERT_EQ(SaveSettingsFile(displays, savePath), VANTOR_OK);
+  const std::string text = ReadBytes(savePath);
+  ASSERT_GT(text.size(), size_t{32} << 20);
+  const Outcome slow = Load(text, ScreenFileRoad::JsonCpp);
+  const Outcome fast = Load(text, ScreenFileRoad::OnDemand);
+  EXPECT_EQ(fast.decided, ScreenFileRoad::ByScreens);
+  EXPECT_EQ(fast.result, VANTOR_OK);
+  EXPECT_EQ(slow.result, VANTOR_OK);
+  EXPECT_EQ(fast.frameRate, slow.frameRate);
+  EXPECT_TRUE(fast.saved == slow.saved) << FirstDifference(fast.saved, slow.saved);
+}
+
+// Records in every shape the fast road reads itself, each beside a grid of
+// one card so the whole display is compared.
+std::vector<std::pair<std::string, std::string>> RecordFiles() {
+  const auto screen = [](const std::string& records, const std::string& version = "0.2") {
+    return "{\"fileVer\":\"" + version + "\",\"screens\":[{\"uCardCountH\":1," + records +
+           ",\"tbl_cards\":[{\"ID\":2}]}]}";
+  };
+  return {
+      {"nulls and entries beyond a table",
+       screen(R"("boardParam":[{"tbl_ScanOrder":[null,4,null],"tbl_JumpOrder":[)" +
+              [] {
+                std::string s;
+                for (int i = 0; i < 1030; ++i) s += (i ? "," : "") + std::to_string(i % 250);
+                return s + ",\"beyond\",[1]";
+              }() +
+              "]}]")},
+      {"a record key given twice", screen(R"("boardParam":[{"icType":5,"width":3,"icType":7}])")},
+      {"a table given twice",
+       screen(R"("dispParam":[{"tbl_portNO":[1,2,3],"uBright":9,"tbl_portNO":[7]}])")},
+      {"frame rate as an integer, a real and beyond the range",
+       screen(R"("dispParam":[{"nSrcFrameRate":90},{"nSrcFrameRate":1e20,"uBright":3}])")},
+      {"frame rate below the range and a real light flag",
+       screen(R"("dispParam":[{"nSrcFrameRate":2.5,"isLightProcFront":1.7}])")},
+      {"free layout without its port count",
+       screen(R"("dispParam":[{"bIrregular":1,"portBreakNum":6}])")},
+      {"free layout with its port count",
+       screen(R"("dispParam":[{"bIrregular":1,"portBreakNum":6,"nPortNumH_Irregular":2}])")},
+      {"port numbers with the clock bit, then clocks",
+       screen(R"("dispParam":[{"tbl_portClk":[0,0,1],"tbl_portNO":[130,1,131,null,255]}])")},
+      {"a key kept out of files, of another type",
+       screen(R"("dispParam":[{"uSpareByte":"x","uBright":8}])")},
+      {"empty and null entries before the first record",
+       screen(R"("boardParam":[null,{},{"icType":3},[],{"icType":4}],)"
+              R"("dispParam":[{},{"uBright":1,"nSrcFrameRate":90},{},null])")},
+      {"empty lists", screen(R"("boardParam":[],"dispParam":{},"gammaInfo":[])")},
+      {"reals and edges in a record",
+       screen(R"("boardParam":[{"width":-3.9,"scanNum":4294967297,"tbl_ScanOrder":[1e3,-0]}])")},
+      {"gamma tables before their count",
+       screen(
+           R"("gammaInfo":{"tbl_gammaG":[9,8,7,6],"tbl_gammaB":[],"uGamma":3,"uGammaCount":3})")},
+      {"gamma count beyond the tables' room",
+       screen(R"("gammaInfo":{"uGammaCount":5000,"tbl_gammaR":[1,null,3]})")},
+      {"gamma given twice", screen(R"("gammaInfo":{"uGamma":1},"gammaInfo":{"uGammaType":2})")},
+      {"one record each, empty",
+       screen(R"("boardParam":null,"dispParam":[],"gammaInfo":null)", "0.1")},
+      {"one record each, a free layout",
+       screen(R"("boardParam":{"icType":9},"dispParam":{"bIrregular":1,"portBreakNum":4})", "0.1")},
+  };
+}
+
+TEST_F(ScreenFileRoads, RecordsInEveryShapeTakeTheFastRoadAndLoadAlike) {
+  for (const auto& [what, text] : RecordFiles()) {
     SCOPED_TRACE(what);
-    EXPECT_EQ(ExpectSameOnBothRoads(text, what), ScreenFileRoad::OnDemand);
+    const Decided decided = ExpectSameOnEveryRoad(text, what);
+    EXPECT_EQ(decided.fast, ScreenFileRoad::OnDemand);
+    EXPECT_EQ(decided.byScreens, ScreenFileRoad::ByScreens);
     EXPECT_EQ(Load(text, ScreenFileRoad::OnDemand).result, VANTOR_OK);
+  }
+}
+
+// Records the JsonCpp road refuses are declined by the fast road, so the
+// refusal and its result stay JsonCpp's.
+TEST_F(ScreenFileRoads, RecordsOfTheWrongTypeAreLeftToJsonCpp) {
+  const auto screen = [](const std::string& records, const std::string& version = "0.2") {
+    return "{\"fileVer\":\"" + version + "\",\"screens\":[{" + records + "}]}";
+  };
+  const std::pair<std::string, std::string> refused[] = {
+      {"a string for a number", screen(R"("boardParam":[{"icType":"5"}])")},
+      {"an array for one number", screen(R"("dispParam":[{"uBright":[1]}])")},
+      {"a number for a table", screen(R"("boardParam":[{"tbl_ScanOrder":4}])")},
+      {"an empty array as an entry", screen(R"("boardParam":[{"tbl_ScanOrder":[1,[]]}])")},
+      {"a frame rate of another type", screen(R"("dispParam":[{"nSrcFrameRate":true}])")},
+      {"a record that is a number", screen(R"("dispParam":[5])")},
+      {"a list that is an object", screen(R"("boardParam":{"icType":5})")},
+      {"a gamma record that is a list", screen(R"("gammaInfo":[{"uGamma":1}])")},
+      {"one record each, given as a list", screen(R"("boardParam":[{"icType":5}])", "0.1")},
+  };
+  for (const auto& [what, text] : refused) {
+    SCOPED_TRACE(what);
+    const Decided decided = ExpectSameOnEveryRoad(text, what);
+    EXPECT_EQ(decided.fast, ScreenFileRoad::JsonCpp);
+    EXPECT_EQ(decided.byScreens, ScreenFileRoad::JsonCpp);
+    EXPECT_EQ(Load(text, ScreenFileRoad::OnDemand).result, VANTOR_FILE_PARSE_FAILED);
   }
 }
 
 TEST_F(ScreenFileRoads, QuirksLoadAlikeAndWhatOnlyJsonCppTakesIsLeftToIt) {
   for (const auto& [what, text] : QuirkFiles()) {
     SCOPED_TRACE(what);
-    const ScreenFileRoad decided = ExpectSameOnBothRoads(text, what);
+    const Decided decided = ExpectSameOnEveryRoad(text, what);
     const std::string name = what;
     if (name == "comments" || name == "text after the root" || name == "escaped keys" ||
         name == "card list given twice" || name == "screens given twice") {
-      EXPECT_EQ(decided, ScreenFileRoad::JsonCpp);
+      EXPECT_EQ(decided.fast, ScreenFileRoad::JsonCpp);
+      EXPECT_EQ(decided.byScreens, ScreenFileRoad::JsonCpp);
       EXPECT_EQ(Load(text, ScreenFileRoad::OnDemand).result, VANTOR_OK);
     }
   }
@@ -359,16 +519,18 @@ TEST_F(ScreenFileRoads, MutatedFilesLoadAlike) {
   // Every saved-file base gets more mutations than each small quirk file.
   std::vector<std::pair<std::string, int>> bases = {{SavedModel(), 8}, {SingleRecordFile(), 8}};
   for (const auto& [what, text] : QuirkFiles()) bases.push_back({text, 2});
-  int fast = 0, slow = 0;
+  int fast = 0, slow = 0, byScreens = 0;
   for (const auto& [base, each] : bases) {
     for (const auto& [what, text] : mutator.Mutate(base, each)) {
-      const ScreenFileRoad decided = ExpectSameOnBothRoads(text, what);
-      (decided == ScreenFileRoad::OnDemand ? fast : slow) += 1;
+      const Decided decided = ExpectSameOnEveryRoad(text, what);
+      (decided.fast == ScreenFileRoad::OnDemand ? fast : slow) += 1;
+      byScreens += decided.byScreens == ScreenFileRoad::ByScreens;
     }
   }
-  // The corpus reaches both roads, so the comparison is not one-sided.
+  // The corpus reaches every road, so the comparison is not one-sided.
   EXPECT_GT(fast, 60) << slow;
   EXPECT_GT(slow, 60) << fast;
+  EXPECT_GT(byScreens, 40) << fast;
 }
 
 }  // namespace
