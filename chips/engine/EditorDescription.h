@@ -1,0 +1,420 @@
+// A register editor written down as data: its frame (sizes, margins, the
+// register rows of the advanced page, the texts), the rows of its normal
+// page widget by widget, the register field each widget edits, the gain, the
+// defaults, the behaviours that tie widgets together and the one hook a chip
+// may have. The engine (RegisterEditorEngine) builds and runs an editor from
+// it and knows no chip; chips/registers/ holds one description per editor,
+// laid out so that it reads like the chip's register map.
+//
+// Everything here is a plain aggregate meant for static storage: lists are a
+// pointer to a static array and its length (see List and listOf), never an
+// std::initializer_list, which would dangle once a description is copied.
+// Texts are string literals. A text the user sees is marked where the
+// description is written, with QT_TRANSLATE_NOOP in its own context: form
+// texts in the form context ("WinRegister_<Chip>Class"), texts set in code
+// (title, messages, translated items) in the class context
+// ("WinRegister_<Chip>"), so lupdate files every text under its chip.
+//
+// Kinds to come, for which there is room but no code yet: fields coded over
+// several words, inverted numbers, fields of the red table only, enable
+// links between fields, a second set of defaults, a packed advanced page of
+// one edit, editors that emit paramChanged on Apply, editors without a gain
+// group, and further hooks (the PLL writes of the ICN editors). Each will be
+// a new enumerator or a new optional member with a default that keeps every
+// existing description as it is.
+#pragma once
+
+#include <cstddef>
+
+#include "chips/engine/ChipKernels.h"
+#include "chips/engine/RegisterCodecs.h"
+#include "chips/engine/RegisterGains.h"
+
+namespace editor_desc {
+
+// A view of a static array: the array and its length.
+template <typename T>
+struct List {
+  const T* items = nullptr;
+  int count = 0;
+
+  constexpr const T* begin() const { return items; }
+  constexpr const T* end() const { return items + count; }
+  constexpr bool empty() const { return count == 0; }
+  constexpr const T& operator[](int i) const { return items[i]; }
+};
+
+// The list of a whole static array.
+template <typename T, std::size_t N>
+constexpr List<T> listOf(const T (&array)[N]) {
+  return {array, static_cast<int>(N)};
+}
+
+// Layout margins, left, top, right, bottom.
+struct Margins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// The widget classes a row may hold.
+enum class WidgetKind {
+  // QComboBox.
+  Combo,
+  // QSpinBox.
+  Spin,
+  // QDoubleSpinBox.
+  DoubleSpin,
+  // QCheckBox.
+  Check,
+  // QPushButton.
+  Push,
+};
+
+// ---------------------------------------------------------------- frame ---
+
+// How the title bar's title is made.
+enum class TitleKind {
+  // The title text as it is, translated in the class context.
+  Fixed,
+  // The translated text with %1 replaced by the chip name of the board's
+  // driver-chip code (empty for a code without a name).
+  ChipName,
+};
+
+// Everything of the window that is not a row: the skeleton's sizes and
+// margins that differ between editors. What every editor shares (title bar
+// 30, header rows 35, gain group 160, button bar 45, rows 40, page margins
+// 12, 6, 12, 6 with spacing 12, register labels and edits) is the engine's.
+struct Frame {
+  // The form's name, its translation context and the object name the
+  // dialog gets when it has none ("WinRegister_C8365Class").
+  const char* formContext = nullptr;
+  // The class name, the context of the texts set in code; the engine checks
+  // it against the class's meta-object ("WinRegister_C8365").
+  const char* classContext = nullptr;
+  // N: the register words per colour the advanced page shows and parses.
+  int registerCount = 0;
+  // The labels of register rows 0 to N-1 ("Reg 1 ：" ...), form texts.
+  List<const char*> registerLabels = {};
+  TitleKind titleKind = TitleKind::Fixed;
+  // "Register Config C8365" or "Register Config %1", class context.
+  const char* title = nullptr;
+  // The size the form gives the dialog, so the height after construction
+  // is the form's (the page caps it).
+  int width = 0;
+  int height = 0;
+  // The dialog's own window title, a form text ("" for none).
+  const char* windowTitle = "";
+  // The row labels labelCommon<n>: fixed width, and fixed height or, at 0,
+  // a free height (the style sheet then holds them).
+  int labelWidth = 0;
+  int labelHeight = 30;
+  // The blank at the left of each page's colour header, over the labels.
+  int commonHeaderBlankWidth = 0;
+  int registerHeaderBlankWidth = 80;
+  // groupCommon's vertical layout.
+  Margins commonMargins = {15, 0, 15, 0};
+  int commonSpacing = 0;
+  // The horizontal layout of every row commonItem_<n> (or its kin).
+  Margins rowMargins = {};
+  int rowSpacing = 0;
+  // groupRegister's vertical layout.
+  Margins registerMargins = {15, 0, 15, 0};
+  int registerSpacing = 0;
+};
+
+// The skeleton's form texts, in the form context, set again on every
+// language change.
+struct FormTexts {
+  const char* headerRed = nullptr;     // "R", both pages' colour headers
+  const char* headerGreen = nullptr;   // "G"
+  const char* headerBlue = nullptr;    // "B"
+  const char* gainGroup = nullptr;     // "Current Gain"
+  const char* synchronize = nullptr;   // "Synchronize"
+  const char* gainRed = nullptr;       // "R ："
+  const char* gainGreen = nullptr;     // "G ："
+  const char* gainBlue = nullptr;      // "B ："
+  const char* percent = nullptr;       // "%"
+  const char* advancedMode = nullptr;  // "Advanced Mode", pbSwitchMode's form text
+  const char* defaults = nullptr;      // "Default"
+  const char* send = nullptr;          // "Send"
+  const char* apply = nullptr;         // "Apply"
+  const char* close = nullptr;         // "Close"
+};
+
+// The texts set in code, in the class context.
+struct CodeTexts {
+  const char* tips = nullptr;           // "Tips"
+  const char* error = nullptr;          // "Error"
+  const char* emptyRegister = nullptr;  // "The value of register cannot be empty!"
+  const char* sentOk = nullptr;         // "Parameters sent successfully!"
+  const char* sendFailed = nullptr;     // "Parameters sending failed!\nError : "
+  // Send's answer for a chip whose register block the core never sends.
+  const char* nothingSent = nullptr;
+  const char* defaultQuestion = nullptr;  // "Are you sure you want to restore ..."
+  const char* normalMode = nullptr;       // "Normal Mode"
+  const char* advancedMode = nullptr;     // "Advanced Mode"
+};
+
+// ----------------------------------------------------------------- rows ---
+
+// What stands before a cell's widgets.
+enum class LeadKind {
+  // Nothing: the widgets start at the cell's left edge.
+  None,
+  // A spacer of `width` with policy Fixed.
+  Fixed,
+  // A spacer of `width` with policy Minimum.
+  Minimum,
+  // An expanding spacer: with the cell's closing one it centres the widgets.
+  Expanding,
+};
+
+struct Lead {
+  LeadKind kind = LeadKind::None;
+  int width = 0;
+};
+
+// One widget of a cell, created in this order. A size of 0 leaves that side
+// to the widget (a check box at its natural size).
+struct Widget {
+  WidgetKind kind = WidgetKind::Combo;
+  const char* name = nullptr;
+  int width = 0;
+  int height = 0;
+  // The widget's form text (check boxes, buttons); nullptr sets none, ""
+  // sets an empty text on each retranslation.
+  const char* text = nullptr;
+};
+
+// The most widgets a cell holds side by side.
+constexpr int kMaxCellWidgets = 3;
+
+// A colour cell: the widget of the given name with a horizontal layout of
+// `spacing` and margins 0 holding the lead, the widgets and, always last, an
+// expanding spacer. A cell without widgets holds that spacer only, so the
+// colour columns stay aligned.
+struct Cell {
+  const char* name = nullptr;
+  int spacing = 0;
+  Lead lead = {};
+  // Left to right; the first entry without a name ends the list.
+  Widget widgets[kMaxCellWidgets] = {};
+  // The cell's stretch factor in the layout that holds it.
+  int stretch = 0;
+};
+
+// A row of the normal page, in page order: the row widget (height 40), its
+// right-aligned label, and the red, green and blue cells, placed in the row
+// itself or, when `wrapper` names one, in a wrapper widget of that name with
+// a horizontal layout of spacing 0 and margins 0. Every name is written out
+// as the form spells it, irregular ones included.
+struct Row {
+  const char* name = nullptr;
+  const char* label = nullptr;
+  // The label's form text, ending in a blank and U+FF1A.
+  const char* labelText = nullptr;
+  const char* wrapper = nullptr;
+  Cell cells[3] = {};
+  // Built but hidden.
+  bool hidden = false;
+};
+
+// --------------------------------------------------------------- fields ---
+
+// Which tables a field reads and writes.
+enum class Scope {
+  // Each colour's widget edits its own colour's word.
+  PerColour,
+  // One widget (widgets[0]) for all colours: loaded from red, stored into
+  // red, green and blue alike.
+  Shared,
+};
+
+// How a widget value becomes the field's bits and back.
+enum class Codec {
+  // The bits are the combo index, spin value or check state.
+  Plain,
+  // A check box checked while its bit is 0.
+  InvertedCheck,
+  // A gamma level 0-32 split over a byte (register_codecs::gammaCode); the
+  // remainder nibble counts whatever its flag.
+  GammaSplit,
+  // The same byte, its remainder counted only while bit 7 is set.
+  GammaSplitFlagged,
+  // A one-decimal double spin box stored through the coefficient code table
+  // (register_codecs::coefficientCode of the value in tenths).
+  CoefficientTable,
+  // A one-decimal double spin box stored as a count of data-clock periods in
+  // bits 3-7 of the word, bits 0-2 the clock factor, the clock that of the
+  // display record's uDclk (register_codecs::storeClockCoefficient).
+  ClockCoefficient,
+  // A check box (widgets[0]) and a list (`list`) in one field: 0 while the
+  // box is off, the list index plus switchList.offset while it is on. The
+  // load checks the box, runs the CheckRebuildsList behaviours of the box
+  // that run in the load, enables the list exactly while the box is checked,
+  // then selects code - offset when checked and, when not, leaves the index
+  // or selects item 0 as `offKeepsIndex` says.
+  SwitchList,
+  // A combo whose item i stands for codes[i] of `codes`.
+  CodeTable,
+};
+
+// The codes of a CodeTable field. A load of a value no item stands for
+// selects loadMiss (-1: no item); a store from a box without an item, or
+// from an item past the table, leaves the field's bits.
+struct CodeTable {
+  List<int> codes = {};
+  int loadMiss = -1;
+};
+
+// A combo box's items, given to it before the first load. One model for the
+// three colours' boxes belongs to the dialog and outlives them.
+struct Items {
+  List<const char*> texts = {};
+  // Translated in the class context when the editor is built (and keeping
+  // that language); otherwise shown as written (numbers, voltages).
+  bool translated = false;
+  // The three boxes of the field share one item model the dialog owns.
+  bool sharedModel = false;
+  // Each item's tool tip is its own text.
+  bool itemToolTips = false;
+};
+
+// A field of the normal page: its widgets, where its bits are and how they
+// are coded. Fields load in list order and store in list order.
+struct Field {
+  WidgetKind kind = WidgetKind::Combo;
+  // Red, green, blue; only widgets[0] for a shared field.
+  const char* widgets[3] = {};
+  Scope scope = Scope::PerColour;
+  int word = 0;
+  chip_kernels::BitRuns bits = {};
+  Codec codec = Codec::Plain;
+  // Combo items.
+  Items items = {};
+  // Spin range, double spin decimals and step; unset for other kinds.
+  double minimum = 0;
+  double maximum = 0;
+  int decimals = 0;
+  double step = 1;
+  // The field holds the shown value minus this (a limit stored less one).
+  int offset = 0;
+  // CodeTable only.
+  const CodeTable* codes = nullptr;
+  // SwitchList only: the list widget and the codec.
+  const char* list = nullptr;
+  register_codecs::SwitchListCodec switchList = {};
+  bool offKeepsIndex = false;
+  // Loaded and stored only while this check box is checked (a limit that
+  // counts only while its mode is on); nullptr for always.
+  const char* onlyWhileChecked = nullptr;
+  // Set up disabled.
+  bool disabled = false;
+  // Set up hidden.
+  bool hidden = false;
+  // False for a widget with items or a range but no bits: a follower that
+  // shows another field, or a box the chip never reads.
+  bool bound = true;
+};
+
+// ----------------------------------------------------------------- gain ---
+
+// The gain group: three sliders gainSlider_<C> over the codec's word, the
+// value labels gainValue_<C> with its text.
+struct Gain {
+  // The chip's codec (register_gains::c8365 and its kin), a function so
+  // that a description stays constant-initialised.
+  const register_gains::GainCodec& (*codec)() = nullptr;
+  // What Default sets on the three sliders, last of all defaults.
+  int defaultValue = 0;
+};
+
+// ------------------------------------------------------------- defaults ---
+
+// One row of the defaults table: what Default sets on each colour's widget
+// (a combo index, a spin value, 0 or 1 for a check box), red, green, blue;
+// a shared row has widgets[0] only. Rows are set in list order.
+struct DefaultRow {
+  const char* widgets[3] = {};
+  double values[3] = {};
+};
+
+// ----------------------------------------------------------- behaviours ---
+
+enum class BehaviourKind {
+  // The check box source[0] enables the widget target[0] exactly while it is
+  // checked, from the first load on.
+  CheckEnables,
+  // Each colour's combo source[c] sets the disabled follower target[c] to
+  // its index, from the first load on.
+  ComboDrivesFollower,
+  // Each toggle of the check box source[0] gives the list target[0] the
+  // items of `checkedItems` or `uncheckedItems` (none given: the items
+  // stay), selects item 0 and enables it exactly while checked. With
+  // `runInLoad` the load runs it once more after loading the box.
+  CheckRebuildsList,
+  // The widget target[0] is shown exactly while the combo source[0] holds
+  // `index`, from the first load on.
+  ShownWhileIndex,
+  // Each combo of `source` (one, or the three colours') carries its current
+  // text as tool tip, from the first load on. With `allOnAnyChange` a change
+  // of any of them refreshes all.
+  ToolTipFollowsText,
+};
+
+// A behaviour ties widgets of the normal page together; the engine connects
+// them in list order, before the gain and the buttons.
+struct Behaviour {
+  BehaviourKind kind = BehaviourKind::CheckEnables;
+  const char* source[3] = {};
+  const char* target[3] = {};
+  int index = 0;
+  Items checkedItems = {};
+  Items uncheckedItems = {};
+  bool runInLoad = false;
+  bool allOnAnyChange = false;
+};
+
+// ----------------------------------------------------------------- hook ---
+
+// A button that commits the normal page and then pulses one bit in the
+// display record of all three colours: set, write to the cards, wait,
+// clear, write again; the working copy never holds the pulse. The box says
+// success only when both writes succeeded, else the first failing code's
+// text after failureText. Its parent is the editor's top-level window.
+struct PulseHook {
+  const char* button = nullptr;
+  int word = 0;
+  int bit = 0;
+  int waitMs = 0;
+  // Class context.
+  const char* successText = nullptr;  // "Dead pixels removed successfully!"
+  const char* failureText = nullptr;  // "Dead pixels removing failed!\nError : "
+};
+
+// --------------------------------------------------------------- editor ---
+
+struct Editor {
+  Frame frame = {};
+  FormTexts formTexts = {};
+  CodeTexts codeTexts = {};
+  // The rows in page order.
+  List<Row> rows = {};
+  // The fields in load and store order; the gain is loaded and stored last.
+  List<Field> fields = {};
+  Gain gain = {};
+  // The defaults in the order Default sets them, the gain sliders after.
+  List<DefaultRow> defaults = {};
+  // Rows Default leaves alone (row names), for a reviewer and the tests.
+  List<const char*> defaultsLeaveAlone = {};
+  // The title of the Default question, class context ("Tips").
+  const char* defaultQuestionTitle = nullptr;
+  List<Behaviour> behaviours = {};
+  // nullptr when the chip has none.
+  const PulseHook* pulse = nullptr;
+};
+
+}  // namespace editor_desc
