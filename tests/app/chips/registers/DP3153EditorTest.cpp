@@ -161,6 +161,27 @@ TEST(DP3153Editor, CouplingCoefficientCodes) {
     EXPECT_EQ(WinRegister_DP3153::mapFieldCode(tenths), code) << tenths;
 }
 
+TEST(DP3153Editor, CoefficientStepsStoreTheirCodeWorkedInDouble) {
+  // Stepped up from 0.5 as a user would: 0.7, 0.9, 1.3, 1.4, 1.8 and 1.9
+  // lie just below their decimal in single precision and would truncate to
+  // the tenth below.
+  const int codes[] = {6, 8, 9, 11, 12, 14, 15, 17, 18, 20, 21, 23, 24, 26, 27, 29};
+  EditorHarness h(kDP3153, Tables::Zero);
+  ASSERT_NE(h.open("WinRegister_DP3153"), nullptr);
+  auto* spin = h.find<QDoubleSpinBox>("sbCouplingCoefficient_Green");
+  ASSERT_NE(spin, nullptr);
+  EXPECT_EQ(spin->decimals(), 1);
+  EXPECT_EQ(spin->value(), 0.5);
+  for (int i = 0; i < 16; ++i) {
+    if (i > 0) spin->stepBy(1);
+    h.switchPage();
+    EXPECT_EQ((h.working(1, 4) >> 3) & 0x1Fu, static_cast<uint32_t>(codes[i]))
+        << "at " << spin->value();
+    h.switchPage();
+  }
+  EXPECT_EQ(spin->value(), 2.0);
+}
+
 TEST(DP3153Editor, CoefficientCodesWithoutAnEntryLoadAsTheLowest) {
   // Codes 7, 30 and 31 stand for no coefficient; 14 is 1.0. Bits 0-2 and
   // 8-15 of word 4 stay.
