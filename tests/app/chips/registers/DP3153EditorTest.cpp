@@ -319,6 +319,33 @@ TEST(DP3153Editor, EnergySavingSwitchAndListWriteWordTenOfAllThree) {
   for (int c = 0; c < 3; ++c) EXPECT_EQ((h.working(c, 10) >> 4) & 3u, 0u) << "colour " << c;
 }
 
+TEST(DP3153Editor, DefaultMovesTheFollowersAndSwitchesEnergySavingOff) {
+  // Patterned: red word 10 holds code 2 (switch on), word 8 bit 0 is set in
+  // red and blue (Low Gray Enhancement on), voltage 1 in red and green.
+  EditorHarness h(kDP3153);
+  ASSERT_NE(h.open("WinRegister_DP3153"), nullptr);
+  ASSERT_EQ(h.value("cbEnergySavingEnabled"), std::optional<double>(1));
+  ASSERT_EQ(h.value("cbbCurrentOutput_Blue"), std::optional<double>(0));
+
+  h.defaults(false);
+  EXPECT_EQ(h.value("cbEnergySavingEnabled"), std::optional<double>(1));
+  EXPECT_EQ(h.value("cbbCurrentOutput_Blue"), std::optional<double>(0));
+
+  h.defaults(true);
+  ASSERT_EQ(h.messages.shown.size(), 2u);
+  EXPECT_EQ(h.messages.shown[1].title, QStringLiteral("Tips"));
+  for (const char* follower :
+       {"cbbCurrentOutput_Red", "cbbCurrentOutput_Green", "cbbCurrentOutput_Blue"})
+    EXPECT_EQ(h.value(follower), std::optional<double>(1)) << follower;
+  EXPECT_EQ(h.value("cbEnergySavingEnabled"), std::optional<double>(0));
+  EXPECT_EQ(items(h, "cbbEnergySavingMode"), QStringList{QStringLiteral("Dynamic Energy Saving")});
+  EXPECT_FALSE(h.find("cbbEnergySavingMode")->isEnabled());
+  EXPECT_EQ(h.value("cbLowGrayscalEnhancement_Red"), std::optional<double>(1));
+  EXPECT_EQ(h.value("cbLowGrayscalEnhancement_Green"), std::optional<double>(0));
+  EXPECT_EQ(h.value("cbLowGrayscalEnhancement_Blue"), std::optional<double>(1));
+  EXPECT_EQ(labelText(h, "gainValue_Green"), QStringLiteral("150.00"));
+}
+
 TEST(DP3153Editor, GainBytesOutsideTheSegmentsKeepTheirBitsUntilMoved) {
   // Red 0x10: segment 0, step 16, below its segment (slider 0). Green 0x40:
   // segment 1, step 0 (slider 7). Blue 0x68: segment 1, step 40 (slider 47).
