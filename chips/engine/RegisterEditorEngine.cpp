@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
@@ -566,9 +567,14 @@ void showValue(QWidget* w, int value) {
   }
 }
 
+// The value a double spin box shows. Its arrows add the step without
+// rounding, so after 0.7 and one step up the box shows 0.8 but holds
+// 0.7999..., which a truncation to tenths would store as 0.7.
 double doubleValue(QWidget* w) {
   auto* spin = qobject_cast<QDoubleSpinBox*>(w);
-  return spin ? spin->value() : 0.0;
+  if (!spin) return 0.0;
+  const double scale = std::pow(10.0, spin->decimals());
+  return std::round(spin->value() * scale) / scale;
 }
 
 void showDouble(QWidget* w, double value) {
