@@ -82,7 +82,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_MBI5034B"),
       QStringLiteral("WinRegister_MBI5253"),
       QStringLiteral("WinRegister_MBI5153"),
-      QStringLiteral("WinRegister_FM6363"),
       QStringLiteral("WinRegister_SM16380"),
       QStringLiteral("WinRegister_SM16389"),
       QStringLiteral("WinRegister_SM16169SH"),
@@ -92,7 +91,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_DP3153"),
       QStringLiteral("WinRegister_DP3264"),
       QStringLiteral("WinRegister_DP3265"),
-      QStringLiteral("WinRegister_HX8863"),
       QStringLiteral("WinRegister_CFD455C"),
       QStringLiteral("WinRegister_zeroChip"),
       // The row decoders' editor.

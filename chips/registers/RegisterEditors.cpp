@@ -4,6 +4,8 @@
 
 #include "chips/engine/ChipRegistries.h"
 #include "chips/registers/WinRegister_C8365.h"
+#include "chips/registers/WinRegister_FM6363.h"
+#include "chips/registers/WinRegister_HX8863.h"
 
 namespace {
 
@@ -19,4 +21,6 @@ RegisterEditorRegistry::Factory factory() {
 void addRegisterEditors(RegisterEditorRegistry& registry) {
   // One line a class.
   registry.add(QStringLiteral("WinRegister_C8365"), factory<WinRegister_C8365>());
+  registry.add(QStringLiteral("WinRegister_FM6363"), factory<WinRegister_FM6363>());
+  registry.add(QStringLiteral("WinRegister_HX8863"), factory<WinRegister_HX8863>());
 }
