@@ -250,17 +250,40 @@ TEST(FM6363Editor, TheGainIsNineBitsOfWordOneInTwoRanges) {
   }
 }
 
-// The first load writes the three texts itself: red 330, green held at 64,
-// blue 155.
+// The first load writes the three texts itself: red 330, green's step 18
+// held at 64, blue's high-range step 16 held at 256. Steps no slider
+// position codes keep their bits while nobody moves the slider.
 TEST(FM6363Editor, TheOpeningGainTextsFollowTheWords) {
   EditorHarness h(kFM6363);
+  h.service.dispParam()->tbl_DriverRegBlue[1] = 0x4220;  // bit 9, step 16
   ASSERT_NE(h.open(kClass), nullptr);
   EXPECT_EQ(h.value("gainSlider_Red"), std::optional<double>(330));
   EXPECT_EQ(h.value("gainSlider_Green"), std::optional<double>(64));
-  EXPECT_EQ(h.value("gainSlider_Blue"), std::optional<double>(155));
+  EXPECT_EQ(h.value("gainSlider_Blue"), std::optional<double>(256));
   EXPECT_EQ(h.find<QLabel>("gainValue_Red")->text(), QStringLiteral("107.81"));
   EXPECT_EQ(h.find<QLabel>("gainValue_Green")->text(), QStringLiteral("12.50"));
-  EXPECT_EQ(h.find<QLabel>("gainValue_Blue")->text(), QStringLiteral("30.27"));
+  EXPECT_EQ(h.find<QLabel>("gainValue_Blue")->text(), QStringLiteral("50.00"));
+  h.switchPage();
+  EXPECT_EQ(h.working(G, 1), 0x2425u);
+  EXPECT_EQ(h.working(B, 1), 0x4220u);
+}
+
+// Every row, register and gain caption ends in a blank and the full-width
+// colon.
+TEST(FM6363Editor, CaptionsEndInABlankAndAFullWidthColon) {
+  EditorHarness h(kFM6363);
+  ASSERT_NE(h.open(kClass), nullptr);
+  int captions = 0;
+  for (QLabel* label : h.find("winContent")->findChildren<QLabel*>()) {
+    const QString name = label->objectName();
+    if (!name.startsWith(QLatin1String("labelCommon")) &&
+        !name.startsWith(QLatin1String("registerLabel")) &&
+        !name.startsWith(QLatin1String("labelGain")))
+      continue;
+    ++captions;
+    EXPECT_TRUE(label->text().endsWith(QString::fromUtf8(" ："))) << name.toStdString();
+  }
+  EXPECT_EQ(captions, 12 + 5 + 3);
 }
 
 TEST(FM6363Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kFM6363); }

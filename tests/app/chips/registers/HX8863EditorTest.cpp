@@ -244,6 +244,24 @@ TEST(HX8863Editor, TheOpeningGainTextsFollowTheWords) {
   EXPECT_EQ(h.working(B, 2), 0x4280u);
 }
 
+// Every row, register and gain caption ends in a blank and the full-width
+// colon.
+TEST(HX8863Editor, CaptionsEndInABlankAndAFullWidthColon) {
+  EditorHarness h(kHX8863);
+  ASSERT_NE(h.open(kClass), nullptr);
+  int captions = 0;
+  for (QLabel* label : h.find("winContent")->findChildren<QLabel*>()) {
+    const QString name = label->objectName();
+    if (!name.startsWith(QLatin1String("labelCommon")) &&
+        !name.startsWith(QLatin1String("registerLabel")) &&
+        !name.startsWith(QLatin1String("labelGain")))
+      continue;
+    ++captions;
+    EXPECT_TRUE(label->text().endsWith(QString::fromUtf8(" ："))) << name.toStdString();
+  }
+  EXPECT_EQ(captions, 10 + 11 + 3);
+}
+
 // The title names the chip of the board's code.
 TEST(HX8863Editor, TheTitleNamesTheBoardsChip) {
   EditorHarness h(kHX8863);
