@@ -149,6 +149,8 @@ TEST(FM6363Editor, TheFormHoldsItsWidgetsAndNoMore) {
             QStringLiteral("Enabled"));
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config FM6363"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_FM6363"));
+  EXPECT_STREQ(h.editor->metaObject()->className(), "WinRegister_FM6363");
+  EXPECT_EQ(h.editor->objectName(), QStringLiteral("WinRegister_FM6363Class"));
 }
 
 // The title is the chip's own whatever code the board carries.

@@ -155,6 +155,8 @@ TEST(HX8863Editor, CellsAndWrappersCarryTheFormsIrregularNames) {
             nullptr);
   EXPECT_EQ(h.find("register_11"), nullptr);
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_HX8863"));
+  EXPECT_STREQ(h.editor->metaObject()->className(), "WinRegister_HX8863");
+  EXPECT_EQ(h.editor->objectName(), QStringLiteral("WinRegister_HX8863Class"));
 }
 
 // Codes 6 and 7 of Low Gray Optimization have no item: they show as "0"
