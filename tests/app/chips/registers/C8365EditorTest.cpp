@@ -325,6 +325,31 @@ TEST_F(C8365Frame, SendReportsOnTheWindowAboveTheEditor) {
   }
 }
 
+// For a code the core builds no register block for, a Send that the core
+// answers with 0 says that nothing was sent; a failure still says failure.
+TEST(EditorSend, NothingSentForACodeWithoutRegisterBlock) {
+  for (const int answer : {0, 7}) {
+    EditorHarness harness(784);
+    ASSERT_NE(harness.open("WinRegister_C8365"), nullptr);
+    harness.ops.answer = answer;
+    harness.set("cbbCurrentLevel_Red", 2);
+    harness.send();
+    EXPECT_EQ(harness.record(R, 2) >> 14, 2u);
+    ASSERT_EQ(harness.messages.shown.size(), 1u);
+    const ShownMessage& m = harness.messages.shown[0];
+    EXPECT_EQ(m.parent, &harness.window);
+    if (answer == 0) {
+      EXPECT_EQ(m.title, QLatin1String("Tips"));
+      EXPECT_EQ(m.text,
+                QLatin1String("Nothing was sent: this driver chip has no register data to send."));
+      EXPECT_EQ(m.icon, 1);
+    } else {
+      EXPECT_EQ(m.title, QLatin1String("Error"));
+      EXPECT_EQ(m.icon, 4);
+    }
+  }
+}
+
 TEST_F(C8365Frame, DefaultAsksOnTheEditorAndSetsOnlyWidgets) {
   RegisterEditorEngine* editor = open();
   h().defaults(false);
