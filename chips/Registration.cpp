@@ -82,7 +82,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_MBI5034B"),
       QStringLiteral("WinRegister_MBI5253"),
       QStringLiteral("WinRegister_MBI5153"),
-      QStringLiteral("WinRegister_FM6363"),
       QStringLiteral("WinRegister_SM16380"),
       QStringLiteral("WinRegister_SM16389"),
       QStringLiteral("WinRegister_SM16169SH"),
@@ -91,7 +90,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_RT5967"),
       QStringLiteral("WinRegister_DP3264"),
       QStringLiteral("WinRegister_DP3265"),
-      QStringLiteral("WinRegister_HX8863"),
       QStringLiteral("WinRegister_zeroChip"),
       // The row decoders' editor.
       QStringLiteral("WinRegister_mosChip"),

@@ -6,6 +6,8 @@
 #include "chips/registers/WinRegister_C8365.h"
 #include "chips/registers/WinRegister_CFD455C.h"
 #include "chips/registers/WinRegister_DP3153.h"
+#include "chips/registers/WinRegister_FM6363.h"
+#include "chips/registers/WinRegister_HX8863.h"
 
 namespace {
 
@@ -23,4 +25,6 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_C8365"), factory<WinRegister_C8365>());
   registry.add(QStringLiteral("WinRegister_CFD455C"), factory<WinRegister_CFD455C>());
   registry.add(QStringLiteral("WinRegister_DP3153"), factory<WinRegister_DP3153>());
+  registry.add(QStringLiteral("WinRegister_FM6363"), factory<WinRegister_FM6363>());
+  registry.add(QStringLiteral("WinRegister_HX8863"), factory<WinRegister_HX8863>());
 }
