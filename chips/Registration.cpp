@@ -26,6 +26,7 @@
 #include "chips/panels/SM16389Display.h"
 #include "chips/panels/SM16509_389SFDisplay.h"
 #include "chips/panels/ZeroChipDisplay.h"
+#include "chips/registers/RegisterEditors.h"
 
 void registerChipClasses() {
   // Each panel class adds its factory to the panel registry under its stack
@@ -56,6 +57,8 @@ void registerChipClasses() {
   panels.add(chip_dispatch::ZeroChip, [] { return new ZeroChipDisplay; });
   panels.add(chip_dispatch::CFD455C, [] { return new CFD455CDisplay; });
   panels.add(chip_dispatch::C8365, [] { return new C8365Display; });
+
+  addRegisterEditors(RegisterEditorRegistry::instance());
 }
 
 const QStringList& chipClassesNotYetBuilt() {
@@ -91,7 +94,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_DP3265"),
       QStringLiteral("WinRegister_HX8863"),
       QStringLiteral("WinRegister_CFD455C"),
-      QStringLiteral("WinRegister_C8365"),
       QStringLiteral("WinRegister_zeroChip"),
       // The row decoders' editor.
       QStringLiteral("WinRegister_mosChip"),

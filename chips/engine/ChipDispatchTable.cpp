@@ -38,60 +38,73 @@ namespace {
 
 // The generic panels have no read-only items and show the minimum OE; every
 // chip panel of its own refreshes its read-only items and hides it.
-ChipRow generic(std::vector<uint16_t> codes, int page, const char* editor = nullptr) {
-  return {.codes = std::move(codes), .page = page, .minimumOE = true, .editor = editor};
+// Whether the core sends a driver-register block for a row's codes.
+enum Block : bool { NoBlock = false, SendsBlock = true };
+
+ChipRow generic(std::vector<uint16_t> codes, int page, const char* editor = nullptr,
+                Block block = NoBlock) {
+  return {.codes = std::move(codes),
+          .page = page,
+          .minimumOE = true,
+          .editor = editor,
+          .registerBlock = block};
 }
 
-ChipRow chipPanel(std::vector<uint16_t> codes, int page, const char* editor,
+ChipRow chipPanel(std::vector<uint16_t> codes, int page, const char* editor, Block block,
                   bool connected = false) {
   return {.codes = std::move(codes),
           .page = page,
           .derived = true,
           .editor = editor,
-          .editorConnected = connected};
+          .editorConnected = connected,
+          .registerBlock = block};
 }
 
 }  // namespace
 
 const std::vector<ChipRow>& chipRows() {
   static const std::vector<ChipRow> rows = {
-      generic({256}, CommonDouble, "WinRegister_ICN2038S"),
+      generic({256}, CommonDouble, "WinRegister_ICN2038S", SendsBlock),
       generic({257, 258, 259, 260}, CommonDouble),
       generic({770, 778, 779, 1032, 1208, 1209, 1210}, CommonDouble),
-      generic({780, 1537}, CommonDouble, "WinRegister_MY9866"),
-      generic({1025}, CommonDouble, "WinRegister_SM16207"),
-      generic({1026}, CommonDouble, "WinRegister_SM16227"),
-      generic({1027}, CommonDouble, "WinRegister_SM16237"),
-      chipPanel({271, 272, 783}, ICN2053, "WinRegister_ICN2053"),
-      chipPanel({273}, ICN2163, "WinRegister_ICN2163"),
-      chipPanel({274, 781, 784}, ICN2065, "WinRegister_ICN2065"),
-      chipPanel({277}, ICN2153S, "WinRegister_ICN2153S", true),
-      chipPanel({280}, ICN1063, "WinRegister_ICN1063"),
-      chipPanel({281}, ICN1065, "WinRegister_ICN1065"),
-      chipPanel({282}, ICN1065S, "WinRegister_ICN1065S", true),
-      chipPanel({283}, ICN1065L, "WinRegister_ICN1065L", true),
+      // The core builds no block for 780: the editor's Send sends nothing.
+      generic({780}, CommonDouble, "WinRegister_MY9866", NoBlock),
+      generic({1537}, CommonDouble, "WinRegister_MY9866", SendsBlock),
+      generic({1025}, CommonDouble, "WinRegister_SM16207", SendsBlock),
+      generic({1026}, CommonDouble, "WinRegister_SM16227", SendsBlock),
+      generic({1027}, CommonDouble, "WinRegister_SM16237", SendsBlock),
+      chipPanel({271, 272, 783}, ICN2053, "WinRegister_ICN2053", SendsBlock),
+      chipPanel({273}, ICN2163, "WinRegister_ICN2163", SendsBlock),
+      chipPanel({274, 781}, ICN2065, "WinRegister_ICN2065", SendsBlock),
+      // Nor for 784.
+      chipPanel({784}, ICN2065, "WinRegister_ICN2065", NoBlock),
+      chipPanel({277}, ICN2153S, "WinRegister_ICN2153S", SendsBlock, true),
+      chipPanel({280}, ICN1063, "WinRegister_ICN1063", SendsBlock),
+      chipPanel({281}, ICN1065, "WinRegister_ICN1065", SendsBlock),
+      chipPanel({282}, ICN1065S, "WinRegister_ICN1065S", SendsBlock, true),
+      chipPanel({283}, ICN1065L, "WinRegister_ICN1065L", SendsBlock, true),
       // No panel of their own: the panel in front stays, saving nothing.
       {.codes = {310, 1280}},
-      generic({513}, CommonSingle, "WinRegister_MBI5124"),
-      generic({516}, CommonSingle, "WinRegister_MBI5034B"),
-      chipPanel({531}, MBI5153, "WinRegister_MBI5253"),
-      chipPanel({533}, MBI5153, "WinRegister_MBI5153"),
-      chipPanel({782}, FM6363, "WinRegister_FM6363"),
-      chipPanel({1052}, SM16380, "WinRegister_SM16380"),
-      chipPanel({1053}, SM16389, "WinRegister_SM16389"),
-      chipPanel({1054}, SM16169SH, "WinRegister_SM16169SH"),
-      chipPanel({1055}, SM16380SH, "WinRegister_SM16380SH"),
-      chipPanel({1056}, SM16509_389SF, "WinRegister_SM16509_389SF"),
-      chipPanel({1150}, RT5965_5966, "WinRegister_RT5967"),
-      chipPanel({1151}, RT5965_5966, nullptr),
-      chipPanel({1220}, DP3153, "WinRegister_DP3153"),
-      chipPanel({1230, 1233}, DP3264, "WinRegister_DP3264"),
-      chipPanel({1231, 1232}, DP3264, "WinRegister_DP3265"),
-      chipPanel({1300}, HX8863, "WinRegister_HX8863"),
-      chipPanel({1701}, CFD455C, "WinRegister_CFD455C"),
-      chipPanel({1702}, C8365, "WinRegister_C8365"),
-      chipPanel({1797}, ZeroChip, "WinRegister_zeroChip"),
-      chipPanel({1792, 1793, 1794, 1795, 1796, 1798}, ZeroChip, nullptr),
+      generic({513}, CommonSingle, "WinRegister_MBI5124", SendsBlock),
+      generic({516}, CommonSingle, "WinRegister_MBI5034B", SendsBlock),
+      chipPanel({531}, MBI5153, "WinRegister_MBI5253", SendsBlock),
+      chipPanel({533}, MBI5153, "WinRegister_MBI5153", SendsBlock),
+      chipPanel({782}, FM6363, "WinRegister_FM6363", SendsBlock),
+      chipPanel({1052}, SM16380, "WinRegister_SM16380", SendsBlock),
+      chipPanel({1053}, SM16389, "WinRegister_SM16389", SendsBlock),
+      chipPanel({1054}, SM16169SH, "WinRegister_SM16169SH", SendsBlock),
+      chipPanel({1055}, SM16380SH, "WinRegister_SM16380SH", SendsBlock),
+      chipPanel({1056}, SM16509_389SF, "WinRegister_SM16509_389SF", SendsBlock),
+      chipPanel({1150}, RT5965_5966, "WinRegister_RT5967", SendsBlock),
+      chipPanel({1151}, RT5965_5966, nullptr, NoBlock),
+      chipPanel({1220}, DP3153, "WinRegister_DP3153", SendsBlock),
+      chipPanel({1230, 1233}, DP3264, "WinRegister_DP3264", SendsBlock),
+      chipPanel({1231, 1232}, DP3264, "WinRegister_DP3265", SendsBlock),
+      chipPanel({1300}, HX8863, "WinRegister_HX8863", SendsBlock),
+      chipPanel({1701}, CFD455C, "WinRegister_CFD455C", SendsBlock),
+      chipPanel({1702}, C8365, "WinRegister_C8365", SendsBlock),
+      chipPanel({1797}, ZeroChip, "WinRegister_zeroChip", SendsBlock),
+      chipPanel({1792, 1793, 1794, 1795, 1796, 1798}, ZeroChip, nullptr, NoBlock),
       generic({}, CommonSingle),
   };
   return rows;

@@ -60,6 +60,9 @@ struct ChipRow {
   bool minimumOE = false;        // the minimum-OE read-out is shown
   const char* editor = nullptr;  // the register editor's class name, if the chip has one
   bool editorConnected = false;  // the editor's Apply makes the page collect
+  // The core sends a driver-register block for these codes, so an editor's
+  // Send reaches the chips; asked only of rows with an editor.
+  bool registerBlock = false;
 };
 
 // Every row, the default row last.

@@ -1,16 +1,16 @@
-// What the receiving-card page asks of a register editor: a dialog built with
-// (parent, service) that edits the service's register tables during one
-// modal run. Editors whose Apply must make the page collect emit
+// What the receiving-card page asks of a register editor: a frameless dialog
+// built with (parent, service) that edits the service's register tables
+// during one modal run. Editors whose Apply must make the page collect emit
 // paramChanged; the others never do.
 #pragma once
 
-#include <QDialog>
+#include "app/widgets/FramelessDialog.h"
 
-class RegisterEditor : public QDialog {
+class RegisterEditor : public FramelessDialog {
   Q_OBJECT
 
  public:
-  explicit RegisterEditor(QWidget* parent = nullptr) : QDialog(parent) {}
+  explicit RegisterEditor(QWidget* parent = nullptr) : FramelessDialog(parent) {}
 
  signals:
   void paramChanged();

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "chips/RegisterEditorDispatch.h"
+#include "chips/engine/ChipDispatchTable.h"
 #include "tests/app/chips/FakeChips.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 
@@ -360,6 +361,38 @@ TEST(RegisterEditorRun, SizedToTheScreenAndCentred) {
   service.boardParam()->icType = 1151;  // its chip has no editor
   EXPECT_FALSE(createDriverRegisterDialog(nullptr, &service));
   EXPECT_EQ(runsSeen, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The core sends a driver-register block for every editor code but 780 and
+// 784; their rows split off from 1537 and from 274 and 781 and keep the
+// same panel and editor.
+TEST(ChipTable, RegisterBlockOfEveryEditorCode) {
+  for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows()) {
+    if (!row.editor) continue;
+    for (uint16_t code : row.codes)
+      EXPECT_EQ(row.registerBlock, code != 780 && code != 784) << code;
+  }
+  struct Split {
+    uint16_t code;
+    const char* editor;
+    int page;
+    bool block;
+  };
+  const Split splits[] = {{780, "WinRegister_MY9866", chip_dispatch::CommonDouble, false},
+                          {1537, "WinRegister_MY9866", chip_dispatch::CommonDouble, true},
+                          {274, "WinRegister_ICN2065", chip_dispatch::ICN2065, true},
+                          {781, "WinRegister_ICN2065", chip_dispatch::ICN2065, true},
+                          {784, "WinRegister_ICN2065", chip_dispatch::ICN2065, false}};
+  for (const Split& s : splits) {
+    const chip_dispatch::ChipRow& row = chip_dispatch::chipRow(s.code);
+    EXPECT_STREQ(row.editor, s.editor) << s.code;
+    EXPECT_EQ(row.page, s.page) << s.code;
+    EXPECT_EQ(row.registerBlock, s.block) << s.code;
+  }
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ class FakeEditor : public RegisterEditor {
 
   const QString className;
   ReceiverConfigService* const service;
+
+ protected:
+  void retranslate() override {}
 };
 
 // Both registries as they are now, put back when the object goes: whatever

@@ -1,0 +1,1014 @@
+#include "chips/engine/RegisterEditorEngine.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/settings/CommonService.h"
+#include "app/settings/ProgramClock.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/QelMessageBox.h"
+#include "app/widgets/WindowHelpers.h"
+#include "chips/engine/ChipDispatchTable.h"
+#include "chips/engine/RegisterCodecs.h"
+#include "chips/engine/RegisterGains.h"
+
+using namespace editor_desc;
+using register_tables::Colour;
+
+namespace {
+
+constexpr int kHeaderHeight = 35;
+constexpr int kGainGroupHeight = 160;
+constexpr int kButtonBarHeight = 45;
+constexpr int kRowHeight = 40;
+constexpr int kRegisterLabelWidth = 80;
+constexpr Qt::Alignment kLabelAlignment = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kHeaderAlignment = Qt::AlignHCenter | Qt::AlignBottom;
+const char* const kColourSuffix[3] = {"Red", "Green", "Blue"};
+const char* const kStyleSheet = ":/style/dialog/registerConfig.qss";
+
+constexpr Colour kColours[3] = {Colour::Red, Colour::Green, Colour::Blue};
+
+QMargins margins(const Margins& m) { return {m.left, m.top, m.right, m.bottom}; }
+
+QString suffixed(const char* stem, int colour) {
+  return QLatin1String(stem) + QLatin1Char('_') + QLatin1String(kColourSuffix[colour]);
+}
+
+QWidget* namedWidget(QWidget* parent, const QString& name) {
+  auto* widget = new QWidget(parent);
+  widget->setObjectName(name);
+  return widget;
+}
+
+QHBoxLayout* hbox(QWidget* owner, const QMargins& m, int spacing) {
+  auto* layout = new QHBoxLayout(owner);
+  layout->setContentsMargins(m);
+  layout->setSpacing(spacing);
+  return layout;
+}
+
+QVBoxLayout* vbox(QWidget* owner, const QMargins& m, int spacing) {
+  auto* layout = new QVBoxLayout(owner);
+  layout->setContentsMargins(m);
+  layout->setSpacing(spacing);
+  return layout;
+}
+
+void addExpanding(QBoxLayout* layout) {
+  layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+}
+
+void addVerticalExpanding(QBoxLayout* layout) {
+  layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
+
+void setHeight(QWidget* widget, int height) {
+  widget->setMinimumHeight(height);
+  widget->setMaximumHeight(height);
+}
+
+void setWidth(QWidget* widget, int width) {
+  widget->setMinimumWidth(width);
+  widget->setMaximumWidth(width);
+}
+
+void applySize(QWidget* widget, int width, int height) {
+  if (width > 0) setWidth(widget, width);
+  if (height > 0) setHeight(widget, height);
+}
+
+// Shows a wait cursor while it lives, on every way out of the scope.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+int colourCount(const Field& field) { return field.scope == Scope::Shared ? 1 : 3; }
+
+}  // namespace
+
+RegisterEditorEngine::RegisterEditorEngine(QWidget* parent, ReceiverConfigService* service,
+                                           const Editor& description)
+    : RegisterEditor(parent), desc(description), service(service) {}
+
+RegisterEditorEngine::~RegisterEditorEngine() = default;
+
+QString RegisterEditorEngine::codeText(const char* text) const {
+  return QCoreApplication::translate(metaObject()->className(), text);
+}
+
+QString RegisterEditorEngine::formText(const char* text) const {
+  return QCoreApplication::translate(desc.frame.formContext, text);
+}
+
+QWidget* RegisterEditorEngine::widget(const char* name) const {
+  return name ? named.value(QLatin1String(name)) : nullptr;
+}
+
+QLineEdit* RegisterEditorEngine::registerEdit(int row, int colour) const {
+  const QString name = QStringLiteral("txtRegister_%1_%2").arg(row).arg(kColourSuffix[colour]);
+  return registerPage->findChild<QLineEdit*>(name);
+}
+
+bool RegisterEditorEngine::onNormalPage() const { return contentTop->currentIndex() == 0; }
+
+void RegisterEditorEngine::build() {
+  Q_ASSERT(QLatin1String(metaObject()->className()) == QLatin1String(desc.frame.classContext));
+  buildForm();
+  initFrameless(QLatin1String(kStyleSheet));
+  applyTitle();
+  setUpWidgets();
+  tables = register_tables::WorkingTables::copiedFrom(*service->dispParam());
+  loadRegisters();
+  connectSignals();
+}
+
+// ----------------------------------------------------------------- form ---
+
+void RegisterEditorEngine::buildForm() {
+  if (objectName().isEmpty()) setObjectName(QLatin1String(desc.frame.formContext));
+  resize(desc.frame.width, desc.frame.height);
+  outerLayout()->setSpacing(0);
+  QVBoxLayout* body = addContentBody({0, 0, 0, 0}, 0);
+  QWidget* content = body->parentWidget();
+  named.insert(content->objectName(), content);
+  auto remember = [this](QWidget* w) {
+    named.insert(w->objectName(), w);
+    return w;
+  };
+
+  contentTop = new QStackedWidget(content);
+  contentTop->setObjectName(QStringLiteral("contentTop"));
+  remember(contentTop);
+  body->addWidget(contentTop);
+
+  // The normal page: the field rows, then the gain group.
+  auto* configPage = new QWidget;
+  configPage->setObjectName(QStringLiteral("configPage"));
+  remember(configPage);
+  QVBoxLayout* configLayout = vbox(configPage, {12, 6, 12, 6}, 12);
+  auto* groupCommon = new QFrame(configPage);
+  groupCommon->setObjectName(QStringLiteral("groupCommon"));
+  remember(groupCommon);
+  QVBoxLayout* commonLayout =
+      vbox(groupCommon, margins(desc.frame.commonMargins), desc.frame.commonSpacing);
+  QWidget* commonHeader = remember(namedWidget(groupCommon, QStringLiteral("commonHeader")));
+  setHeight(commonHeader, kHeaderHeight);
+  QHBoxLayout* commonHeaderLayout = hbox(commonHeader, {}, 0);
+  QWidget* commonBlank = remember(namedWidget(commonHeader, QStringLiteral("commonHeaderBlank")));
+  setWidth(commonBlank, desc.frame.commonHeaderBlankWidth);
+  commonHeaderLayout->addWidget(commonBlank);
+  QWidget* commonHeaderContent =
+      remember(namedWidget(commonHeader, QStringLiteral("commonHeaderContent")));
+  QHBoxLayout* commonHeaderContentLayout = hbox(commonHeaderContent, {}, 0);
+  for (int c = 0; c < 3; ++c) {
+    auto* label = new QLabel(commonHeaderContent);
+    label->setObjectName(suffixed("commonHeader", c));
+    label->setAlignment(kHeaderAlignment);
+    remember(label);
+    commonHeaderContentLayout->addWidget(label);
+  }
+  commonHeaderLayout->addWidget(commonHeaderContent);
+  commonLayout->addWidget(commonHeader);
+  auto* commonScroll = new QScrollArea(groupCommon);
+  commonScroll->setObjectName(QStringLiteral("commonScroll"));
+  commonScroll->setWidgetResizable(true);
+  remember(commonScroll);
+  auto* commonItems = new QWidget;
+  commonItems->setObjectName(QStringLiteral("commonItems"));
+  remember(commonItems);
+  buildRows(commonItems);
+  commonScroll->setWidget(commonItems);
+  commonLayout->addWidget(commonScroll);
+  configLayout->addWidget(groupCommon);
+
+  auto* groupGain = new QFrame(configPage);
+  groupGain->setObjectName(QStringLiteral("groupGain"));
+  remember(groupGain);
+  setHeight(groupGain, kGainGroupHeight);
+  QVBoxLayout* gainLayout = vbox(groupGain, {15, 0, 15, 0}, 0);
+  QWidget* gainHeader = remember(namedWidget(groupGain, QStringLiteral("gainHeader")));
+  setHeight(gainHeader, kHeaderHeight);
+  QHBoxLayout* gainHeaderLayout = hbox(gainHeader, {}, 0);
+  auto* groupNameGain = new QLabel(gainHeader);
+  groupNameGain->setObjectName(QStringLiteral("groupNameGain"));
+  remember(groupNameGain);
+  gainHeaderLayout->addWidget(groupNameGain);
+  addExpanding(gainHeaderLayout);
+  cbSynchronization = new QCheckBox(gainHeader);
+  cbSynchronization->setObjectName(QStringLiteral("cbSynchronization"));
+  remember(cbSynchronization);
+  gainHeaderLayout->addWidget(cbSynchronization);
+  gainLayout->addWidget(gainHeader);
+  for (int c = 0; c < 3; ++c) {
+    QWidget* item = remember(namedWidget(groupGain, suffixed("gainItem", c)));
+    QHBoxLayout* itemLayout = hbox(item, {15, 0, 15, 0}, 0);
+    auto* caption = new QLabel(item);
+    caption->setObjectName(QLatin1String("labelGain") + QLatin1String(kColourSuffix[c]));
+    caption->setAlignment(kLabelAlignment);
+    setWidth(caption, 30);
+    remember(caption);
+    itemLayout->addWidget(caption);
+    gainSliders[c] = new QSlider(Qt::Horizontal, item);
+    gainSliders[c]->setObjectName(suffixed("gainSlider", c));
+    remember(gainSliders[c]);
+    itemLayout->addWidget(gainSliders[c]);
+    gainValues[c] = new QLabel(item);
+    gainValues[c]->setObjectName(suffixed("gainValue", c));
+    gainValues[c]->setAlignment(kLabelAlignment);
+    setWidth(gainValues[c], 40);
+    remember(gainValues[c]);
+    itemLayout->addWidget(gainValues[c]);
+    auto* percent = new QLabel(item);
+    percent->setObjectName(suffixed("gainPercent", c));
+    remember(percent);
+    itemLayout->addWidget(percent);
+    gainLayout->addWidget(item);
+  }
+  configLayout->addWidget(groupGain);
+  contentTop->addWidget(configPage);
+
+  // The advanced page: one row of hexadecimal edits per register word.
+  registerPage = new QWidget;
+  registerPage->setObjectName(QStringLiteral("registerPage"));
+  remember(registerPage);
+  QVBoxLayout* registerLayout = vbox(registerPage, {12, 6, 12, 6}, 12);
+  auto* groupRegister = new QFrame(registerPage);
+  groupRegister->setObjectName(QStringLiteral("groupRegister"));
+  remember(groupRegister);
+  QVBoxLayout* groupRegisterLayout =
+      vbox(groupRegister, margins(desc.frame.registerMargins), desc.frame.registerSpacing);
+  QWidget* registerHeader = remember(namedWidget(groupRegister, QStringLiteral("registerHeader")));
+  setHeight(registerHeader, kHeaderHeight);
+  QHBoxLayout* registerHeaderLayout = hbox(registerHeader, {}, 0);
+  QWidget* registerBlank =
+      remember(namedWidget(registerHeader, QStringLiteral("registerHeaderBlank")));
+  setWidth(registerBlank, desc.frame.registerHeaderBlankWidth);
+  registerHeaderLayout->addWidget(registerBlank);
+  QWidget* registerHeaderContent =
+      remember(namedWidget(registerHeader, QStringLiteral("registerHeaderContent")));
+  QHBoxLayout* registerHeaderContentLayout = hbox(registerHeaderContent, {}, 0);
+  for (int c = 0; c < 3; ++c) {
+    auto* label = new QLabel(registerHeaderContent);
+    label->setObjectName(suffixed("registerHeader", c));
+    label->setAlignment(kHeaderAlignment);
+    remember(label);
+    registerHeaderContentLayout->addWidget(label);
+  }
+  registerHeaderLayout->addWidget(registerHeaderContent);
+  groupRegisterLayout->addWidget(registerHeader);
+  auto* registersScroll = new QScrollArea(groupRegister);
+  registersScroll->setObjectName(QStringLiteral("registersScroll"));
+  registersScroll->setWidgetResizable(true);
+  remember(registersScroll);
+  auto* scrollContents = new QWidget;
+  scrollContents->setObjectName(QStringLiteral("scrollContents"));
+  remember(scrollContents);
+  buildRegisterRows(scrollContents);
+  registersScroll->setWidget(scrollContents);
+  groupRegisterLayout->addWidget(registersScroll);
+  registerLayout->addWidget(groupRegister);
+  contentTop->addWidget(registerPage);
+
+  // The button bar under both pages.
+  QHBoxLayout* bar = namedRow(content, "contentBottom", {15, 0, 15, 0}, 10);
+  QWidget* contentBottom = remember(bar->parentWidget());
+  setHeight(contentBottom, kButtonBarHeight);
+  auto button = [&](const char* name, int width) {
+    auto* b = new QPushButton(contentBottom);
+    b->setObjectName(QLatin1String(name));
+    b->setFixedSize(width, 26);
+    remember(b);
+    bar->addWidget(b);
+    return b;
+  };
+  pbSwitchMode = button("pbSwitchMode", 120);
+  pbDefault = button("pbDefault", 70);
+  addExpanding(bar);
+  pbSend = button("pbSend", 70);
+  pbEffect = button("pbEffect", 70);
+  pbClose = button("pbClose", 70);
+  body->addWidget(contentBottom);
+
+  retranslateForm();
+}
+
+void RegisterEditorEngine::buildRows(QWidget* items) {
+  QVBoxLayout* itemsLayout = vbox(items, {}, 0);
+  for (const Row& row : desc.rows) {
+    QWidget* rowWidget = namedWidget(items, QLatin1String(row.name));
+    named.insert(rowWidget->objectName(), rowWidget);
+    setHeight(rowWidget, kRowHeight);
+    QHBoxLayout* rowLayout = hbox(rowWidget, margins(desc.frame.rowMargins), desc.frame.rowSpacing);
+    auto* label = new QLabel(rowWidget);
+    label->setObjectName(QLatin1String(row.label));
+    label->setAlignment(kLabelAlignment);
+    applySize(label, desc.frame.labelWidth, desc.frame.labelHeight);
+    named.insert(label->objectName(), label);
+    rowLayout->addWidget(label);
+
+    QWidget* cellParent = rowWidget;
+    QHBoxLayout* cellLayout = rowLayout;
+    if (row.wrapper) {
+      cellParent = namedWidget(rowWidget, QLatin1String(row.wrapper));
+      named.insert(cellParent->objectName(), cellParent);
+      cellLayout = hbox(cellParent, {}, 0);
+    }
+    for (const Cell& cell : row.cells) {
+      QWidget* cellWidget = namedWidget(cellParent, QLatin1String(cell.name));
+      named.insert(cellWidget->objectName(), cellWidget);
+      QHBoxLayout* layout = hbox(cellWidget, {}, cell.spacing);
+      switch (cell.lead.kind) {
+        case LeadKind::None:
+          break;
+        case LeadKind::Fixed:
+          layout->addItem(
+              new QSpacerItem(cell.lead.width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+          break;
+        case LeadKind::Minimum:
+          layout->addItem(
+              new QSpacerItem(cell.lead.width, 20, QSizePolicy::Minimum, QSizePolicy::Minimum));
+          break;
+        case LeadKind::Expanding:
+          addExpanding(layout);
+          break;
+      }
+      for (const Widget& w : cell.widgets) {
+        if (!w.name) break;
+        QWidget* made = nullptr;
+        switch (w.kind) {
+          case WidgetKind::Combo:
+            made = new QComboBox(cellWidget);
+            break;
+          case WidgetKind::Spin:
+            made = new QSpinBox(cellWidget);
+            break;
+          case WidgetKind::DoubleSpin:
+            made = new QDoubleSpinBox(cellWidget);
+            break;
+          case WidgetKind::Check:
+            made = new QCheckBox(cellWidget);
+            break;
+          case WidgetKind::Push:
+            made = new QPushButton(cellWidget);
+            break;
+        }
+        made->setObjectName(QLatin1String(w.name));
+        applySize(made, w.width, w.height);
+        named.insert(made->objectName(), made);
+        layout->addWidget(made);
+      }
+      addExpanding(layout);
+      cellLayout->addWidget(cellWidget, cell.stretch);
+    }
+    if (row.wrapper) rowLayout->addWidget(cellParent);
+    if (row.hidden) rowWidget->hide();
+    itemsLayout->addWidget(rowWidget);
+  }
+  addVerticalExpanding(itemsLayout);
+}
+
+void RegisterEditorEngine::buildRegisterRows(QWidget* items) {
+  QVBoxLayout* itemsLayout = vbox(items, {}, 0);
+  for (int i = 0; i < desc.frame.registerCount; ++i) {
+    QWidget* rowWidget = namedWidget(items, QStringLiteral("register_%1").arg(i));
+    named.insert(rowWidget->objectName(), rowWidget);
+    setHeight(rowWidget, kRowHeight);
+    QHBoxLayout* rowLayout = hbox(rowWidget, {}, 0);
+    auto* label = new QLabel(rowWidget);
+    label->setObjectName(QStringLiteral("registerLabel%1").arg(i));
+    label->setAlignment(kLabelAlignment);
+    setWidth(label, kRegisterLabelWidth);
+    named.insert(label->objectName(), label);
+    rowLayout->addWidget(label);
+    for (int c = 0; c < 3; ++c) {
+      QWidget* cell = namedWidget(
+          rowWidget, QStringLiteral("register_%1_%2").arg(i).arg(QLatin1String(kColourSuffix[c])));
+      named.insert(cell->objectName(), cell);
+      QHBoxLayout* cellLayout = hbox(cell, {}, 0);
+      addExpanding(cellLayout);
+      auto* edit = new QLineEdit(cell);
+      edit->setObjectName(
+          QStringLiteral("txtRegister_%1_%2").arg(i).arg(QLatin1String(kColourSuffix[c])));
+      edit->setFixedSize(100, 30);
+      named.insert(edit->objectName(), edit);
+      cellLayout->addWidget(edit);
+      addExpanding(cellLayout);
+      rowLayout->addWidget(cell);
+    }
+    itemsLayout->addWidget(rowWidget);
+  }
+  addVerticalExpanding(itemsLayout);
+}
+
+void RegisterEditorEngine::retranslateForm() {
+  const FormTexts& t = desc.formTexts;
+  setWindowTitle(formText(desc.frame.windowTitle));
+  auto setText = [this](const QString& name, const char* text) {
+    QWidget* w = named.value(name);
+    if (!w || !text) return;
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(formText(text));
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(formText(text));
+  };
+  const char* headers[3] = {t.headerRed, t.headerGreen, t.headerBlue};
+  const char* captions[3] = {t.gainRed, t.gainGreen, t.gainBlue};
+  for (int c = 0; c < 3; ++c) setText(suffixed("commonHeader", c), headers[c]);
+  for (const Row& row : desc.rows) {
+    setText(QLatin1String(row.label), row.labelText);
+    for (const Cell& cell : row.cells)
+      for (const Widget& w : cell.widgets) {
+        if (!w.name) break;
+        setText(QLatin1String(w.name), w.text);
+      }
+  }
+  setText(QStringLiteral("groupNameGain"), t.gainGroup);
+  setText(QStringLiteral("cbSynchronization"), t.synchronize);
+  for (int c = 0; c < 3; ++c) {
+    setText(QLatin1String("labelGain") + QLatin1String(kColourSuffix[c]), captions[c]);
+    gainValues[c]->clear();
+    setText(suffixed("gainPercent", c), t.percent);
+  }
+  for (int c = 0; c < 3; ++c) setText(suffixed("registerHeader", c), headers[c]);
+  for (int i = 0; i < desc.frame.registerCount && i < desc.frame.registerLabels.count; ++i)
+    setText(QStringLiteral("registerLabel%1").arg(i), desc.frame.registerLabels[i]);
+  setText(QStringLiteral("pbSwitchMode"), t.advancedMode);
+  setText(QStringLiteral("pbDefault"), t.defaults);
+  setText(QStringLiteral("pbSend"), t.send);
+  setText(QStringLiteral("pbEffect"), t.apply);
+  setText(QStringLiteral("pbClose"), t.close);
+}
+
+void RegisterEditorEngine::retranslate() {
+  retranslateForm();
+  // The form text names the advanced page; on that page the button must
+  // name the normal one, and the gain labels show their sliders again.
+  if (!onNormalPage()) pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
+  const register_gains::GainCodec& gain = desc.gain.codec();
+  for (int c = 0; c < 3; ++c) gainValues[c]->setText(gain.text(gainSliders[c]->value()));
+}
+
+void RegisterEditorEngine::applyTitle() {
+  QString title = codeText(desc.frame.title);
+  if (desc.frame.titleKind == TitleKind::ChipName)
+    title = title.arg(CommonService::chipName(service->boardParam()->icType));
+  titleBar()->setTitle(title);
+}
+
+// --------------------------------------------------------------- set-up ---
+
+void RegisterEditorEngine::setUpWidgets() {
+  for (const Field& field : desc.fields) {
+    QStandardItemModel* shared = nullptr;
+    if (field.kind == WidgetKind::Combo && field.items.sharedModel) {
+      shared = new QStandardItemModel(this);
+      for (const char* text : field.items.texts) {
+        const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+        auto* item = new QStandardItem(shown);
+        if (field.items.itemToolTips) item->setToolTip(shown);
+        shared->appendRow(item);
+      }
+      models << shared;
+    }
+    for (int c = 0; c < colourCount(field); ++c) {
+      QWidget* w = widget(field.widgets[c]);
+      if (!w) continue;
+      if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (shared) {
+          combo->setModel(shared);
+        } else {
+          for (const char* text : field.items.texts) {
+            const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+            combo->addItem(shown);
+            if (field.items.itemToolTips)
+              combo->setItemData(combo->count() - 1, shown, Qt::ToolTipRole);
+          }
+        }
+      } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
+        dspin->setDecimals(field.decimals);
+        dspin->setRange(field.minimum, field.maximum);
+        dspin->setSingleStep(field.step);
+      } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        spin->setRange(static_cast<int>(field.minimum), static_cast<int>(field.maximum));
+      }
+      if (field.disabled) w->setEnabled(false);
+      if (field.hidden) w->hide();
+    }
+    // A switch's list gets its items the same way when the field names
+    // them (the list of the first load).
+    if (field.codec == Codec::SwitchList) {
+      if (auto* list = qobject_cast<QComboBox*>(widget(field.list))) {
+        for (const char* text : field.items.texts) {
+          const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+          list->addItem(shown);
+          if (field.items.itemToolTips)
+            list->setItemData(list->count() - 1, shown, Qt::ToolTipRole);
+        }
+      }
+    }
+  }
+  const register_gains::GainCodec& gain = desc.gain.codec();
+  for (QSlider* slider : gainSliders) slider->setRange(gain.minimum, gain.maximum);
+
+  const QRegularExpression pattern(QStringLiteral("^0x[A-Fa-f0-9]{4}$"));
+  for (int c = 0; c < 3; ++c) {
+    auto* validator = new QRegularExpressionValidator(pattern, this);
+    for (int i = 0; i < desc.frame.registerCount; ++i)
+      if (QLineEdit* edit = registerEdit(i, c)) edit->setValidator(validator);
+  }
+}
+
+// ------------------------------------------------------- load and store ---
+
+namespace {
+
+// The value a widget shows as a field value: the combo's index (-1 without
+// item), the spin value, 1 for a checked box.
+int widgetValue(QWidget* w) {
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentIndex();
+  if (auto* spin = qobject_cast<QSpinBox*>(w)) return spin->value();
+  if (auto* check = qobject_cast<QCheckBox*>(w)) return check->isChecked() ? 1 : 0;
+  return -1;
+}
+
+void showValue(QWidget* w, int value) {
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    // An index past the items leaves the box without a current item.
+    combo->setCurrentIndex(value < combo->count() ? value : -1);
+  } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+    spin->setValue(value);
+  } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+    check->setChecked(value != 0);
+  }
+}
+
+double doubleValue(QWidget* w) {
+  auto* spin = qobject_cast<QDoubleSpinBox*>(w);
+  return spin ? spin->value() : 0.0;
+}
+
+void showDouble(QWidget* w, double value) {
+  if (auto* spin = qobject_cast<QDoubleSpinBox*>(w)) spin->setValue(value);
+}
+
+bool isChecked(QWidget* w) {
+  auto* check = qobject_cast<QAbstractButton*>(w);
+  return check && check->isChecked();
+}
+
+bool validWord(int word) { return word >= 0 && word < register_tables::kWordsPerColour; }
+
+}  // namespace
+
+int RegisterEditorEngine::dclkMegahertz() const {
+  return register_codecs::dclkWholeMegahertz(static_cast<int>(service->dispParam()->uDclk));
+}
+
+void RegisterEditorEngine::loadRegisters() {
+  loading = true;
+  int megahertz = 0;
+  for (const Field& field : desc.fields)
+    if (field.codec == Codec::ClockCoefficient) megahertz = dclkMegahertz();
+  for (const Field& field : desc.fields) loadField(field, megahertz);
+
+  const register_gains::GainCodec& gain = desc.gain.codec();
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
+    gainSliders[c]->setValue(register_gains::shownValue(gain, word));
+    gainValues[c]->setText(gain.text(gainSliders[c]->value()));
+  }
+  loading = false;
+  syncBehaviours();
+}
+
+void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
+  if (!field.bound) return;
+  if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
+  for (int c = 0; c < colourCount(field); ++c) {
+    QWidget* w = widget(field.widgets[c]);
+    if (!w) continue;
+    const register_tables::Table& table = tables.of(kColours[c]);
+    const uint32_t bits = register_tables::readField(table, field.word, field.bits);
+    const uint32_t word = validWord(field.word) ? table[field.word] : 0;
+    switch (field.codec) {
+      case Codec::Plain:
+        showValue(w, static_cast<int>(bits) + field.offset);
+        break;
+      case Codec::InvertedCheck:
+        showValue(w, register_codecs::isChecked(bits, true) ? 1 : 0);
+        break;
+      case Codec::GammaSplit:
+        showValue(w, register_codecs::gammaLevel(bits));
+        break;
+      case Codec::GammaSplitFlagged:
+        showValue(w, register_codecs::gammaLevelFlagged(bits));
+        break;
+      case Codec::CoefficientTable:
+        showDouble(w, register_codecs::coefficientTenths(static_cast<int>(bits)) / 10.0);
+        break;
+      case Codec::ClockCoefficient:
+        showDouble(w, register_codecs::loadClockCoefficient(word, megahertz));
+        break;
+      case Codec::SwitchList: {
+        const register_codecs::SwitchList state =
+            register_codecs::switchListOf(field.switchList, bits);
+        showValue(w, state.checked ? 1 : 0);
+        for (const Behaviour& b : desc.behaviours)
+          if (b.kind == BehaviourKind::CheckRebuildsList && b.runInLoad && b.source[0] &&
+              qstrcmp(b.source[0], field.widgets[c]) == 0)
+            rebuildList(b, state.checked);
+        if (auto* list = qobject_cast<QComboBox*>(widget(field.list))) {
+          list->setEnabled(state.checked);
+          if (state.checked)
+            list->setCurrentIndex(state.index >= 0 && state.index < list->count() ? state.index
+                                                                                  : -1);
+          else if (!field.offKeepsIndex)
+            list->setCurrentIndex(0);
+        }
+        break;
+      }
+      case Codec::CodeTable: {
+        int index = field.codes ? field.codes->loadMiss : -1;
+        if (field.codes)
+          for (int i = 0; i < field.codes->codes.count; ++i)
+            if (static_cast<uint32_t>(field.codes->codes[i]) == bits) {
+              index = i;
+              break;
+            }
+        showValue(w, index);
+        break;
+      }
+    }
+  }
+}
+
+void RegisterEditorEngine::storeRegisters() {
+  int megahertz = 0;
+  for (const Field& field : desc.fields)
+    if (field.codec == Codec::ClockCoefficient) megahertz = dclkMegahertz();
+  for (const Field& field : desc.fields) storeField(field, megahertz);
+
+  const register_gains::GainCodec& gain = desc.gain.codec();
+  if (!validWord(gain.word)) return;
+  for (int c = 0; c < 3; ++c) {
+    uint32_t& word = tables.of(kColours[c])[gain.word];
+    word = register_gains::storeGain(gain, word, gainSliders[c]->value());
+  }
+}
+
+void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
+  if (!field.bound) return;
+  if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
+  for (int c = 0; c < colourCount(field); ++c) {
+    QWidget* w = widget(field.widgets[c]);
+    if (!w) continue;
+    // The value to write, or -1 to leave the field as it is.
+    int value = -1;
+    switch (field.codec) {
+      case Codec::Plain:
+        value = widgetValue(w);
+        if (value >= 0 && qobject_cast<QSpinBox*>(w)) value -= field.offset;
+        break;
+      case Codec::InvertedCheck:
+        value = static_cast<int>(register_codecs::checkBit(isChecked(w), true));
+        break;
+      case Codec::GammaSplit:
+      case Codec::GammaSplitFlagged:
+        value = static_cast<int>(register_codecs::gammaCode(widgetValue(w)));
+        break;
+      case Codec::CoefficientTable:
+        value = register_codecs::coefficientCode(register_codecs::tenthsOf(doubleValue(w)));
+        break;
+      case Codec::ClockCoefficient:
+        if (validWord(field.word)) {
+          uint32_t& word = tables.of(kColours[c])[field.word];
+          word = register_codecs::storeClockCoefficient(word, doubleValue(w), megahertz);
+        }
+        continue;
+      case Codec::SwitchList: {
+        auto* list = qobject_cast<QComboBox*>(widget(field.list));
+        const std::optional<uint32_t> code = register_codecs::switchListCode(
+            field.switchList, isChecked(w), list ? list->currentIndex() : -1);
+        if (code) value = static_cast<int>(*code);
+        break;
+      }
+      case Codec::CodeTable: {
+        const int index = widgetValue(w);
+        if (field.codes && index >= 0 && index < field.codes->codes.count)
+          value = field.codes->codes[index];
+        break;
+      }
+    }
+    if (value < 0) continue;
+    if (field.scope == Scope::Shared)
+      register_tables::writeShared(tables, field.word, field.bits, value);
+    else
+      register_tables::writeField(tables.of(kColours[c]), field.word, field.bits, value);
+  }
+}
+
+void RegisterEditorEngine::syncBehaviours() {
+  for (const Behaviour& b : desc.behaviours) {
+    switch (b.kind) {
+      case BehaviourKind::CheckEnables:
+        if (QWidget* target = widget(b.target[0]))
+          target->setEnabled(isChecked(widget(b.source[0])));
+        break;
+      case BehaviourKind::ComboDrivesFollower:
+        for (int c = 0; c < 3; ++c) {
+          auto* leader = qobject_cast<QComboBox*>(widget(b.source[c]));
+          auto* follower = qobject_cast<QComboBox*>(widget(b.target[c]));
+          if (leader && follower) follower->setCurrentIndex(leader->currentIndex());
+        }
+        break;
+      case BehaviourKind::ShownWhileIndex: {
+        auto* combo = qobject_cast<QComboBox*>(widget(b.source[0]));
+        if (QWidget* target = widget(b.target[0]))
+          target->setVisible(combo && combo->currentIndex() == b.index);
+        break;
+      }
+      case BehaviourKind::ToolTipFollowsText:
+        refreshToolTips(b, nullptr);
+        break;
+      case BehaviourKind::CheckRebuildsList:
+        break;
+    }
+  }
+}
+
+void RegisterEditorEngine::rebuildList(const Behaviour& b, bool checked) {
+  auto* list = qobject_cast<QComboBox*>(widget(b.target[0]));
+  if (!list) return;
+  const Items& items = checked ? b.checkedItems : b.uncheckedItems;
+  if (!b.checkedItems.texts.empty() || !b.uncheckedItems.texts.empty()) {
+    list->clear();
+    for (const char* text : items.texts) {
+      const QString shown = items.translated ? codeText(text) : QString::fromUtf8(text);
+      list->addItem(shown);
+      if (items.itemToolTips) list->setItemData(list->count() - 1, shown, Qt::ToolTipRole);
+    }
+  }
+  list->setCurrentIndex(0);
+  list->setEnabled(checked);
+}
+
+void RegisterEditorEngine::refreshToolTips(const Behaviour& b, QComboBox* changed) {
+  for (const char* name : b.source) {
+    auto* combo = qobject_cast<QComboBox*>(widget(name));
+    if (!combo) continue;
+    if (changed && !b.allOnAnyChange && combo != changed) continue;
+    combo->setToolTip(combo->currentText());
+  }
+}
+
+// ------------------------------------------------------- advanced page ---
+
+void RegisterEditorEngine::fillHexEdits() {
+  for (int i = 0; i < desc.frame.registerCount; ++i)
+    for (int c = 0; c < 3; ++c)
+      if (QLineEdit* edit = registerEdit(i, c))
+        edit->setText(register_tables::wordText(tables.of(kColours[c])[i]));
+}
+
+void RegisterEditorEngine::parseHexEdits() {
+  for (int i = 0; i < desc.frame.registerCount; ++i)
+    for (int c = 0; c < 3; ++c)
+      if (QLineEdit* edit = registerEdit(i, c))
+        if (const std::optional<uint32_t> word = register_tables::parseWordText(edit->text()))
+          tables.of(kColours[c])[i] = *word;
+}
+
+bool RegisterEditorEngine::applyRegisters(QString& error) {
+  if (onNormalPage()) {
+    storeRegisters();
+  } else {
+    for (int i = 0; i < desc.frame.registerCount; ++i)
+      for (int c = 0; c < 3; ++c) {
+        QLineEdit* edit = registerEdit(i, c);
+        if (edit && edit->text().isEmpty()) {
+          error = codeText(desc.codeTexts.emptyRegister);
+          return false;
+        }
+      }
+    parseHexEdits();
+  }
+  tables.copyInto(*service->dispParam());
+  return true;
+}
+
+// ------------------------------------------------------------- commands ---
+
+void RegisterEditorEngine::onSwitchModeClicked() {
+  if (onNormalPage()) {
+    storeRegisters();
+    contentTop->setCurrentIndex(1);
+    pbDefault->hide();
+    pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
+    fillHexEdits();
+  } else {
+    parseHexEdits();
+    contentTop->setCurrentIndex(0);
+    pbDefault->show();
+    pbSwitchMode->setText(codeText(desc.codeTexts.advancedMode));
+    loadRegisters();
+  }
+}
+
+void RegisterEditorEngine::onResetButtonClicked() {
+  const int answer = QelMessageBox::showMessage(this, codeText(desc.defaultQuestionTitle),
+                                                codeText(desc.codeTexts.defaultQuestion),
+                                                QelMessageBox::YesNo, QelMessageBox::Question);
+  if (answer != QelMessageBox::ResultYes) return;
+  for (const DefaultRow& row : desc.defaults)
+    for (int c = 0; c < 3; ++c)
+      if (row.widgets[c]) setDefaultValue(row.widgets[c], row.values[c]);
+  for (QSlider* slider : gainSliders) slider->setValue(desc.gain.defaultValue);
+}
+
+void RegisterEditorEngine::setDefaultValue(const char* name, double value) {
+  QWidget* w = widget(name);
+  if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w))
+    dspin->setValue(value);
+  else
+    showValue(w, static_cast<int>(value));
+}
+
+void RegisterEditorEngine::onSendButtonClicked() {
+  QString error;
+  if (!applyRegisters(error)) {
+    QelMessageBox::showMessage(this, codeText(desc.codeTexts.error), error, QelMessageBox::Ok,
+                               QelMessageBox::Error);
+    return;
+  }
+  int code = 0;
+  {
+    const WaitCursor wait;
+    code = service->writeDriverRegisters();
+  }
+  QWidget* parent = findTopLevelWindow(this);
+  if (code != 0) {
+    QelMessageBox::showMessage(parent, codeText(desc.codeTexts.error),
+                               QStringLiteral("%1%2").arg(codeText(desc.codeTexts.sendFailed),
+                                                          RyxCoreAPI::errorString(code)),
+                               QelMessageBox::Ok, QelMessageBox::Error);
+  } else if (!chip_dispatch::chipRow(service->boardParam()->icType).registerBlock) {
+    // The core had nothing to send for this chip and said so with 0.
+    QelMessageBox::showMessage(parent, codeText(desc.codeTexts.tips),
+                               codeText(desc.codeTexts.nothingSent), QelMessageBox::Ok,
+                               QelMessageBox::Information);
+  } else {
+    QelMessageBox::showMessage(parent, codeText(desc.codeTexts.tips),
+                               codeText(desc.codeTexts.sentOk), QelMessageBox::Ok,
+                               QelMessageBox::Information);
+  }
+}
+
+void RegisterEditorEngine::onEffectButtonClicked() {
+  QString error;
+  if (!applyRegisters(error)) {
+    QelMessageBox::showMessage(this, codeText(desc.codeTexts.error), error, QelMessageBox::Ok,
+                               QelMessageBox::Error);
+    return;
+  }
+  accept();
+}
+
+void RegisterEditorEngine::onCloseButtonClicked() { reject(); }
+
+// ----------------------------------------------------------------- gain ---
+
+void RegisterEditorEngine::onRedGainValueChanged(int value) { onGainValueChanged(0, value); }
+void RegisterEditorEngine::onGreenGainValueChanged(int value) { onGainValueChanged(1, value); }
+void RegisterEditorEngine::onBlueGainValueChanged(int value) { onGainValueChanged(2, value); }
+
+void RegisterEditorEngine::onGainValueChanged(int colour, int value) {
+  gainValues[colour]->setText(desc.gain.codec().text(value));
+  // A load shows each colour's own gain; only a move or Default carries
+  // one slider's value to the others.
+  if (loading || !cbSynchronization->isChecked()) return;
+  for (int other = 0; other < 3; ++other)
+    if (other != colour) gainSliders[other]->setValue(value);
+}
+
+// ----------------------------------------------------------------- hook ---
+
+void RegisterEditorEngine::runPulse() {
+  const PulseHook& pulse = *desc.pulse;
+  QString error;
+  if (!applyRegisters(error)) {
+    QelMessageBox::showMessage(this, codeText(desc.codeTexts.error), error, QelMessageBox::Ok,
+                               QelMessageBox::Error);
+    return;
+  }
+  StructDispParam* disp = service->dispParam();
+  int32_t* colourTables[3] = {disp->tbl_DriverRegRed, disp->tbl_DriverRegGreen,
+                              disp->tbl_DriverRegBlue};
+  const bool inTable = validWord(pulse.word) && pulse.bit >= 0 && pulse.bit < 16;
+  const uint32_t mask = inTable ? 1u << pulse.bit : 0u;
+  int first = 0;
+  int second = 0;
+  {
+    const WaitCursor wait;
+    if (inTable)
+      for (int32_t* table : colourTables)
+        table[pulse.word] = static_cast<int32_t>(static_cast<uint32_t>(table[pulse.word]) | mask);
+    first = service->writeDriverRegisters();
+    ProgramClock::current().sleepMs(pulse.waitMs);
+    if (inTable)
+      for (int32_t* table : colourTables)
+        table[pulse.word] = static_cast<int32_t>(static_cast<uint32_t>(table[pulse.word]) & ~mask);
+    second = service->writeDriverRegisters();
+  }
+  QWidget* parent = findTopLevelWindow(this);
+  const int failed = first != 0 ? first : second;
+  if (failed == 0) {
+    QelMessageBox::showMessage(parent, codeText(desc.codeTexts.tips), codeText(pulse.successText),
+                               QelMessageBox::Ok, QelMessageBox::Information);
+  } else {
+    QelMessageBox::showMessage(
+        parent, codeText(desc.codeTexts.error),
+        QStringLiteral("%1%2").arg(codeText(pulse.failureText), RyxCoreAPI::errorString(failed)),
+        QelMessageBox::Ok, QelMessageBox::Error);
+  }
+}
+
+// ---------------------------------------------------------- connections ---
+
+void RegisterEditorEngine::connectSignals() {
+  for (const Behaviour& b : desc.behaviours) {
+    switch (b.kind) {
+      case BehaviourKind::CheckEnables: {
+        auto* check = qobject_cast<QAbstractButton*>(widget(b.source[0]));
+        QWidget* target = widget(b.target[0]);
+        if (check && target)
+          connect(check, &QAbstractButton::toggled, target, &QWidget::setEnabled);
+        break;
+      }
+      case BehaviourKind::ComboDrivesFollower:
+        for (int c = 0; c < 3; ++c) {
+          auto* leader = qobject_cast<QComboBox*>(widget(b.source[c]));
+          auto* follower = qobject_cast<QComboBox*>(widget(b.target[c]));
+          if (leader && follower)
+            connect(leader, QOverload<int>::of(&QComboBox::currentIndexChanged), follower,
+                    &QComboBox::setCurrentIndex);
+        }
+        break;
+      case BehaviourKind::CheckRebuildsList:
+        if (auto* check = qobject_cast<QAbstractButton*>(widget(b.source[0])))
+          connect(check, &QAbstractButton::toggled, this,
+                  [this, &b](bool checked) { rebuildList(b, checked); });
+        break;
+      case BehaviourKind::ShownWhileIndex: {
+        auto* combo = qobject_cast<QComboBox*>(widget(b.source[0]));
+        QWidget* target = widget(b.target[0]);
+        if (combo && target)
+          connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), target,
+                  [target, &b](int index) { target->setVisible(index == b.index); });
+        break;
+      }
+      case BehaviourKind::ToolTipFollowsText:
+        for (const char* name : b.source)
+          if (auto* combo = qobject_cast<QComboBox*>(widget(name)))
+            connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                    [this, &b, combo](int) { refreshToolTips(b, combo); });
+        break;
+    }
+  }
+  if (desc.pulse)
+    if (auto* button = qobject_cast<QAbstractButton*>(widget(desc.pulse->button)))
+      connect(button, &QAbstractButton::clicked, this, &RegisterEditorEngine::runPulse);
+
+  connect(gainSliders[0], &QSlider::valueChanged, this,
+          &RegisterEditorEngine::onRedGainValueChanged);
+  connect(gainSliders[1], &QSlider::valueChanged, this,
+          &RegisterEditorEngine::onGreenGainValueChanged);
+  connect(gainSliders[2], &QSlider::valueChanged, this,
+          &RegisterEditorEngine::onBlueGainValueChanged);
+  connect(pbSwitchMode, &QPushButton::clicked, this, &RegisterEditorEngine::onSwitchModeClicked);
+  connect(pbDefault, &QPushButton::clicked, this, &RegisterEditorEngine::onResetButtonClicked);
+  connect(pbSend, &QPushButton::clicked, this, &RegisterEditorEngine::onSendButtonClicked);
+  connect(pbEffect, &QPushButton::clicked, this, &RegisterEditorEngine::onEffectButtonClicked);
+  connect(pbClose, &QPushButton::clicked, this, &RegisterEditorEngine::onCloseButtonClicked);
+}

@@ -1,0 +1,22 @@
+#include "chips/registers/RegisterEditors.h"
+
+#include <memory>
+
+#include "chips/engine/ChipRegistries.h"
+#include "chips/registers/WinRegister_C8365.h"
+
+namespace {
+
+template <typename Editor>
+RegisterEditorRegistry::Factory factory() {
+  return [](QWidget* parent, ReceiverConfigService* service) -> std::unique_ptr<RegisterEditor> {
+    return std::make_unique<Editor>(parent, service);
+  };
+}
+
+}  // namespace
+
+void addRegisterEditors(RegisterEditorRegistry& registry) {
+  // One line a class.
+  registry.add(QStringLiteral("WinRegister_C8365"), factory<WinRegister_C8365>());
+}
