@@ -529,6 +529,10 @@ void RegisterEditorEngine::setUpWidgets() {
       }
     }
   }
+  for (const Behaviour& b : desc.behaviours)
+    if (b.kind == BehaviourKind::ToolTipFollowsText && b.onIndexChangeOnly)
+      refreshToolTips(b, nullptr);
+
   const register_gains::GainCodec& gain = desc.gain.codec();
   for (QSlider* slider : gainSliders) slider->setRange(gain.minimum, gain.maximum);
 
@@ -750,7 +754,7 @@ void RegisterEditorEngine::syncBehaviours() {
         break;
       }
       case BehaviourKind::ToolTipFollowsText:
-        refreshToolTips(b, nullptr);
+        if (!b.onIndexChangeOnly) refreshToolTips(b, nullptr);
         break;
       case BehaviourKind::CheckRebuildsList:
         break;
