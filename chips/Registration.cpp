@@ -90,8 +90,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_SM16509_389SF"),
       QStringLiteral("WinRegister_RT5967"),
       QStringLiteral("WinRegister_DP3153"),
-      QStringLiteral("WinRegister_DP3264"),
-      QStringLiteral("WinRegister_DP3265"),
       QStringLiteral("WinRegister_HX8863"),
       QStringLiteral("WinRegister_CFD455C"),
       QStringLiteral("WinRegister_zeroChip"),

@@ -231,8 +231,8 @@ constinit const Behaviour kBehaviours[] = {
      .target = {"cbbCurrent_Red", "cbbCurrent_Green", "cbbCurrent_Blue"}},
     {.kind = BehaviourKind::CheckRebuildsList, .source = {"cbRedRefresh"}, .target = {"cbbRefresh_Red"}},
     {.kind = BehaviourKind::ShownWhileIndex, .source = {"cbbRefresh_Red"}, .target = {"sbRefreshLimit"}, .index = 1},
-    {.kind = BehaviourKind::ToolTipFollowsText, .source = {"cbbRefresh_Red"}},
-    {.kind = BehaviourKind::ToolTipFollowsText, .source = {"cbbEnergyEfficient_Red"}},
+    {.kind = BehaviourKind::ToolTipFollowsText, .source = {"cbbRefresh_Red"}, .onIndexChangeOnly = true},
+    {.kind = BehaviourKind::ToolTipFollowsText, .source = {"cbbEnergyEfficient_Red"}, .onIndexChangeOnly = true},
     {.kind = BehaviourKind::CheckRebuildsList, .source = {"cbRedEnergyEfficient"}, .target = {"cbbEnergyEfficient_Red"},
      .checkedItems = kEnergyList, .uncheckedItems = kEnergyOffList},
 };

@@ -4,6 +4,8 @@
 
 #include "chips/engine/ChipRegistries.h"
 #include "chips/registers/WinRegister_C8365.h"
+#include "chips/registers/WinRegister_DP3264.h"
+#include "chips/registers/WinRegister_DP3265.h"
 
 namespace {
 
@@ -19,4 +21,6 @@ RegisterEditorRegistry::Factory factory() {
 void addRegisterEditors(RegisterEditorRegistry& registry) {
   // One line a class.
   registry.add(QStringLiteral("WinRegister_C8365"), factory<WinRegister_C8365>());
+  registry.add(QStringLiteral("WinRegister_DP3264"), factory<WinRegister_DP3264>());
+  registry.add(QStringLiteral("WinRegister_DP3265"), factory<WinRegister_DP3265>());
 }
