@@ -529,9 +529,14 @@ void RegisterEditorEngine::setUpWidgets() {
       }
     }
   }
-  for (const Behaviour& b : desc.behaviours)
+  for (const Behaviour& b : desc.behaviours) {
     if (b.kind == BehaviourKind::ToolTipFollowsText && b.onIndexChangeOnly)
       refreshToolTips(b, nullptr);
+    if (b.kind == BehaviourKind::CheckRebuildsList)
+      for (const Items* items : {&b.checkedItems, &b.uncheckedItems})
+        if (items->translated)
+          for (const char* text : items->texts) builtTexts.insert(text, codeText(text));
+  }
 
   const register_gains::GainCodec& gain = desc.gain.codec();
   for (QSlider* slider : gainSliders) slider->setRange(gain.minimum, gain.maximum);
@@ -769,7 +774,7 @@ void RegisterEditorEngine::rebuildList(const Behaviour& b, bool checked) {
   if (!b.checkedItems.texts.empty() || !b.uncheckedItems.texts.empty()) {
     list->clear();
     for (const char* text : items.texts) {
-      const QString shown = items.translated ? codeText(text) : QString::fromUtf8(text);
+      const QString shown = items.translated ? builtTexts.value(text) : QString::fromUtf8(text);
       list->addItem(shown);
       if (items.itemToolTips) list->setItemData(list->count() - 1, shown, Qt::ToolTipRole);
     }
