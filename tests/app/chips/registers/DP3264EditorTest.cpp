@@ -4,12 +4,16 @@
 // first load against that of a later one, the tool tips of both lists, the
 // refresh limit that only the asynchronous mode shows, voltage codes without
 // an item, the coefficient counted in periods of the data clock, and the
-// gain held to the slider's range.
+// gain held to the slider's range; and, over the real core, the clock of
+// the record's DCLK index behind the coefficient.
 #include <QLabel>
 #include <QTranslator>
 
+#include "app/corelink/DisplayRef.h"
+#include "app/corelink/RevCardOps.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "chips/engine/PanelFigures.h"
+#include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/chips/registers/EditorFixture.h"
 
 namespace editor_test {
@@ -146,6 +150,11 @@ class FixedClock : public PanelFigures {
 struct Chip {
   const char* className;
   uint16_t icType;
+  int height;
+  // Combo, spin, double spin and check boxes of the rows.
+  int combos;
+  int spins;
+  int check;
 };
 
 void PrintTo(const Chip& chip, std::ostream* os) { *os << chip.className; }
@@ -203,6 +212,12 @@ TEST_P(DP3264Family, ModeListsAreTranslatedOnceWhenBuilt) {
   }
   auto* bar = opened->harness.find<DialogTitleBar>("winTitleBar");
   EXPECT_TRUE(bar->title().startsWith(mark + "Register Config ")) << bar->title().toStdString();
+  // Lists the switch rebuilds after the language went keep it too.
+  auto* energySwitch = opened->harness.find<QCheckBox>("cbRedEnergyEfficient");
+  energySwitch->setChecked(true);
+  EXPECT_EQ(opened->items("cbbEnergyEfficient_Red"), energy);
+  energySwitch->setChecked(false);
+  EXPECT_EQ(opened->items("cbbEnergyEfficient_Red"), QStringList{mark + "Dynamic Energy Saving"});
   // The voltage and current ranges are never translated.
   EXPECT_EQ(opened->combo("cbbVoltage_Red")->itemText(0), QLatin1String("0.18 - 0.28"));
   EXPECT_EQ(opened->combo("cbbCurrent_Blue")->itemText(4), QLatin1String("0.5 ~ 36"));
@@ -402,14 +417,95 @@ TEST_P(DP3264Family, GainShowsWithinTheSlidersRange) {
   EXPECT_EQ(opened.harness.find<QLabel>("gainValue_Blue")->text(), QLatin1String("200.0"));
 }
 
+// The form's facts a caller and the style sheet rely on: the size after
+// construction, the names, thirteen register rows, the widget counts, and
+// the opening state.
+TEST_P(DP3264Family, FormOpensOnTheNormalPageWithThirteenRegisterRows) {
+  Opened opened(className(), icType());
+  ASSERT_NE(opened.editor, nullptr);
+  RegisterEditorEngine* editor = opened.editor;
+  EXPECT_EQ(editor->size(), QSize(680, GetParam().height));
+  EXPECT_EQ(editor->objectName(), QLatin1String(className()) + QLatin1String("Class"));
+  EXPECT_EQ(editor->windowTitle(), QLatin1String(className()));
+  EXPECT_EQ(opened.harness.page(), 0);
+  EXPECT_EQ(opened.harness.find<QPushButton>("pbSwitchMode")->text(),
+            QLatin1String("Advanced Mode"));
+  QWidget* registers = opened.harness.find("registerPage");
+  ASSERT_NE(registers, nullptr);
+  EXPECT_NE(registers->findChild<QLineEdit*>(QStringLiteral("txtRegister_12_Blue")), nullptr);
+  EXPECT_EQ(registers->findChild<QLineEdit*>(QStringLiteral("txtRegister_13_Red")), nullptr);
+  EXPECT_EQ(registers->findChildren<QLineEdit*>().size(), 39);
+  for (QLineEdit* edit : registers->findChildren<QLineEdit*>())
+    EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
+  EXPECT_EQ(opened.harness.find<QLabel>("registerLabel12")->text(),
+            QString::fromUtf8("Reg 13 \xEF\xBC\x9A"));
+
+  QWidget* rows = opened.harness.find("commonItems");
+  EXPECT_EQ(rows->findChildren<QComboBox*>().size(), GetParam().combos);
+  EXPECT_EQ(rows->findChildren<QSpinBox*>().size(), GetParam().spins);
+  EXPECT_EQ(rows->findChildren<QDoubleSpinBox*>().size(), 3);
+  EXPECT_EQ(rows->findChildren<QCheckBox*>().size(), GetParam().check);
+  EXPECT_EQ(opened.harness.find("refresh_Green"),
+            opened.harness.find("sbRefreshLimit")->parentWidget());
+  for (const char* empty : {"energyEfficient_Green", "energyEfficient_Blue", "refresh_Blue"})
+    EXPECT_TRUE(opened.harness.find(empty)->findChildren<QWidget*>().isEmpty()) << empty;
+  EXPECT_NE(opened.harness.find("spot_Green_3"), nullptr);
+  EXPECT_NE(opened.harness.find("spot_Blue_3"), nullptr);
+  EXPECT_EQ(opened.harness.find("labelCommon11") != nullptr,
+            qstrcmp(className(), "WinRegister_DP3265") == 0);
+}
+
 TEST_P(DP3264Family, RendersBothPagesInBothLanguages) { renderEditor(className(), icType()); }
 
 INSTANTIATE_TEST_SUITE_P(Editors, DP3264Family,
-                         ::testing::Values(Chip{"WinRegister_DP3264", 1230},
-                                           Chip{"WinRegister_DP3265", 1231}),
+                         ::testing::Values(Chip{"WinRegister_DP3264", 1230, 850, 11, 16, 11},
+                                           Chip{"WinRegister_DP3265", 1231, 930, 11, 19, 14}),
                          [](const ::testing::TestParamInfo<Chip>& info) {
                            return std::string(info.param.className).substr(12);
                          });
+
+// Over the real core the coefficient counts periods of the clock the core
+// gives for the record's DCLK index: index 10 is 158333333 / 15 Hz (M = 10),
+// index 0 158333333 / 5 Hz (M = 31). Count 3 with factor 0 reads 4 / 4 =
+// 1.0 at M = 10 and 4 / 12.4, held to 0.5, at M = 31; 0.8 counts
+// (8 x 4 x 10 - 100) / 100 = 2 and (8 x 4 x 31 - 100) / 100 = 8, which
+// Send commits and hands to the cards.
+class DP3264OverTheCore : public EmulatedWrapperTest {
+ protected:
+  void SetUp() override {
+    EmulatedWrapperTest::SetUp();
+    display.setHandle(api.createDisplay());
+    device.AddReceivingCard(0, 0, 0);
+  }
+  DisplayRef display;
+};
+
+TEST_F(DP3264OverTheCore, TheCoefficientFollowsTheClockOfTheDclkIndex) {
+  const struct {
+    uint8_t dclk;
+    double shown;
+    int32_t stored;
+  } cases[] = {{10, 1.0, 0x0010}, {0, 0.5, 0x0040}};
+  for (const auto& c : cases) {
+    MessageRecorder messages;
+    MainWindow window;
+    ReceiverConfigService service(api, coreRevCardOps());
+    service.boardParam()->icType = 1230;
+    service.dispParam()->uDclk = c.dclk;
+    service.dispParam()->tbl_DriverRegRed[4] = 0x0018;
+    RegisterEditorRegistry registry;
+    addRegisterEditors(registry);
+    std::unique_ptr<RegisterEditor> editor =
+        registry.create(QStringLiteral("WinRegister_DP3264"), &window, &service);
+    ASSERT_NE(editor, nullptr);
+    auto* spin = editor->findChild<QDoubleSpinBox*>(QStringLiteral("sbCouplingCoefficient_Red"));
+    EXPECT_DOUBLE_EQ(spin->value(), c.shown) << int(c.dclk);
+    spin->setValue(0.8);
+    editor->findChild<QPushButton*>(QStringLiteral("pbSend"))->click();
+    ASSERT_EQ(messages.texts(), QStringList{"Parameters sent successfully!"}) << int(c.dclk);
+    EXPECT_EQ(service.dispParam()->tbl_DriverRegRed[4], c.stored) << int(c.dclk);
+  }
+}
 
 }  // namespace
 }  // namespace editor_test
