@@ -455,6 +455,45 @@ TEST_P(DP3264Family, FormOpensOnTheNormalPageWithThirteenRegisterRows) {
             qstrcmp(className(), "WinRegister_DP3265") == 0);
 }
 
+// Energy saving and refresh are one switch and list each, loaded from red
+// word 10 and stored into word 10 of every colour, whatever the others held.
+TEST_P(DP3264Family, SharedSwitchesLoadFromRedAndStoreIntoEveryColour) {
+  Opened opened(className(), icType(), {{kRed, 10, 0x20}, {kGreen, 10, 0xFF3F}, {kBlue, 10, 0x10}});
+  ASSERT_NE(opened.editor, nullptr);
+  EXPECT_TRUE(opened.harness.find<QCheckBox>("cbRedEnergyEfficient")->isChecked());
+  EXPECT_EQ(opened.combo("cbbEnergyEfficient_Red")->currentText(),
+            QLatin1String("Blackout Energy Saving"));
+  EXPECT_FALSE(opened.harness.find<QCheckBox>("cbRedRefresh")->isChecked());
+  opened.harness.switchPage();
+  EXPECT_EQ(opened.harness.working(kRed, 10), 0x20u);
+  EXPECT_EQ(opened.harness.working(kGreen, 10), 0xFF2Fu);
+  EXPECT_EQ(opened.harness.working(kBlue, 10), 0x20u);
+}
+
+// With Synchronize checked one slider moves the others; 1200 is coded 0xB2
+// in every colour, which reads back as 1195 (119.5).
+TEST_P(DP3264Family, SynchronisedGainIsCodedInEveryColour) {
+  Opened opened(className(), icType());
+  ASSERT_NE(opened.editor, nullptr);
+  opened.harness.set("cbSynchronization", 1);
+  opened.harness.set("gainSlider_Green", 1200);
+  for (const char* colour : {"Red", "Green", "Blue"}) {
+    EXPECT_EQ(opened.harness.value(("gainSlider_" + std::string(colour)).c_str()),
+              std::optional<double>(1200))
+        << colour;
+    EXPECT_EQ(opened.harness.find<QLabel>(QStringLiteral("gainValue_%1").arg(colour))->text(),
+              QLatin1String("120.0"))
+        << colour;
+  }
+  opened.harness.switchPage();
+  for (int colour = 0; colour < 3; ++colour)
+    EXPECT_EQ(opened.harness.working(colour, 6), 0xB2u) << colour;
+  opened.harness.set("cbSynchronization", 0);
+  opened.harness.switchPage();
+  EXPECT_EQ(opened.harness.value("gainSlider_Blue"), std::optional<double>(1195));
+  EXPECT_EQ(opened.harness.find<QLabel>("gainValue_Blue")->text(), QLatin1String("119.5"));
+}
+
 TEST_P(DP3264Family, RendersBothPagesInBothLanguages) { renderEditor(className(), icType()); }
 
 INSTANTIATE_TEST_SUITE_P(Editors, DP3264Family,
