@@ -64,7 +64,7 @@ class FakeRevCardOps final : public RevCardOps {
   }
   int writeDriverReg(StructBoardParam* board, StructDispParam* disp) override {
     record("writeDriverReg", {ptr(board), ptr(disp)});
-    return answer;
+    return onWriteDriverReg ? onWriteDriverReg(board, disp) : answer;
   }
   int setDisplayChannelColorAll(int red, int green, int blue) override {
     record("setDisplayChannelColorAll", {red, green, blue});
@@ -99,6 +99,8 @@ class FakeRevCardOps final : public RevCardOps {
   // Progress reports the write and save calls make before answering.
   std::vector<std::pair<int, int>> reports;
   std::function<void()> blockRescan;
+  // Sees the records at each driver-register write and gives its answer.
+  std::function<int(StructBoardParam*, StructDispParam*)> onWriteDriverReg;
   // The card list of the last addressed write or port-order call.
   std::vector<long long> lastCards;
 
