@@ -508,15 +508,24 @@ INSTANTIATE_TEST_SUITE_P(Editors, DP3264Family,
 // index 0 158333333 / 5 Hz (M = 31). Count 3 with factor 0 reads 4 / 4 =
 // 1.0 at M = 10 and 4 / 12.4, held to 0.5, at M = 31; 0.8 counts
 // (8 x 4 x 10 - 100) / 100 = 2 and (8 x 4 x 31 - 100) / 100 = 8, which
-// Send commits and hands to the cards.
+// Send commits and hands to the cards. Green and blue, count 0, show 0.5
+// and store (5 x 4 x M - 100) / 100: 1 and 5.
 class DP3264OverTheCore : public EmulatedWrapperTest {
  protected:
   void SetUp() override {
     EmulatedWrapperTest::SetUp();
     display.setHandle(api.createDisplay());
-    device.AddReceivingCard(0, 0, 0);
+    card = &device.AddReceivingCard(0, 0, 0);
   }
+  // Word 4 of red, green and blue as the card holds them at each phase of
+  // the driver-register block: one 64-byte frame a word, 1024 bytes apart,
+  // the colours' low halves first.
+  std::vector<uint8_t> word4Frame(uint32_t phase) const {
+    return card->psram.Read(phase + 4 * 1024, 6);
+  }
+
   DisplayRef display;
+  emu::ReceivingCard* card = nullptr;
 };
 
 TEST_F(DP3264OverTheCore, TheCoefficientFollowsTheClockOfTheDclkIndex) {
@@ -524,7 +533,9 @@ TEST_F(DP3264OverTheCore, TheCoefficientFollowsTheClockOfTheDclkIndex) {
     uint8_t dclk;
     double shown;
     int32_t stored;
-  } cases[] = {{10, 1.0, 0x0010}, {0, 0.5, 0x0040}};
+    // Green and blue, count 0, loaded as 0.5 and stored again.
+    int32_t untouched;
+  } cases[] = {{10, 1.0, 0x0010, 0x0008}, {0, 0.5, 0x0040, 0x0028}};
   for (const auto& c : cases) {
     MessageRecorder messages;
     MainWindow window;
@@ -543,6 +554,12 @@ TEST_F(DP3264OverTheCore, TheCoefficientFollowsTheClockOfTheDclkIndex) {
     editor->findChild<QPushButton*>(QStringLiteral("pbSend"))->click();
     ASSERT_EQ(messages.texts(), QStringList{"Parameters sent successfully!"}) << int(c.dclk);
     EXPECT_EQ(service.dispParam()->tbl_DriverRegRed[4], c.stored) << int(c.dclk);
+    const auto lo = [](int32_t w) { return static_cast<uint8_t>(w & 0xFF); };
+    const auto hi = [](int32_t w) { return static_cast<uint8_t>((w >> 8) & 0xFF); };
+    const std::vector<uint8_t> frame = {lo(c.stored),    hi(c.stored),    lo(c.untouched),
+                                        hi(c.untouched), lo(c.untouched), hi(c.untouched)};
+    EXPECT_EQ(word4Frame(0x1E03C0), frame) << int(c.dclk);
+    EXPECT_EQ(word4Frame(0x5E03C0), frame) << int(c.dclk);
   }
 }
 
