@@ -236,8 +236,8 @@ const char* const kLeftAlone[] = {"commonItem_Current"};
 // Mode", whose "Asynchronous Mode" shows the limit; both lists carry their
 // current text as tool tip; the energy-saving switch gives its list the
 // modes while on and "Dynamic Energy Saving" alone while off. The first load
-// runs none of them, so the list keeps its three modes and both tool tips
-// the first item's text until the technician changes something.
+// runs none of them, so the list keeps its three modes, and both tool tips
+// keep the first item's text until their index next changes.
 constinit const Behaviour kBehaviours[] = {
     {.kind = BehaviourKind::ComboDrivesFollower,
      .source = {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"},
