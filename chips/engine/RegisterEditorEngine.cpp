@@ -462,6 +462,8 @@ void RegisterEditorEngine::retranslateForm() {
 }
 
 void RegisterEditorEngine::retranslate() {
+  // A language change before the form exists has nothing to set.
+  if (!contentTop) return;
   retranslateForm();
   // The form text names the advanced page; on that page the button must
   // name the normal one, and the gain labels show their sliders again.

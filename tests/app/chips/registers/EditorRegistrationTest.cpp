@@ -32,7 +32,10 @@ TEST(RegisterEditorRegistration, EachNameBuildsItsOwnClass) {
         registry.create(QLatin1String(row.editor), nullptr, &service);
     ASSERT_NE(editor, nullptr) << row.editor;
     EXPECT_STREQ(editor->metaObject()->className(), row.editor);
-    EXPECT_NE(qobject_cast<RegisterEditorEngine*>(editor.get()), nullptr) << row.editor;
+    auto* engine = qobject_cast<RegisterEditorEngine*>(editor.get());
+    ASSERT_NE(engine, nullptr) << row.editor;
+    // The description's class context is the class's own name.
+    EXPECT_STREQ(engine->description().frame.classContext, row.editor);
     ++built;
   }
   EXPECT_GE(built, 1);
