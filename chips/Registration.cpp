@@ -88,8 +88,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_SM16380SH"),
       QStringLiteral("WinRegister_SM16509_389SF"),
       QStringLiteral("WinRegister_RT5967"),
-      QStringLiteral("WinRegister_DP3264"),
-      QStringLiteral("WinRegister_DP3265"),
       QStringLiteral("WinRegister_zeroChip"),
       // The row decoders' editor.
       QStringLiteral("WinRegister_mosChip"),

@@ -376,6 +376,10 @@ struct Behaviour {
   Items uncheckedItems = {};
   bool runInLoad = false;
   bool allOnAnyChange = false;
+  // ToolTipFollowsText: the set-up gives each combo its current text (the
+  // first item) as tool tip, and from then on only a change of its index
+  // renews it; a load that leaves the index where it was leaves the tool tip.
+  bool onIndexChangeOnly = false;
 };
 
 // ----------------------------------------------------------------- hook ---

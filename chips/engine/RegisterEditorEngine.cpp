@@ -532,6 +532,15 @@ void RegisterEditorEngine::setUpWidgets() {
       }
     }
   }
+  for (const Behaviour& b : desc.behaviours) {
+    if (b.kind == BehaviourKind::ToolTipFollowsText && b.onIndexChangeOnly)
+      refreshToolTips(b, nullptr);
+    if (b.kind == BehaviourKind::CheckRebuildsList)
+      for (const Items* items : {&b.checkedItems, &b.uncheckedItems})
+        if (items->translated)
+          for (const char* text : items->texts) builtTexts.insert(text, codeText(text));
+  }
+
   const register_gains::GainCodec& gain = desc.gain.codec();
   for (QSlider* slider : gainSliders) slider->setRange(gain.minimum, gain.maximum);
 
@@ -758,7 +767,7 @@ void RegisterEditorEngine::syncBehaviours() {
         break;
       }
       case BehaviourKind::ToolTipFollowsText:
-        refreshToolTips(b, nullptr);
+        if (!b.onIndexChangeOnly) refreshToolTips(b, nullptr);
         break;
       case BehaviourKind::CheckRebuildsList:
         break;
@@ -773,7 +782,7 @@ void RegisterEditorEngine::rebuildList(const Behaviour& b, bool checked) {
   if (!b.checkedItems.texts.empty() || !b.uncheckedItems.texts.empty()) {
     list->clear();
     for (const char* text : items.texts) {
-      const QString shown = items.translated ? codeText(text) : QString::fromUtf8(text);
+      const QString shown = items.translated ? builtTexts.value(text) : QString::fromUtf8(text);
       list->addItem(shown);
       if (items.itemToolTips) list->setItemData(list->count() - 1, shown, Qt::ToolTipRole);
     }

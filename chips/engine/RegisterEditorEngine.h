@@ -99,6 +99,10 @@ class RegisterEditorEngine : public RegisterEditor {
   bool loading = false;
 
   QHash<QString, QWidget*> named;
+  // The translated item texts of the lists a switch rebuilds, taken when
+  // the editor is built, so a list rebuilt after a language change keeps
+  // the language the editor's other items were set up in.
+  QHash<const char*, QString> builtTexts;
   // Item models the dialog owns, shared by the boxes of one field.
   QList<QStandardItemModel*> models;
   QStackedWidget* contentTop = nullptr;

@@ -8,6 +8,8 @@
 #include "chips/registers/WinRegister_DP3153.h"
 #include "chips/registers/WinRegister_FM6363.h"
 #include "chips/registers/WinRegister_HX8863.h"
+#include "chips/registers/WinRegister_DP3264.h"
+#include "chips/registers/WinRegister_DP3265.h"
 
 namespace {
 
@@ -27,4 +29,6 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_DP3153"), factory<WinRegister_DP3153>());
   registry.add(QStringLiteral("WinRegister_FM6363"), factory<WinRegister_FM6363>());
   registry.add(QStringLiteral("WinRegister_HX8863"), factory<WinRegister_HX8863>());
+  registry.add(QStringLiteral("WinRegister_DP3264"), factory<WinRegister_DP3264>());
+  registry.add(QStringLiteral("WinRegister_DP3265"), factory<WinRegister_DP3265>());
 }
