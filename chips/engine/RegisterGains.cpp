@@ -122,7 +122,9 @@ int shownValue(const GainCodec& codec, uint32_t word) {
 }
 
 uint32_t storeGain(const GainCodec& codec, uint32_t word, int value) {
-  if (shownValue(codec, word) == value) return word;
+  // Only the low half reaches the chip, so a stored word never carries the
+  // high half on, whether the gain was moved or not.
+  if (shownValue(codec, word) == value) return word & 0xFFFFu;
   return codec.encode(word, value);
 }
 

@@ -32,6 +32,7 @@ int shownValue(const GainCodec& codec, uint32_t word);
 // The word after a store of slider position value. A gain nobody moved
 // keeps its bits, even those no slider position codes (a store must not
 // change a chip's gain behind the technician's back); a moved one is coded.
+// Either way bits 16-31 come out 0, as in every word a store writes.
 uint32_t storeGain(const GainCodec& codec, uint32_t word, int value);
 
 // Six bits in word 0, the sum (v + 17) / 80 as a percentage in single

@@ -19,8 +19,8 @@ constexpr uint16_t kDP3153 = 1220;
 //   red   0x171A 0x191D 0x1B20 0x1D23 0x1F26 0x2129 0x232C 0x252F 0x2732 0x2935 0x2D3B
 //   green 0x282B 0x2A2E 0x2C31 0x2E34 0x3037 0x323A 0x343D 0x3640 0x3843 0x3A46 0x3E4C
 //   blue  0x393C 0x3B3F 0x3D42 0x3F45 0x4148 0x434B 0x454E 0x4751 0x4954 0x4B57 0x4F5D
-// A store writes words 3-5, 7-12 and 14 and clears their bits 16-31; word 6
-// holds only the gain, which keeps all its bits unless its slider moved.
+// A store writes words 3-12 and 14 and clears their bits 16-31; word 6
+// holds only the gain, whose bits stay unless its slider moved.
 // Words 0-2, 13 and 15-63 keep the pattern whole.
 //
 // Red: every field set to a value it did not load.
@@ -75,7 +75,7 @@ const FieldMapCase kEveryFieldOfRed = {
              {"sbCouplingCoefficient_Blue", 1.9},
              {"sbGostEliminationLevel_Blue", 0},
              {"cbCouplingOptimization_2_Blue", 1}},
-    .words = {{0, 3, 0x17F0},  {0, 4, 0x194D},  {0, 5, 0x1BD8},  {0, 6, 0x1D68},  {0, 7, 0x1F31},
+    .words = {{1, 6, 0x2E34}, {2, 6, 0x3F45}, {0, 3, 0x17F0},  {0, 4, 0x194D},  {0, 5, 0x1BD8},  {0, 6, 0x1D68},  {0, 7, 0x1F31},
               {0, 8, 0x2176},  {0, 9, 0x231F},  {0, 10, 0x253F}, {0, 11, 0x2729}, {0, 12, 0x2904},
               {0, 14, 0x2DBB},
 
@@ -96,7 +96,7 @@ const FieldMapCase kEnergySavingOff = {
     .icType = kDP3153,
     .tables = Tables::Patterned,
     .sets = {{"cbEnergySavingEnabled", 0}},
-    .words = {{0, 3, 0x171A}, {0, 4, 0x1935},  {0, 5, 0x1BA0},  {0, 7, 0x1F26},  {0, 8, 0x2129},
+    .words = {{0, 6, 0x1D23}, {1, 6, 0x2E34}, {2, 6, 0x3F45}, {0, 3, 0x171A}, {0, 4, 0x1935},  {0, 5, 0x1BA0},  {0, 7, 0x1F26},  {0, 8, 0x2129},
               {0, 9, 0x232C}, {0, 10, 0x250F}, {0, 11, 0x2732}, {0, 12, 0x2935}, {0, 14, 0x2D3B},
 
               {1, 3, 0x282B}, {1, 4, 0x2A36},  {1, 5, 0x2CB0},  {1, 7, 0x3037},  {1, 8, 0x323A},
@@ -362,7 +362,7 @@ TEST(DP3153Editor, GainBytesOutsideTheSegmentsKeepTheirBitsUntilMoved) {
   EXPECT_EQ(labelText(h, "gainValue_Blue"), QStringLiteral("64.06"));
 
   h.switchPage();
-  EXPECT_EQ(h.working(0, 6), 0x12340010u);
+  EXPECT_EQ(h.working(0, 6), 0x0010u);
   EXPECT_EQ(h.working(1, 6), 0x5640u);
   EXPECT_EQ(h.working(2, 6), 0x0068u);
   h.switchPage();

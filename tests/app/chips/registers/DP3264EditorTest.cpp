@@ -32,9 +32,9 @@ namespace {
 //   word 10 red 0x2F: energy saving code 2 ("Blackout Energy Saving"),
 //           refresh off
 //   word 11 coupling level 18 / 3 / 20
-// Words 0, 2, 7 and 12 to 63 keep their patterned bits, 16-31 included; so
-// does a gain word nobody moved. Every other word the store writes comes out
-// with bits 16-31 clear.
+// Words 0, 2, 7 and 12 to 63 keep their patterned bits, 16-31 included.
+// Every word the store writes comes out with bits 16-31 clear, the gain word
+// too, whose gain bits stay unless its slider moved.
 const FieldMapCase kFieldMapCases[] = {
     {.name = "Fields",
      .className = "WinRegister_DP3264",
@@ -61,7 +61,7 @@ const FieldMapCase kFieldMapCases[] = {
               {"sbRefreshLimit", 64},
               {"gainSlider_Red", 1500},
               {"gainSlider_Blue", 1000}},
-     .words = {{0, 1, 0x133F},  {0, 3, 0x17FA},  {0, 4, 0x19F5},  {0, 5, 0x1B00},  {0, 6, 0x1DBF},
+     .words = {{1, 6, 0x2E34}, {0, 1, 0x133F},  {0, 3, 0x17FA},  {0, 4, 0x19F5},  {0, 5, 0x1B00},  {0, 6, 0x1DBF},
                {0, 8, 0x2131},  {0, 9, 0x238C},  {0, 10, 0x25FF}, {0, 11, 0x2732}, {1, 1, 0x243F},
                {1, 3, 0x2820},  {1, 4, 0x2AC6},  {1, 5, 0x2C99},  {1, 8, 0x322A},  {1, 9, 0x343D},
                {1, 10, 0x36F0}, {1, 11, 0x3840}, {2, 1, 0x353F},  {2, 3, 0x393C},  {2, 4, 0x3B9F},

@@ -22,8 +22,8 @@ constexpr int R = 0, G = 1, B = 2;
 // Pattern words 1-7, low halves: red 0x1314 0x1517 0x171A 0x191D 0x1B20
 // 0x1D23 0x1F26, green 0x2425 0x2628 0x282B 0x2A2E 0x2C31 0x2E34 0x3037,
 // blue 0x3536 0x3739 0x393C 0x3B3F 0x3D42 0x3F45 0x4148. A store writes
-// words 1 and 3-7 through a 16-bit mask, so their bits 16-31 come out 0;
-// word 2 holds the gain alone and is written only for a moved slider.
+// words 1-7 through a 16-bit mask, so their bits 16-31 come out 0; word 2
+// holds the gain alone, whose bits stay unless its slider moved.
 // Words 0 and 8-10 have no field and keep everything.
 //
 // Loaded from the pattern: gains red 23, green 40, blue 57 (all low
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(HX8863, EditorFieldMap,
                                      {"cbbCouplingOptimize_1_Red", 1},  // w5 bit 7, all
                                      {"cb_WorkModel", 1},               // w5 bit 4, all
                                  },
-                                 {{R, 1, 0x13B4}, {R, 3, 0x171A}, {R, 4, 0x191D}, {R, 5, 0x1BBF},
+                                 {{R, 1, 0x13B4}, {R, 2, 0x1517}, {R, 3, 0x171A}, {R, 4, 0x191D}, {R, 5, 0x1BBF},
                                   {R, 6, 0x1D33}, {R, 7, 0x1F3E}, {G, 1, 0x243F}, {G, 2, 0x26AA},
                                   {G, 3, 0x282B}, {G, 4, 0x2AEE}, {G, 5, 0x2CB1}, {G, 6, 0x2E34},
                                   {G, 7, 0x3017}, {B, 1, 0x3536}, {B, 2, 0x37FF}, {B, 3, 0x39C2},
@@ -223,7 +223,7 @@ TEST(HX8863Editor, TheGainIsWordTwoInTwoRangesWithItsText) {
     EXPECT_EQ(h.find<QLabel>("gainValue_Red")->text(), QLatin1String(c.text));
     h.switchPage();
     EXPECT_EQ(h.working(R, 2), c.word2);
-    EXPECT_EQ(h.working(G, 2), patternWord(G, 2));
+    EXPECT_EQ(h.working(G, 2), patternWord(G, 2) & 0xFFFFu);
     h.switchPage();
     EXPECT_EQ(h.value("gainSlider_Red"), std::optional<double>(c.slider));
     EXPECT_EQ(h.find<QLabel>("gainValue_Red")->text(), QLatin1String(c.text));

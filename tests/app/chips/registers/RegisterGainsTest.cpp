@@ -115,7 +115,7 @@ TEST(RegisterGains, AStoreKeepsTheBitsOfAGainNobodyMoved) {
     uint32_t stored;
   };
   const Case cases[] = {
-      {"C8365 untouched, high half kept", register_gains::c8365(), 0xABCD1234u, 52, 0xABCD1234u},
+      {"C8365 untouched, high half cleared", register_gains::c8365(), 0xABCD1234u, 52, 0x1234u},
       {"C8365 moved", register_gains::c8365(), 0xABCD1234u, 53, 0x00001235u},
       {"DP3153 outside the segments, untouched", register_gains::dp3153(), 0x0010u, 0, 0x0010u},
       {"DP3153 outside the segments, moved", register_gains::dp3153(), 0x0010u, 1, 0x001Au},
