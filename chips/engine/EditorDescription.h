@@ -354,7 +354,9 @@ enum class BehaviourKind {
   // Each toggle of the check box source[0] gives the list target[0] the
   // items of `checkedItems` or `uncheckedItems` (none given: the items
   // stay), selects item 0 and enables it exactly while checked. With
-  // `runInLoad` the load runs it once more after loading the box.
+  // `runInLoad` the load runs it once more after loading the box. Translated
+  // items take the language of the moment they are added, unless
+  // `itemsTranslatedOnce` holds them to the language the editor was built in.
   CheckRebuildsList,
   // The widget target[0] is shown exactly while the combo source[0] holds
   // `index`, from the first load on.
@@ -380,6 +382,9 @@ struct Behaviour {
   // first item) as tool tip, and from then on only a change of its index
   // renews it; a load that leaves the index where it was leaves the tool tip.
   bool onIndexChangeOnly = false;
+  // CheckRebuildsList: the lists are translated once, when the editor is
+  // built, and every rebuild shows them in that language.
+  bool itemsTranslatedOnce = false;
 };
 
 // ----------------------------------------------------------------- hook ---

@@ -535,7 +535,7 @@ void RegisterEditorEngine::setUpWidgets() {
   for (const Behaviour& b : desc.behaviours) {
     if (b.kind == BehaviourKind::ToolTipFollowsText && b.onIndexChangeOnly)
       refreshToolTips(b, nullptr);
-    if (b.kind == BehaviourKind::CheckRebuildsList)
+    if (b.kind == BehaviourKind::CheckRebuildsList && b.itemsTranslatedOnce)
       for (const Items* items : {&b.checkedItems, &b.uncheckedItems})
         if (items->translated)
           for (const char* text : items->texts) builtTexts.insert(text, codeText(text));
@@ -782,7 +782,9 @@ void RegisterEditorEngine::rebuildList(const Behaviour& b, bool checked) {
   if (!b.checkedItems.texts.empty() || !b.uncheckedItems.texts.empty()) {
     list->clear();
     for (const char* text : items.texts) {
-      const QString shown = items.translated ? builtTexts.value(text) : QString::fromUtf8(text);
+      const QString shown = !items.translated       ? QString::fromUtf8(text)
+                            : b.itemsTranslatedOnce ? builtTexts.value(text)
+                                                    : codeText(text);
       list->addItem(shown);
       if (items.itemToolTips) list->setItemData(list->count() - 1, shown, Qt::ToolTipRole);
     }

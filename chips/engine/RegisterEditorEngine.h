@@ -99,9 +99,8 @@ class RegisterEditorEngine : public RegisterEditor {
   bool loading = false;
 
   QHash<QString, QWidget*> named;
-  // The translated item texts of the lists a switch rebuilds, taken when
-  // the editor is built, so a list rebuilt after a language change keeps
-  // the language the editor's other items were set up in.
+  // The translated item texts of the lists a switch rebuilds that keep the
+  // language the editor was built in, taken when it is built.
   QHash<const char*, QString> builtTexts;
   // Item models the dialog owns, shared by the boxes of one field.
   QList<QStandardItemModel*> models;

@@ -247,7 +247,7 @@ constinit const Behaviour kBehaviours[] = {
     {.kind = BehaviourKind::ToolTipFollowsText, .source = {"cbbRefresh_Red"}, .onIndexChangeOnly = true},
     {.kind = BehaviourKind::ToolTipFollowsText, .source = {"cbbEnergyEfficient_Red"}, .onIndexChangeOnly = true},
     {.kind = BehaviourKind::CheckRebuildsList, .source = {"cbRedEnergyEfficient"}, .target = {"cbbEnergyEfficient_Red"},
-     .checkedItems = kEnergyList, .uncheckedItems = kEnergyOffList},
+     .checkedItems = kEnergyList, .uncheckedItems = kEnergyOffList, .itemsTranslatedOnce = true},
 };
 // clang-format on
 

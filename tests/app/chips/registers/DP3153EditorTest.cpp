@@ -75,9 +75,9 @@ const FieldMapCase kEveryFieldOfRed = {
              {"sbCouplingCoefficient_Blue", 1.9},
              {"sbGostEliminationLevel_Blue", 0},
              {"cbCouplingOptimization_2_Blue", 1}},
-    .words = {{1, 6, 0x2E34}, {2, 6, 0x3F45}, {0, 3, 0x17F0},  {0, 4, 0x194D},  {0, 5, 0x1BD8},  {0, 6, 0x1D68},  {0, 7, 0x1F31},
-              {0, 8, 0x2176},  {0, 9, 0x231F},  {0, 10, 0x253F}, {0, 11, 0x2729}, {0, 12, 0x2904},
-              {0, 14, 0x2DBB},
+    .words = {{1, 6, 0x2E34},  {2, 6, 0x3F45},  {0, 3, 0x17F0},  {0, 4, 0x194D},  {0, 5, 0x1BD8},
+              {0, 6, 0x1D68},  {0, 7, 0x1F31},  {0, 8, 0x2176},  {0, 9, 0x231F},  {0, 10, 0x253F},
+              {0, 11, 0x2729}, {0, 12, 0x2904}, {0, 14, 0x2DBB},
 
               {1, 3, 0x282B},  {1, 4, 0x2A36},  {1, 5, 0x2CB0},  {1, 7, 0x3037},  {1, 8, 0x323A},
               {1, 9, 0x343D},  {1, 10, 0x3670}, {1, 11, 0x3843}, {1, 12, 0x3A46}, {1, 14, 0x3E4C},
@@ -96,14 +96,15 @@ const FieldMapCase kEnergySavingOff = {
     .icType = kDP3153,
     .tables = Tables::Patterned,
     .sets = {{"cbEnergySavingEnabled", 0}},
-    .words = {{0, 6, 0x1D23}, {1, 6, 0x2E34}, {2, 6, 0x3F45}, {0, 3, 0x171A}, {0, 4, 0x1935},  {0, 5, 0x1BA0},  {0, 7, 0x1F26},  {0, 8, 0x2129},
-              {0, 9, 0x232C}, {0, 10, 0x250F}, {0, 11, 0x2732}, {0, 12, 0x2935}, {0, 14, 0x2D3B},
+    .words = {{0, 6, 0x1D23},  {1, 6, 0x2E34},  {2, 6, 0x3F45},  {0, 3, 0x171A},  {0, 4, 0x1935},
+              {0, 5, 0x1BA0},  {0, 7, 0x1F26},  {0, 8, 0x2129},  {0, 9, 0x232C},  {0, 10, 0x250F},
+              {0, 11, 0x2732}, {0, 12, 0x2935}, {0, 14, 0x2D3B},
 
-              {1, 3, 0x282B}, {1, 4, 0x2A36},  {1, 5, 0x2CB0},  {1, 7, 0x3037},  {1, 8, 0x323A},
-              {1, 9, 0x343D}, {1, 10, 0x3640}, {1, 11, 0x3843}, {1, 12, 0x3A46}, {1, 14, 0x3E4C},
+              {1, 3, 0x282B},  {1, 4, 0x2A36},  {1, 5, 0x2CB0},  {1, 7, 0x3037},  {1, 8, 0x323A},
+              {1, 9, 0x343D},  {1, 10, 0x3640}, {1, 11, 0x3843}, {1, 12, 0x3A46}, {1, 14, 0x3E4C},
 
-              {2, 3, 0x393C}, {2, 4, 0x3B37},  {2, 5, 0x3DC0},  {2, 7, 0x4148},  {2, 8, 0x434B},
-              {2, 9, 0x454E}, {2, 10, 0x4741}, {2, 11, 0x4954}, {2, 12, 0x4B57}, {2, 14, 0x4F5D}},
+              {2, 3, 0x393C},  {2, 4, 0x3B37},  {2, 5, 0x3DC0},  {2, 7, 0x4148},  {2, 8, 0x434B},
+              {2, 9, 0x454E},  {2, 10, 0x4741}, {2, 11, 0x4954}, {2, 12, 0x4B57}, {2, 14, 0x4F5D}},
 };
 
 // Default over zero tables: time 4 (word 3), coefficient 0.6 is code 8
@@ -317,6 +318,23 @@ TEST(DP3153Editor, EnergySavingSwitchAndListWriteWordTenOfAllThree) {
   EXPECT_FALSE(list->isEnabled());
   h.switchPage();
   for (int c = 0; c < 3; ++c) EXPECT_EQ((h.working(c, 10) >> 4) & 3u, 0u) << "colour " << c;
+}
+
+// The energy-saving list is filled anew at every toggle, each time in the
+// language of the moment: a toggle after a language change shows the new one.
+TEST(DP3153Editor, EnergySavingListTakesTheLanguageOfEachToggle) {
+  EditorHarness h(kDP3153, Tables::Zero);
+  ASSERT_NE(h.open("WinRegister_DP3153"), nullptr);
+  EXPECT_EQ(items(h, "cbbEnergySavingMode"), QStringList{QStringLiteral("Dynamic Energy Saving")});
+  MarkingLanguage language("WinRegister_DP3153");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  // Set in code, the items keep their language until the list is filled again.
+  EXPECT_EQ(items(h, "cbbEnergySavingMode"), QStringList{QStringLiteral("Dynamic Energy Saving")});
+  h.set("cbEnergySavingEnabled", 1);
+  const QString mark = QStringLiteral("[WinRegister_DP3153] ");
+  EXPECT_EQ(items(h, "cbbEnergySavingMode"),
+            (QStringList{mark + "Effect First", mark + "Blackout Energy Saving",
+                         mark + "Low Power First"}));
 }
 
 TEST(DP3153Editor, DefaultMovesTheFollowersAndSwitchesEnergySavingOff) {

@@ -61,12 +61,12 @@ const FieldMapCase kFieldMapCases[] = {
               {"sbRefreshLimit", 64},
               {"gainSlider_Red", 1500},
               {"gainSlider_Blue", 1000}},
-     .words = {{1, 6, 0x2E34}, {0, 1, 0x133F},  {0, 3, 0x17FA},  {0, 4, 0x19F5},  {0, 5, 0x1B00},  {0, 6, 0x1DBF},
-               {0, 8, 0x2131},  {0, 9, 0x238C},  {0, 10, 0x25FF}, {0, 11, 0x2732}, {1, 1, 0x243F},
-               {1, 3, 0x2820},  {1, 4, 0x2AC6},  {1, 5, 0x2C99},  {1, 8, 0x322A},  {1, 9, 0x343D},
-               {1, 10, 0x36F0}, {1, 11, 0x3840}, {2, 1, 0x353F},  {2, 3, 0x393C},  {2, 4, 0x3B9F},
-               {2, 5, 0x3D00},  {2, 6, 0x3F7F},  {2, 8, 0x430F},  {2, 9, 0x455F},  {2, 10, 0x47F1},
-               {2, 11, 0x4954}}},
+     .words = {{1, 6, 0x2E34},  {0, 1, 0x133F},  {0, 3, 0x17FA},  {0, 4, 0x19F5},  {0, 5, 0x1B00},
+               {0, 6, 0x1DBF},  {0, 8, 0x2131},  {0, 9, 0x238C},  {0, 10, 0x25FF}, {0, 11, 0x2732},
+               {1, 1, 0x243F},  {1, 3, 0x2820},  {1, 4, 0x2AC6},  {1, 5, 0x2C99},  {1, 8, 0x322A},
+               {1, 9, 0x343D},  {1, 10, 0x36F0}, {1, 11, 0x3840}, {2, 1, 0x353F},  {2, 3, 0x393C},
+               {2, 4, 0x3B9F},  {2, 5, 0x3D00},  {2, 6, 0x3F7F},  {2, 8, 0x430F},  {2, 9, 0x455F},
+               {2, 10, 0x47F1}, {2, 11, 0x4954}}},
     // Default over zero tables: 0.8 at M = 13 and clock factor 0 counts
     // (8 x 4 x 13 - 100) / 100 = 3, so word 4 is 0x18.
     {.name = "Defaults",
@@ -120,23 +120,6 @@ struct Opened {
 
   EditorHarness harness;
   RegisterEditorEngine* editor = nullptr;
-};
-
-// A language in which every text of one context reads "[<context>] text".
-class MarkingLanguage : public QTranslator {
- public:
-  explicit MarkingLanguage(const char* context) : context(context) {
-    QCoreApplication::installTranslator(this);
-  }
-  ~MarkingLanguage() override { QCoreApplication::removeTranslator(this); }
-  bool isEmpty() const override { return false; }
-  QString translate(const char* ctx, const char* source, const char*, int) const override {
-    if (qstrcmp(ctx, context) != 0) return QString();
-    return QStringLiteral("[%1] %2").arg(QLatin1String(ctx), QString::fromUtf8(source));
-  }
-
- private:
-  const char* context;
 };
 
 // The data clock a test wants, in Hz, for every DCLK index.

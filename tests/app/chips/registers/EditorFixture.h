@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QString>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -218,6 +219,24 @@ struct WordExpected {
   int colour;
   int word;
   uint32_t value;
+};
+
+// A language in which every text of one context reads "[<context>] text",
+// installed while it lives.
+class MarkingLanguage : public QTranslator {
+ public:
+  explicit MarkingLanguage(const char* context) : context(context) {
+    QCoreApplication::installTranslator(this);
+  }
+  ~MarkingLanguage() override { QCoreApplication::removeTranslator(this); }
+  bool isEmpty() const override { return false; }
+  QString translate(const char* ctx, const char* source, const char*, int) const override {
+    if (qstrcmp(ctx, context) != 0) return QString();
+    return QStringLiteral("[%1] %2").arg(QLatin1String(ctx), QString::fromUtf8(source));
+  }
+
+ private:
+  const char* context;
 };
 
 // One row of the field map: an editor opened over tables, widgets set (or
