@@ -4442,6 +4442,1648 @@ Error : </translation>
     </message>
 </context>
 <context>
+    <name>WinRegister_C8365</name>
+    <message>
+        <source>Mode 1</source>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Mode 2</translation>
+    </message>
+    <message>
+        <source>Dead pixels removed successfully!</source>
+        <translation>Dead pixels removed successfully!</translation>
+    </message>
+    <message>
+        <source>Dead pixels removing failed!
+Error : </source>
+        <translation>Dead pixels removing failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Register Config C8365</source>
+        <translation>Register Config C8365</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_C8365Class</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Compensation Mode ：</source>
+        <translation>Low Grayscale Compensation Mode ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Compensation Time ：</source>
+        <translation>Low Grayscale Compensation Time ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation Intensity ：</source>
+        <translation>Low Gray Compensation Intensity ：</translation>
+    </message>
+    <message>
+        <source>Column Ghost Elimination Range ：</source>
+        <translation>Column Ghost Elimination Range ：</translation>
+    </message>
+    <message>
+        <source>Line-Break Ghost Elimination Mode ：</source>
+        <translation>Line-Break Ghost Elimination Mode ：</translation>
+    </message>
+    <message>
+        <source>Line-Break Ghost Elimination Grade ：</source>
+        <translation>Line-Break Ghost Elimination Grade ：</translation>
+    </message>
+    <message>
+        <source>Coupling Ghost Elimination Mode ：</source>
+        <translation>Coupling Ghost Elimination Mode ：</translation>
+    </message>
+    <message>
+        <source>Coupling Ghost Elimination Grade ：</source>
+        <translation>Coupling Ghost Elimination Grade ：</translation>
+    </message>
+    <message>
+        <source>Coupling Ghost Elimination Intensity ：</source>
+        <translation>Coupling Ghost Elimination Intensity ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Mode ：</source>
+        <translation>Coupling Optimization Mode ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Time ：</source>
+        <translation>Coupling Optimization Time ：</translation>
+    </message>
+    <message>
+        <source>PWM Starting Point Setting ：</source>
+        <translation>PWM Starting Point Setting ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection(V) ：</source>
+        <translation>Voltage Inflection(V) ：</translation>
+    </message>
+    <message>
+        <source>Current Level ：</source>
+        <translation>Current Level ：</translation>
+    </message>
+    <message>
+        <source>Open Circuit Detection Voltage(V) ：</source>
+        <translation>Open Circuit Detection Voltage(V) ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy-Saving ：</source>
+        <translation>Dynamic Energy-Saving ：</translation>
+    </message>
+    <message>
+        <source>Parity Scan ：</source>
+        <translation>Parity Scan ：</translation>
+    </message>
+    <message>
+        <source>Dead Pixels Removal ：</source>
+        <translation>Dead Pixels Removal ：</translation>
+    </message>
+    <message>
+        <source>Remove Dead Pixels</source>
+        <translation>Remove Dead Pixels</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_CFD455C</name>
+    <message>
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Falling Edge</source>
+        <translation>Falling Edge</translation>
+    </message>
+    <message>
+        <source>Rising Edge</source>
+        <translation>Rising Edge</translation>
+    </message>
+    <message>
+        <source>Mode 1</source>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Mode 2</translation>
+    </message>
+    <message>
+        <source>Quickly</source>
+        <translation>Quickly</translation>
+    </message>
+    <message>
+        <source>Slowly</source>
+        <translation>Slowly</translation>
+    </message>
+    <message>
+        <source>Grade 1</source>
+        <translation>Grade 1</translation>
+    </message>
+    <message>
+        <source>Grade 2</source>
+        <translation>Grade 2</translation>
+    </message>
+    <message>
+        <source>Grade 3</source>
+        <translation>Grade 3</translation>
+    </message>
+    <message>
+        <source>Grade 4</source>
+        <translation>Grade 4</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>Register Config %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_CFD455CClass</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Low Grays Smooth Improvement ：</source>
+        <translation>Low Grays Smooth Improvement ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Compensation ：</source>
+        <translation>Low Grayscale Compensation ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Scattering Mode ：</source>
+        <translation>Low Grayscale Scattering Mode ：</translation>
+    </message>
+    <message>
+        <source>Column Ghost Elimination Enhance ：</source>
+        <translation>Column Ghost Elimination Enhance ：</translation>
+    </message>
+    <message>
+        <source>Column Ghost Elimination Offset ：</source>
+        <translation>Column Ghost Elimination Offset ：</translation>
+    </message>
+    <message>
+        <source>Column Ghost Elimination Time ：</source>
+        <translation>Column Ghost Elimination Time ：</translation>
+    </message>
+    <message>
+        <source>Pre Drive Enable ：</source>
+        <translation>Pre Drive Enable ：</translation>
+    </message>
+    <message>
+        <source>Pre Drive Time ：</source>
+        <translation>Pre Drive Time ：</translation>
+    </message>
+    <message>
+        <source>Pre Drive Mode ：</source>
+        <translation>Pre Drive Mode ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Enable ：</source>
+        <translation>Coupling Optimization Enable ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Mode ：</source>
+        <translation>Coupling Optimization Mode ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Offset ：</source>
+        <translation>Coupling Optimization Offset ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Scope ：</source>
+        <translation>Coupling Optimization Scope ：</translation>
+    </message>
+    <message>
+        <source>Wake Up Settings ：</source>
+        <translation>Wake Up Settings ：</translation>
+    </message>
+    <message>
+        <source>Data Output Mode ：</source>
+        <translation>Data Output Mode ：</translation>
+    </message>
+    <message>
+        <source>Scan Mode ：</source>
+        <translation>Scan Mode ：</translation>
+    </message>
+    <message>
+        <source>Starting Mode ：</source>
+        <translation>Starting Mode ：</translation>
+    </message>
+    <message>
+        <source>Current Level ：</source>
+        <translation>Current Level ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>Voltage Inflection ：</translation>
+    </message>
+    <message>
+        <source>Delay 0 ：</source>
+        <translation>Delay 0 ：</translation>
+    </message>
+    <message>
+        <source>Delay 1 ：</source>
+        <translation>Delay 1 ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy-Saving ：</source>
+        <translation>Dynamic Energy-Saving ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4A ：</source>
+        <translation>Reg 4A ：</translation>
+    </message>
+    <message>
+        <source>Reg 4B ：</source>
+        <translation>Reg 4B ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_CFD455C</source>
+        <translation>WinRegister_CFD455C</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3153</name>
+    <message>
+        <source>Effect First</source>
+        <translation>Effect First</translation>
+    </message>
+    <message>
+        <source>Blackout Energy Saving</source>
+        <translation>Blackout Energy Saving</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>Low Power First</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy Saving</source>
+        <translation>Dynamic Energy Saving</translation>
+    </message>
+    <message>
+        <source>Register Config DP3153</source>
+        <translation>Register Config DP3153</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3153Class</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Current Output(mA) ：</source>
+        <translation>Current Output(mA) ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection（V） ：</source>
+        <translation>Voltage Inflection（V） ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Spots ：</source>
+        <translation>Low Grayscale Spots ：</translation>
+    </message>
+    <message>
+        <source>Gamma Smoothing Level ：</source>
+        <translation>Gamma Smoothing Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Moment ：</source>
+        <translation>Ghost Elimination Moment ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>Ghost Elimination Time ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Enhancement ：</source>
+        <translation>Low Gray Enhancement ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enable ：</source>
+        <translation>Coupling Enable ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhance Mode ：</source>
+        <translation>Coupling Enhance Mode ：</translation>
+    </message>
+    <message>
+        <source>Coupling Level ：</source>
+        <translation>Coupling Level ：</translation>
+    </message>
+    <message>
+        <source>Coupling Coefficient ：</source>
+        <translation>Coupling Coefficient ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>Coupling Optimization 1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>Coupling Optimization 2 ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>Energy Saving Mode ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>Reg 14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>Reg 15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>Reg 16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>Reg 17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>Reg 18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>Reg 19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>Reg 20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>Reg 21 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_DP3153</source>
+        <translation>WinRegister_DP3153</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3264</name>
+    <message>
+        <source>Effect First</source>
+        <translation>Effect First</translation>
+    </message>
+    <message>
+        <source>Blackout Energy Saving</source>
+        <translation>Blackout Energy Saving</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>Low Power First</translation>
+    </message>
+    <message>
+        <source>Synchronous Mode</source>
+        <translation>Synchronous Mode</translation>
+    </message>
+    <message>
+        <source>Asynchronous Mode</source>
+        <translation>Asynchronous Mode</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy Saving</source>
+        <translation>Dynamic Energy Saving</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>Register Config %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3264Class</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection（V） ：</source>
+        <translation>Voltage Inflection（V） ：</translation>
+    </message>
+    <message>
+        <source>Current Output(mA) ：</source>
+        <translation>Current Output(mA) ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Spots ：</source>
+        <translation>Low Grayscale Spots ：</translation>
+    </message>
+    <message>
+        <source>Gamma Smoothing Level ：</source>
+        <translation>Gamma Smoothing Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Moment ：</source>
+        <translation>Ghost Elimination Moment ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>Ghost Elimination Time ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhance Mode ：</source>
+        <translation>Coupling Enhance Mode ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enable ：</source>
+        <translation>Coupling Enable ：</translation>
+    </message>
+    <message>
+        <source>Coupling Level ：</source>
+        <translation>Coupling Level ：</translation>
+    </message>
+    <message>
+        <source>Coupling Coefficient ：</source>
+        <translation>Coupling Coefficient ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>Energy Saving Mode ：</translation>
+    </message>
+    <message>
+        <source>High Grayscale Refresh ：</source>
+        <translation>High Grayscale Refresh ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_DP3264</source>
+        <translation>WinRegister_DP3264</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3265</name>
+    <message>
+        <source>Effect First</source>
+        <translation>Effect First</translation>
+    </message>
+    <message>
+        <source>Blackout Energy Saving</source>
+        <translation>Blackout Energy Saving</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>Low Power First</translation>
+    </message>
+    <message>
+        <source>Synchronous Mode</source>
+        <translation>Synchronous Mode</translation>
+    </message>
+    <message>
+        <source>Asynchronous Mode</source>
+        <translation>Asynchronous Mode</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy Saving</source>
+        <translation>Dynamic Energy Saving</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>Register Config %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3265Class</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection（V） ：</source>
+        <translation>Voltage Inflection（V） ：</translation>
+    </message>
+    <message>
+        <source>Current Output(mA) ：</source>
+        <translation>Current Output(mA) ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Spots ：</source>
+        <translation>Low Grayscale Spots ：</translation>
+    </message>
+    <message>
+        <source>Gamma Smoothing Level ：</source>
+        <translation>Gamma Smoothing Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Moment ：</source>
+        <translation>Ghost Elimination Moment ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>Ghost Elimination Time ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhance Mode ：</source>
+        <translation>Coupling Enhance Mode ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enable ：</source>
+        <translation>Coupling Enable ：</translation>
+    </message>
+    <message>
+        <source>Coupling Level ：</source>
+        <translation>Coupling Level ：</translation>
+    </message>
+    <message>
+        <source>Coupling Coefficient ：</source>
+        <translation>Coupling Coefficient ：</translation>
+    </message>
+    <message>
+        <source>Coupling 1 ：</source>
+        <translation>Coupling 1 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Enhancement ：</source>
+        <translation>Low Gray Enhancement ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>Energy Saving Mode ：</translation>
+    </message>
+    <message>
+        <source>High Grayscale Refresh ：</source>
+        <translation>High Grayscale Refresh ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_DP3265</source>
+        <translation>WinRegister_DP3265</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_FM6363</name>
+    <message>
+        <source>Register Config FM6363</source>
+        <translation>Register Config FM6363</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_FM6363Class</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination Level ：</source>
+        <translation>Lower Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>Low Gray Color Cast Compensation ：</translation>
+    </message>
+    <message>
+        <source>First Scan Of Dim Compensation ：</source>
+        <translation>First Scan Of Dim Compensation ：</translation>
+    </message>
+    <message>
+        <source>Channel Staggering ：</source>
+        <translation>Channel Staggering ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization ：</source>
+        <translation>Coupling Optimization ：</translation>
+    </message>
+    <message>
+        <source>Channel Opening Speed ：</source>
+        <translation>Channel Opening Speed ：</translation>
+    </message>
+    <message>
+        <source>Channel Closing Speed ：</source>
+        <translation>Channel Closing Speed ：</translation>
+    </message>
+    <message>
+        <source>Text Ghosting Elimination ：</source>
+        <translation>Text Ghosting Elimination ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Spots Improvement ：</source>
+        <translation>Low Grayscale Spots Improvement ：</translation>
+    </message>
+    <message>
+        <source>Cross-Board Coupling Optimization ：</source>
+        <translation>Cross-Board Coupling Optimization ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Enhancement ：</source>
+        <translation>Ghost Elimination Enhancement ：</translation>
+    </message>
+    <message>
+        <source>Clampling Enhancement ：</source>
+        <translation>Clampling Enhancement ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_FM6363</source>
+        <translation>WinRegister_FM6363</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_HX8863</name>
+    <message>
+        <source>Register Config %1</source>
+        <translation>Register Config %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_HX8863Class</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Clamp Adjustment Time ：</source>
+        <translation>Clamp Adjustment Time ：</translation>
+    </message>
+    <message>
+        <source>First Row Offset Level ：</source>
+        <translation>First Row Offset Level ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Optimization ：</source>
+        <translation>Low Gray Optimization ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>Low Gray Compensation ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>Coupling Optimization 1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>Coupling Optimization 2 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhancement ：</source>
+        <translation>Coupling Enhancement ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>Voltage Inflection ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>Energy Saving Mode ：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_HX8863</source>
+        <translation>WinRegister_HX8863</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ZeroChipDisplayClass</name>
     <message>
         <source>ZeroChipDisplay</source>

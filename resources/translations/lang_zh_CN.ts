@@ -4442,6 +4442,1648 @@ Error : </source>
     </message>
 </context>
 <context>
+    <name>WinRegister_C8365</name>
+    <message>
+        <source>Mode 1</source>
+        <translation>模式1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>模式2</translation>
+    </message>
+    <message>
+        <source>Dead pixels removed successfully!</source>
+        <translation>坏点去除成功！</translation>
+    </message>
+    <message>
+        <source>Dead pixels removing failed!
+Error : </source>
+        <translation>坏点去除失败！
+错误 : </translation>
+    </message>
+    <message>
+        <source>Register Config C8365</source>
+        <translation>寄存器配置 C8365</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_C8365Class</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Compensation Mode ：</source>
+        <translation>低灰补偿模式 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Compensation Time ：</source>
+        <translation>低灰补偿时间 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation Intensity ：</source>
+        <translation>低灰补偿强度 ：</translation>
+    </message>
+    <message>
+        <source>Column Ghost Elimination Range ：</source>
+        <translation>列消影范围 ：</translation>
+    </message>
+    <message>
+        <source>Line-Break Ghost Elimination Mode ：</source>
+        <translation>换行消影模式 ：</translation>
+    </message>
+    <message>
+        <source>Line-Break Ghost Elimination Grade ：</source>
+        <translation>换行消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Ghost Elimination Mode ：</source>
+        <translation>耦合消影模式 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Ghost Elimination Grade ：</source>
+        <translation>耦合消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Ghost Elimination Intensity ：</source>
+        <translation>耦合消影强度 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Mode ：</source>
+        <translation>耦合优化模式 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Time ：</source>
+        <translation>耦合优化时间 ：</translation>
+    </message>
+    <message>
+        <source>PWM Starting Point Setting ：</source>
+        <translation>PWM起始点设置 ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection(V) ：</source>
+        <translation>拐点电压(V) ：</translation>
+    </message>
+    <message>
+        <source>Current Level ：</source>
+        <translation>电流档位 ：</translation>
+    </message>
+    <message>
+        <source>Open Circuit Detection Voltage(V) ：</source>
+        <translation>开路检测电压(V) ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy-Saving ：</source>
+        <translation>动态节能 ：</translation>
+    </message>
+    <message>
+        <source>Parity Scan ：</source>
+        <translation>奇偶扫描 ：</translation>
+    </message>
+    <message>
+        <source>Dead Pixels Removal ：</source>
+        <translation>去坏点 ：</translation>
+    </message>
+    <message>
+        <source>Remove Dead Pixels</source>
+        <translation>去除坏点</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_CFD455C</name>
+    <message>
+        <source>Short</source>
+        <translation>短</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>长</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Falling Edge</source>
+        <translation>下降沿</translation>
+    </message>
+    <message>
+        <source>Rising Edge</source>
+        <translation>上升沿</translation>
+    </message>
+    <message>
+        <source>Mode 1</source>
+        <translation>模式1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>模式2</translation>
+    </message>
+    <message>
+        <source>Quickly</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Slowly</source>
+        <translation>慢速</translation>
+    </message>
+    <message>
+        <source>Grade 1</source>
+        <translation>1档</translation>
+    </message>
+    <message>
+        <source>Grade 2</source>
+        <translation>2档</translation>
+    </message>
+    <message>
+        <source>Grade 3</source>
+        <translation>3档</translation>
+    </message>
+    <message>
+        <source>Grade 4</source>
+        <translation>4档</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>寄存器配置 %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_CFD455CClass</name>
+    <message>
+        <source>Enabled</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>Low Grays Smooth Improvement ：</source>
+        <translation>低灰平滑改善 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Compensation ：</source>
+        <translation>低灰补偿 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Scattering Mode ：</source>
+        <translation>低灰打散模式 ：</translation>
+    </message>
+    <message>
+        <source>Column Ghost Elimination Enhance ：</source>
+        <translation>列消影增强 ：</translation>
+    </message>
+    <message>
+        <source>Column Ghost Elimination Offset ：</source>
+        <translation>列消影偏移 ：</translation>
+    </message>
+    <message>
+        <source>Column Ghost Elimination Time ：</source>
+        <translation>列消影时间 ：</translation>
+    </message>
+    <message>
+        <source>Pre Drive Enable ：</source>
+        <translation>预驱动使能 ：</translation>
+    </message>
+    <message>
+        <source>Pre Drive Time ：</source>
+        <translation>预驱动时间 ：</translation>
+    </message>
+    <message>
+        <source>Pre Drive Mode ：</source>
+        <translation>预驱动模式 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Enable ：</source>
+        <translation>耦合优化使能 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Mode ：</source>
+        <translation>耦合优化模式 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Offset ：</source>
+        <translation>耦合优化偏移 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Scope ：</source>
+        <translation>耦合优化范围 ：</translation>
+    </message>
+    <message>
+        <source>Wake Up Settings ：</source>
+        <translation>唤醒设置 ：</translation>
+    </message>
+    <message>
+        <source>Data Output Mode ：</source>
+        <translation>数据输出模式 ：</translation>
+    </message>
+    <message>
+        <source>Scan Mode ：</source>
+        <translation>扫描模式 ：</translation>
+    </message>
+    <message>
+        <source>Starting Mode ：</source>
+        <translation>启动模式 ：</translation>
+    </message>
+    <message>
+        <source>Current Level ：</source>
+        <translation>电流档位 ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>电压拐点 ：</translation>
+    </message>
+    <message>
+        <source>Delay 0 ：</source>
+        <translation>延时0 ：</translation>
+    </message>
+    <message>
+        <source>Delay 1 ：</source>
+        <translation>延时1 ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy-Saving ：</source>
+        <translation>动态节能 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4A ：</source>
+        <translation>寄存器4A ：</translation>
+    </message>
+    <message>
+        <source>Reg 4B ：</source>
+        <translation>寄存器4B ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_CFD455C</source>
+        <translation>CFD455C寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3153</name>
+    <message>
+        <source>Effect First</source>
+        <translation>效果优先</translation>
+    </message>
+    <message>
+        <source>Blackout Energy Saving</source>
+        <translation>黑屏节能</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>低功耗优先</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy Saving</source>
+        <translation>动态节能</translation>
+    </message>
+    <message>
+        <source>Register Config DP3153</source>
+        <translation>DP3153寄存器配置</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3153Class</name>
+    <message>
+        <source>Enabled</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>Current Output(mA) ：</source>
+        <translation>电流输出(mA) ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection（V） ：</source>
+        <translation>电压拐点（V） ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Spots ：</source>
+        <translation>低灰坑点 ：</translation>
+    </message>
+    <message>
+        <source>Gamma Smoothing Level ：</source>
+        <translation>Gamma平滑等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Moment ：</source>
+        <translation>消影时刻 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>消影时间 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Enhancement ：</source>
+        <translation>低灰增强 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enable ：</source>
+        <translation>耦合使能 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhance Mode ：</source>
+        <translation>耦合增强模式 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Level ：</source>
+        <translation>耦合等级 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Coefficient ：</source>
+        <translation>耦合系数 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>耦合优化1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>耦合优化2 ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>节能模式 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>寄存器14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>寄存器15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>寄存器16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>寄存器17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>寄存器18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>寄存器19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>寄存器20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>寄存器21 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_DP3153</source>
+        <translation>DP3153寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3264</name>
+    <message>
+        <source>Effect First</source>
+        <translation>效果优先</translation>
+    </message>
+    <message>
+        <source>Blackout Energy Saving</source>
+        <translation>黑屏节能</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>低功耗优先</translation>
+    </message>
+    <message>
+        <source>Synchronous Mode</source>
+        <translation>同步模式</translation>
+    </message>
+    <message>
+        <source>Asynchronous Mode</source>
+        <translation>异步模式</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy Saving</source>
+        <translation>动态节能</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>寄存器配置 %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3264Class</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection（V） ：</source>
+        <translation>电压拐点（V） ：</translation>
+    </message>
+    <message>
+        <source>Current Output(mA) ：</source>
+        <translation>电流输出(mA) ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Spots ：</source>
+        <translation>低灰坑点 ：</translation>
+    </message>
+    <message>
+        <source>Gamma Smoothing Level ：</source>
+        <translation>Gamma平滑等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Moment ：</source>
+        <translation>消影时刻 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>消影时间 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhance Mode ：</source>
+        <translation>耦合增强模式 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enable ：</source>
+        <translation>耦合使能 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Level ：</source>
+        <translation>耦合等级 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Coefficient ：</source>
+        <translation>耦合系数 ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>节能模式 ：</translation>
+    </message>
+    <message>
+        <source>High Grayscale Refresh ：</source>
+        <translation>高灰刷新 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_DP3264</source>
+        <translation>WinRegister_DP3264</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3265</name>
+    <message>
+        <source>Effect First</source>
+        <translation>效果优先</translation>
+    </message>
+    <message>
+        <source>Blackout Energy Saving</source>
+        <translation>黑屏节能</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>低功耗优先</translation>
+    </message>
+    <message>
+        <source>Synchronous Mode</source>
+        <translation>同步模式</translation>
+    </message>
+    <message>
+        <source>Asynchronous Mode</source>
+        <translation>异步模式</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy Saving</source>
+        <translation>动态节能</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>寄存器配置 %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_DP3265Class</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection（V） ：</source>
+        <translation>电压拐点（V） ：</translation>
+    </message>
+    <message>
+        <source>Current Output(mA) ：</source>
+        <translation>电流输出(mA) ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Spots ：</source>
+        <translation>低灰坑点 ：</translation>
+    </message>
+    <message>
+        <source>Gamma Smoothing Level ：</source>
+        <translation>Gamma平滑等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Moment ：</source>
+        <translation>消影时刻 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>消影时间 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhance Mode ：</source>
+        <translation>耦合增强模式 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enable ：</source>
+        <translation>耦合使能 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Level ：</source>
+        <translation>耦合等级 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Coefficient ：</source>
+        <translation>耦合系数 ：</translation>
+    </message>
+    <message>
+        <source>Coupling 1 ：</source>
+        <translation>耦合1 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Enhancement ：</source>
+        <translation>低灰增强 ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>节能模式 ：</translation>
+    </message>
+    <message>
+        <source>High Grayscale Refresh ：</source>
+        <translation>高灰刷新 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_DP3265</source>
+        <translation>WinRegister_DP3265</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_FM6363</name>
+    <message>
+        <source>Register Config FM6363</source>
+        <translation>FM6363寄存器配置</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_FM6363Class</name>
+    <message>
+        <source>Enabled</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination Level ：</source>
+        <translation>下消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>低灰偏色补偿 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Of Dim Compensation ：</source>
+        <translation>首扫偏暗补偿 ：</translation>
+    </message>
+    <message>
+        <source>Channel Staggering ：</source>
+        <translation>通道错开 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization ：</source>
+        <translation>耦合优化 ：</translation>
+    </message>
+    <message>
+        <source>Channel Opening Speed ：</source>
+        <translation>通道开启速度 ：</translation>
+    </message>
+    <message>
+        <source>Channel Closing Speed ：</source>
+        <translation>通道关闭速度 ：</translation>
+    </message>
+    <message>
+        <source>Text Ghosting Elimination ：</source>
+        <translation>文字残影消除 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Spots Improvement ：</source>
+        <translation>低灰坑点改善 ：</translation>
+    </message>
+    <message>
+        <source>Cross-Board Coupling Optimization ：</source>
+        <translation>跨板耦合优化 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Enhancement ：</source>
+        <translation>消影增强 ：</translation>
+    </message>
+    <message>
+        <source>Clampling Enhancement ：</source>
+        <translation>钳位增强 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_FM6363</source>
+        <translation>FM6363寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_HX8863</name>
+    <message>
+        <source>Register Config %1</source>
+        <translation>寄存器配置 %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_HX8863Class</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Clamp Adjustment Time ：</source>
+        <translation>钳位调节时间 ：</translation>
+    </message>
+    <message>
+        <source>First Row Offset Level ：</source>
+        <translation>首行偏移等级 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Optimization ：</source>
+        <translation>低灰优化 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>低灰补偿 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>耦合优化1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>耦合优化2 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhancement ：</source>
+        <translation>耦合增强 ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>电压拐点 ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>节能模式 ：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_HX8863</source>
+        <translation>HX8863寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>ZeroChipDisplayClass</name>
     <message>
         <source>ZeroChipDisplay</source>
