@@ -183,8 +183,8 @@ constinit const Field kFields[] = {
      .word = 1, .bits = BitRange{4, 4}},
 };
 
-// Set in this order, red, green, blue; the gain sliders follow. Dynamic
-// Energy-Saving, Parity Scan and Dead Pixels Removal keep their state.
+// Applied top to bottom, each row red then green then blue, the sliders
+// last. The energy-saving, parity-scan and dead-pixel boxes are left alone.
 constinit const DefaultRow kDefaults[] = {
     {{"cbbLowGrayscaleSmoothing_Red", "cbbLowGrayscaleSmoothing_Green", "cbbLowGrayscaleSmoothing_Blue"}, {3, 3, 3}},
     {{"cbbLowGrayscaleCompensationMode_Red", "cbbLowGrayscaleCompensationMode_Green", "cbbLowGrayscaleCompensationMode_Blue"}, {0, 0, 0}},

@@ -189,9 +189,9 @@ constinit const Field kFields[] = {
      .word = 2, .bits = BitRange{1, 1}},
 };
 
-// Set in this order, red, green, blue; the gain sliders follow. Every row
-// is set (Pre Drive Mode before Pre Drive Time, as the chip's tool always
-// did).
+// Applied top to bottom, each row red then green then blue, the sliders
+// last; no row is skipped, and Pre Drive Mode comes before Pre Drive Time
+// as the chip's tool always did.
 constinit const DefaultRow kDefaults[] = {
     {{"cbbLowAshSmooth_Red", "cbbLowAshSmooth_Green", "cbbLowAshSmooth_Blue"}, {0, 0, 0}},
     {{"sbLowAshOffset_Red", "sbLowAshOffset_Green", "sbLowAshOffset_Blue"}, {0, 0, 0}},

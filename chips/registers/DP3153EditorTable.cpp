@@ -47,8 +47,7 @@ constexpr Row checkRow(const char* name, const char* label, const char* text,
                 cell(cells[2], check(boxes[2], enabled))}};
 }
 
-// A row of a spin box and, right after it in the same cell, a check box
-// without text, per colour.
+// Per colour one cell with a spin box followed by an untitled check box.
 constexpr Row pairRow(const char* name, const char* label, const char* text,
                       const char* const (&cells)[3], const char* const (&spins)[3],
                       const char* const (&checks)[3]) {
@@ -199,8 +198,8 @@ constinit const Field kFields[] = {
      .list = "cbbEnergySavingMode", .switchList = {.offset = 1}},
 };
 
-// Set in this order, red, green, blue; the gain sliders follow. The current
-// outputs and the energy-saving list follow their leaders.
+// Applied top to bottom, each row red then green then blue, the sliders
+// last; the current outputs and the energy list move with what drives them.
 constinit const DefaultRow kDefaults[] = {
     {{"cbbVoltageInflection_Red", "cbbVoltageInflection_Green", "cbbVoltageInflection_Blue"}, {1, 1, 1}},
     {{"cbbLowGrayscaleSpots_Red", "cbbLowGrayscaleSpots_Green", "cbbLowGrayscaleSpots_Blue"}, {3, 3, 3}},

@@ -203,8 +203,8 @@ constinit const Field kFields[] = {
      .onlyWhileChecked = "cbRedRefresh", .hidden = true},
 };
 
-// Set in this order, red, green, blue; the gain sliders follow. The current
-// boxes follow the voltage boxes.
+// Applied top to bottom, each row red then green then blue, the sliders
+// last; the current boxes move with the voltage boxes.
 constinit const DefaultRow kDefaults[] = {
     {{"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}, {4, 4, 4}},
     {{"cbbLowAshSpot_Red", "cbbLowAshSpot_Green", "cbbLowAshSpot_Blue"}, {3, 3, 3}},

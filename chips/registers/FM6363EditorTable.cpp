@@ -164,7 +164,8 @@ constinit const Field kFields[] = {
      .word = 4, .bits = BitRange{9, 9}},
 };
 
-// Set in this order, red, green, blue; the gain sliders follow.
+// Applied top to bottom, each row red then green then blue, the sliders
+// last.
 constinit const DefaultRow kDefaults[] = {
     {{"cbLowerGostEliminationLevel_Red", "cbLowerGostEliminationLevel_Green", "cbLowerGostEliminationLevel_Blue"}, {1, 1, 1}},
     {{"sbLowerGostEliminationLevel_Red", "sbLowerGostEliminationLevel_Green", "sbLowerGostEliminationLevel_Blue"}, {28, 25, 21}},

@@ -1,5 +1,5 @@
-// The register editor of the DP3153 driver chip: the shared engine over the
-// chip's description, under the class name its texts are translated in.
+// DP3153's editor: the engine run over this chip's description; the class
+// name is the context its code texts are translated in.
 #pragma once
 
 #include <QString>
@@ -12,8 +12,8 @@ class WinRegister_DP3153 : public RegisterEditorEngine {
  public:
   WinRegister_DP3153(QWidget* parent, ReceiverConfigService* service);
 
-  // The 5-bit code of a coupling coefficient given in tenths; a coefficient
-  // outside 0.5 to 2.0 gets the code of 0.5.
+  // Coupling coefficient (in tenths) to its 5-bit code; anything outside
+  // 0.5 .. 2.0 is coded as 0.5.
   static int mapFieldCode(int tenths);
   // The percentage shown beside a gain slider, without the "%".
   static QString gainText(int value);

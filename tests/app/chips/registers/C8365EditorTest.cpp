@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {B, 3, 0x39BC},
                       {B, 4, 0xFB3F},
                       {B, 5, 0x3F42}}},
-        // Default over zero tables: the chip's default table, the gain at
-        // 63; energy saving, parity scan and dead pixels stay 0.
+        // Default from all-zero tables: the chip's defaults, gain 63, and the
+        // three boxes Default leaves alone still 0.
         FieldMapCase{"C8365_Defaults",
                      "WinRegister_C8365",
                      kC8365,
@@ -185,7 +185,8 @@ TEST_F(C8365Frame, DeadPixelSwitchEnablesItsButton) {
   EXPECT_FALSE(button->isEnabled());
 }
 
-// Every way out rejects and leaves the record as the last commit made it.
+// Close, the title bar and Escape all reject; the record stays as the
+// latest commit left it.
 TEST_F(C8365Frame, EveryWayOfClosingKeepsTheLastCommit) {
   enum Way { CloseButton, TitleBar, Escape };
   for (const Way way : {CloseButton, TitleBar, Escape}) {
@@ -411,8 +412,8 @@ TEST_F(C8365Frame, SynchronisedMoveRunsEachSlotOnce) {
   EXPECT_EQ(h().find<QLabel>("gainValue_Red")->text(), QLatin1String("23.75"));
 }
 
-// Back from the advanced page with Synchronize checked, each slider shows
-// its own colour's gain and the next commit keeps the three.
+// Returning from the advanced page while the sliders are coupled, every
+// colour keeps the gain typed for it, and so does the commit after.
 TEST_F(C8365Frame, SynchronizeIsNotAppliedByALoad) {
   open();
   h().set("cbSynchronization", 1);

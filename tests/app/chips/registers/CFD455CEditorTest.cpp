@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint16_t kCFD455C = 1701;
 
-// Pattern words 0-4, low halves: red 0x1111 0x1314 0x1517 0x171A 0x191D,
+// Low halves of the patterned words 0-4: red 0x1111 0x1314 0x1517 0x171A 0x191D,
 // green 0x2222 0x2425 0x2628 0x282B 0x2A2E, blue 0x3333 0x3536 0x3739
 // 0x393C 0x3B3F. Every word 0-4 holds a field, so each comes out of the
 // store with bits 16-31 clear; words 5-63 keep the pattern whole.
@@ -197,8 +197,8 @@ TEST(CFD455CEditor, DataOutputBoxesShareOneListAndShowTheirOwnTextAsToolTip) {
     EXPECT_EQ(model->index(row, 0).data(Qt::ToolTipRole), model->index(row, 0).data())
         << "item " << row;
 
-  // A choice in one box renews its tool tip at once and leaves the others'
-  // and every register word as they are until a store.
+  // Picking an item updates that box's tool tip straight away; the other
+  // boxes' tips and all words wait for a store.
   const uint32_t before[3] = {h.working(0, 4), h.working(1, 4), h.working(2, 4)};
   green->setCurrentIndex(1);
   EXPECT_EQ(toolTip(h, "cbbDataOutput_Green"), QStringLiteral("Rising Edge"));

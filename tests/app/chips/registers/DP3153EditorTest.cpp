@@ -184,8 +184,8 @@ TEST(DP3153Editor, CoefficientStepsStoreTheirCodeWorkedInDouble) {
 }
 
 TEST(DP3153Editor, CoefficientCodesWithoutAnEntryLoadAsTheLowest) {
-  // Codes 7, 30 and 31 stand for no coefficient; 14 is 1.0. Bits 0-2 and
-  // 8-15 of word 4 stay.
+  // No coefficient has code 7, 30 or 31; code 14 reads 1.0. The rest of
+  // word 4 (bits 0-2, 8-15) is left as loaded.
   EditorHarness h(kDP3153, Tables::Zero);
   setWord(h, 4, 0xA53D, 0x00F5, 0x5AFA);  // codes 7, 30, 31
   ASSERT_NE(h.open("WinRegister_DP3153"), nullptr);
@@ -427,8 +427,8 @@ TEST(DP3153Editor, FormFactsOfTheChip) {
   EXPECT_EQ(label->maximumSize(), QSize(185, 30));
   EXPECT_EQ(currentRow->layout()->contentsMargins(), QMargins(5, 0, 5, 0));
 
-  // A spin box and a check box side by side in one cell; the names as the
-  // chip's form spells them.
+  // Spin box first, check box second, both in one cell; the misspelt
+  // object names are kept as the form has them.
   QLayout* pair = h.find("commonItem_4_Green")->layout();
   EXPECT_EQ(pair->indexOf(h.find<QSpinBox>("sbGostEliminationLevel_Green")), 1);
   EXPECT_EQ(pair->indexOf(h.find<QCheckBox>("cbGostEliminationLevel_Green")), 2);
@@ -439,7 +439,7 @@ TEST(DP3153Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find("cbbEnergySavingMode")->parentWidget(), h.find("commonItem_14_Green"));
   EXPECT_EQ(h.find("commonItem_14_Blue")->layout()->count(), 1);
 
-  // Twenty-one register rows, "Reg 1 ：" for word 0 to "Reg 21 ：" for word 20.
+  // Rows 0 to 20, each labelled with its word number counted from one.
   for (int i = 0; i < 21; ++i)
     EXPECT_EQ(labelText(h, QStringLiteral("registerLabel%1").arg(i).toLatin1().constData()),
               QString::fromUtf8("Reg %1 ：").arg(i + 1));

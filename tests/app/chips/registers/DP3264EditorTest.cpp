@@ -19,8 +19,8 @@
 namespace editor_test {
 namespace {
 
-// Over the patterned tables the data clock is the service's DCLK index 7,
-// 158333333 / 12 Hz, so M = 13 whole MHz. Per colour the pattern gives:
+// The patterned record selects DCLK index 7 (158333333 / 12 Hz), which
+// makes M = 13 whole MHz. Per colour the pattern gives:
 //   word 1  limit bits 0x14 / 0x25 / 0x36
 //   word 3  duration 10 / 11 / 12, moment 1 / 2 / 3
 //   word 4  clock factor 5 / 6 / 7, count 3 / 5 / 7: all load as 0.5, which

@@ -160,9 +160,9 @@ TEST(FM6363Editor, TheTitleNamesTheChipWhateverTheCode) {
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config FM6363"));
 }
 
-// The first-scan switches have no bit: hidden from the start, and checking
-// them changes no word; the store still clears bits 16-31 of words 0-4 and
-// carries red's shared rows into green and blue (word 4 bit 9).
+// No register bit stands behind the first-scan switches: they start hidden
+// and checking one moves no word. A store still zeroes bits 16-31 of words
+// 0-4 and copies red's shared rows to green and blue (word 4 bit 9).
 TEST(FM6363Editor, TheHiddenFirstScanSwitchesChangeNothing) {
   EditorHarness h(kFM6363);
   ASSERT_NE(h.open(kClass), nullptr);
@@ -270,8 +270,7 @@ TEST(FM6363Editor, TheOpeningGainTextsFollowTheWords) {
   EXPECT_EQ(h.working(B, 1), 0x4220u);
 }
 
-// Every row, register and gain caption ends in a blank and the full-width
-// colon.
+// Row, register and gain captions all close with " ：" (U+FF1A).
 TEST(FM6363Editor, CaptionsEndInABlankAndAFullWidthColon) {
   EditorHarness h(kFM6363);
   ASSERT_NE(h.open(kClass), nullptr);

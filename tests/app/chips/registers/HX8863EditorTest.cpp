@@ -29,61 +29,61 @@ constexpr int R = 0, G = 1, B = 2;
 // Loaded from the pattern: gains red 23, green 40, blue 57 (all low
 // range); the shared rows read red word 5: Coupling Optimization 1 off,
 // Energy Saving off.
-INSTANTIATE_TEST_SUITE_P(HX8863, EditorFieldMap,
-                         ::testing::Values(
-                             FieldMapCase{
-                                 "HX8863_FieldsSet",
-                                 kClass,
-                                 kHX8863,
-                                 Tables::Patterned,
-                                 {
-                                     {"sbCleanLevel_Red", 15},          // red w5 0-3
-                                     {"cbbLowAshOptimize_Red", 5},      // red w1 5-7
-                                     {"cbCouplingOptimize_2_Red", 1},   // red w6 bit 4
-                                     {"sbCouplingEnhance_Red", 15},     // red w7 1-4
-                                     {"sbClampTime_Green", 31},         // green w1 0-4
-                                     {"cbbGrayOffset_Green", 7},        // green w4 5-7
-                                     {"cbCouplingEnhance_Green", 0},    // green w7 bit 5
-                                     {"gainSlider_Green", 128},         // green w2 0-7
-                                     {"sbRowOffset_Blue", 1},           // blue w3 1-5
-                                     {"cbbVoltage_Blue", 3},            // blue w3 6-7
-                                     {"sbCouplingOptimize_2_Blue", 0},  // blue w6 0-3
-                                     {"gainSlider_Blue", 213},          // blue w2 0-7
-                                     {"cbbCouplingOptimize_1_Red", 1},  // w5 bit 7, all
-                                     {"cb_WorkModel", 1},               // w5 bit 4, all
-                                 },
-                                 {{R, 1, 0x13B4}, {R, 2, 0x1517}, {R, 3, 0x171A}, {R, 4, 0x191D}, {R, 5, 0x1BBF},
-                                  {R, 6, 0x1D33}, {R, 7, 0x1F3E}, {G, 1, 0x243F}, {G, 2, 0x26AA},
-                                  {G, 3, 0x282B}, {G, 4, 0x2AEE}, {G, 5, 0x2CB1}, {G, 6, 0x2E34},
-                                  {G, 7, 0x3017}, {B, 1, 0x3536}, {B, 2, 0x37FF}, {B, 3, 0x39C2},
-                                  {B, 4, 0x3B3F}, {B, 5, 0x3DD2}, {B, 6, 0x3F40}, {B, 7, 0x4148}}},
-                             // Default over zero tables: the same field bits in every colour,
-                             // the gain at 149 (high range, step 63).
-                             FieldMapCase{"HX8863_Defaults",
-                                          kClass,
-                                          kHX8863,
-                                          Tables::Zero,
-                                          {},
-                                          {{R, 1, 0x0085},
-                                           {R, 2, 0x00BF},
-                                           {R, 3, 0x00A0},
-                                           {R, 5, 0x008E},
-                                           {R, 6, 0x000D},
-                                           {R, 7, 0x000C},
-                                           {G, 1, 0x0085},
-                                           {G, 2, 0x00BF},
-                                           {G, 3, 0x00A0},
-                                           {G, 5, 0x008E},
-                                           {G, 6, 0x000D},
-                                           {G, 7, 0x000C},
-                                           {B, 1, 0x0085},
-                                           {B, 2, 0x00BF},
-                                           {B, 3, 0x00A0},
-                                           {B, 5, 0x008E},
-                                           {B, 6, 0x000D},
-                                           {B, 7, 0x000C}},
-                                          true}),
-                         fieldMapName);
+INSTANTIATE_TEST_SUITE_P(
+    HX8863, EditorFieldMap,
+    ::testing::Values(FieldMapCase{"HX8863_FieldsSet",
+                                   kClass,
+                                   kHX8863,
+                                   Tables::Patterned,
+                                   {
+                                       {"sbCleanLevel_Red", 15},          // red w5 0-3
+                                       {"cbbLowAshOptimize_Red", 5},      // red w1 5-7
+                                       {"cbCouplingOptimize_2_Red", 1},   // red w6 bit 4
+                                       {"sbCouplingEnhance_Red", 15},     // red w7 1-4
+                                       {"sbClampTime_Green", 31},         // green w1 0-4
+                                       {"cbbGrayOffset_Green", 7},        // green w4 5-7
+                                       {"cbCouplingEnhance_Green", 0},    // green w7 bit 5
+                                       {"gainSlider_Green", 128},         // green w2 0-7
+                                       {"sbRowOffset_Blue", 1},           // blue w3 1-5
+                                       {"cbbVoltage_Blue", 3},            // blue w3 6-7
+                                       {"sbCouplingOptimize_2_Blue", 0},  // blue w6 0-3
+                                       {"gainSlider_Blue", 213},          // blue w2 0-7
+                                       {"cbbCouplingOptimize_1_Red", 1},  // w5 bit 7, all
+                                       {"cb_WorkModel", 1},               // w5 bit 4, all
+                                   },
+                                   {{R, 1, 0x13B4}, {R, 2, 0x1517}, {R, 3, 0x171A}, {R, 4, 0x191D},
+                                    {R, 5, 0x1BBF}, {R, 6, 0x1D33}, {R, 7, 0x1F3E}, {G, 1, 0x243F},
+                                    {G, 2, 0x26AA}, {G, 3, 0x282B}, {G, 4, 0x2AEE}, {G, 5, 0x2CB1},
+                                    {G, 6, 0x2E34}, {G, 7, 0x3017}, {B, 1, 0x3536}, {B, 2, 0x37FF},
+                                    {B, 3, 0x39C2}, {B, 4, 0x3B3F}, {B, 5, 0x3DD2}, {B, 6, 0x3F40},
+                                    {B, 7, 0x4148}}},
+                      // Default over zero tables: the same field bits in every colour,
+                      // the gain at 149 (high range, step 63).
+                      FieldMapCase{"HX8863_Defaults",
+                                   kClass,
+                                   kHX8863,
+                                   Tables::Zero,
+                                   {},
+                                   {{R, 1, 0x0085},
+                                    {R, 2, 0x00BF},
+                                    {R, 3, 0x00A0},
+                                    {R, 5, 0x008E},
+                                    {R, 6, 0x000D},
+                                    {R, 7, 0x000C},
+                                    {G, 1, 0x0085},
+                                    {G, 2, 0x00BF},
+                                    {G, 3, 0x00A0},
+                                    {G, 5, 0x008E},
+                                    {G, 6, 0x000D},
+                                    {G, 7, 0x000C},
+                                    {B, 1, 0x0085},
+                                    {B, 2, 0x00BF},
+                                    {B, 3, 0x00A0},
+                                    {B, 5, 0x008E},
+                                    {B, 6, 0x000D},
+                                    {B, 7, 0x000C}},
+                                   true}),
+    fieldMapName);
 
 // The style sheet and the look-ups select by the form's own names, which
 // are irregular: row 0's cells carry underscores, row 2's cells are named
@@ -159,8 +159,8 @@ TEST(HX8863Editor, CellsAndWrappersCarryTheFormsIrregularNames) {
   EXPECT_EQ(h.editor->objectName(), QStringLiteral("WinRegister_HX8863Class"));
 }
 
-// Codes 6 and 7 of Low Gray Optimization have no item: they show as "0"
-// and the next store writes code 0; code 5 shows and stays as it is.
+// Low Gray Optimization has no item for 6 or 7, so either one shows "0"
+// and is stored back as 0; 5 has its item and is kept.
 TEST(HX8863Editor, LowGrayOptimizationCodesSixAndSevenShowAndStoreAsZero) {
   EditorHarness h(kHX8863, Tables::Zero);
   StructDispParam& d = *h.service.dispParam();
@@ -246,8 +246,7 @@ TEST(HX8863Editor, TheOpeningGainTextsFollowTheWords) {
   EXPECT_EQ(h.working(B, 2), 0x4280u);
 }
 
-// Every row, register and gain caption ends in a blank and the full-width
-// colon.
+// Row, register and gain captions all close with " ：" (U+FF1A).
 TEST(HX8863Editor, CaptionsEndInABlankAndAFullWidthColon) {
   EditorHarness h(kHX8863);
   ASSERT_NE(h.open(kClass), nullptr);
