@@ -6,10 +6,10 @@
 #include "chips/registers/WinRegister_C8365.h"
 #include "chips/registers/WinRegister_CFD455C.h"
 #include "chips/registers/WinRegister_DP3153.h"
-#include "chips/registers/WinRegister_FM6363.h"
-#include "chips/registers/WinRegister_HX8863.h"
 #include "chips/registers/WinRegister_DP3264.h"
 #include "chips/registers/WinRegister_DP3265.h"
+#include "chips/registers/WinRegister_FM6363.h"
+#include "chips/registers/WinRegister_HX8863.h"
 
 namespace {
 
