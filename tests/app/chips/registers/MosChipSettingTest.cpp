@@ -312,6 +312,21 @@ TEST_F(MosChipSetting, EveryWayOfClosingWritesNothing) {
   }
 }
 
+// Built directly for a code it does not serve, it shows no page and
+// leaves the word alone.
+TEST_F(MosChipSetting, ACodeWithoutADecoderChangesNothing) {
+  for (uint16_t code : {0, 2, 17, 0xFFFF}) {
+    SCOPED_TRACE(code);
+    open(code, 0x5A);
+    for (const char* name : kPages) EXPECT_FALSE(find(name)->isVisibleTo(dialog.get())) << name;
+    for (const char* name : kCombos) EXPECT_EQ(combo(name)->count(), 0) << name;
+    defaults(QelMessageBox::ResultYes);
+    click("pbEffect");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(word(), 0x5A);
+  }
+}
+
 // A box left without a current item keeps its field's stored bits.
 TEST_F(MosChipSetting, ApplyOfABoxWithoutAnItemKeepsItsBits) {
   open(3, 0x0E);
