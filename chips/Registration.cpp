@@ -89,8 +89,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_SM16509_389SF"),
       QStringLiteral("WinRegister_RT5967"),
       QStringLiteral("WinRegister_zeroChip"),
-      // The row decoders' editor.
-      QStringLiteral("WinRegister_mosChip"),
   };
   return classes;
 }

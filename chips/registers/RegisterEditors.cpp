@@ -10,6 +10,7 @@
 #include "chips/registers/WinRegister_DP3265.h"
 #include "chips/registers/WinRegister_FM6363.h"
 #include "chips/registers/WinRegister_HX8863.h"
+#include "chips/registers/WinRegister_mosChip.h"
 
 namespace {
 
@@ -31,4 +32,5 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_HX8863"), factory<WinRegister_HX8863>());
   registry.add(QStringLiteral("WinRegister_DP3264"), factory<WinRegister_DP3264>());
   registry.add(QStringLiteral("WinRegister_DP3265"), factory<WinRegister_DP3265>());
+  registry.add(QStringLiteral("WinRegister_mosChip"), factory<WinRegister_mosChip>());
 }

@@ -1,0 +1,71 @@
+// What the row-decoder setting knows of each decoder chip it serves: the
+// page of its form, its one or two widgets with their items and defaults,
+// and where each widget's value sits in the decoder's configuration word.
+// The dialog reads nothing else about a decoder, so a decoder added here
+// needs no code of its own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "chips/engine/ChipKernels.h"
+
+namespace mos_chip {
+
+// The pages of the form's stack, in stack order.
+enum class Page { ICN2018 = 0, SM5368 = 1, SM5366 = 2 };
+
+enum class Control { Combo, Check };
+
+// Where a combo box's items come from.
+enum class ItemSource {
+  None,        // a check box has none
+  Literal,     // voltages: shown as written, in every language
+  Translated,  // words, translated in the dialog's class context when made
+  Numbers,     // "0", "1", ...: the decimal text of each index
+};
+
+struct Items {
+  ItemSource source = ItemSource::None;
+  std::span<const char* const> texts = {};
+  int count = 0;  // for Numbers
+  // Each item shows its own text as its tool tip (a long text in a narrow box).
+  bool itemToolTips = false;
+
+  int size() const { return source == ItemSource::Numbers ? count : int(texts.size()); }
+};
+
+// One widget: a combo box's value is its current index, a check box's is 1
+// when checked; the value's bits lie in the word's runs, low run first.
+struct Field {
+  const char* widget = nullptr;
+  Control control = Control::Combo;
+  Items items;
+  chip_kernels::BitRuns bits;
+  int defaultValue = 0;
+};
+
+struct Decoder {
+  uint16_t code = 0;
+  Page page = Page::ICN2018;
+  std::array<Field, 2> fields;
+  int fieldCount = 0;
+
+  std::span<const Field> usedFields() const { return {fields.data(), size_t(fieldCount)}; }
+};
+
+// The decoder of a board's decoder-chip code; null for a code this setting
+// does not serve.
+const Decoder* decoder(uint16_t code);
+
+// A field's value in a configuration word; every bit outside the field is
+// ignored, so any word, a negative one included, gives a value in range.
+int loadValue(const Field& field, int32_t word);
+
+// The word Apply stores: every field's value in its bits and every other bit
+// 0. A negative value (a box without a current item) keeps that field's
+// bits of the stored word instead.
+int32_t applyWord(const Decoder& decoder, std::span<const int> values, int32_t stored);
+
+}  // namespace mos_chip
