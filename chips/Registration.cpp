@@ -62,8 +62,9 @@ void registerChipClasses() {
 }
 
 const QStringList& chipClassesNotYetBuilt() {
+  // One name a line, so that each class leaves the list in a line of its own.
+  // clang-format off
   static const QStringList classes = {
-      // Panels, in stack order.
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_ICN2038S"),
       QStringLiteral("WinRegister_MY9866"),
@@ -90,5 +91,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_RT5967"),
       QStringLiteral("WinRegister_zeroChip"),
   };
+  // clang-format on
   return classes;
 }
