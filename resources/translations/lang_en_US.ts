@@ -6084,6 +6084,72 @@ Error : </translation>
     </message>
 </context>
 <context>
+    <name>WinRegister_mosChip</name>
+    <message>
+        <source>Mode 2</source>
+        <translation>Mode 2</translation>
+    </message>
+    <message>
+        <source>Mode 1</source>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Open circuit detection enhancement mode</source>
+        <translation>Open circuit detection enhancement mode</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>Register Config %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_mosChipClass</name>
+    <message>
+        <source>WinRegister_mosChip</source>
+        <translation>WinRegister_mosChip</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Voltage ：</source>
+        <translation>Ghost Elimination Voltage ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Type ：</source>
+        <translation>Ghost Elimination Type ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Enhancement</source>
+        <translation>Ghost Elimination Enhancement</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ZeroChipDisplayClass</name>
     <message>
         <source>ZeroChipDisplay</source>

@@ -6084,6 +6084,72 @@ Error : </source>
     </message>
 </context>
 <context>
+    <name>WinRegister_mosChip</name>
+    <message>
+        <source>Mode 2</source>
+        <translation>模式2</translation>
+    </message>
+    <message>
+        <source>Mode 1</source>
+        <translation>模式1</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Open circuit detection enhancement mode</source>
+        <translation>开路检测增强模式</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>寄存器配置 %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_mosChipClass</name>
+    <message>
+        <source>WinRegister_mosChip</source>
+        <translation>译码芯片寄存器配置</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Voltage ：</source>
+        <translation>消影电压 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Type ：</source>
+        <translation>消影类型 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Enhancement</source>
+        <translation>消影增强</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>ZeroChipDisplayClass</name>
     <message>
         <source>ZeroChipDisplay</source>
