@@ -7,48 +7,29 @@
 // laid out so that it reads like the chip's register map.
 //
 // Everything here is a plain aggregate meant for static storage: lists are a
-// pointer to a static array and its length (see List and listOf), never an
-// std::initializer_list, which would dangle once a description is copied.
+// pointer to a static array and its length (List and listOf, StaticList.h),
+// never an std::initializer_list, which would dangle once a description is
+// copied.
 // Texts are string literals. A text the user sees is marked where the
 // description is written, with QT_TRANSLATE_NOOP in its own context: form
 // texts in the form context ("WinRegister_<Chip>Class"), texts set in code
 // (title, messages, translated items) in the class context
 // ("WinRegister_<Chip>"), so lupdate files every text under its chip.
 //
-// Kinds to come, for which there is room but no code yet: fields coded over
-// several words, inverted numbers, fields of the red table only, enable
-// links between fields, a second set of defaults, a packed advanced page of
-// one edit, editors that emit paramChanged on Apply, editors without a gain
-// group, and further hooks (the PLL writes of the ICN editors). Each will be
-// a new enumerator or a new optional member with a default that keeps every
-// existing description as it is.
+// Kinds to come, for which there is room but no code yet: a second set of
+// defaults, a packed advanced page of one edit, editors without a gain
+// group, and further hooks (the PLL writes). Each will be a new enumerator
+// or a new optional member with a default that keeps every existing
+// description as it is.
 #pragma once
-
-#include <cstddef>
 
 #include "chips/engine/ChipKernels.h"
 #include "chips/engine/RegisterCodecs.h"
 #include "chips/engine/RegisterGains.h"
+#include "chips/engine/RegisterPatterns.h"
+#include "chips/engine/StaticList.h"
 
 namespace editor_desc {
-
-// A view of a static array: the array and its length.
-template <typename T>
-struct List {
-  const T* items = nullptr;
-  int count = 0;
-
-  constexpr const T* begin() const { return items; }
-  constexpr const T* end() const { return items + count; }
-  constexpr bool empty() const { return count == 0; }
-  constexpr const T& operator[](int i) const { return items[i]; }
-};
-
-// The list of a whole static array.
-template <typename T, std::size_t N>
-constexpr List<T> listOf(const T (&array)[N]) {
-  return {array, static_cast<int>(N)};
-}
 
 // Layout margins, left, top, right, bottom.
 struct Margins {
@@ -220,6 +201,11 @@ struct Row {
   Cell cells[3] = {};
   // Built but hidden.
   bool hidden = false;
+  // One container for the whole row instead of three cells: cells[0] is the
+  // container, its widgets stand side by side, each centred in an equal
+  // share of it so they line up under the colour headers; cells[1] and
+  // cells[2] are not built.
+  bool oneContainer = false;
 };
 
 // --------------------------------------------------------------- fields ---
@@ -231,6 +217,9 @@ enum class Scope {
   // One widget (widgets[0]) for all colours: loaded from red, stored into
   // red, green and blue alike.
   Shared,
+  // One widget (widgets[0]) over the red table alone: loaded from red,
+  // stored into red; green and blue keep their words.
+  RedOnly,
 };
 
 // How a widget value becomes the field's bits and back.
@@ -260,7 +249,22 @@ enum class Codec {
   SwitchList,
   // A combo whose item i stands for codes[i] of `codes`.
   CodeTable,
+  // A number stored inverted: the field holds its all-ones value (31 for
+  // five bits, 15 for four) minus the widget value, so the chip's "less is
+  // more" levels show the way a technician counts them.
+  InvertedNumber,
+  // A widget value (combo index, check state or spin value) standing for a
+  // row of `pattern`: bits over one or more words, with a load rule for
+  // the patterns no row stands for.
+  Pattern,
 };
+
+// Pattern tables and split values are the pure layer's (RegisterPatterns.h).
+using register_patterns::PatternMiss;
+using register_patterns::PatternRow;
+using register_patterns::PatternTable;
+using register_patterns::Split;
+using register_patterns::WordBits;
 
 // The codes of a CodeTable field. A load of a value no item stands for
 // selects loadMiss (-1: no item); a store from a box without an item, or
@@ -304,6 +308,15 @@ struct Field {
   int offset = 0;
   // CodeTable only.
   const CodeTable* codes = nullptr;
+  // Pattern only: the table; `word` and `bits` are then unused.
+  const PatternTable* pattern = nullptr;
+  // With parts, the field's bits lie over several words (a value split by
+  // the chip's layout) and `word` and `bits` are unused; Plain and
+  // InvertedNumber read it as one number of all parts' bits.
+  Split split = {};
+  // A combo loaded with an index past its items shows its last item (a
+  // chip field wider than its list); the store writes that item's index.
+  bool clampToLastItem = false;
   // SwitchList only: the list widget and the codec.
   const char* list = nullptr;
   register_codecs::SwitchListCodec switchList = {};
@@ -330,6 +343,13 @@ struct Gain {
   const register_gains::GainCodec& (*codec)() = nullptr;
   // What Default sets on the three sliders, last of all defaults.
   int defaultValue = 0;
+  // Default also writes each gain label from its slider, so a slider that
+  // already stood at the default value shows the default's text as well.
+  bool defaultWritesTexts = false;
+  // A load writes each label from the gain the word holds rather than from
+  // the slider that holds it to its range, so the label tells what the
+  // register says even where the slider cannot show it.
+  bool labelFromDecodedValue = false;
 };
 
 // ------------------------------------------------------------- defaults ---
@@ -345,8 +365,9 @@ struct DefaultRow {
 // ----------------------------------------------------------- behaviours ---
 
 enum class BehaviourKind {
-  // The check box source[0] enables the widget target[0] exactly while it is
-  // checked, from the first load on.
+  // Each check box source[i] enables the widget target[i] exactly while it
+  // is checked (up to three pairs, the colours' or any), from the first load
+  // on; every load sets the enabled states again.
   CheckEnables,
   // Each colour's combo source[c] sets the disabled follower target[c] to
   // its index, from the first load on.
@@ -365,6 +386,10 @@ enum class BehaviourKind {
   // text as tool tip, from the first load on. With `allOnAnyChange` a change
   // of any of them refreshes all.
   ToolTipFollowsText,
+  // Each widget of `source` gets its own text (a check box's, a button's)
+  // as tool tip once, when the editor is built; a later language change
+  // leaves the tool tip in the language it was built in.
+  ToolTipFromText,
 };
 
 // A behaviour ties widgets of the normal page together; the engine connects
@@ -385,6 +410,9 @@ struct Behaviour {
   // CheckRebuildsList: the lists are translated once, when the editor is
   // built, and every rebuild shows them in that language.
   bool itemsTranslatedOnce = false;
+  // ToolTipFollowsText: the set-up gives each combo its current text as
+  // tool tip and nothing renews it afterwards.
+  bool setUpOnly = false;
 };
 
 // ----------------------------------------------------------------- hook ---
@@ -424,6 +452,12 @@ struct Editor {
   List<Behaviour> behaviours = {};
   // nullptr when the chip has none.
   const PulseHook* pulse = nullptr;
+  // The editor emits paramChanged after each successful commit that the
+  // page must see at once: after Apply's commit, just before the dialog
+  // accepts, and after every Send that got past its commit, once the
+  // result box is closed, whether the write to the cards succeeded or not.
+  // A refused commit, Default or a page switch never emits.
+  bool emitsParamChanged = false;
 };
 
 }  // namespace editor_desc

@@ -11,6 +11,13 @@ uint32_t checkBit(bool checked, bool inverted) { return checked != inverted ? 1u
 
 bool isChecked(uint32_t bit, bool inverted) { return (bit != 0) != inverted; }
 
+uint32_t invertedNumber(int value, int width) {
+  if (width <= 0) return 0;
+  const int held = std::min(width, 16);
+  const int all = (1 << held) - 1;
+  return static_cast<uint32_t>(all - std::clamp(value, 0, all));
+}
+
 uint32_t gammaCode(int level) {
   const int held = std::clamp(level, 0, 32);
   const int eighths = held / 8;

@@ -15,6 +15,12 @@ namespace register_codecs {
 uint32_t checkBit(bool checked, bool inverted);
 bool isChecked(uint32_t bit, bool inverted);
 
+// A number a field of `width` bits holds inverted: the field's all-ones
+// value minus the number (31 - v for five bits, 15 - v for four). The same
+// rule turns the field's bits back into the number. A number outside the
+// field's range is held to it first.
+uint32_t invertedNumber(int value, int width);
+
 // A gamma smoothing level (0 to 32) as the byte whose low nibble counts
 // whole eighths and whose high nibble holds the remainder, each nibble with
 // a flag bit (3 and 7) saying it is in use.

@@ -31,6 +31,7 @@
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/RegisterCodecs.h"
 #include "chips/engine/RegisterGains.h"
+#include "chips/engine/RegisterPatterns.h"
 
 using namespace editor_desc;
 using register_tables::Colour;
@@ -107,7 +108,19 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-int colourCount(const Field& field) { return field.scope == Scope::Shared ? 1 : 3; }
+int colourCount(const Field& field) { return field.scope == Scope::PerColour ? 3 : 1; }
+
+bool isSplit(const Field& field) { return field.split.count > 0; }
+
+// The bits of a field in one colour's table, joined into one number.
+uint32_t fieldBits(const Field& field, const register_tables::Table& table) {
+  if (isSplit(field)) return register_patterns::readSplit(table, field.split);
+  return register_tables::readField(table, field.word, field.bits);
+}
+
+int fieldWidth(const Field& field) {
+  return isSplit(field) ? register_patterns::width(field.split) : field.bits.width();
+}
 
 }  // namespace
 
@@ -339,6 +352,7 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
       cellLayout = hbox(cellParent, {}, 0);
     }
     for (const Cell& cell : row.cells) {
+      if (row.oneContainer && &cell != &row.cells[0]) break;
       QWidget* cellWidget = namedWidget(cellParent, QLatin1String(cell.name));
       named.insert(cellWidget->objectName(), cellWidget);
       QHBoxLayout* layout = hbox(cellWidget, {}, cell.spacing);
@@ -380,9 +394,12 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
         made->setObjectName(QLatin1String(w.name));
         applySize(made, w.width, w.height);
         named.insert(made->objectName(), made);
+        // In a row's one container each widget is centred in its share.
+        if (row.oneContainer) addExpanding(layout);
         layout->addWidget(made);
+        if (row.oneContainer) addExpanding(layout);
       }
-      addExpanding(layout);
+      if (!row.oneContainer) addExpanding(layout);
       cellLayout->addWidget(cellWidget, cell.stretch);
     }
     if (row.wrapper) rowLayout->addWidget(cellParent);
@@ -533,8 +550,12 @@ void RegisterEditorEngine::setUpWidgets() {
     }
   }
   for (const Behaviour& b : desc.behaviours) {
-    if (b.kind == BehaviourKind::ToolTipFollowsText && b.onIndexChangeOnly)
+    if (b.kind == BehaviourKind::ToolTipFollowsText && (b.onIndexChangeOnly || b.setUpOnly))
       refreshToolTips(b, nullptr);
+    if (b.kind == BehaviourKind::ToolTipFromText)
+      for (const char* name : b.source)
+        if (auto* button = qobject_cast<QAbstractButton*>(widget(name)))
+          button->setToolTip(button->text());
     if (b.kind == BehaviourKind::CheckRebuildsList && b.itemsTranslatedOnce)
       for (const Items* items : {&b.checkedItems, &b.uncheckedItems})
         if (items->translated)
@@ -590,6 +611,15 @@ void showDouble(QWidget* w, double value) {
   if (auto* spin = qobject_cast<QDoubleSpinBox*>(w)) spin->setValue(value);
 }
 
+// showValue, with a combo's index past its items held to the last item
+// when the field says so.
+void showIndexOrValue(QWidget* w, int value, bool clampToLastItem) {
+  if (auto* combo = qobject_cast<QComboBox*>(w))
+    if (clampToLastItem && combo->count() > 0 && value >= combo->count())
+      value = combo->count() - 1;
+  showValue(w, value);
+}
+
 bool isChecked(QWidget* w) {
   auto* check = qobject_cast<QAbstractButton*>(w);
   return check && check->isChecked();
@@ -604,6 +634,7 @@ int RegisterEditorEngine::dclkMegahertz() const {
 }
 
 void RegisterEditorEngine::loadRegisters() {
+  beforeLoadHook();
   loading = true;
   int megahertz = 0;
   for (const Field& field : desc.fields)
@@ -614,10 +645,12 @@ void RegisterEditorEngine::loadRegisters() {
   for (int c = 0; c < 3; ++c) {
     const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
     gainSliders[c]->setValue(register_gains::shownValue(gain, word));
-    gainValues[c]->setText(gain.text(gainSliders[c]->value()));
+    gainValues[c]->setText(
+        gain.text(desc.gain.labelFromDecodedValue ? gain.decode(word) : gainSliders[c]->value()));
   }
   loading = false;
   syncBehaviours();
+  afterLoadHook();
 }
 
 void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
@@ -627,12 +660,28 @@ void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
     QWidget* w = widget(field.widgets[c]);
     if (!w) continue;
     const register_tables::Table& table = tables.of(kColours[c]);
-    const uint32_t bits = register_tables::readField(table, field.word, field.bits);
+    const uint32_t bits = fieldBits(field, table);
     const uint32_t word = validWord(field.word) ? table[field.word] : 0;
     switch (field.codec) {
       case Codec::Plain:
-        showValue(w, static_cast<int>(bits) + field.offset);
+        showIndexOrValue(w, static_cast<int>(bits) + field.offset, field.clampToLastItem);
         break;
+      case Codec::InvertedNumber:
+        showIndexOrValue(w,
+                         static_cast<int>(register_codecs::invertedNumber(static_cast<int>(bits),
+                                                                          fieldWidth(field))),
+                         field.clampToLastItem);
+        break;
+      case Codec::Pattern: {
+        if (!field.pattern) break;
+        const register_patterns::Loaded loaded =
+            register_patterns::loadPattern(table, *field.pattern);
+        if (!loaded.changes) break;
+        // Only a combo can show "no item"; other widgets keep their value.
+        if (loaded.value >= 0 || qobject_cast<QComboBox*>(w))
+          showIndexOrValue(w, loaded.value, field.clampToLastItem);
+        break;
+      }
       case Codec::InvertedCheck:
         showValue(w, register_codecs::isChecked(bits, true) ? 1 : 0);
         break;
@@ -682,17 +731,19 @@ void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
 }
 
 void RegisterEditorEngine::storeRegisters() {
+  beforeStoreHook();
   int megahertz = 0;
   for (const Field& field : desc.fields)
     if (field.codec == Codec::ClockCoefficient) megahertz = dclkMegahertz();
   for (const Field& field : desc.fields) storeField(field, megahertz);
 
   const register_gains::GainCodec& gain = desc.gain.codec();
-  if (!validWord(gain.word)) return;
-  for (int c = 0; c < 3; ++c) {
-    uint32_t& word = tables.of(kColours[c])[gain.word];
-    word = register_gains::storeGain(gain, word, gainSliders[c]->value());
-  }
+  if (validWord(gain.word))
+    for (int c = 0; c < 3; ++c) {
+      uint32_t& word = tables.of(kColours[c])[gain.word];
+      word = register_gains::storeGain(gain, word, gainSliders[c]->value());
+    }
+  afterStoreHook();
 }
 
 void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
@@ -708,6 +759,22 @@ void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
         value = widgetValue(w);
         if (value >= 0 && qobject_cast<QSpinBox*>(w)) value -= field.offset;
         break;
+      case Codec::InvertedNumber:
+        value = widgetValue(w);
+        if (value >= 0)
+          value = static_cast<int>(register_codecs::invertedNumber(value, fieldWidth(field)));
+        break;
+      case Codec::Pattern: {
+        const int shown = widgetValue(w);
+        if (!field.pattern || shown < 0) continue;
+        if (field.scope == Scope::Shared) {
+          for (const Colour colour : kColours)
+            register_patterns::storePattern(tables.of(colour), *field.pattern, shown);
+        } else {
+          register_patterns::storePattern(tables.of(kColours[c]), *field.pattern, shown);
+        }
+        continue;
+      }
       case Codec::InvertedCheck:
         value = static_cast<int>(register_codecs::checkBit(isChecked(w), true));
         break;
@@ -739,10 +806,17 @@ void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
       }
     }
     if (value < 0) continue;
-    if (field.scope == Scope::Shared)
+    if (isSplit(field)) {
+      if (field.scope == Scope::Shared)
+        for (const Colour colour : kColours)
+          register_patterns::writeSplit(tables.of(colour), field.split, value);
+      else
+        register_patterns::writeSplit(tables.of(kColours[c]), field.split, value);
+    } else if (field.scope == Scope::Shared) {
       register_tables::writeShared(tables, field.word, field.bits, value);
-    else
+    } else {
       register_tables::writeField(tables.of(kColours[c]), field.word, field.bits, value);
+    }
   }
 }
 
@@ -750,8 +824,9 @@ void RegisterEditorEngine::syncBehaviours() {
   for (const Behaviour& b : desc.behaviours) {
     switch (b.kind) {
       case BehaviourKind::CheckEnables:
-        if (QWidget* target = widget(b.target[0]))
-          target->setEnabled(isChecked(widget(b.source[0])));
+        for (int i = 0; i < 3; ++i)
+          if (QWidget* target = widget(b.target[i]))
+            if (QWidget* source = widget(b.source[i])) target->setEnabled(isChecked(source));
         break;
       case BehaviourKind::ComboDrivesFollower:
         for (int c = 0; c < 3; ++c) {
@@ -767,9 +842,10 @@ void RegisterEditorEngine::syncBehaviours() {
         break;
       }
       case BehaviourKind::ToolTipFollowsText:
-        if (!b.onIndexChangeOnly) refreshToolTips(b, nullptr);
+        if (!b.onIndexChangeOnly && !b.setUpOnly) refreshToolTips(b, nullptr);
         break;
       case BehaviourKind::CheckRebuildsList:
+      case BehaviourKind::ToolTipFromText:
         break;
     }
   }
@@ -860,10 +936,15 @@ void RegisterEditorEngine::onResetButtonClicked() {
                                                 codeText(desc.codeTexts.defaultQuestion),
                                                 QelMessageBox::YesNo, QelMessageBox::Question);
   if (answer != QelMessageBox::ResultYes) return;
+  beforeDefaultsHook();
   for (const DefaultRow& row : desc.defaults)
     for (int c = 0; c < 3; ++c)
       if (row.widgets[c]) setDefaultValue(row.widgets[c], row.values[c]);
   for (QSlider* slider : gainSliders) slider->setValue(desc.gain.defaultValue);
+  if (desc.gain.defaultWritesTexts)
+    for (int c = 0; c < 3; ++c)
+      gainValues[c]->setText(desc.gain.codec().text(gainSliders[c]->value()));
+  afterDefaultsHook();
 }
 
 void RegisterEditorEngine::setDefaultValue(const char* name, double value) {
@@ -902,6 +983,9 @@ void RegisterEditorEngine::onSendButtonClicked() {
                                codeText(desc.codeTexts.sentOk), QelMessageBox::Ok,
                                QelMessageBox::Information);
   }
+  // The record holds the commit whether or not the cards took it, so the
+  // page must refresh from it either way.
+  if (desc.emitsParamChanged) emit paramChanged();
 }
 
 void RegisterEditorEngine::onEffectButtonClicked() {
@@ -911,10 +995,16 @@ void RegisterEditorEngine::onEffectButtonClicked() {
                                QelMessageBox::Error);
     return;
   }
+  if (desc.emitsParamChanged) emit paramChanged();
   accept();
 }
 
 void RegisterEditorEngine::onCloseButtonClicked() { reject(); }
+
+void RegisterEditorEngine::done(int result) {
+  closingHook();
+  RegisterEditor::done(result);
+}
 
 // ----------------------------------------------------------------- gain ---
 
@@ -978,13 +1068,14 @@ void RegisterEditorEngine::runPulse() {
 void RegisterEditorEngine::connectSignals() {
   for (const Behaviour& b : desc.behaviours) {
     switch (b.kind) {
-      case BehaviourKind::CheckEnables: {
-        auto* check = qobject_cast<QAbstractButton*>(widget(b.source[0]));
-        QWidget* target = widget(b.target[0]);
-        if (check && target)
-          connect(check, &QAbstractButton::toggled, target, &QWidget::setEnabled);
+      case BehaviourKind::CheckEnables:
+        for (int i = 0; i < 3; ++i) {
+          auto* check = qobject_cast<QAbstractButton*>(widget(b.source[i]));
+          QWidget* target = widget(b.target[i]);
+          if (check && target)
+            connect(check, &QAbstractButton::toggled, target, &QWidget::setEnabled);
+        }
         break;
-      }
       case BehaviourKind::ComboDrivesFollower:
         for (int c = 0; c < 3; ++c) {
           auto* leader = qobject_cast<QComboBox*>(widget(b.source[c]));
@@ -1007,7 +1098,10 @@ void RegisterEditorEngine::connectSignals() {
                   [target, &b](int index) { target->setVisible(index == b.index); });
         break;
       }
+      case BehaviourKind::ToolTipFromText:
+        break;
       case BehaviourKind::ToolTipFollowsText:
+        if (b.setUpOnly) break;
         for (const char* name : b.source)
           if (auto* combo = qobject_cast<QComboBox*>(widget(name)))
             connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -1030,4 +1124,5 @@ void RegisterEditorEngine::connectSignals() {
   connect(pbSend, &QPushButton::clicked, this, &RegisterEditorEngine::onSendButtonClicked);
   connect(pbEffect, &QPushButton::clicked, this, &RegisterEditorEngine::onEffectButtonClicked);
   connect(pbClose, &QPushButton::clicked, this, &RegisterEditorEngine::onCloseButtonClicked);
+  connectHook();
 }

@@ -48,6 +48,40 @@ class RegisterEditorEngine : public RegisterEditor {
   // shown page and the gain labels follow the sliders again afterwards.
   void retranslate() override;
 
+  // Every way the dialog closes (Close, the title bar, Escape, Apply's
+  // accept) ends here, so closingHook() always runs.
+  void done(int result) override;
+
+  // Hook points for the few chips whose editor is more than its data. The
+  // engine calls each at a fixed moment; the defaults do nothing.
+  //
+  // After the connections of the description are made, once, at build.
+  virtual void connectHook() {}
+  // Before and after every load of the normal page from the working tables
+  // (build, the switch back from the advanced page); after it the
+  // behaviours are already in sync.
+  virtual void beforeLoadHook() {}
+  virtual void afterLoadHook() {}
+  // Before and after every store of the normal page into the working
+  // tables (the switch to the advanced page, Apply, Send from the normal
+  // page).
+  virtual void beforeStoreHook() {}
+  virtual void afterStoreHook() {}
+  // When Default was confirmed: before the defaults table is set, and
+  // after it and the gains.
+  virtual void beforeDefaultsHook() {}
+  virtual void afterDefaultsHook() {}
+  // Once the dialog closes on any path, Apply's accept included; it may
+  // run more than once and must then change nothing more.
+  virtual void closingHook() {}
+
+  // What a hook works with.
+  QWidget* widget(const char* name) const;
+  register_tables::WorkingTables& workingTablesForHook() { return tables; }
+  ReceiverConfigService* receiverService() const { return service; }
+  // A text set in code, in the class context of the subclass.
+  QString codeText(const char* text) const;
+
  private slots:
   void onSwitchModeClicked();
   void onResetButtonClicked();
@@ -59,8 +93,6 @@ class RegisterEditorEngine : public RegisterEditor {
   void onBlueGainValueChanged(int value);
 
  private:
-  // A text set in code, in the class context of the subclass.
-  QString codeText(const char* text) const;
   QString formText(const char* text) const;
 
   void buildForm();
@@ -86,7 +118,6 @@ class RegisterEditorEngine : public RegisterEditor {
   void runPulse();
   void setDefaultValue(const char* widget, double value);
 
-  QWidget* widget(const char* name) const;
   QLineEdit* registerEdit(int row, int colour) const;
   int dclkMegahertz() const;
   bool onNormalPage() const;
