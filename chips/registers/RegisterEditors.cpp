@@ -10,6 +10,8 @@
 #include "chips/registers/WinRegister_HX8863.h"
 #include "chips/registers/WinRegister_DP3264.h"
 #include "chips/registers/WinRegister_DP3265.h"
+#include "chips/registers/WinRegister_ICN1063.h"
+#include "chips/registers/WinRegister_ICN1065.h"
 
 namespace {
 
@@ -31,4 +33,6 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_HX8863"), factory<WinRegister_HX8863>());
   registry.add(QStringLiteral("WinRegister_DP3264"), factory<WinRegister_DP3264>());
   registry.add(QStringLiteral("WinRegister_DP3265"), factory<WinRegister_DP3265>());
+  registry.add(QStringLiteral("WinRegister_ICN1063"), factory<WinRegister_ICN1063>());
+  registry.add(QStringLiteral("WinRegister_ICN1065"), factory<WinRegister_ICN1065>());
 }
