@@ -12,6 +12,7 @@
 #include "chips/registers/WinRegister_DP3265.h"
 #include "chips/registers/WinRegister_ICN1063.h"
 #include "chips/registers/WinRegister_ICN1065.h"
+#include "chips/registers/WinRegister_ICN1065L.h"
 
 namespace {
 
@@ -35,4 +36,5 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_DP3265"), factory<WinRegister_DP3265>());
   registry.add(QStringLiteral("WinRegister_ICN1063"), factory<WinRegister_ICN1063>());
   registry.add(QStringLiteral("WinRegister_ICN1065"), factory<WinRegister_ICN1065>());
+  registry.add(QStringLiteral("WinRegister_ICN1065L"), factory<WinRegister_ICN1065L>());
 }
