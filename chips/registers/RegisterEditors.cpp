@@ -10,6 +10,9 @@
 #include "chips/registers/WinRegister_DP3265.h"
 #include "chips/registers/WinRegister_FM6363.h"
 #include "chips/registers/WinRegister_HX8863.h"
+#include "chips/registers/WinRegister_ICN1063.h"
+#include "chips/registers/WinRegister_ICN1065.h"
+#include "chips/registers/WinRegister_ICN1065L.h"
 #include "chips/registers/WinRegister_mosChip.h"
 
 namespace {
@@ -33,4 +36,7 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_DP3264"), factory<WinRegister_DP3264>());
   registry.add(QStringLiteral("WinRegister_DP3265"), factory<WinRegister_DP3265>());
   registry.add(QStringLiteral("WinRegister_mosChip"), factory<WinRegister_mosChip>());
+  registry.add(QStringLiteral("WinRegister_ICN1063"), factory<WinRegister_ICN1063>());
+  registry.add(QStringLiteral("WinRegister_ICN1065"), factory<WinRegister_ICN1065>());
+  registry.add(QStringLiteral("WinRegister_ICN1065L"), factory<WinRegister_ICN1065L>());
 }

@@ -104,7 +104,7 @@ TEST_F(RegisteredEditorsOnThePage, TheC8365EntryRunsTheRealEditor) {
   EXPECT_EQ(messages[0].text, QLatin1String("Parameters sent successfully!"));
   EXPECT_EQ(messages[0].parent, &host);
 
-  show(280);
+  show(513);
   EXPECT_FALSE(menuEntries().contains(kDriverEntry));
 }
 

@@ -1,0 +1,33 @@
+// The register editor of the ICN1065 driver chip: the shared engine over the
+// chip's description, and the chip's current verification, which sets test
+// bits in the working tables while its box is checked and takes them out of
+// the display record again whenever the editor closes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "chips/engine/RegisterEditorEngine.h"
+
+class WinRegister_ICN1065 : public RegisterEditorEngine {
+  Q_OBJECT
+
+ public:
+  WinRegister_ICN1065(QWidget* parent, ReceiverConfigService* service);
+
+ protected:
+  void connectHook() override;
+  void beforeDefaultsHook() override;
+  void closingHook() override;
+
+ private slots:
+  void onCurrentVerifyToggled(bool checked);
+
+ private:
+  // Each colour's word 13 verification bits (0-11) as the record held them
+  // when the editor opened: what unchecking and the clean-up give back.
+  std::array<uint32_t, 3> savedVerification = {};
+  // Whether the box was checked at some time during this run; only then
+  // does the clean-up give word 13 its saved bits back.
+  bool verificationUsed = false;
+};
