@@ -76,7 +76,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_ICN2153S"),
       QStringLiteral("WinRegister_ICN1063"),
       QStringLiteral("WinRegister_ICN1065"),
-      QStringLiteral("WinRegister_ICN1065S"),
       QStringLiteral("WinRegister_ICN1065L"),
       QStringLiteral("WinRegister_MBI5124"),
       QStringLiteral("WinRegister_MBI5034B"),
