@@ -73,7 +73,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_ICN2053"),
       QStringLiteral("WinRegister_ICN2163"),
       QStringLiteral("WinRegister_ICN2065"),
-      QStringLiteral("WinRegister_ICN2153S"),
       QStringLiteral("WinRegister_ICN1063"),
       QStringLiteral("WinRegister_ICN1065"),
       QStringLiteral("WinRegister_ICN1065L"),

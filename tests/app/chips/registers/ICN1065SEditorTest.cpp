@@ -172,29 +172,38 @@ TEST(ICN1065SEditor, TheFormHoldsItsRowsAndThirtyFourRegisters) {
   EXPECT_EQ(h.editor->height(), 800);
 }
 
+// The ICN2153S codes its slow opening and energy saving as the ICN1065S
+// does, from tables of its own: both chips' editors run the same cases.
+struct SameCodes {
+  uint16_t icType;
+  const char* className;
+};
+constexpr SameCodes kSameCodes[] = {{kICN1065S, kClass}, {277, "WinRegister_ICN2153S"}};
+
 // Slow opening: index bits 1, 0, 2 go to word 18 bits 7, 6, 5. Each item
 // stores its code and keeps the voltage inflection bits 2-3 and the other
 // bits, and each code loads as its item.
 TEST(ICN1065SEditor, SlowOpeningIsTheIndexWithItsBitsRotated) {
   // Bits 7-5 of word 18 as part of the word, item "1" to "8".
   const uint32_t codes[8] = {0x00, 0x40, 0x80, 0xC0, 0x20, 0x60, 0xA0, 0xE0};
-  for (int index = 0; index < 8; ++index) {
-    SCOPED_TRACE(index);
-    EditorHarness h(kICN1065S, Tables::Zero);
-    h.service.dispParam()->tbl_DriverRegGreen[18] = 0x5A1F;  // bits 7-5 clear: item "1"
-    ASSERT_NE(h.open(kClass), nullptr);
-    EXPECT_EQ(h.value("cbbSlowOpening_Green"), std::optional<double>(0));
-    h.set("cbbSlowOpening_Green", index);
-    h.switchPage();
-    EXPECT_EQ(h.working(G, 18), 0x5A1Fu | codes[index]);
+  for (const SameCodes& chip : kSameCodes)
+    for (int index = 0; index < 8; ++index) {
+      SCOPED_TRACE(testing::Message() << chip.className << " " << index);
+      EditorHarness h(chip.icType, Tables::Zero);
+      h.service.dispParam()->tbl_DriverRegGreen[18] = 0x5A1F;  // bits 7-5 clear: item "1"
+      ASSERT_NE(h.open(chip.className), nullptr);
+      EXPECT_EQ(h.value("cbbSlowOpening_Green"), std::optional<double>(0));
+      h.set("cbbSlowOpening_Green", index);
+      h.switchPage();
+      EXPECT_EQ(h.working(G, 18), 0x5A1Fu | codes[index]);
 
-    EditorHarness loaded(kICN1065S, Tables::Zero);
-    loaded.service.dispParam()->tbl_DriverRegBlue[18] =
-        static_cast<int32_t>(0x0C0Cu | codes[index]);
-    ASSERT_NE(loaded.open(kClass), nullptr);
-    EXPECT_EQ(loaded.value("cbbSlowOpening_Blue"), std::optional<double>(index));
-    EXPECT_EQ(loaded.value("cbbVoltageInflection_Blue"), std::optional<double>(3));
-  }
+      EditorHarness loaded(chip.icType, Tables::Zero);
+      loaded.service.dispParam()->tbl_DriverRegBlue[18] =
+          static_cast<int32_t>(0x0C0Cu | codes[index]);
+      ASSERT_NE(loaded.open(chip.className), nullptr);
+      EXPECT_EQ(loaded.value("cbbSlowOpening_Blue"), std::optional<double>(index));
+      EXPECT_EQ(loaded.value("cbbVoltageInflection_Blue"), std::optional<double>(3));
+    }
 }
 
 // Energy saving: one list for all colours over word 13 bits 2 and 4 and
@@ -214,51 +223,57 @@ TEST(ICN1065SEditor, EnergySavingIsAPatternOverTwoWords) {
       {0x0000, 0x0080, 0x0014, 0x0000, 0},  // bit 7 alone
       {0xFFEB, 0xFF7F, 0x0014, 0x0080, 0},  // every other bit set
   };
-  for (const Load& l : loads) {
-    SCOPED_TRACE(testing::Message() << std::hex << l.red13 << " " << l.red24);
-    EditorHarness h(kICN1065S, Tables::Zero);
-    StructDispParam& d = *h.service.dispParam();
-    d.tbl_DriverRegRed[13] = static_cast<int32_t>(l.red13);
-    d.tbl_DriverRegRed[24] = static_cast<int32_t>(l.red24);
-    d.tbl_DriverRegGreen[13] = static_cast<int32_t>(l.green13);
-    d.tbl_DriverRegGreen[24] = static_cast<int32_t>(l.green24);
-    ASSERT_NE(h.open(kClass), nullptr);
-    EXPECT_EQ(h.value("cbbEnergySavingMode"), std::optional<double>(l.index));
-    h.switchPage();
-    const uint32_t bits13 = l.index == 0 ? 0x0000 : 0x0014;
-    const uint32_t bit24 = l.index == 2 ? 0x0080 : 0x0000;
-    for (int c = 0; c < 3; ++c) {
-      EXPECT_EQ(h.working(c, 13) & 0x0014u, bits13) << c;
-      EXPECT_EQ(h.working(c, 24) & 0x0080u, bit24) << c;
+  for (const SameCodes& chip : kSameCodes)
+    for (const Load& l : loads) {
+      SCOPED_TRACE(testing::Message()
+                   << chip.className << " " << std::hex << l.red13 << " " << l.red24);
+      EditorHarness h(chip.icType, Tables::Zero);
+      StructDispParam& d = *h.service.dispParam();
+      d.tbl_DriverRegRed[13] = static_cast<int32_t>(l.red13);
+      d.tbl_DriverRegRed[24] = static_cast<int32_t>(l.red24);
+      d.tbl_DriverRegGreen[13] = static_cast<int32_t>(l.green13);
+      d.tbl_DriverRegGreen[24] = static_cast<int32_t>(l.green24);
+      ASSERT_NE(h.open(chip.className), nullptr);
+      EXPECT_EQ(h.value("cbbEnergySavingMode"), std::optional<double>(l.index));
+      h.switchPage();
+      const uint32_t bits13 = l.index == 0 ? 0x0000 : 0x0014;
+      const uint32_t bit24 = l.index == 2 ? 0x0080 : 0x0000;
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(h.working(c, 13) & 0x0014u, bits13) << c;
+        EXPECT_EQ(h.working(c, 24) & 0x0080u, bit24) << c;
+      }
+      // Red's other bits stay.
+      EXPECT_EQ(h.working(R, 13) & ~0x0014u, l.red13 & ~0x0014u);
+      EXPECT_EQ(h.working(R, 24) & ~0x0080u, l.red24 & ~0x0080u);
     }
-    // Red's other bits stay.
-    EXPECT_EQ(h.working(R, 13) & ~0x0014u, l.red13 & ~0x0014u);
-    EXPECT_EQ(h.working(R, 24) & ~0x0080u, l.red24 & ~0x0080u);
-  }
 
   // Each item stores its pattern in all three tables.
   const uint32_t stored[3][2] = {{0x0000, 0x0000}, {0x0014, 0x0000}, {0x0014, 0x0080}};
-  for (int index = 0; index < 3; ++index) {
-    SCOPED_TRACE(index);
-    EditorHarness h(kICN1065S);
-    ASSERT_NE(h.open(kClass), nullptr);
-    h.set("cbbEnergySavingMode", index);
-    h.switchPage();
-    for (int c = 0; c < 3; ++c) {
-      EXPECT_EQ(h.working(c, 13), (patternWord(c, 13) & 0xFFEBu) | stored[index][0]) << c;
-      EXPECT_EQ(h.working(c, 24) & 0x0080u, stored[index][1]) << c;
+  for (const SameCodes& chip : kSameCodes)
+    for (int index = 0; index < 3; ++index) {
+      SCOPED_TRACE(testing::Message() << chip.className << " " << index);
+      EditorHarness h(chip.icType);
+      ASSERT_NE(h.open(chip.className), nullptr);
+      h.set("cbbEnergySavingMode", index);
+      h.switchPage();
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(h.working(c, 13), (patternWord(c, 13) & 0xFFEBu) | stored[index][0]) << c;
+        EXPECT_EQ(h.working(c, 24) & 0x0080u, stored[index][1]) << c;
+      }
     }
-  }
 
   // A later load that finds no listed pattern shows "Effect First" too,
   // whatever the box showed before.
-  EditorHarness h(kICN1065S, Tables::Zero);
-  ASSERT_NE(h.open(kClass), nullptr);
-  h.set("cbbEnergySavingMode", 2);
-  h.switchPage();
-  h.setEditText(13, "Red", QStringLiteral("0x0004"));
-  h.switchPage();
-  EXPECT_EQ(h.value("cbbEnergySavingMode"), std::optional<double>(0));
+  for (const SameCodes& chip : kSameCodes) {
+    SCOPED_TRACE(chip.className);
+    EditorHarness h(chip.icType, Tables::Zero);
+    ASSERT_NE(h.open(chip.className), nullptr);
+    h.set("cbbEnergySavingMode", 2);
+    h.switchPage();
+    h.setEditText(13, "Red", QStringLiteral("0x0004"));
+    h.switchPage();
+    EXPECT_EQ(h.value("cbbEnergySavingMode"), std::optional<double>(0));
+  }
 }
 
 // Each item of the energy-saving list carries its own text as tool tip; the
