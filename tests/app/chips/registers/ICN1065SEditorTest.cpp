@@ -94,6 +94,22 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     fieldMapName);
 
+// Every row, register and gain caption ends in a blank and the full-width
+// colon; returns how many there are.
+int captionsEndingInAFullWidthColon(QWidget* content) {
+  int captions = 0;
+  for (QLabel* label : content->findChildren<QLabel*>()) {
+    const QString name = label->objectName();
+    if (!name.startsWith(QLatin1String("labelCommon")) &&
+        !name.startsWith(QLatin1String("registerLabel")) &&
+        !name.startsWith(QLatin1String("labelGain")))
+      continue;
+    ++captions;
+    EXPECT_TRUE(label->text().endsWith(QString::fromUtf8(" ："))) << name.toStdString();
+  }
+  return captions;
+}
+
 // Twelve rows of the form and 34 register rows: every name as the form has
 // it, the single widgets in the red cells with empty green and blue cells,
 // and nothing past row 33.
@@ -163,6 +179,7 @@ TEST(ICN1065SEditor, TheFormHoldsItsRowsAndThirtyFourRegisters) {
   EXPECT_EQ(h.find<QLabel>("registerLabel0")->text(), QString::fromUtf8("Reg 1 ："));
   EXPECT_EQ(h.find<QLabel>("registerLabel33")->text(), QString::fromUtf8("Reg 34 ："));
   EXPECT_EQ(h.find("registerLabel34"), nullptr);
+  EXPECT_EQ(captionsEndingInAFullWidthColon(content), 12 + 34 + 3);
 
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config ICN1065S"));
   EXPECT_EQ(h.editor->windowTitle(), QString());

@@ -81,6 +81,22 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     fieldMapName);
 
+// Every row, register and gain caption ends in a blank and the full-width
+// colon; returns how many there are.
+int captionsEndingInAFullWidthColon(QWidget* content) {
+  int captions = 0;
+  for (QLabel* label : content->findChildren<QLabel*>()) {
+    const QString name = label->objectName();
+    if (!name.startsWith(QLatin1String("labelCommon")) &&
+        !name.startsWith(QLatin1String("registerLabel")) &&
+        !name.startsWith(QLatin1String("labelGain")))
+      continue;
+    ++captions;
+    EXPECT_TRUE(label->text().endsWith(QString::fromUtf8(" ："))) << name.toStdString();
+  }
+  return captions;
+}
+
 // Thirteen rows, the coupling switches beside the spin boxes of row 6, the
 // stripe optimisation alone in row 12, 34 register rows, the window title
 // "Dialog".
@@ -130,6 +146,7 @@ TEST(ICN2153SEditor, TheFormHoldsItsRowsAndThirtyFourRegisters) {
   EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_33_Blue")), nullptr);
   EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_34_Red")), nullptr);
   EXPECT_EQ(h.find<QLabel>("registerLabel33")->text(), QString::fromUtf8("Reg 34 ："));
+  EXPECT_EQ(captionsEndingInAFullWidthColon(content), 13 + 34 + 3);
 
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config ICN2153S"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("Dialog"));
