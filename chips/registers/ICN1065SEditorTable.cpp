@@ -251,12 +251,12 @@ constinit const DefaultRow kDefaults[] = {
 };
 // clang-format on
 
-// The energy-saving box carries its first item's text from the set-up, as
-// the chip's form has it, and a later choice's text from then on.
+// The energy-saving box carries its first item's text, given once when the
+// widgets are set up; its items carry their own texts.
 constinit const Behaviour kBehaviours[] = {
     {.kind = BehaviourKind::ToolTipFollowsText,
      .source = {"cbbEnergySavingMode"},
-     .onIndexChangeOnly = true},
+     .setUpOnly = true},
 };
 
 constinit const Editor kEditor = {

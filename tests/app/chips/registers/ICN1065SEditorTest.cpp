@@ -294,8 +294,8 @@ TEST(ICN1065SEditor, EnergySavingIsAPatternOverTwoWords) {
 }
 
 // Each item of the energy-saving list carries its own text as tool tip; the
-// box itself carries the first item's from the moment the widgets are set
-// up, also when the record loads another item.
+// box itself carries the first item's, given once when the widgets are set
+// up: neither the item the record loads nor a later choice changes it.
 TEST(ICN1065SEditor, EnergySavingToolTips) {
   EditorHarness h(kICN1065S, Tables::Zero);
   h.service.dispParam()->tbl_DriverRegRed[13] = 0x0014;
@@ -310,6 +310,11 @@ TEST(ICN1065SEditor, EnergySavingToolTips) {
     EXPECT_EQ(box->itemData(i, Qt::ToolTipRole).toString(), QLatin1String(texts[i]));
   }
   EXPECT_EQ(box->currentIndex(), 2);
+  EXPECT_EQ(box->toolTip(), QStringLiteral("Effect First"));
+  h.set("cbbEnergySavingMode", 1);
+  h.switchPage();
+  h.switchPage();
+  EXPECT_EQ(box->currentIndex(), 1);
   EXPECT_EQ(box->toolTip(), QStringLiteral("Effect First"));
 }
 
