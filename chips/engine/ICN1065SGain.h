@@ -1,7 +1,7 @@
 // The current gain of the ICN1065S and ICN2153S: a byte of word 17 in two
 // ranges of 64 steps, bit 7 picking the range and bit 6 always set. The
-// percentage is computed in double and shown as the single-precision value,
-// because that is the number the chip's tool has always printed (65 shows
+// percentage is computed in double and shown as the single-precision value:
+// the texts technicians compare are those of the narrowed value (65 shows
 // 103.3, where the double would round to 103.4).
 #pragma once
 
