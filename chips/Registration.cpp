@@ -74,8 +74,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_ICN2053"),
       QStringLiteral("WinRegister_ICN2163"),
       QStringLiteral("WinRegister_ICN2065"),
-      QStringLiteral("WinRegister_ICN2153S"),
-      QStringLiteral("WinRegister_ICN1065S"),
       QStringLiteral("WinRegister_MBI5124"),
       QStringLiteral("WinRegister_MBI5034B"),
       QStringLiteral("WinRegister_MBI5253"),

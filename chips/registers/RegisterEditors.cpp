@@ -13,6 +13,8 @@
 #include "chips/registers/WinRegister_ICN1063.h"
 #include "chips/registers/WinRegister_ICN1065.h"
 #include "chips/registers/WinRegister_ICN1065L.h"
+#include "chips/registers/WinRegister_ICN1065S.h"
+#include "chips/registers/WinRegister_ICN2153S.h"
 #include "chips/registers/WinRegister_mosChip.h"
 
 namespace {
@@ -39,4 +41,6 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_ICN1063"), factory<WinRegister_ICN1063>());
   registry.add(QStringLiteral("WinRegister_ICN1065"), factory<WinRegister_ICN1065>());
   registry.add(QStringLiteral("WinRegister_ICN1065L"), factory<WinRegister_ICN1065L>());
+  registry.add(QStringLiteral("WinRegister_ICN1065S"), factory<WinRegister_ICN1065S>());
+  registry.add(QStringLiteral("WinRegister_ICN2153S"), factory<WinRegister_ICN2153S>());
 }
