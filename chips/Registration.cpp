@@ -72,7 +72,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_SM16237"),
       QStringLiteral("WinRegister_ICN2053"),
       QStringLiteral("WinRegister_ICN2163"),
-      QStringLiteral("WinRegister_ICN2065"),
       QStringLiteral("WinRegister_ICN2153S"),
       QStringLiteral("WinRegister_ICN1063"),
       QStringLiteral("WinRegister_ICN1065"),
