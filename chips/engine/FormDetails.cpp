@@ -1,7 +1,6 @@
 #include "chips/engine/FormDetails.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLayout>
 #include <QSpacerItem>
 #include <QWidget>
@@ -56,17 +55,6 @@ void apply(QWidget* form, const Details& details) {
   for (const char* name : details.toolTipIsText)
     if (auto* button = qobject_cast<QAbstractButton*>(find(form, name)))
       button->setToolTip(button->text());
-}
-
-void showWordGains(QWidget* form, const register_gains::GainCodec& codec,
-                   const register_tables::WorkingTables& tables) {
-  if (codec.word < 0 || codec.word >= register_tables::kWordsPerColour) return;
-  const register_tables::Colour colours[3] = {
-      register_tables::Colour::Red, register_tables::Colour::Green, register_tables::Colour::Blue};
-  const char* const labels[3] = {"gainValue_Red", "gainValue_Green", "gainValue_Blue"};
-  for (int c = 0; c < 3; ++c)
-    if (auto* label = form->findChild<QLabel*>(QLatin1String(labels[c])))
-      label->setText(codec.text(codec.decode(tables.of(colours[c])[codec.word])));
 }
 
 }  // namespace form_details

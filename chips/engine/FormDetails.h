@@ -10,8 +10,6 @@
 #include <QSizePolicy>
 
 #include "chips/engine/EditorDescription.h"
-#include "chips/engine/RegisterGains.h"
-#include "chips/engine/RegisterTables.h"
 
 class QWidget;
 
@@ -65,12 +63,5 @@ struct Details {
 // Applies the details to the built form under `form`, finding every widget
 // by its object name; a name the form lacks is skipped.
 void apply(QWidget* form, const Details& details);
-
-// Writes each gain label gainValue_<C> under `form` with the text of the
-// position its word's gain decodes to, before the slider holds it to its
-// range: the label then tells what the register holds, also where the
-// slider cannot stand there.
-void showWordGains(QWidget* form, const register_gains::GainCodec& codec,
-                   const register_tables::WorkingTables& tables);
 
 }  // namespace form_details

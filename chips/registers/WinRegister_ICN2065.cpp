@@ -84,7 +84,6 @@ void WinRegister_ICN2065::afterLoadHook() {
     scanOffsetFine[c] = static_cast<int>(register_tables::readField(table, kLowWord, kFine));
   }
   showScanOffsets();
-  form_details::showWordGains(this, description().gain.codec(), tables);
 }
 
 void WinRegister_ICN2065::afterStoreHook() {
