@@ -545,6 +545,11 @@ TEST(ICN2065Editor, ToolTipsKeepTheLanguageTheEditorWasBuiltIn) {
   EXPECT_EQ(mode->toolTip(), mark + QLatin1String("Effect First"));
   mode->setCurrentIndex(1);
   EXPECT_EQ(mode->toolTip(), mark + QLatin1String("Low Power First"));
+  // A later load that leaves the index where it was still renews it.
+  mode->setToolTip(QString());
+  opened->reloadWith(R, 19, QStringLiteral("0x0014"));
+  EXPECT_EQ(mode->currentIndex(), 1);
+  EXPECT_EQ(mode->toolTip(), mark + QLatin1String("Low Power First"));
 
   const char* boxes[] = {"cbRedScanOffset", "cbGreenScanOffset", "cbBlueScanOffset",
                          "cbRedPWM2",       "cbGreenPWM2",       "cbBluePWM2"};
