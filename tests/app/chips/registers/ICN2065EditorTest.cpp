@@ -7,10 +7,12 @@
 // nothing.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QTranslator>
 
@@ -355,6 +357,57 @@ TEST(ICN2065Editor, FormHasElevenRowsAndFortySevenRegisterRows) {
     EXPECT_EQ(opened.spin(name)->maximum(), 255) << name;
   EXPECT_EQ(opened.spin("sbGrayOffset_Green")->maximum(), 15);
   EXPECT_EQ(opened.spin("sbScanOffset_Blue")->maximum(), 31);
+}
+
+// The cells' margins and the spacers around their widgets, the row with
+// margins of its own, and the check boxes narrower than their texts.
+TEST(ICN2065Editor, CellsHaveTheirMarginsAndSpacers) {
+  Opened opened;
+  ASSERT_NE(opened.editor, nullptr);
+  const struct {
+    const char* cell;
+    QMargins margins;
+    // Size hint width and horizontal policy of the first and last spacer.
+    int leadWidth;
+    QSizePolicy::Policy leadPolicy;
+    int closeWidth;
+    QSizePolicy::Policy closePolicy;
+  } cells[] = {
+      {"cleanLevel_Red", {0, 0, 59, 0}, 11, QSizePolicy::Expanding, 12, QSizePolicy::Expanding},
+      {"pwm1_Blue", {0, 0, 59, 0}, 11, QSizePolicy::Expanding, 12, QSizePolicy::Expanding},
+      {"scanOffset_Red", {0, 0, 0, 0}, 14, QSizePolicy::Fixed, 14, QSizePolicy::Fixed},
+      {"scanOffset_Green", {0, 0, 0, 0}, 10, QSizePolicy::Expanding, 14, QSizePolicy::Fixed},
+      {"scanOffset_Blue", {0, 0, 0, 0}, 10, QSizePolicy::Expanding, 11, QSizePolicy::Expanding},
+      {"pwm2_Green", {0, 0, 0, 0}, 10, QSizePolicy::Expanding, 11, QSizePolicy::Expanding},
+      {"voltage_Red", {0, 0, 59, 0}, 7, QSizePolicy::Expanding, 7, QSizePolicy::Expanding},
+      {"homogeneity_Green", {0, 0, 30, 0}, 14, QSizePolicy::Fixed, 7, QSizePolicy::Expanding},
+      {"homogeneity_Blue", {0, 0, 59, 0}, 14, QSizePolicy::Fixed, 7, QSizePolicy::Expanding},
+      {"displayMode_Blue", {0, 0, 59, 0}, 7, QSizePolicy::Expanding, 7, QSizePolicy::Expanding},
+  };
+  for (const auto& c : cells) {
+    QWidget* cell = opened.harness.find(c.cell);
+    ASSERT_NE(cell, nullptr) << c.cell;
+    auto* layout = qobject_cast<QHBoxLayout*>(cell->layout());
+    ASSERT_NE(layout, nullptr) << c.cell;
+    EXPECT_EQ(layout->contentsMargins(), c.margins) << c.cell;
+    EXPECT_EQ(layout->spacing(), 5) << c.cell;
+    QSpacerItem* lead = layout->itemAt(0)->spacerItem();
+    QSpacerItem* close = layout->itemAt(layout->count() - 1)->spacerItem();
+    ASSERT_TRUE(lead && close) << c.cell;
+    EXPECT_EQ(lead->sizeHint().width(), c.leadWidth) << c.cell;
+    EXPECT_EQ(lead->sizePolicy().horizontalPolicy(), c.leadPolicy) << c.cell;
+    EXPECT_EQ(close->sizeHint().width(), c.closeWidth) << c.cell;
+    EXPECT_EQ(close->sizePolicy().horizontalPolicy(), c.closePolicy) << c.cell;
+  }
+  EXPECT_EQ(opened.harness.find("commonItem_PWM2")->layout()->contentsMargins(),
+            QMargins(5, 0, 5, 0));
+  EXPECT_EQ(opened.harness.find("commonItem_PWM1")->layout()->contentsMargins(), QMargins());
+  for (const auto& [box, width] :
+       {std::pair{"cbGreenScanOffset", 60}, std::pair{"cbRedPWM2", 55}}) {
+    EXPECT_EQ(opened.harness.find(box)->maximumWidth(), width) << box;
+    EXPECT_EQ(opened.harness.find(box)->minimumWidth(), 0) << box;
+  }
+  EXPECT_EQ(opened.spin("sbScanOffset_Red")->size(), QSize(90, 30));
 }
 
 // Default asks "Question"; No changes nothing, Yes sets the defaults and
