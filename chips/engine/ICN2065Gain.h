@@ -9,8 +9,9 @@ namespace register_gains {
 
 // Bit 7 clear: code x 0.525 %; set: (code - 127) x 1.56 %. The position is
 // read in double precision and written back from its whole per cents in
-// single precision, as the chip's tool has always done it; the text is
-// the position in tenths with one decimal.
+// single precision, which is what puts each code the technician reads
+// where the chip expects it; the text is the position in tenths with one
+// decimal.
 const GainCodec& icn2065();
 
 }  // namespace register_gains
