@@ -1,6 +1,5 @@
 #include "chips/engine/FormDetails.h"
 
-#include <QAbstractButton>
 #include <QLayout>
 #include <QSpacerItem>
 #include <QWidget>
@@ -52,9 +51,6 @@ void apply(QWidget* form, const Details& details) {
       if (QLayout* layout = widget->layout())
         layout->setContentsMargins(row.margins.left, row.margins.top, row.margins.right,
                                    row.margins.bottom);
-  for (const char* name : details.toolTipIsText)
-    if (auto* button = qobject_cast<QAbstractButton*>(find(form, name)))
-      button->setToolTip(button->text());
 }
 
 }  // namespace form_details

@@ -1,8 +1,7 @@
 // Layout details of a register editor's form that the description's rows
 // do not carry yet: a cell's margins and the exact spacers around its
 // widgets, named empty widgets that keep a column's width, check boxes
-// narrower than their text, a row's own margins, and check boxes whose
-// tool tip is the text they had when the editor was built. A chip's class
+// narrower than their text and a row's own margins. A chip's class
 // applies its details once its form is built; the details are data, the
 // code here knows no chip.
 #pragma once
@@ -55,9 +54,6 @@ struct Details {
   editor_desc::List<Blank> blanks = {};
   editor_desc::List<MaxWidth> maxWidths = {};
   editor_desc::List<RowMargins> rowMargins = {};
-  // Widgets whose tool tip becomes their text as it stands now, in the
-  // language the editor was built in; later language changes leave it.
-  editor_desc::List<const char*> toolTipIsText = {};
 };
 
 // Applies the details to the built form under `form`, finding every widget

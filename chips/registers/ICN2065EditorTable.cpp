@@ -214,9 +214,13 @@ constinit const DefaultRow kDefaults[] = {
 const char* const kLeftAlone[] = {"commonItem_Homogeneity"};
 
 // The energy-saving box carries its current text as tool tip, from the
-// first load on.
+// first load on; the Fine-Tuning and Enabled boxes carry the text they had
+// when the editor was built, whatever language comes later.
 constinit const Behaviour kBehaviours[] = {
     {.kind = BehaviourKind::ToolTipFollowsText, .source = {"cbbDisplayMode"}},
+    {.kind = BehaviourKind::ToolTipFromText,
+     .source = {"cbRedScanOffset", "cbGreenScanOffset", "cbBlueScanOffset"}},
+    {.kind = BehaviourKind::ToolTipFromText, .source = {"cbRedPWM2", "cbGreenPWM2", "cbBluePWM2"}},
 };
 
 constinit const Editor kEditor = {
@@ -314,15 +318,10 @@ constinit const MaxWidth kMaxWidths[] = {{"cbRedScanOffset", 60},  {"cbGreenScan
 
 constinit const RowMargins kRowMargins[] = {{"commonItem_PWM2", {5, 0, 5, 0}}};
 
-// Their tool tips keep the language the editor was built in.
-const char* const kToolTipIsText[] = {"cbRedScanOffset", "cbGreenScanOffset", "cbBlueScanOffset",
-                                      "cbRedPWM2",       "cbGreenPWM2",       "cbBluePWM2"};
-
 constinit const form_details::Details kDetails = {.cells = listOf(kCells),
                                                   .blanks = listOf(kBlanks),
                                                   .maxWidths = listOf(kMaxWidths),
-                                                  .rowMargins = listOf(kRowMargins),
-                                                  .toolTipIsText = listOf(kToolTipIsText)};
+                                                  .rowMargins = listOf(kRowMargins)};
 
 }  // namespace
 
