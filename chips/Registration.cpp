@@ -73,7 +73,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_SM16237"),
       QStringLiteral("WinRegister_ICN2053"),
       QStringLiteral("WinRegister_ICN2163"),
-      QStringLiteral("WinRegister_ICN2065"),
       QStringLiteral("WinRegister_MBI5124"),
       QStringLiteral("WinRegister_MBI5034B"),
       QStringLiteral("WinRegister_MBI5253"),

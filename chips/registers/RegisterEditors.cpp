@@ -14,6 +14,7 @@
 #include "chips/registers/WinRegister_ICN1065.h"
 #include "chips/registers/WinRegister_ICN1065L.h"
 #include "chips/registers/WinRegister_ICN1065S.h"
+#include "chips/registers/WinRegister_ICN2065.h"
 #include "chips/registers/WinRegister_ICN2153S.h"
 #include "chips/registers/WinRegister_mosChip.h"
 
@@ -43,4 +44,5 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_ICN1065L"), factory<WinRegister_ICN1065L>());
   registry.add(QStringLiteral("WinRegister_ICN1065S"), factory<WinRegister_ICN1065S>());
   registry.add(QStringLiteral("WinRegister_ICN2153S"), factory<WinRegister_ICN2153S>());
+  registry.add(QStringLiteral("WinRegister_ICN2065"), factory<WinRegister_ICN2065>());
 }
