@@ -3,6 +3,7 @@
 // list and tool tips, the register rows 4A and 4B, and the title that names
 // the board's chip.
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -283,6 +284,46 @@ TEST(CFD455CEditor, TitleNamesTheBoardsChip) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->title(), QLatin1String(c.title)) << c.icType;
   }
+}
+
+// The field map compares indices only; what a technician reads is the item
+// at that index. Every combo of a row carries the row's list, in the chip's
+// order, in each colour.
+TEST(CFD455CEditor, CombosListTheirItemsInTheChipsOrder) {
+  const QStringList two = {"0", "1"};
+  const QStringList four = {"0", "1", "2", "3"};
+  const struct {
+    const char* stem;
+    QStringList items;
+  } rows[] = {
+      {"cbbLowAshSmooth", four},
+      {"cbbLowAshScatter", two},
+      {"cbbCleanOffset", {"0", "1", "2", "3", "4", "5", "6", "7"}},
+      {"cbbCleanTime", {"Short", "Long"}},
+      {"cbbPerDriveTime", four},
+      {"cbbPerDriveMode", two},
+      {"cbbCouplingMode", {"Manual", "Auto"}},
+      {"cbbCouplingOffset", four},
+      {"cbbCouplingOffset_1", four},
+      {"cbbWeakUp", two},
+      {"cbbDataOutput", {"Falling Edge", "Rising Edge"}},
+      {"cbbScanMode", {"Mode 1", "Mode 2"}},
+      {"cbbOpenSpeed", {"Quickly", "Slowly"}},
+      {"cbbCurrentLevel", {"Grade 1", "Grade 2", "Grade 3", "Grade 4"}},
+      {"cbbVoltage", {"0.5 V", "0.4 V", "0.3 V", "0.2 V"}},
+  };
+  EditorHarness h(kCFD455C, Tables::Zero);
+  ASSERT_NE(h.open("WinRegister_CFD455C"), nullptr);
+  for (const auto& row : rows)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name = QLatin1String(row.stem) + QLatin1String(colour);
+      auto* box = h.find<QComboBox>(name);
+      ASSERT_NE(box, nullptr) << qPrintable(name);
+      QStringList items;
+      for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+      EXPECT_EQ(items.join(" | ").toStdString(), row.items.join(" | ").toStdString())
+          << qPrintable(name);
+    }
 }
 
 TEST(CFD455CEditor, GainTextCountsTheSixLowBits) {

@@ -287,6 +287,40 @@ TEST(FM6363Editor, CaptionsEndInABlankAndAFullWidthColon) {
   EXPECT_EQ(captions, 12 + 5 + 3);
 }
 
+// The field map compares indices only; what a technician reads is the item
+// at that index. Every combo carries its row's list in the chip's order: a
+// row of one widget for all colours has it once, the others in each colour.
+TEST(FM6363Editor, CombosListTheirItemsInTheChipsOrder) {
+  const QStringList two = {"0", "1"};
+  const QStringList four = {"0", "1", "2", "3"};
+  const struct {
+    const char* name;
+    bool perColour;
+    QStringList items;
+  } rows[] = {
+      {"cbbFirstScanOfDimCompensation", true, four},
+      {"cbbChannelStaggering", true, four},
+      {"cbbCouplingOptimization", true, two},
+      {"cbbChannelOpeningSpeed", true, four},
+      {"cbbChannelClosingSpeed", true, four},
+      {"cbbLowGrayscaleSpotsImprovement", false, four},
+  };
+  EditorHarness h(kFM6363, Tables::Zero);
+  ASSERT_NE(h.open(kClass), nullptr);
+  for (const auto& row : rows)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(row.name) + (row.perColour ? QLatin1String(colour) : QLatin1String());
+      auto* box = h.find<QComboBox>(name);
+      ASSERT_NE(box, nullptr) << qPrintable(name);
+      QStringList items;
+      for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+      EXPECT_EQ(items.join(" | ").toStdString(), row.items.join(" | ").toStdString())
+          << qPrintable(name);
+      if (!row.perColour) break;
+    }
+}
+
 TEST(FM6363Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kFM6363); }
 
 }  // namespace

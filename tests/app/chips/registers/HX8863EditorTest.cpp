@@ -270,6 +270,36 @@ TEST(HX8863Editor, TheTitleNamesTheBoardsChip) {
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config HX8863_8865"));
 }
 
+// The field map compares indices only; what a technician reads is the item
+// at that index. Every combo carries its row's list in the chip's order: a
+// row of one widget for all colours has it once, the others in each colour.
+TEST(HX8863Editor, CombosListTheirItemsInTheChipsOrder) {
+  const struct {
+    const char* name;
+    bool perColour;
+    QStringList items;
+  } rows[] = {
+      {"cbbLowAshOptimize", true, {"0", "1", "2", "3", "4", "5"}},
+      {"cbbGrayOffset", true, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+      {"cbbCouplingOptimize_1_Red", false, {"0", "1"}},
+      {"cbbVoltage", true, {"0.25 V", "0.30 V", "0.35 V", "0.45 V"}},
+  };
+  EditorHarness h(kHX8863, Tables::Zero);
+  ASSERT_NE(h.open(kClass), nullptr);
+  for (const auto& row : rows)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(row.name) + (row.perColour ? QLatin1String(colour) : QLatin1String());
+      auto* box = h.find<QComboBox>(name);
+      ASSERT_NE(box, nullptr) << qPrintable(name);
+      QStringList items;
+      for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+      EXPECT_EQ(items.join(" | ").toStdString(), row.items.join(" | ").toStdString())
+          << qPrintable(name);
+      if (!row.perColour) break;
+    }
+}
+
 TEST(HX8863Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kHX8863); }
 
 }  // namespace
