@@ -122,6 +122,37 @@ TEST(C8365Editor, ImagesOfBothPagesInBothLanguages) { renderEditor("WinRegister_
 // at that index. Every combo of a row carries the row's list in the chip's
 // order, and word 2 = 0xB000 shows current level "3", voltage inflection
 // "0.2", open-circuit voltage "0.2", "Mode 1" and intensity 0.
+// Every spin box and slider holds the range of its field as the chip's
+// register map gives it (a double spin box also its decimals and step), so
+// no value a technician can set spills out of its bits or falls short of
+// them. A widget for all colours has no colour suffix.
+TEST(C8365Editor, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
+  const struct {
+    const char* name;
+    bool perColour;
+    double minimum;
+    double maximum;
+  } ranges[] = {
+      {"sbLowGrayscaleCompensationIntensity", true, 0, 31},
+      {"sbLineBreakGhostEliminationGrade", true, 0, 15},
+      {"sbCouplingGhostEliminationGrade", true, 0, 15},
+      {"sbCouplingGhostEliminationIntensity", true, 0, 31},
+      {"gainSlider", true, 0, 63},
+  };
+  EditorHarness h(kC8365, Tables::Zero);
+  ASSERT_NE(h.open("WinRegister_C8365"), nullptr);
+  for (const auto& r : ranges)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(r.name) + (r.perColour ? QLatin1String(colour) : QLatin1String());
+      QWidget* w = h.find(name);
+      ASSERT_NE(w, nullptr) << qPrintable(name);
+      EXPECT_EQ(w->property("minimum").toDouble(), r.minimum) << qPrintable(name);
+      EXPECT_EQ(w->property("maximum").toDouble(), r.maximum) << qPrintable(name);
+      if (!r.perColour) break;
+    }
+}
+
 TEST(C8365Editor, CombosListTheirItemsInTheChipsOrder) {
   const QStringList fourLevels = {"1", "2", "3", "4"};
   const QStringList twoLevels = {"1", "2"};

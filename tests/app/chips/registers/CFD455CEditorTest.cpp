@@ -289,6 +289,36 @@ TEST(CFD455CEditor, TitleNamesTheBoardsChip) {
 // The field map compares indices only; what a technician reads is the item
 // at that index. Every combo of a row carries the row's list, in the chip's
 // order, in each colour.
+// Every spin box and slider holds the range of its field as the chip's
+// register map gives it (a double spin box also its decimals and step), so
+// no value a technician can set spills out of its bits or falls short of
+// them. A widget for all colours has no colour suffix.
+TEST(CFD455CEditor, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
+  const struct {
+    const char* name;
+    bool perColour;
+    double minimum;
+    double maximum;
+  } ranges[] = {
+      {"sbLowAshOffset", true, 0, 31},
+      {"sbDelay_0", true, 0, 15},
+      {"sbDelay_1", true, 0, 3},
+      {"gainSlider", true, 0, 63},
+  };
+  EditorHarness h(kCFD455C, Tables::Zero);
+  ASSERT_NE(h.open("WinRegister_CFD455C"), nullptr);
+  for (const auto& r : ranges)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(r.name) + (r.perColour ? QLatin1String(colour) : QLatin1String());
+      QWidget* w = h.find(name);
+      ASSERT_NE(w, nullptr) << qPrintable(name);
+      EXPECT_EQ(w->property("minimum").toDouble(), r.minimum) << qPrintable(name);
+      EXPECT_EQ(w->property("maximum").toDouble(), r.maximum) << qPrintable(name);
+      if (!r.perColour) break;
+    }
+}
+
 TEST(CFD455CEditor, CombosListTheirItemsInTheChipsOrder) {
   const QStringList two = {"0", "1"};
   const QStringList four = {"0", "1", "2", "3"};

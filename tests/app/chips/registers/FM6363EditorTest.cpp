@@ -290,6 +290,35 @@ TEST(FM6363Editor, CaptionsEndInABlankAndAFullWidthColon) {
 // The field map compares indices only; what a technician reads is the item
 // at that index. Every combo carries its row's list in the chip's order: a
 // row of one widget for all colours has it once, the others in each colour.
+// Every spin box and slider holds the range of its field as the chip's
+// register map gives it (a double spin box also its decimals and step), so
+// no value a technician can set spills out of its bits or falls short of
+// them. A widget for all colours has no colour suffix.
+TEST(FM6363Editor, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
+  const struct {
+    const char* name;
+    bool perColour;
+    double minimum;
+    double maximum;
+  } ranges[] = {
+      {"sbLowerGostEliminationLevel", true, 0, 31},
+      {"sbLowGrayscaleColorCastCompensation", true, 0, 15},
+      {"gainSlider", true, 64, 447},
+  };
+  EditorHarness h(kFM6363, Tables::Zero);
+  ASSERT_NE(h.open(kClass), nullptr);
+  for (const auto& r : ranges)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(r.name) + (r.perColour ? QLatin1String(colour) : QLatin1String());
+      QWidget* w = h.find(name);
+      ASSERT_NE(w, nullptr) << qPrintable(name);
+      EXPECT_EQ(w->property("minimum").toDouble(), r.minimum) << qPrintable(name);
+      EXPECT_EQ(w->property("maximum").toDouble(), r.maximum) << qPrintable(name);
+      if (!r.perColour) break;
+    }
+}
+
 TEST(FM6363Editor, CombosListTheirItemsInTheChipsOrder) {
   const QStringList two = {"0", "1"};
   const QStringList four = {"0", "1", "2", "3"};
