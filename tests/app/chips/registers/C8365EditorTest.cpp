@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(C8365Editor, ImagesOfBothPagesInBothLanguages) { renderEditor("WinRegister_C8365", kC8365); }
 
 // The field map compares indices only; what a technician reads is the item
-// at that index. Every combo of a row carries the row's list in the chip's
+// at that index, in the language the editor was built in where the chip
+// translates it. Every combo of a row carries the row's list in the chip's
 // order, and word 2 = 0xB000 shows current level "3", voltage inflection
 // "0.2", open-circuit voltage "0.2", "Mode 1" and intensity 0.
 // Every spin box and slider holds the range of its field as the chip's
@@ -156,7 +157,8 @@ TEST(C8365Editor, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
 TEST(C8365Editor, CombosListTheirItemsInTheChipsOrder) {
   const QStringList fourLevels = {"1", "2", "3", "4"};
   const QStringList twoLevels = {"1", "2"};
-  const QStringList modes = {"Mode 1", "Mode 2"};
+  const QString mark = QStringLiteral("[WinRegister_C8365] ");
+  const QStringList modes = {mark + "Mode 1", mark + "Mode 2"};
   const struct {
     const char* stem;
     QStringList items;
@@ -176,7 +178,14 @@ TEST(C8365Editor, CombosListTheirItemsInTheChipsOrder) {
   };
   EditorHarness h(kC8365, Tables::Zero);
   for (int c = 0; c < 3; ++c) colourTable(*h.service.dispParam(), c)[2] = 0xB000;
-  ASSERT_NE(h.open("WinRegister_C8365"), nullptr);
+  {
+    // Built in a language that marks the class's texts: the translated lists
+    // carry the mark and keep it once that language has gone; numbers and
+    // voltages are never translated.
+    MarkingLanguage language("WinRegister_C8365");
+    ASSERT_NE(h.open("WinRegister_C8365"), nullptr);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   for (const auto& row : rows)
     for (const char* colour : {"_Red", "_Green", "_Blue"}) {
       const QString name = QLatin1String(row.stem) + QLatin1String(colour);
@@ -191,7 +200,7 @@ TEST(C8365Editor, CombosListTheirItemsInTheChipsOrder) {
       {"cbbCurrentLevel_Green", "3"},
       {"cbbVoltageInflection_Green", "0.2"},
       {"cbbOpenCircuitDetectionVoltage_Green", "0.2"},
-      {"cbbCouplingOptimizationMode_Green", "Mode 1"},
+      {"cbbCouplingOptimizationMode_Green", "[WinRegister_C8365] Mode 1"},
   };
   for (const auto& [name, text] : shown)
     EXPECT_EQ(h.find<QComboBox>(name)->currentText().toStdString(), text) << name;

@@ -4,6 +4,7 @@
 // the board's chip.
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -287,7 +288,8 @@ TEST(CFD455CEditor, TitleNamesTheBoardsChip) {
 }
 
 // The field map compares indices only; what a technician reads is the item
-// at that index. Every combo of a row carries the row's list, in the chip's
+// at that index, in the language the editor was built in where the chip
+// translates it. Every combo of a row carries the row's list, in the chip's
 // order, in each colour.
 // Every spin box and slider holds the range of its field as the chip's
 // register map gives it (a double spin box also its decimals and step), so
@@ -320,6 +322,7 @@ TEST(CFD455CEditor, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
 }
 
 TEST(CFD455CEditor, CombosListTheirItemsInTheChipsOrder) {
+  const QString mark = QStringLiteral("[WinRegister_CFD455C] ");
   const QStringList two = {"0", "1"};
   const QStringList four = {"0", "1", "2", "3"};
   const struct {
@@ -329,21 +332,28 @@ TEST(CFD455CEditor, CombosListTheirItemsInTheChipsOrder) {
       {"cbbLowAshSmooth", four},
       {"cbbLowAshScatter", two},
       {"cbbCleanOffset", {"0", "1", "2", "3", "4", "5", "6", "7"}},
-      {"cbbCleanTime", {"Short", "Long"}},
+      {"cbbCleanTime", {mark + "Short", mark + "Long"}},
       {"cbbPerDriveTime", four},
       {"cbbPerDriveMode", two},
-      {"cbbCouplingMode", {"Manual", "Auto"}},
+      {"cbbCouplingMode", {mark + "Manual", mark + "Auto"}},
       {"cbbCouplingOffset", four},
       {"cbbCouplingOffset_1", four},
       {"cbbWeakUp", two},
-      {"cbbDataOutput", {"Falling Edge", "Rising Edge"}},
-      {"cbbScanMode", {"Mode 1", "Mode 2"}},
-      {"cbbOpenSpeed", {"Quickly", "Slowly"}},
-      {"cbbCurrentLevel", {"Grade 1", "Grade 2", "Grade 3", "Grade 4"}},
+      {"cbbDataOutput", {mark + "Falling Edge", mark + "Rising Edge"}},
+      {"cbbScanMode", {mark + "Mode 1", mark + "Mode 2"}},
+      {"cbbOpenSpeed", {mark + "Quickly", mark + "Slowly"}},
+      {"cbbCurrentLevel", {mark + "Grade 1", mark + "Grade 2", mark + "Grade 3", mark + "Grade 4"}},
       {"cbbVoltage", {"0.5 V", "0.4 V", "0.3 V", "0.2 V"}},
   };
   EditorHarness h(kCFD455C, Tables::Zero);
-  ASSERT_NE(h.open("WinRegister_CFD455C"), nullptr);
+  {
+    // Built in a language that marks the class's texts: the translated lists
+    // carry the mark and keep it once that language has gone; numbers and
+    // voltages are never translated.
+    MarkingLanguage language("WinRegister_CFD455C");
+    ASSERT_NE(h.open("WinRegister_CFD455C"), nullptr);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   for (const auto& row : rows)
     for (const char* colour : {"_Red", "_Green", "_Blue"}) {
       const QString name = QLatin1String(row.stem) + QLatin1String(colour);

@@ -3,6 +3,7 @@
 // colours, and the nine-bit gain in two ranges with its texts.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,7 +289,8 @@ TEST(FM6363Editor, CaptionsEndInABlankAndAFullWidthColon) {
 }
 
 // The field map compares indices only; what a technician reads is the item
-// at that index. Every combo carries its row's list in the chip's order: a
+// at that index, in the language the editor was built in where the chip
+// translates it. Every combo carries its row's list in the chip's order: a
 // row of one widget for all colours has it once, the others in each colour.
 // Every spin box and slider holds the range of its field as the chip's
 // register map gives it (a double spin box also its decimals and step), so
@@ -335,7 +337,14 @@ TEST(FM6363Editor, CombosListTheirItemsInTheChipsOrder) {
       {"cbbLowGrayscaleSpotsImprovement", false, four},
   };
   EditorHarness h(kFM6363, Tables::Zero);
-  ASSERT_NE(h.open(kClass), nullptr);
+  {
+    // Built in a language that marks the class's texts: the translated lists
+    // carry the mark and keep it once that language has gone; numbers and
+    // voltages are never translated.
+    MarkingLanguage language("WinRegister_FM6363");
+    ASSERT_NE(h.open(kClass), nullptr);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   for (const auto& row : rows)
     for (const char* colour : {"_Red", "_Green", "_Blue"}) {
       const QString name =

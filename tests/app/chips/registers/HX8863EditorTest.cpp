@@ -4,6 +4,7 @@
 // gain with its text, and the title that names the chip.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -271,7 +272,8 @@ TEST(HX8863Editor, TheTitleNamesTheBoardsChip) {
 }
 
 // The field map compares indices only; what a technician reads is the item
-// at that index. Every combo carries its row's list in the chip's order: a
+// at that index, in the language the editor was built in where the chip
+// translates it. Every combo carries its row's list in the chip's order: a
 // row of one widget for all colours has it once, the others in each colour.
 // Every spin box and slider holds the range of its field as the chip's
 // register map gives it (a double spin box also its decimals and step), so
@@ -314,7 +316,14 @@ TEST(HX8863Editor, CombosListTheirItemsInTheChipsOrder) {
       {"cbbVoltage", true, {"0.25 V", "0.30 V", "0.35 V", "0.45 V"}},
   };
   EditorHarness h(kHX8863, Tables::Zero);
-  ASSERT_NE(h.open(kClass), nullptr);
+  {
+    // Built in a language that marks the class's texts: the translated lists
+    // carry the mark and keep it once that language has gone; numbers and
+    // voltages are never translated.
+    MarkingLanguage language("WinRegister_HX8863");
+    ASSERT_NE(h.open(kClass), nullptr);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   for (const auto& row : rows)
     for (const char* colour : {"_Red", "_Green", "_Blue"}) {
       const QString name =
