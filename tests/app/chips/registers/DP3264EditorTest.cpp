@@ -388,6 +388,22 @@ TEST_P(DP3264Family, TheCoefficientCountsPeriodsOfTheDataClock) {
   }
 }
 
+// Open point for the engine: without a clock the store leaves the count in
+// word 4 bits 3-7, but it also keeps bits 16-31 of that word, the one word
+// of a store that keeps them (register_codecs::storeClockCoefficient
+// returns the word untouched). Every word a store writes should come out
+// with bits 16-31 at 0; enable once the engine settles it.
+TEST_P(DP3264Family, DISABLED_WithoutAClockWordFourStillLosesBitsAbove15) {
+  FixedClock clock(0);
+  ScopedPanelFigures figures(clock);
+  Opened opened(className(), icType(),
+                {{kGreen, 4, static_cast<int32_t>(0x80015A5Au)}, {kGreen, 3, 0x00010000}});
+  ASSERT_NE(opened.editor, nullptr);
+  opened.harness.switchPage();
+  EXPECT_EQ(opened.harness.working(kGreen, 3), 0u);
+  EXPECT_EQ(opened.harness.working(kGreen, 4), 0x5A5Au);
+}
+
 // The slider holds a decoded gain to 200-2000: byte 0 shows 200 as 20.0,
 // 0xB2 its own 1195 as 119.5, 0xFF 2000 as 200.0.
 TEST_P(DP3264Family, GainShowsWithinTheSlidersRange) {
