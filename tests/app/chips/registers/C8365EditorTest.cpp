@@ -3,6 +3,7 @@
 // the gain group, language changes and the dead-pixel pulse.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSet>
@@ -116,6 +117,95 @@ INSTANTIATE_TEST_SUITE_P(
     fieldMapName);
 
 TEST(C8365Editor, ImagesOfBothPagesInBothLanguages) { renderEditor("WinRegister_C8365", kC8365); }
+
+// The field map compares indices only; what a technician reads is the item
+// at that index, in the language the editor was built in where the chip
+// translates it. Every combo of a row carries the row's list in the chip's
+// order, and word 2 = 0xB000 shows current level "3", voltage inflection
+// "0.2", open-circuit voltage "0.2", "Mode 1" and intensity 0.
+// Every spin box and slider holds the range of its field as the chip's
+// register map gives it (a double spin box also its decimals and step), so
+// no value a technician can set spills out of its bits or falls short of
+// them. A widget for all colours has no colour suffix.
+TEST(C8365Editor, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
+  const struct {
+    const char* name;
+    bool perColour;
+    double minimum;
+    double maximum;
+  } ranges[] = {
+      {"sbLowGrayscaleCompensationIntensity", true, 0, 31},
+      {"sbLineBreakGhostEliminationGrade", true, 0, 15},
+      {"sbCouplingGhostEliminationGrade", true, 0, 15},
+      {"sbCouplingGhostEliminationIntensity", true, 0, 31},
+      {"gainSlider", true, 0, 63},
+  };
+  EditorHarness h(kC8365, Tables::Zero);
+  ASSERT_NE(h.open("WinRegister_C8365"), nullptr);
+  for (const auto& r : ranges)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(r.name) + (r.perColour ? QLatin1String(colour) : QLatin1String());
+      QWidget* w = h.find(name);
+      ASSERT_NE(w, nullptr) << qPrintable(name);
+      EXPECT_EQ(w->property("minimum").toDouble(), r.minimum) << qPrintable(name);
+      EXPECT_EQ(w->property("maximum").toDouble(), r.maximum) << qPrintable(name);
+      if (!r.perColour) break;
+    }
+}
+
+TEST(C8365Editor, CombosListTheirItemsInTheChipsOrder) {
+  const QStringList fourLevels = {"1", "2", "3", "4"};
+  const QStringList twoLevels = {"1", "2"};
+  const QString mark = QStringLiteral("[WinRegister_C8365] ");
+  const QStringList modes = {mark + "Mode 1", mark + "Mode 2"};
+  const struct {
+    const char* stem;
+    QStringList items;
+  } rows[] = {
+      {"cbbLowGrayscaleSmoothing", fourLevels},
+      {"cbbLowGrayscaleCompensationMode", fourLevels},
+      {"cbbLowGrayscaleCompensationTime", fourLevels},
+      {"cbbGhostEliminationRange", fourLevels},
+      {"cbbLineBreakGhostEliminationMode", twoLevels},
+      {"cbbCouplingGhostEliminationMode", modes},
+      {"cbbCouplingOptimizationMode", modes},
+      {"cbbCouplingOptimizationTime", twoLevels},
+      {"cbbPwmStartingPointSetting", fourLevels},
+      {"cbbVoltageInflection", {"0.5", "0.4", "0.3", "0.2"}},
+      {"cbbCurrentLevel", fourLevels},
+      {"cbbOpenCircuitDetectionVoltage", {"0.2", "0.6", "1.0", "1.6"}},
+  };
+  EditorHarness h(kC8365, Tables::Zero);
+  for (int c = 0; c < 3; ++c) colourTable(*h.service.dispParam(), c)[2] = 0xB000;
+  {
+    // Built in a language that marks the class's texts: the translated lists
+    // carry the mark and keep it once that language has gone; numbers and
+    // voltages are never translated.
+    MarkingLanguage language("WinRegister_C8365");
+    ASSERT_NE(h.open("WinRegister_C8365"), nullptr);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  for (const auto& row : rows)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name = QLatin1String(row.stem) + QLatin1String(colour);
+      auto* box = h.find<QComboBox>(name);
+      ASSERT_NE(box, nullptr) << qPrintable(name);
+      QStringList items;
+      for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+      EXPECT_EQ(items.join(" | ").toStdString(), row.items.join(" | ").toStdString())
+          << qPrintable(name);
+    }
+  const std::pair<const char*, const char*> shown[] = {
+      {"cbbCurrentLevel_Green", "3"},
+      {"cbbVoltageInflection_Green", "0.2"},
+      {"cbbOpenCircuitDetectionVoltage_Green", "0.2"},
+      {"cbbCouplingOptimizationMode_Green", "[WinRegister_C8365] Mode 1"},
+  };
+  for (const auto& [name, text] : shown)
+    EXPECT_EQ(h.find<QComboBox>(name)->currentText().toStdString(), text) << name;
+  EXPECT_EQ(h.value("sbCouplingGhostEliminationIntensity_Green"), std::optional<double>(0));
+}
 
 class C8365Frame : public ::testing::Test {
  protected:

@@ -3,6 +3,8 @@
 // list and tool tips, the register rows 4A and 4B, and the title that names
 // the board's chip.
 #include <QAbstractItemModel>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -283,6 +285,85 @@ TEST(CFD455CEditor, TitleNamesTheBoardsChip) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->title(), QLatin1String(c.title)) << c.icType;
   }
+}
+
+// The field map compares indices only; what a technician reads is the item
+// at that index, in the language the editor was built in where the chip
+// translates it. Every combo of a row carries the row's list, in the chip's
+// order, in each colour.
+// Every spin box and slider holds the range of its field as the chip's
+// register map gives it (a double spin box also its decimals and step), so
+// no value a technician can set spills out of its bits or falls short of
+// them. A widget for all colours has no colour suffix.
+TEST(CFD455CEditor, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
+  const struct {
+    const char* name;
+    bool perColour;
+    double minimum;
+    double maximum;
+  } ranges[] = {
+      {"sbLowAshOffset", true, 0, 31},
+      {"sbDelay_0", true, 0, 15},
+      {"sbDelay_1", true, 0, 3},
+      {"gainSlider", true, 0, 63},
+  };
+  EditorHarness h(kCFD455C, Tables::Zero);
+  ASSERT_NE(h.open("WinRegister_CFD455C"), nullptr);
+  for (const auto& r : ranges)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(r.name) + (r.perColour ? QLatin1String(colour) : QLatin1String());
+      QWidget* w = h.find(name);
+      ASSERT_NE(w, nullptr) << qPrintable(name);
+      EXPECT_EQ(w->property("minimum").toDouble(), r.minimum) << qPrintable(name);
+      EXPECT_EQ(w->property("maximum").toDouble(), r.maximum) << qPrintable(name);
+      if (!r.perColour) break;
+    }
+}
+
+TEST(CFD455CEditor, CombosListTheirItemsInTheChipsOrder) {
+  const QString mark = QStringLiteral("[WinRegister_CFD455C] ");
+  const QStringList two = {"0", "1"};
+  const QStringList four = {"0", "1", "2", "3"};
+  const struct {
+    const char* stem;
+    QStringList items;
+  } rows[] = {
+      {"cbbLowAshSmooth", four},
+      {"cbbLowAshScatter", two},
+      {"cbbCleanOffset", {"0", "1", "2", "3", "4", "5", "6", "7"}},
+      {"cbbCleanTime", {mark + "Short", mark + "Long"}},
+      {"cbbPerDriveTime", four},
+      {"cbbPerDriveMode", two},
+      {"cbbCouplingMode", {mark + "Manual", mark + "Auto"}},
+      {"cbbCouplingOffset", four},
+      {"cbbCouplingOffset_1", four},
+      {"cbbWeakUp", two},
+      {"cbbDataOutput", {mark + "Falling Edge", mark + "Rising Edge"}},
+      {"cbbScanMode", {mark + "Mode 1", mark + "Mode 2"}},
+      {"cbbOpenSpeed", {mark + "Quickly", mark + "Slowly"}},
+      {"cbbCurrentLevel", {mark + "Grade 1", mark + "Grade 2", mark + "Grade 3", mark + "Grade 4"}},
+      {"cbbVoltage", {"0.5 V", "0.4 V", "0.3 V", "0.2 V"}},
+  };
+  EditorHarness h(kCFD455C, Tables::Zero);
+  {
+    // Built in a language that marks the class's texts: the translated lists
+    // carry the mark and keep it once that language has gone; numbers and
+    // voltages are never translated.
+    MarkingLanguage language("WinRegister_CFD455C");
+    ASSERT_NE(h.open("WinRegister_CFD455C"), nullptr);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  for (const auto& row : rows)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name = QLatin1String(row.stem) + QLatin1String(colour);
+      auto* box = h.find<QComboBox>(name);
+      ASSERT_NE(box, nullptr) << qPrintable(name);
+      QStringList items;
+      for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+      EXPECT_EQ(items.join(" | ").toStdString(), row.items.join(" | ").toStdString())
+          << qPrintable(name);
+    }
 }
 
 TEST(CFD455CEditor, GainTextCountsTheSixLowBits) {

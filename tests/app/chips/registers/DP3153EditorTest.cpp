@@ -3,6 +3,7 @@
 // the gamma split code and the gain through the widgets, the current-output
 // follower, and the energy-saving switch and list that red holds for all
 // three colours.
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLayout>
 
@@ -448,6 +449,48 @@ TEST(DP3153Editor, FormFactsOfTheChip) {
   h.switchPage();
   // Blue's word 20 is 0x83145B6F: the whole word shows.
   EXPECT_EQ(h.editText(20, "Blue"), QStringLiteral("0x83145B6F"));
+}
+
+// Every spin box and slider holds the range of its field as the chip's
+// register map gives it (a double spin box also its decimals and step), so
+// no value a technician can set spills out of its bits or falls short of
+// them. A widget for all colours has no colour suffix.
+TEST(DP3153Editor, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
+  const struct {
+    const char* name;
+    bool perColour;
+    double minimum;
+    double maximum;
+  } ranges[] = {
+      {"sbGammaSmoothingLevel", true, 0, 32},
+      {"sbGostEliminationLevel", true, 0, 31},
+      {"sbGostEliminationMoment", true, 0, 15},
+      {"sbGostEliminationTime", true, 0, 15},
+      {"sbCouplingLevel", true, 0, 31},
+      {"sbCouplingCoefficient", true, 0.5, 2.0},
+      {"sbCouplingOptimization_1", true, 0, 31},
+      {"sbCouplingOptimization_2", true, 0, 31},
+      {"gainSlider", true, 0, 107},
+  };
+  EditorHarness h(kDP3153, Tables::Zero);
+  ASSERT_NE(h.open("WinRegister_DP3153"), nullptr);
+  for (const auto& r : ranges)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(r.name) + (r.perColour ? QLatin1String(colour) : QLatin1String());
+      QWidget* w = h.find(name);
+      ASSERT_NE(w, nullptr) << qPrintable(name);
+      EXPECT_EQ(w->property("minimum").toDouble(), r.minimum) << qPrintable(name);
+      EXPECT_EQ(w->property("maximum").toDouble(), r.maximum) << qPrintable(name);
+      if (!r.perColour) break;
+    }
+  for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+    auto* spin =
+        h.find<QDoubleSpinBox>(QLatin1String("sbCouplingCoefficient") + QLatin1String(colour));
+    ASSERT_NE(spin, nullptr) << colour;
+    EXPECT_EQ(spin->decimals(), 1) << colour;
+    EXPECT_DOUBLE_EQ(spin->singleStep(), 0.1) << colour;
+  }
 }
 
 TEST(DP3153Editor, RendersBothPagesInBothLanguages) { renderEditor("WinRegister_DP3153", kDP3153); }

@@ -6,6 +6,7 @@
 // an item, the coefficient counted in periods of the data clock, and the
 // gain held to the slider's range; and, over the real core, the clock of
 // the record's DCLK index behind the coefficient.
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QTranslator>
 
@@ -387,6 +388,22 @@ TEST_P(DP3264Family, TheCoefficientCountsPeriodsOfTheDataClock) {
   }
 }
 
+// Open point for the engine: without a clock the store leaves the count in
+// word 4 bits 3-7, but it also keeps bits 16-31 of that word, the one word
+// of a store that keeps them (register_codecs::storeClockCoefficient
+// returns the word untouched). Every word a store writes should come out
+// with bits 16-31 at 0; enable once the engine settles it.
+TEST_P(DP3264Family, DISABLED_WithoutAClockWordFourStillLosesBitsAbove15) {
+  FixedClock clock(0);
+  ScopedPanelFigures figures(clock);
+  Opened opened(className(), icType(),
+                {{kGreen, 4, static_cast<int32_t>(0x80015A5Au)}, {kGreen, 3, 0x00010000}});
+  ASSERT_NE(opened.editor, nullptr);
+  opened.harness.switchPage();
+  EXPECT_EQ(opened.harness.working(kGreen, 3), 0u);
+  EXPECT_EQ(opened.harness.working(kGreen, 4), 0x5A5Au);
+}
+
 // The slider holds a decoded gain to 200-2000: byte 0 shows 200 as 20.0,
 // 0xB2 its own 1195 as 119.5, 0xFF 2000 as 200.0.
 TEST_P(DP3264Family, GainShowsWithinTheSlidersRange) {
@@ -475,6 +492,54 @@ TEST_P(DP3264Family, SynchronisedGainIsCodedInEveryColour) {
   opened.harness.switchPage();
   EXPECT_EQ(opened.harness.value("gainSlider_Blue"), std::optional<double>(1195));
   EXPECT_EQ(opened.harness.find<QLabel>("gainValue_Blue")->text(), QLatin1String("119.5"));
+}
+
+// Every spin box and slider holds the range of its field as the chip's
+// register map gives it (a double spin box also its decimals and step), so
+// no value a technician can set spills out of its bits or falls short of
+// them. A widget for all colours has no colour suffix; coupling 1 is
+// DP3265's alone.
+TEST_P(DP3264Family, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
+  const struct {
+    const char* name;
+    bool perColour;
+    double minimum;
+    double maximum;
+  } ranges[] = {
+      {"sbGamma", true, 0, 32},
+      {"sbCleanLevel", true, 0, 31},
+      {"sbCleanMoment", true, 0, 15},
+      {"sbCleanDuration", true, 0, 15},
+      {"sbCouplingLevel", true, 0, 31},
+      {"sbCouplingCoefficient", true, 0.5, 2.0},
+      {"sbClouplingOptimize_1", true, 0, 31},
+      {"sbRefreshLimit", false, 1, 64},
+      {"gainSlider", true, 200, 2000},
+  };
+  Opened opened(className(), icType());
+  ASSERT_NE(opened.editor, nullptr);
+  const bool dp3265 = QLatin1String(className()) == QLatin1String("WinRegister_DP3265");
+  for (const auto& r : ranges)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(r.name) + (r.perColour ? QLatin1String(colour) : QLatin1String());
+      QWidget* w = opened.harness.find(name);
+      if (!dp3265 && QLatin1String(r.name) == QLatin1String("sbClouplingOptimize_1")) {
+        EXPECT_EQ(w, nullptr) << qPrintable(name);
+        continue;
+      }
+      ASSERT_NE(w, nullptr) << qPrintable(name);
+      EXPECT_EQ(w->property("minimum").toDouble(), r.minimum) << qPrintable(name);
+      EXPECT_EQ(w->property("maximum").toDouble(), r.maximum) << qPrintable(name);
+      if (!r.perColour) break;
+    }
+  for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+    auto* spin = opened.harness.find<QDoubleSpinBox>(QLatin1String("sbCouplingCoefficient") +
+                                                     QLatin1String(colour));
+    ASSERT_NE(spin, nullptr) << colour;
+    EXPECT_EQ(spin->decimals(), 1) << colour;
+    EXPECT_DOUBLE_EQ(spin->singleStep(), 0.1) << colour;
+  }
 }
 
 TEST_P(DP3264Family, RendersBothPagesInBothLanguages) { renderEditor(className(), icType()); }

@@ -3,6 +3,7 @@
 // colours, and the nine-bit gain in two ranges with its texts.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -285,6 +286,77 @@ TEST(FM6363Editor, CaptionsEndInABlankAndAFullWidthColon) {
     EXPECT_TRUE(label->text().endsWith(QString::fromUtf8(" ："))) << name.toStdString();
   }
   EXPECT_EQ(captions, 12 + 5 + 3);
+}
+
+// The field map compares indices only; what a technician reads is the item
+// at that index, in the language the editor was built in where the chip
+// translates it. Every combo carries its row's list in the chip's order: a
+// row of one widget for all colours has it once, the others in each colour.
+// Every spin box and slider holds the range of its field as the chip's
+// register map gives it (a double spin box also its decimals and step), so
+// no value a technician can set spills out of its bits or falls short of
+// them. A widget for all colours has no colour suffix.
+TEST(FM6363Editor, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
+  const struct {
+    const char* name;
+    bool perColour;
+    double minimum;
+    double maximum;
+  } ranges[] = {
+      {"sbLowerGostEliminationLevel", true, 0, 31},
+      {"sbLowGrayscaleColorCastCompensation", true, 0, 15},
+      {"gainSlider", true, 64, 447},
+  };
+  EditorHarness h(kFM6363, Tables::Zero);
+  ASSERT_NE(h.open(kClass), nullptr);
+  for (const auto& r : ranges)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(r.name) + (r.perColour ? QLatin1String(colour) : QLatin1String());
+      QWidget* w = h.find(name);
+      ASSERT_NE(w, nullptr) << qPrintable(name);
+      EXPECT_EQ(w->property("minimum").toDouble(), r.minimum) << qPrintable(name);
+      EXPECT_EQ(w->property("maximum").toDouble(), r.maximum) << qPrintable(name);
+      if (!r.perColour) break;
+    }
+}
+
+TEST(FM6363Editor, CombosListTheirItemsInTheChipsOrder) {
+  const QStringList two = {"0", "1"};
+  const QStringList four = {"0", "1", "2", "3"};
+  const struct {
+    const char* name;
+    bool perColour;
+    QStringList items;
+  } rows[] = {
+      {"cbbFirstScanOfDimCompensation", true, four},
+      {"cbbChannelStaggering", true, four},
+      {"cbbCouplingOptimization", true, two},
+      {"cbbChannelOpeningSpeed", true, four},
+      {"cbbChannelClosingSpeed", true, four},
+      {"cbbLowGrayscaleSpotsImprovement", false, four},
+  };
+  EditorHarness h(kFM6363, Tables::Zero);
+  {
+    // Built in a language that marks the class's texts: the translated lists
+    // carry the mark and keep it once that language has gone; numbers and
+    // voltages are never translated.
+    MarkingLanguage language("WinRegister_FM6363");
+    ASSERT_NE(h.open(kClass), nullptr);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  for (const auto& row : rows)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(row.name) + (row.perColour ? QLatin1String(colour) : QLatin1String());
+      auto* box = h.find<QComboBox>(name);
+      ASSERT_NE(box, nullptr) << qPrintable(name);
+      QStringList items;
+      for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+      EXPECT_EQ(items.join(" | ").toStdString(), row.items.join(" | ").toStdString())
+          << qPrintable(name);
+      if (!row.perColour) break;
+    }
 }
 
 TEST(FM6363Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kFM6363); }

@@ -4,6 +4,7 @@
 // gain with its text, and the title that names the chip.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,6 +269,73 @@ TEST(HX8863Editor, TheTitleNamesTheBoardsChip) {
   EditorHarness h(kHX8863);
   ASSERT_NE(h.open(kClass), nullptr);
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config HX8863_8865"));
+}
+
+// The field map compares indices only; what a technician reads is the item
+// at that index, in the language the editor was built in where the chip
+// translates it. Every combo carries its row's list in the chip's order: a
+// row of one widget for all colours has it once, the others in each colour.
+// Every spin box and slider holds the range of its field as the chip's
+// register map gives it (a double spin box also its decimals and step), so
+// no value a technician can set spills out of its bits or falls short of
+// them. A widget for all colours has no colour suffix.
+TEST(HX8863Editor, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
+  const struct {
+    const char* name;
+    bool perColour;
+    double minimum;
+    double maximum;
+  } ranges[] = {
+      {"sbCleanLevel", true, 0, 15},      {"sbClampTime", true, 0, 31},
+      {"sbRowOffset", true, 0, 31},       {"sbCouplingOptimize_2", true, 0, 15},
+      {"sbCouplingEnhance", true, 0, 15}, {"gainSlider", true, 0, 213},
+  };
+  EditorHarness h(kHX8863, Tables::Zero);
+  ASSERT_NE(h.open(kClass), nullptr);
+  for (const auto& r : ranges)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(r.name) + (r.perColour ? QLatin1String(colour) : QLatin1String());
+      QWidget* w = h.find(name);
+      ASSERT_NE(w, nullptr) << qPrintable(name);
+      EXPECT_EQ(w->property("minimum").toDouble(), r.minimum) << qPrintable(name);
+      EXPECT_EQ(w->property("maximum").toDouble(), r.maximum) << qPrintable(name);
+      if (!r.perColour) break;
+    }
+}
+
+TEST(HX8863Editor, CombosListTheirItemsInTheChipsOrder) {
+  const struct {
+    const char* name;
+    bool perColour;
+    QStringList items;
+  } rows[] = {
+      {"cbbLowAshOptimize", true, {"0", "1", "2", "3", "4", "5"}},
+      {"cbbGrayOffset", true, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+      {"cbbCouplingOptimize_1_Red", false, {"0", "1"}},
+      {"cbbVoltage", true, {"0.25 V", "0.30 V", "0.35 V", "0.45 V"}},
+  };
+  EditorHarness h(kHX8863, Tables::Zero);
+  {
+    // Built in a language that marks the class's texts: the translated lists
+    // carry the mark and keep it once that language has gone; numbers and
+    // voltages are never translated.
+    MarkingLanguage language("WinRegister_HX8863");
+    ASSERT_NE(h.open(kClass), nullptr);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  for (const auto& row : rows)
+    for (const char* colour : {"_Red", "_Green", "_Blue"}) {
+      const QString name =
+          QLatin1String(row.name) + (row.perColour ? QLatin1String(colour) : QLatin1String());
+      auto* box = h.find<QComboBox>(name);
+      ASSERT_NE(box, nullptr) << qPrintable(name);
+      QStringList items;
+      for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+      EXPECT_EQ(items.join(" | ").toStdString(), row.items.join(" | ").toStdString())
+          << qPrintable(name);
+      if (!row.perColour) break;
+    }
 }
 
 TEST(HX8863Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kHX8863); }
