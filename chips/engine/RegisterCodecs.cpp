@@ -72,7 +72,7 @@ uint32_t storeClockCoefficient(uint32_t word4, double value, int megahertz) {
   const int factor = static_cast<int>(word4 & 0x7u);
   const std::optional<int> count =
       clockCount(static_cast<int>(std::lround(value * 10.0)), megahertz, factor);
-  if (!count) return word4;
+  if (!count) return word4 & 0xFFFFu;
   return (word4 & 0xFF07u) | (static_cast<uint32_t>(*count) << 3);
 }
 

@@ -51,8 +51,8 @@ int dclkWholeMegahertz(int dclkIndex);
 // technician sets is the value stored, held to what bits 3-7 hold; without a
 // clock there is no count.
 std::optional<int> clockCount(int tenths, int megahertz, int factor);
-// word 4 with the count of value stored in bits 3-7; without a clock the
-// word is left as it is. Bits 0-2 and 8-15 stay, 16-31 come out 0.
+// word 4 with the count of value stored in bits 3-7; without a clock bits
+// 3-7 keep what they held. Bits 0-2 and 8-15 stay, 16-31 come out 0.
 uint32_t storeClockCoefficient(uint32_t word4, double value, int megahertz);
 // The coefficient word 4 stands for; without a clock the lowest one, 0.5.
 float loadClockCoefficient(uint32_t word4, int megahertz);

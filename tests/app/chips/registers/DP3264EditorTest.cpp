@@ -388,12 +388,9 @@ TEST_P(DP3264Family, TheCoefficientCountsPeriodsOfTheDataClock) {
   }
 }
 
-// Open point for the engine: without a clock the store leaves the count in
-// word 4 bits 3-7, but it also keeps bits 16-31 of that word, the one word
-// of a store that keeps them (register_codecs::storeClockCoefficient
-// returns the word untouched). Every word a store writes should come out
-// with bits 16-31 at 0; enable once the engine settles it.
-TEST_P(DP3264Family, DISABLED_WithoutAClockWordFourStillLosesBitsAbove15) {
+// Without a clock the count in word 4 bits 3-7 stays as loaded, yet the
+// word still loses bits 16-31 like every other word a store writes.
+TEST_P(DP3264Family, WithoutAClockWordFourStillLosesBitsAbove15) {
   FixedClock clock(0);
   ScopedPanelFigures figures(clock);
   Opened opened(className(), icType(),

@@ -21,9 +21,9 @@ constexpr const char* kClass = "WinRegister_ICN1063";
 //   red   0x171A 0x191D 0x1B20 0x1D23 0x1F26 0x2129 0x232C  0x2732
 //   green 0x282B 0x2A2E 0x2C31 0x2E34 0x3037 0x323A 0x343D  0x3843
 //   blue  0x393C 0x3B3F 0x3D42 0x3F45 0x4148 0x434B 0x454E  0x4954
-// A store writes words 3, 4 and 6-9 and 11 and clears their bits 16-31;
-// word 5 holds only the gain, which keeps all its bits unless its slider
-// moved. Words 0-2, 10 and 12-63 keep the pattern whole.
+// A store writes words 3-9 and 11 and clears their bits 16-31; word 5
+// holds only the gain, whose bits stay unless its slider moved. Words 0-2, 10 and 12-63 keep the
+// pattern whole.
 //
 // Red loads level 31 - 26 = 5, offset 8, compensation 5, coupling 2 and 6,
 // box on, voltage 3, slow opening off, smoothing off, gain 32. Set:
@@ -63,14 +63,14 @@ const FieldMapCase kEveryFieldOfRed = {
              {"cbbVoltage_Blue", 2},
              {"cbCouplingOptimize_2_Blue", 0},
              {"gainSlider_Blue", 0}},
-    .words = {{0, 3, 0x171B}, {0, 4, 0x191A}, {0, 5, 0x1BE4},  {0, 6, 0x19FB},
-              {0, 7, 0x1F3F}, {0, 8, 0x20A9}, {0, 9, 0x212C},  {0, 11, 0x2738},
+    .words = {{1, 5, 0x2C31}, {0, 3, 0x171B},  {0, 4, 0x191A}, {0, 5, 0x1BE4},  {0, 6, 0x19FB},
+              {0, 7, 0x1F3F}, {0, 8, 0x20A9},  {0, 9, 0x212C}, {0, 11, 0x2738},
 
-              {1, 3, 0x282B}, {1, 4, 0x2A2E}, {1, 6, 0x2E34},  {1, 7, 0x3037},
-              {1, 8, 0x323A}, {1, 9, 0x343D}, {1, 11, 0x3843},
+              {1, 3, 0x282B}, {1, 4, 0x2A2E},  {1, 6, 0x2E34}, {1, 7, 0x3037},  {1, 8, 0x323A},
+              {1, 9, 0x343D}, {1, 11, 0x3843},
 
-              {2, 3, 0x393D}, {2, 4, 0x3B3F}, {2, 5, 0x3D40},  {2, 6, 0x3FC5},
-              {2, 7, 0x4148}, {2, 8, 0x424B}, {2, 9, 0x464E},  {2, 11, 0x4954}},
+              {2, 3, 0x393D}, {2, 4, 0x3B3F},  {2, 5, 0x3D40}, {2, 6, 0x3FC5},  {2, 7, 0x4148},
+              {2, 8, 0x424B}, {2, 9, 0x464E},  {2, 11, 0x4954}},
 };
 
 // Default over zero tables: levels 31, 25, 23 are fields 0, 6, 8 in bits

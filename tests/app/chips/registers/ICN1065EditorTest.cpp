@@ -135,8 +135,8 @@ TEST(ICN1065Editor, PatternedStoreWritesItsFieldsAndKeepsEveryOtherBit) {
   for (const auto& [name, value] : red) h.set(name, value);
   h.switchPage();
 
-  // Expected low halves; bits 16-31 of every written word are cleared, the
-  // untouched gain of green keeps its whole word.
+  // Expected low halves; bits 16-31 of every written word are cleared, and
+  // green's gain, never moved, keeps its gain bits.
   struct Word {
     int colour;
     int n;
@@ -157,6 +157,7 @@ TEST(ICN1065Editor, PatternedStoreWritesItsFieldsAndKeepsEveryOtherBit) {
       {1, 2, 0x2628},
       {1, 3, 0x282A},
       {1, 4, 0x286E},
+      {1, 5, 0x2C31},  // the gain nobody moved: its bits, not the high half
       {1, 6, 0x2E34},
       {1, 7, 0x3037},
       {1, 8, 0x323A},

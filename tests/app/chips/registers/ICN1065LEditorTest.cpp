@@ -27,9 +27,9 @@ constexpr const char* kClass = "WinRegister_ICN1065L";
 //   red   0x1111 0x1D23 0x1F26 0x2129 0x232C 0x2B38 0x2D3B 0x2F3E 0x3141 0x3344 0x3547 0x374A
 //   green 0x2222 0x2E34 0x3037 0x323A 0x343D 0x3C49 0x3E4C 0x404F 0x4252 0x4455 0x4658 0x485B
 //   blue  0x3333 0x3F45 0x4148 0x434B 0x454E 0x4D5A 0x4F5D 0x5160 0x5363 0x5566 0x5769 0x596C
-// A store writes words 0, 6-9, 13 and 15-19 and clears their bits 16-31;
-// word 14 holds only the gain, which keeps all its bits unless its slider
-// moved. Words 1-5, 10-12 and 20-63 keep the pattern whole.
+// A store writes words 0, 6-9 and 13-19 and clears their bits 16-31;
+// word 14 holds only the gain, whose bits stay unless its slider moved. Words 1-5, 10-12 and 20-63
+// keep the pattern whole.
 //
 // Red, every field set:
 //   word 0: smoothing on, bit 6                                          = 0x1151
@@ -79,17 +79,17 @@ const FieldMapCase kEveryFieldOfRed = {
              {"cbbSlowOpening_Blue", 3},
              {"cbbEnergySavingMode_Blue", 2},
              {"gainSlider_Blue", 0}},
-    .words = {{0, 0, 0x1151},  {0, 6, 0x1DC8},  {0, 7, 0x1F31},  {0, 8, 0x213F},
-              {0, 9, 0x233C},  {0, 13, 0x2B2F}, {0, 14, 0x2D68}, {0, 15, 0x2FB6},
-              {0, 16, 0x319C}, {0, 17, 0x3324}, {0, 18, 0x3573}, {0, 19, 0x37CD},
+    .words = {{1, 14, 0x3E4C}, {0, 0, 0x1151},  {0, 6, 0x1DC8},  {0, 7, 0x1F31},  {0, 8, 0x213F},
+              {0, 9, 0x233C},  {0, 13, 0x2B2F}, {0, 14, 0x2D68}, {0, 15, 0x2FB6}, {0, 16, 0x319C},
+              {0, 17, 0x3324}, {0, 18, 0x3573}, {0, 19, 0x37CD},
 
-              {1, 0, 0x2222},  {1, 6, 0x2E34},  {1, 7, 0x3037},  {1, 8, 0x323A},
-              {1, 9, 0x343D},  {1, 13, 0x3C49}, {1, 15, 0x404F}, {1, 16, 0x4252},
-              {1, 17, 0x4415}, {1, 18, 0x4648}, {1, 19, 0x485B},
+              {1, 0, 0x2222},  {1, 6, 0x2E34},  {1, 7, 0x3037},  {1, 8, 0x323A},  {1, 9, 0x343D},
+              {1, 13, 0x3C49}, {1, 15, 0x404F}, {1, 16, 0x4252}, {1, 17, 0x4415}, {1, 18, 0x4648},
+              {1, 19, 0x485B},
 
-              {2, 0, 0x3333},  {2, 6, 0x3F45},  {2, 7, 0x4148},  {2, 8, 0x434B},
-              {2, 9, 0x454E},  {2, 13, 0x4D5A}, {2, 14, 0x4F20}, {2, 15, 0x51E0},
-              {2, 16, 0x5360}, {2, 17, 0x5526}, {2, 18, 0x577D}, {2, 19, 0x596C}},
+              {2, 0, 0x3333},  {2, 6, 0x3F45},  {2, 7, 0x4148},  {2, 8, 0x434B},  {2, 9, 0x454E},
+              {2, 13, 0x4D5A}, {2, 14, 0x4F20}, {2, 15, 0x51E0}, {2, 16, 0x5360}, {2, 17, 0x5526},
+              {2, 18, 0x577D}, {2, 19, 0x596C}},
 };
 
 // Default over zero tables: levels 14, 10, 10 are fields 1, 5, 5 in bits

@@ -64,16 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"cbbEnergySavingMode", 2},                       // w13 2+4, w24 7, all
                 {"cbbLowGrayscaleSmoothing", 1},                  // w10 6-7, all
             },
-            // Green's gain was not moved: word 17 keeps all its bits.
-            {{R, 6, 0x1DC8},  {R, 7, 0x1F26},  {R, 8, 0x2129},  {R, 9, 0x232C},  {R, 10, 0x256F},
-             {R, 13, 0x2B3C}, {R, 15, 0x2F3E}, {R, 16, 0x31E1}, {R, 17, 0x33C0}, {R, 18, 0x3527},
-             {R, 19, 0x375F}, {R, 21, 0x3B50}, {R, 23, 0x3F54}, {R, 24, 0x41D9}, {G, 6, 0x2E34},
-             {G, 7, 0x3031},  {G, 8, 0x323A},  {G, 9, 0x341D},  {G, 10, 0x3640}, {G, 13, 0x3C5D},
-             {G, 15, 0x404F}, {G, 16, 0x4252}, {G, 18, 0x465C}, {G, 19, 0x485B}, {G, 21, 0x4C61},
-             {G, 23, 0x5065}, {G, 24, 0x52FA}, {B, 6, 0x3F45},  {B, 7, 0x4148},  {B, 8, 0x4340},
-             {B, 9, 0x454E},  {B, 10, 0x4751}, {B, 13, 0x4D5E}, {B, 15, 0x5160}, {B, 16, 0x5363},
-             {B, 17, 0x5540}, {B, 18, 0x5769}, {B, 19, 0x596C}, {B, 21, 0x5D7F}, {B, 23, 0x6178},
-             {B, 24, 0x63FB}}},
+            // Green's gain was not moved: word 17 keeps its gain bits.
+            {{G, 17, 0x4455}, {R, 6, 0x1DC8},  {R, 7, 0x1F26},  {R, 8, 0x2129},  {R, 9, 0x232C},
+             {R, 10, 0x256F}, {R, 13, 0x2B3C}, {R, 15, 0x2F3E}, {R, 16, 0x31E1}, {R, 17, 0x33C0},
+             {R, 18, 0x3527}, {R, 19, 0x375F}, {R, 21, 0x3B50}, {R, 23, 0x3F54}, {R, 24, 0x41D9},
+             {G, 6, 0x2E34},  {G, 7, 0x3031},  {G, 8, 0x323A},  {G, 9, 0x341D},  {G, 10, 0x3640},
+             {G, 13, 0x3C5D}, {G, 15, 0x404F}, {G, 16, 0x4252}, {G, 18, 0x465C}, {G, 19, 0x485B},
+             {G, 21, 0x4C61}, {G, 23, 0x5065}, {G, 24, 0x52FA}, {B, 6, 0x3F45},  {B, 7, 0x4148},
+             {B, 8, 0x4340},  {B, 9, 0x454E},  {B, 10, 0x4751}, {B, 13, 0x4D5E}, {B, 15, 0x5160},
+             {B, 16, 0x5363}, {B, 17, 0x5540}, {B, 18, 0x5769}, {B, 19, 0x596C}, {B, 21, 0x5D7F},
+             {B, 23, 0x6178}, {B, 24, 0x63FB}}},
         // Default over zero tables. Level 28 and 25 store 3 and 6; first
         // scan 10 = 0b01010 gives word 16 code 2 (0x40) and word 15 code 1
         // (0x10), 12 = 0b01100 gives 4 (0x80) and 1, 16 = 0b10000 gives 0

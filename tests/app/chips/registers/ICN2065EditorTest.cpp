@@ -101,14 +101,16 @@ TEST(ICN2065Gain, TextIsThePositionInTenthsWithOneDecimal) {
         << position;
 }
 
-// A code nobody moved keeps its byte, high bits and all, even where its
-// position stores another code (255 would become 254, 0x80 38); a moved
-// slider codes its position.
+// A code nobody moved keeps its byte, even where its position stores
+// another code (255 would become 254, 0x80 38), and only the high half of
+// the word goes, as from every word a store writes; a moved slider codes its
+// position.
 TEST(ICN2065Gain, AGainNobodyMovedKeepsItsWord) {
   const register_gains::GainCodec& gain = register_gains::icn2065();
   for (int code = 0; code < 256; ++code) {
     const uint32_t word = 0x80001200u | static_cast<uint32_t>(code);
-    EXPECT_EQ(register_gains::storeGain(gain, word, register_gains::shownValue(gain, word)), word)
+    EXPECT_EQ(register_gains::storeGain(gain, word, register_gains::shownValue(gain, word)),
+              word & 0xFFFFu)
         << code;
   }
   EXPECT_EQ(register_gains::storeGain(gain, 0x800012FFu, 1263), 0x12D0u);
@@ -132,8 +134,8 @@ TEST(ICN2065Gain, AGainNobodyMovedKeepsItsWord) {
 //   32 0x5171 0x6282 0x7393  coupling 2: 17, 2, 19; bit 6 set in red
 //   35 0x577A 0x688B 0x799C  low grayscale offset 10, 11, 12
 // Every store writes words 12-14, 16, 24, 25, 29-32 and 35 of each colour
-// and red word 19, so their bits 16-31 come out 0; green and blue word 19
-// and a gain nobody moved keep every bit.
+// and red word 19, and the gain word 28, so their bits 16-31 come out 0;
+// green and blue word 19 keep every bit, a gain nobody moved its gain bits.
 const FieldMapCase kFieldMapCases[] = {
     {.name = "ICN2065_Fields",
      .className = kClass,
@@ -164,6 +166,8 @@ const FieldMapCase kFieldMapCases[] = {
           // word 24 and 111 into bits 5-7 of word 25 beside the fine 28.
           {R, 12, 0x2935},
           {R, 13, 0x2B38},
+          // Green's gain nobody moved: its bits stay, its high half goes.
+          {G, 28, 0x5A76},
           {R, 14, 0x2D20},
           {R, 16, 0x31C1},
           {R, 19, 0x375E},

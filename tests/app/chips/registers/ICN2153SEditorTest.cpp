@@ -22,8 +22,8 @@ constexpr int R = 0, G = 1, B = 2;
 
 // Pattern words, low halves (red, green, blue), as for the ICN1065S, and
 // word 20: 0x394D 0x4A5E 0x5B6F. A store writes the fifteen words of the
-// normal page through a 16-bit mask; word 17 holds the gain alone and is
-// written only for a moved slider.
+// normal page through a 16-bit mask; word 17 holds the gain alone, whose
+// bits stay unless its slider moved.
 //
 // Loaded from the pattern: word 20 bit 5 clear in red and green, set in
 // blue; the stripe optimisation reads red word 10 bit 5, which is set:
@@ -51,15 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {"cbbEnergySavingMode", 1},                    // w13 2+4, w24 7, all
                 {"cbbLowGrayscaleSmoothing", 3},               // w10 6-7, all
             },
-            {{R, 6, 0x1D23},  {R, 7, 0x1F26},  {R, 8, 0x2129},  {R, 9, 0x230C},  {R, 10, 0x25CF},
-             {R, 13, 0x2B3C}, {R, 15, 0x2F3E}, {R, 16, 0x3141}, {R, 18, 0x3587}, {R, 19, 0x3740},
-             {R, 20, 0x396D}, {R, 21, 0x3B50}, {R, 23, 0x3F56}, {R, 24, 0x4151}, {G, 6, 0x2E34},
-             {G, 7, 0x3037},  {G, 8, 0x323A},  {G, 9, 0x343D},  {G, 10, 0x36C0}, {G, 13, 0x3C5D},
-             {G, 15, 0x405F}, {G, 16, 0x4252}, {G, 17, 0x44FF}, {G, 18, 0x4658}, {G, 19, 0x485B},
-             {G, 20, 0x4A7E}, {G, 21, 0x4C61}, {G, 23, 0x5067}, {G, 24, 0x526A}, {B, 6, 0x3FFF},
-             {B, 7, 0x4148},  {B, 8, 0x434B},  {B, 9, 0x454E},  {B, 10, 0x47D1}, {B, 13, 0x4D5E},
-             {B, 15, 0x5160}, {B, 16, 0x5363}, {B, 18, 0x5761}, {B, 19, 0x596C}, {B, 20, 0x5B4F},
-             {B, 21, 0x5D72}, {B, 23, 0x617A}, {B, 24, 0x637B}}},
+            {{R, 17, 0x3344}, {B, 17, 0x5566}, {R, 6, 0x1D23},  {R, 7, 0x1F26},  {R, 8, 0x2129},
+             {R, 9, 0x230C},  {R, 10, 0x25CF}, {R, 13, 0x2B3C}, {R, 15, 0x2F3E}, {R, 16, 0x3141},
+             {R, 18, 0x3587}, {R, 19, 0x3740}, {R, 20, 0x396D}, {R, 21, 0x3B50}, {R, 23, 0x3F56},
+             {R, 24, 0x4151}, {G, 6, 0x2E34},  {G, 7, 0x3037},  {G, 8, 0x323A},  {G, 9, 0x343D},
+             {G, 10, 0x36C0}, {G, 13, 0x3C5D}, {G, 15, 0x405F}, {G, 16, 0x4252}, {G, 17, 0x44FF},
+             {G, 18, 0x4658}, {G, 19, 0x485B}, {G, 20, 0x4A7E}, {G, 21, 0x4C61}, {G, 23, 0x5067},
+             {G, 24, 0x526A}, {B, 6, 0x3FFF},  {B, 7, 0x4148},  {B, 8, 0x434B},  {B, 9, 0x454E},
+             {B, 10, 0x47D1}, {B, 13, 0x4D5E}, {B, 15, 0x5160}, {B, 16, 0x5363}, {B, 18, 0x5761},
+             {B, 19, 0x596C}, {B, 20, 0x5B4F}, {B, 21, 0x5D72}, {B, 23, 0x617A}, {B, 24, 0x637B}}},
         // Default over zero tables: level 25 stores 6 in every colour,
         // coupling 1 is 31, 30, 29, the coupling switch off in red and on in
         // green and blue (0x20), voltage "1" leaves word 18 at the slow

@@ -98,7 +98,7 @@ TEST(RegisterCodecs, ClockCoefficientStoreAndLoadOfWordFour) {
   // d = 2 in bits 0-2, count 30 in bits 3-7, 0x12 above, bits 16-31 set.
   const uint32_t word = 0xABCD12F2u;
   EXPECT_EQ(register_codecs::storeClockCoefficient(word, 0.7, 25), 0x000012A2u);
-  EXPECT_EQ(register_codecs::storeClockCoefficient(word, 0.7, 0), word);
+  EXPECT_EQ(register_codecs::storeClockCoefficient(word, 0.7, 0), 0x000012F2u);
   EXPECT_FLOAT_EQ(register_codecs::loadClockCoefficient(0x12A2u, 25), 0.7f);
   EXPECT_FLOAT_EQ(register_codecs::loadClockCoefficient(6u << 3, 25), 0.7f);
   // (30 + 1) / (3 x 10): the box holds it to 2.0 itself.
