@@ -65,7 +65,6 @@ const QStringList& chipClassesNotYetBuilt() {
   static const QStringList classes = {
       // Panels, in stack order.
       // Register editors of the driver chips, in the table's order.
-      QStringLiteral("WinRegister_ICN2038S"),
       QStringLiteral("WinRegister_MY9866"),
       QStringLiteral("WinRegister_SM16207"),
       QStringLiteral("WinRegister_SM16227"),

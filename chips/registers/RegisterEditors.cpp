@@ -6,10 +6,11 @@
 #include "chips/registers/WinRegister_C8365.h"
 #include "chips/registers/WinRegister_CFD455C.h"
 #include "chips/registers/WinRegister_DP3153.h"
-#include "chips/registers/WinRegister_FM6363.h"
-#include "chips/registers/WinRegister_HX8863.h"
 #include "chips/registers/WinRegister_DP3264.h"
 #include "chips/registers/WinRegister_DP3265.h"
+#include "chips/registers/WinRegister_FM6363.h"
+#include "chips/registers/WinRegister_HX8863.h"
+#include "chips/registers/WinRegister_ICN2038S.h"
 
 namespace {
 
@@ -31,4 +32,5 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_HX8863"), factory<WinRegister_HX8863>());
   registry.add(QStringLiteral("WinRegister_DP3264"), factory<WinRegister_DP3264>());
   registry.add(QStringLiteral("WinRegister_DP3265"), factory<WinRegister_DP3265>());
+  registry.add(QStringLiteral("WinRegister_ICN2038S"), factory<WinRegister_ICN2038S>());
 }
