@@ -11,6 +11,7 @@
 #include "chips/registers/WinRegister_FM6363.h"
 #include "chips/registers/WinRegister_HX8863.h"
 #include "chips/registers/WinRegister_ICN2038S.h"
+#include "chips/registers/WinRegister_ICN2053.h"
 
 namespace {
 
@@ -33,4 +34,5 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_DP3264"), factory<WinRegister_DP3264>());
   registry.add(QStringLiteral("WinRegister_DP3265"), factory<WinRegister_DP3265>());
   registry.add(QStringLiteral("WinRegister_ICN2038S"), factory<WinRegister_ICN2038S>());
+  registry.add(QStringLiteral("WinRegister_ICN2053"), factory<WinRegister_ICN2053>());
 }
