@@ -69,7 +69,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_SM16207"),
       QStringLiteral("WinRegister_SM16227"),
       QStringLiteral("WinRegister_SM16237"),
-      QStringLiteral("WinRegister_ICN2163"),
       QStringLiteral("WinRegister_ICN2065"),
       QStringLiteral("WinRegister_ICN2153S"),
       QStringLiteral("WinRegister_ICN1063"),

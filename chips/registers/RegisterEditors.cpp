@@ -12,6 +12,7 @@
 #include "chips/registers/WinRegister_HX8863.h"
 #include "chips/registers/WinRegister_ICN2038S.h"
 #include "chips/registers/WinRegister_ICN2053.h"
+#include "chips/registers/WinRegister_ICN2163.h"
 
 namespace {
 
@@ -35,4 +36,5 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_DP3265"), factory<WinRegister_DP3265>());
   registry.add(QStringLiteral("WinRegister_ICN2038S"), factory<WinRegister_ICN2038S>());
   registry.add(QStringLiteral("WinRegister_ICN2053"), factory<WinRegister_ICN2053>());
+  registry.add(QStringLiteral("WinRegister_ICN2163"), factory<WinRegister_ICN2163>());
 }
