@@ -341,6 +341,10 @@ struct Gain {
   // Default also writes each gain label from its slider, so a slider that
   // already stood at the default value shows the default's text as well.
   bool defaultWritesTexts = false;
+  // A load writes each label from the gain the word holds rather than from
+  // the slider that holds it to its range, so the label tells what the
+  // register says even where the slider cannot show it.
+  bool labelFromDecodedValue = false;
 };
 
 // ------------------------------------------------------------- defaults ---

@@ -636,7 +636,8 @@ void RegisterEditorEngine::loadRegisters() {
   for (int c = 0; c < 3; ++c) {
     const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
     gainSliders[c]->setValue(register_gains::shownValue(gain, word));
-    gainValues[c]->setText(gain.text(gainSliders[c]->value()));
+    gainValues[c]->setText(
+        gain.text(desc.gain.labelFromDecodedValue ? gain.decode(word) : gainSliders[c]->value()));
   }
   loading = false;
   syncBehaviours();

@@ -54,7 +54,7 @@ bool writeSplit(register_tables::Table& table, const Split& split, int value) {
     const WordBits& part = split.parts[p];
     const int bits = part.bits.width();
     const uint32_t piece = taken < 32 ? (static_cast<uint32_t>(value) >> taken) & lowMask(bits) : 0;
-    if (inTable(part.word)) {
+    if (inTable(part.word) && bits > 0) {
       register_tables::writeField(table, part.word, part.bits, static_cast<int>(piece));
       wrote = true;
     }
@@ -84,6 +84,8 @@ bool storePattern(register_tables::Table& table, const PatternTable& pattern, in
   bool wrote = false;
   for (int p = 0; p < partCount(pattern.partCount); ++p) {
     const WordBits& part = pattern.parts[p];
+    // A part without bits names no field, so it writes nothing.
+    if (part.bits.width() == 0) continue;
     const uint32_t bits = row->values[p] & lowMask(part.bits.width());
     if (register_tables::writeField(table, part.word, part.bits, static_cast<int>(bits)))
       wrote = true;
