@@ -244,6 +244,45 @@ TEST(ICN2053Editor, TheFormsRowsAndCells) {
   EXPECT_EQ(h.editor->size(), QSize(680, 560));
 }
 
+// The shared frame over four register rows: an empty edit in the last row
+// refuses Apply and Send and commits nothing; "0x" alone is 0; a failed
+// Send keeps its commit and reports on the window above the editor.
+TEST(ICN2053Editor, TheFrameRunsOverFourRegisterRows) {
+  EditorHarness h(kICN2053);
+  ASSERT_NE(h.open(kClass), nullptr);
+  h.editor->show();
+  h.switchPage();
+  // Scan offset "0" (bit 6 clear) leaves bits 4-5 clear too.
+  EXPECT_EQ(h.editText(3, "Blue"), QStringLiteral("0x390C"));
+  EXPECT_FALSE(h.find("pbDefault")->isVisible());
+  h.setEditText(3, "Blue", QString());
+  h.apply();
+  h.send();
+  ASSERT_EQ(h.messages.shown.size(), 2u);
+  for (const ShownMessage& m : h.messages.shown) {
+    EXPECT_EQ(m.parent, h.editor.get());
+    EXPECT_EQ(m.text, QStringLiteral("The value of register cannot be empty!"));
+  }
+  EXPECT_TRUE(h.ops.takeCalls().empty());
+  EXPECT_EQ(h.record(B, 3), patternWord(B, 3));
+  EXPECT_TRUE(h.editor->isVisible());
+
+  h.messages.shown.clear();
+  h.setEditText(3, "Blue", QStringLiteral("0x"));
+  h.ops.answer = 5;
+  h.send();
+  EXPECT_EQ(h.ops.takeCalls().size(), 1u);
+  EXPECT_EQ(h.record(B, 3), 0u);
+  EXPECT_EQ(h.record(R, 3), 0x170Au);
+  EXPECT_EQ(h.record(R, 4), patternWord(R, 4));
+  ASSERT_EQ(h.messages.shown.size(), 1u);
+  EXPECT_EQ(h.messages.shown[0].parent, &h.window);
+  EXPECT_EQ(h.messages.shown[0].text,
+            QStringLiteral("Parameters sending failed!\nError : ") + RyxCoreAPI::errorString(5));
+  EXPECT_TRUE(h.editor->isVisible());
+  EXPECT_EQ(h.page(), 1);
+}
+
 // The three chips of the layout share the dialog and its title.
 TEST(ICN2053Editor, TheTitleIsTheSameForAllThreeCodes) {
   for (const uint16_t code : {271, 272, 783}) {
