@@ -8,9 +8,10 @@ namespace {
 
 constexpr uint32_t kGainBits = 0x03FEu;
 
-// The chip's own tool reads the gain in single precision, multiply, divide,
-// add, and cuts the tenths toward zero; a step below 64 (never written, but
-// a card may hold it) goes through the same formula.
+// Read in single precision, multiply, divide, add, the tenths cut toward
+// zero: the positions cards configured before show must not move by a step.
+// A step below 64 (never written, but a card may hold it) goes through the
+// same formula.
 int icn2053Decode(uint32_t word) {
   const uint32_t f = (word & kGainBits) >> 1;
   const auto step = static_cast<float>(static_cast<int>(f & 0xFFu) - 64);
@@ -20,7 +21,7 @@ int icn2053Decode(uint32_t word) {
 
 // The high range is coded in single precision, the low one in double from
 // the single-precision gain: the mix decides which step a position lands
-// on, so it stays as the chip's tool has it.
+// on, and the steps must stay those cards in the field already hold.
 uint32_t icn2053Encode(uint32_t word, int value) {
   const float gain = static_cast<float>(value) / 10.0f;
   int f = 0;

@@ -67,8 +67,8 @@ constinit const Editor kEditor = {
               .registerCount = 2,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              // The chip's tool writes the title with a lower-case s and a
-              // trailing blank; it stays so, translations included.
+              // The title has a lower-case s and a trailing blank, the
+              // text technicians know; translations keep them.
               .title = QT_TRANSLATE_NOOP("WinRegister_ICN2038S", "Register Config ICN2038s "),
               .width = 600,
               .height = 400,
