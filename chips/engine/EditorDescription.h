@@ -379,6 +379,10 @@ enum class BehaviourKind {
   // text as tool tip, from the first load on. With `allOnAnyChange` a change
   // of any of them refreshes all.
   ToolTipFollowsText,
+  // Each widget of `source` gets its own text (a check box's, a button's)
+  // as tool tip once, when the editor is built; a later language change
+  // leaves the tool tip in the language it was built in.
+  ToolTipFromText,
 };
 
 // A behaviour ties widgets of the normal page together; the engine connects
@@ -396,6 +400,9 @@ struct Behaviour {
   // first item) as tool tip, and from then on only a change of its index
   // renews it; a load that leaves the index where it was leaves the tool tip.
   bool onIndexChangeOnly = false;
+  // ToolTipFollowsText: the set-up gives each combo its current text as
+  // tool tip and nothing renews it afterwards.
+  bool setUpOnly = false;
 };
 
 // ----------------------------------------------------------------- hook ---

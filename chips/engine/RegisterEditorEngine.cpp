@@ -546,8 +546,12 @@ void RegisterEditorEngine::setUpWidgets() {
     }
   }
   for (const Behaviour& b : desc.behaviours) {
-    if (b.kind == BehaviourKind::ToolTipFollowsText && b.onIndexChangeOnly)
+    if (b.kind == BehaviourKind::ToolTipFollowsText && (b.onIndexChangeOnly || b.setUpOnly))
       refreshToolTips(b, nullptr);
+    if (b.kind == BehaviourKind::ToolTipFromText)
+      for (const char* name : b.source)
+        if (auto* button = qobject_cast<QAbstractButton*>(widget(name)))
+          button->setToolTip(button->text());
     if (b.kind == BehaviourKind::CheckRebuildsList)
       for (const Items* items : {&b.checkedItems, &b.uncheckedItems})
         if (items->translated)
@@ -833,9 +837,10 @@ void RegisterEditorEngine::syncBehaviours() {
         break;
       }
       case BehaviourKind::ToolTipFollowsText:
-        if (!b.onIndexChangeOnly) refreshToolTips(b, nullptr);
+        if (!b.onIndexChangeOnly && !b.setUpOnly) refreshToolTips(b, nullptr);
         break;
       case BehaviourKind::CheckRebuildsList:
+      case BehaviourKind::ToolTipFromText:
         break;
     }
   }
@@ -1086,7 +1091,10 @@ void RegisterEditorEngine::connectSignals() {
                   [target, &b](int index) { target->setVisible(index == b.index); });
         break;
       }
+      case BehaviourKind::ToolTipFromText:
+        break;
       case BehaviourKind::ToolTipFollowsText:
+        if (b.setUpOnly) break;
         for (const char* name : b.source)
           if (auto* combo = qobject_cast<QComboBox*>(widget(name)))
             connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

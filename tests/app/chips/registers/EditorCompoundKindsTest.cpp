@@ -33,7 +33,7 @@ constexpr Cell two(const char* cell, WidgetKind kind, const char* name, const ch
           .spacing = 3,
           .lead = {LeadKind::Fixed, 20},
           .widgets = {{.kind = kind, .name = name, .width = 90, .height = 30},
-                      {.kind = WidgetKind::Check, .name = check, .text = ""}}};
+                      {.kind = WidgetKind::Check, .name = check, .text = "Enabled"}}};
 }
 
 const char* const kEight[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
@@ -179,6 +179,9 @@ const Behaviour kBehaviours[] = {
     {.kind = BehaviourKind::CheckEnables,
      .source = {"cbLinked_Red", "cbLinked_Green", "cbLinked_Blue"},
      .target = {"cbbLinked_Red", "cbbLinked_Green", "cbbLinked_Blue"}},
+    {.kind = BehaviourKind::ToolTipFromText,
+     .source = {"cbLinked_Red", "cbLinked_Green", "cbLinked_Blue"}},
+    {.kind = BehaviourKind::ToolTipFollowsText, .source = {"cbbMode"}, .setUpOnly = true},
 };
 
 // A gain of 0 to 100 whose word may hold up to 255: the label of a loaded
@@ -563,6 +566,26 @@ TEST_F(EditorCompoundKinds, ParamChangedAfterEachCommitOnly) {
   click("pbEffect");
   EXPECT_EQ(quiet.count(), 0);
   EXPECT_EQ(probe->result(), QDialog::Accepted);
+}
+
+// Tool tips set once at construction: a combo's first item whatever the
+// load or the user select later, a check box's text whatever it reads
+// later.
+TEST_F(EditorCompoundKinds, ToolTipsSetOnceWhenBuilt) {
+  setWord(0, 5, 0x0003);  // c
+  open();
+  EXPECT_EQ(index("cbbMode"), 2);
+  EXPECT_EQ(find("cbbMode")->toolTip(), QLatin1String("a"));
+  find<QComboBox>("cbbMode")->setCurrentIndex(1);
+  store();
+  store();
+  EXPECT_EQ(find("cbbMode")->toolTip(), QLatin1String("a"));
+  for (const char* name : {"cbLinked_Red", "cbLinked_Green", "cbLinked_Blue"})
+    EXPECT_EQ(find(name)->toolTip(), QLatin1String("Enabled")) << name;
+  find<QCheckBox>("cbLinked_Red")->setText(QStringLiteral("Aktiviert"));
+  store();
+  store();
+  EXPECT_EQ(find("cbLinked_Red")->toolTip(), QLatin1String("Enabled"));
 }
 
 TEST_F(EditorCompoundKinds, HooksRunAtTheirMomentsAndOnEveryWayOfClosing) {
