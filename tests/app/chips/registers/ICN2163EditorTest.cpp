@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -260,6 +261,28 @@ TEST(ICN2163Editor, TheFormsRowsAndCells) {
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config ICN2163"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN2163"));
   EXPECT_EQ(h.editor->size(), QSize(650, 560));
+}
+
+// The page reloads after these three editors on its own: none of them
+// tells it anything, on Send, Apply or Default.
+TEST(ICN2163Editor, TheThreeEditorsOfThisFamilyNeverEmitParamChanged) {
+  const struct {
+    const char* className;
+    uint16_t code;
+  } editors[] = {{"WinRegister_ICN2038S", 256}, {"WinRegister_ICN2053", 271}, {kClass, kICN2163}};
+  for (const auto& e : editors) {
+    SCOPED_TRACE(e.className);
+    EditorHarness h(e.code);
+    ASSERT_NE(h.open(e.className), nullptr);
+    QSignalSpy spy(h.editor.get(), &RegisterEditor::paramChanged);
+    h.defaults(true);
+    h.send();
+    h.ops.answer = 5;
+    h.send();
+    h.apply();
+    EXPECT_EQ(h.ops.takeCalls().size(), 2u);
+    EXPECT_EQ(spy.count(), 0);
+  }
 }
 
 TEST(ICN2163Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kICN2163); }
