@@ -201,6 +201,11 @@ struct Row {
   Cell cells[3] = {};
   // Built but hidden.
   bool hidden = false;
+  // One container for the whole row instead of three cells: cells[0] is the
+  // container, its widgets stand side by side, each centred in an equal
+  // share of it so they line up under the colour headers; cells[1] and
+  // cells[2] are not built.
+  bool oneContainer = false;
 };
 
 // --------------------------------------------------------------- fields ---

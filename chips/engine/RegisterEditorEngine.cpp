@@ -352,6 +352,7 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
       cellLayout = hbox(cellParent, {}, 0);
     }
     for (const Cell& cell : row.cells) {
+      if (row.oneContainer && &cell != &row.cells[0]) break;
       QWidget* cellWidget = namedWidget(cellParent, QLatin1String(cell.name));
       named.insert(cellWidget->objectName(), cellWidget);
       QHBoxLayout* layout = hbox(cellWidget, {}, cell.spacing);
@@ -393,9 +394,12 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
         made->setObjectName(QLatin1String(w.name));
         applySize(made, w.width, w.height);
         named.insert(made->objectName(), made);
+        // In a row's one container each widget is centred in its share.
+        if (row.oneContainer) addExpanding(layout);
         layout->addWidget(made);
+        if (row.oneContainer) addExpanding(layout);
       }
-      addExpanding(layout);
+      if (!row.oneContainer) addExpanding(layout);
       cellLayout->addWidget(cellWidget, cell.stretch);
     }
     if (row.wrapper) rowLayout->addWidget(cellParent);

@@ -90,6 +90,15 @@ const Row kRows[] = {
      .cells = {one("row7Red", WidgetKind::Combo, "cbbCoded_Red"),
                one("row7Green", WidgetKind::Combo, "cbbCoded_Green"),
                one("row7Blue", WidgetKind::Combo, "cbbCoded_Blue")}},
+    {.name = "row8",
+     .label = "label8",
+     .labelText = "Together ：",
+     .cells =
+         {{.name = "row8Items",
+           .widgets = {{.kind = WidgetKind::Combo, .name = "cbbTogether_Red", .width = 100},
+                       {.kind = WidgetKind::Combo, .name = "cbbTogether_Green", .width = 100},
+                       {.kind = WidgetKind::Combo, .name = "cbbTogether_Blue", .width = 100}}}},
+     .oneContainer = true},
 };
 
 // Word 3 bit 7 and word 4 bit 11: (0, 0) a, (1, 0) b, (1, 1) c; (0, 1) none.
@@ -566,6 +575,29 @@ TEST_F(EditorCompoundKinds, ParamChangedAfterEachCommitOnly) {
   click("pbEffect");
   EXPECT_EQ(quiet.count(), 0);
   EXPECT_EQ(probe->result(), QDialog::Accepted);
+}
+
+// A row of one container holds its three widgets itself, each under its
+// colour's header.
+TEST_F(EditorCompoundKinds, OneContainerRowLinesItsWidgetsUpUnderTheHeaders) {
+  open();
+  probe->resize(1000, 900);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(find("row8Items")->parentWidget(), find("row8"));
+  EXPECT_EQ(find("row8Green"), nullptr);
+  const char* const colours[3] = {"Red", "Green", "Blue"};
+  for (const char* colour : colours) {
+    SCOPED_TRACE(colour);
+    QWidget* box = find(QStringLiteral("cbbTogether_%1").arg(colour).toLatin1().constData());
+    QWidget* header = find(QStringLiteral("commonHeader_%1").arg(colour).toLatin1().constData());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->parentWidget(), find("row8Items"));
+    const int boxCentre = box->mapTo(probe.get(), box->rect().center()).x();
+    const int headerCentre = header->mapTo(probe.get(), header->rect().center()).x();
+    EXPECT_NEAR(boxCentre, headerCentre, 12);
+  }
+  if (qEnvironmentVariableIsSet("EDITOR_PROBE_IMAGE"))
+    probe->grab().save(qEnvironmentVariable("EDITOR_PROBE_IMAGE"));
 }
 
 // Tool tips set once at construction: a combo's first item whatever the

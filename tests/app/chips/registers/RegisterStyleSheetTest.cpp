@@ -22,6 +22,8 @@
 #include <QSet>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -371,6 +373,19 @@ TEST_F(RegisterStyleSheet, ScrollBarsAreThin) {
   const QScrollBar* bar = findChild<QScrollArea>("commonScroll")->verticalScrollBar();
   ASSERT_TRUE(bar->isVisible());
   EXPECT_EQ(bar->width(), 5);
+  // No arrow buttons: the arrow lines take no room.
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = Qt::Vertical;
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.pageStep = bar->pageStep();
+  option.singleStep = bar->singleStep();
+  const QStyle* style = bar->style();
+  for (const QStyle::SubControl line : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine})
+    EXPECT_EQ(style->subControlRect(QStyle::CC_ScrollBar, &option, line, bar).height(), 0) << line;
 }
 
 // The tree drawn for a reviewer; no pixel is compared.
