@@ -10,11 +10,12 @@ using chip_kernels::BitRange;
 namespace {
 
 // The form puts each row's three combo boxes (100 x 30) straight into one
-// container, Common_Items_<k>; the cells that space them under the colour
-// headers carry no name of their own.
-constexpr Cell comboColumn(const char* combo) {
-  return {.lead = {LeadKind::Expanding},
-          .widgets = {{.kind = WidgetKind::Combo, .name = combo, .width = 100, .height = 30}},
+// container, Common_Items_<k>, each centred under its colour's header.
+constexpr Cell comboContainer(const char* container, const char* const (&combos)[3]) {
+  return {.name = container,
+          .widgets = {{.kind = WidgetKind::Combo, .name = combos[0], .width = 100, .height = 30},
+                      {.kind = WidgetKind::Combo, .name = combos[1], .width = 100, .height = 30},
+                      {.kind = WidgetKind::Combo, .name = combos[2], .width = 100, .height = 30}},
           .stretch = 1};
 }
 
@@ -22,12 +23,12 @@ constexpr Cell comboColumn(const char* combo) {
 constinit const Row kRows[] = {
     {.name = "commonItem_CleanLevel", .label = "labelCommon0",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Ghost Elimination Level ："),
-     .wrapper = "Common_Items_0",
-     .cells = {comboColumn("cbbCleanRed"), comboColumn("cbbCleanGreen"), comboColumn("cbbCleanBlue")}},
+     .cells = {comboContainer("Common_Items_0", {"cbbCleanRed", "cbbCleanGreen", "cbbCleanBlue"})},
+     .oneContainer = true},
     {.name = "commonItem_GrayOffset", .label = "labelCommon1",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Low Gray Compensation ："),
-     .wrapper = "Common_Items_1",
-     .cells = {comboColumn("cbbGrayOffset_Red"), comboColumn("cbbGrayOffset_Green"), comboColumn("cbbGrayOffset_Blue")}},
+     .cells = {comboContainer("Common_Items_1", {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"})},
+     .oneContainer = true},
 };
 // clang-format on
 

@@ -172,10 +172,9 @@ TEST(ICN2038SEditor, TheFormHasOneContainerPerRow) {
       EXPECT_EQ(combo->size(), QSize(100, 30)) << name;
       EXPECT_EQ(combo->count(), row.items) << name;
     }
-    // No cell of the row carries a colour's name.
-    for (QWidget* w : container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-      EXPECT_TRUE(w->objectName().isEmpty()) << w->objectName().toStdString();
-    }
+    // The container holds the combo boxes themselves, no cells.
+    EXPECT_EQ(container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 3);
+    EXPECT_EQ(h.find(row.combos[0])->parentWidget(), container);
   }
   EXPECT_EQ(h.find<QComboBox>("cbbCleanGreen")->itemText(15), QStringLiteral("15"));
   EXPECT_EQ(h.find("commonItem_2"), nullptr);
