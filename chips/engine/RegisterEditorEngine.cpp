@@ -634,6 +634,7 @@ int RegisterEditorEngine::dclkMegahertz() const {
 }
 
 void RegisterEditorEngine::loadRegisters() {
+  beforeLoadHook();
   loading = true;
   int megahertz = 0;
   for (const Field& field : desc.fields)

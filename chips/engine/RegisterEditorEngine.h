@@ -57,8 +57,10 @@ class RegisterEditorEngine : public RegisterEditor {
   //
   // After the connections of the description are made, once, at build.
   virtual void connectHook() {}
-  // After every load of the normal page from the working tables (build,
-  // the switch back from the advanced page), behaviours already in sync.
+  // Before and after every load of the normal page from the working tables
+  // (build, the switch back from the advanced page); after it the
+  // behaviours are already in sync.
+  virtual void beforeLoadHook() {}
   virtual void afterLoadHook() {}
   // Before and after every store of the normal page into the working
   // tables (the switch to the advanced page, Apply, Send from the normal

@@ -53,9 +53,9 @@ bool writeSplit(register_tables::Table& table, const Split& split, int value) {
   for (int p = 0; p < partCount(split.count); ++p) {
     const WordBits& part = split.parts[p];
     const int bits = part.bits.width();
-    const uint32_t piece = taken < 32 ? (static_cast<uint32_t>(value) >> taken) & lowMask(bits) : 0;
+    const uint32_t chunk = taken < 32 ? (static_cast<uint32_t>(value) >> taken) & lowMask(bits) : 0;
     if (inTable(part.word) && bits > 0) {
-      register_tables::writeField(table, part.word, part.bits, static_cast<int>(piece));
+      register_tables::writeField(table, part.word, part.bits, static_cast<int>(chunk));
       wrote = true;
     }
     taken += bits;

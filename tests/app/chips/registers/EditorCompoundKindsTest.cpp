@@ -272,6 +272,7 @@ class Probe : public RegisterEditorEngine {
             QOverload<int>::of(&QSpinBox::valueChanged), this,
             [this](int) { calls.push_back("level"); });
   }
+  void beforeLoadHook() override { calls.push_back("beforeLoad"); }
   void afterLoadHook() override { calls.push_back("afterLoad"); }
   void beforeStoreHook() override { calls.push_back("beforeStore"); }
   void afterStoreHook() override {
@@ -622,7 +623,7 @@ TEST_F(EditorCompoundKinds, ToolTipsSetOnceWhenBuilt) {
 
 TEST_F(EditorCompoundKinds, HooksRunAtTheirMomentsAndOnEveryWayOfClosing) {
   Probe& p = open();
-  EXPECT_EQ(p.calls, (std::vector<std::string>{"afterLoad", "connect"}));
+  EXPECT_EQ(p.calls, (std::vector<std::string>{"beforeLoad", "afterLoad", "connect"}));
   p.calls.clear();
   store();
   EXPECT_EQ(p.calls, (std::vector<std::string>{"beforeStore", "afterStore"}));
@@ -630,7 +631,7 @@ TEST_F(EditorCompoundKinds, HooksRunAtTheirMomentsAndOnEveryWayOfClosing) {
   EXPECT_EQ(working(0, 20), 0x8000u);
   p.calls.clear();
   store();
-  EXPECT_EQ(p.calls, (std::vector<std::string>{"afterLoad"}));
+  EXPECT_EQ(p.calls, (std::vector<std::string>{"beforeLoad", "afterLoad"}));
   p.calls.clear();
   harness.messages.answers << QelMessageBox::ResultNo << QelMessageBox::ResultYes;
   click("pbDefault");
