@@ -66,13 +66,10 @@ const QStringList& chipClassesNotYetBuilt() {
   // clang-format off
   static const QStringList classes = {
       // Register editors of the driver chips, in the table's order.
-      QStringLiteral("WinRegister_ICN2038S"),
       QStringLiteral("WinRegister_MY9866"),
       QStringLiteral("WinRegister_SM16207"),
       QStringLiteral("WinRegister_SM16227"),
       QStringLiteral("WinRegister_SM16237"),
-      QStringLiteral("WinRegister_ICN2053"),
-      QStringLiteral("WinRegister_ICN2163"),
       QStringLiteral("WinRegister_MBI5124"),
       QStringLiteral("WinRegister_MBI5034B"),
       QStringLiteral("WinRegister_MBI5253"),

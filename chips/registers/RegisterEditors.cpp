@@ -14,8 +14,11 @@
 #include "chips/registers/WinRegister_ICN1065.h"
 #include "chips/registers/WinRegister_ICN1065L.h"
 #include "chips/registers/WinRegister_ICN1065S.h"
+#include "chips/registers/WinRegister_ICN2038S.h"
+#include "chips/registers/WinRegister_ICN2053.h"
 #include "chips/registers/WinRegister_ICN2065.h"
 #include "chips/registers/WinRegister_ICN2153S.h"
+#include "chips/registers/WinRegister_ICN2163.h"
 #include "chips/registers/WinRegister_mosChip.h"
 
 namespace {
@@ -45,4 +48,7 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_ICN1065S"), factory<WinRegister_ICN1065S>());
   registry.add(QStringLiteral("WinRegister_ICN2153S"), factory<WinRegister_ICN2153S>());
   registry.add(QStringLiteral("WinRegister_ICN2065"), factory<WinRegister_ICN2065>());
+  registry.add(QStringLiteral("WinRegister_ICN2038S"), factory<WinRegister_ICN2038S>());
+  registry.add(QStringLiteral("WinRegister_ICN2053"), factory<WinRegister_ICN2053>());
+  registry.add(QStringLiteral("WinRegister_ICN2163"), factory<WinRegister_ICN2163>());
 }
