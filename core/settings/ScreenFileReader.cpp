@@ -23,6 +23,11 @@
 #include "core/settings/RecordReading.h"
 #include "core/settings/SettingsJson.h"
 
+// The builtin On-Demand walk is compiled for the build's baseline (the
+// portable kernel on x86-64), but the parser takes its structural pass from
+// the implementation simdjson picks for the CPU at run time. A walk compiled
+// for AVX2 or AVX-512 measured no faster: it is scalar work on small
+// integers and short keys either way, so it is not built twice.
 namespace od = simdjson::ondemand;
 
 namespace {
