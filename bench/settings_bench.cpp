@@ -17,6 +17,7 @@
 #include <string>
 
 #include <json/json.h>
+#include <simdjson.h>
 
 #include "core/model/DisplayList.h"
 #include "core/settings/JsonFile.h"
@@ -194,6 +195,10 @@ void BM_LoadScreenFile(benchmark::State& state) {
         static_cast<double>(MemoryOfProcess("VmHWM:") - before) / (1 << 20);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+  // The kernel of the structural pass, which simdjson picks for this CPU at
+  // run time; the walk through the values is compiled for the build's
+  // baseline.
+  state.SetLabel("stage 1: " + simdjson::get_active_implementation()->name());
 }
 BENCHMARK(BM_LoadScreenFile)->Apply(ModelSizes)->Unit(benchmark::kMillisecond);
 

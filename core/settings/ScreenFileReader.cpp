@@ -23,6 +23,12 @@
 #include "core/settings/RecordReading.h"
 #include "core/settings/SettingsJson.h"
 
+// The builtin On-Demand walk is compiled for the build's baseline (the
+// portable kernel on x86-64), but the parser takes its structural pass from
+// the implementation simdjson picks for the CPU at run time. The walk is
+// scalar work on small integers and short keys whatever the kernel: built
+// for AVX2 or AVX-512 it was no faster on a 21 MiB file, nor beyond the
+// spread on the largest, so it is built once.
 namespace od = simdjson::ondemand;
 
 namespace {
