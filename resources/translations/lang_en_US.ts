@@ -6084,6 +6084,2150 @@ Error : </translation>
     </message>
 </context>
 <context>
+    <name>WinRegister_ICN1063</name>
+    <message>
+        <source>Register Config ICN1063</source>
+        <translation>Register Config ICN1063</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1063Class</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>First Row Dark Offset ：</source>
+        <translation>First Row Dark Offset ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>Low Gray Compensation ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>Coupling Optimization 1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>Coupling Optimization 2 ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>Voltage Inflection ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>Slow Opening ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>Reg 14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>Reg 15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>Reg 16 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN1063</source>
+        <translation>WinRegister_ICN1063</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065</name>
+    <message>
+        <source>Effect First</source>
+        <translation>Effect First</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>Low Power First</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>Register Config %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065Class</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>Ghost Elimination Time ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Optimization ：</source>
+        <translation>Low Gray Optimization ：</translation>
+    </message>
+    <message>
+        <source>First Row Offset ：</source>
+        <translation>First Row Offset ：</translation>
+    </message>
+    <message>
+        <source>First Row Offset Time ：</source>
+        <translation>First Row Offset Time ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset ：</source>
+        <translation>Low Gray Offset ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>Coupling Optimization 1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>Coupling Optimization 2 ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>Voltage Inflection ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>Slow Opening ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>Energy Saving Mode ：</translation>
+    </message>
+    <message>
+        <source>Gradient Optimization ：</source>
+        <translation>Gradient Optimization ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Current Verification ：</source>
+        <translation>Current Verification ：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>Reg 14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>Reg 15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>Reg 16 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN1065</source>
+        <translation>WinRegister_ICN1065</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065L</name>
+    <message>
+        <source>Mode 1</source>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Mode 2</translation>
+    </message>
+    <message>
+        <source>Mode 3</source>
+        <translation>Mode 3</translation>
+    </message>
+    <message>
+        <source>Effect First</source>
+        <translation>Effect First</translation>
+    </message>
+    <message>
+        <source>Performance First</source>
+        <translation>Performance First</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>Low Power First</translation>
+    </message>
+    <message>
+        <source>Register Config ICN1065L</source>
+        <translation>Register Config ICN1065L</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065LClass</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>Ghost Elimination Time ：</translation>
+    </message>
+    <message>
+        <source>First Row Dim Compensation ：</source>
+        <translation>First Row Dim Compensation ：</translation>
+    </message>
+    <message>
+        <source>Coarse-tuning Of 1st Row Compensation ：</source>
+        <translation>Coarse-tuning Of 1st Row Compensation ：</translation>
+    </message>
+    <message>
+        <source>Time Of 1st Row Dim Compensation ：</source>
+        <translation>Time Of 1st Row Dim Compensation ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>Low Gray Color Cast Compensation ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>Coupling Optimization 1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>Coupling Optimization 2 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Mode ：</source>
+        <translation>Coupling Optimization Mode ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhancement ：</source>
+        <translation>Coupling Enhancement ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>Slow Opening ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>Voltage Inflection ：</translation>
+    </message>
+    <message>
+        <source>Energy-Saving Mode ：</source>
+        <translation>Energy-Saving Mode ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>Reg 14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>Reg 15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>Reg 16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>Reg 17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>Reg 18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>Reg 19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>Reg 20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>Reg 21 ：</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065S</name>
+    <message>
+        <source>Effect First</source>
+        <translation>Effect First</translation>
+    </message>
+    <message>
+        <source>Performance First</source>
+        <translation>Performance First</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>Low Power First</translation>
+    </message>
+    <message>
+        <source>Register Config ICN1065S</source>
+        <translation>Register Config ICN1065S</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065SClass</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>Ghost Elimination Time ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dim Compensation ：</source>
+        <translation>First Scan Dim Compensation ：</translation>
+    </message>
+    <message>
+        <source>Time Of 1st Scan Dim Compensation ：</source>
+        <translation>Time Of 1st Scan Dim Compensation ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>Low Gray Color Cast Compensation ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>Coupling Optimization 1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>Coupling Optimization 2 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 Enhancement ：</source>
+        <translation>Coupling Optimization 2 Enhancement ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>Slow Opening ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>Voltage Inflection ：</translation>
+    </message>
+    <message>
+        <source>Energy-Saving Mode ：</source>
+        <translation>Energy-Saving Mode ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>Reg 14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>Reg 15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>Reg 16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>Reg 17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>Reg 18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>Reg 19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>Reg 20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>Reg 21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>Reg 22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>Reg 23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>Reg 24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>Reg 25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>Reg 26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>Reg 27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>Reg 28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>Reg 29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>Reg 30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>Reg 31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>Reg 32 ：</translation>
+    </message>
+    <message>
+        <source>Reg 33 ：</source>
+        <translation>Reg 33 ：</translation>
+    </message>
+    <message>
+        <source>Reg 34 ：</source>
+        <translation>Reg 34 ：</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2038S</name>
+    <message>
+        <source>Register Config ICN2038s </source>
+        <translation>Register Config ICN2038s </translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2038SClass</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>Low Gray Compensation ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN2038S</source>
+        <translation>WinRegister_ICN2038S</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2053</name>
+    <message>
+        <source>Register Config ICN2053</source>
+        <translation>Register Config ICN2053</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2053Class</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>First Scan Dark Offset ：</source>
+        <translation>First Scan Dark Offset ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>Low Gray Compensation ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Text Ghosting Elimination ：</source>
+        <translation>Text Ghosting Elimination ：</translation>
+    </message>
+    <message>
+        <source>Cross-Board Coupling ：</source>
+        <translation>Cross-Board Coupling ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN2053</source>
+        <translation>WinRegister_ICN2053</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2065</name>
+    <message>
+        <source>Effect First</source>
+        <translation>Effect First</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>Low Power First</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>Register Config %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2065Class</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>Ghost Elimination Time ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dark Offset ：</source>
+        <translation>First Scan Dark Offset ：</translation>
+    </message>
+    <message>
+        <source>Fine-Tuning</source>
+        <translation>Fine-Tuning</translation>
+    </message>
+    <message>
+        <source>First Scan Offset Time ：</source>
+        <translation>First Scan Offset Time ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Offset ：</source>
+        <translation>Low Grayscale Offset ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>Coupling Optimization 1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>Coupling Optimization 2 ：</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>Slow Opening ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>Voltage Inflection ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhance</source>
+        <translation>Coupling Enhance</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>Energy Saving Mode ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>Reg 14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>Reg 15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>Reg 16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>Reg 17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>Reg 18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>Reg 19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>Reg 20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>Reg 21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>Reg 22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>Reg 23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>Reg 24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>Reg 25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>Reg 26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>Reg 27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>Reg 28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>Reg 29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>Reg 30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>Reg 31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>Reg 32 ：</translation>
+    </message>
+    <message>
+        <source>Reg 33 ：</source>
+        <translation>Reg 33 ：</translation>
+    </message>
+    <message>
+        <source>Reg 34 ：</source>
+        <translation>Reg 34 ：</translation>
+    </message>
+    <message>
+        <source>Reg 35 ：</source>
+        <translation>Reg 35 ：</translation>
+    </message>
+    <message>
+        <source>Reg 36 ：</source>
+        <translation>Reg 36 ：</translation>
+    </message>
+    <message>
+        <source>Reg 37 ：</source>
+        <translation>Reg 37 ：</translation>
+    </message>
+    <message>
+        <source>Reg 38 ：</source>
+        <translation>Reg 38 ：</translation>
+    </message>
+    <message>
+        <source>Reg 39 ：</source>
+        <translation>Reg 39 ：</translation>
+    </message>
+    <message>
+        <source>Reg 40 ：</source>
+        <translation>Reg 40 ：</translation>
+    </message>
+    <message>
+        <source>Reg 41 ：</source>
+        <translation>Reg 41 ：</translation>
+    </message>
+    <message>
+        <source>Reg 42 ：</source>
+        <translation>Reg 42 ：</translation>
+    </message>
+    <message>
+        <source>Reg 43 ：</source>
+        <translation>Reg 43 ：</translation>
+    </message>
+    <message>
+        <source>Reg 44 ：</source>
+        <translation>Reg 44 ：</translation>
+    </message>
+    <message>
+        <source>Reg 45 ：</source>
+        <translation>Reg 45 ：</translation>
+    </message>
+    <message>
+        <source>Reg 46 ：</source>
+        <translation>Reg 46 ：</translation>
+    </message>
+    <message>
+        <source>Reg 47 ：</source>
+        <translation>Reg 47 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN2065</source>
+        <translation>WinRegister_ICN2065</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2153S</name>
+    <message>
+        <source>Effect First</source>
+        <translation>Effect First</translation>
+    </message>
+    <message>
+        <source>Performance First</source>
+        <translation>Performance First</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>Low Power First</translation>
+    </message>
+    <message>
+        <source>Register Config ICN2153S</source>
+        <translation>Register Config ICN2153S</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2153SClass</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>Ghost Elimination Time ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dim Compensation ：</source>
+        <translation>First Scan Dim Compensation ：</translation>
+    </message>
+    <message>
+        <source>Time Of 1st Scan Dim Compensation ：</source>
+        <translation>Time Of 1st Scan Dim Compensation ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>Low Gray Color Cast Compensation ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>Coupling Optimization 1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>Coupling Optimization 2 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 Enhancement ：</source>
+        <translation>Coupling Optimization 2 Enhancement ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>Slow Opening ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>Voltage Inflection ：</translation>
+    </message>
+    <message>
+        <source>Energy-Saving Mode ：</source>
+        <translation>Energy-Saving Mode ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Optimization Of Photography Stripes ：</source>
+        <translation>Optimization Of Photography Stripes ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>Reg 14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>Reg 15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>Reg 16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>Reg 17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>Reg 18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>Reg 19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>Reg 20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>Reg 21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>Reg 22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>Reg 23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>Reg 24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>Reg 25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>Reg 26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>Reg 27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>Reg 28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>Reg 29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>Reg 30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>Reg 31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>Reg 32 ：</translation>
+    </message>
+    <message>
+        <source>Reg 33 ：</source>
+        <translation>Reg 33 ：</translation>
+    </message>
+    <message>
+        <source>Reg 34 ：</source>
+        <translation>Reg 34 ：</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2163</name>
+    <message>
+        <source>Register Config ICN2163</source>
+        <translation>Register Config ICN2163</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2163Class</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>First Scan Dark Offset ：</source>
+        <translation>First Scan Dark Offset ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Text Ghosting Elimination ：</source>
+        <translation>Text Ghosting Elimination ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>Low Gray Compensation ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Cross-Board Coupling ：</source>
+        <translation>Cross-Board Coupling ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN2163</source>
+        <translation>WinRegister_ICN2163</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>WinRegister_mosChip</name>
     <message>
         <source>Mode 2</source>

@@ -6084,6 +6084,2150 @@ Error : </source>
     </message>
 </context>
 <context>
+    <name>WinRegister_ICN1063</name>
+    <message>
+        <source>Register Config ICN1063</source>
+        <translation>寄存器配置 ICN1063</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1063Class</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>First Row Dark Offset ：</source>
+        <translation>首行偏暗偏移 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>低灰补偿 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>耦合优化1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>耦合优化2 ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>电压拐点 ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>缓开启 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>寄存器14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>寄存器15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>寄存器16 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN1063</source>
+        <translation>ICN1063寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065</name>
+    <message>
+        <source>Effect First</source>
+        <translation>效果优先</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>低功耗优先</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>寄存器配置 %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065Class</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>消影时间 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Optimization ：</source>
+        <translation>低灰优化 ：</translation>
+    </message>
+    <message>
+        <source>First Row Offset ：</source>
+        <translation>首行偏移 ：</translation>
+    </message>
+    <message>
+        <source>First Row Offset Time ：</source>
+        <translation>首行偏移时间 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset ：</source>
+        <translation>低灰偏移 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>耦合优化1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>耦合优化2 ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>电压拐点 ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>缓开启 ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>节能模式 ：</translation>
+    </message>
+    <message>
+        <source>Gradient Optimization ：</source>
+        <translation>渐变优化 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Current Verification ：</source>
+        <translation>电流校验 ：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>寄存器14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>寄存器15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>寄存器16 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN1065</source>
+        <translation>ICN1065寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065L</name>
+    <message>
+        <source>Mode 1</source>
+        <translation>模式1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>模式2</translation>
+    </message>
+    <message>
+        <source>Mode 3</source>
+        <translation>模式3</translation>
+    </message>
+    <message>
+        <source>Effect First</source>
+        <translation>效果优先</translation>
+    </message>
+    <message>
+        <source>Performance First</source>
+        <translation>性能优先</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>低功耗优先</translation>
+    </message>
+    <message>
+        <source>Register Config ICN1065L</source>
+        <translation>寄存器配置 ICN1065L</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065LClass</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>消影时间 ：</translation>
+    </message>
+    <message>
+        <source>First Row Dim Compensation ：</source>
+        <translation>首行偏暗补偿 ：</translation>
+    </message>
+    <message>
+        <source>Coarse-tuning Of 1st Row Compensation ：</source>
+        <translation>首行补偿粗调 ：</translation>
+    </message>
+    <message>
+        <source>Time Of 1st Row Dim Compensation ：</source>
+        <translation>首行偏暗补偿时间 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>低灰偏色补偿 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>耦合优化1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>耦合优化2 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization Mode ：</source>
+        <translation>耦合优化模式 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhancement ：</source>
+        <translation>耦合增强 ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>缓开启 ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>电压拐点 ：</translation>
+    </message>
+    <message>
+        <source>Energy-Saving Mode ：</source>
+        <translation>节能模式 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>寄存器14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>寄存器15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>寄存器16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>寄存器17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>寄存器18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>寄存器19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>寄存器20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>寄存器21 ：</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065S</name>
+    <message>
+        <source>Effect First</source>
+        <translation>效果优先</translation>
+    </message>
+    <message>
+        <source>Performance First</source>
+        <translation>性能优先</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>低功耗优先</translation>
+    </message>
+    <message>
+        <source>Register Config ICN1065S</source>
+        <translation>ICN1065S寄存器配置</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN1065SClass</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>消影时间 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dim Compensation ：</source>
+        <translation>首扫偏暗补偿 ：</translation>
+    </message>
+    <message>
+        <source>Time Of 1st Scan Dim Compensation ：</source>
+        <translation>首扫偏暗补偿时间 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>低灰偏色补偿 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>耦合优化1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>耦合优化2 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 Enhancement ：</source>
+        <translation>耦合优化2增强 ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>缓开启 ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>电压拐点 ：</translation>
+    </message>
+    <message>
+        <source>Energy-Saving Mode ：</source>
+        <translation>节能模式 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>寄存器14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>寄存器15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>寄存器16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>寄存器17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>寄存器18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>寄存器19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>寄存器20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>寄存器21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>寄存器22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>寄存器23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>寄存器24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>寄存器25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>寄存器26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>寄存器27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>寄存器28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>寄存器29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>寄存器30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>寄存器31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>寄存器32 ：</translation>
+    </message>
+    <message>
+        <source>Reg 33 ：</source>
+        <translation>寄存器33 ：</translation>
+    </message>
+    <message>
+        <source>Reg 34 ：</source>
+        <translation>寄存器34 ：</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2038S</name>
+    <message>
+        <source>Register Config ICN2038s </source>
+        <translation>ICN2038s寄存器配置 </translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2038SClass</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>低灰补偿 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN2038S</source>
+        <translation>ICN2038S寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2053</name>
+    <message>
+        <source>Register Config ICN2053</source>
+        <translation>ICN2053寄存器配置</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2053Class</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>First Scan Dark Offset ：</source>
+        <translation>首扫暗偏移 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>低灰补偿 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Text Ghosting Elimination ：</source>
+        <translation>文字残影消除 ：</translation>
+    </message>
+    <message>
+        <source>Cross-Board Coupling ：</source>
+        <translation>跨板耦合 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN2053</source>
+        <translation>ICN2053寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2065</name>
+    <message>
+        <source>Effect First</source>
+        <translation>效果优先</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>低功耗优先</translation>
+    </message>
+    <message>
+        <source>Register Config %1</source>
+        <translation>寄存器配置 %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2065Class</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>消影时间 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dark Offset ：</source>
+        <translation>首扫暗偏移 ：</translation>
+    </message>
+    <message>
+        <source>Fine-Tuning</source>
+        <translation>微调</translation>
+    </message>
+    <message>
+        <source>First Scan Offset Time ：</source>
+        <translation>首扫偏移时间 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Offset ：</source>
+        <translation>低灰偏移 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>耦合优化1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>耦合优化2 ：</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>缓开启 ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>电压拐点 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhance</source>
+        <translation>耦合增强</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>节能模式 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>寄存器14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>寄存器15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>寄存器16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>寄存器17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>寄存器18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>寄存器19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>寄存器20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>寄存器21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>寄存器22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>寄存器23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>寄存器24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>寄存器25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>寄存器26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>寄存器27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>寄存器28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>寄存器29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>寄存器30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>寄存器31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>寄存器32 ：</translation>
+    </message>
+    <message>
+        <source>Reg 33 ：</source>
+        <translation>寄存器33 ：</translation>
+    </message>
+    <message>
+        <source>Reg 34 ：</source>
+        <translation>寄存器34 ：</translation>
+    </message>
+    <message>
+        <source>Reg 35 ：</source>
+        <translation>寄存器35 ：</translation>
+    </message>
+    <message>
+        <source>Reg 36 ：</source>
+        <translation>寄存器36 ：</translation>
+    </message>
+    <message>
+        <source>Reg 37 ：</source>
+        <translation>寄存器37 ：</translation>
+    </message>
+    <message>
+        <source>Reg 38 ：</source>
+        <translation>寄存器38 ：</translation>
+    </message>
+    <message>
+        <source>Reg 39 ：</source>
+        <translation>寄存器39 ：</translation>
+    </message>
+    <message>
+        <source>Reg 40 ：</source>
+        <translation>寄存器40 ：</translation>
+    </message>
+    <message>
+        <source>Reg 41 ：</source>
+        <translation>寄存器41 ：</translation>
+    </message>
+    <message>
+        <source>Reg 42 ：</source>
+        <translation>寄存器42 ：</translation>
+    </message>
+    <message>
+        <source>Reg 43 ：</source>
+        <translation>寄存器43 ：</translation>
+    </message>
+    <message>
+        <source>Reg 44 ：</source>
+        <translation>寄存器44 ：</translation>
+    </message>
+    <message>
+        <source>Reg 45 ：</source>
+        <translation>寄存器45 ：</translation>
+    </message>
+    <message>
+        <source>Reg 46 ：</source>
+        <translation>寄存器46 ：</translation>
+    </message>
+    <message>
+        <source>Reg 47 ：</source>
+        <translation>寄存器47 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN2065</source>
+        <translation>WinRegister_ICN2065</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2153S</name>
+    <message>
+        <source>Effect First</source>
+        <translation>效果优先</translation>
+    </message>
+    <message>
+        <source>Performance First</source>
+        <translation>性能优先</translation>
+    </message>
+    <message>
+        <source>Low Power First</source>
+        <translation>低功耗优先</translation>
+    </message>
+    <message>
+        <source>Register Config ICN2153S</source>
+        <translation>ICN2153S寄存器配置</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2153SClass</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>消影时间 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dim Compensation ：</source>
+        <translation>首扫偏暗补偿 ：</translation>
+    </message>
+    <message>
+        <source>Time Of 1st Scan Dim Compensation ：</source>
+        <translation>首扫偏暗补偿时间 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>低灰偏色补偿 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>耦合优化1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>耦合优化2 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 Enhancement ：</source>
+        <translation>耦合优化2增强 ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>缓开启 ：</translation>
+    </message>
+    <message>
+        <source>Voltage Inflection ：</source>
+        <translation>电压拐点 ：</translation>
+    </message>
+    <message>
+        <source>Energy-Saving Mode ：</source>
+        <translation>节能模式 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Optimization Of Photography Stripes ：</source>
+        <translation>拍照条纹优化 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>寄存器14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>寄存器15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>寄存器16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>寄存器17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>寄存器18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>寄存器19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>寄存器20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>寄存器21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>寄存器22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>寄存器23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>寄存器24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>寄存器25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>寄存器26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>寄存器27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>寄存器28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>寄存器29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>寄存器30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>寄存器31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>寄存器32 ：</translation>
+    </message>
+    <message>
+        <source>Reg 33 ：</source>
+        <translation>寄存器33 ：</translation>
+    </message>
+    <message>
+        <source>Reg 34 ：</source>
+        <translation>寄存器34 ：</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2163</name>
+    <message>
+        <source>Register Config ICN2163</source>
+        <translation>ICN2163寄存器配置</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_ICN2163Class</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>First Scan Dark Offset ：</source>
+        <translation>首扫暗偏移 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Text Ghosting Elimination ：</source>
+        <translation>文字残影消除 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>低灰补偿 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Cross-Board Coupling ：</source>
+        <translation>跨板耦合 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_ICN2163</source>
+        <translation>ICN2163寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>WinRegister_mosChip</name>
     <message>
         <source>Mode 2</source>
