@@ -59,8 +59,8 @@ enum class WidgetKind {
 enum class TitleKind {
   // The title text as it is, translated in the class context.
   Fixed,
-  // The translated text with %1 replaced by the chip name of the board's
-  // driver-chip code (empty for a code without a name).
+  // Translation of the text, %1 filled with the name belonging to the
+  // board's chip code; a code with no known name gives an empty name.
   ChipName,
 };
 
@@ -129,7 +129,7 @@ struct FormTexts {
 struct CodeTexts {
   const char* tips = nullptr;           // "Tips"
   const char* error = nullptr;          // "Error"
-  const char* emptyRegister = nullptr;  // "The value of register cannot be empty!"
+  const char* emptyRegister = nullptr;  // empty edit: "The value of register cannot be empty!"
   const char* sentOk = nullptr;         // "Parameters sent successfully!"
   const char* sendFailed = nullptr;     // "Parameters sending failed!\nError : "
   // Send's answer for a chip whose register block the core never sends.
@@ -283,7 +283,7 @@ struct Items {
   bool translated = false;
   // The three boxes of the field share one item model the dialog owns.
   bool sharedModel = false;
-  // Each item's tool tip is its own text.
+  // Tool tip of every item = that item's text.
   bool itemToolTips = false;
 };
 
@@ -452,11 +452,11 @@ struct Editor {
   List<Behaviour> behaviours = {};
   // nullptr when the chip has none.
   const PulseHook* pulse = nullptr;
-  // The editor emits paramChanged after each successful commit that the
-  // page must see at once: after Apply's commit, just before the dialog
-  // accepts, and after every Send that got past its commit, once the
-  // result box is closed, whether the write to the cards succeeded or not.
-  // A refused commit, Default or a page switch never emits.
+  // paramChanged tells the page about a commit it has to show now. Apply
+  // emits it once committed, right before accept(); Send emits it after a
+  // commit that went through, when its result box has been dismissed, no
+  // matter how the transfer ended. Refused commits, Default and switching
+  // pages are silent.
   bool emitsParamChanged = false;
 };
 

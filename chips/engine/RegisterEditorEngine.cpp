@@ -265,7 +265,7 @@ void RegisterEditorEngine::buildForm() {
   configLayout->addWidget(groupGain);
   contentTop->addWidget(configPage);
 
-  // The advanced page: one row of hexadecimal edits per register word.
+  // Advanced page: each register word gets a row of hex edits.
   registerPage = new QWidget;
   registerPage->setObjectName(QStringLiteral("registerPage"));
   remember(registerPage);

@@ -1,10 +1,9 @@
-// The one register editor every driver chip's editor is: it builds the form
-// from the chip's description, keeps the working copy of the three register
-// tables, carries values between the normal page, the advanced page and the
-// copy, commits the copy into the page's display record and sends it. A
-// chip's class is a thin named subclass that hands in its description and
-// calls build(), so its class name is the translation context of every text
-// the editor sets in code.
+// Shared implementation behind all driver-chip editors. From a chip's
+// description it builds the form, holds a working copy of all three colours'
+// register tables, moves values between that copy and both pages,
+// writes the copy back into the page's display record and sends it. Each chip
+// class only passes its description and calls build(); being a named
+// subclass gives the texts set in code their translation context.
 #pragma once
 
 #include <QHash>
@@ -57,9 +56,9 @@ class RegisterEditorEngine : public RegisterEditor {
   //
   // After the connections of the description are made, once, at build.
   virtual void connectHook() {}
-  // Before and after every load of the normal page from the working tables
-  // (build, the switch back from the advanced page); after it the
-  // behaviours are already in sync.
+  // Called before and after each refill of the normal page from the tables
+  // (at build and on return from the advanced page); by the time the
+  // after-hook runs, the behaviours have already been synced.
   virtual void beforeLoadHook() {}
   virtual void afterLoadHook() {}
   // Before and after every store of the normal page into the working

@@ -13,9 +13,9 @@ constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
 constexpr WidgetKind Check = WidgetKind::Check;
 
-// Every control of this form stands 25 pixels into its cell, after a fixed
-// spacer, five pixels from its neighbour; boxes are 80 x 30, check boxes
-// keep their natural size.
+// Layout: a fixed spacer puts each control 25 pixels into its cell, with 5
+// pixels of spacing; boxes measure 80 x 30, check boxes being left at their
+// size hint.
 constexpr Widget box(WidgetKind kind, const char* name) {
   return {.kind = kind, .name = name, .width = 80, .height = 30};
 }

@@ -13,8 +13,9 @@ constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
 constexpr WidgetKind Check = WidgetKind::Check;
 
-// A control stands after a fixed 15-wide spacer, three pixels from its
-// neighbour; boxes are 90 x 30, check boxes keep their natural size.
+// Layout: each control sits behind a 15-pixel fixed spacer with 3 pixels
+// of spacing; boxes measure 90 x 30, check boxes being left at their size
+// hint.
 constexpr Widget box(WidgetKind kind, const char* name) {
   return {.kind = kind, .name = name, .width = 90, .height = 30};
 }
@@ -128,7 +129,7 @@ constinit const PatternTable kLowGrayOptimization = {.parts = {{4, BitRange{9, 7
                                                      .rows = listOf(kLowGrayCodes),
                                                      .miss = PatternMiss::KeepValue};
 
-// Low Grayscale Smoothing: word 4 bit 6 and word 3 bit 0, never both set.
+// Low Grayscale Smoothing over w4.6 and w3.0; no item sets both.
 constinit const PatternRow kSmoothingCodes[] = {{0, {1, 0}}, {1, {0, 0}}, {2, {0, 1}}};
 constinit const PatternTable kSmoothing = {.parts = {{4, BitRange{6, 6}}, {3, BitRange{0, 0}}},
                                            .partCount = 2,

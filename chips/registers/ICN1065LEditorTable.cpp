@@ -13,8 +13,9 @@ constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
 constexpr WidgetKind Check = WidgetKind::Check;
 
-// A control stands after a fixed 20-wide spacer, three pixels from its
-// neighbour; boxes are 90 x 30, check boxes keep their natural size.
+// Layout: each control sits behind a 20-pixel fixed spacer with 3 pixels
+// of spacing; boxes measure 90 x 30, check boxes being left at their size
+// hint.
 constexpr Widget box(WidgetKind kind, const char* name) {
   return {.kind = kind, .name = name, .width = 90, .height = 30};
 }
@@ -133,8 +134,8 @@ const char* const kEnergyModes[] = {QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "E
                                     QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Performance First"),
                                     QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Low Power First")};
 
-// Coupling optimization mode over word 19 bit 7 and word 13 bit 5; bit 5
-// alone stands for "Mode 1".
+// Coupling optimization mode over w19.7 and w13.5; "Mode 1" is w13.5 on
+// its own.
 constinit const PatternRow kModeCodes[] = {{0, {0, 0}}, {1, {1, 0}}, {2, {1, 1}}};
 constinit const PatternTable kCouplingMode = {.parts = {{19, BitRange{7, 7}}, {13, BitRange{5, 5}}},
                                               .partCount = 2,

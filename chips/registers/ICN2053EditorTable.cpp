@@ -104,9 +104,9 @@ constinit const CodeTable kScanOffset = {.codes = listOf(kScanOffsetCodes), .loa
 // clang-format off
 // Widgets | word, bits | codec, items, in the order the editor loads them;
 // the gain follows last. Smoothing and cross-board coupling are one widget
-// for all colours, read from red. The compensation counts down (item "1"
-// is 15, item "16" is 0) and is loaded and stored whatever its enable box
-// says; the box has a bit of its own.
+// for all colours, read from red. Compensation runs backwards ("1" -> 15,
+// "16" -> 0) and is loaded and stored regardless of its enable box, which
+// owns a separate bit.
 constinit const Field kFields[] = {
     {.kind = WidgetKind::Combo, .widgets = {"cbbScanOffset_Red", "cbbScanOffset_Green", "cbbScanOffset_Blue"},
      .word = 3, .bits = BitRange{6, 4}, .codec = Codec::CodeTable, .items = {.texts = listOf(kScanOffsets)}, .codes = &kScanOffset},

@@ -94,9 +94,9 @@ const char* const kCompensation[] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8
 
 // clang-format off
 // Widgets | word, bits | codec, items or range, in the order the editor
-// loads them; the gain follows last. The compensation counts down (item
-// "1" is 15, item "16" is 0). Each value is loaded and stored
-// whatever its enable box says; the box has a bit of its own. Smoothing and
+// loads them; the gain follows last. Compensation runs backwards ("1" ->
+// 15, "16" -> 0). Every value is loaded and stored regardless of its enable
+// box, which owns a separate bit. Smoothing and
 // cross-board coupling are one widget for all colours, read from red.
 constinit const Field kFields[] = {
     {.kind = WidgetKind::Check, .widgets = {"cbRedScanOffset", "cbGreenScanOffset", "cbBlueScanOffset"},

@@ -30,14 +30,15 @@ struct Items {
   ItemSource source = ItemSource::None;
   std::span<const char* const> texts = {};
   int count = 0;  // for Numbers
-  // Each item shows its own text as its tool tip (a long text in a narrow box).
+  // Tool tip per item = its text, for long texts in a narrow box.
   bool itemToolTips = false;
 
   int size() const { return source == ItemSource::Numbers ? count : int(texts.size()); }
 };
 
-// One widget: a combo box's value is its current index, a check box's is 1
-// when checked; the value's bits lie in the word's runs, low run first.
+// One widget. Value: current index for a combo box, 1/0 for a check box
+// (checked/unchecked); its bits fill the word's runs starting with the low
+// run.
 struct Field {
   const char* widget = nullptr;
   Control control = Control::Combo;

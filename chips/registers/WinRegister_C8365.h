@@ -1,5 +1,4 @@
-// The register editor of the C8365 driver chip: the shared engine over the
-// chip's description, under the class name its texts are translated in.
+// C8365 dialog: a thin subclass, its name serving as the texts' translation context.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,5 +1,4 @@
-// The register editor of the CFD455C driver chip: the shared engine over the
-// chip's description, under the class name its texts are translated in.
+// Engine-backed editor for CFD455C; the subclass exists for its class name (tr context).
 #pragma once
 
 #include <QString>

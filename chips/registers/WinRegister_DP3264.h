@@ -1,6 +1,4 @@
-// The register editor of the DP3264 and DP3269_3256 driver chips: the shared
-// engine over the chip's description, under the class name its texts are
-// translated in.
+// One editor serves DP3264 and DP3269_3256: engine plus description, named for tr().
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,6 +1,4 @@
-// The register editor of the DP3265 and DP3364 driver chips: the shared
-// engine over the chip's description, under the class name its texts are
-// translated in.
+// DP3265 and DP3364 share this engine subclass; its name scopes their translations.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,5 +1,4 @@
-// The register editor of the FM6363 driver chip: the shared engine over the
-// chip's description, under the class name its texts are translated in.
+// FM6363 registers, edited by the generic engine under this class's translation context.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,5 +1,4 @@
-// The register editor of the HX8863 driver chip: the shared engine over the
-// chip's description, under the class name its texts are translated in.
+// For HX8863 the description does it all; this class only lends its name to tr().
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,5 +1,4 @@
-// The register editor of the ICN1063 driver chip: the shared engine over the
-// chip's description, under the class name its texts are translated in.
+// ICN1063: engine driven by the chip table, translated in this class's context.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,7 +1,6 @@
-// The register editor of the ICN1065 driver chip: the shared engine over the
-// chip's description, and the chip's current verification, which sets test
-// bits in the working tables while its box is checked and takes them out of
-// the display record again whenever the editor closes.
+// ICN1065 editor. Beyond the shared engine it owns current verification:
+// while that box is checked, test bits are set in the working tables, and
+// closing the editor always clears them from the display record.
 #pragma once
 
 #include <array>

@@ -1,5 +1,4 @@
-// The register editor of the ICN1065L driver chip: the shared engine over the
-// chip's description, under the class name its texts are translated in.
+// ICN1065L: the engine with this chip's table; the class names the translation context.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,5 +1,4 @@
-// The register editor of the ICN1065S driver chip: the shared engine over
-// the chip's description, under the class name its texts are translated in.
+// Editor for ICN1065S, a named engine subclass so its texts translate under it.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,5 +1,4 @@
-// The register editor of the ICN2038S driver chip: the shared engine over the
-// chip's description, under the class name its texts are translated in.
+// ICN2038S registers: description-driven engine, class kept for translation.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

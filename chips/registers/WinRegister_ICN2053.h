@@ -1,6 +1,4 @@
-// The register editor of the ICN2053, ICN2153 and FM6353 driver chips: the
-// shared engine over their one description, under the class name its texts
-// are translated in.
+// ICN2053, ICN2153 and FM6353 use one description through this named engine subclass.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

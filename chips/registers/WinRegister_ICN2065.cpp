@@ -15,8 +15,8 @@ constexpr Colour kColours[3] = {Colour::Red, Colour::Green, Colour::Blue};
 const char* const kSpins[3] = {"sbScanOffset_Red", "sbScanOffset_Green", "sbScanOffset_Blue"};
 const char* const kFineTuning[3] = {"cbRedScanOffset", "cbGreenScanOffset", "cbBlueScanOffset"};
 
-// The offset's bits 3-4 are bits 4-5 of word 24, its bits 0-2 bits 5-7 of
-// word 25; the fine tuning is bits 0-4 of word 25.
+// Offset split: high two bits (3-4) in w24.4-5, low three (0-2) in
+// w25.5-7; fine tuning fills w25.0-4.
 constexpr int kHighWord = 24;
 constexpr int kLowWord = 25;
 constexpr BitRange kOffsetHigh = {5, 4};

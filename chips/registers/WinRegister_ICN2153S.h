@@ -1,5 +1,4 @@
-// The register editor of the ICN2153S driver chip: the shared engine over
-// the chip's description, under the class name its texts are translated in.
+// Named subclass for ICN2153S; the engine does the work from its description.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

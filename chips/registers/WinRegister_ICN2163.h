@@ -1,5 +1,4 @@
-// The register editor of the ICN2163 driver chip: the shared engine over the
-// chip's description, under the class name its texts are translated in.
+// ICN2163 editor; all behaviour comes from the description fed to the engine.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

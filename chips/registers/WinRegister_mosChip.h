@@ -1,10 +1,9 @@
-// The row-decoder setting: the ghost-elimination options of the module's
-// row decoder, kept in one configuration word of the page's display record.
-// Unlike the driver chips' editors it has no register tables, no advanced
-// page and no Send: Apply writes the word into the record and closes, and
-// the word reaches the cards with the page's next send of its parameters.
-// The board's decoder code picks the page, the items and the bit map from
-// the decoder table, read afresh every time they are needed.
+// Row-decoder dialog: anti-ghosting choices for the module's decoder, held in
+// a single configuration word of the page's display record. There are no
+// register tables, hex page or Send here; Apply stores the word and closes,
+// and it travels to the cards whenever the page next sends its parameters.
+// Which page, items and bit map apply follows from the board's decoder code,
+// looked up in the decoder table each time they are used.
 #pragma once
 
 #include <array>

@@ -21,13 +21,13 @@ constexpr uint16_t kCFD455C = 1701;
 
 // Low halves of the patterned words 0-4: red 0x1111 0x1314 0x1517 0x171A 0x191D,
 // green 0x2222 0x2425 0x2628 0x282B 0x2A2E, blue 0x3333 0x3536 0x3739
-// 0x393C 0x3B3F. Every word 0-4 holds a field, so each comes out of the
-// store with bits 16-31 clear; words 5-63 keep the pattern whole.
+// 0x393C 0x3B3F. Every word 0-4 holds a field, so the store hands each
+// back with its high half (16-31) zero; words 5-63 keep the pattern whole.
 //
 // Red: every field set to a value it did not load. Bits no row covers stay:
 // word 0 bits 6-13 (0x1100), word 1 bits 1-3 and 9 (0x0204), word 2 bits 2,
-// 6 and 15 (0x0004), word 3 bits 0, 2-9 and 13-15 (0x0318), word 4 bits 0-1,
-// 3 and 10-15 (0x1809).
+// 6 and 15 (0x0004), w3.0, w3.2-9, w3.13-15 (0x0318), w4.0-1, w4.3,
+// w4.10-15 (0x1809).
 //   word 0: smooth 2 << 14 | 0x1100 | gain 50 (0x32)                 = 0x9132
 //   word 1: offset 5 << 13 | enhance checked, bit 12 0 | coupling
 //           offset 3 << 10 | enable 0 | mode Auto 1 << 7 | scope 2 << 5

@@ -34,8 +34,8 @@ namespace {
 //           refresh off
 //   word 11 coupling level 18 / 3 / 20
 // Words 0, 2, 7 and 12 to 63 keep their patterned bits, 16-31 included.
-// Every word the store writes comes out with bits 16-31 clear, the gain word
-// too, whose gain bits stay unless its slider moved.
+// Each word written by the store has its high half (16-31) zeroed, the gain
+// word included; its gain bits change only if the slider moved.
 const FieldMapCase kFieldMapCases[] = {
     {.name = "Fields",
      .className = "WinRegister_DP3264",

@@ -306,7 +306,7 @@ TEST(ICN1063Editor, FormFactsOfTheChip) {
   EXPECT_EQ(items(h, "cbbVoltage_Red"), QStringList({"0", "1", "2", "3"}));
   EXPECT_EQ(h.find<QSpinBox>("sbRowOffset_Green")->maximum(), 31);
 
-  // Sixteen register rows, "Reg 1 ：" for word 0 to "Reg 16 ：" for word 15.
+  // 16 rows, captioned "Reg 1 ：" (word 0) up to "Reg 16 ：" (word 15).
   for (int i = 0; i < 16; ++i)
     EXPECT_EQ(labelText(h, QStringLiteral("registerLabel%1").arg(i).toLatin1().constData()),
               QString::fromUtf8("Reg %1 ：").arg(i + 1));

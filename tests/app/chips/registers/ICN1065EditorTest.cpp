@@ -278,7 +278,7 @@ TEST(ICN1065Editor, SlowOpeningIndexOverWordEightAndNine) {
   EXPECT_EQ(h.working(2, 9), 0x0000u);
 }
 
-// Words 10, 11, 13 and 14 of the three colours, distinct per colour.
+// Per-colour distinct contents for the test words (10, 11, 13, 14).
 void setVerificationWords(EditorHarness& h) {
   setWord(h, 10, 0x0100, 0x0110, 0x0000);
   setWord(h, 11, 0x0005, 0x0800, 0x0000);
@@ -296,10 +296,10 @@ TEST(ICN1065Editor, VerificationSetsTestBitsAndUncheckingGivesEachColourItsWord1
   EXPECT_EQ(box->text(), QStringLiteral("Open"));
 
   h.set("cbCurrentVerify_Red", 1);
-  const uint32_t on[4][3] = {{0x0110, 0x0110, 0x0010},   // word 10 bit 4
-                             {0x0805, 0x0800, 0x0800},   // word 11 bit 11
-                             {0xAFFF, 0x5FFF, 0x0FFF},   // word 13 bits 0-11
-                             {0x00FF, 0x000F, 0x000F}};  // word 14 bits 0-3
+  const uint32_t on[4][3] = {{0x0110, 0x0110, 0x0010},   // w10.4
+                             {0x0805, 0x0800, 0x0800},   // w11.11
+                             {0xAFFF, 0x5FFF, 0x0FFF},   // w13.0-11
+                             {0x00FF, 0x000F, 0x000F}};  // w14.0-3
   const int words[4] = {10, 11, 13, 14};
   for (int i = 0; i < 4; ++i)
     for (int c = 0; c < 3; ++c)

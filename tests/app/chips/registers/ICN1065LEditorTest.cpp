@@ -408,7 +408,7 @@ TEST(ICN1065LEditor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<QSlider>("gainSlider_Blue")->maximum(), 63);
   EXPECT_EQ(items(h, "cbbVoltageInflection_Green"), QStringList({"1", "2", "3", "4"}));
 
-  // Twenty-one register rows, "Reg 1 ：" for word 0 to "Reg 21 ：" for word 20.
+  // 21 rows, captioned "Reg 1 ：" (word 0) up to "Reg 21 ：" (word 20).
   for (int i = 0; i < 21; ++i)
     EXPECT_EQ(labelText(h, QStringLiteral("registerLabel%1").arg(i).toLatin1().constData()),
               QString::fromUtf8("Reg %1 ：").arg(i + 1));

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     fieldMapName);
 
-// Every row, register and gain caption ends in a blank and the full-width
-// colon; returns how many there are.
+// Checks that each row, register and gain caption has the suffix " ："
+// (space, full-width colon) and returns the number of captions.
 int captionsEndingInAFullWidthColon(QWidget* content) {
   int captions = 0;
   for (QLabel* label : content->findChildren<QLabel*>()) {
@@ -223,10 +223,10 @@ TEST(ICN1065SEditor, SlowOpeningIsTheIndexWithItsBitsRotated) {
     }
 }
 
-// Energy saving: one list for all colours over word 13 bits 2 and 4 and
-// word 24 bit 7, read from red. Only the two listed patterns load as
-// themselves; any other, whatever bit 7 holds, loads as "Effect First",
-// and the next store writes that pattern into all three tables.
+// Energy saving is a single list shared by the colours (w13.2, w13.4,
+// w24.7), loaded from red. Just the two known patterns come back as
+// themselves; every other one, bit 7 regardless, shows "Effect First", whose
+// pattern the following store then puts into all three tables.
 TEST(ICN1065SEditor, EnergySavingIsAPatternOverTwoWords) {
   struct Load {
     uint32_t red13, red24, green13, green24;
@@ -318,14 +318,15 @@ TEST(ICN1065SEditor, EnergySavingToolTips) {
   EXPECT_EQ(box->toolTip(), QStringLiteral("Effect First"));
 }
 
-// The split fields: first scan bits 0-2 in word 16 bits 5-7 and bits 3-4 in
-// word 15 bits 4-5; colour cast bits 0-2 in word 24 bits 1-3 and bits 3-4 in
-// word 9 bits 4-5. A store replaces those bits only.
+// Fields split over two words:
+//   first scan  value 0-2 -> w16.5-7, value 3-4 -> w15.4-5
+//   colour cast value 0-2 -> w24.1-3, value 3-4 -> w9.4-5
+// Storing one rewrites exactly those bits.
 TEST(ICN1065SEditor, TheCompensationsAreSplitOverTwoWords) {
   EditorHarness h(kICN1065S, Tables::Zero);
   StructDispParam& d = *h.service.dispParam();
-  // Colour cast 31 in red: word 24 bits 1-3 and word 9 bits 4-5 set, among
-  // bits of their own (word 24 bit 0 and the slow-opening switch, bit 4).
+  // Red colour cast 31: w24.1-3 and w9.4-5 set, next to set bits that belong
+  // to other fields (w24.0, the slow-opening switch w24.4).
   d.tbl_DriverRegRed[24] = 0xA57F;
   d.tbl_DriverRegRed[9] = 0x5A7F;
   ASSERT_NE(h.open(kClass), nullptr);

@@ -162,8 +162,8 @@ const FieldMapCase kFieldMapCases[] = {
               // p 68: 171.18, code 0xAB, read as 686.
               {"gainSlider_Blue", 686}},
      .words =
-         {// Red: level 0 stores 31; scan offset 31 puts 11 into bits 4-5 of
-          // word 24 and 111 into bits 5-7 of word 25 beside the fine 28.
+         {// Red: level 0 stores 31; scan offset 31 gives w24.4-5 = 11 and
+          // w25.5-7 = 111, next to the fine value 28.
           {R, 12, 0x2935},
           {R, 13, 0x2B38},
           // Green's gain nobody moved: its bits stay, its high half goes.

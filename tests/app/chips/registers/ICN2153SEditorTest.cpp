@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     fieldMapName);
 
-// Every row, register and gain caption ends in a blank and the full-width
-// colon; returns how many there are.
+// Checks that each row, register and gain caption has the suffix " ："
+// (space, full-width colon) and returns the number of captions.
 int captionsEndingInAFullWidthColon(QWidget* content) {
   int captions = 0;
   for (QLabel* label : content->findChildren<QLabel*>()) {
@@ -192,8 +192,8 @@ TEST(ICN2153SEditor, StripeBitIsInvertedAndSharedTheCouplingSwitchIsPlain) {
   EXPECT_EQ(h.working(B, 20), 0x0020u);
 }
 
-// The energy-saving box carries the text of its current item as tool tip:
-// the item the record loads, the one the user picks, the one Default sets.
+// The energy-saving tool tip follows the selected item's text, whether the
+// selection came from a load, from the user or from Default.
 TEST(ICN2153SEditor, EnergySavingToolTipFollowsItsText) {
   EditorHarness h(kICN2153S, Tables::Zero);
   h.service.dispParam()->tbl_DriverRegRed[13] = 0x0014;

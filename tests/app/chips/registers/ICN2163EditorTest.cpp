@@ -85,8 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    true}),
     fieldMapName);
 
-// Default over words 0-3 all 0xFFFF: the same fields take the same values
-// and every other bit of the low half stays 1; words 4-63 stay as they are.
+// Default on a record whose words 0-3 are 0xFFFF: the fields get the values
+// Default gives elsewhere, every other low-half bit remains 1, and words 4-63
+// are untouched.
 TEST(ICN2163Editor, DefaultOverFullWordsKeepsTheOtherBits) {
   EditorHarness h(kICN2163);
   for (int c = 0; c < 3; ++c)
@@ -105,10 +106,10 @@ TEST(ICN2163Editor, DefaultOverFullWordsKeepsTheOtherBits) {
   }
 }
 
-// The nine enable boxes: after a load each value widget is enabled exactly
-// while its box's bit is set (scan offset word 3 bit 6, clean level word 2
-// bit 2, gray offset word 3 bit 14), a toggle changes only its own widget,
-// and the switch back from the advanced page sets all nine again.
+// Nine enable boxes. A load enables each value widget exactly when its box's
+// bit is 1 (scan offset w3.6, clean level w2.2, gray offset w3.14); toggling
+// one box touches its own widget only; coming back from the advanced page
+// re-applies all nine.
 TEST(ICN2163Editor, EachEnableBoxEnablesItsValueAndLoadsSetTheStates) {
   struct Link {
     const char* box;

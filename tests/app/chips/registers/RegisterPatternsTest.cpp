@@ -61,7 +61,7 @@ TEST(RegisterSplit, NoValueAndWordsOutsideTheTableLeaveEverything) {
   EXPECT_FALSE(register_patterns::writeSplit(table, none, 1));
 }
 
-// Three values over word 4 bit 6 and word 3 bit 0, a fourth pattern none.
+// Three items spread over w4.6 and w3.0; the fourth combination matches none.
 const PatternRow kTwoWordRows[] = {{0, {1, 0}}, {1, {0, 0}}, {2, {0, 1}}};
 PatternTable twoWords(PatternMiss miss, int missValue = 0) {
   return {.parts = {{4, BitRange{6, 6}}, {3, BitRange{0, 0}}},
@@ -109,9 +109,9 @@ TEST(RegisterPattern, BitsWithoutARowFollowTheLoadRule) {
   EXPECT_EQ(none.value, -1);
 }
 
-// Item 0 clears three bits, item n writes n + 3; the load reads bits 4-5
-// plus 1 when bit 6 is set and 0 otherwise: the patterns 1 to 3 are read as
-// item 0 but never written.
+// Storing item 0 zeroes all three bits and item n stores n + 3. Loading
+// takes bits 4-5 and adds one if bit 6 is 1: patterns 1-3 thus show as
+// item 0, yet no item ever stores them.
 const PatternRow kCodeRows[] = {{0, {0}}, {1, {4}}, {2, {5}}, {3, {6}}, {4, {7}}};
 const PatternRow kCodeAliases[] = {{0, {1}}, {0, {2}}, {0, {3}}};
 const PatternTable kCode = {.parts = {{3, BitRange{6, 4}}},
