@@ -2,112 +2,74 @@
 
 #include <QtGlobal>
 
+#include "chips/registers/EditorCells.h"
+
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
 
-// A combo or spin box cell: a fixed 20-wide spacer before the 90 x 30 box.
-constexpr Cell boxCell(const char* cell, WidgetKind kind, const char* widget) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = {LeadKind::Fixed, 20},
-          .widgets = {{.kind = kind, .name = widget, .width = 90, .height = 30}}};
-}
-
-// A check box cell: the box centred at its natural size.
-constexpr Cell checkCell(const char* cell, const char* widget) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = {LeadKind::Expanding},
-          .widgets = {{.kind = WidgetKind::Check,
-                       .name = widget,
-                       .text = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Open")}}};
-}
-
-constexpr Row comboRow(const char* row, const char* label, const char* text,
-                       const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {boxCell(cells[0], WidgetKind::Combo, boxes[0]),
-                    boxCell(cells[1], WidgetKind::Combo, boxes[1]),
-                    boxCell(cells[2], WidgetKind::Combo, boxes[2])}};
-}
-
-constexpr Row spinRow(const char* row, const char* label, const char* text,
-                      const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {boxCell(cells[0], WidgetKind::Spin, boxes[0]),
-                    boxCell(cells[1], WidgetKind::Spin, boxes[1]),
-                    boxCell(cells[2], WidgetKind::Spin, boxes[2])}};
-}
-
-constexpr Row checkRow(const char* row, const char* label, const char* text,
-                       const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {checkCell(cells[0], boxes[0]), checkCell(cells[1], boxes[1]),
-                    checkCell(cells[2], boxes[2])}};
-}
+// Boxes stand 20 pixels into their cells at 90 x 30; the check boxes are
+// centred at their natural size.
+constexpr CellLook kBoxLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 90};
+constexpr CellLook kCheckLook{.spacing = 3, .lead = {LeadKind::Expanding}};
+constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Open");
 
 // clang-format off
 constinit const Row kRows[] = {
-    comboRow("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Grayscale Smoothing ："),
+    boxRow(kBoxLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Grayscale Smoothing ："), WidgetKind::Combo,
              {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
              {"cbbLowGrayscaleSmoothing_Red", "cbbLowGrayscaleSmoothing_Green", "cbbLowGrayscaleSmoothing_Blue"}),
-    comboRow("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Grayscale Compensation Mode ："),
+    boxRow(kBoxLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Grayscale Compensation Mode ："), WidgetKind::Combo,
              {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
              {"cbbLowGrayscaleCompensationMode_Red", "cbbLowGrayscaleCompensationMode_Green", "cbbLowGrayscaleCompensationMode_Blue"}),
-    comboRow("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Grayscale Compensation Time ："),
+    boxRow(kBoxLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Grayscale Compensation Time ："), WidgetKind::Combo,
              {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
              {"cbbLowGrayscaleCompensationTime_Red", "cbbLowGrayscaleCompensationTime_Green", "cbbLowGrayscaleCompensationTime_Blue"}),
-    spinRow("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Gray Compensation Intensity ："),
+    boxRow(kBoxLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Gray Compensation Intensity ："), WidgetKind::Spin,
             {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
             {"sbLowGrayscaleCompensationIntensity_Red", "sbLowGrayscaleCompensationIntensity_Green", "sbLowGrayscaleCompensationIntensity_Blue"}),
-    comboRow("commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Column Ghost Elimination Range ："),
+    boxRow(kBoxLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Column Ghost Elimination Range ："), WidgetKind::Combo,
              {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
              {"cbbGhostEliminationRange_Red", "cbbGhostEliminationRange_Green", "cbbGhostEliminationRange_Blue"}),
-    comboRow("commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Line-Break Ghost Elimination Mode ："),
+    boxRow(kBoxLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Line-Break Ghost Elimination Mode ："), WidgetKind::Combo,
              {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
              {"cbbLineBreakGhostEliminationMode_Red", "cbbLineBreakGhostEliminationMode_Green", "cbbLineBreakGhostEliminationMode_Blue"}),
-    spinRow("commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Line-Break Ghost Elimination Grade ："),
+    boxRow(kBoxLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Line-Break Ghost Elimination Grade ："), WidgetKind::Spin,
             {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
             {"sbLineBreakGhostEliminationGrade_Red", "sbLineBreakGhostEliminationGrade_Green", "sbLineBreakGhostEliminationGrade_Blue"}),
-    comboRow("commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Ghost Elimination Mode ："),
+    boxRow(kBoxLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Ghost Elimination Mode ："), WidgetKind::Combo,
              {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
              {"cbbCouplingGhostEliminationMode_Red", "cbbCouplingGhostEliminationMode_Green", "cbbCouplingGhostEliminationMode_Blue"}),
-    spinRow("commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Ghost Elimination Grade ："),
+    boxRow(kBoxLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Ghost Elimination Grade ："), WidgetKind::Spin,
             {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
             {"sbCouplingGhostEliminationGrade_Red", "sbCouplingGhostEliminationGrade_Green", "sbCouplingGhostEliminationGrade_Blue"}),
-    spinRow("commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Ghost Elimination Intensity ："),
+    boxRow(kBoxLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Ghost Elimination Intensity ："), WidgetKind::Spin,
             {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
             {"sbCouplingGhostEliminationIntensity_Red", "sbCouplingGhostEliminationIntensity_Green", "sbCouplingGhostEliminationIntensity_Blue"}),
-    comboRow("commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Optimization Mode ："),
+    boxRow(kBoxLook, "commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Optimization Mode ："), WidgetKind::Combo,
              {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
              {"cbbCouplingOptimizationMode_Red", "cbbCouplingOptimizationMode_Green", "cbbCouplingOptimizationMode_Blue"}),
-    comboRow("commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Optimization Time ："),
+    boxRow(kBoxLook, "commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Optimization Time ："), WidgetKind::Combo,
              {"commonItem_11_Red", "commonItem_11_Green", "commonItem_11_Blue"},
              {"cbbCouplingOptimizationTime_Red", "cbbCouplingOptimizationTime_Green", "cbbCouplingOptimizationTime_Blue"}),
-    comboRow("commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "PWM Starting Point Setting ："),
+    boxRow(kBoxLook, "commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "PWM Starting Point Setting ："), WidgetKind::Combo,
              {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
              {"cbbPwmStartingPointSetting_Red", "cbbPwmStartingPointSetting_Green", "cbbPwmStartingPointSetting_Blue"}),
-    comboRow("commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Voltage Inflection(V) ："),
+    boxRow(kBoxLook, "commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Voltage Inflection(V) ："), WidgetKind::Combo,
              {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
              {"cbbVoltageInflection_Red", "cbbVoltageInflection_Green", "cbbVoltageInflection_Blue"}),
-    comboRow("commonItem_14", "labelCommon14", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Current Level ："),
+    boxRow(kBoxLook, "commonItem_14", "labelCommon14", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Current Level ："), WidgetKind::Combo,
              {"commonItem_14_Red", "commonItem_14_Green", "commonItem_14_Blue"},
              {"cbbCurrentLevel_Red", "cbbCurrentLevel_Green", "cbbCurrentLevel_Blue"}),
-    comboRow("commonItem_15", "labelCommon15", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Open Circuit Detection Voltage(V) ："),
+    boxRow(kBoxLook, "commonItem_15", "labelCommon15", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Open Circuit Detection Voltage(V) ："), WidgetKind::Combo,
              {"commonItem_15_Red", "commonItem_15_Green", "commonItem_15_Blue"},
              {"cbbOpenCircuitDetectionVoltage_Red", "cbbOpenCircuitDetectionVoltage_Green", "cbbOpenCircuitDetectionVoltage_Blue"}),
-    checkRow("commonItem_16", "labelCommon16", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Dynamic Energy-Saving ："),
+    checkRow(kCheckLook, "commonItem_16", "labelCommon16", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Dynamic Energy-Saving ："), kOpen,
              {"commonItem_16_Red", "commonItem_16_Green", "commonItem_16_Blue"},
              {"cbDynamicEnergySaving_Red", "cbDynamicEnergySaving_Green", "cbDynamicEnergySaving_Blue"}),
-    checkRow("commonItem_17", "labelCommon17", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Parity Scan ："),
+    checkRow(kCheckLook, "commonItem_17", "labelCommon17", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Parity Scan ："), kOpen,
              {"commonItem_17_Red", "commonItem_17_Green", "commonItem_17_Blue"},
              {"cbParityScan_Red", "cbParityScan_Green", "cbParityScan_Blue"}),
     {.name = "commonItem_18",

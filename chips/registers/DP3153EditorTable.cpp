@@ -2,109 +2,70 @@
 
 #include <QtGlobal>
 
+#include "chips/registers/EditorCells.h"
+
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
+
+// Every widget of this form stands after a fixed 20-wide spacer: combo and
+// spin boxes at 90 x 30, check boxes at their natural size.
+constexpr CellLook kLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 90};
+constexpr const char* kEnabled = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Enabled");
 
 constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
 constexpr WidgetKind DoubleSpin = WidgetKind::DoubleSpin;
 constexpr WidgetKind Check = WidgetKind::Check;
 
-// Every widget of this form stands after a fixed 20-wide spacer: combo and
-// spin boxes at 90 x 30, check boxes at their natural size.
-constexpr Widget box(WidgetKind kind, const char* name) {
-  return {.kind = kind, .name = name, .width = 90, .height = 30};
-}
-constexpr Widget check(const char* name, const char* text) {
-  return {.kind = Check, .name = name, .text = text};
-}
-
-constexpr Cell cell(const char* name, Widget first, Widget second = {}) {
-  return {.name = name, .spacing = 3, .lead = {LeadKind::Fixed, 20}, .widgets = {first, second}};
-}
-
-// A row of one box per colour.
-constexpr Row boxRow(const char* name, const char* label, const char* text, WidgetKind kind,
-                     const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = name,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], box(kind, boxes[0])), cell(cells[1], box(kind, boxes[1])),
-                    cell(cells[2], box(kind, boxes[2]))}};
-}
-
-// A row of one check box "Enabled" per colour.
-constexpr Row checkRow(const char* name, const char* label, const char* text,
-                       const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  const char* enabled = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Enabled");
-  return {
-      .name = name,
-      .label = label,
-      .labelText = text,
-      .cells = {cell(cells[0], check(boxes[0], enabled)), cell(cells[1], check(boxes[1], enabled)),
-                cell(cells[2], check(boxes[2], enabled))}};
-}
-
-// Per colour one cell with a spin box followed by an untitled check box.
-constexpr Row pairRow(const char* name, const char* label, const char* text,
-                      const char* const (&cells)[3], const char* const (&spins)[3],
-                      const char* const (&checks)[3]) {
-  return {.name = name,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], box(Spin, spins[0]), check(checks[0], "")),
-                    cell(cells[1], box(Spin, spins[1]), check(checks[1], "")),
-                    cell(cells[2], box(Spin, spins[2]), check(checks[2], ""))}};
-}
-
 // clang-format off
 // In page order: the current output stands above the voltage inflection it
 // follows.
 constinit const Row kRows[] = {
-    boxRow("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Current Output(mA) ："), Combo,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Current Output(mA) ："), Combo,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"cbbCurrentOutput_Red", "cbbCurrentOutput_Green", "cbbCurrentOutput_Blue"}),
-    boxRow("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Voltage Inflection（V） ："), Combo,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Voltage Inflection（V） ："), Combo,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"cbbVoltageInflection_Red", "cbbVoltageInflection_Green", "cbbVoltageInflection_Blue"}),
-    boxRow("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Low Grayscale Spots ："), Combo,
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Low Grayscale Spots ："), Combo,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"cbbLowGrayscaleSpots_Red", "cbbLowGrayscaleSpots_Green", "cbbLowGrayscaleSpots_Blue"}),
-    boxRow("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Gamma Smoothing Level ："), Spin,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Gamma Smoothing Level ："), Spin,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"sbGammaSmoothingLevel_Red", "sbGammaSmoothingLevel_Green", "sbGammaSmoothingLevel_Blue"}),
-    pairRow("commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Ghost Elimination Level ："),
+    boxAndCheckRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Ghost Elimination Level ："), Spin,
             {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
             {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"},
             {"cbGostEliminationLevel_Red", "cbGostEliminationLevel_Green", "cbGostEliminationLevel_Blue"}),
-    boxRow("commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Ghost Elimination Moment ："), Spin,
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Ghost Elimination Moment ："), Spin,
            {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
            {"sbGostEliminationMoment_Red", "sbGostEliminationMoment_Green", "sbGostEliminationMoment_Blue"}),
-    boxRow("commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Ghost Elimination Time ："), Spin,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Ghost Elimination Time ："), Spin,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"sbGostEliminationTime_Red", "sbGostEliminationTime_Green", "sbGostEliminationTime_Blue"}),
-    checkRow("commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Low Gray Enhancement ："),
+    checkRow(kLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Low Gray Enhancement ："), kEnabled,
              {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
              {"cbLowGrayscalEnhancement_Red", "cbLowGrayscalEnhancement_Green", "cbLowGrayscalEnhancement_Blue"}),
-    checkRow("commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Enable ："),
+    checkRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Enable ："), kEnabled,
              {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
              {"cbCouplingOptimizationEnable_Red", "cbCouplingOptimizationEnable_Green", "cbCouplingOptimizationEnable_Blue"}),
-    checkRow("commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Enhance Mode ："),
+    checkRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Enhance Mode ："), kEnabled,
              {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
              {"cbCouplingOptimizationEnhancement_Red", "cbCouplingOptimizationEnhancement_Green", "cbCouplingOptimizationEnhancement_Blue"}),
-    boxRow("commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Level ："), Spin,
+    boxRow(kLook, "commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Level ："), Spin,
            {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
            {"sbCouplingLevel_Red", "sbCouplingLevel_Green", "sbCouplingLevel_Blue"}),
-    boxRow("commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Coefficient ："), DoubleSpin,
+    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Coefficient ："), DoubleSpin,
            {"commonItem_11_Red", "commonItem_11_Green", "commonItem_11_Blue"},
            {"sbCouplingCoefficient_Red", "sbCouplingCoefficient_Green", "sbCouplingCoefficient_Blue"}),
-    pairRow("commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Optimization 1 ："),
+    boxAndCheckRow(kLook, "commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Optimization 1 ："), Spin,
             {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
             {"sbCouplingOptimization_1_Red", "sbCouplingOptimization_1_Green", "sbCouplingOptimization_1_Blue"},
             {"cbCouplingOptimization_1_Red", "cbCouplingOptimization_1_Green", "cbCouplingOptimization_1_Blue"}),
-    pairRow("commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Optimization 2 ："),
+    boxAndCheckRow(kLook, "commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Optimization 2 ："), Spin,
             {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
             {"sbCouplingOptimization_2_Red", "sbCouplingOptimization_2_Green", "sbCouplingOptimization_2_Blue"},
             {"cbCouplingOptimization_2_Red", "cbCouplingOptimization_2_Green", "cbCouplingOptimization_2_Blue"}),
@@ -112,8 +73,8 @@ constinit const Row kRows[] = {
     {.name = "commonItem_14",
      .label = "labelCommon14",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Energy Saving Mode ："),
-     .cells = {cell("commonItem_14_Red", check("cbEnergySavingEnabled", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Enabled"))),
-               cell("commonItem_14_Green", box(Combo, "cbbEnergySavingMode")),
+     .cells = {cell(kLook, "commonItem_14_Red", check("cbEnergySavingEnabled", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Enabled"))),
+               cell(kLook, "commonItem_14_Green", box(kLook, Combo, "cbbEnergySavingMode")),
                {.name = "commonItem_14_Blue", .spacing = 3}}},
 };
 // clang-format on

@@ -2,58 +2,19 @@
 
 #include <QtGlobal>
 
+#include "chips/registers/EditorCells.h"
+
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
 
-// A combo or spin box cell: a fixed spacer before the 90 x 30 box.
-constexpr Cell boxCell(const char* cell, WidgetKind kind, const char* widget, int lead = 20) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = {LeadKind::Fixed, lead},
-          .widgets = {{.kind = kind, .name = widget, .width = 90, .height = 30}}};
-}
-
-// A spin box and an untitled switch beside it.
-constexpr Cell spinAndCheckCell(const char* cell, const char* spin, const char* check) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = {LeadKind::Fixed, 20},
-          .widgets = {{.kind = WidgetKind::Spin, .name = spin, .width = 90, .height = 30},
-                      {.kind = WidgetKind::Check, .name = check, .text = ""}}};
-}
-
-// A check box "Open" at its natural size after a fixed 35-wide spacer.
-constexpr Cell checkCell(const char* cell, const char* widget) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = {LeadKind::Fixed, 35},
-          .widgets = {{.kind = WidgetKind::Check,
-                       .name = widget,
-                       .text = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Open")}}};
-}
-
-// A cell with nothing but its closing spacer.
-constexpr Cell emptyCell(const char* cell) { return Cell{.name = cell, .spacing = 3}; }
-
-constexpr Row boxRow(const char* row, const char* label, const char* text, WidgetKind kind,
-                     const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {boxCell(cells[0], kind, boxes[0]), boxCell(cells[1], kind, boxes[1]),
-                    boxCell(cells[2], kind, boxes[2])}};
-}
-
-constexpr Row checkRow(const char* row, const char* label, const char* text,
-                       const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {checkCell(cells[0], boxes[0]), checkCell(cells[1], boxes[1]),
-                    checkCell(cells[2], boxes[2])}};
-}
+// Boxes stand 20 pixels into their cells at 90 x 30; a check box "Open" alone
+// in its cell stands 35 pixels in, at its natural size.
+constexpr CellLook kBoxLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 90};
+constexpr CellLook kCheckLook{.spacing = 3, .lead = {LeadKind::Fixed, 35}};
+constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Open");
 
 constexpr WidgetKind kCombo = WidgetKind::Combo;
 constexpr WidgetKind kSpin = WidgetKind::Spin;
@@ -63,45 +24,45 @@ constexpr WidgetKind kDouble = WidgetKind::DoubleSpin;
 // The label numbers leave the row order: the low-gray row is labelCommon14,
 // the two rows after it labelCommon12 and 13.
 constinit const Row kRows[] = {
-    boxRow("commonItem_Voltage", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Voltage Inflection（V） ："), kCombo,
+    boxRow(kBoxLook, "commonItem_Voltage", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Voltage Inflection（V） ："), kCombo,
            {"voltage_Red", "voltage_Green", "voltage_Blue"},
            {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
-    boxRow("commonItem_Current", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Current Output(mA) ："), kCombo,
+    boxRow(kBoxLook, "commonItem_Current", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Current Output(mA) ："), kCombo,
            {"current_Red", "current_Green", "current_Blue"},
            {"cbbCurrent_Red", "cbbCurrent_Green", "cbbCurrent_Blue"}),
-    boxRow("commonItem_LowAshSpot", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Low Grayscale Spots ："), kCombo,
+    boxRow(kBoxLook, "commonItem_LowAshSpot", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Low Grayscale Spots ："), kCombo,
            {"spot_Red", "spot_Green_3", "spot_Blue_3"},
            {"cbbLowAshSpot_Red", "cbbLowAshSpot_Green", "cbbLowAshSpot_Blue"}),
-    boxRow("commonItem_Gamma", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Gamma Smoothing Level ："), kSpin,
+    boxRow(kBoxLook, "commonItem_Gamma", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Gamma Smoothing Level ："), kSpin,
            {"gamma_Red", "gamma_Green", "gamma_Blue"},
            {"sbGamma_Red", "sbGamma_Green", "sbGamma_Blue"}),
     {.name = "commonItem_CleanLevel", .label = "labelCommon4",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Ghost Elimination Level ："),
-     .cells = {spinAndCheckCell("cleanLevel_Red", "sbCleanLevel_Red", "cbRedCleanLevel"),
-               spinAndCheckCell("cleanLevel_Green", "sbCleanLevel_Green", "cbGreenCleanLevel"),
-               spinAndCheckCell("cleanLevel_Blue", "sbCleanLevel_Blue", "cbBlueCleanLevel")}},
-    boxRow("commonItem_CleanMoment", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Ghost Elimination Moment ："), kSpin,
+     .cells = {boxAndCheckCell(kBoxLook, "cleanLevel_Red", WidgetKind::Spin, "sbCleanLevel_Red", "cbRedCleanLevel"),
+               boxAndCheckCell(kBoxLook, "cleanLevel_Green", WidgetKind::Spin, "sbCleanLevel_Green", "cbGreenCleanLevel"),
+               boxAndCheckCell(kBoxLook, "cleanLevel_Blue", WidgetKind::Spin, "sbCleanLevel_Blue", "cbBlueCleanLevel")}},
+    boxRow(kBoxLook, "commonItem_CleanMoment", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Ghost Elimination Moment ："), kSpin,
            {"cleanMoment_Red", "cleanMoment_Green", "cleanMoment_Blue"},
            {"sbCleanMoment_Red", "sbCleanMoment_Green", "sbCleanMoment_Blue"}),
-    boxRow("commonItem_CleanDuration", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Ghost Elimination Time ："), kSpin,
+    boxRow(kBoxLook, "commonItem_CleanDuration", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Ghost Elimination Time ："), kSpin,
            {"cleanDuration_Red", "cleanDuration_Green", "cleanDuration_Blue"},
            {"sbCleanDuration_Red", "sbCleanDuration_Green", "sbCleanDuration_Blue"}),
-    checkRow("commonItem_CouplingEnhance", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Enhance Mode ："),
+    checkRow(kCheckLook, "commonItem_CouplingEnhance", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Enhance Mode ："), kOpen,
              {"couplingEnhance_Red", "couplingEnhance_Green", "couplingEnhance_Blue"},
              {"cbCouplingEnhance_Red", "cbCouplingEnhance_Green", "cbCouplingEnhance_Blue"}),
-    checkRow("commonItem_CouplingOptimize", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Enable ："),
+    checkRow(kCheckLook, "commonItem_CouplingOptimize", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Enable ："), kOpen,
              {"couplingOptimize_Red", "couplingOptimize_Green", "couplingOptimize_Blue"},
              {"cbCouplingOptimize_Red", "cbCouplingOptimize_Green", "cbCouplingOptimize_Blue"}),
-    boxRow("commonItem_CouplingLevel", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Level ："), kSpin,
+    boxRow(kBoxLook, "commonItem_CouplingLevel", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Level ："), kSpin,
            {"couplingLevel_Red", "couplingLevel_Green", "couplingLevel_Blue"},
            {"sbCouplingLevel_Red", "sbCouplingLevel_Green", "sbCouplingLevel_Blue"}),
-    boxRow("commonItem_CouplingCoefficient", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Coefficient ："), kDouble,
+    boxRow(kBoxLook, "commonItem_CouplingCoefficient", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Coefficient ："), kDouble,
            {"couplingCoefficient_Red", "couplingCoefficient_Green", "couplingCoefficient_Blue"},
            {"sbCouplingCoefficient_Red", "sbCouplingCoefficient_Green", "sbCouplingCoefficient_Blue"}),
-    boxRow("commonItem_ClouplingOptimize_1", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling 1 ："), kSpin,
+    boxRow(kBoxLook, "commonItem_ClouplingOptimize_1", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling 1 ："), kSpin,
            {"clouplingOptimize_1_Red", "clouplingOptimize_1_Green", "clouplingOptimize_1_Blue"},
            {"sbClouplingOptimize_1_Red", "sbClouplingOptimize_1_Green", "sbClouplingOptimize_1_Blue"}),
-    checkRow("commonItem_LowGrayViewEnhancement", "labelCommon14", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Low Gray Enhancement ："),
+    checkRow(kCheckLook, "commonItem_LowGrayViewEnhancement", "labelCommon14", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Low Gray Enhancement ："), kOpen,
              {"viewEnhancement_Red", "viewEnhancement_Green", "viewEnhancement_Blue"},
              {"cbLowGrayscaleViewEnhancement_Red", "cbLowGrayscaleViewEnhancement_Green", "cbLowGrayscaleViewEnhancement_Blue"}),
     {.name = "commonItem_EnergyEfficient", .label = "labelCommon12",

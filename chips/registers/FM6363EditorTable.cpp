@@ -2,110 +2,81 @@
 
 #include <QtGlobal>
 
+#include "chips/registers/EditorCells.h"
+
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
 
-// A combo or spin box alone in its cell: a fixed 20-wide spacer, the
-// 80 x 30 box.
-constexpr Cell boxCell(const char* cell, WidgetKind kind, const char* box) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = {LeadKind::Fixed, 20},
-          .widgets = {{.kind = kind, .name = box, .width = 80, .height = 30}}};
-}
-
-// A box with its switch beside it: the untitled check box turns the box's
-// setting on or off.
-constexpr Cell boxAndSwitchCell(const char* cell, WidgetKind kind, const char* box,
-                                const char* check) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = {LeadKind::Fixed, 20},
-          .widgets = {{.kind = kind, .name = box, .width = 80, .height = 30},
-                      {.kind = WidgetKind::Check, .name = check, .text = ""}}};
-}
-
-// A check box alone in its cell stands a little further in, 80 wide.
-constexpr Cell checkCell(const char* cell, const char* check) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = {LeadKind::Fixed, 28},
-          .widgets = {{.kind = WidgetKind::Check,
-                       .name = check,
-                       .width = 80,
-                       .text = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Enabled")}}};
-}
-
-// The green and blue cells of a row whose one widget serves all colours.
-constexpr Cell emptyCell(const char* cell) {
-  Cell empty{};
-  empty.name = cell;
-  empty.spacing = 3;
-  return empty;
-}
+// Boxes stand 20 pixels into their cells at 80 x 30, beside their switch if
+// they have one; a check box alone in its cell stands a little further in,
+// 80 wide.
+constexpr CellLook kBoxLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 80};
+constexpr CellLook kCheckLook{.spacing = 3, .lead = {LeadKind::Fixed, 28}};
+constexpr const char* kEnabled = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Enabled");
 
 // clang-format off
 constinit const Row kRows[] = {
     {.name = "commonItem_0", .label = "labelCommon0",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Lower Ghost Elimination Level ："),
-     .cells = {boxAndSwitchCell("commonItem_0_Red", WidgetKind::Spin, "sbLowerGostEliminationLevel_Red", "cbLowerGostEliminationLevel_Red"),
-               boxAndSwitchCell("commonItem_0_Green", WidgetKind::Spin, "sbLowerGostEliminationLevel_Green", "cbLowerGostEliminationLevel_Green"),
-               boxAndSwitchCell("commonItem_0_Blue", WidgetKind::Spin, "sbLowerGostEliminationLevel_Blue", "cbLowerGostEliminationLevel_Blue")}},
+     .cells = {boxAndCheckCell(kBoxLook, "commonItem_0_Red", WidgetKind::Spin, "sbLowerGostEliminationLevel_Red", "cbLowerGostEliminationLevel_Red"),
+               boxAndCheckCell(kBoxLook, "commonItem_0_Green", WidgetKind::Spin, "sbLowerGostEliminationLevel_Green", "cbLowerGostEliminationLevel_Green"),
+               boxAndCheckCell(kBoxLook, "commonItem_0_Blue", WidgetKind::Spin, "sbLowerGostEliminationLevel_Blue", "cbLowerGostEliminationLevel_Blue")}},
     {.name = "commonItem_1", .label = "labelCommon1",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Low Gray Color Cast Compensation ："),
-     .cells = {boxAndSwitchCell("commonItem_1_Red", WidgetKind::Spin, "sbLowGrayscaleColorCastCompensation_Red", "cbLowGrayscaleColorCastCompensation_Red"),
-               boxAndSwitchCell("commonItem_1_Green", WidgetKind::Spin, "sbLowGrayscaleColorCastCompensation_Green", "cbLowGrayscaleColorCastCompensation_Green"),
-               boxAndSwitchCell("commonItem_1_Blue", WidgetKind::Spin, "sbLowGrayscaleColorCastCompensation_Blue", "cbLowGrayscaleColorCastCompensation_Blue")}},
+     .cells = {boxAndCheckCell(kBoxLook, "commonItem_1_Red", WidgetKind::Spin, "sbLowGrayscaleColorCastCompensation_Red", "cbLowGrayscaleColorCastCompensation_Red"),
+               boxAndCheckCell(kBoxLook, "commonItem_1_Green", WidgetKind::Spin, "sbLowGrayscaleColorCastCompensation_Green", "cbLowGrayscaleColorCastCompensation_Green"),
+               boxAndCheckCell(kBoxLook, "commonItem_1_Blue", WidgetKind::Spin, "sbLowGrayscaleColorCastCompensation_Blue", "cbLowGrayscaleColorCastCompensation_Blue")}},
     {.name = "commonItem_2", .label = "labelCommon2",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "First Scan Of Dim Compensation ："),
-     .cells = {boxAndSwitchCell("commonItem_2_Red", WidgetKind::Combo, "cbbFirstScanOfDimCompensation_Red", "cbFirstScanOfDimCompensation_Red"),
-               boxAndSwitchCell("commonItem_2_Green", WidgetKind::Combo, "cbbFirstScanOfDimCompensation_Green", "cbFirstScanOfDimCompensation_Green"),
-               boxAndSwitchCell("commonItem_2_Blue", WidgetKind::Combo, "cbbFirstScanOfDimCompensation_Blue", "cbFirstScanOfDimCompensation_Blue")}},
+     .cells = {boxAndCheckCell(kBoxLook, "commonItem_2_Red", WidgetKind::Combo, "cbbFirstScanOfDimCompensation_Red", "cbFirstScanOfDimCompensation_Red"),
+               boxAndCheckCell(kBoxLook, "commonItem_2_Green", WidgetKind::Combo, "cbbFirstScanOfDimCompensation_Green", "cbFirstScanOfDimCompensation_Green"),
+               boxAndCheckCell(kBoxLook, "commonItem_2_Blue", WidgetKind::Combo, "cbbFirstScanOfDimCompensation_Blue", "cbFirstScanOfDimCompensation_Blue")}},
     {.name = "commonItem_3", .label = "labelCommon3",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Channel Staggering ："),
-     .cells = {boxCell("commonItem_3_Red", WidgetKind::Combo, "cbbChannelStaggering_Red"),
-               boxCell("commonItem_3_Green", WidgetKind::Combo, "cbbChannelStaggering_Green"),
-               boxCell("commonItem_3_Blue", WidgetKind::Combo, "cbbChannelStaggering_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_3_Red", WidgetKind::Combo, "cbbChannelStaggering_Red"),
+               boxCell(kBoxLook, "commonItem_3_Green", WidgetKind::Combo, "cbbChannelStaggering_Green"),
+               boxCell(kBoxLook, "commonItem_3_Blue", WidgetKind::Combo, "cbbChannelStaggering_Blue")}},
     {.name = "commonItem_4", .label = "labelCommon4",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Coupling Optimization ："),
-     .cells = {boxAndSwitchCell("commonItem_4_Red", WidgetKind::Combo, "cbbCouplingOptimization_Red", "cbCouplingOptimization_Red"),
-               boxAndSwitchCell("commonItem_4_Green", WidgetKind::Combo, "cbbCouplingOptimization_Green", "cbCouplingOptimization_Green"),
-               boxAndSwitchCell("commonItem_4_Blue", WidgetKind::Combo, "cbbCouplingOptimization_Blue", "cbCouplingOptimization_Blue")}},
+     .cells = {boxAndCheckCell(kBoxLook, "commonItem_4_Red", WidgetKind::Combo, "cbbCouplingOptimization_Red", "cbCouplingOptimization_Red"),
+               boxAndCheckCell(kBoxLook, "commonItem_4_Green", WidgetKind::Combo, "cbbCouplingOptimization_Green", "cbCouplingOptimization_Green"),
+               boxAndCheckCell(kBoxLook, "commonItem_4_Blue", WidgetKind::Combo, "cbbCouplingOptimization_Blue", "cbCouplingOptimization_Blue")}},
     {.name = "commonItem_5", .label = "labelCommon5",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Channel Opening Speed ："),
-     .cells = {boxCell("commonItem_5_Red", WidgetKind::Combo, "cbbChannelOpeningSpeed_Red"),
-               boxCell("commonItem_5_Green", WidgetKind::Combo, "cbbChannelOpeningSpeed_Green"),
-               boxCell("commonItem_5_Blue", WidgetKind::Combo, "cbbChannelOpeningSpeed_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_5_Red", WidgetKind::Combo, "cbbChannelOpeningSpeed_Red"),
+               boxCell(kBoxLook, "commonItem_5_Green", WidgetKind::Combo, "cbbChannelOpeningSpeed_Green"),
+               boxCell(kBoxLook, "commonItem_5_Blue", WidgetKind::Combo, "cbbChannelOpeningSpeed_Blue")}},
     {.name = "commonItem_6", .label = "labelCommon6",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Channel Closing Speed ："),
-     .cells = {boxCell("commonItem_6_Red", WidgetKind::Combo, "cbbChannelClosingSpeed_Red"),
-               boxCell("commonItem_6_Green", WidgetKind::Combo, "cbbChannelClosingSpeed_Green"),
-               boxCell("commonItem_6_Blue", WidgetKind::Combo, "cbbChannelClosingSpeed_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_6_Red", WidgetKind::Combo, "cbbChannelClosingSpeed_Red"),
+               boxCell(kBoxLook, "commonItem_6_Green", WidgetKind::Combo, "cbbChannelClosingSpeed_Green"),
+               boxCell(kBoxLook, "commonItem_6_Blue", WidgetKind::Combo, "cbbChannelClosingSpeed_Blue")}},
     {.name = "commonItem_7", .label = "labelCommon7",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Text Ghosting Elimination ："),
-     .cells = {checkCell("commonItem_7_Red", "cbTextGhostingElimination_Red"),
-               checkCell("commonItem_7_Green", "cbTextGhostingElimination_Green"),
-               checkCell("commonItem_7_Blue", "cbTextGhostingElimination_Blue")}},
+     .cells = {checkCell(kCheckLook, "commonItem_7_Red", "cbTextGhostingElimination_Red", kEnabled, 80),
+               checkCell(kCheckLook, "commonItem_7_Green", "cbTextGhostingElimination_Green", kEnabled, 80),
+               checkCell(kCheckLook, "commonItem_7_Blue", "cbTextGhostingElimination_Blue", kEnabled, 80)}},
     {.name = "commonItem_8", .label = "labelCommon8",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Low Grayscale Spots Improvement ："),
-     .cells = {boxCell("commonItem_8_Red", WidgetKind::Combo, "cbbLowGrayscaleSpotsImprovement"),
+     .cells = {boxCell(kBoxLook, "commonItem_8_Red", WidgetKind::Combo, "cbbLowGrayscaleSpotsImprovement"),
                emptyCell("commonItem_8_Green"),
                emptyCell("commonItem_8_Blue")}},
     {.name = "commonItem_9", .label = "labelCommon9",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Cross-Board Coupling Optimization ："),
-     .cells = {checkCell("commonItem_9_Red", "cbCrossBoardCouplingOptimization"),
+     .cells = {checkCell(kCheckLook, "commonItem_9_Red", "cbCrossBoardCouplingOptimization", kEnabled, 80),
                emptyCell("commonItem_9_Green"),
                emptyCell("commonItem_9_Blue")}},
     {.name = "commonItem_10", .label = "labelCommon10",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Ghost Elimination Enhancement ："),
-     .cells = {checkCell("commonItem_10_Red", "cbGhostEliminationEnhancement"),
+     .cells = {checkCell(kCheckLook, "commonItem_10_Red", "cbGhostEliminationEnhancement", kEnabled, 80),
                emptyCell("commonItem_10_Green"),
                emptyCell("commonItem_10_Blue")}},
     {.name = "commonItem_11", .label = "labelCommon11",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Clampling Enhancement ："),
-     .cells = {checkCell("commonItem_11_Red", "cbClamplingEnhancement"),
+     .cells = {checkCell(kCheckLook, "commonItem_11_Red", "cbClamplingEnhancement", kEnabled, 80),
                emptyCell("commonItem_11_Green"),
                emptyCell("commonItem_11_Blue")}},
 };

@@ -2,34 +2,20 @@
 
 #include <QtGlobal>
 
+#include "chips/registers/EditorCells.h"
+
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
 
-// A spin or combo box 25 in from the cell's left edge, 80 x 30.
-constexpr Cell boxCell(const char* cell, WidgetKind kind, const char* box, int stretch = 0) {
-  return {.name = cell,
-          .lead = {LeadKind::Fixed, 25},
-          .widgets = {{.kind = kind, .name = box, .width = 80, .height = 30}},
-          .stretch = stretch};
-}
-
-// A spin box with the untitled check box that switches its setting on.
-constexpr Cell spinAndSwitchCell(const char* cell, const char* spin, const char* check) {
-  return {.name = cell,
-          .spacing = 5,
-          .lead = {LeadKind::Fixed, 25},
-          .widgets = {{.kind = WidgetKind::Spin, .name = spin, .width = 80, .height = 30},
-                      {.kind = WidgetKind::Check, .name = check, .text = ""}}};
-}
-
-constexpr Cell emptyCell(const char* cell, int spacing = 0) {
-  Cell empty{};
-  empty.name = cell;
-  empty.spacing = spacing;
-  return empty;
-}
+// Boxes stand 25 pixels into their cells at 80 x 30; a spin box with the
+// untitled check box that switches it on leaves 5 pixels between them.
+constexpr CellLook kBoxLook{.spacing = 0, .lead = {LeadKind::Fixed, 25}, .boxWidth = 80};
+constexpr CellLook kStretchedLook{
+    .spacing = 0, .lead = {LeadKind::Fixed, 25}, .boxWidth = 80, .stretch = 1};
+constexpr CellLook kSwitchLook{.spacing = 5, .lead = {LeadKind::Fixed, 25}, .boxWidth = 80};
 
 // clang-format off
 // The cell names are the form's own and irregular: row 0's cells carry
@@ -39,52 +25,52 @@ constinit const Row kRows[] = {
     {.name = "commonRow0", .label = "labelCommon0",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Ghost Elimination Level ："),
      .wrapper = "row0Content",
-     .cells = {boxCell("row_0_Red", WidgetKind::Spin, "sbCleanLevel_Red"),
-               boxCell("row_0_Green", WidgetKind::Spin, "sbCleanLevel_Green"),
-               boxCell("row_0_Blue", WidgetKind::Spin, "sbCleanLevel_Blue")}},
+     .cells = {boxCell(kBoxLook, "row_0_Red", WidgetKind::Spin, "sbCleanLevel_Red"),
+               boxCell(kBoxLook, "row_0_Green", WidgetKind::Spin, "sbCleanLevel_Green"),
+               boxCell(kBoxLook, "row_0_Blue", WidgetKind::Spin, "sbCleanLevel_Blue")}},
     {.name = "commonRow1", .label = "labelCommon1",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Clamp Adjustment Time ："),
      .wrapper = "row1Content",
-     .cells = {boxCell("row1Red", WidgetKind::Spin, "sbClampTime_Red"),
-               boxCell("row1Green", WidgetKind::Spin, "sbClampTime_Green"),
-               boxCell("row1Blue", WidgetKind::Spin, "sbClampTime_Blue")}},
+     .cells = {boxCell(kBoxLook, "row1Red", WidgetKind::Spin, "sbClampTime_Red"),
+               boxCell(kBoxLook, "row1Green", WidgetKind::Spin, "sbClampTime_Green"),
+               boxCell(kBoxLook, "row1Blue", WidgetKind::Spin, "sbClampTime_Blue")}},
     {.name = "commonRow2", .label = "labelCommon2",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "First Row Offset Level ："),
      .wrapper = "row2Content",
-     .cells = {boxCell("row0Red", WidgetKind::Spin, "sbRowOffset_Red", 1),
-               boxCell("row0Green", WidgetKind::Spin, "sbRowOffset_Green", 1),
-               boxCell("row0Blue", WidgetKind::Spin, "sbRowOffset_Blue", 1)}},
+     .cells = {boxCell(kStretchedLook, "row0Red", WidgetKind::Spin, "sbRowOffset_Red"),
+               boxCell(kStretchedLook, "row0Green", WidgetKind::Spin, "sbRowOffset_Green"),
+               boxCell(kStretchedLook, "row0Blue", WidgetKind::Spin, "sbRowOffset_Blue")}},
     {.name = "commonRow3", .label = "labelCommon3",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Low Gray Optimization ："),
-     .cells = {boxCell("row3Red", WidgetKind::Combo, "cbbLowAshOptimize_Red"),
-               boxCell("row3Green", WidgetKind::Combo, "cbbLowAshOptimize_Green"),
-               boxCell("row3Blue", WidgetKind::Combo, "cbbLowAshOptimize_Blue")}},
+     .cells = {boxCell(kBoxLook, "row3Red", WidgetKind::Combo, "cbbLowAshOptimize_Red"),
+               boxCell(kBoxLook, "row3Green", WidgetKind::Combo, "cbbLowAshOptimize_Green"),
+               boxCell(kBoxLook, "row3Blue", WidgetKind::Combo, "cbbLowAshOptimize_Blue")}},
     {.name = "commonRow4", .label = "labelCommon4",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Low Gray Compensation ："),
      .wrapper = "row4Content",
-     .cells = {boxCell("row4Red", WidgetKind::Combo, "cbbGrayOffset_Red"),
-               boxCell("row4Green", WidgetKind::Combo, "cbbGrayOffset_Green"),
-               boxCell("row4Blue", WidgetKind::Combo, "cbbGrayOffset_Blue")}},
+     .cells = {boxCell(kBoxLook, "row4Red", WidgetKind::Combo, "cbbGrayOffset_Red"),
+               boxCell(kBoxLook, "row4Green", WidgetKind::Combo, "cbbGrayOffset_Green"),
+               boxCell(kBoxLook, "row4Blue", WidgetKind::Combo, "cbbGrayOffset_Blue")}},
     {.name = "commonRow5", .label = "labelCommon5",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Coupling Optimization 1 ："),
-     .cells = {boxCell("row5Red", WidgetKind::Combo, "cbbCouplingOptimize_1_Red"),
-               emptyCell("row5Green"),
-               emptyCell("row5Blue")}},
+     .cells = {boxCell(kBoxLook, "row5Red", WidgetKind::Combo, "cbbCouplingOptimize_1_Red"),
+               emptyCell("row5Green", 0),
+               emptyCell("row5Blue", 0)}},
     {.name = "commonRow6", .label = "labelCommon6",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Coupling Optimization 2 ："),
-     .cells = {spinAndSwitchCell("row6Red", "sbCouplingOptimize_2_Red", "cbCouplingOptimize_2_Red"),
-               spinAndSwitchCell("row6Green", "sbCouplingOptimize_2_Green", "cbCouplingOptimize_2_Green"),
-               spinAndSwitchCell("row6Blue", "sbCouplingOptimize_2_Blue", "cbCouplingOptimize_2_Blue")}},
+     .cells = {boxAndCheckCell(kSwitchLook, "row6Red", WidgetKind::Spin, "sbCouplingOptimize_2_Red", "cbCouplingOptimize_2_Red"),
+               boxAndCheckCell(kSwitchLook, "row6Green", WidgetKind::Spin, "sbCouplingOptimize_2_Green", "cbCouplingOptimize_2_Green"),
+               boxAndCheckCell(kSwitchLook, "row6Blue", WidgetKind::Spin, "sbCouplingOptimize_2_Blue", "cbCouplingOptimize_2_Blue")}},
     {.name = "commonRow7", .label = "labelCommon7",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Coupling Enhancement ："),
-     .cells = {spinAndSwitchCell("row7Red", "sbCouplingEnhance_Red", "cbCouplingEnhance_Red"),
-               spinAndSwitchCell("row7Green", "sbCouplingEnhance_Green", "cbCouplingEnhance_Green"),
-               spinAndSwitchCell("row7Blue", "sbCouplingEnhance_Blue", "cbCouplingEnhance_Blue")}},
+     .cells = {boxAndCheckCell(kSwitchLook, "row7Red", WidgetKind::Spin, "sbCouplingEnhance_Red", "cbCouplingEnhance_Red"),
+               boxAndCheckCell(kSwitchLook, "row7Green", WidgetKind::Spin, "sbCouplingEnhance_Green", "cbCouplingEnhance_Green"),
+               boxAndCheckCell(kSwitchLook, "row7Blue", WidgetKind::Spin, "sbCouplingEnhance_Blue", "cbCouplingEnhance_Blue")}},
     {.name = "commonRow8", .label = "labelCommon8",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Voltage Inflection ："),
-     .cells = {boxCell("row8Red", WidgetKind::Combo, "cbbVoltage_Red"),
-               boxCell("row8Green", WidgetKind::Combo, "cbbVoltage_Green"),
-               boxCell("row8Blue", WidgetKind::Combo, "cbbVoltage_Blue")}},
+     .cells = {boxCell(kBoxLook, "row8Red", WidgetKind::Combo, "cbbVoltage_Red"),
+               boxCell(kBoxLook, "row8Green", WidgetKind::Combo, "cbbVoltage_Green"),
+               boxCell(kBoxLook, "row8Blue", WidgetKind::Combo, "cbbVoltage_Blue")}},
     {.name = "commonRow9", .label = "labelCommon9",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Energy Saving Mode ："),
      .cells = {{.name = "row9Red", .spacing = 5, .lead = {LeadKind::Fixed, 40},

@@ -3,78 +3,61 @@
 #include <QtGlobal>
 
 #include "chips/engine/ICN1063Gain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
 
-constexpr WidgetKind Combo = WidgetKind::Combo;
-constexpr WidgetKind Spin = WidgetKind::Spin;
-constexpr WidgetKind Check = WidgetKind::Check;
-
 // Layout: a fixed spacer puts each control 25 pixels into its cell, with 5
 // pixels of spacing; boxes measure 80 x 30, check boxes being left at their
 // size hint.
-constexpr Widget box(WidgetKind kind, const char* name) {
-  return {.kind = kind, .name = name, .width = 80, .height = 30};
-}
-constexpr Widget check(const char* name, const char* text) {
-  return {.kind = Check, .name = name, .text = text};
-}
-constexpr Cell cell(const char* name, Widget first, Widget second = {}) {
-  return {.name = name, .spacing = 5, .lead = {LeadKind::Fixed, 25}, .widgets = {first, second}};
-}
+constexpr CellLook kLook{.spacing = 5, .lead = {LeadKind::Fixed, 25}, .boxWidth = 80};
 
-constexpr Row boxRow(const char* name, const char* label, const char* text, const char* wrapper,
-                     WidgetKind kind, const char* const (&cells)[3],
-                     const char* const (&boxes)[3]) {
-  return {.name = name,
-          .label = label,
-          .labelText = text,
-          .wrapper = wrapper,
-          .cells = {cell(cells[0], box(kind, boxes[0])), cell(cells[1], box(kind, boxes[1])),
-                    cell(cells[2], box(kind, boxes[2]))}};
-}
+constexpr WidgetKind Combo = WidgetKind::Combo;
+constexpr WidgetKind Spin = WidgetKind::Spin;
+constexpr WidgetKind Check = WidgetKind::Check;
 
 constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Open");
 
 // clang-format off
 // Rows 0 to 2 hold their cells in a wrapper widget, rows 3 to 7 directly.
 constinit const Row kRows[] = {
-    boxRow("commonRow0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Ghost Elimination Level ："), "row0Content", Spin,
+    boxRow(kLook, "commonRow0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Ghost Elimination Level ："), Spin,
            {"row_0_Red", "row_0_Green", "row_0_Blue"},
-           {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}),
-    boxRow("commonRow1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "First Row Dark Offset ："), "row1Content", Spin,
+           {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}, "row0Content"),
+    boxRow(kLook, "commonRow1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "First Row Dark Offset ："), Spin,
            {"row_1_Red", "row_1_Green", "row_1_Blue"},
-           {"sbRowOffset_Red", "sbRowOffset_Green", "sbRowOffset_Blue"}),
-    boxRow("commonRow2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Low Gray Compensation ："), "row2Content", Combo,
+           {"sbRowOffset_Red", "sbRowOffset_Green", "sbRowOffset_Blue"}, "row1Content"),
+    boxRow(kLook, "commonRow2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Low Gray Compensation ："), Combo,
            {"row_2_Red", "row_2_Green", "row_2_Blue"},
-           {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"}),
-    boxRow("commonRow3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Coupling Optimization 1 ："), nullptr, Combo,
+           {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"}, "row2Content"),
+    boxRow(kLook, "commonRow3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Coupling Optimization 1 ："), Combo,
            {"row_3_Red", "row_3_Green", "row_3_Blue"},
            {"cbbCouplingOptimize_1_Red", "cbbCouplingOptimize_1_Green", "cbbCouplingOptimize_1_Blue"}),
     {.name = "commonRow4",
      .label = "labelCommon4",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Coupling Optimization 2 ："),
-     .cells = {cell("row_4_Red", box(Spin, "sbCouplingOptimize_2_Red"), check("cbCouplingOptimize_2_Red", "")),
-               cell("row_4_Green", box(Spin, "sbCouplingOptimize_2_Green"), check("cbCouplingOptimize_2_Green", "")),
-               cell("row_4_Blue", box(Spin, "sbCouplingOptimize_2_Blue"), check("cbCouplingOptimize_2_Blue", ""))}},
-    boxRow("commonRow5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Voltage Inflection ："), nullptr, Combo,
+     .cells = {cell(kLook, "row_4_Red", box(kLook, Spin, "sbCouplingOptimize_2_Red"), check("cbCouplingOptimize_2_Red", "")),
+               cell(kLook, "row_4_Green", box(kLook, Spin, "sbCouplingOptimize_2_Green"), check("cbCouplingOptimize_2_Green", "")),
+               cell(kLook, "row_4_Blue", box(kLook, Spin, "sbCouplingOptimize_2_Blue"), check("cbCouplingOptimize_2_Blue", ""))}},
+    boxRow(kLook, "commonRow5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Voltage Inflection ："), Combo,
            {"row_5_Red", "row_5_Green", "row_5_Blue"},
            {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
     {.name = "commonRow6",
      .label = "labelCommon6",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Slow Opening ："),
-     .cells = {cell("row_6_Red", check("cbSlowOpen_Red", kOpen)),
-               cell("row_6_Green", check("cbSlowOpen_Green", kOpen)),
-               cell("row_6_Blue", check("cbSlowOpen_Blue", kOpen))}},
+     .cells = {cell(kLook, "row_6_Red", check("cbSlowOpen_Red", kOpen)),
+               cell(kLook, "row_6_Green", check("cbSlowOpen_Green", kOpen)),
+               cell(kLook, "row_6_Blue", check("cbSlowOpen_Blue", kOpen))}},
     // One box for all three colours, in the red cell; the other two cells
     // hold only their closing spacer.
     {.name = "commonRow7",
      .label = "labelCommon7",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Low Grayscale Smoothing ："),
-     .cells = {cell("row_7_Red", check("cb_LowAsh_Smooth", kOpen)),
+     .cells = {cell(kLook, "row_7_Red", check("cb_LowAsh_Smooth", kOpen)),
                {.name = "row_7_Green", .spacing = 5},
                {.name = "row_7_Blue", .spacing = 5}}},
 };

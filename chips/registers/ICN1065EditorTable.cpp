@@ -3,96 +3,80 @@
 #include <QtGlobal>
 
 #include "chips/engine/ICN1063Gain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
+
+// Layout: each control sits behind a 15-pixel fixed spacer with 3 pixels
+// of spacing; boxes measure 90 x 30, check boxes being left at their size
+// hint.
+constexpr CellLook kLook{.spacing = 3, .lead = {LeadKind::Fixed, 15}, .boxWidth = 90};
+// The verification switch stands further in than the boxes above it.
+constexpr CellLook kVerifyLook{.spacing = 3, .lead = {LeadKind::Fixed, 33}};
 
 constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
 constexpr WidgetKind Check = WidgetKind::Check;
 
-// Layout: each control sits behind a 15-pixel fixed spacer with 3 pixels
-// of spacing; boxes measure 90 x 30, check boxes being left at their size
-// hint.
-constexpr Widget box(WidgetKind kind, const char* name) {
-  return {.kind = kind, .name = name, .width = 90, .height = 30};
-}
-constexpr Widget check(const char* name, const char* text) {
-  return {.kind = Check, .name = name, .text = text};
-}
-constexpr Cell cell(const char* name, Widget first, Widget second = {}, int lead = 15) {
-  return {.name = name, .spacing = 3, .lead = {LeadKind::Fixed, lead}, .widgets = {first, second}};
-}
-// The green and blue cells of a row whose one control stands for all three
-// colours: only the closing spacer.
-constexpr Cell empty(const char* name) { return Cell{.name = name}; }
-
-constexpr Row boxRow(const char* name, const char* label, const char* text, WidgetKind kind,
-                     const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = name,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], box(kind, boxes[0])), cell(cells[1], box(kind, boxes[1])),
-                    cell(cells[2], box(kind, boxes[2]))}};
-}
-
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Ghost Elimination Level ："), Spin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Ghost Elimination Level ："), Spin,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}),
-    boxRow("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Ghost Elimination Time ："), Spin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Ghost Elimination Time ："), Spin,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"}),
-    boxRow("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Low Gray Optimization ："), Combo,
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Low Gray Optimization ："), Combo,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"cbbLowAshOffset_Red", "cbbLowAshOffset_Green", "cbbLowAshOffset_Blue"}),
-    boxRow("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "First Row Offset ："), Spin,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "First Row Offset ："), Spin,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"sbFirstRowOffset_Red", "sbFirstRowOffset_Green", "sbFirstRowOffset_Blue"}),
     // "Frist": the form's own spelling, which the style and the tests use.
-    boxRow("commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "First Row Offset Time ："), Spin,
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "First Row Offset Time ："), Spin,
            {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
            {"sbFristRowOffset_Time_Red", "sbFristRowOffset_Time_Green", "sbFristRowOffset_Time_Blue"}),
-    boxRow("commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Low Gray Offset ："), Spin,
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Low Gray Offset ："), Spin,
            {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
            {"sbLowAshOffset_Red", "sbLowAshOffset_Green", "sbLowAshOffset_Blue"}),
-    boxRow("commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Coupling Optimization 1 ："), Spin,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Coupling Optimization 1 ："), Spin,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"sbCoupling_1_Red", "sbCoupling_1_Green", "sbCoupling_1_Blue"}),
     {.name = "commonItem_7",
      .label = "labelCommon7",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Coupling Optimization 2 ："),
-     .cells = {cell("commonItem_7_Red", box(Spin, "sbCoupling_2_Red"), check("cbCoupling_2_Enable_Red", "")),
-               cell("commonItem_7_Green", box(Spin, "sbCoupling_2_Green"), check("cbCoupling_2_Enable_Green", "")),
-               cell("commonItem_7_Blue", box(Spin, "sbCoupling_2_Blue"), check("cbCoupling_2_Enable_Blue", ""))}},
-    boxRow("commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Voltage Inflection ："), Combo,
+     .cells = {cell(kLook, "commonItem_7_Red", box(kLook, Spin, "sbCoupling_2_Red"), check("cbCoupling_2_Enable_Red", "")),
+               cell(kLook, "commonItem_7_Green", box(kLook, Spin, "sbCoupling_2_Green"), check("cbCoupling_2_Enable_Green", "")),
+               cell(kLook, "commonItem_7_Blue", box(kLook, Spin, "sbCoupling_2_Blue"), check("cbCoupling_2_Enable_Blue", ""))}},
+    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Voltage Inflection ："), Combo,
            {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
            {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
-    boxRow("commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Slow Opening ："), Combo,
+    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Slow Opening ："), Combo,
            {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
            {"cbbSlowOpen_Red", "cbbSlowOpen_Green", "cbbSlowOpen_Blue"}),
-    boxRow("commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Energy Saving Mode ："), Combo,
+    boxRow(kLook, "commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Energy Saving Mode ："), Combo,
            {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
            {"cbbSaveEnergy_Red", "cbbSaveEnergy_Green", "cbbSaveEnergy_Blue"}),
     // Rows 11 to 13: one control for all three colours, in the red cell.
     {.name = "commonItem_11",
      .label = "labelCommon11",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Gradient Optimization ："),
-     .cells = {cell("commonItem_11_Red", box(Spin, "sbGradient_Red")),
-               empty("commonItem_11_Green"), empty("commonItem_11_Blue")}},
+     .cells = {cell(kLook, "commonItem_11_Red", box(kLook, Spin, "sbGradient_Red")),
+               emptyCell("commonItem_11_Green", 0), emptyCell("commonItem_11_Blue", 0)}},
     {.name = "commonItem_12",
      .label = "labelCommon12",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Low Grayscale Smoothing ："),
-     .cells = {cell("commonItem_12_Red", box(Combo, "cbbLowAshSmooth_Red")),
-               empty("commonItem_12_Green"), empty("commonItem_12_Blue")}},
+     .cells = {cell(kLook, "commonItem_12_Red", box(kLook, Combo, "cbbLowAshSmooth_Red")),
+               emptyCell("commonItem_12_Green", 0), emptyCell("commonItem_12_Blue", 0)}},
     {.name = "commonItem_13",
      .label = "labelCommon13",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Current Verification ："),
-     .cells = {cell("commonItem_13_Red", check("cbCurrentVerify_Red", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Open")), {}, 33),
-               empty("commonItem_13_Green"), empty("commonItem_13_Blue")}},
+     .cells = {cell(kVerifyLook, "commonItem_13_Red", check("cbCurrentVerify_Red", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Open"))),
+               emptyCell("commonItem_13_Green", 0), emptyCell("commonItem_13_Blue", 0)}},
 };
 // clang-format on
 

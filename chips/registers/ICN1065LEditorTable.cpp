@@ -3,83 +3,60 @@
 #include <QtGlobal>
 
 #include "chips/engine/ICN1065LGain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
+
+// Layout: each control sits behind a 20-pixel fixed spacer with 3 pixels
+// of spacing; boxes measure 90 x 30, check boxes being left at their size
+// hint.
+constexpr CellLook kLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 90};
+// The enhancement switch stands further in than the boxes above it.
+constexpr CellLook kEnhancementLook{.spacing = 3, .lead = {LeadKind::Fixed, 35}};
 
 constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
 constexpr WidgetKind Check = WidgetKind::Check;
 
-// Layout: each control sits behind a 20-pixel fixed spacer with 3 pixels
-// of spacing; boxes measure 90 x 30, check boxes being left at their size
-// hint.
-constexpr Widget box(WidgetKind kind, const char* name) {
-  return {.kind = kind, .name = name, .width = 90, .height = 30};
-}
-constexpr Widget check(const char* name, const char* text) {
-  return {.kind = Check, .name = name, .text = text};
-}
-constexpr Cell cell(const char* name, Widget first, Widget second = {}, int lead = 20) {
-  return {.name = name, .spacing = 3, .lead = {LeadKind::Fixed, lead}, .widgets = {first, second}};
-}
-
-constexpr Row boxRow(const char* name, const char* label, const char* text, WidgetKind kind,
-                     const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = name,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], box(kind, boxes[0])), cell(cells[1], box(kind, boxes[1])),
-                    cell(cells[2], box(kind, boxes[2]))}};
-}
-
 constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Open");
-
-// A row of one check box "Open" per colour.
-constexpr Row checkRow(const char* name, const char* label, const char* text,
-                       const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = name,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], check(boxes[0], kOpen)), cell(cells[1], check(boxes[1], kOpen)),
-                    cell(cells[2], check(boxes[2], kOpen))}};
-}
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Ghost Elimination Level ："), Spin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Ghost Elimination Level ："), Spin,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"sbGhostEliminationLevel_Red", "sbGhostEliminationLevel_Green", "sbGhostEliminationLevel_Blue"}),
-    boxRow("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Ghost Elimination Time ："), Spin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Ghost Elimination Time ："), Spin,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"sbGhostEliminationTime_Red", "sbGhostEliminationTime_Green", "sbGhostEliminationTime_Blue"}),
-    boxRow("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "First Row Dim Compensation ："), Spin,
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "First Row Dim Compensation ："), Spin,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"sbFirstRowDimCompensation_Red", "sbFirstRowDimCompensation_Green", "sbFirstRowDimCompensation_Blue"}),
-    checkRow("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coarse-tuning Of 1st Row Compensation ："),
+    checkRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coarse-tuning Of 1st Row Compensation ："), kOpen,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"cbCoarseTuningOfFirstRowDimCompensation_Red", "cbCoarseTuningOfFirstRowDimCompensation_Green", "cbCoarseTuningOfFirstRowDimCompensation_Blue"}),
-    boxRow("commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Time Of 1st Row Dim Compensation ："), Spin,
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Time Of 1st Row Dim Compensation ："), Spin,
            {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
            {"sbTimeOfFirstRowDimCompensation_Red", "sbTimeOfFirstRowDimCompensation_Green", "sbTimeOfFirstRowDimCompensation_Blue"}),
-    checkRow("commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Low Grayscale Smoothing ："),
+    checkRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Low Grayscale Smoothing ："), kOpen,
            {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
            {"cbLowGrayscaleSmoothing_Red", "cbLowGrayscaleSmoothing_Green", "cbLowGrayscaleSmoothing_Blue"}),
-    boxRow("commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Low Gray Color Cast Compensation ："), Spin,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Low Gray Color Cast Compensation ："), Spin,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"sbLowGrayColorCastCompensation_Red", "sbLowGrayColorCastCompensation_Green", "sbLowGrayColorCastCompensation_Blue"}),
-    boxRow("commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coupling Optimization 1 ："), Spin,
+    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coupling Optimization 1 ："), Spin,
            {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
            {"sbCouplingoptimization_1_Red", "sbCouplingoptimization_1_Green", "sbCouplingoptimization_1_Blue"}),
     {.name = "commonItem_8",
      .label = "labelCommon8",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coupling Optimization 2 ："),
-     .cells = {cell("commonItem_8_Red", box(Spin, "sbCouplingoptimization_2_Red"), check("cbCouplingoptimization_2_Enable_Red", "")),
-               cell("commonItem_8_Green", box(Spin, "sbCouplingoptimization_2_Green"), check("cbCouplingoptimization_2_Enable_Green", "")),
-               cell("commonItem_8_Blue", box(Spin, "sbCouplingoptimization_2_Blue"), check("cbCouplingoptimization_2_Enable_Blue", ""))}},
-    boxRow("commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coupling Optimization Mode ："), Combo,
+     .cells = {cell(kLook, "commonItem_8_Red", box(kLook, Spin, "sbCouplingoptimization_2_Red"), check("cbCouplingoptimization_2_Enable_Red", "")),
+               cell(kLook, "commonItem_8_Green", box(kLook, Spin, "sbCouplingoptimization_2_Green"), check("cbCouplingoptimization_2_Enable_Green", "")),
+               cell(kLook, "commonItem_8_Blue", box(kLook, Spin, "sbCouplingoptimization_2_Blue"), check("cbCouplingoptimization_2_Enable_Blue", ""))}},
+    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coupling Optimization Mode ："), Combo,
            {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
            {"cbbCouplingOptimizationMode_Red", "cbbCouplingOptimizationMode_Green", "cbbCouplingOptimizationMode_Blue"}),
     // One box for all three colours in the red cell; every cell of this row
@@ -87,16 +64,16 @@ constinit const Row kRows[] = {
     {.name = "commonItem_10",
      .label = "labelCommon10",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coupling Enhancement ："),
-     .cells = {cell("commonItem_10_Red", check("cbCouplingOptimizationEnhancement", kOpen), {}, 35),
+     .cells = {cell(kEnhancementLook, "commonItem_10_Red", check("cbCouplingOptimizationEnhancement", kOpen)),
                {.name = "commonItem_10_Green", .spacing = 3, .lead = {LeadKind::Fixed, 35}},
                {.name = "commonItem_10_Blue", .spacing = 3, .lead = {LeadKind::Fixed, 35}}}},
-    boxRow("commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Slow Opening ："), Combo,
+    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Slow Opening ："), Combo,
            {"commonItem_11_Red", "commonItem_11_Green", "commonItem_11_Blue"},
            {"cbbSlowOpening_Red", "cbbSlowOpening_Green", "cbbSlowOpening_Blue"}),
-    boxRow("commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Voltage Inflection ："), Combo,
+    boxRow(kLook, "commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Voltage Inflection ："), Combo,
            {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
            {"cbbVoltageInflection_Red", "cbbVoltageInflection_Green", "cbbVoltageInflection_Blue"}),
-    boxRow("commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Energy-Saving Mode ："), Combo,
+    boxRow(kLook, "commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Energy-Saving Mode ："), Combo,
            {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
            {"cbbEnergySavingMode_Red", "cbbEnergySavingMode_Green", "cbbEnergySavingMode_Blue"}),
 };

@@ -3,49 +3,21 @@
 #include <QtGlobal>
 
 #include "chips/engine/ICN1065SGain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 using chip_kernels::BitRuns;
 
 namespace {
 
-// A spin or combo box of 90 x 30 after a fixed 20-wide spacer.
-constexpr Cell boxCell(const char* cell, WidgetKind kind, const char* box) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = {LeadKind::Fixed, 20},
-          .widgets = {{.kind = kind, .name = box, .width = 90, .height = 30}}};
-}
-
-// The slow-opening code and, beside it, the untitled box that switches it.
-constexpr Cell slowOpeningCell(const char* cell, const char* combo, const char* check) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = {LeadKind::Fixed, 20},
-          .widgets = {{.kind = WidgetKind::Combo, .name = combo, .width = 90, .height = 30},
-                      {.kind = WidgetKind::Check, .name = check, .text = ""}}};
-}
-
-// A check box "Open" at its natural size after a fixed 35-wide spacer.
-constexpr Cell openCell(const char* cell, const char* check) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = {LeadKind::Fixed, 35},
-          .widgets = {{.kind = WidgetKind::Check,
-                       .name = check,
-                       .text = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Open")}}};
-}
-
-// A cell holding only its spacers, under a widget of the red cell that
-// serves all three colours.
-constexpr Cell emptyCell(const char* cell, int spacing, Lead lead) {
-  Cell empty{};
-  empty.name = cell;
-  empty.spacing = spacing;
-  empty.lead = lead;
-  return empty;
-}
+// Boxes stand 20 pixels into their cells at 90 x 30, beside their switch if
+// they have one; a check box "Open" alone in its cell stands 35 pixels in, at
+// its natural size.
+constexpr CellLook kBoxLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 90};
+constexpr CellLook kCheckLook{.spacing = 3, .lead = {LeadKind::Fixed, 35}};
+constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Open");
 
 constexpr WidgetKind kSpin = WidgetKind::Spin;
 constexpr WidgetKind kCombo = WidgetKind::Combo;
@@ -54,62 +26,62 @@ constexpr WidgetKind kCombo = WidgetKind::Combo;
 constinit const Row kRows[] = {
     {.name = "commonItem_0", .label = "labelCommon0",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Ghost Elimination Level ："),
-     .cells = {boxCell("commonItem_0_Red", kSpin, "sbGhostEliminationLevel_Red"),
-               boxCell("commonItem_0_Green", kSpin, "sbGhostEliminationLevel_Green"),
-               boxCell("commonItem_0_Blue", kSpin, "sbGhostEliminationLevel_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_0_Red", kSpin, "sbGhostEliminationLevel_Red"),
+               boxCell(kBoxLook, "commonItem_0_Green", kSpin, "sbGhostEliminationLevel_Green"),
+               boxCell(kBoxLook, "commonItem_0_Blue", kSpin, "sbGhostEliminationLevel_Blue")}},
     {.name = "commonItem_1", .label = "labelCommon1",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Ghost Elimination Time ："),
-     .cells = {boxCell("commonItem_1_Red", kSpin, "sbGhostEliminationTime_Red"),
-               boxCell("commonItem_1_Green", kSpin, "sbGhostEliminationTime_Green"),
-               boxCell("commonItem_1_Blue", kSpin, "sbGhostEliminationTime_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_1_Red", kSpin, "sbGhostEliminationTime_Red"),
+               boxCell(kBoxLook, "commonItem_1_Green", kSpin, "sbGhostEliminationTime_Green"),
+               boxCell(kBoxLook, "commonItem_1_Blue", kSpin, "sbGhostEliminationTime_Blue")}},
     {.name = "commonItem_2", .label = "labelCommon2",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "First Scan Dim Compensation ："),
-     .cells = {boxCell("commonItem_2_Red", kSpin, "sbFirstScanDimCompensation_Red"),
-               boxCell("commonItem_2_Green", kSpin, "sbFirstScanDimCompensation_Green"),
-               boxCell("commonItem_2_Blue", kSpin, "sbFirstScanDimCompensation_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_2_Red", kSpin, "sbFirstScanDimCompensation_Red"),
+               boxCell(kBoxLook, "commonItem_2_Green", kSpin, "sbFirstScanDimCompensation_Green"),
+               boxCell(kBoxLook, "commonItem_2_Blue", kSpin, "sbFirstScanDimCompensation_Blue")}},
     {.name = "commonItem_3", .label = "labelCommon3",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Time Of 1st Scan Dim Compensation ："),
-     .cells = {boxCell("commonItem_3_Red", kSpin, "sbTimeOfFirstScanDimCompensation_Red"),
-               boxCell("commonItem_3_Green", kSpin, "sbTimeOfFirstScanDimCompensation_Green"),
-               boxCell("commonItem_3_Blue", kSpin, "sbTimeOfFirstScanDimCompensation_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_3_Red", kSpin, "sbTimeOfFirstScanDimCompensation_Red"),
+               boxCell(kBoxLook, "commonItem_3_Green", kSpin, "sbTimeOfFirstScanDimCompensation_Green"),
+               boxCell(kBoxLook, "commonItem_3_Blue", kSpin, "sbTimeOfFirstScanDimCompensation_Blue")}},
     {.name = "commonItem_4", .label = "labelCommon4",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Low Gray Color Cast Compensation ："),
-     .cells = {boxCell("commonItem_4_Red", kSpin, "sbLowGrayColorCastCompensation_Red"),
-               boxCell("commonItem_4_Green", kSpin, "sbLowGrayColorCastCompensation_Green"),
-               boxCell("commonItem_4_Blue", kSpin, "sbLowGrayColorCastCompensation_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_4_Red", kSpin, "sbLowGrayColorCastCompensation_Red"),
+               boxCell(kBoxLook, "commonItem_4_Green", kSpin, "sbLowGrayColorCastCompensation_Green"),
+               boxCell(kBoxLook, "commonItem_4_Blue", kSpin, "sbLowGrayColorCastCompensation_Blue")}},
     {.name = "commonItem_5", .label = "labelCommon5",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Coupling Optimization 1 ："),
-     .cells = {boxCell("commonItem_5_Red", kSpin, "sbCouplingoptimization_1_Red"),
-               boxCell("commonItem_5_Green", kSpin, "sbCouplingoptimization_1_Green"),
-               boxCell("commonItem_5_Blue", kSpin, "sbCouplingoptimization_1_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_5_Red", kSpin, "sbCouplingoptimization_1_Red"),
+               boxCell(kBoxLook, "commonItem_5_Green", kSpin, "sbCouplingoptimization_1_Green"),
+               boxCell(kBoxLook, "commonItem_5_Blue", kSpin, "sbCouplingoptimization_1_Blue")}},
     {.name = "commonItem_6", .label = "labelCommon6",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Coupling Optimization 2 ："),
-     .cells = {boxCell("commonItem_6_Red", kSpin, "sbCouplingoptimization_2_Red"),
-               boxCell("commonItem_6_Green", kSpin, "sbCouplingoptimization_2_Green"),
-               boxCell("commonItem_6_Blue", kSpin, "sbCouplingoptimization_2_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_6_Red", kSpin, "sbCouplingoptimization_2_Red"),
+               boxCell(kBoxLook, "commonItem_6_Green", kSpin, "sbCouplingoptimization_2_Green"),
+               boxCell(kBoxLook, "commonItem_6_Blue", kSpin, "sbCouplingoptimization_2_Blue")}},
     {.name = "commonItem_7", .label = "labelCommon7",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Coupling Optimization 2 Enhancement ："),
-     .cells = {openCell("commonItem_7_Red", "cbCouplingOptimization_2_Enhancement_Red"),
+     .cells = {checkCell(kCheckLook, "commonItem_7_Red", "cbCouplingOptimization_2_Enhancement_Red", kOpen),
                emptyCell("commonItem_7_Green", 3, {LeadKind::Fixed, 35}),
                emptyCell("commonItem_7_Blue", 3, {LeadKind::Fixed, 35})}},
     {.name = "commonItem_8", .label = "labelCommon8",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Slow Opening ："),
-     .cells = {slowOpeningCell("commonItem_8_Red", "cbbSlowOpening_Red", "cbSlowOpening_Enable_Red"),
-               slowOpeningCell("commonItem_8_Green", "cbbSlowOpening_Green", "cbSlowOpening_Enable_Green"),
-               slowOpeningCell("commonItem_8_Blue", "cbbSlowOpening_Blue", "cbSlowOpening_Enable_Blue")}},
+     .cells = {boxAndCheckCell(kBoxLook, "commonItem_8_Red", WidgetKind::Combo, "cbbSlowOpening_Red", "cbSlowOpening_Enable_Red"),
+               boxAndCheckCell(kBoxLook, "commonItem_8_Green", WidgetKind::Combo, "cbbSlowOpening_Green", "cbSlowOpening_Enable_Green"),
+               boxAndCheckCell(kBoxLook, "commonItem_8_Blue", WidgetKind::Combo, "cbbSlowOpening_Blue", "cbSlowOpening_Enable_Blue")}},
     {.name = "commonItem_9", .label = "labelCommon9",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Voltage Inflection ："),
-     .cells = {boxCell("commonItem_9_Red", kCombo, "cbbVoltageInflection_Red"),
-               boxCell("commonItem_9_Green", kCombo, "cbbVoltageInflection_Green"),
-               boxCell("commonItem_9_Blue", kCombo, "cbbVoltageInflection_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_9_Red", kCombo, "cbbVoltageInflection_Red"),
+               boxCell(kBoxLook, "commonItem_9_Green", kCombo, "cbbVoltageInflection_Green"),
+               boxCell(kBoxLook, "commonItem_9_Blue", kCombo, "cbbVoltageInflection_Blue")}},
     {.name = "commonItem_10", .label = "labelCommon10",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Energy-Saving Mode ："),
-     .cells = {boxCell("commonItem_10_Red", kCombo, "cbbEnergySavingMode"),
+     .cells = {boxCell(kBoxLook, "commonItem_10_Red", kCombo, "cbbEnergySavingMode"),
                emptyCell("commonItem_10_Green", 3, {LeadKind::Fixed, 20}),
                emptyCell("commonItem_10_Blue", 3, {LeadKind::Fixed, 20})}},
     {.name = "commonItem_11", .label = "labelCommon11",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "Low Grayscale Smoothing ："),
-     .cells = {boxCell("commonItem_11_Red", kCombo, "cbbLowGrayscaleSmoothing"),
+     .cells = {boxCell(kBoxLook, "commonItem_11_Red", kCombo, "cbbLowGrayscaleSmoothing"),
                emptyCell("commonItem_11_Green", 6, {}),
                emptyCell("commonItem_11_Blue", 6, {})}},
 };

@@ -3,81 +3,55 @@
 #include <QtGlobal>
 
 #include "chips/engine/ICN2053Gain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
 
-// Every widget of a cell stands at its left after a small fixed indent.
-constexpr Lead kIndent = {LeadKind::Fixed, 10};
-
-// A combo box alone in its cell, 70 x 30.
-constexpr Cell comboCell(const char* cell, const char* combo) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = kIndent,
-          .widgets = {{.kind = WidgetKind::Combo, .name = combo, .width = 70, .height = 30}}};
-}
-
-// A combo box with its untitled enable box to its right.
-constexpr Cell comboAndEnableCell(const char* cell, const char* combo, const char* check) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = kIndent,
-          .widgets = {{.kind = WidgetKind::Combo, .name = combo, .width = 70, .height = 30},
-                      {.kind = WidgetKind::Check, .name = check, .text = ""}}};
-}
-
-// A check box "Open" alone in its cell.
-constexpr Cell openCell(const char* cell, const char* check) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = kIndent,
-          .widgets = {{.kind = WidgetKind::Check,
-                       .name = check,
-                       .text = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Open")}}};
-}
-
-// The green and blue cells of a row whose one widget serves all colours.
-constexpr Cell emptyCell(const char* cell) { return Cell{.name = cell, .spacing = 3}; }
+// Every widget of a cell stands at its left after a small fixed indent;
+// combo boxes measure 70 x 30.
+constexpr CellLook kLook{.spacing = 3, .lead = {LeadKind::Fixed, 10}, .boxWidth = 70};
+constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Open");
 
 // clang-format off
 constinit const Row kRows[] = {
     {.name = "commonRow0", .label = "labelCommon0",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "First Scan Dark Offset ："),
      .wrapper = "row0Content",
-     .cells = {comboCell("row0Red", "cbbScanOffset_Red"),
-               comboCell("row0Green", "cbbScanOffset_Green"),
-               comboCell("row0Blue", "cbbScanOffset_Blue")}},
+     .cells = {boxCell(kLook, "row0Red", WidgetKind::Combo, "cbbScanOffset_Red"),
+               boxCell(kLook, "row0Green", WidgetKind::Combo, "cbbScanOffset_Green"),
+               boxCell(kLook, "row0Blue", WidgetKind::Combo, "cbbScanOffset_Blue")}},
     {.name = "commonRow1", .label = "labelCommon1",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Low Grayscale Smoothing ："),
      .wrapper = "row1Content",
-     .cells = {comboCell("row1Red", "cbbHomogeneity_Red"),
+     .cells = {boxCell(kLook, "row1Red", WidgetKind::Combo, "cbbHomogeneity_Red"),
                emptyCell("row1Green"),
                emptyCell("row1Blue")}},
     {.name = "commonRow2", .label = "labelCommon2",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Low Gray Compensation ："),
      .wrapper = "row2Content",
-     .cells = {comboAndEnableCell("row2Red", "cbbGrayOffset_Red", "cbRedGrayOffset"),
-               comboAndEnableCell("row2Green", "cbbGrayOffset_Green", "cbGreenGrayOffset"),
-               comboAndEnableCell("row2Blue", "cbbGrayOffset_Blue", "cbBlueGrayOffset")}},
+     .cells = {boxAndCheckCell(kLook, "row2Red", WidgetKind::Combo, "cbbGrayOffset_Red", "cbRedGrayOffset"),
+               boxAndCheckCell(kLook, "row2Green", WidgetKind::Combo, "cbbGrayOffset_Green", "cbGreenGrayOffset"),
+               boxAndCheckCell(kLook, "row2Blue", WidgetKind::Combo, "cbbGrayOffset_Blue", "cbBlueGrayOffset")}},
     {.name = "commonRow3", .label = "labelCommon3",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Ghost Elimination Level ："),
      .wrapper = "row3Content",
-     .cells = {comboCell("row3Red", "cbbCleanLevel_Red"),
-               comboCell("row3Green", "cbbCleanLevel_Green"),
-               comboCell("row3Blue", "cbbCleanLevel_Blue")}},
+     .cells = {boxCell(kLook, "row3Red", WidgetKind::Combo, "cbbCleanLevel_Red"),
+               boxCell(kLook, "row3Green", WidgetKind::Combo, "cbbCleanLevel_Green"),
+               boxCell(kLook, "row3Blue", WidgetKind::Combo, "cbbCleanLevel_Blue")}},
     {.name = "commonRow4", .label = "labelCommon4",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Text Ghosting Elimination ："),
      .wrapper = "row4Content",
-     .cells = {openCell("row4Red", "cbRedFontClean"),
-               openCell("row4Green", "cbGreenFontClean"),
-               openCell("row4Blue", "cbBlueFontClean")}},
+     .cells = {checkCell(kLook, "row4Red", "cbRedFontClean", kOpen),
+               checkCell(kLook, "row4Green", "cbGreenFontClean", kOpen),
+               checkCell(kLook, "row4Blue", "cbBlueFontClean", kOpen)}},
     {.name = "commonRow5", .label = "labelCommon5",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Cross-Board Coupling ："),
      .wrapper = "row5Content",
-     .cells = {openCell("row5Red", "cbPWM"),
+     .cells = {checkCell(kLook, "row5Red", "cbPWM", kOpen),
                emptyCell("row5Green"),
                emptyCell("row5Blue")}},
 };

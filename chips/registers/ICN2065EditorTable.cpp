@@ -2,7 +2,10 @@
 
 #include <QtGlobal>
 
+#include "chips/registers/EditorCells.h"
+
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 using chip_kernels::BitRuns;
 using form_details::Blank;
@@ -13,82 +16,62 @@ using form_details::Spacer;
 
 namespace {
 
+// Cells of spacing 5: most centre their widgets, a few stand 14 pixels in.
+constexpr CellLook kCentred{.spacing = 5, .lead = {LeadKind::Expanding, 0}, .boxWidth = 90};
+constexpr CellLook kIndented{.spacing = 5, .lead = {LeadKind::Fixed, 14}, .boxWidth = 90};
+
 constexpr WidgetKind kCombo = WidgetKind::Combo;
 constexpr WidgetKind kSpin = WidgetKind::Spin;
 constexpr WidgetKind kCheck = WidgetKind::Check;
 
-// A cell of spacing 5 holding one or two widgets after its lead.
-constexpr Cell cell(const char* name, Lead lead, Widget first, Widget second = {}) {
-  return {.name = name, .spacing = 5, .lead = lead, .widgets = {first, second}};
-}
-
 constexpr Lead kExpanding = {LeadKind::Expanding, 0};
 constexpr Lead kFixed14 = {LeadKind::Fixed, 14};
 
-constexpr Widget box(WidgetKind kind, const char* name) {
-  return {.kind = kind, .name = name, .width = 90, .height = 30};
-}
-
-constexpr Widget checkBox(const char* name, const char* text) {
-  return {.kind = kCheck, .name = name, .text = text};
-}
-
-// A row of one 90 x 30 box per colour.
-constexpr Row boxRow(const char* row, const char* label, const char* text, WidgetKind kind,
-                     const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], kExpanding, box(kind, boxes[0])),
-                    cell(cells[1], kExpanding, box(kind, boxes[1])),
-                    cell(cells[2], kExpanding, box(kind, boxes[2]))}};
-}
-
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow("commonItem_CleanLevel", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Ghost Elimination Level ："), kSpin,
+    boxRow(kCentred, "commonItem_CleanLevel", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Ghost Elimination Level ："), kSpin,
            {"cleanLevel_Red", "cleanLevel_Green", "cleanLevel_Blue"},
            {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}),
-    boxRow("commonItem_CleanTime", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Ghost Elimination Time ："), kSpin,
+    boxRow(kCentred, "commonItem_CleanTime", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Ghost Elimination Time ："), kSpin,
            {"cleanTime_Red", "cleanTime_Green", "cleanTime_Blue"},
            {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"}),
     {.name = "commonItem_ScanOffset", .label = "labelCommon2",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "First Scan Dark Offset ："),
-     .cells = {cell("scanOffset_Red", kFixed14, box(kSpin, "sbScanOffset_Red"),
-                    checkBox("cbRedScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning"))),
-               cell("scanOffset_Green", kExpanding, box(kSpin, "sbScanOffset_Green"),
-                    checkBox("cbGreenScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning"))),
-               cell("scanOffset_Blue", kExpanding, box(kSpin, "sbScanOffset_Blue"),
-                    checkBox("cbBlueScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning")))}},
-    boxRow("commonItem_ScanTime", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "First Scan Offset Time ："), kSpin,
+     .cells = {cell(kIndented, "scanOffset_Red", box(kCentred, kSpin, "sbScanOffset_Red"),
+                    check("cbRedScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning"))),
+               cell(kCentred, "scanOffset_Green", box(kCentred, kSpin, "sbScanOffset_Green"),
+                    check("cbGreenScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning"))),
+               cell(kCentred, "scanOffset_Blue", box(kCentred, kSpin, "sbScanOffset_Blue"),
+                    check("cbBlueScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning")))}},
+    boxRow(kCentred, "commonItem_ScanTime", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "First Scan Offset Time ："), kSpin,
            {"scanTime_Red", "scanTime_Green", "scanTime_Blue"},
            {"sbScanTime_Red", "sbScanTime_Green", "sbScanTime_Blue"}),
-    boxRow("commonItem_GrayOffset", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Low Grayscale Offset ："), kSpin,
+    boxRow(kCentred, "commonItem_GrayOffset", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Low Grayscale Offset ："), kSpin,
            {"grayOffset_Red", "grayOffset_Green", "grayOffset_Blue"},
            {"sbGrayOffset_Red", "sbGrayOffset_Green", "sbGrayOffset_Blue"}),
-    boxRow("commonItem_PWM1", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Optimization 1 ："), kSpin,
+    boxRow(kCentred, "commonItem_PWM1", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Optimization 1 ："), kSpin,
            {"pwm1_Red", "pwm1_Green", "pwm1_Blue"},
            {"sbPWM1_Red", "sbPWM1_Green", "sbPWM1_Blue"}),
     {.name = "commonItem_PWM2", .label = "labelCommon6",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Optimization 2 ："),
-     .cells = {cell("pwm2_Red", kExpanding, box(kSpin, "sbPWM2_Red"), checkBox("cbRedPWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled"))),
-               cell("pwm2_Green", kExpanding, box(kSpin, "sbPWM2_Green"), checkBox("cbGreenPWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled"))),
-               cell("pwm2_Blue", kExpanding, box(kSpin, "sbPWM2_Blue"), checkBox("cbBluePWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled")))}},
-    boxRow("commonItem_SlowOpen", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Slow Opening ："), kCombo,
+     .cells = {cell(kCentred, "pwm2_Red", box(kCentred, kSpin, "sbPWM2_Red"), check("cbRedPWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled"))),
+               cell(kCentred, "pwm2_Green", box(kCentred, kSpin, "sbPWM2_Green"), check("cbGreenPWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled"))),
+               cell(kCentred, "pwm2_Blue", box(kCentred, kSpin, "sbPWM2_Blue"), check("cbBluePWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled")))}},
+    boxRow(kCentred, "commonItem_SlowOpen", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Slow Opening ："), kCombo,
            {"slowOpen_Red", "slowOpen_Green", "slowOpen_Blue"},
            {"cbbSlowOpen_Red", "cbbSlowOpen_Green", "cbbSlowOpen_Blue"}),
-    boxRow("commonItem_Voltage", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Voltage Inflection ："), kCombo,
+    boxRow(kCentred, "commonItem_Voltage", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Voltage Inflection ："), kCombo,
            {"voltage_Red", "voltage_Green", "voltage_Blue"},
            {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
     // The blue cell's blank comes with the form details.
     {.name = "commonItem_Homogeneity", .label = "labelCommon9",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Low Grayscale Smoothing ："),
-     .cells = {cell("homogeneity_Red", kFixed14, box(kCombo, "cbbHomogeneity")),
-               cell("homogeneity_Green", kFixed14, checkBox("cbPwmEnable", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Enhance"))),
+     .cells = {cell(kIndented, "homogeneity_Red", box(kCentred, kCombo, "cbbHomogeneity")),
+               cell(kIndented, "homogeneity_Green", check("cbPwmEnable", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Enhance"))),
                {.name = "homogeneity_Blue", .spacing = 5, .lead = kFixed14}}},
     {.name = "commonItem_DisplayMode", .label = "labelCommon10",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Energy Saving Mode ："),
-     .cells = {cell("displayMode_Red", kExpanding, box(kCombo, "cbbDisplayMode")),
+     .cells = {cell(kCentred, "displayMode_Red", box(kCentred, kCombo, "cbbDisplayMode")),
                {.name = "displayMode_Green", .spacing = 5, .lead = kExpanding},
                {.name = "displayMode_Blue", .spacing = 5, .lead = kExpanding}}},
 };

@@ -3,45 +3,18 @@
 #include <QtGlobal>
 
 #include "chips/engine/ICN2053Gain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
 
-// Every widget of a cell stands at its left after a small fixed indent.
-constexpr Lead kIndent = {LeadKind::Fixed, 10};
-
-// A combo or spin box, 75 x 30, with its untitled enable box to its right.
-constexpr Cell boxAndEnableCell(const char* cell, WidgetKind kind, const char* box,
-                                const char* check) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = kIndent,
-          .widgets = {{.kind = kind, .name = box, .width = 75, .height = 30},
-                      {.kind = WidgetKind::Check, .name = check, .text = ""}}};
-}
-
-// A combo box alone in its cell.
-constexpr Cell comboCell(const char* cell, const char* combo) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = kIndent,
-          .widgets = {{.kind = WidgetKind::Combo, .name = combo, .width = 75, .height = 30}}};
-}
-
-// A check box "Open" alone in its cell.
-constexpr Cell openCell(const char* cell, const char* check) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = kIndent,
-          .widgets = {{.kind = WidgetKind::Check,
-                       .name = check,
-                       .text = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Open")}}};
-}
-
-// The green and blue cells of a row whose one widget serves all colours.
-constexpr Cell emptyCell(const char* cell) { return Cell{.name = cell, .spacing = 3}; }
+// Every widget of a cell stands at its left after a small fixed indent;
+// boxes measure 75 x 30.
+constexpr CellLook kLook{.spacing = 3, .lead = {LeadKind::Fixed, 10}, .boxWidth = 75};
+constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Open");
 
 constexpr WidgetKind kCombo = WidgetKind::Combo;
 constexpr WidgetKind kSpin = WidgetKind::Spin;
@@ -51,32 +24,32 @@ constexpr WidgetKind kSpin = WidgetKind::Spin;
 constinit const Row kRows[] = {
     {.name = "commonItem_ScanOffset", .label = "labelCommon0",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "First Scan Dark Offset ："),
-     .cells = {boxAndEnableCell("scanOffset_Red", kCombo, "cbbScanOffset_Red", "cbRedScanOffset"),
-               boxAndEnableCell("scanOffset_Green", kCombo, "cbbScanOffset_Green", "cbGreenScanOffset"),
-               boxAndEnableCell("scanOffset_Blue", kCombo, "cbbScanOffset_Blue", "cbBlueScanOffset")}},
+     .cells = {boxAndCheckCell(kLook, "scanOffset_Red", kCombo, "cbbScanOffset_Red", "cbRedScanOffset"),
+               boxAndCheckCell(kLook, "scanOffset_Green", kCombo, "cbbScanOffset_Green", "cbGreenScanOffset"),
+               boxAndCheckCell(kLook, "scanOffset_Blue", kCombo, "cbbScanOffset_Blue", "cbBlueScanOffset")}},
     {.name = "commonItem_CleanLevel", .label = "labelCommon1",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Ghost Elimination Level ："),
-     .cells = {boxAndEnableCell("cleanLevel_Red", kSpin, "sbCleanLevel_Red", "cbRedCleanLevel"),
-               boxAndEnableCell("cleanLevel_Green", kSpin, "sbCleanLevel_Green", "cbGreenCleanLevel"),
-               boxAndEnableCell("cleanLevel_Blue", kSpin, "sbCleanLevel_Blue", "cbBlueCleanLevel")}},
+     .cells = {boxAndCheckCell(kLook, "cleanLevel_Red", kSpin, "sbCleanLevel_Red", "cbRedCleanLevel"),
+               boxAndCheckCell(kLook, "cleanLevel_Green", kSpin, "sbCleanLevel_Green", "cbGreenCleanLevel"),
+               boxAndCheckCell(kLook, "cleanLevel_Blue", kSpin, "sbCleanLevel_Blue", "cbBlueCleanLevel")}},
     {.name = "commonItem_TextClean", .label = "labelCommon2",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Text Ghosting Elimination ："),
-     .cells = {openCell("textClean_Red", "cbTextClean_Red"),
-               openCell("textClean_Green", "cbTextClean_Green"),
-               openCell("textClean_Blue", "cbTextClean_Blue")}},
+     .cells = {checkCell(kLook, "textClean_Red", "cbTextClean_Red", kOpen),
+               checkCell(kLook, "textClean_Green", "cbTextClean_Green", kOpen),
+               checkCell(kLook, "textClean_Blue", "cbTextClean_Blue", kOpen)}},
     {.name = "commonItem_GaryOffset", .label = "labelCommon3",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Low Gray Compensation ："),
-     .cells = {boxAndEnableCell("garyOffset_Red", kCombo, "cbbGaryOffset_Red", "cbRedGaryOffset"),
-               boxAndEnableCell("garyOffset_Green", kCombo, "cbbGaryOffset_Green", "cbGreenGaryOffset"),
-               boxAndEnableCell("garyOffset_Blue", kCombo, "cbbGaryOffset_Blue", "cbBlueGaryOffset")}},
+     .cells = {boxAndCheckCell(kLook, "garyOffset_Red", kCombo, "cbbGaryOffset_Red", "cbRedGaryOffset"),
+               boxAndCheckCell(kLook, "garyOffset_Green", kCombo, "cbbGaryOffset_Green", "cbGreenGaryOffset"),
+               boxAndCheckCell(kLook, "garyOffset_Blue", kCombo, "cbbGaryOffset_Blue", "cbBlueGaryOffset")}},
     {.name = "commonItem_GrayImprove", .label = "labelCommon4",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Low Grayscale Smoothing ："),
-     .cells = {comboCell("grayImprove_Red", "cbbGrayImprove_Red"),
+     .cells = {boxCell(kLook, "grayImprove_Red", WidgetKind::Combo, "cbbGrayImprove_Red"),
                emptyCell("grayImprove_Green"),
                emptyCell("grayImprove_Blue")}},
     {.name = "commonItem_Optimize", .label = "labelCommon5",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Cross-Board Coupling ："),
-     .cells = {openCell("optimize_Red", "cbRedOptimize"),
+     .cells = {checkCell(kLook, "optimize_Red", "cbRedOptimize", kOpen),
                emptyCell("optimize_Green"),
                emptyCell("optimize_Blue")}},
 };
