@@ -17,6 +17,7 @@ constexpr Lead kCheckGap = {LeadKind::Fixed, 25};
 
 constexpr Cell boxCell(const char* cell, WidgetKind kind, const char* widget) {
   return {.name = cell,
+          .spacing = 3,
           .lead = kGap,
           .widgets = {{.kind = kind, .name = widget, .width = 90, .height = 30}}};
 }
@@ -24,6 +25,7 @@ constexpr Cell boxCell(const char* cell, WidgetKind kind, const char* widget) {
 // A check box "Enabled" at its natural size.
 constexpr Cell enabledCell(const char* cell, const char* widget) {
   return {.name = cell,
+          .spacing = 3,
           .lead = kCheckGap,
           .widgets = {{.kind = WidgetKind::Check,
                        .name = widget,
@@ -33,6 +35,7 @@ constexpr Cell enabledCell(const char* cell, const char* widget) {
 // A level spin box with its untitled switch beside it.
 constexpr Cell levelAndSwitchCell(const char* cell, const char* spin, const char* check) {
   return {.name = cell,
+          .spacing = 3,
           .lead = kGap,
           .widgets = {{.kind = WidgetKind::Spin, .name = spin, .width = 90, .height = 30},
                       {.kind = WidgetKind::Check, .name = check, .text = ""}}};
