@@ -78,7 +78,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_SM16169SH"),
       QStringLiteral("WinRegister_SM16380SH"),
       QStringLiteral("WinRegister_SM16509_389SF"),
-      QStringLiteral("WinRegister_zeroChip"),
   };
   // clang-format on
   return classes;

@@ -22,6 +22,7 @@
 #include "chips/registers/WinRegister_MY9866.h"
 #include "chips/registers/WinRegister_RT5967.h"
 #include "chips/registers/WinRegister_mosChip.h"
+#include "chips/registers/WinRegister_zeroChip.h"
 
 namespace {
 
@@ -55,4 +56,5 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_ICN2163"), factory<WinRegister_ICN2163>());
   registry.add(QStringLiteral("WinRegister_MY9866"), factory<WinRegister_MY9866>());
   registry.add(QStringLiteral("WinRegister_RT5967"), factory<WinRegister_RT5967>());
+  registry.add(QStringLiteral("WinRegister_zeroChip"), factory<WinRegister_zeroChip>());
 }
