@@ -273,7 +273,8 @@ TEST(RT5967Editor, TheFourSingleWidgetsReadRedAndWriteAllThree) {
 
 // Fifteen rows commonItem_<n> in the scroll, each a label 235 wide and the
 // cells commonItem_<n>_<Colour>; rows 11 to 14 hold their one widget in
-// the red cell; the lists, ranges and texts; five register rows.
+// the red cell; the lists, ranges and texts; five register rows; the
+// Default question.
 TEST(RT5967Editor, TheFormsFifteenRowsAndFiveWords) {
   EditorHarness h(kRT5967);
   ASSERT_NE(h.open(kClass), nullptr);
@@ -374,6 +375,12 @@ TEST(RT5967Editor, TheFormsFifteenRowsAndFiveWords) {
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config RT5967"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_RT5967"));
   EXPECT_EQ(h.editor->size(), QSize(750, 860));
+
+  // The Default question is titled "Tips"; No leaves the widgets.
+  h.defaults(false);
+  ASSERT_EQ(h.messages.shown.size(), 1u);
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.value("sbEnergySavingIntensity_Red"), std::optional<double>(28));
 }
 
 // The frame over five rows: an empty last edit refuses Apply and commits
