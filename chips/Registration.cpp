@@ -66,7 +66,6 @@ const QStringList& chipClassesNotYetBuilt() {
   // clang-format off
   static const QStringList classes = {
       // Register editors of the driver chips, in the table's order.
-      QStringLiteral("WinRegister_MY9866"),
       QStringLiteral("WinRegister_SM16207"),
       QStringLiteral("WinRegister_SM16227"),
       QStringLiteral("WinRegister_SM16237"),
@@ -79,8 +78,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_SM16169SH"),
       QStringLiteral("WinRegister_SM16380SH"),
       QStringLiteral("WinRegister_SM16509_389SF"),
-      QStringLiteral("WinRegister_RT5967"),
-      QStringLiteral("WinRegister_zeroChip"),
   };
   // clang-format on
   return classes;

@@ -19,7 +19,10 @@
 #include "chips/registers/WinRegister_ICN2065.h"
 #include "chips/registers/WinRegister_ICN2153S.h"
 #include "chips/registers/WinRegister_ICN2163.h"
+#include "chips/registers/WinRegister_MY9866.h"
+#include "chips/registers/WinRegister_RT5967.h"
 #include "chips/registers/WinRegister_mosChip.h"
+#include "chips/registers/WinRegister_zeroChip.h"
 
 namespace {
 
@@ -51,4 +54,7 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_ICN2038S"), factory<WinRegister_ICN2038S>());
   registry.add(QStringLiteral("WinRegister_ICN2053"), factory<WinRegister_ICN2053>());
   registry.add(QStringLiteral("WinRegister_ICN2163"), factory<WinRegister_ICN2163>());
+  registry.add(QStringLiteral("WinRegister_MY9866"), factory<WinRegister_MY9866>());
+  registry.add(QStringLiteral("WinRegister_RT5967"), factory<WinRegister_RT5967>());
+  registry.add(QStringLiteral("WinRegister_zeroChip"), factory<WinRegister_zeroChip>());
 }
