@@ -287,6 +287,44 @@ TEST(SM16169SHEditor, TheFormsRowsHiddenRowsAndRegisterRows) {
   EXPECT_EQ(h.editText(31, "Blue"), QStringLiteral("0x831F7190"));
 }
 
+// A language change sets the form's texts again in the form's context,
+// both Default buttons and the hidden rows' labels included; the texts set
+// in code follow in the class's context, and the gain labels keep showing
+// their sliders.
+TEST(SM16169SHEditor, ALanguageChangeRetextsTheFormAndTheCodeTexts) {
+  EditorHarness h(kSM16169SH);
+  ASSERT_NE(h.open(kClass), nullptr);
+  {
+    MarkingLanguage language("WinRegister_SM16169SHClass");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QString mark = QStringLiteral("[WinRegister_SM16169SHClass] ");
+    const struct {
+      const char* widget;
+      const char* text;
+    } texts[] = {{"labelCommon5", "Cross Board Optimization ："},
+                 {"labelCommon7", "Brightness Adjustment ："},
+                 {"cbStandbyMode", "Standby Mode"},
+                 {"pbDefault_1", "Default 1"},
+                 {"pbDefault_2", "Default 2"},
+                 {"pbSwitchMode", "Advanced Mode"},
+                 {"registerLabel31", "Reg 32 ："}};
+    for (const auto& t : texts) {
+      QWidget* w = h.find(t.widget);
+      ASSERT_NE(w, nullptr) << t.widget;
+      const QString shown = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                     : qobject_cast<QAbstractButton*>(w)->text();
+      EXPECT_EQ(shown, mark + QString::fromUtf8(t.text)) << t.widget;
+    }
+    EXPECT_EQ(h.find<QLabel>("gainValue_Red")->text(), QStringLiteral("22.66"));
+  }
+  h.switchPage();
+  MarkingLanguage language(kClass);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(h.find<QPushButton>("pbSwitchMode")->text(),
+            QStringLiteral("[WinRegister_SM16169SH] Normal Mode"));
+  EXPECT_TRUE(h.find("pbDefault_2")->isHidden());
+}
+
 TEST(SM16169SHEditor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kSM16169SH); }
 
 }  // namespace
