@@ -21,6 +21,8 @@
 #include "chips/registers/WinRegister_ICN2163.h"
 #include "chips/registers/WinRegister_MY9866.h"
 #include "chips/registers/WinRegister_RT5967.h"
+#include "chips/registers/WinRegister_SM16169SH.h"
+#include "chips/registers/WinRegister_SM16380SH.h"
 #include "chips/registers/WinRegister_mosChip.h"
 #include "chips/registers/WinRegister_zeroChip.h"
 
@@ -57,4 +59,6 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_MY9866"), factory<WinRegister_MY9866>());
   registry.add(QStringLiteral("WinRegister_RT5967"), factory<WinRegister_RT5967>());
   registry.add(QStringLiteral("WinRegister_zeroChip"), factory<WinRegister_zeroChip>());
+  registry.add(QStringLiteral("WinRegister_SM16169SH"), factory<WinRegister_SM16169SH>());
+  registry.add(QStringLiteral("WinRegister_SM16380SH"), factory<WinRegister_SM16380SH>());
 }

@@ -21,7 +21,7 @@ TEST_P(EditorFieldMap, WidgetsReachTheirWordsAndComeBack) {
     for (int n = 0; n < 64; ++n) expected[colour][n] = harness.record(colour, n);
   for (const WordExpected& w : c.words) expected[w.colour][w.word] = w.value;
 
-  if (c.pressDefault) harness.defaults(true);
+  if (c.pressDefault) harness.defaults(true, c.defaultButton);
   for (const WidgetSet& s : c.sets) harness.set(s.widget, s.value);
   harness.switchPage();
   ASSERT_EQ(harness.page(), 1);

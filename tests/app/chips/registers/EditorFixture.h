@@ -115,10 +115,11 @@ class EditorHarness {
   void switchPage() const { click("pbSwitchMode"); }
   void apply() const { click("pbEffect"); }
   void send() const { click("pbSend"); }
-  // Default, answered Yes (6) or No (7).
-  void defaults(bool yes) {
+  // Default, answered Yes (6) or No (7); an editor with two sets names the
+  // button of the one it means.
+  void defaults(bool yes, const char* button = "pbDefault") {
     messages.answers << (yes ? QelMessageBox::ResultYes : QelMessageBox::ResultNo);
-    click("pbDefault");
+    click(button);
   }
 
   // Sets a widget as a user would: a combo's index, a spin or double spin
@@ -250,6 +251,8 @@ struct FieldMapCase {
   std::vector<WidgetSet> sets;
   std::vector<WordExpected> words;
   bool pressDefault = false;
+  // The Default button pressed, for an editor with more than one.
+  const char* defaultButton = "pbDefault";
 };
 
 inline void PrintTo(const FieldMapCase& c, std::ostream* os) { *os << c.name; }
