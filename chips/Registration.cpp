@@ -77,7 +77,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_SM16380"),
       QStringLiteral("WinRegister_SM16169SH"),
       QStringLiteral("WinRegister_SM16380SH"),
-      QStringLiteral("WinRegister_SM16509_389SF"),
       QStringLiteral("WinRegister_RT5967"),
       QStringLiteral("WinRegister_zeroChip"),
   };

@@ -20,6 +20,7 @@
 #include "chips/registers/WinRegister_ICN2153S.h"
 #include "chips/registers/WinRegister_ICN2163.h"
 #include "chips/registers/WinRegister_SM16389.h"
+#include "chips/registers/WinRegister_SM16509_389SF.h"
 #include "chips/registers/WinRegister_mosChip.h"
 
 namespace {
@@ -53,4 +54,5 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_ICN2053"), factory<WinRegister_ICN2053>());
   registry.add(QStringLiteral("WinRegister_ICN2163"), factory<WinRegister_ICN2163>());
   registry.add(QStringLiteral("WinRegister_SM16389"), factory<WinRegister_SM16389>());
+  registry.add(QStringLiteral("WinRegister_SM16509_389SF"), factory<WinRegister_SM16509_389SF>());
 }

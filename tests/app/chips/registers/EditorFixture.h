@@ -115,10 +115,11 @@ class EditorHarness {
   void switchPage() const { click("pbSwitchMode"); }
   void apply() const { click("pbEffect"); }
   void send() const { click("pbSend"); }
-  // Default, answered Yes (6) or No (7).
+  // Default, answered Yes (6) or No (7); an editor whose one Default
+  // button is numbered names it pbDefault_1.
   void defaults(bool yes) {
     messages.answers << (yes ? QelMessageBox::ResultYes : QelMessageBox::ResultNo);
-    click("pbDefault");
+    click(find("pbDefault") ? "pbDefault" : "pbDefault_1");
   }
 
   // Sets a widget as a user would: a combo's index, a spin or double spin
