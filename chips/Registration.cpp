@@ -74,8 +74,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_MBI5253"),
       QStringLiteral("WinRegister_MBI5153"),
       QStringLiteral("WinRegister_SM16380"),
-      QStringLiteral("WinRegister_SM16389"),
-      QStringLiteral("WinRegister_SM16509_389SF"),
   };
   // clang-format on
   return classes;

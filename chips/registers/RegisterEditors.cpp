@@ -23,6 +23,8 @@
 #include "chips/registers/WinRegister_RT5967.h"
 #include "chips/registers/WinRegister_SM16169SH.h"
 #include "chips/registers/WinRegister_SM16380SH.h"
+#include "chips/registers/WinRegister_SM16389.h"
+#include "chips/registers/WinRegister_SM16509_389SF.h"
 #include "chips/registers/WinRegister_mosChip.h"
 #include "chips/registers/WinRegister_zeroChip.h"
 
@@ -61,4 +63,6 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_zeroChip"), factory<WinRegister_zeroChip>());
   registry.add(QStringLiteral("WinRegister_SM16169SH"), factory<WinRegister_SM16169SH>());
   registry.add(QStringLiteral("WinRegister_SM16380SH"), factory<WinRegister_SM16380SH>());
+  registry.add(QStringLiteral("WinRegister_SM16389"), factory<WinRegister_SM16389>());
+  registry.add(QStringLiteral("WinRegister_SM16509_389SF"), factory<WinRegister_SM16509_389SF>());
 }

@@ -115,11 +115,12 @@ class EditorHarness {
   void switchPage() const { click("pbSwitchMode"); }
   void apply() const { click("pbEffect"); }
   void send() const { click("pbSend"); }
-  // Default, answered Yes (6) or No (7); an editor with two sets names the
-  // button of the one it means.
-  void defaults(bool yes, const char* button = "pbDefault") {
+  // Default, answered Yes (6) or No (7). An editor with two sets names the
+  // button of the one it means; otherwise the one Default button is pressed,
+  // pbDefault or, where it is numbered, pbDefault_1.
+  void defaults(bool yes, const char* button = nullptr) {
     messages.answers << (yes ? QelMessageBox::ResultYes : QelMessageBox::ResultNo);
-    click(button);
+    click(button ? button : find("pbDefault") ? "pbDefault" : "pbDefault_1");
   }
 
   // Sets a widget as a user would: a combo's index, a spin or double spin
@@ -252,7 +253,7 @@ struct FieldMapCase {
   std::vector<WordExpected> words;
   bool pressDefault = false;
   // The Default button pressed, for an editor with more than one.
-  const char* defaultButton = "pbDefault";
+  const char* defaultButton = nullptr;
 };
 
 inline void PrintTo(const FieldMapCase& c, std::ostream* os) { *os << c.name; }
