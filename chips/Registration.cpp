@@ -68,8 +68,6 @@ const QStringList& chipClassesNotYetBuilt() {
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_MY9866"),
       QStringLiteral("WinRegister_SM16207"),
-      QStringLiteral("WinRegister_SM16227"),
-      QStringLiteral("WinRegister_SM16237"),
       QStringLiteral("WinRegister_MBI5124"),
       QStringLiteral("WinRegister_MBI5034B"),
       QStringLiteral("WinRegister_MBI5253"),
