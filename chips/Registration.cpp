@@ -72,7 +72,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_MBI5034B"),
       QStringLiteral("WinRegister_MBI5253"),
       QStringLiteral("WinRegister_MBI5153"),
-      QStringLiteral("WinRegister_SM16380"),
       QStringLiteral("WinRegister_SM16389"),
       QStringLiteral("WinRegister_SM16169SH"),
       QStringLiteral("WinRegister_SM16380SH"),

@@ -21,6 +21,7 @@
 #include "chips/registers/WinRegister_ICN2163.h"
 #include "chips/registers/WinRegister_SM16227.h"
 #include "chips/registers/WinRegister_SM16237.h"
+#include "chips/registers/WinRegister_SM16380.h"
 #include "chips/registers/WinRegister_mosChip.h"
 
 namespace {
@@ -55,4 +56,5 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_ICN2163"), factory<WinRegister_ICN2163>());
   registry.add(QStringLiteral("WinRegister_SM16227"), factory<WinRegister_SM16227>());
   registry.add(QStringLiteral("WinRegister_SM16237"), factory<WinRegister_SM16237>());
+  registry.add(QStringLiteral("WinRegister_SM16380"), factory<WinRegister_SM16380>());
 }
