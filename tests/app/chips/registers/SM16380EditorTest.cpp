@@ -288,6 +288,31 @@ TEST(SM16380Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<QLineEdit>("txtRegister_7_Red"), nullptr);
 }
 
+// Each editor of the family commits before the write and reports on the
+// main window; the dialog stays open. Every one of them stores word 0, so
+// the write already sees red word 0 without its bits 16-31.
+TEST(SMFamilyEditors, SendCommitsFirstAndReportsOnTheMainWindow) {
+  const std::pair<const char*, uint16_t> editors[] = {
+      {"WinRegister_SM16227", 1026}, {"WinRegister_SM16237", 1027}, {kClass, kSM16380}};
+  for (const auto& [className, icType] : editors) {
+    SCOPED_TRACE(className);
+    EditorHarness h(icType);
+    std::optional<uint32_t> seen;
+    h.ops.onWriteDriverReg = [&seen](StructBoardParam*, StructDispParam* disp) {
+      seen = recordWord(*disp, 0, 0);
+      return 0;
+    };
+    ASSERT_NE(h.open(className), nullptr);
+    h.send();
+    EXPECT_EQ(seen, std::optional<uint32_t>(0x1111u));
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+    EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Parameters sent successfully!"));
+    EXPECT_EQ(h.messages.shown[0].parent, &h.window);
+    EXPECT_EQ(h.editor->result(), 0);
+  }
+}
+
 TEST(SM16380Editor, RendersBothPagesInBothLanguages) { renderEditor(kClass, kSM16380); }
 
 }  // namespace
