@@ -67,7 +67,6 @@ const QStringList& chipClassesNotYetBuilt() {
   static const QStringList classes = {
       // Register editors of the driver chips, in the table's order.
       QStringLiteral("WinRegister_MY9866"),
-      QStringLiteral("WinRegister_SM16207"),
       QStringLiteral("WinRegister_MBI5124"),
       QStringLiteral("WinRegister_MBI5034B"),
       QStringLiteral("WinRegister_MBI5253"),

@@ -19,6 +19,7 @@
 #include "chips/registers/WinRegister_ICN2065.h"
 #include "chips/registers/WinRegister_ICN2153S.h"
 #include "chips/registers/WinRegister_ICN2163.h"
+#include "chips/registers/WinRegister_SM16207.h"
 #include "chips/registers/WinRegister_SM16227.h"
 #include "chips/registers/WinRegister_SM16237.h"
 #include "chips/registers/WinRegister_SM16380.h"
@@ -54,6 +55,7 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_ICN2038S"), factory<WinRegister_ICN2038S>());
   registry.add(QStringLiteral("WinRegister_ICN2053"), factory<WinRegister_ICN2053>());
   registry.add(QStringLiteral("WinRegister_ICN2163"), factory<WinRegister_ICN2163>());
+  registry.add(QStringLiteral("WinRegister_SM16207"), factory<WinRegister_SM16207>());
   registry.add(QStringLiteral("WinRegister_SM16227"), factory<WinRegister_SM16227>());
   registry.add(QStringLiteral("WinRegister_SM16237"), factory<WinRegister_SM16237>());
   registry.add(QStringLiteral("WinRegister_SM16380"), factory<WinRegister_SM16380>());
