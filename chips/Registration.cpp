@@ -66,14 +66,10 @@ const QStringList& chipClassesNotYetBuilt() {
   // clang-format off
   static const QStringList classes = {
       // Register editors of the driver chips, in the table's order.
-      QStringLiteral("WinRegister_SM16207"),
-      QStringLiteral("WinRegister_SM16227"),
-      QStringLiteral("WinRegister_SM16237"),
       QStringLiteral("WinRegister_MBI5124"),
       QStringLiteral("WinRegister_MBI5034B"),
       QStringLiteral("WinRegister_MBI5253"),
       QStringLiteral("WinRegister_MBI5153"),
-      QStringLiteral("WinRegister_SM16380"),
   };
   // clang-format on
   return classes;

@@ -22,6 +22,10 @@
 #include "chips/registers/WinRegister_MY9866.h"
 #include "chips/registers/WinRegister_RT5967.h"
 #include "chips/registers/WinRegister_SM16169SH.h"
+#include "chips/registers/WinRegister_SM16207.h"
+#include "chips/registers/WinRegister_SM16227.h"
+#include "chips/registers/WinRegister_SM16237.h"
+#include "chips/registers/WinRegister_SM16380.h"
 #include "chips/registers/WinRegister_SM16380SH.h"
 #include "chips/registers/WinRegister_SM16389.h"
 #include "chips/registers/WinRegister_SM16509_389SF.h"
@@ -65,4 +69,8 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_SM16380SH"), factory<WinRegister_SM16380SH>());
   registry.add(QStringLiteral("WinRegister_SM16389"), factory<WinRegister_SM16389>());
   registry.add(QStringLiteral("WinRegister_SM16509_389SF"), factory<WinRegister_SM16509_389SF>());
+  registry.add(QStringLiteral("WinRegister_SM16207"), factory<WinRegister_SM16207>());
+  registry.add(QStringLiteral("WinRegister_SM16227"), factory<WinRegister_SM16227>());
+  registry.add(QStringLiteral("WinRegister_SM16237"), factory<WinRegister_SM16237>());
+  registry.add(QStringLiteral("WinRegister_SM16380"), factory<WinRegister_SM16380>());
 }

@@ -1,0 +1,12 @@
+// SM16207: the shared engine over the chip's description, translated in
+// this class's context.
+#pragma once
+
+#include "chips/engine/RegisterEditorEngine.h"
+
+class WinRegister_SM16207 : public RegisterEditorEngine {
+  Q_OBJECT
+
+ public:
+  WinRegister_SM16207(QWidget* parent, ReceiverConfigService* service);
+};
