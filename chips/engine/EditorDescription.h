@@ -16,14 +16,15 @@
 // (title, messages, translated items) in the class context
 // ("WinRegister_<Chip>"), so lupdate files every text under its chip.
 //
-// Kinds to come, for which there is room but no code yet: a second set of
-// defaults, a packed advanced page of one edit, editors without a gain
-// group, and further hooks (the PLL writes). Each will be a new enumerator
-// or a new optional member with a default that keeps every existing
-// description as it is.
+// Every kind beyond the first editors' (a second set of defaults, a packed
+// advanced page of one edit, editors without a gain group, an Apply that
+// closes) is an optional member whose default keeps every description
+// written before it as it is. Kinds to come (further hooks such as the PLL
+// writes) follow the same rule.
 #pragma once
 
 #include "chips/engine/ChipKernels.h"
+#include "chips/engine/PackedPage.h"
 #include "chips/engine/RegisterCodecs.h"
 #include "chips/engine/RegisterGains.h"
 #include "chips/engine/RegisterPatterns.h"
@@ -104,25 +105,29 @@ struct Frame {
   // groupRegister's vertical layout.
   Margins registerMargins = {15, 0, 15, 0};
   int registerSpacing = 0;
+  // False for an editor whose normal page is its gain group alone: no
+  // groupCommon, no header, no rows.
+  bool commonGroup = true;
 };
 
 // The skeleton's form texts, in the form context, set again on every
 // language change.
 struct FormTexts {
-  const char* headerRed = nullptr;     // "R", both pages' colour headers
-  const char* headerGreen = nullptr;   // "G"
-  const char* headerBlue = nullptr;    // "B"
-  const char* gainGroup = nullptr;     // "Current Gain"
-  const char* synchronize = nullptr;   // "Synchronize"
-  const char* gainRed = nullptr;       // "R ："
-  const char* gainGreen = nullptr;     // "G ："
-  const char* gainBlue = nullptr;      // "B ："
-  const char* percent = nullptr;       // "%"
-  const char* advancedMode = nullptr;  // "Advanced Mode", pbSwitchMode's form text
-  const char* defaults = nullptr;      // "Default"
-  const char* send = nullptr;          // "Send"
-  const char* apply = nullptr;         // "Apply"
-  const char* close = nullptr;         // "Close"
+  const char* headerRed = nullptr;       // "R", both pages' colour headers
+  const char* headerGreen = nullptr;     // "G"
+  const char* headerBlue = nullptr;      // "B"
+  const char* gainGroup = nullptr;       // "Current Gain"
+  const char* synchronize = nullptr;     // "Synchronize"
+  const char* gainRed = nullptr;         // "R ："
+  const char* gainGreen = nullptr;       // "G ："
+  const char* gainBlue = nullptr;        // "B ："
+  const char* percent = nullptr;         // "%"
+  const char* advancedMode = nullptr;    // "Advanced Mode", pbSwitchMode's form text
+  const char* defaults = nullptr;        // "Default", or "Default 1" beside a second set
+  const char* secondDefaults = nullptr;  // "Default 2" (DefaultButtons::Two only)
+  const char* send = nullptr;            // "Send"
+  const char* apply = nullptr;           // "Apply"
+  const char* close = nullptr;           // "Close"
 };
 
 // The texts set in code, in the class context.
@@ -339,10 +344,18 @@ struct Field {
 // value labels gainValue_<C> with its text.
 struct Gain {
   // The chip's codec (register_gains::c8365 and its kin), a function so
-  // that a description stays constant-initialised.
+  // that a description stays constant-initialised. nullptr: the editor has
+  // no gain group at all (no groupGain, no sliders, no cbSynchronization),
+  // and no word is loaded or stored as a gain.
   const register_gains::GainCodec& (*codec)() = nullptr;
   // What Default sets on the three sliders, last of all defaults.
   int defaultValue = 0;
+  // What the second Default button sets on them (DefaultButtons::Two).
+  int secondDefaultValue = 0;
+  // The unit labels gainPercent_<C> beside the value labels ("%"). False
+  // for a chip whose gain texts carry their own unit: the labels are not
+  // built.
+  bool unitLabels = true;
   // Default also writes each gain label from its slider, so a slider that
   // already stood at the default value shows the default's text as well.
   bool defaultWritesTexts = false;
@@ -360,6 +373,19 @@ struct Gain {
 struct DefaultRow {
   const char* widgets[3] = {};
   double values[3] = {};
+};
+
+// Which Default buttons the button bar holds. Each asks the same question
+// and, after Yes, sets its own set of defaults; all are hidden while the
+// advanced page shows.
+enum class DefaultButtons {
+  // pbDefault, slot onResetButtonClicked, the set `defaults`.
+  One,
+  // The same single set on a button named pbDefault_1.
+  OneNumbered,
+  // pbDefault_1 (slot onReset_1_ButtonClicked, the set `defaults`) and
+  // pbDefault_2 (slot onReset_2_ButtonClicked, the set `secondDefaults`).
+  Two,
 };
 
 // ----------------------------------------------------------- behaviours ---
@@ -445,6 +471,9 @@ struct Editor {
   Gain gain = {};
   // The defaults in the order Default sets them, the gain sliders after.
   List<DefaultRow> defaults = {};
+  // The Default buttons, and the second set where there are two.
+  DefaultButtons defaultButtons = DefaultButtons::One;
+  List<DefaultRow> secondDefaults = {};
   // Rows Default leaves alone (row names), for a reviewer and the tests.
   List<const char*> defaultsLeaveAlone = {};
   // The title of the Default question, class context ("Tips").
@@ -458,6 +487,14 @@ struct Editor {
   // matter how the transfer ended. Refused commits, Default and switching
   // pages are silent.
   bool emitsParamChanged = false;
+  // Apply ends with close() instead of accept(): the run ends Rejected
+  // although the commit went through (the page ignores the result).
+  bool applyCloses = false;
+  // The advanced page as one edit txtRegister_0_Red holding the colours'
+  // values packed into one word, instead of a row of edits per register
+  // word; nullptr for the usual page. Such an editor has no fields: its
+  // frame's registerCount is 1 and its normal page is the gain group.
+  const packed_page::PackedWord* packed = nullptr;
 };
 
 }  // namespace editor_desc

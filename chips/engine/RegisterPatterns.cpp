@@ -10,6 +10,8 @@ int partCount(int count) { return count < 0 ? 0 : (count > kMaxParts ? kMaxParts
 
 uint32_t lowMask(int bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1u; }
 
+bool leavesPart(const PatternRow& row, int part) { return (row.leaves >> part) & 1u; }
+
 const PatternRow* rowOf(const PatternTable& pattern, int value) {
   for (const PatternRow& row : pattern.rows)
     if (row.value == value) return &row;
@@ -19,6 +21,7 @@ const PatternRow* rowOf(const PatternTable& pattern, int value) {
 bool matches(const register_tables::Table& table, const PatternTable& pattern,
              const PatternRow& row) {
   for (int p = 0; p < partCount(pattern.partCount); ++p) {
+    if (leavesPart(row, p)) continue;
     const WordBits& part = pattern.parts[p];
     const uint32_t mask = lowMask(part.bits.width());
     if (register_tables::readField(table, part.word, part.bits) != (row.values[p] & mask))
@@ -85,7 +88,7 @@ bool storePattern(register_tables::Table& table, const PatternTable& pattern, in
   for (int p = 0; p < partCount(pattern.partCount); ++p) {
     const WordBits& part = pattern.parts[p];
     // A part without bits names no field, so it writes nothing.
-    if (part.bits.width() == 0) continue;
+    if (part.bits.width() == 0 || leavesPart(*row, p)) continue;
     const uint32_t bits = row->values[p] & lowMask(part.bits.width());
     if (register_tables::writeField(table, part.word, part.bits, static_cast<int>(bits)))
       wrote = true;

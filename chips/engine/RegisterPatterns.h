@@ -40,10 +40,14 @@ uint32_t readSplit(const register_tables::Table& table, const Split& split);
 bool writeSplit(register_tables::Table& table, const Split& split, int value);
 
 // One row of a pattern table: the widget value `value` stands for the bits
-// values[p] in part p of the table.
+// values[p] in part p of the table. A part whose bit (1 << p) is set in
+// `leaves` is no part of the row: a store leaves that word's bits as they
+// are and a load matches whatever they hold (a setting that switches a
+// feature off and keeps its tuning for when it comes back).
 struct PatternRow {
   int value = 0;
   uint32_t values[kMaxParts] = {};
+  unsigned leaves = 0;
 };
 
 // What a load makes of bits that no row matches.
