@@ -29,6 +29,7 @@
 #include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
 #include "chips/engine/ChipDispatchTable.h"
+#include "chips/engine/PackedPage.h"
 #include "chips/engine/RegisterCodecs.h"
 #include "chips/engine/RegisterGains.h"
 #include "chips/engine/RegisterPatterns.h"
@@ -169,21 +170,56 @@ void RegisterEditorEngine::buildForm() {
   QVBoxLayout* body = addContentBody({0, 0, 0, 0}, 0);
   QWidget* content = body->parentWidget();
   named.insert(content->objectName(), content);
-  auto remember = [this](QWidget* w) {
-    named.insert(w->objectName(), w);
-    return w;
-  };
 
   contentTop = new QStackedWidget(content);
   contentTop->setObjectName(QStringLiteral("contentTop"));
   remember(contentTop);
   body->addWidget(contentTop);
 
-  // The normal page: the field rows, then the gain group.
+  // The normal page: the field rows, then the gain group; an editor may
+  // lack either.
   auto* configPage = new QWidget;
   configPage->setObjectName(QStringLiteral("configPage"));
   remember(configPage);
   QVBoxLayout* configLayout = vbox(configPage, {12, 6, 12, 6}, 12);
+  if (desc.frame.commonGroup) buildCommonGroup(configPage, configLayout);
+  if (hasGain()) buildGainGroup(configPage, configLayout);
+  contentTop->addWidget(configPage);
+
+  // The advanced page: a row of hex edits per register word, or the one
+  // edit of a packed word.
+  buildRegisterPage();
+
+  // The button bar under both pages.
+  QHBoxLayout* bar = namedRow(content, "contentBottom", {15, 0, 15, 0}, 10);
+  QWidget* contentBottom = remember(bar->parentWidget());
+  setHeight(contentBottom, kButtonBarHeight);
+  auto button = [&](const char* name, int width) {
+    auto* b = new QPushButton(contentBottom);
+    b->setObjectName(QLatin1String(name));
+    b->setFixedSize(width, 26);
+    remember(b);
+    bar->addWidget(b);
+    return b;
+  };
+  pbSwitchMode = button("pbSwitchMode", 120);
+  pbDefault = button(desc.defaultButtons == DefaultButtons::One ? "pbDefault" : "pbDefault_1", 70);
+  if (desc.defaultButtons == DefaultButtons::Two) pbSecondDefault = button("pbDefault_2", 70);
+  addExpanding(bar);
+  pbSend = button("pbSend", 70);
+  pbEffect = button("pbEffect", 70);
+  pbClose = button("pbClose", 70);
+  body->addWidget(contentBottom);
+
+  retranslateForm();
+}
+
+QWidget* RegisterEditorEngine::remember(QWidget* w) {
+  named.insert(w->objectName(), w);
+  return w;
+}
+
+void RegisterEditorEngine::buildCommonGroup(QWidget* configPage, QVBoxLayout* configLayout) {
   auto* groupCommon = new QFrame(configPage);
   groupCommon->setObjectName(QStringLiteral("groupCommon"));
   remember(groupCommon);
@@ -218,7 +254,9 @@ void RegisterEditorEngine::buildForm() {
   commonScroll->setWidget(commonItems);
   commonLayout->addWidget(commonScroll);
   configLayout->addWidget(groupCommon);
+}
 
+void RegisterEditorEngine::buildGainGroup(QWidget* configPage, QVBoxLayout* configLayout) {
   auto* groupGain = new QFrame(configPage);
   groupGain->setObjectName(QStringLiteral("groupGain"));
   remember(groupGain);
@@ -256,16 +294,18 @@ void RegisterEditorEngine::buildForm() {
     setWidth(gainValues[c], 40);
     remember(gainValues[c]);
     itemLayout->addWidget(gainValues[c]);
-    auto* percent = new QLabel(item);
-    percent->setObjectName(suffixed("gainPercent", c));
-    remember(percent);
-    itemLayout->addWidget(percent);
+    if (desc.gain.unitLabels) {
+      auto* percent = new QLabel(item);
+      percent->setObjectName(suffixed("gainPercent", c));
+      remember(percent);
+      itemLayout->addWidget(percent);
+    }
     gainLayout->addWidget(item);
   }
   configLayout->addWidget(groupGain);
-  contentTop->addWidget(configPage);
+}
 
-  // Advanced page: each register word gets a row of hex edits.
+void RegisterEditorEngine::buildRegisterPage() {
   registerPage = new QWidget;
   registerPage->setObjectName(QStringLiteral("registerPage"));
   remember(registerPage);
@@ -275,25 +315,29 @@ void RegisterEditorEngine::buildForm() {
   remember(groupRegister);
   QVBoxLayout* groupRegisterLayout =
       vbox(groupRegister, margins(desc.frame.registerMargins), desc.frame.registerSpacing);
-  QWidget* registerHeader = remember(namedWidget(groupRegister, QStringLiteral("registerHeader")));
-  setHeight(registerHeader, kHeaderHeight);
-  QHBoxLayout* registerHeaderLayout = hbox(registerHeader, {}, 0);
-  QWidget* registerBlank =
-      remember(namedWidget(registerHeader, QStringLiteral("registerHeaderBlank")));
-  setWidth(registerBlank, desc.frame.registerHeaderBlankWidth);
-  registerHeaderLayout->addWidget(registerBlank);
-  QWidget* registerHeaderContent =
-      remember(namedWidget(registerHeader, QStringLiteral("registerHeaderContent")));
-  QHBoxLayout* registerHeaderContentLayout = hbox(registerHeaderContent, {}, 0);
-  for (int c = 0; c < 3; ++c) {
-    auto* label = new QLabel(registerHeaderContent);
-    label->setObjectName(suffixed("registerHeader", c));
-    label->setAlignment(kHeaderAlignment);
-    remember(label);
-    registerHeaderContentLayout->addWidget(label);
+  // A packed word belongs to no colour: its page has no colour headers.
+  if (!desc.packed) {
+    QWidget* registerHeader =
+        remember(namedWidget(groupRegister, QStringLiteral("registerHeader")));
+    setHeight(registerHeader, kHeaderHeight);
+    QHBoxLayout* registerHeaderLayout = hbox(registerHeader, {}, 0);
+    QWidget* registerBlank =
+        remember(namedWidget(registerHeader, QStringLiteral("registerHeaderBlank")));
+    setWidth(registerBlank, desc.frame.registerHeaderBlankWidth);
+    registerHeaderLayout->addWidget(registerBlank);
+    QWidget* registerHeaderContent =
+        remember(namedWidget(registerHeader, QStringLiteral("registerHeaderContent")));
+    QHBoxLayout* registerHeaderContentLayout = hbox(registerHeaderContent, {}, 0);
+    for (int c = 0; c < 3; ++c) {
+      auto* label = new QLabel(registerHeaderContent);
+      label->setObjectName(suffixed("registerHeader", c));
+      label->setAlignment(kHeaderAlignment);
+      remember(label);
+      registerHeaderContentLayout->addWidget(label);
+    }
+    registerHeaderLayout->addWidget(registerHeaderContent);
+    groupRegisterLayout->addWidget(registerHeader);
   }
-  registerHeaderLayout->addWidget(registerHeaderContent);
-  groupRegisterLayout->addWidget(registerHeader);
   auto* registersScroll = new QScrollArea(groupRegister);
   registersScroll->setObjectName(QStringLiteral("registersScroll"));
   registersScroll->setWidgetResizable(true);
@@ -301,33 +345,14 @@ void RegisterEditorEngine::buildForm() {
   auto* scrollContents = new QWidget;
   scrollContents->setObjectName(QStringLiteral("scrollContents"));
   remember(scrollContents);
-  buildRegisterRows(scrollContents);
+  if (desc.packed)
+    buildPackedRow(scrollContents);
+  else
+    buildRegisterRows(scrollContents);
   registersScroll->setWidget(scrollContents);
   groupRegisterLayout->addWidget(registersScroll);
   registerLayout->addWidget(groupRegister);
   contentTop->addWidget(registerPage);
-
-  // The button bar under both pages.
-  QHBoxLayout* bar = namedRow(content, "contentBottom", {15, 0, 15, 0}, 10);
-  QWidget* contentBottom = remember(bar->parentWidget());
-  setHeight(contentBottom, kButtonBarHeight);
-  auto button = [&](const char* name, int width) {
-    auto* b = new QPushButton(contentBottom);
-    b->setObjectName(QLatin1String(name));
-    b->setFixedSize(width, 26);
-    remember(b);
-    bar->addWidget(b);
-    return b;
-  };
-  pbSwitchMode = button("pbSwitchMode", 120);
-  pbDefault = button("pbDefault", 70);
-  addExpanding(bar);
-  pbSend = button("pbSend", 70);
-  pbEffect = button("pbEffect", 70);
-  pbClose = button("pbClose", 70);
-  body->addWidget(contentBottom);
-
-  retranslateForm();
 }
 
 void RegisterEditorEngine::buildRows(QWidget* items) {
@@ -442,6 +467,27 @@ void RegisterEditorEngine::buildRegisterRows(QWidget* items) {
   addVerticalExpanding(itemsLayout);
 }
 
+void RegisterEditorEngine::buildPackedRow(QWidget* items) {
+  QVBoxLayout* itemsLayout = vbox(items, {}, 0);
+  QWidget* rowWidget = remember(namedWidget(items, QStringLiteral("register_0")));
+  setHeight(rowWidget, kRowHeight);
+  QHBoxLayout* rowLayout = hbox(rowWidget, {}, 0);
+  auto* label = new QLabel(rowWidget);
+  label->setObjectName(QStringLiteral("registerLabel0"));
+  label->setAlignment(kLabelAlignment);
+  setWidth(label, kRegisterLabelWidth);
+  remember(label);
+  rowLayout->addWidget(label);
+  auto* edit = new QLineEdit(rowWidget);
+  edit->setObjectName(QStringLiteral("txtRegister_0_Red"));
+  edit->setFixedSize(100, 30);
+  remember(edit);
+  rowLayout->addWidget(edit);
+  addExpanding(rowLayout);
+  itemsLayout->addWidget(rowWidget);
+  addVerticalExpanding(itemsLayout);
+}
+
 void RegisterEditorEngine::retranslateForm() {
   const FormTexts& t = desc.formTexts;
   setWindowTitle(formText(desc.frame.windowTitle));
@@ -466,14 +512,15 @@ void RegisterEditorEngine::retranslateForm() {
   setText(QStringLiteral("cbSynchronization"), t.synchronize);
   for (int c = 0; c < 3; ++c) {
     setText(QLatin1String("labelGain") + QLatin1String(kColourSuffix[c]), captions[c]);
-    gainValues[c]->clear();
+    if (gainValues[c]) gainValues[c]->clear();
     setText(suffixed("gainPercent", c), t.percent);
   }
   for (int c = 0; c < 3; ++c) setText(suffixed("registerHeader", c), headers[c]);
   for (int i = 0; i < desc.frame.registerCount && i < desc.frame.registerLabels.count; ++i)
     setText(QStringLiteral("registerLabel%1").arg(i), desc.frame.registerLabels[i]);
   setText(QStringLiteral("pbSwitchMode"), t.advancedMode);
-  setText(QStringLiteral("pbDefault"), t.defaults);
+  if (t.defaults) pbDefault->setText(formText(t.defaults));
+  if (pbSecondDefault && t.secondDefaults) pbSecondDefault->setText(formText(t.secondDefaults));
   setText(QStringLiteral("pbSend"), t.send);
   setText(QStringLiteral("pbEffect"), t.apply);
   setText(QStringLiteral("pbClose"), t.close);
@@ -486,6 +533,7 @@ void RegisterEditorEngine::retranslate() {
   // The form text names the advanced page; on that page the button must
   // name the normal one, and the gain labels show their sliders again.
   if (!onNormalPage()) pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
+  if (!hasGain()) return;
   const register_gains::GainCodec& gain = desc.gain.codec();
   for (int c = 0; c < 3; ++c) gainValues[c]->setText(gain.text(gainSliders[c]->value()));
 }
@@ -562,8 +610,10 @@ void RegisterEditorEngine::setUpWidgets() {
           for (const char* text : items->texts) builtTexts.insert(text, codeText(text));
   }
 
-  const register_gains::GainCodec& gain = desc.gain.codec();
-  for (QSlider* slider : gainSliders) slider->setRange(gain.minimum, gain.maximum);
+  if (hasGain()) {
+    const register_gains::GainCodec& gain = desc.gain.codec();
+    for (QSlider* slider : gainSliders) slider->setRange(gain.minimum, gain.maximum);
+  }
 
   const QRegularExpression pattern(QStringLiteral("^0x[A-Fa-f0-9]{4}$"));
   for (int c = 0; c < 3; ++c) {
@@ -641,12 +691,14 @@ void RegisterEditorEngine::loadRegisters() {
     if (field.codec == Codec::ClockCoefficient) megahertz = dclkMegahertz();
   for (const Field& field : desc.fields) loadField(field, megahertz);
 
-  const register_gains::GainCodec& gain = desc.gain.codec();
-  for (int c = 0; c < 3; ++c) {
-    const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
-    gainSliders[c]->setValue(register_gains::shownValue(gain, word));
-    gainValues[c]->setText(
-        gain.text(desc.gain.labelFromDecodedValue ? gain.decode(word) : gainSliders[c]->value()));
+  if (hasGain()) {
+    const register_gains::GainCodec& gain = desc.gain.codec();
+    for (int c = 0; c < 3; ++c) {
+      const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
+      gainSliders[c]->setValue(register_gains::shownValue(gain, word));
+      gainValues[c]->setText(
+          gain.text(desc.gain.labelFromDecodedValue ? gain.decode(word) : gainSliders[c]->value()));
+    }
   }
   loading = false;
   syncBehaviours();
@@ -737,12 +789,14 @@ void RegisterEditorEngine::storeRegisters() {
     if (field.codec == Codec::ClockCoefficient) megahertz = dclkMegahertz();
   for (const Field& field : desc.fields) storeField(field, megahertz);
 
-  const register_gains::GainCodec& gain = desc.gain.codec();
-  if (validWord(gain.word))
-    for (int c = 0; c < 3; ++c) {
-      uint32_t& word = tables.of(kColours[c])[gain.word];
-      word = register_gains::storeGain(gain, word, gainSliders[c]->value());
-    }
+  if (hasGain()) {
+    const register_gains::GainCodec& gain = desc.gain.codec();
+    if (validWord(gain.word))
+      for (int c = 0; c < 3; ++c) {
+        uint32_t& word = tables.of(kColours[c])[gain.word];
+        word = register_gains::storeGain(gain, word, gainSliders[c]->value());
+      }
+  }
   afterStoreHook();
 }
 
@@ -881,6 +935,11 @@ void RegisterEditorEngine::refreshToolTips(const Behaviour& b, QComboBox* change
 // ------------------------------------------------------- advanced page ---
 
 void RegisterEditorEngine::fillHexEdits() {
+  if (desc.packed) {
+    if (QLineEdit* edit = registerEdit(0, 0))
+      edit->setText(register_tables::wordText(packed_page::pack(*desc.packed, tables)));
+    return;
+  }
   for (int i = 0; i < desc.frame.registerCount; ++i)
     for (int c = 0; c < 3; ++c)
       if (QLineEdit* edit = registerEdit(i, c))
@@ -888,6 +947,12 @@ void RegisterEditorEngine::fillHexEdits() {
 }
 
 void RegisterEditorEngine::parseHexEdits() {
+  if (desc.packed) {
+    if (QLineEdit* edit = registerEdit(0, 0))
+      if (const std::optional<uint32_t> word = packed_page::parse(*desc.packed, edit->text()))
+        packed_page::unpack(*desc.packed, tables, *word);
+    return;
+  }
   for (int i = 0; i < desc.frame.registerCount; ++i)
     for (int c = 0; c < 3; ++c)
       if (QLineEdit* edit = registerEdit(i, c))
@@ -920,30 +985,43 @@ void RegisterEditorEngine::onSwitchModeClicked() {
     storeRegisters();
     contentTop->setCurrentIndex(1);
     pbDefault->hide();
+    if (pbSecondDefault) pbSecondDefault->hide();
     pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
     fillHexEdits();
   } else {
     parseHexEdits();
     contentTop->setCurrentIndex(0);
     pbDefault->show();
+    if (pbSecondDefault) pbSecondDefault->show();
     pbSwitchMode->setText(codeText(desc.codeTexts.advancedMode));
     loadRegisters();
   }
 }
 
-void RegisterEditorEngine::onResetButtonClicked() {
+void RegisterEditorEngine::onResetButtonClicked() { askAndSetDefaults(desc.defaults, false); }
+
+void RegisterEditorEngine::onReset_1_ButtonClicked() { askAndSetDefaults(desc.defaults, false); }
+
+void RegisterEditorEngine::onReset_2_ButtonClicked() {
+  askAndSetDefaults(desc.secondDefaults, true);
+}
+
+void RegisterEditorEngine::askAndSetDefaults(const List<DefaultRow>& defaults, bool second) {
   const int answer = QelMessageBox::showMessage(this, codeText(desc.defaultQuestionTitle),
                                                 codeText(desc.codeTexts.defaultQuestion),
                                                 QelMessageBox::YesNo, QelMessageBox::Question);
   if (answer != QelMessageBox::ResultYes) return;
   beforeDefaultsHook();
-  for (const DefaultRow& row : desc.defaults)
+  for (const DefaultRow& row : defaults)
     for (int c = 0; c < 3; ++c)
       if (row.widgets[c]) setDefaultValue(row.widgets[c], row.values[c]);
-  for (QSlider* slider : gainSliders) slider->setValue(desc.gain.defaultValue);
-  if (desc.gain.defaultWritesTexts)
-    for (int c = 0; c < 3; ++c)
-      gainValues[c]->setText(desc.gain.codec().text(gainSliders[c]->value()));
+  if (hasGain()) {
+    const int gain = second ? desc.gain.secondDefaultValue : desc.gain.defaultValue;
+    for (QSlider* slider : gainSliders) slider->setValue(gain);
+    if (desc.gain.defaultWritesTexts)
+      for (int c = 0; c < 3; ++c)
+        gainValues[c]->setText(desc.gain.codec().text(gainSliders[c]->value()));
+  }
   afterDefaultsHook();
 }
 
@@ -996,7 +1074,10 @@ void RegisterEditorEngine::onEffectButtonClicked() {
     return;
   }
   if (desc.emitsParamChanged) emit paramChanged();
-  accept();
+  if (desc.applyCloses)
+    close();
+  else
+    accept();
 }
 
 void RegisterEditorEngine::onCloseButtonClicked() { reject(); }
@@ -1113,14 +1194,22 @@ void RegisterEditorEngine::connectSignals() {
     if (auto* button = qobject_cast<QAbstractButton*>(widget(desc.pulse->button)))
       connect(button, &QAbstractButton::clicked, this, &RegisterEditorEngine::runPulse);
 
-  connect(gainSliders[0], &QSlider::valueChanged, this,
-          &RegisterEditorEngine::onRedGainValueChanged);
-  connect(gainSliders[1], &QSlider::valueChanged, this,
-          &RegisterEditorEngine::onGreenGainValueChanged);
-  connect(gainSliders[2], &QSlider::valueChanged, this,
-          &RegisterEditorEngine::onBlueGainValueChanged);
+  if (hasGain()) {
+    connect(gainSliders[0], &QSlider::valueChanged, this,
+            &RegisterEditorEngine::onRedGainValueChanged);
+    connect(gainSliders[1], &QSlider::valueChanged, this,
+            &RegisterEditorEngine::onGreenGainValueChanged);
+    connect(gainSliders[2], &QSlider::valueChanged, this,
+            &RegisterEditorEngine::onBlueGainValueChanged);
+  }
   connect(pbSwitchMode, &QPushButton::clicked, this, &RegisterEditorEngine::onSwitchModeClicked);
-  connect(pbDefault, &QPushButton::clicked, this, &RegisterEditorEngine::onResetButtonClicked);
+  if (desc.defaultButtons == DefaultButtons::Two) {
+    connect(pbDefault, &QPushButton::clicked, this, &RegisterEditorEngine::onReset_1_ButtonClicked);
+    connect(pbSecondDefault, &QPushButton::clicked, this,
+            &RegisterEditorEngine::onReset_2_ButtonClicked);
+  } else {
+    connect(pbDefault, &QPushButton::clicked, this, &RegisterEditorEngine::onResetButtonClicked);
+  }
   connect(pbSend, &QPushButton::clicked, this, &RegisterEditorEngine::onSendButtonClicked);
   connect(pbEffect, &QPushButton::clicked, this, &RegisterEditorEngine::onEffectButtonClicked);
   connect(pbClose, &QPushButton::clicked, this, &RegisterEditorEngine::onCloseButtonClicked);

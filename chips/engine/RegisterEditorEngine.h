@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
+class QVBoxLayout;
 class QStandardItemModel;
 class ReceiverConfigService;
 
@@ -84,6 +85,9 @@ class RegisterEditorEngine : public RegisterEditor {
  private slots:
   void onSwitchModeClicked();
   void onResetButtonClicked();
+  // The two Default buttons of an editor with a second set of defaults.
+  void onReset_1_ButtonClicked();
+  void onReset_2_ButtonClicked();
   void onSendButtonClicked();
   void onEffectButtonClicked();
   void onCloseButtonClicked();
@@ -95,8 +99,13 @@ class RegisterEditorEngine : public RegisterEditor {
   QString formText(const char* text) const;
 
   void buildForm();
+  QWidget* remember(QWidget* w);
+  void buildCommonGroup(QWidget* configPage, QVBoxLayout* configLayout);
+  void buildGainGroup(QWidget* configPage, QVBoxLayout* configLayout);
+  void buildRegisterPage();
   void buildRows(QWidget* items);
   void buildRegisterRows(QWidget* items);
+  void buildPackedRow(QWidget* items);
   void retranslateForm();
   void setUpWidgets();
   void applyTitle();
@@ -116,6 +125,10 @@ class RegisterEditorEngine : public RegisterEditor {
   void refreshToolTips(const editor_desc::Behaviour& behaviour, QComboBox* changed);
   void runPulse();
   void setDefaultValue(const char* widget, double value);
+  // Asks the Default question and, after Yes, sets the widgets to the set
+  // and the gain sliders to the first or second default gain.
+  void askAndSetDefaults(const editor_desc::List<editor_desc::DefaultRow>& defaults, bool second);
+  bool hasGain() const { return desc.gain.codec != nullptr; }
 
   QLineEdit* registerEdit(int row, int colour) const;
   int dclkMegahertz() const;
@@ -137,7 +150,10 @@ class RegisterEditorEngine : public RegisterEditor {
   QStackedWidget* contentTop = nullptr;
   QWidget* registerPage = nullptr;
   QPushButton* pbSwitchMode = nullptr;
+  // The Default button (pbDefault or pbDefault_1) and the second one
+  // (pbDefault_2) where the editor has two sets.
   QPushButton* pbDefault = nullptr;
+  QPushButton* pbSecondDefault = nullptr;
   QPushButton* pbSend = nullptr;
   QPushButton* pbEffect = nullptr;
   QPushButton* pbClose = nullptr;

@@ -24,4 +24,9 @@ QString textOrUnity(int code);
 int sixBitCode(uint32_t word);
 uint32_t withSixBitCode(uint32_t word, int code);
 
+// The four functions fit register_gains::GainCodec as they are, so a chip's
+// codec is its word, the range 0-63 and a choice of reader:
+//   GainCodec{20, 0, 63, sm_gains::sixBitCode, sm_gains::withSixBitCode,
+//             sm_gains::textOrUnity}
+
 }  // namespace sm_gains

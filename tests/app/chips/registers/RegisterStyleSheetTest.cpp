@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 #include "app/widgets/WindowHelpers.h"
 
@@ -172,22 +173,35 @@ class RegisterStyleSheet : public ::testing::Test {
     }
     static_cast<QBoxLayout*>(contents->layout())->addStretch();
 
+    // The row-decoder setting's page: its groups and labels, the labels of
+    // free height.
+    QWidget* decoder = box(pages, "registerPageSM5366", true);
+    decoder->setFixedWidth(300);
+    for (const auto& names : {std::pair{"groupSM5366", "lable_clear_sm5366"},
+                              std::pair{"groupICN2018", "label_vol_icn2018"}}) {
+      auto* frame = add<QFrame>(decoder, names.first);
+      auto* frameLayout = new QHBoxLayout(frame);
+      frameLayout->setContentsMargins(15, 15, 15, 15);
+      add<QLabel>(frame, names.second)->setText(QStringLiteral("Level ："));
+    }
+    static_cast<QBoxLayout*>(decoder->layout())->addStretch();
+
     QWidget* bottom = box(content, "contentBottom", false);
     bottom->setFixedHeight(45);
     static_cast<QBoxLayout*>(bottom->layout())->setSpacing(10);
     // The form's widths, free heights: the sheet alone decides them.
-    for (const char* name :
-         {"pbSwitchMode", "pbDefault", "pbDefault_1", "pbSend", "pbEffect", "pbClose"}) {
+    for (const char* name : {"pbSwitchMode", "pbDefault", "pbDefault_1", "pbDefault_2", "pbSend",
+                             "pbEffect", "pbClose"}) {
       auto* button = add<QPushButton>(bottom, name);
       button->setText(QLatin1String(name + 2));
       button->setFixedWidth(name == QLatin1String("pbSwitchMode") ? 120 : 70);
-      if (name == QLatin1String("pbDefault_1"))
+      if (name == QLatin1String("pbDefault_2"))
         static_cast<QBoxLayout*>(bottom->layout())->addStretch();
     }
     findChild<QPushButton>("pbDefault")->setEnabled(false);
 
     loadStyleSheet(dialog.get(), QString::fromLatin1(kSheet));
-    dialog->resize(1240, 460);
+    dialog->resize(1540, 460);
   }
 
   QWidget* commonRow(QWidget* parent, const char* rowName, const char* labelName,
@@ -256,6 +270,22 @@ TEST(RegisterStyleSheetResource, OpensAndEveryPictureItNamesIsAPictureOfTheProgr
   }
 }
 
+// Without its sheet an editor still works, in the platform's look.
+TEST(RegisterStyleSheetResource, AMissingSheetLeavesTheDialogUnstyledAndWorking) {
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* button = add<QPushButton>(&dialog, "pbEffect");
+  layout->addWidget(button);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+  loadStyleSheet(&dialog, QStringLiteral(":/style/dialog/no-such-sheet.qss"));
+  EXPECT_TRUE(dialog.styleSheet().isEmpty());
+  dialog.show();
+  button->click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_NE(button->font().family().toStdString(), "Microsoft YaHei UI");
+}
+
 TEST_F(RegisterStyleSheet, LabelsStandThirtyHighAndButtonsTwentySixWhateverTheFormSays) {
   showAndLayOut();
   for (const char* name :
@@ -267,10 +297,15 @@ TEST_F(RegisterStyleSheet, LabelsStandThirtyHighAndButtonsTwentySixWhateverTheFo
     const bool isRegister = label->objectName().startsWith(QLatin1String("registerLabel"));
     EXPECT_EQ(label->width(), isRegister ? 80 : 235) << name;
   }
+  for (const char* name : {"lable_clear_sm5366", "label_vol_icn2018"}) {
+    QLabel* label = findChild<QLabel>(name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->height(), 30) << name;
+  }
   EXPECT_NE(findChild<QLabel>("labelCommon26")->maximumHeight(), 30);
   // pbDeadPixelDetection is fixed at 150 x 28 by its form; the sheet's height wins.
-  for (const char* name : {"pbSwitchMode", "pbDefault", "pbDefault_1", "pbSend", "pbEffect",
-                           "pbClose", "pbDeadPixelDetection"}) {
+  for (const char* name : {"pbSwitchMode", "pbDefault", "pbDefault_1", "pbDefault_2", "pbSend",
+                           "pbEffect", "pbClose", "pbDeadPixelDetection"}) {
     QPushButton* button = findChild<QPushButton>(name);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->height(), 26) << name;
@@ -288,6 +323,7 @@ TEST_F(RegisterStyleSheet, FontsFollowTheRulesOfTheirNames) {
   const Row rows[] = {
       {"labelCommon0", 13, true},
       {"registerLabel49", 13, true},
+      {"lable_clear_sm5366", 13, true},
       {"commonHeader_Red", 16, true},
       {"registerHeader_Red", 16, true},
       {"groupNameGain", 14, true},
@@ -328,6 +364,8 @@ TEST_F(RegisterStyleSheet, OnlyCloseIsFilledBlueAndDisabledControlsTurnGrey) {
       {"cbbDataOutput_Red", "#ffffff"},
       {"cbbDataOutput_Blue", "#f0f0f0"},  // disabled
       {"groupCommon", "#ffffff"},
+      {"groupSM5366", "#ffffff"},
+      {"groupICN2018", "#ffffff"},
       {"winContent", "#eff2f7"},
   };
   for (const auto& row : rows) {
@@ -352,9 +390,8 @@ TEST_F(RegisterStyleSheet, HoverFramesTheFrameButtonsButNotTheOtherEditorsDefaul
     const char* fill;
   } rows[] = {
       {"pbSend", "#7eb4ea", "#f8f8f8"},  // the gradient's left end
-      {"pbSwitchMode", "#7eb4ea", "#f8f8f8"},
-      {"pbDefault_1", "#979797", "#ffffff"},
-      {"pbClose", "#7eb4ea", "#1b39a6"},
+      {"pbSwitchMode", "#7eb4ea", "#f8f8f8"}, {"pbDefault_1", "#979797", "#ffffff"},
+      {"pbDefault_2", "#979797", "#ffffff"},  {"pbClose", "#7eb4ea", "#1b39a6"},
   };
   for (const auto& row : rows) {
     QPushButton* button = findChild<QPushButton>(row.name);
