@@ -70,7 +70,6 @@ const QStringList& chipClassesNotYetBuilt() {
       QStringLiteral("WinRegister_SM16207"),
       QStringLiteral("WinRegister_SM16227"),
       QStringLiteral("WinRegister_SM16237"),
-      QStringLiteral("WinRegister_MBI5124"),
       QStringLiteral("WinRegister_SM16380"),
       QStringLiteral("WinRegister_SM16389"),
       QStringLiteral("WinRegister_SM16169SH"),

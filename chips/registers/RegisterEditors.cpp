@@ -20,6 +20,7 @@
 #include "chips/registers/WinRegister_ICN2153S.h"
 #include "chips/registers/WinRegister_ICN2163.h"
 #include "chips/registers/WinRegister_MBI5034B.h"
+#include "chips/registers/WinRegister_MBI5124.h"
 #include "chips/registers/WinRegister_MBI5153.h"
 #include "chips/registers/WinRegister_MBI5253.h"
 #include "chips/registers/WinRegister_mosChip.h"
@@ -57,4 +58,5 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_MBI5034B"), factory<WinRegister_MBI5034B>());
   registry.add(QStringLiteral("WinRegister_MBI5253"), factory<WinRegister_MBI5253>());
   registry.add(QStringLiteral("WinRegister_MBI5153"), factory<WinRegister_MBI5153>());
+  registry.add(QStringLiteral("WinRegister_MBI5124"), factory<WinRegister_MBI5124>());
 }
