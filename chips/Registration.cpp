@@ -66,10 +66,6 @@ const QStringList& chipClassesNotYetBuilt() {
   // clang-format off
   static const QStringList classes = {
       // Register editors of the driver chips, in the table's order.
-      QStringLiteral("WinRegister_MBI5124"),
-      QStringLiteral("WinRegister_MBI5034B"),
-      QStringLiteral("WinRegister_MBI5253"),
-      QStringLiteral("WinRegister_MBI5153"),
   };
   // clang-format on
   return classes;

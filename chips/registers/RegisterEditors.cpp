@@ -19,6 +19,10 @@
 #include "chips/registers/WinRegister_ICN2065.h"
 #include "chips/registers/WinRegister_ICN2153S.h"
 #include "chips/registers/WinRegister_ICN2163.h"
+#include "chips/registers/WinRegister_MBI5034B.h"
+#include "chips/registers/WinRegister_MBI5124.h"
+#include "chips/registers/WinRegister_MBI5153.h"
+#include "chips/registers/WinRegister_MBI5253.h"
 #include "chips/registers/WinRegister_MY9866.h"
 #include "chips/registers/WinRegister_RT5967.h"
 #include "chips/registers/WinRegister_SM16169SH.h"
@@ -73,4 +77,8 @@ void addRegisterEditors(RegisterEditorRegistry& registry) {
   registry.add(QStringLiteral("WinRegister_SM16227"), factory<WinRegister_SM16227>());
   registry.add(QStringLiteral("WinRegister_SM16237"), factory<WinRegister_SM16237>());
   registry.add(QStringLiteral("WinRegister_SM16380"), factory<WinRegister_SM16380>());
+  registry.add(QStringLiteral("WinRegister_MBI5034B"), factory<WinRegister_MBI5034B>());
+  registry.add(QStringLiteral("WinRegister_MBI5253"), factory<WinRegister_MBI5253>());
+  registry.add(QStringLiteral("WinRegister_MBI5153"), factory<WinRegister_MBI5153>());
+  registry.add(QStringLiteral("WinRegister_MBI5124"), factory<WinRegister_MBI5124>());
 }

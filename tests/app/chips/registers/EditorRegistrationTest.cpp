@@ -76,8 +76,8 @@ class RegisteredEditorsOnThePage : public ReceiverPageTest {
 };
 
 // 1702 opens the real C8365 editor over the page's service and window; its
-// Send reaches the cards through the core. A chip whose editor is not built
-// yet gets no entry.
+// Send reaches the cards through the core. A chip without an editor gets no
+// entry.
 TEST_F(RegisteredEditorsOnThePage, TheC8365EntryRunsTheRealEditor) {
   show(1702);
   ASSERT_TRUE(menuEntries().contains(kDriverEntry));
@@ -104,7 +104,7 @@ TEST_F(RegisteredEditorsOnThePage, TheC8365EntryRunsTheRealEditor) {
   EXPECT_EQ(messages[0].text, QLatin1String("Parameters sent successfully!"));
   EXPECT_EQ(messages[0].parent, &host);
 
-  show(513);
+  show(257);
   EXPECT_FALSE(menuEntries().contains(kDriverEntry));
 }
 

@@ -1,0 +1,12 @@
+// MBI5034B registers: the shared engine over the chip's description; the
+// class gives the texts set in code their translation context.
+#pragma once
+
+#include "chips/engine/RegisterEditorEngine.h"
+
+class WinRegister_MBI5034B : public RegisterEditorEngine {
+  Q_OBJECT
+
+ public:
+  WinRegister_MBI5034B(QWidget* parent, ReceiverConfigService* service);
+};
