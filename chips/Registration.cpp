@@ -60,13 +60,3 @@ void registerChipClasses() {
 
   addRegisterEditors(RegisterEditorRegistry::instance());
 }
-
-const QStringList& chipClassesNotYetBuilt() {
-  // One name a line, so that each class leaves the list in a line of its own.
-  // clang-format off
-  static const QStringList classes = {
-      // Register editors of the driver chips, in the table's order.
-  };
-  // clang-format on
-  return classes;
-}

@@ -1,13 +1,14 @@
 // The program's chip registration against the chip table: every panel and
-// editor class the table names is registered or listed as still to be
-// built, never both, and the list names only classes the table has.
+// editor class the table names, the decoders' included, has its factory, and
+// each panel factory builds the class of its page.
 #include <gtest/gtest.h>
 
 #include <QSet>
-#include <QStringList>
+#include <memory>
 
 #include "chips/Registration.h"
 #include "chips/engine/ChipDispatchTable.h"
+#include "chips/engine/ChipPanel.h"
 #include "chips/engine/ChipRegistries.h"
 #include "tests/app/chips/FakeChips.h"
 
@@ -24,31 +25,24 @@ QSet<QString> editorClasses() {
   return classes;
 }
 
-TEST(ChipRegistration, EveryClassTheTableNamesIsRegisteredOrStillToBeBuilt) {
+TEST(ChipRegistration, EveryClassTheTableNamesIsRegistered) {
   const KeptRegistries kept;
   registerChipClasses();
-  const QStringList& pending = chipClassesNotYetBuilt();
-  QSet<QString> named;
 
   const auto& pages = chip_dispatch::panelPages();
   for (int page = 0; page < chip_dispatch::kChipPageCount; ++page) {
     const QString panel = QLatin1String(pages[page].className);
-    named.insert(panel);
-    EXPECT_NE(ChipPanelRegistry::instance().contains(page), pending.contains(panel))
-        << panel.toStdString() << ": registered and still to be built, or neither";
+    ASSERT_TRUE(ChipPanelRegistry::instance().contains(page)) << panel.toStdString();
+    std::unique_ptr<ChipPanel> made(ChipPanelRegistry::instance().create(page));
+    ASSERT_NE(made, nullptr) << panel.toStdString();
+    EXPECT_EQ(QLatin1String(made->metaObject()->className()), panel);
   }
-  const QSet<QString> editors = editorClasses();
-  for (const QString& editor : editors) {
-    named.insert(editor);
-    EXPECT_NE(RegisterEditorRegistry::instance().contains(editor), pending.contains(editor))
-        << editor.toStdString() << ": registered and still to be built, or neither";
-  }
-  EXPECT_EQ(named.size(), chip_dispatch::kChipPageCount + editors.size());  // no name is both
 
-  for (const QString& name : pending) {
-    EXPECT_TRUE(named.contains(name)) << name.toStdString() << " is not a class of the table";
-    EXPECT_EQ(pending.count(name), 1) << name.toStdString();
-  }
+  // That each editor name builds its own class is the editors' own test.
+  const QSet<QString> editors = editorClasses();
+  EXPECT_FALSE(editors.isEmpty());
+  for (const QString& editor : editors)
+    EXPECT_TRUE(RegisterEditorRegistry::instance().contains(editor)) << editor.toStdString();
 }
 
 // What a test registers is gone when it ends, and what it replaced is back.

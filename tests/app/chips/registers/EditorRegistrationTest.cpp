@@ -27,7 +27,8 @@ TEST(RegisterEditorRegistration, EachNameBuildsItsOwnClass) {
   service.boardParam()->icType = 1702;
   int built = 0;
   for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows()) {
-    if (!row.editor || !registry.contains(QLatin1String(row.editor))) continue;
+    if (!row.editor) continue;
+    ASSERT_TRUE(registry.contains(QLatin1String(row.editor))) << row.editor;
     std::unique_ptr<RegisterEditor> editor =
         registry.create(QLatin1String(row.editor), nullptr, &service);
     ASSERT_NE(editor, nullptr) << row.editor;
