@@ -123,6 +123,8 @@ int fieldWidth(const Field& field) {
   return isSplit(field) ? register_patterns::width(field.split) : field.bits.width();
 }
 
+bool validWord(int word) { return word >= 0 && word < register_tables::kWordsPerColour; }
+
 }  // namespace
 
 RegisterEditorEngine::RegisterEditorEngine(QWidget* parent, ReceiverConfigService* service,
@@ -531,11 +533,18 @@ void RegisterEditorEngine::retranslate() {
   if (!contentTop) return;
   retranslateForm();
   // The form text names the advanced page; on that page the button must
-  // name the normal one, and the gain labels show their sliders again.
+  // name the normal one, and the gain labels show their sliders again. A
+  // label that tells the register's own gain keeps telling it while its
+  // slider stands where the load put it, as the load wrote it.
   if (!onNormalPage()) pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
   if (!hasGain()) return;
   const register_gains::GainCodec& gain = desc.gain.codec();
-  for (int c = 0; c < 3; ++c) gainValues[c]->setText(gain.text(gainSliders[c]->value()));
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
+    const bool unmoved = desc.gain.labelFromDecodedValue &&
+                         gainSliders[c]->value() == register_gains::shownValue(gain, word);
+    gainValues[c]->setText(gain.text(unmoved ? gain.decode(word) : gainSliders[c]->value()));
+  }
 }
 
 void RegisterEditorEngine::applyTitle() {
@@ -674,8 +683,6 @@ bool isChecked(QWidget* w) {
   auto* check = qobject_cast<QAbstractButton*>(w);
   return check && check->isChecked();
 }
-
-bool validWord(int word) { return word >= 0 && word < register_tables::kWordsPerColour; }
 
 }  // namespace
 

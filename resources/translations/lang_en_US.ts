@@ -8228,6 +8228,2666 @@ Error : </translation>
     </message>
 </context>
 <context>
+    <name>WinRegister_MBI5034B</name>
+    <message>
+        <source>High Speed</source>
+        <translation>High Speed</translation>
+    </message>
+    <message>
+        <source>Low Speed</source>
+        <translation>Low Speed</translation>
+    </message>
+    <message>
+        <source>Register Config MBI5034B</source>
+        <translation>Register Config MBI5034B</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5034BClass</name>
+    <message>
+        <source>Threshold Of Leakage Detection ：</source>
+        <translation>Threshold Of Leakage Detection ：</translation>
+    </message>
+    <message>
+        <source>Short-Circuit Detection(V) ：</source>
+        <translation>Short-Circuit Detection(V) ：</translation>
+    </message>
+    <message>
+        <source>Speed Switch ：</source>
+        <translation>Speed Switch ：</translation>
+    </message>
+    <message>
+        <source>0-Power Mode  ：</source>
+        <translation>0-Power Mode  ：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Thermal Protection Mode ：</source>
+        <translation>Thermal Protection Mode ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_MBI5034B</source>
+        <translation>WinRegister_MBI5034B</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5124</name>
+    <message>
+        <source>Register Config MBI5124</source>
+        <translation>Register Config MBI5124</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5124Class</name>
+    <message>
+        <source>Ghost Elimination Level :</source>
+        <translation>Ghost Elimination Level :</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation :</source>
+        <translation>Low Gray Compensation :</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Improvement</source>
+        <translation>Low Grayscale Improvement</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_MBI5124</source>
+        <translation>WinRegister_MBI5124</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5153</name>
+    <message>
+        <source>Register Config MBI5153</source>
+        <translation>Register Config MBI5153</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5153Class</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination Level ：</source>
+        <translation>Lower Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination Mode 1 ：</source>
+        <translation>Lower Ghost Elimination Mode 1 ：</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination Mode 2 ：</source>
+        <translation>Lower Ghost Elimination Mode 2 ：</translation>
+    </message>
+    <message>
+        <source>Eliminate 1st Scan Dim(Primay) ：</source>
+        <translation>Eliminate 1st Scan Dim(Primay) ：</translation>
+    </message>
+    <message>
+        <source>Eliminate 1st Scan Dim(Weakness) ：</source>
+        <translation>Eliminate 1st Scan Dim(Weakness) ：</translation>
+    </message>
+    <message>
+        <source>Eliminate 1st Scan Dim(Minor) ：</source>
+        <translation>Eliminate 1st Scan Dim(Minor) ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Compensation 1 ：</source>
+        <translation>Low Grayscale Compensation 1 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Compensation 2 ：</source>
+        <translation>Low Grayscale Compensation 2 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Smooth Improvement ：</source>
+        <translation>Low Gray Smooth Improvement ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Streak Elimination ：</source>
+        <translation>Low Grayscale Streak Elimination ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>Slow Opening ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_MBI5153</source>
+        <translation>WinRegister_MBI5153</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5253</name>
+    <message>
+        <source>Register Config MBI5253</source>
+        <translation>Register Config MBI5253</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5253Class</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Dark Block Compensation 1 ：</source>
+        <translation>Dark Block Compensation 1 ：</translation>
+    </message>
+    <message>
+        <source>Dark Block Compensation 2 ：</source>
+        <translation>Dark Block Compensation 2 ：</translation>
+    </message>
+    <message>
+        <source>Dark Block Compensation 3 ：</source>
+        <translation>Dark Block Compensation 3 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dim Elimination ：</source>
+        <translation>First Scan Dim Elimination ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Streak Elimination ：</source>
+        <translation>Low Gray Streak Elimination ：</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination Level ：</source>
+        <translation>Lower Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>Low Gray Color Cast Compensation ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset Compensation 1 ：</source>
+        <translation>Low Gray Offset Compensation 1 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset Compensation 2 ：</source>
+        <translation>Low Gray Offset Compensation 2 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset Compensation 3 ：</source>
+        <translation>Low Gray Offset Compensation 3 ：</translation>
+    </message>
+    <message>
+        <source>Gradient Compensation 0 ：</source>
+        <translation>Gradient Compensation 0 ：</translation>
+    </message>
+    <message>
+        <source>Gradient Compensation 1 ：</source>
+        <translation>Gradient Compensation 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_MBI5253</source>
+        <translation>WinRegister_MBI5253</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MY9866</name>
+    <message>
+        <source>Register Config MY9866</source>
+        <translation>Register Config MY9866</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MY9866Class</name>
+    <message>
+        <source>Current Reaction Speed ：</source>
+        <translation>Current Reaction Speed ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_MY9866</source>
+        <translation>WinRegister_MY9866</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_RT5967</name>
+    <message>
+        <source>Register Config RT5967</source>
+        <translation>Register Config RT5967</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_RT5967Class</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Enhance ：</source>
+        <translation>Ghost Elimination Enhance ：</translation>
+    </message>
+    <message>
+        <source>Per Decoupling Level ：</source>
+        <translation>Per Decoupling Level ：</translation>
+    </message>
+    <message>
+        <source>Dark Block Coupling Optimization ：</source>
+        <translation>Dark Block Coupling Optimization ：</translation>
+    </message>
+    <message>
+        <source>Bright Block Coupling Optimization ：</source>
+        <translation>Bright Block Coupling Optimization ：</translation>
+    </message>
+    <message>
+        <source>Decoupling Intensity ：</source>
+        <translation>Decoupling Intensity ：</translation>
+    </message>
+    <message>
+        <source>Compensation Mode ：</source>
+        <translation>Compensation Mode ：</translation>
+    </message>
+    <message>
+        <source>Compensation Level ：</source>
+        <translation>Compensation Level ：</translation>
+    </message>
+    <message>
+        <source>Offset Level ：</source>
+        <translation>Offset Level ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy Saving ：</source>
+        <translation>Dynamic Energy Saving ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Intensity ：</source>
+        <translation>Energy Saving Intensity ：</translation>
+    </message>
+    <message>
+        <source>Blank Screen Energy Saving ：</source>
+        <translation>Blank Screen Energy Saving ：</translation>
+    </message>
+    <message>
+        <source>Ultimate Energy Saving ：</source>
+        <translation>Ultimate Energy Saving ：</translation>
+    </message>
+    <message>
+        <source>Gradient Optimization ：</source>
+        <translation>Gradient Optimization ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale High Refresh Level ：</source>
+        <translation>Low Grayscale High Refresh Level ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_RT5967</source>
+        <translation>WinRegister_RT5967</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16169SH</name>
+    <message>
+        <source>Register Config SM16169SH</source>
+        <translation>Register Config SM16169SH</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16169SHClass</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Text Ghosting Elimination ：</source>
+        <translation>Text Ghosting Elimination ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>Low Gray Compensation ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Streak Improve ：</source>
+        <translation>Low Gray Streak Improve ：</translation>
+    </message>
+    <message>
+        <source>Cross Board Optimization ：</source>
+        <translation>Cross Board Optimization ：</translation>
+    </message>
+    <message>
+        <source>Current Detection Level ：</source>
+        <translation>Current Detection Level ：</translation>
+    </message>
+    <message>
+        <source>Brightness Adjustment ：</source>
+        <translation>Brightness Adjustment ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy-Saving</source>
+        <translation>Dynamic Energy-Saving</translation>
+    </message>
+    <message>
+        <source>Standby Mode</source>
+        <translation>Standby Mode</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>Reg 14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>Reg 15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>Reg 16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>Reg 17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>Reg 18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>Reg 19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>Reg 20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>Reg 21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>Reg 22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>Reg 23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>Reg 24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>Reg 25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>Reg 26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>Reg 27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>Reg 28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>Reg 29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>Reg 30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>Reg 31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>Reg 32 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16169SH</source>
+        <translation>WinRegister_SM16169SH</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default 1</source>
+        <translation>Default 1</translation>
+    </message>
+    <message>
+        <source>Default 2</source>
+        <translation>Default 2</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16207</name>
+    <message>
+        <source>Register Config SM16207S_208S</source>
+        <translation>Register Config SM16207S_208S</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16207Class</name>
+    <message>
+        <source>Ghost Elimination 1 Level ：</source>
+        <translation>Ghost Elimination 1 Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 2 Level ：</source>
+        <translation>Ghost Elimination 2 Level ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>Low Gray Color Cast Compensation ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dim Compensation ：</source>
+        <translation>First Scan Dim Compensation ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16207</source>
+        <translation>WinRegister_SM16207</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16227</name>
+    <message>
+        <source>Register Config SM16227</source>
+        <translation>Register Config SM16227</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16227Class</name>
+    <message>
+        <source>Lower Ghost Elimination 1 ：</source>
+        <translation>Lower Ghost Elimination 1 ：</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination 2 ：</source>
+        <translation>Lower Ghost Elimination 2 ：</translation>
+    </message>
+    <message>
+        <source>Color Cast Compensation ：</source>
+        <translation>Color Cast Compensation ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dim Compensation ：</source>
+        <translation>First Scan Dim Compensation ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16227</source>
+        <translation>WinRegister_SM16227</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16237</name>
+    <message>
+        <source>Register Config SM16237</source>
+        <translation>Register Config SM16237</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16237Class</name>
+    <message>
+        <source>Lower Ghost Elimination 1 Level ：</source>
+        <translation>Lower Ghost Elimination 1 Level ：</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination 2 Level ：</source>
+        <translation>Lower Ghost Elimination 2 Level ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>Low Gray Color Cast Compensation ：</translation>
+    </message>
+    <message>
+        <source>First Scan Of Dim Compensation ：</source>
+        <translation>First Scan Of Dim Compensation ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16237</source>
+        <translation>WinRegister_SM16237</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16380</name>
+    <message>
+        <source>Register Config SM16380</source>
+        <translation>Register Config SM16380</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16380Class</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>Ghost Elimination Time ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Enhance ：</source>
+        <translation>Ghost Elimination Enhance ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dark Offset ：</source>
+        <translation>First Scan Dark Offset ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Offset ：</source>
+        <translation>Low Grayscale Offset ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Smooth Level ：</source>
+        <translation>Grayscale Smooth Level ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization ：</source>
+        <translation>Coupling Optimization ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Enable ：</source>
+        <translation>Energy Saving Enable ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>Energy Saving Mode ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16380</source>
+        <translation>WinRegister_SM16380</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16380SH</name>
+    <message>
+        <source>Register Config SM16380SH</source>
+        <translation>Register Config SM16380SH</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16380SHClass</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>Ghost Elimination Level ：</translation>
+    </message>
+    <message>
+        <source>Text Ghosting Elimination ：</source>
+        <translation>Text Ghosting Elimination ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dark Offset ：</source>
+        <translation>First Scan Dark Offset ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation 1 ：</source>
+        <translation>Low Gray Compensation 1 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation 2 ：</source>
+        <translation>Low Gray Compensation 2 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Streak Improve ：</source>
+        <translation>Low Gray Streak Improve ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization ：</source>
+        <translation>Coupling Optimization ：</translation>
+    </message>
+    <message>
+        <source>Cross Board Optimization ：</source>
+        <translation>Cross Board Optimization ：</translation>
+    </message>
+    <message>
+        <source>Current Detection Level ：</source>
+        <translation>Current Detection Level ：</translation>
+    </message>
+    <message>
+        <source>Brightness Adjustment ：</source>
+        <translation>Brightness Adjustment ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy-Saving</source>
+        <translation>Dynamic Energy-Saving</translation>
+    </message>
+    <message>
+        <source>Standby Mode</source>
+        <translation>Standby Mode</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>Reg 14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>Reg 15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>Reg 16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>Reg 17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>Reg 18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>Reg 19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>Reg 20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>Reg 21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>Reg 22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>Reg 23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>Reg 24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>Reg 25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>Reg 26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>Reg 27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>Reg 28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>Reg 29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>Reg 30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>Reg 31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>Reg 32 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16380SH</source>
+        <translation>WinRegister_SM16380SH</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default 1</source>
+        <translation>Default 1</translation>
+    </message>
+    <message>
+        <source>Default 2</source>
+        <translation>Default 2</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16389</name>
+    <message>
+        <source>Register Config SM16389</source>
+        <translation>Register Config SM16389</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16389Class</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 1 Level ：</source>
+        <translation>Ghost Elimination 1 Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 1 Time ：</source>
+        <translation>Ghost Elimination 1 Time ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 2 Enable ：</source>
+        <translation>Ghost Elimination 2 Enable ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 2 Level ：</source>
+        <translation>Ghost Elimination 2 Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 3 Enable ：</source>
+        <translation>Ghost Elimination 3 Enable ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 3 Level ：</source>
+        <translation>Ghost Elimination 3 Level ：</translation>
+    </message>
+    <message>
+        <source>First Scan Offset Level ：</source>
+        <translation>First Scan Offset Level ：</translation>
+    </message>
+    <message>
+        <source>First Scan Offset Time ：</source>
+        <translation>First Scan Offset Time ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset 1 ：</source>
+        <translation>Low Gray Offset 1 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset 2 ：</source>
+        <translation>Low Gray Offset 2 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Streak Improve ：</source>
+        <translation>Low Gray Streak Improve ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Smooth ：</source>
+        <translation>Low Gray Smooth ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhanced Mode ：</source>
+        <translation>Coupling Enhanced Mode ：</translation>
+    </message>
+    <message>
+        <source>Coupling Level ：</source>
+        <translation>Coupling Level ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>Coupling Optimization 1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>Coupling Optimization 2 ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>Energy Saving Mode ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>Reg 14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>Reg 15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>Reg 16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>Reg 17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>Reg 18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>Reg 19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>Reg 20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>Reg 21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>Reg 22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>Reg 23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>Reg 24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>Reg 25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>Reg 26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>Reg 27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>Reg 28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>Reg 29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>Reg 30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>Reg 31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>Reg 32 ：</translation>
+    </message>
+    <message>
+        <source>Reg 33 ：</source>
+        <translation>Reg 33 ：</translation>
+    </message>
+    <message>
+        <source>Reg 34 ：</source>
+        <translation>Reg 34 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16389</source>
+        <translation>WinRegister_SM16389</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16509_389SF</name>
+    <message>
+        <source>Register Config SM16509_389SF</source>
+        <translation>Register Config SM16509_389SF</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16509_389SFClass</name>
+    <message>
+        <source>Ghost Elimination 1 Level ：</source>
+        <translation>Ghost Elimination 1 Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 1 Time ：</source>
+        <translation>Ghost Elimination 1 Time ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 2 Level ：</source>
+        <translation>Ghost Elimination 2 Level ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 2 Time ：</source>
+        <translation>Ghost Elimination 2 Time ：</translation>
+    </message>
+    <message>
+        <source>1st Scan Dark Offset Level ：</source>
+        <translation>1st Scan Dark Offset Level ：</translation>
+    </message>
+    <message>
+        <source>1st Scan Dark Offset Time ：</source>
+        <translation>1st Scan Dark Offset Time ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation 1 ：</source>
+        <translation>Low Gray Compensation 1 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation 2 ：</source>
+        <translation>Low Gray Compensation 2 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Streak Improve ：</source>
+        <translation>Low Gray Streak Improve ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>Low Grayscale Smoothing ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhance Mode ：</source>
+        <translation>Coupling Enhance Mode ：</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Couping Level ：</source>
+        <translation>Couping Level ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>Coupling Optimization 1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>Coupling Optimization 2 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 3 ：</source>
+        <translation>Coupling Optimization 3 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 4 ：</source>
+        <translation>Coupling Optimization 4 ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy-Saving</source>
+        <translation>Dynamic Energy-Saving</translation>
+    </message>
+    <message>
+        <source>Standby Mode</source>
+        <translation>Standby Mode</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>Reg 2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>Reg 3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>Reg 4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>Reg 5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>Reg 6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>Reg 7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>Reg 8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>Reg 9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>Reg 10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>Reg 11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>Reg 12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>Reg 13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>Reg 14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>Reg 15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>Reg 16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>Reg 17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>Reg 18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>Reg 19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>Reg 20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>Reg 21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>Reg 22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>Reg 23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>Reg 24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>Reg 25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>Reg 26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>Reg 27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>Reg 28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>Reg 29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>Reg 30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>Reg 31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>Reg 32 ：</translation>
+    </message>
+    <message>
+        <source>Reg 33 ：</source>
+        <translation>Reg 33 ：</translation>
+    </message>
+    <message>
+        <source>Reg 34 ：</source>
+        <translation>Reg 34 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16509_389SF</source>
+        <translation>WinRegister_SM16509_389SF</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>WinRegister_mosChip</name>
     <message>
         <source>Mode 2</source>
@@ -8283,6 +10943,102 @@ Error : </translation>
     <message>
         <source>Default</source>
         <translation>Default</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_zeroChip</name>
+    <message>
+        <source>Register Config %1</source>
+        <translation>Register Config %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>The value of register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>Parameters sent successfully!</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>Parameters sending failed!
+Error : </translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>Nothing was sent: this driver chip has no register data to send.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normal Mode</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_zeroChipClass</name>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>Reg 1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_zeroChip</source>
+        <translation>WinRegister_zeroChip</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>Current Gain</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Apply</source>

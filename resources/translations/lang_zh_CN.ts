@@ -8228,6 +8228,2666 @@ Error : </source>
     </message>
 </context>
 <context>
+    <name>WinRegister_MBI5034B</name>
+    <message>
+        <source>High Speed</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Low Speed</source>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>Register Config MBI5034B</source>
+        <translation>寄存器配置 MBI5034B</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5034BClass</name>
+    <message>
+        <source>Threshold Of Leakage Detection ：</source>
+        <translation>漏电检测阈值 ：</translation>
+    </message>
+    <message>
+        <source>Short-Circuit Detection(V) ：</source>
+        <translation>短路检测(V) ：</translation>
+    </message>
+    <message>
+        <source>Speed Switch ：</source>
+        <translation>速度切换 ：</translation>
+    </message>
+    <message>
+        <source>0-Power Mode  ：</source>
+        <translation>零功耗模式  ：</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Thermal Protection Mode ：</source>
+        <translation>过温保护模式 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_MBI5034B</source>
+        <translation>WinRegister_MBI5034B</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5124</name>
+    <message>
+        <source>Register Config MBI5124</source>
+        <translation>寄存器配置 MBI5124</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5124Class</name>
+    <message>
+        <source>Ghost Elimination Level :</source>
+        <translation>消影等级 :</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation :</source>
+        <translation>低灰补偿 :</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Improvement</source>
+        <translation>低灰改善</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_MBI5124</source>
+        <translation>WinRegister_MBI5124</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5153</name>
+    <message>
+        <source>Register Config MBI5153</source>
+        <translation>寄存器配置 MBI5153</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5153Class</name>
+    <message>
+        <source>Enabled</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination Level ：</source>
+        <translation>下消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination Mode 1 ：</source>
+        <translation>下消影模式1 ：</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination Mode 2 ：</source>
+        <translation>下消影模式2 ：</translation>
+    </message>
+    <message>
+        <source>Eliminate 1st Scan Dim(Primay) ：</source>
+        <translation>首扫偏暗消除(主) ：</translation>
+    </message>
+    <message>
+        <source>Eliminate 1st Scan Dim(Weakness) ：</source>
+        <translation>首扫偏暗消除(减弱) ：</translation>
+    </message>
+    <message>
+        <source>Eliminate 1st Scan Dim(Minor) ：</source>
+        <translation>首扫偏暗消除(次) ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Compensation 1 ：</source>
+        <translation>低灰补偿1 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Compensation 2 ：</source>
+        <translation>低灰补偿2 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Smooth Improvement ：</source>
+        <translation>低灰平滑改善 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Streak Elimination ：</source>
+        <translation>低灰条纹消除 ：</translation>
+    </message>
+    <message>
+        <source>Slow Opening ：</source>
+        <translation>缓开启 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_MBI5153</source>
+        <translation>WinRegister_MBI5153</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5253</name>
+    <message>
+        <source>Register Config MBI5253</source>
+        <translation>寄存器配置 MBI5253</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MBI5253Class</name>
+    <message>
+        <source>Enabled</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>Dark Block Compensation 1 ：</source>
+        <translation>暗块补偿1 ：</translation>
+    </message>
+    <message>
+        <source>Dark Block Compensation 2 ：</source>
+        <translation>暗块补偿2 ：</translation>
+    </message>
+    <message>
+        <source>Dark Block Compensation 3 ：</source>
+        <translation>暗块补偿3 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dim Elimination ：</source>
+        <translation>首扫偏暗消除 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Streak Elimination ：</source>
+        <translation>低灰条纹消除 ：</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination Level ：</source>
+        <translation>下消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>低灰偏色补偿 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset Compensation 1 ：</source>
+        <translation>低灰偏移补偿1 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset Compensation 2 ：</source>
+        <translation>低灰偏移补偿2 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset Compensation 3 ：</source>
+        <translation>低灰偏移补偿3 ：</translation>
+    </message>
+    <message>
+        <source>Gradient Compensation 0 ：</source>
+        <translation>渐变补偿0 ：</translation>
+    </message>
+    <message>
+        <source>Gradient Compensation 1 ：</source>
+        <translation>渐变补偿1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_MBI5253</source>
+        <translation>WinRegister_MBI5253</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MY9866</name>
+    <message>
+        <source>Register Config MY9866</source>
+        <translation>MY9866寄存器配置</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_MY9866Class</name>
+    <message>
+        <source>Current Reaction Speed ：</source>
+        <translation>电流响应速度 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_MY9866</source>
+        <translation>MY9866寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_RT5967</name>
+    <message>
+        <source>Register Config RT5967</source>
+        <translation>RT5967寄存器配置</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_RT5967Class</name>
+    <message>
+        <source>Enabled</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Enhance ：</source>
+        <translation>消影增强 ：</translation>
+    </message>
+    <message>
+        <source>Per Decoupling Level ：</source>
+        <translation>预解耦等级 ：</translation>
+    </message>
+    <message>
+        <source>Dark Block Coupling Optimization ：</source>
+        <translation>暗块耦合优化 ：</translation>
+    </message>
+    <message>
+        <source>Bright Block Coupling Optimization ：</source>
+        <translation>亮块耦合优化 ：</translation>
+    </message>
+    <message>
+        <source>Decoupling Intensity ：</source>
+        <translation>解耦强度 ：</translation>
+    </message>
+    <message>
+        <source>Compensation Mode ：</source>
+        <translation>补偿模式 ：</translation>
+    </message>
+    <message>
+        <source>Compensation Level ：</source>
+        <translation>补偿等级 ：</translation>
+    </message>
+    <message>
+        <source>Offset Level ：</source>
+        <translation>偏移等级 ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy Saving ：</source>
+        <translation>动态节能 ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Intensity ：</source>
+        <translation>节能强度 ：</translation>
+    </message>
+    <message>
+        <source>Blank Screen Energy Saving ：</source>
+        <translation>黑屏节能 ：</translation>
+    </message>
+    <message>
+        <source>Ultimate Energy Saving ：</source>
+        <translation>极致节能 ：</translation>
+    </message>
+    <message>
+        <source>Gradient Optimization ：</source>
+        <translation>渐变优化 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale High Refresh Level ：</source>
+        <translation>低灰高刷等级 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_RT5967</source>
+        <translation>RT5967寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16169SH</name>
+    <message>
+        <source>Register Config SM16169SH</source>
+        <translation>寄存器配置 SM16169SH</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16169SHClass</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Text Ghosting Elimination ：</source>
+        <translation>文字残影消除 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation ：</source>
+        <translation>低灰补偿 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Streak Improve ：</source>
+        <translation>低灰条纹改善 ：</translation>
+    </message>
+    <message>
+        <source>Cross Board Optimization ：</source>
+        <translation>跨板优化 ：</translation>
+    </message>
+    <message>
+        <source>Current Detection Level ：</source>
+        <translation>电流检测等级 ：</translation>
+    </message>
+    <message>
+        <source>Brightness Adjustment ：</source>
+        <translation>亮度调节 ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy-Saving</source>
+        <translation>动态节能</translation>
+    </message>
+    <message>
+        <source>Standby Mode</source>
+        <translation>待机模式</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>寄存器14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>寄存器15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>寄存器16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>寄存器17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>寄存器18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>寄存器19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>寄存器20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>寄存器21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>寄存器22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>寄存器23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>寄存器24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>寄存器25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>寄存器26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>寄存器27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>寄存器28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>寄存器29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>寄存器30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>寄存器31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>寄存器32 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16169SH</source>
+        <translation>SM16169SH寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default 1</source>
+        <translation>默认1</translation>
+    </message>
+    <message>
+        <source>Default 2</source>
+        <translation>默认2</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16207</name>
+    <message>
+        <source>Register Config SM16207S_208S</source>
+        <translation>寄存器配置 SM16207S_208S</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16207Class</name>
+    <message>
+        <source>Ghost Elimination 1 Level ：</source>
+        <translation>消影1等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 2 Level ：</source>
+        <translation>消影2等级 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>低灰偏色补偿 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dim Compensation ：</source>
+        <translation>首扫偏暗补偿 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16207</source>
+        <translation>SM16207寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16227</name>
+    <message>
+        <source>Register Config SM16227</source>
+        <translation>寄存器配置 SM16227</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16227Class</name>
+    <message>
+        <source>Lower Ghost Elimination 1 ：</source>
+        <translation>下消影1 ：</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination 2 ：</source>
+        <translation>下消影2 ：</translation>
+    </message>
+    <message>
+        <source>Color Cast Compensation ：</source>
+        <translation>偏色补偿 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dim Compensation ：</source>
+        <translation>首扫偏暗补偿 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16227</source>
+        <translation>SM16227寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16237</name>
+    <message>
+        <source>Register Config SM16237</source>
+        <translation>寄存器配置 SM16237</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16237Class</name>
+    <message>
+        <source>Lower Ghost Elimination 1 Level ：</source>
+        <translation>下消影1等级 ：</translation>
+    </message>
+    <message>
+        <source>Lower Ghost Elimination 2 Level ：</source>
+        <translation>下消影2等级 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Color Cast Compensation ：</source>
+        <translation>低灰偏色补偿 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Of Dim Compensation ：</source>
+        <translation>首扫偏暗补偿 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16237</source>
+        <translation>SM16237寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16380</name>
+    <message>
+        <source>Register Config SM16380</source>
+        <translation>寄存器配置 SM16380</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16380Class</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Time ：</source>
+        <translation>消影时间 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination Enhance ：</source>
+        <translation>消影增强 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dark Offset ：</source>
+        <translation>首扫暗偏移 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Offset ：</source>
+        <translation>低灰偏移 ：</translation>
+    </message>
+    <message>
+        <source>Grayscale Smooth Level ：</source>
+        <translation>灰度平滑等级 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization ：</source>
+        <translation>耦合优化 ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Enable ：</source>
+        <translation>节能使能 ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>节能模式 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16380</source>
+        <translation>SM16380寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16380SH</name>
+    <message>
+        <source>Register Config SM16380SH</source>
+        <translation>寄存器配置 SM16380SH</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16380SHClass</name>
+    <message>
+        <source>Ghost Elimination Level ：</source>
+        <translation>消影等级 ：</translation>
+    </message>
+    <message>
+        <source>Text Ghosting Elimination ：</source>
+        <translation>文字残影消除 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Dark Offset ：</source>
+        <translation>首扫暗偏移 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation 1 ：</source>
+        <translation>低灰补偿1 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation 2 ：</source>
+        <translation>低灰补偿2 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Streak Improve ：</source>
+        <translation>低灰条纹改善 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization ：</source>
+        <translation>耦合优化 ：</translation>
+    </message>
+    <message>
+        <source>Cross Board Optimization ：</source>
+        <translation>跨板优化 ：</translation>
+    </message>
+    <message>
+        <source>Current Detection Level ：</source>
+        <translation>电流检测等级 ：</translation>
+    </message>
+    <message>
+        <source>Brightness Adjustment ：</source>
+        <translation>亮度调节 ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy-Saving</source>
+        <translation>动态节能</translation>
+    </message>
+    <message>
+        <source>Standby Mode</source>
+        <translation>待机模式</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>寄存器14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>寄存器15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>寄存器16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>寄存器17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>寄存器18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>寄存器19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>寄存器20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>寄存器21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>寄存器22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>寄存器23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>寄存器24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>寄存器25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>寄存器26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>寄存器27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>寄存器28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>寄存器29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>寄存器30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>寄存器31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>寄存器32 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16380SH</source>
+        <translation>SM16380SH寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default 1</source>
+        <translation>默认1</translation>
+    </message>
+    <message>
+        <source>Default 2</source>
+        <translation>默认2</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16389</name>
+    <message>
+        <source>Register Config SM16389</source>
+        <translation>SM16389寄存器配置</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16389Class</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 1 Level ：</source>
+        <translation>消影1等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 1 Time ：</source>
+        <translation>消影1时间 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 2 Enable ：</source>
+        <translation>消影2使能 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 2 Level ：</source>
+        <translation>消影2等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 3 Enable ：</source>
+        <translation>消影3使能 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 3 Level ：</source>
+        <translation>消影3等级 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Offset Level ：</source>
+        <translation>首扫偏移等级 ：</translation>
+    </message>
+    <message>
+        <source>First Scan Offset Time ：</source>
+        <translation>首扫偏移时间 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset 1 ：</source>
+        <translation>低灰偏移1 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Offset 2 ：</source>
+        <translation>低灰偏移2 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Streak Improve ：</source>
+        <translation>低灰条纹改善 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Smooth ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhanced Mode ：</source>
+        <translation>耦合增强模式 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Level ：</source>
+        <translation>耦合等级 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>耦合优化1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>耦合优化2 ：</translation>
+    </message>
+    <message>
+        <source>Energy Saving Mode ：</source>
+        <translation>节能模式 ：</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>寄存器14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>寄存器15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>寄存器16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>寄存器17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>寄存器18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>寄存器19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>寄存器20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>寄存器21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>寄存器22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>寄存器23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>寄存器24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>寄存器25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>寄存器26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>寄存器27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>寄存器28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>寄存器29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>寄存器30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>寄存器31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>寄存器32 ：</translation>
+    </message>
+    <message>
+        <source>Reg 33 ：</source>
+        <translation>寄存器33 ：</translation>
+    </message>
+    <message>
+        <source>Reg 34 ：</source>
+        <translation>寄存器34 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16389</source>
+        <translation>SM16389寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16509_389SF</name>
+    <message>
+        <source>Register Config SM16509_389SF</source>
+        <translation>SM16509_389SF寄存器配置</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_SM16509_389SFClass</name>
+    <message>
+        <source>Ghost Elimination 1 Level ：</source>
+        <translation>消影1等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 1 Time ：</source>
+        <translation>消影1时间 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 2 Level ：</source>
+        <translation>消影2等级 ：</translation>
+    </message>
+    <message>
+        <source>Ghost Elimination 2 Time ：</source>
+        <translation>消影2时间 ：</translation>
+    </message>
+    <message>
+        <source>1st Scan Dark Offset Level ：</source>
+        <translation>首扫暗偏移等级 ：</translation>
+    </message>
+    <message>
+        <source>1st Scan Dark Offset Time ：</source>
+        <translation>首扫暗偏移时间 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation 1 ：</source>
+        <translation>低灰补偿1 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Compensation 2 ：</source>
+        <translation>低灰补偿2 ：</translation>
+    </message>
+    <message>
+        <source>Low Gray Streak Improve ：</source>
+        <translation>低灰条纹改善 ：</translation>
+    </message>
+    <message>
+        <source>Low Grayscale Smoothing ：</source>
+        <translation>低灰平滑 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Enhance Mode ：</source>
+        <translation>耦合增强模式 ：</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>Couping Level ：</source>
+        <translation>耦合等级 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 1 ：</source>
+        <translation>耦合优化1 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 2 ：</source>
+        <translation>耦合优化2 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 3 ：</source>
+        <translation>耦合优化3 ：</translation>
+    </message>
+    <message>
+        <source>Coupling Optimization 4 ：</source>
+        <translation>耦合优化4 ：</translation>
+    </message>
+    <message>
+        <source>Dynamic Energy-Saving</source>
+        <translation>动态节能</translation>
+    </message>
+    <message>
+        <source>Standby Mode</source>
+        <translation>待机模式</translation>
+    </message>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>Reg 2 ：</source>
+        <translation>寄存器2 ：</translation>
+    </message>
+    <message>
+        <source>Reg 3 ：</source>
+        <translation>寄存器3 ：</translation>
+    </message>
+    <message>
+        <source>Reg 4 ：</source>
+        <translation>寄存器4 ：</translation>
+    </message>
+    <message>
+        <source>Reg 5 ：</source>
+        <translation>寄存器5 ：</translation>
+    </message>
+    <message>
+        <source>Reg 6 ：</source>
+        <translation>寄存器6 ：</translation>
+    </message>
+    <message>
+        <source>Reg 7 ：</source>
+        <translation>寄存器7 ：</translation>
+    </message>
+    <message>
+        <source>Reg 8 ：</source>
+        <translation>寄存器8 ：</translation>
+    </message>
+    <message>
+        <source>Reg 9 ：</source>
+        <translation>寄存器9 ：</translation>
+    </message>
+    <message>
+        <source>Reg 10 ：</source>
+        <translation>寄存器10 ：</translation>
+    </message>
+    <message>
+        <source>Reg 11 ：</source>
+        <translation>寄存器11 ：</translation>
+    </message>
+    <message>
+        <source>Reg 12 ：</source>
+        <translation>寄存器12 ：</translation>
+    </message>
+    <message>
+        <source>Reg 13 ：</source>
+        <translation>寄存器13 ：</translation>
+    </message>
+    <message>
+        <source>Reg 14 ：</source>
+        <translation>寄存器14 ：</translation>
+    </message>
+    <message>
+        <source>Reg 15 ：</source>
+        <translation>寄存器15 ：</translation>
+    </message>
+    <message>
+        <source>Reg 16 ：</source>
+        <translation>寄存器16 ：</translation>
+    </message>
+    <message>
+        <source>Reg 17 ：</source>
+        <translation>寄存器17 ：</translation>
+    </message>
+    <message>
+        <source>Reg 18 ：</source>
+        <translation>寄存器18 ：</translation>
+    </message>
+    <message>
+        <source>Reg 19 ：</source>
+        <translation>寄存器19 ：</translation>
+    </message>
+    <message>
+        <source>Reg 20 ：</source>
+        <translation>寄存器20 ：</translation>
+    </message>
+    <message>
+        <source>Reg 21 ：</source>
+        <translation>寄存器21 ：</translation>
+    </message>
+    <message>
+        <source>Reg 22 ：</source>
+        <translation>寄存器22 ：</translation>
+    </message>
+    <message>
+        <source>Reg 23 ：</source>
+        <translation>寄存器23 ：</translation>
+    </message>
+    <message>
+        <source>Reg 24 ：</source>
+        <translation>寄存器24 ：</translation>
+    </message>
+    <message>
+        <source>Reg 25 ：</source>
+        <translation>寄存器25 ：</translation>
+    </message>
+    <message>
+        <source>Reg 26 ：</source>
+        <translation>寄存器26 ：</translation>
+    </message>
+    <message>
+        <source>Reg 27 ：</source>
+        <translation>寄存器27 ：</translation>
+    </message>
+    <message>
+        <source>Reg 28 ：</source>
+        <translation>寄存器28 ：</translation>
+    </message>
+    <message>
+        <source>Reg 29 ：</source>
+        <translation>寄存器29 ：</translation>
+    </message>
+    <message>
+        <source>Reg 30 ：</source>
+        <translation>寄存器30 ：</translation>
+    </message>
+    <message>
+        <source>Reg 31 ：</source>
+        <translation>寄存器31 ：</translation>
+    </message>
+    <message>
+        <source>Reg 32 ：</source>
+        <translation>寄存器32 ：</translation>
+    </message>
+    <message>
+        <source>Reg 33 ：</source>
+        <translation>寄存器33 ：</translation>
+    </message>
+    <message>
+        <source>Reg 34 ：</source>
+        <translation>寄存器34 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_SM16509_389SF</source>
+        <translation>SM16509_389SF寄存器配置</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>WinRegister_mosChip</name>
     <message>
         <source>Mode 2</source>
@@ -8283,6 +10943,102 @@ Error : </source>
     <message>
         <source>Default</source>
         <translation>默认</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_zeroChip</name>
+    <message>
+        <source>Register Config %1</source>
+        <translation>寄存器配置 %1</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The value of register cannot be empty!</source>
+        <translation>寄存器的值不能为空！</translation>
+    </message>
+    <message>
+        <source>Parameters sent successfully!</source>
+        <translation>参数发送成功！</translation>
+    </message>
+    <message>
+        <source>Parameters sending failed!
+Error : </source>
+        <translation>参数发送失败！
+错误：</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: this driver chip has no register data to send.</source>
+        <translation>未发送任何数据：该驱动芯片没有需要发送的寄存器数据。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to the default valuse?</source>
+        <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>普通模式</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+</context>
+<context>
+    <name>WinRegister_zeroChipClass</name>
+    <message>
+        <source>Reg 1 ：</source>
+        <translation>寄存器1 ：</translation>
+    </message>
+    <message>
+        <source>WinRegister_zeroChip</source>
+        <translation>单线芯片寄存器配置</translation>
+    </message>
+    <message>
+        <source>Current Gain</source>
+        <translation>电流增益</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>R ：</source>
+        <translation>R ：</translation>
+    </message>
+    <message>
+        <source>G ：</source>
+        <translation>G ：</translation>
+    </message>
+    <message>
+        <source>B ：</source>
+        <translation>B ：</translation>
+    </message>
+    <message>
+        <source>Advanced Mode</source>
+        <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Apply</source>

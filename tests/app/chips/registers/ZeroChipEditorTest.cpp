@@ -3,6 +3,7 @@
 // the advanced page both ways, a stored step the slider cannot show, the
 // frame on the packed page, and the form without bit fields.
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -124,8 +125,8 @@ TEST(ZeroChipEditor, ATypedWordUnpacksIntoTheThreeSteps) {
 }
 
 // A stored step above 31 holds the slider at 31 while its label tells the
-// stored step, and it stays as stored until the slider moves; a moved
-// slider replaces the word with its step.
+// stored step, also after a language change, and it stays as stored until
+// the slider moves; a moved slider replaces the word with its step.
 TEST(ZeroChipEditor, AStepAboveTheRangeStaysUntilItsSliderMoves) {
   EditorHarness h(kSK9818, Tables::Zero);
   h.service.dispParam()->tbl_DriverRegRed[0] = 40;
@@ -136,6 +137,12 @@ TEST(ZeroChipEditor, AStepAboveTheRangeStaysUntilItsSliderMoves) {
   EXPECT_EQ(h.find<QLabel>("gainValue_Red")->text(), QStringLiteral("8.2mA"));
   EXPECT_EQ(h.find<QLabel>("gainValue_Blue")->text(), QStringLiteral("0.8mA"));
   h.set("gainSlider_Green", 30);
+  EXPECT_EQ(h.find<QLabel>("gainValue_Green")->text(), QStringLiteral("6.2mA"));
+  // A language change writes the labels again: the unmoved step still tells
+  // the stored word, the moved one its slider.
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(h.editor.get(), &change);
+  EXPECT_EQ(h.find<QLabel>("gainValue_Red")->text(), QStringLiteral("8.2mA"));
   EXPECT_EQ(h.find<QLabel>("gainValue_Green")->text(), QStringLiteral("6.2mA"));
   h.apply();
   EXPECT_EQ(h.record(R, 0), 40u);
