@@ -4,48 +4,21 @@
 #include <QCoreApplication>
 #include <vector>
 
-#include "app/corelink/DisplayRef.h"
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/registers/WinRegister_C8365.h"
-#include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/FakeProgramClock.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/registers/OverCoreFixture.h"
 
 namespace editor_test {
 namespace {
 
-// Where a card keeps the two phases of the driver-register block.
-constexpr uint32_t kDriverRegPhase0 = 0x1E03C0;
-constexpr uint32_t kDriverRegPhase1 = 0x5E03C0;
 constexpr size_t kBlockBytes = 512;
 
-class EditorOverCore : public EmulatedWrapperTest {
+class EditorOverCore : public OverCoreFixture {
  protected:
   void SetUp() override {
-    EmulatedWrapperTest::SetUp();
-    display.setHandle(api.createDisplay());
-    card = &device.AddReceivingCard(0, 0, 0);
+    OverCoreFixture::SetUp();
     service.boardParam()->icType = 1702;
-    fillTables(*service.dispParam(), Tables::Patterned);
-  }
-
-  std::vector<uint8_t> phase(uint32_t address) const {
-    return card->psram.Read(address, kBlockBytes);
-  }
-  void clearPhases() {
-    const std::vector<uint8_t> zeros(kBlockBytes, 0);
-    card->psram.Write(kDriverRegPhase0, zeros);
-    card->psram.Write(kDriverRegPhase1, zeros);
-  }
-
-  // What the core writes for these tables, written by the core itself; the
-  // record comes back as the core's write leaves it.
-  StructDispParam writtenByTheCore(const register_tables::WorkingTables& tables) {
-    StructDispParam disp = *service.dispParam();
-    tables.copyInto(disp);
-    StructBoardParam board = *service.boardParam();
-    EXPECT_EQ(api.writeDriverReg(&board, &disp), 0);
-    return disp;
   }
 
   static bool sameTables(StructDispParam& a, StructDispParam& b) {
@@ -54,12 +27,6 @@ class EditorOverCore : public EmulatedWrapperTest {
         if (colourTable(a, c)[n] != colourTable(b, c)[n]) return false;
     return true;
   }
-
-  DisplayRef display;
-  emu::ReceivingCard* card = nullptr;
-  ReceiverConfigService service;
-  MessageRecorder messages;
-  MainWindow window;
 };
 
 // Send leaves in PSRAM, at both phases, the block the core builds for the

@@ -4,53 +4,16 @@
 #include <QCoreApplication>
 #include <vector>
 
-#include "app/corelink/DisplayRef.h"
 #include "chips/registers/WinRegister_MY9866.h"
 #include "chips/registers/WinRegister_RT5967.h"
-#include "tests/app/EmulatedWrapperTest.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/registers/OverCoreFixture.h"
 
 namespace editor_test {
 namespace {
 
-// Where a card keeps the two phases of the driver-register block.
-constexpr uint32_t kDriverRegPhase0 = 0x1E03C0;
-constexpr uint32_t kDriverRegPhase1 = 0x5E03C0;
 constexpr size_t kBlockBytes = 512;
 
-class SingleEditorOverCore : public EmulatedWrapperTest {
- protected:
-  void SetUp() override {
-    EmulatedWrapperTest::SetUp();
-    display.setHandle(api.createDisplay());
-    card = &device.AddReceivingCard(0, 0, 0);
-    fillTables(*service.dispParam(), Tables::Patterned);
-  }
-
-  std::vector<uint8_t> phase(uint32_t address) const {
-    return card->psram.Read(address, kBlockBytes);
-  }
-  void clearPhases() {
-    const std::vector<uint8_t> zeros(kBlockBytes, 0);
-    card->psram.Write(kDriverRegPhase0, zeros);
-    card->psram.Write(kDriverRegPhase1, zeros);
-  }
-
-  // The record a write of these tables by the core itself leaves.
-  StructDispParam writtenByTheCore(const register_tables::WorkingTables& tables) {
-    StructDispParam disp = *service.dispParam();
-    tables.copyInto(disp);
-    StructBoardParam board = *service.boardParam();
-    EXPECT_EQ(api.writeDriverReg(&board, &disp), 0);
-    return disp;
-  }
-
-  DisplayRef display;
-  emu::ReceivingCard* card = nullptr;
-  ReceiverConfigService service;
-  MessageRecorder messages;
-  MainWindow window;
-};
+using SingleEditorOverCore = OverCoreFixture;
 
 // 1537: the gains reach both phases, as the core builds them for the
 // committed record, and the box says so on the window above the editor.

@@ -9,44 +9,19 @@
 #include <memory>
 #include <vector>
 
-#include "app/corelink/DisplayRef.h"
 #include "chips/registers/WinRegister_SM16169SH.h"
 #include "chips/registers/WinRegister_SM16380SH.h"
-#include "tests/app/EmulatedWrapperTest.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/registers/OverCoreFixture.h"
 
 namespace editor_test {
 namespace {
 
-// Where a card keeps the two phases of the driver-register block, and the
-// size of these chips' block.
-constexpr uint32_t kDriverRegPhase0 = 0x1E03C0;
-constexpr uint32_t kDriverRegPhase1 = 0x5E03C0;
+// The size of these chips' block at each phase.
 constexpr size_t kBlockBytes = 1024;
 
-class SM16SHEditorOverCore : public EmulatedWrapperTest {
+class SM16SHEditorOverCore : public OverCoreFixture {
  protected:
-  void SetUp() override {
-    EmulatedWrapperTest::SetUp();
-    display.setHandle(api.createDisplay());
-    card = &device.AddReceivingCard(0, 0, 0);
-    fillTables(*service.dispParam(), Tables::Patterned);
-  }
-
-  std::vector<uint8_t> phase(uint32_t address) const {
-    return card->psram.Read(address, kBlockBytes);
-  }
-  void clearPhases() {
-    const std::vector<uint8_t> zeros(kBlockBytes, 0);
-    card->psram.Write(kDriverRegPhase0, zeros);
-    card->psram.Write(kDriverRegPhase1, zeros);
-  }
-
-  DisplayRef display;
-  emu::ReceivingCard* card = nullptr;
-  ReceiverConfigService service;
-  MessageRecorder messages;
-  MainWindow window;
+  SM16SHEditorOverCore() : OverCoreFixture(kBlockBytes) {}
 };
 
 // Red's ghost level 1 (word 23: 0x3F56 becomes 0x3F51) is committed and

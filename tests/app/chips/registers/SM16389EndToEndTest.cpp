@@ -8,20 +8,15 @@
 #include <QSpinBox>
 #include <vector>
 
-#include "app/corelink/DisplayRef.h"
 #include "chips/registers/WinRegister_SM16389.h"
-#include "tests/app/EmulatedWrapperTest.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/registers/OverCoreFixture.h"
 
 namespace editor_test {
 namespace {
 
-// Where a card keeps the two phases of the driver-register block: 64-byte
-// frames 1024 apart. Code 1053 sends 17 frames, each carrying two register
-// words of the three colours (red, green, blue, little-endian) after six
+// The driver-register block at each phase: 64-byte frames 1024 apart. Code 1053 sends 17 frames,
+// each carrying two register words of the three colours (red, green, blue, little-endian) after six
 // marker bytes and six more.
-constexpr uint32_t kDriverRegPhase0 = 0x1E03C0;
-constexpr uint32_t kDriverRegPhase1 = 0x5E03C0;
 constexpr uint32_t kFrameStep = 1024;
 constexpr size_t kFrameBytes = 64;
 constexpr int kFrames = 17;
@@ -32,18 +27,15 @@ uint32_t blockWord(const std::vector<uint8_t>& block, int n, int colour) {
   return block[at] | (static_cast<uint32_t>(block[at + 1]) << 8);
 }
 
-class SM16389OverCore : public EmulatedWrapperTest {
+class SM16389OverCore : public OverCoreFixture {
  protected:
   void SetUp() override {
-    EmulatedWrapperTest::SetUp();
-    display.setHandle(api.createDisplay());
-    card = &device.AddReceivingCard(0, 0, 0);
+    OverCoreFixture::SetUp();
     service.boardParam()->icType = 1053;
     service.boardParam()->scanNum = 16;
-    fillTables(*service.dispParam(), Tables::Patterned);
   }
 
-  std::vector<uint8_t> phase(uint32_t address) const {
+  std::vector<uint8_t> phase(uint32_t address) const override {
     std::vector<uint8_t> block;
     for (int f = 0; f < kFrames; ++f) {
       const std::vector<uint8_t> frame = card->psram.Read(address + f * kFrameStep, kFrameBytes);
@@ -51,7 +43,7 @@ class SM16389OverCore : public EmulatedWrapperTest {
     }
     return block;
   }
-  void clearPhases() {
+  void clearPhases() override {
     const std::vector<uint8_t> zeros(kFrameBytes, 0);
     for (int f = 0; f < kFrames; ++f) {
       card->psram.Write(kDriverRegPhase0 + f * kFrameStep, zeros);
@@ -63,18 +55,8 @@ class SM16389OverCore : public EmulatedWrapperTest {
   // as it leaves it.
   StructDispParam writtenByTheCore(const register_tables::WorkingTables& tables) {
     clearPhases();
-    StructDispParam disp = *service.dispParam();
-    tables.copyInto(disp);
-    StructBoardParam board = *service.boardParam();
-    EXPECT_EQ(api.writeDriverReg(&board, &disp), 0);
-    return disp;
+    return OverCoreFixture::writtenByTheCore(tables);
   }
-
-  DisplayRef display;
-  emu::ReceivingCard* card = nullptr;
-  ReceiverConfigService service;
-  MessageRecorder messages;
-  MainWindow window;
 };
 
 TEST_F(SM16389OverCore, SendLeavesTheCoresBlockAndItsWords2And3InTheRecord) {
