@@ -6,10 +6,9 @@
 
 namespace register_gains {
 
-// With b the low five bits: (3b + 32) / 256 while bit 5 is clear, (3b + 33)
-// / 65 while it is set, both in single precision (the sum times 100, then
-// divided by 65 or multiplied by 1/256); the text has one decimal, an exact
-// half rounded up.
+// b = bits 4-0. Bit 5 clear: (3b + 32) / 256; bit 5 set: (3b + 33) / 65.
+// Computed in float as the sum x 100, then x 1/256 or / 65; one decimal,
+// exact halves rounding up.
 const GainCodec& mbi5153();
 
 }  // namespace register_gains

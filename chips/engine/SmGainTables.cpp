@@ -5,8 +5,9 @@ namespace sm_gains {
 namespace {
 
 // 12.5 % x 2^(code / 16) x (16 + code % 16) / 16, two decimals, halves
-// rounded up. Kept as written texts: a formatter that rounds halves to even
-// reads codes 4, 18, 26, 33, 37, 41 and 45 one hundredth low.
+// rounded up. Spelled out rather than formatted, since half-to-even
+// rounding would print seven of them (4, 18, 26, 33, 37, 41, 45) a
+// hundredth too low.
 constexpr const char* kTexts[kCodes] = {
     "12.50",  "13.28",  "14.06",  "14.84",  "15.63",  "16.41",  "17.19",  "17.97",
     "18.75",  "19.53",  "20.31",  "21.09",  "21.88",  "22.66",  "23.44",  "24.22",

@@ -25,8 +25,8 @@ constexpr Row comboRow(const char* row, const char* label, const char* text, con
 }
 
 // clang-format off
-// The field labels end in a blank and an ASCII colon, the texts
-// technicians and the translations know.
+// Labels finish with " :" (space, ASCII colon): the form technicians
+// know and the translations are keyed on.
 constinit const Row kRows[] = {
     comboRow("commonItem_CleanLevel", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Ghost Elimination Level :"),
              "cleanLevelItems", {"cbbCleanRed", "cbbCleanGreen", "cbbCleanBlue"}),

@@ -119,10 +119,10 @@ constexpr Split kCompensation2 = {
     .count = 2};
 
 // clang-format off
-// Widgets | word, bits | codec and range, in table order; the gain (word 0
-// bits 5-0) follows last. Kept bits: word 0 bits 12-6, word 1 bits 11-8
-// and 0, word 2 bits 11-10, 6, 4-2 and 0; the chip panel's word 0 bits 7
-// and 6 and word 1 bit 10 are among them.
+// Widgets | word, bits | codec and range, in table order, then the gain
+// (w0.5-0). No field owns w0.12-6, w1.11-8, w1.0, w2.11-10, w2.6, w2.4-2
+// or w2.0, so they pass through untouched; the chip panel's w0.7, w0.6 and
+// w1.10 are in that set.
 constinit const Field kFields[] = {
     {.kind = kCombo, .widgets = {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"}, .codec = Codec::Pattern,
      .items = {.texts = listOf(kLevels)}, .pattern = &kLevel},

@@ -9,8 +9,8 @@ using chip_kernels::BitRange;
 
 namespace {
 
-// Every cell starts its widgets after a fixed gap and ends in a stretch, so
-// the widgets line up at the left of their column.
+// A fixed gap before each cell's widgets and a stretch after them keeps
+// every column flush left.
 constexpr Lead kGap = {LeadKind::Fixed, 20};
 // The rows holding only check boxes indent them a little further.
 constexpr Lead kCheckGap = {LeadKind::Fixed, 25};
@@ -138,8 +138,8 @@ const char* const kOffsetLevels[] = {"0", "1", "2"};
 const char* const kRefreshLevels[] = {"0", "1", "2", "3", "4"};
 const char* const kIntensities[] = {"1", "2", "3"};
 
-// The three intensities are the two-bit codes 0, 1 and 3; code 2 is never
-// written and loads as the first item.
+// Items 0-2 store the codes 0, 1 and 3. Nothing writes code 2: met on
+// load, it shows item 0.
 const int kIntensityCodes[] = {0, 1, 3};
 constinit const CodeTable kIntensityCode = {.codes = listOf(kIntensityCodes), .loadMiss = 0};
 

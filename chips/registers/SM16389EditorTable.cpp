@@ -28,8 +28,8 @@ constexpr Cell cell(const char* name, WidgetKind kind, const char* control) {
                    .text = box ? nullptr : QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Open")}}};
 }
 
-// Row n: commonItem_<n> with labelCommon<n> and the cells
-// commonItem_<n>_Red, _Green, _Blue around the three controls.
+// Builds row n, commonItem_<n> labelled by labelCommon<n>, whose colour
+// cells commonItem_<n>_Red/_Green/_Blue each wrap one control.
 constexpr Row row(const char* name, const char* label, const char* text, WidgetKind kind,
                   const char* const (&cells)[3], const char* const (&controls)[3]) {
   return {.name = name,

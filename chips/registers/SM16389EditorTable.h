@@ -1,6 +1,6 @@
-// The SM16389 register editor as data: its form with seventeen rows over
-// words 11-14, 20-22 and 25-29, the ten-bit coupling optimisation split
-// over words 11 and 12, the gain in word 22 and the per-colour defaults.
+// Data for the SM16389 editor: a form of seventeen rows covering w11-14,
+// w20-22 and w25-29, a ten-bit coupling optimisation split across w11 and
+// w12, the gain in w22, and per-colour defaults.
 #pragma once
 
 #include "chips/engine/EditorDescription.h"

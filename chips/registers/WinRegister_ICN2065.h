@@ -1,7 +1,7 @@
-// Editor for ICN2065, FM6565 and FM6373: the shared engine over the chip's
-// description, plus the first-scan dark offset, two five-bit values per
-// colour (the offset over words 24 and 25, its fine tuning in word 25) shown
-// by one spin box whose Fine-Tuning box says which of the two it shows.
+// Editor for ICN2065, FM6565 and FM6373: the common table-driven engine,
+// plus the first-scan dark offset, two five-bit values per colour (the
+// offset over words 24 and 25, its fine tuning in word 25) shown by one
+// spin box whose Fine-Tuning box says which of the two it shows.
 #pragma once
 
 #include <array>

@@ -1,5 +1,4 @@
-// MBI5034B registers: the shared engine over the chip's description; the
-// class gives the texts set in code their translation context.
+// MBI5034B: table-driven; the subclass only supplies the tr() context for code-set texts.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

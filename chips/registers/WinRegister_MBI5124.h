@@ -1,5 +1,4 @@
-// MBI5124 registers: the shared engine over the chip's description; the
-// class gives the texts set in code their translation context.
+// Hosts the MBI5124 description in the common engine; code texts translate under this class.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

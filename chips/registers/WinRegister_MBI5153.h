@@ -1,5 +1,4 @@
-// MBI5153 registers: the shared engine over the chip's description; the
-// class gives the texts set in code their translation context.
+// MBI5153 editor = common engine + MBI5153 table; the class name scopes code-set texts.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,5 +1,4 @@
-// MBI5253 registers: the shared engine over the chip's description; the
-// class gives the texts set in code their translation context.
+// What makes this the MBI5253 editor is its table; the class adds only a translation scope.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,4 +1,4 @@
-// The MY9866 and the FM6129 use one description through this named engine subclass.
+// One subclass, one description, two chips: the MY9866 and the FM6129.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,5 +1,4 @@
-// SM16207: the shared engine over the chip's description, translated in
-// this class's context.
+// The SM16207 table, run by the common engine, with this class as translation context.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,5 +1,4 @@
-// SM16227: the shared engine over the chip's description, translated in
-// this class's context.
+// SM16227 editor with no logic of its own; its name is where its code texts get translated.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,5 +1,4 @@
-// SM16237: the shared engine over the chip's description, translated in
-// this class's context.
+// Subclass binding the SM16237 table to the engine and naming the texts' tr() context.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -1,5 +1,4 @@
-// SM16380: the shared engine over the chip's description, translated in
-// this class's context.
+// SM16380's dialog comes entirely from its table; this type gives it a translation context.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

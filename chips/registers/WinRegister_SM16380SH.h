@@ -1,5 +1,4 @@
-// SM16380SH editor; all behaviour comes from the description fed to the
-// engine.
+// SM16380SH: every row, bit and default is in its description; the engine does the rest.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

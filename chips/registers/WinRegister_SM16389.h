@@ -1,4 +1,4 @@
-// The SM16389 register editor: the engine over the chip's description.
+// SM16389 editing, done by the engine from SM16389EditorTable.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

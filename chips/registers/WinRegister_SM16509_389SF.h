@@ -1,4 +1,4 @@
-// The SM16509_389SF register editor: the engine over the chip's description.
+// Table-built editor for the SM16509_389SF, subclassed for its class name.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

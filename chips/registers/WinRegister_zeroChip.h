@@ -1,4 +1,4 @@
-// The single-wire chip's register editor: its description through this named engine subclass.
+// Register editor of the single-wire chip, its behaviour wholly in ZeroChipEditorTable.
 #pragma once
 
 #include "chips/engine/RegisterEditorEngine.h"

@@ -84,9 +84,9 @@ const FieldMapCase kFieldMapCases[] = {
           {G, 0, 0xE222},
           {G, 1, 0x0425},
           {G, 2, 0xF628},
-          // Blue: level 0 leaves word 1 bits 13-12 and 4; mode 1 and
-          // slow opening off set bits 15 and 14; compensation 2 at 6
-          // is 110 in bits 7-5 and word 2 bit 7 clear.
+          // Blue: with level 0, w1.13-12 and w1.4 are clear; mode 1
+          // and slow opening off give w1.15 and w1.14; compensation 2
+          // at 6 is 110 in w1.7-5 with w2.7 clear.
           {B, 0, 0x3333},
           {B, 1, 0xF5DE},
           {B, 2, 0x3739}}},
@@ -237,8 +237,8 @@ TEST(MBI5153Editor, ZeroWordsShowTheInvertedBoxesChecked) {
   EXPECT_EQ(opened.label("gainValue_Blue"), QLatin1String("12.5"));
 }
 
-// The kept bits, the chip panel's word 0 bits 7 and 6 and word 1 bit 10
-// among them, survive a Default and its Apply; the primary value differs
+// Bits no field owns (the chip panel's w0.7, w0.6 and w1.10 included)
+// come through Default plus Apply intact; the primary value differs
 // per colour. Default answered No changes nothing; Default then Close
 // commits nothing.
 TEST(MBI5153Editor, DefaultKeepsTheKeptBits) {

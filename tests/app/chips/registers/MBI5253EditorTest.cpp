@@ -205,8 +205,8 @@ TEST(MBI5253Editor, DefaultThenCloseOrApply) {
   }
 }
 
-// With Synchronize checked, moving the green slider to 40 takes red and
-// blue along, and all three labels read 68.1.
+// Synchronized sliders move as one: green set to 40 drags red and blue to
+// 40 too, and every label shows 68.1.
 TEST(MBI5253Editor, SynchronizedSlidersShareOneGain) {
   Opened opened({{R, 0, 0x0005}, {B, 0, 0x003F}});
   ASSERT_NE(opened.editor, nullptr);
@@ -219,9 +219,9 @@ TEST(MBI5253Editor, SynchronizedSlidersShareOneGain) {
     EXPECT_EQ(opened.label(label), QLatin1String("68.1")) << label;
 }
 
-// An empty edit: Apply and Send refuse and change nothing, not even the
-// words of the rows before it; the switch back keeps that word and parses
-// the others.
+// One blank hex field makes Apply and Send fail as a whole: the valid
+// rows above it are not written either. Switching back leaves that word
+// as it was and takes the rest from their edits.
 TEST(MBI5253Editor, AnEmptyEditIsRefusedButKeptOnTheWayBack) {
   Opened opened({{G, 3, 0x1234}, {R, 0, 0x0001}});
   ASSERT_NE(opened.editor, nullptr);

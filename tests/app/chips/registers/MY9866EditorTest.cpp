@@ -78,9 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    true}),
     fieldMapName);
 
-// A word's low byte decides what the page shows; bits above 15 are not
-// read and the first store clears them, so the advanced page always shows
-// four digits.
+// Only the low byte drives the page. Bits 16-31 are ignored on load and
+// dropped by the first store, which keeps the hex page at four digits.
 TEST(MY9866Editor, TheLowByteOpensThePageAndTheHighHalfGoes) {
   const struct {
     uint32_t word;

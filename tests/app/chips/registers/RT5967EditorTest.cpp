@@ -185,8 +185,9 @@ TEST(RT5967Editor, ValuesTheListsLackKeepTheirFields) {
       EXPECT_EQ(h.record(c, words[i]), expected[c][i]) << "committed " << c << ", " << words[i];
 }
 
-// Word 4 bits 3-4: the items "1", "2", "3" stand for the codes 0, 1 and 3;
-// code 2 loads as "1" and is stored back as 0. The other bits stay.
+// w4.4-3 holds the intensity: items "1", "2", "3" map to codes 0, 1, 3.
+// A stray code 2 opens on "1", so the next store turns it into 0. Bits
+// outside the field are untouched.
 TEST(RT5967Editor, TheDecouplingIntensityIsCodedBothWays) {
   const struct {
     uint32_t code;
@@ -204,9 +205,9 @@ TEST(RT5967Editor, TheDecouplingIntensityIsCodedBothWays) {
   }
 }
 
-// A gain code below 6 shows the slider at 0 with 51.25 and stays as it was
-// until the slider moves; a slider that stands elsewhere codes its
-// position, 0 included.
+// Codes 0-5 have no slider position: the slider rests at 0 reading 51.25
+// and the stored code is left alone until the slider is moved. Once moved,
+// its position is what gets stored, 0 included.
 TEST(RT5967Editor, GainCodesBelowSixStayUntilTheSliderMoves) {
   const struct {
     uint32_t code;

@@ -116,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "pbDefault_2"}),
     fieldMapName);
 
-// Sixty-four codes, four octaves of sixteen steps from 12.5 %: every text
-// has two decimals with halves rounded up (codes 4, 18, 26, 33, 37, 41 and
-// 45 lie on a half), and any code no slider can reach reads as code 48's
-// 100 %.
+// 64 codes in four doublings of sixteen steps, starting at 12.5 %. Two
+// decimals, halves up; the rows include every code that sits exactly on a
+// half (4, 18, 26, 33, 37, 41, 45). Out-of-range codes read 100 %, the
+// text of code 48.
 TEST(SM16169SHEditor, TheGainTextOfEveryCodeAndOutsideTheRange) {
   const struct {
     int code;
@@ -287,10 +287,9 @@ TEST(SM16169SHEditor, TheFormsRowsHiddenRowsAndRegisterRows) {
   EXPECT_EQ(h.editText(31, "Blue"), QStringLiteral("0x831F7190"));
 }
 
-// A language change sets the form's texts again in the form's context,
-// both Default buttons and the hidden rows' labels included; the texts set
-// in code follow in the class's context, and the gain labels keep showing
-// their sliders.
+// On LanguageChange the form retranslates under its own context (hidden
+// rows' labels and both Default buttons too), code-set texts under the
+// class's, while the gain labels still show their sliders' values.
 TEST(SM16169SHEditor, ALanguageChangeRetextsTheFormAndTheCodeTexts) {
   EditorHarness h(kSM16169SH);
   ASSERT_NE(h.open(kClass), nullptr);

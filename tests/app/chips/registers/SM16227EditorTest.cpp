@@ -82,8 +82,9 @@ TEST(SM16227Editor, GainCodesAndTexts) {
       {0x0000, 31, 0x00F8}, {0xFFFF, 0, 0xFF07}, {0x8C05ABCD, 5, 0xAB2D}, {0x1111, 17, 0x1189}};
   for (const auto& [word, value, result] : encoded)
     EXPECT_EQ(gain.encode(word, value), result) << value;
-  // 100 x (bit 4 ? 1 : 1/4) x (bit 3 ? 1 : 1/2) x (8 + low three bits) / 15,
-  // two decimals: 3 is 9.1666..., 4 exactly 10. Bits above 4 are not read.
+  // Percent = (8 + b2..b0) / 15 x 100, halved unless b3 is set and
+  // quartered unless b4 is set; printed with two decimals (3 gives
+  // 9.1666..., 4 exactly 10). Bits from 5 up are ignored.
   const std::pair<int, const char*> texts[] = {
       {0, "6.67"},   {1, "7.50"},    {3, "9.17"},   {4, "10.00"},  {7, "12.50"},  {8, "13.33"},
       {9, "15.00"},  {15, "25.00"},  {16, "26.67"}, {17, "30.00"}, {23, "50.00"}, {24, "53.33"},

@@ -21,8 +21,8 @@ constexpr const char* kClass = "WinRegister_SM16380";
 //   red   0x1111 0x1314 0x1517 0x171A 0x191D 0x1B20 0x1D23
 //   green 0x2222 0x2425 0x2628 0x282B 0x2A2E 0x2C31 0x2E34
 //   blue  0x3333 0x3536 0x3739 0x393C 0x3B3F 0x3D42 0x3F45
-// A store writes words 0, 1, 2, 3 and 5 and clears their bits 16-31; words
-// 4, 6 and 7-63 keep the pattern whole.
+// Storing rewrites w0-3 and w5 with their high halves cleared; w4 and
+// w6-63 still hold the full pattern.
 //
 // Red loads gain 17, smoothing "0", time 5, level "5", offset 0, saving
 // off (bit 1 set), mode "2", low-gray offset "0", coupling 288, enhance on.
@@ -138,7 +138,7 @@ TEST(SM16380Editor, EnergySavingIsInvertedBesideItsPlainNeighbours) {
     uint32_t toggled;
     const char* edit;
   };
-  // Bit 1 clear is saving on; bits 2-4, 8, 9 and 13-15 belong to no field.
+  // Saving is on while bit 1 is clear; no field owns bits 2-4, 8-9, 13-15.
   const Case cases[] = {{0x0000, 1, 0, 0, 0, 0x0002, "0x0002"},
                         {0xFFFF, 0, 1, 7, 7, 0xFFFD, "0xFFFD"}};
   for (const Case& c : cases) {

@@ -135,7 +135,7 @@ TEST(SM16380SHEditor, CrossBoardOptimizationSplitsOverWords9And10) {
   }
 }
 
-// The same texts as the SM16169SH editor for every code the slider holds.
+// Every slider code reads exactly as in the SM16169SH editor.
 TEST(SM16380SHEditor, TheGainLabelsShowTheSM16169SHTexts) {
   EditorHarness h(kSM16380SH);
   ASSERT_NE(h.open(kClass), nullptr);

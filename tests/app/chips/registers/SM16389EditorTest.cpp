@@ -20,9 +20,11 @@ constexpr uint16_t kSM16389 = 1053;
 constexpr const char* kClass = "WinRegister_SM16389";
 constexpr int R = 0, G = 1, B = 2;
 
-// Code c is 12.5 x 2^(c div 16) x (16 + c mod 16) / 16 per cent with two
-// decimals, halves up (4 is 15.625, 12 is 21.875, 33 is 53.125: a printf
-// would give the even digit); a code outside 0-63 reads as code 0.
+// Each block of sixteen codes doubles the base of 12.5 %, and within a
+// block the step adds a sixteenth of it: (16 + c % 16) / 16 x 12.5 x
+// 2^(c / 16). Two decimals, halves rounding up (15.625 for 4, 21.875 for 12,
+// 53.125 for 33, where printf would pick the even digit). Codes beyond 0-63
+// show code 0's text.
 TEST(SM16389Gain, SixBitsOfWord22AndTheirTexts) {
   const struct {
     int code;
@@ -95,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     fieldMapName);
 
-// Coupling Optimization 2: value bits 8-9 in word 11 bits 0-1, bits 0-7 in
-// word 12 bits 0-7; the rest of both words stays, bits 16-31 go.
+// Coupling Optimization 2 is ten bits split as w11.1-0 (value bits 9-8)
+// and w12.7-0 (value bits 7-0). Other low bits of both words survive; the
+// high halves are cleared.
 TEST(SM16389Editor, TheTenBitSplitAtItsEdges) {
   const struct {
     uint32_t w11;

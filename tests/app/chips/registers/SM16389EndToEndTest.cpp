@@ -91,9 +91,9 @@ TEST_F(SM16389OverCore, SendLeavesTheCoresBlockAndItsWords2And3InTheRecord) {
     EXPECT_EQ(working.of(static_cast<register_tables::Colour>(c))[3], patternWord(c, 3)) << c;
   }
 
-  // The record: the core put scan count - 1 (15) into the low byte of word
-  // 2 and the refresh multiple - 1 into bits 0-6 of word 3, kept bits 7-15
-  // and dropped bits 16-31 of both; every other word is the working copy.
+  // In the record the core wrote scan count - 1 (15) to w2.7-0 and refresh
+  // multiple - 1 to w3.6-0, keeping w2.15-8 and w3.15-7 and clearing bits
+  // 16-31 of both; all other words equal the working copy.
   // Low halves of word 2: 0x1517, 0x2628, 0x3739; of word 3: 0x171A,
   // 0x282B, 0x393C.
   StructDispParam& record = *service.dispParam();
@@ -112,8 +112,8 @@ TEST_F(SM16389OverCore, SendLeavesTheCoresBlockAndItsWords2And3InTheRecord) {
     }
   }
 
-  // The block carries words 0 to 33 of the record, the edited ones and the
-  // rewritten words 2 and 3 among them.
+  // The sent block is record words 0-33, edited words and the core's new
+  // w2 and w3 included.
   for (int c = 0; c < 3; ++c)
     for (int n = 0; n < 34; ++n)
       EXPECT_EQ(blockWord(sent0, n, c), recordWord(record, c, n) & 0xFFFFu)
