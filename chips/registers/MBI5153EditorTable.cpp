@@ -3,12 +3,19 @@
 #include <QtGlobal>
 
 #include "chips/engine/MBI5153Gain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 using chip_kernels::BitRuns;
 
 namespace {
+
+// Every widget stands centred in its colour's cell: spin and combo boxes
+// at 75 x 30, check boxes at their own size.
+constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 75};
+constexpr const char* kEnabled = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Enabled");
 
 constexpr WidgetKind kCombo = WidgetKind::Combo;
 constexpr WidgetKind kSpin = WidgetKind::Spin;
@@ -16,62 +23,39 @@ constexpr WidgetKind kCheck = WidgetKind::Check;
 
 constexpr Lead kExpanding = {LeadKind::Expanding, 0};
 
-// Spin and combo boxes are 75 x 30; a check box keeps its natural size.
-constexpr Widget box(WidgetKind kind, const char* name) {
-  if (kind == kCheck)
-    return {.kind = kind,
-            .name = name,
-            .text = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Enabled")};
-  return {.kind = kind, .name = name, .width = 75, .height = 30};
-}
-
-constexpr Cell cell(const char* name, Widget widget) {
-  return {.name = name, .lead = kExpanding, .widgets = {widget}};
-}
-
-// A row of one box per colour, each centred in its cell.
-constexpr Row boxRow(const char* row, const char* label, const char* text, WidgetKind kind,
-                     const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], box(kind, boxes[0])), cell(cells[1], box(kind, boxes[1])),
-                    cell(cells[2], box(kind, boxes[2]))}};
-}
-
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow("commonItem_CleanLevel", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Level ："), kCombo,
+    boxRow(kLook, "commonItem_CleanLevel", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Level ："), kCombo,
            {"cleanLevel_Red", "cleanLevel_Green", "cleanLevel_Blue"},
            {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"}),
-    boxRow("commonItem_CleanIntensify_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Mode 1 ："), kCheck,
+    checkRow(kLook, "commonItem_CleanIntensify_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Mode 1 ："), kEnabled,
            {"cleanIntensify_1_Red", "cleanIntensify_1_Green", "cleanIntensify_1_Blue"},
            {"cbCleanIntensify_1_Red", "cbCleanIntensify_1_Green", "cbCleanIntensify_1_Blue"}),
-    boxRow("commonItem_CleanIntensify_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Mode 2 ："), kCheck,
+    checkRow(kLook, "commonItem_CleanIntensify_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Mode 2 ："), kEnabled,
            {"cleanIntensify_2_Red", "cleanIntensify_2_Green", "cleanIntensify_2_Blue"},
            {"cbCleanIntensify_2_Red", "cbCleanIntensify_2_Green", "cbCleanIntensify_2_Blue"}),
-    boxRow("commonItem_DarkClean_Major", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Primay) ："), kSpin,
+    boxRow(kLook, "commonItem_DarkClean_Major", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Primay) ："), kSpin,
            {"darkClean_Major_Red", "darkClean_Major_Green", "darkClean_Major_Blue"},
            {"sbDarkClean_Major_Red", "sbDarkClean_Major_Green", "sbDarkClean_Major_Blue"}),
-    boxRow("commonItem_DarkClean_Abate", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Weakness) ："), kCheck,
+    checkRow(kLook, "commonItem_DarkClean_Abate", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Weakness) ："), kEnabled,
            {"darkClean_Abate_Red", "darkClean_Abate_Green", "darkClean_Abate_Blue"},
            {"cbDarkClean_Abate_Red", "cbDarkClean_Abate_Green", "cbDarkClean_Abate_Blue"}),
-    boxRow("commonItem_DarkClean_Minor", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Minor) ："), kSpin,
+    boxRow(kLook, "commonItem_DarkClean_Minor", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Minor) ："), kSpin,
            {"darkClean_Minor_Red", "darkClean_Minor_Green", "darkClean_Minor_Blue"},
            {"sbDarkClean_Minor_Red", "sbDarkClean_Minor_Green", "sbDarkClean_Minor_Blue"}),
-    boxRow("commonItem_LowAsh_Offset1", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Compensation 1 ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Offset1", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Compensation 1 ："), kSpin,
            {"lowAsh_Offset1_Red", "lowAsh_Offset1_Green", "lowAsh_Offset1_Blue"},
            {"sbLowAsh_Offset1_Red", "sbLowAsh_Offset1_Green", "sbLowAsh_Offset1_Blue"}),
-    boxRow("commonItem_LowAsh_Offset2", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Compensation 2 ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Offset2", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Compensation 2 ："), kSpin,
            {"lowAsh_Offset2_Red", "lowAsh_Offset2_Green", "lowAsh_Offset2_Blue"},
            {"sbLowAsh_Offset2_Red", "sbLowAsh_Offset2_Green", "sbLowAsh_Offset2_Blue"}),
-    boxRow("commonItem_LowAsh_Improve", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Gray Smooth Improvement ："), kCheck,
+    checkRow(kLook, "commonItem_LowAsh_Improve", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Gray Smooth Improvement ："), kEnabled,
            {"LowAsh_Improve_Red", "LowAsh_Improve_Green", "LowAsh_Improve_Blue"},
            {"cbLowAsh_Improve_Red", "cbLowAsh_Improve_Green", "cbLowAsh_Improve_Blue"}),
-    boxRow("commonItem_LowAsh_StripeClean", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Streak Elimination ："), kCheck,
+    checkRow(kLook, "commonItem_LowAsh_StripeClean", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Streak Elimination ："), kEnabled,
            {"stripeClean_Red", "stripeClean_Green", "stripeClean_Blue"},
            {"cbLowAsh_StripeClean_Red", "cbLowAsh_StripeClean_Green", "cbLowAsh_StripeClean_Blue"}),
-    boxRow("commonItem_SlowOpen", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Slow Opening ："), kCheck,
+    checkRow(kLook, "commonItem_SlowOpen", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Slow Opening ："), kEnabled,
            {"slowOpen_Red", "slowOpen_Green", "slowOpen_Blue"},
            {"cbSlowOpen_Red", "cbSlowOpen_Green", "cbSlowOpen_Blue"}),
 };

@@ -3,11 +3,18 @@
 #include <QtGlobal>
 
 #include "chips/engine/MBI5253Gain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
+
+// Every widget stands centred in its colour's cell: spin and combo boxes
+// at 75 x 30, check boxes at their own size.
+constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 75};
+constexpr const char* kEnabled = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Enabled");
 
 constexpr WidgetKind kCombo = WidgetKind::Combo;
 constexpr WidgetKind kSpin = WidgetKind::Spin;
@@ -15,65 +22,42 @@ constexpr WidgetKind kCheck = WidgetKind::Check;
 
 constexpr Lead kExpanding = {LeadKind::Expanding, 0};
 
-// Spin and combo boxes are 75 x 30; a check box keeps its natural size.
-constexpr Widget box(WidgetKind kind, const char* name) {
-  if (kind == kCheck)
-    return {.kind = kind,
-            .name = name,
-            .text = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Enabled")};
-  return {.kind = kind, .name = name, .width = 75, .height = 30};
-}
-
-constexpr Cell cell(const char* name, Widget widget) {
-  return {.name = name, .lead = kExpanding, .widgets = {widget}};
-}
-
-// A row of one box per colour, each centred in its cell.
-constexpr Row boxRow(const char* row, const char* label, const char* text, WidgetKind kind,
-                     const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], box(kind, boxes[0])), cell(cells[1], box(kind, boxes[1])),
-                    cell(cells[2], box(kind, boxes[2]))}};
-}
-
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow("commonItem_DarkOffset_1", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Dark Block Compensation 1 ："), kSpin,
+    boxRow(kLook, "commonItem_DarkOffset_1", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Dark Block Compensation 1 ："), kSpin,
            {"darkOffset_1_Red", "darkOffset_1_Green", "darkOffset_1_Blue"},
            {"sbDarkOffset_1_Red", "sbDarkOffset_1_Green", "sbDarkOffset_1_Blue"}),
-    boxRow("commonItem_DarkOffset_2", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Dark Block Compensation 2 ："), kSpin,
+    boxRow(kLook, "commonItem_DarkOffset_2", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Dark Block Compensation 2 ："), kSpin,
            {"darkOffset_2_Red", "darkOffset_2_Green", "darkOffset_2_Blue"},
            {"sbDarkOffset_2_Red", "sbDarkOffset_2_Green", "sbDarkOffset_2_Blue"}),
-    boxRow("commonItem_DarkOffset_3", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Dark Block Compensation 3 ："), kSpin,
+    boxRow(kLook, "commonItem_DarkOffset_3", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Dark Block Compensation 3 ："), kSpin,
            {"darkOffset_3_Red", "darkOffset_3_Green", "darkOffset_3_Blue"},
            {"sbDarkOffset_3_Red", "sbDarkOffset_3_Green", "sbDarkOffset_3_Blue"}),
-    boxRow("commonItem_FirstScanClean", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "First Scan Dim Elimination ："), kSpin,
+    boxRow(kLook, "commonItem_FirstScanClean", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "First Scan Dim Elimination ："), kSpin,
            {"firstScanClean_Red", "firstScanClean_Green", "firstScanClean_Blue"},
            {"sbFirstScanClean_Red", "sbFirstScanClean_Green", "sbFirstScanClean_Blue"}),
-    boxRow("commonItem__LowAsh_StripeClean", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Streak Elimination ："), kCheck,
+    checkRow(kLook, "commonItem__LowAsh_StripeClean", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Streak Elimination ："), kEnabled,
            {"stripeClean_Red", "stripeClean_Green", "stripeClean_Blue"},
            {"cbStripeClean_Red", "cbStripeClean_Green", "cbStripeClean_Blue"}),
-    boxRow("commonItem__CleanLevel", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Lower Ghost Elimination Level ："), kSpin,
+    boxRow(kLook, "commonItem__CleanLevel", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Lower Ghost Elimination Level ："), kSpin,
            {"cleanLevel_Red", "cleanLevel_Green", "cleanLevel_Blue"},
            {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}),
-    boxRow("commonItem_LowAsh_Offset", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Color Cast Compensation ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Offset", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Color Cast Compensation ："), kSpin,
            {"lowAsh_Offset_Red", "lowAsh_Offset_Green", "lowAsh_Offset_Blue"},
            {"sbLowAsh_Offset_Red", "sbLowAsh_Offset_Green", "sbLowAsh_Offset_Blue"}),
-    boxRow("commonItem_LowAsh_Intensify_1", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Offset Compensation 1 ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Intensify_1", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Offset Compensation 1 ："), kSpin,
            {"intensify_1_Red", "intensify_1_Green", "intensify_1_Blue"},
            {"sbLowAsh_Intensify1_Red", "sbLowAsh_Intensify1_Green", "sbLowAsh_Intensify1_Blue"}),
-    boxRow("commonItem_LowAsh_Intensify_2", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Offset Compensation 2 ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Intensify_2", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Offset Compensation 2 ："), kSpin,
            {"intensify_2_Red", "intensify_2_Green", "intensify_2_Blue"},
            {"sbLowAsh_Intensify2_Red", "sbLowAsh_Intensify2_Green", "sbLowAsh_Intensify2_Blue"}),
-    boxRow("commonItem_LowAsh_Intensify_3", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Offset Compensation 3 ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Intensify_3", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Offset Compensation 3 ："), kSpin,
            {"intensify_3_Red", "intensify_3_Green", "intensify_3_Blue"},
            {"sbLowAsh_Intensify3_Red", "sbLowAsh_Intensify3_Green", "sbLowAsh_Intensify3_Blue"}),
-    boxRow("commonItem_GradientOffset_0", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Gradient Compensation 0 ："), kCombo,
+    boxRow(kLook, "commonItem_GradientOffset_0", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Gradient Compensation 0 ："), kCombo,
            {"gradientOffset_0_Red", "gradientOffset_0_Green", "gradientOffset_0_Blue"},
            {"cbbGradientOffset_0_Red", "cbbGradientOffset_0_Green", "cbbGradientOffset_0_Blue"}),
-    boxRow("commonItem_GradientOffset_1", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Gradient Compensation 1 ："), kCombo,
+    boxRow(kLook, "commonItem_GradientOffset_1", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Gradient Compensation 1 ："), kCombo,
            {"gradientOffset_1_Red", "gradientOffset_1_Green", "gradientOffset_1_Blue"},
            {"cbbGradientOffset_1_Red", "cbbGradientOffset_1_Green", "cbbGradientOffset_1_Blue"}),
 };

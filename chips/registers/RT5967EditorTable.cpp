@@ -3,8 +3,10 @@
 #include <QtGlobal>
 
 #include "chips/engine/RT5967Gain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
@@ -14,113 +16,87 @@ namespace {
 constexpr Lead kGap = {LeadKind::Fixed, 20};
 // The rows holding only check boxes indent them a little further.
 constexpr Lead kCheckGap = {LeadKind::Fixed, 25};
-
-constexpr Cell boxCell(const char* cell, WidgetKind kind, const char* widget) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = kGap,
-          .widgets = {{.kind = kind, .name = widget, .width = 90, .height = 30}}};
-}
-
-// A check box "Enabled" at its natural size.
-constexpr Cell enabledCell(const char* cell, const char* widget) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = kCheckGap,
-          .widgets = {{.kind = WidgetKind::Check,
-                       .name = widget,
-                       .text = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Enabled")}}};
-}
-
-// A level spin box with its untitled switch beside it.
-constexpr Cell levelAndSwitchCell(const char* cell, const char* spin, const char* check) {
-  return {.name = cell,
-          .spacing = 3,
-          .lead = kGap,
-          .widgets = {{.kind = WidgetKind::Spin, .name = spin, .width = 90, .height = 30},
-                      {.kind = WidgetKind::Check, .name = check, .text = ""}}};
-}
-
-// The green and blue cells of a row whose one widget serves all colours.
-constexpr Cell emptyCell(const char* cell) { return Cell{.name = cell}; }
+constexpr CellLook kBoxLook{.spacing = 3, .lead = kGap, .boxWidth = 90};
+constexpr CellLook kCheckLook{.spacing = 3, .lead = kCheckGap};
+constexpr const char* kEnabled = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Enabled");
 
 // clang-format off
 constinit const Row kRows[] = {
     {.name = "commonItem_0", .label = "labelCommon0",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Ghost Elimination Level ："),
-     .cells = {boxCell("commonItem_0_Red", WidgetKind::Combo, "cbbGhostEliminationLevel_Red"),
-               boxCell("commonItem_0_Green", WidgetKind::Combo, "cbbGhostEliminationLevel_Green"),
-               boxCell("commonItem_0_Blue", WidgetKind::Combo, "cbbGhostEliminationLevel_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_0_Red", WidgetKind::Combo, "cbbGhostEliminationLevel_Red"),
+               boxCell(kBoxLook, "commonItem_0_Green", WidgetKind::Combo, "cbbGhostEliminationLevel_Green"),
+               boxCell(kBoxLook, "commonItem_0_Blue", WidgetKind::Combo, "cbbGhostEliminationLevel_Blue")}},
     {.name = "commonItem_1", .label = "labelCommon1",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Ghost Elimination Enhance ："),
-     .cells = {enabledCell("commonItem_1_Red", "cbGhostEliminationEnhance_Red"),
-               enabledCell("commonItem_1_Green", "cbGhostEliminationEnhance_Green"),
-               enabledCell("commonItem_1_Blue", "cbGhostEliminationEnhance_Blue")}},
+     .cells = {checkCell(kCheckLook, "commonItem_1_Red", "cbGhostEliminationEnhance_Red", kEnabled),
+               checkCell(kCheckLook, "commonItem_1_Green", "cbGhostEliminationEnhance_Green", kEnabled),
+               checkCell(kCheckLook, "commonItem_1_Blue", "cbGhostEliminationEnhance_Blue", kEnabled)}},
     {.name = "commonItem_2", .label = "labelCommon2",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Per Decoupling Level ："),
-     .cells = {boxCell("commonItem_2_Red", WidgetKind::Spin, "sbPerDecouplingLevel_Red"),
-               boxCell("commonItem_2_Green", WidgetKind::Spin, "sbPerDecouplingLevel_Green"),
-               boxCell("commonItem_2_Blue", WidgetKind::Spin, "sbPerDecouplingLevel_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_2_Red", WidgetKind::Spin, "sbPerDecouplingLevel_Red"),
+               boxCell(kBoxLook, "commonItem_2_Green", WidgetKind::Spin, "sbPerDecouplingLevel_Green"),
+               boxCell(kBoxLook, "commonItem_2_Blue", WidgetKind::Spin, "sbPerDecouplingLevel_Blue")}},
     {.name = "commonItem_3", .label = "labelCommon3",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Dark Block Coupling Optimization ："),
-     .cells = {levelAndSwitchCell("commonItem_3_Red", "sbDarkCouplingOptimization_Red", "cbDarkCouplingOptimization_Red"),
-               levelAndSwitchCell("commonItem_3_Green", "sbDarkCouplingOptimization_Green", "cbDarkCouplingOptimization_Green"),
-               levelAndSwitchCell("commonItem_3_Blue", "sbDarkCouplingOptimization_Blue", "cbDarkCouplingOptimization_Blue")}},
+     .cells = {boxAndCheckCell(kBoxLook, "commonItem_3_Red", WidgetKind::Spin, "sbDarkCouplingOptimization_Red", "cbDarkCouplingOptimization_Red"),
+               boxAndCheckCell(kBoxLook, "commonItem_3_Green", WidgetKind::Spin, "sbDarkCouplingOptimization_Green", "cbDarkCouplingOptimization_Green"),
+               boxAndCheckCell(kBoxLook, "commonItem_3_Blue", WidgetKind::Spin, "sbDarkCouplingOptimization_Blue", "cbDarkCouplingOptimization_Blue")}},
     {.name = "commonItem_4", .label = "labelCommon4",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Bright Block Coupling Optimization ："),
-     .cells = {levelAndSwitchCell("commonItem_4_Red", "sbBrightCouplingOptimization_Red", "cbBrightCouplingOptimization_Red"),
-               levelAndSwitchCell("commonItem_4_Green", "sbBrightCouplingOptimization_Green", "cbBrightCouplingOptimization_Green"),
-               levelAndSwitchCell("commonItem_4_Blue", "sbBrightCouplingOptimization_Blue", "cbBrightCouplingOptimization_Blue")}},
+     .cells = {boxAndCheckCell(kBoxLook, "commonItem_4_Red", WidgetKind::Spin, "sbBrightCouplingOptimization_Red", "cbBrightCouplingOptimization_Red"),
+               boxAndCheckCell(kBoxLook, "commonItem_4_Green", WidgetKind::Spin, "sbBrightCouplingOptimization_Green", "cbBrightCouplingOptimization_Green"),
+               boxAndCheckCell(kBoxLook, "commonItem_4_Blue", WidgetKind::Spin, "sbBrightCouplingOptimization_Blue", "cbBrightCouplingOptimization_Blue")}},
     {.name = "commonItem_5", .label = "labelCommon5",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Decoupling Intensity ："),
-     .cells = {boxCell("commonItem_5_Red", WidgetKind::Combo, "cbbDecouplingIntensity_Red"),
-               boxCell("commonItem_5_Green", WidgetKind::Combo, "cbbDecouplingIntensity_Green"),
-               boxCell("commonItem_5_Blue", WidgetKind::Combo, "cbbDecouplingIntensity_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_5_Red", WidgetKind::Combo, "cbbDecouplingIntensity_Red"),
+               boxCell(kBoxLook, "commonItem_5_Green", WidgetKind::Combo, "cbbDecouplingIntensity_Green"),
+               boxCell(kBoxLook, "commonItem_5_Blue", WidgetKind::Combo, "cbbDecouplingIntensity_Blue")}},
     {.name = "commonItem_6", .label = "labelCommon6",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Compensation Mode ："),
-     .cells = {boxCell("commonItem_6_Red", WidgetKind::Combo, "cbbCompensationMode_Red"),
-               boxCell("commonItem_6_Green", WidgetKind::Combo, "cbbCompensationMode_Green"),
-               boxCell("commonItem_6_Blue", WidgetKind::Combo, "cbbCompensationMode_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_6_Red", WidgetKind::Combo, "cbbCompensationMode_Red"),
+               boxCell(kBoxLook, "commonItem_6_Green", WidgetKind::Combo, "cbbCompensationMode_Green"),
+               boxCell(kBoxLook, "commonItem_6_Blue", WidgetKind::Combo, "cbbCompensationMode_Blue")}},
     {.name = "commonItem_7", .label = "labelCommon7",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Compensation Level ："),
-     .cells = {boxCell("commonItem_7_Red", WidgetKind::Spin, "sbCompensationLevel_Red"),
-               boxCell("commonItem_7_Green", WidgetKind::Spin, "sbCompensationLevel_Green"),
-               boxCell("commonItem_7_Blue", WidgetKind::Spin, "sbCompensationLevel_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_7_Red", WidgetKind::Spin, "sbCompensationLevel_Red"),
+               boxCell(kBoxLook, "commonItem_7_Green", WidgetKind::Spin, "sbCompensationLevel_Green"),
+               boxCell(kBoxLook, "commonItem_7_Blue", WidgetKind::Spin, "sbCompensationLevel_Blue")}},
     {.name = "commonItem_8", .label = "labelCommon8",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Offset Level ："),
-     .cells = {boxCell("commonItem_8_Red", WidgetKind::Combo, "cbbOffsetLevel_Red"),
-               boxCell("commonItem_8_Green", WidgetKind::Combo, "cbbOffsetLevel_Green"),
-               boxCell("commonItem_8_Blue", WidgetKind::Combo, "cbbOffsetLevel_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_8_Red", WidgetKind::Combo, "cbbOffsetLevel_Red"),
+               boxCell(kBoxLook, "commonItem_8_Green", WidgetKind::Combo, "cbbOffsetLevel_Green"),
+               boxCell(kBoxLook, "commonItem_8_Blue", WidgetKind::Combo, "cbbOffsetLevel_Blue")}},
     {.name = "commonItem_9", .label = "labelCommon9",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Dynamic Energy Saving ："),
-     .cells = {enabledCell("commonItem_9_Red", "cbDynamicEnergySaving_Red"),
-               enabledCell("commonItem_9_Green", "cbDynamicEnergySaving_Green"),
-               enabledCell("commonItem_9_Blue", "cbDynamicEnergySaving_Blue")}},
+     .cells = {checkCell(kCheckLook, "commonItem_9_Red", "cbDynamicEnergySaving_Red", kEnabled),
+               checkCell(kCheckLook, "commonItem_9_Green", "cbDynamicEnergySaving_Green", kEnabled),
+               checkCell(kCheckLook, "commonItem_9_Blue", "cbDynamicEnergySaving_Blue", kEnabled)}},
     {.name = "commonItem_10", .label = "labelCommon10",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Energy Saving Intensity ："),
-     .cells = {boxCell("commonItem_10_Red", WidgetKind::Spin, "sbEnergySavingIntensity_Red"),
-               boxCell("commonItem_10_Green", WidgetKind::Spin, "sbEnergySavingIntensity_Green"),
-               boxCell("commonItem_10_Blue", WidgetKind::Spin, "sbEnergySavingIntensity_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_10_Red", WidgetKind::Spin, "sbEnergySavingIntensity_Red"),
+               boxCell(kBoxLook, "commonItem_10_Green", WidgetKind::Spin, "sbEnergySavingIntensity_Green"),
+               boxCell(kBoxLook, "commonItem_10_Blue", WidgetKind::Spin, "sbEnergySavingIntensity_Blue")}},
     {.name = "commonItem_11", .label = "labelCommon11",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Blank Screen Energy Saving ："),
-     .cells = {enabledCell("commonItem_11_Red", "cbBlankSceenEnergySaving"),
-               emptyCell("commonItem_11_Green"),
-               emptyCell("commonItem_11_Blue")}},
+     .cells = {checkCell(kCheckLook, "commonItem_11_Red", "cbBlankSceenEnergySaving", kEnabled),
+               emptyCell("commonItem_11_Green", 0),
+               emptyCell("commonItem_11_Blue", 0)}},
     {.name = "commonItem_12", .label = "labelCommon12",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Ultimate Energy Saving ："),
-     .cells = {enabledCell("commonItem_12_Red", "cbUltimateEnergySaving"),
-               emptyCell("commonItem_12_Green"),
-               emptyCell("commonItem_12_Blue")}},
+     .cells = {checkCell(kCheckLook, "commonItem_12_Red", "cbUltimateEnergySaving", kEnabled),
+               emptyCell("commonItem_12_Green", 0),
+               emptyCell("commonItem_12_Blue", 0)}},
     {.name = "commonItem_13", .label = "labelCommon13",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Gradient Optimization ："),
-     .cells = {enabledCell("commonItem_13_Red", "cbGradientOptimization_Red"),
-               emptyCell("commonItem_13_Green"),
-               emptyCell("commonItem_13_Blue")}},
+     .cells = {checkCell(kCheckLook, "commonItem_13_Red", "cbGradientOptimization_Red", kEnabled),
+               emptyCell("commonItem_13_Green", 0),
+               emptyCell("commonItem_13_Blue", 0)}},
     {.name = "commonItem_14", .label = "labelCommon14",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Low Grayscale High Refresh Level ："),
-     .cells = {boxCell("commonItem_14_Red", WidgetKind::Combo, "cbbLowGrayHighRefreshLevel"),
-               emptyCell("commonItem_14_Green"),
-               emptyCell("commonItem_14_Blue")}},
+     .cells = {boxCell(kBoxLook, "commonItem_14_Red", WidgetKind::Combo, "cbbLowGrayHighRefreshLevel"),
+               emptyCell("commonItem_14_Green", 0),
+               emptyCell("commonItem_14_Blue", 0)}},
 };
 // clang-format on
 

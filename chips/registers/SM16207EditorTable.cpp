@@ -2,42 +2,33 @@
 
 #include <QtGlobal>
 
+#include "chips/registers/EditorCells.h"
+
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
 
-constexpr WidgetKind kSpin = WidgetKind::Spin;
-
 // Each 80 x 30 spin box stands 20 pixels into its cell, a stretch after it.
-constexpr Cell cell(const char* name, const char* spin) {
-  return {.name = name,
-          .lead = {LeadKind::Fixed, 20},
-          .widgets = {{.kind = kSpin, .name = spin, .width = 80, .height = 30}}};
-}
+constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Fixed, 20}, .boxWidth = 80};
 
-constexpr Row spinRow(const char* row, const char* label, const char* text,
-                      const char* const (&cells)[3], const char* const (&spins)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], spins[0]), cell(cells[1], spins[1]), cell(cells[2], spins[2])}};
-}
+constexpr WidgetKind kSpin = WidgetKind::Spin;
 
 // clang-format off
 // The page's order is not the bits' order: level 1 (bits 13-15), level 2
 // (4-6), low gray (7-9), first scan (10-12).
 constinit const Row kRows[] = {
-    spinRow("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Ghost Elimination 1 Level ："),
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Ghost Elimination 1 Level ："), kSpin,
             {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
             {"sbGhostEliminationLevel_1_Red", "sbGhostEliminationLevel_1_Green", "sbGhostEliminationLevel_1_Blue"}),
-    spinRow("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Ghost Elimination 2 Level ："),
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Ghost Elimination 2 Level ："), kSpin,
             {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
             {"sbGhostEliminationLevel_2_Red", "sbGhostEliminationLevel_2_Green", "sbGhostEliminationLevel_2_Blue"}),
-    spinRow("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Low Gray Color Cast Compensation ："),
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Low Gray Color Cast Compensation ："), kSpin,
             {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
             {"sbLowGrayscaleColorCastCompensation_Red", "sbLowGrayscaleColorCastCompensation_Green", "sbLowGrayscaleColorCastCompensation_Blue"}),
-    spinRow("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "First Scan Dim Compensation ："),
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "First Scan Dim Compensation ："), kSpin,
             {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
             {"sbFirstScanDimCompensation_Red", "sbFirstScanDimCompensation_Green", "sbFirstScanDimCompensation_Blue"}),
 };

@@ -3,43 +3,32 @@
 #include <QtGlobal>
 
 #include "chips/engine/SM16227Gain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
 
-constexpr WidgetKind kCombo = WidgetKind::Combo;
-
 // Each 100 x 30 combo stands between two stretches, centred in its colour's
 // column.
-constexpr Cell cell(const char* name, const char* combo) {
-  return {.name = name,
-          .lead = {LeadKind::Expanding, 0},
-          .widgets = {{.kind = kCombo, .name = combo, .width = 100, .height = 30}}};
-}
+constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 100};
 
-constexpr Row comboRow(const char* row, const char* label, const char* text,
-                       const char* const (&cells)[3], const char* const (&combos)[3]) {
-  return {
-      .name = row,
-      .label = label,
-      .labelText = text,
-      .cells = {cell(cells[0], combos[0]), cell(cells[1], combos[1]), cell(cells[2], combos[2])}};
-}
+constexpr WidgetKind kCombo = WidgetKind::Combo;
 
 // clang-format off
 constinit const Row kRows[] = {
-    comboRow("commonItem_CleanLevel1", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Lower Ghost Elimination 1 ："),
+    boxRow(kLook, "commonItem_CleanLevel1", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Lower Ghost Elimination 1 ："), kCombo,
              {"cleanLevel_1_Red", "cleanLevel_1_Green", "cleanLevel_1_Blue"},
              {"cbbCleanLevel_1_Red", "cbbCleanLevel_1_Green", "cbbCleanLevel_1_Blue"}),
-    comboRow("commonItem_CleanLevel2", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Lower Ghost Elimination 2 ："),
+    boxRow(kLook, "commonItem_CleanLevel2", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Lower Ghost Elimination 2 ："), kCombo,
              {"cleanLevel_2_Red", "cleanLevel_2_Green", "cleanLevel_2_Blue"},
              {"cbbCleanLevel_2_Red", "cbbCleanLevel_2_Green", "cbbCleanLevel_2_Blue"}),
-    comboRow("commonItem_GrayOffset", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Color Cast Compensation ："),
+    boxRow(kLook, "commonItem_GrayOffset", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Color Cast Compensation ："), kCombo,
              {"grayOffset_Red", "grayOffset_Green", "grayOffset_Blue"},
              {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"}),
-    comboRow("commonItem_ScanOffset", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "First Scan Dim Compensation ："),
+    boxRow(kLook, "commonItem_ScanOffset", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "First Scan Dim Compensation ："), kCombo,
              {"scanOffset_Red", "scanOffset_Green", "scanOffset_Blue"},
              {"cbbScanOffset_Red", "cbbScanOffset_Green", "cbbScanOffset_Blue"}),
 };

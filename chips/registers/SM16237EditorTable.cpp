@@ -3,43 +3,32 @@
 #include <QtGlobal>
 
 #include "chips/engine/SM16237Gain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
 
+// Each 80 x 30 box stands 20 pixels into its cell, a stretch after it.
+constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Fixed, 20}, .boxWidth = 80};
+
 constexpr WidgetKind kCombo = WidgetKind::Combo;
 constexpr WidgetKind kSpin = WidgetKind::Spin;
 
-// Each 80 x 30 box stands 20 pixels into its cell, a stretch after it.
-constexpr Cell cell(const char* name, WidgetKind kind, const char* box) {
-  return {.name = name,
-          .lead = {LeadKind::Fixed, 20},
-          .widgets = {{.kind = kind, .name = box, .width = 80, .height = 30}}};
-}
-
-constexpr Row boxRow(const char* row, const char* label, const char* text, WidgetKind kind,
-                     const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], kind, boxes[0]), cell(cells[1], kind, boxes[1]),
-                    cell(cells[2], kind, boxes[2])}};
-}
-
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Lower Ghost Elimination 1 Level ："), kSpin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Lower Ghost Elimination 1 Level ："), kSpin,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"sbLowerGostEliminationLevel_1_Red", "sbLowerGostEliminationLevel_1_Green", "sbLowerGostEliminationLevel_1_Blue"}),
-    boxRow("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Lower Ghost Elimination 2 Level ："), kSpin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Lower Ghost Elimination 2 Level ："), kSpin,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"sbLowerGostEliminationLevel_2_Red", "sbLowerGostEliminationLevel_2_Green", "sbLowerGostEliminationLevel_2_Blue"}),
-    boxRow("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Low Gray Color Cast Compensation ："), kSpin,
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Low Gray Color Cast Compensation ："), kSpin,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"sbLowGrayscaleColorCastCompensation_Red", "sbLowGrayscaleColorCastCompensation_Green", "sbLowGrayscaleColorCastCompensation_Blue"}),
-    boxRow("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "First Scan Of Dim Compensation ："), kCombo,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "First Scan Of Dim Compensation ："), kCombo,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"cbbFirstScanOfDimCompensation_Red", "cbbFirstScanOfDimCompensation_Green", "cbbFirstScanOfDimCompensation_Blue"}),
 };

@@ -3,75 +3,51 @@
 #include <QtGlobal>
 
 #include "chips/engine/SM16380Gain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
+
+// Every widget is centred in its colour's cell: boxes 90 x 30, check boxes
+// at their own size.
+constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 90};
+constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Open");
 
 constexpr WidgetKind kCombo = WidgetKind::Combo;
 constexpr WidgetKind kSpin = WidgetKind::Spin;
 constexpr WidgetKind kCheck = WidgetKind::Check;
 
-// Every widget is centred in its colour's cell: boxes 90 x 30, check boxes
-// at their own size.
-constexpr Widget box(WidgetKind kind, const char* name) {
-  return {.kind = kind, .name = name, .width = 90, .height = 30};
-}
-constexpr Widget check(const char* name) {
-  return {
-      .kind = kCheck, .name = name, .text = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Open")};
-}
-constexpr Cell cell(const char* name, Widget widget) {
-  return {.name = name, .lead = {LeadKind::Expanding, 0}, .widgets = {widget}};
-}
-
-constexpr Row boxRow(const char* row, const char* label, const char* text, WidgetKind kind,
-                     const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], box(kind, boxes[0])), cell(cells[1], box(kind, boxes[1])),
-                    cell(cells[2], box(kind, boxes[2]))}};
-}
-
-constexpr Row checkRow(const char* row, const char* label, const char* text,
-                       const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], check(boxes[0])), cell(cells[1], check(boxes[1])),
-                    cell(cells[2], check(boxes[2]))}};
-}
-
 // clang-format off
 // There is no row 5; row 4's green cell carries the name the form gave it.
 constinit const Row kRows[] = {
-    boxRow("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Ghost Elimination Level ："), kCombo,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Ghost Elimination Level ："), kCombo,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"}),
-    boxRow("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Ghost Elimination Time ："), kSpin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Ghost Elimination Time ："), kSpin,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"}),
-    checkRow("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Ghost Elimination Enhance ："),
+    checkRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Ghost Elimination Enhance ："), kOpen,
              {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
              {"cbCleanEnhance_Red", "cbCleanEnhance_Green", "cbCleanEnhance_Blue"}),
-    boxRow("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "First Scan Dark Offset ："), kSpin,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "First Scan Dark Offset ："), kSpin,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"sbScanOffset_Red", "sbScanOffset_Green", "sbScanOffset_Blue"}),
-    boxRow("commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Low Grayscale Offset ："), kCombo,
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Low Grayscale Offset ："), kCombo,
            {"commonItem_4_Red", "commonItem_4_Green_5", "commonItem_4_Blue"},
            {"cbbLowAshOffset_Red", "cbbLowAshOffset_Green", "cbbLowAshOffset_Blue"}),
-    boxRow("commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Grayscale Smooth Level ："), kCombo,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Grayscale Smooth Level ："), kCombo,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"cbbGraySmooth_Red", "cbbGraySmooth_Green", "cbbGraySmooth_Blue"}),
-    boxRow("commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Coupling Optimization ："), kSpin,
+    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Coupling Optimization ："), kSpin,
            {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
            {"sbCouplingOptimization_Red", "sbCouplingOptimization_Green", "sbCouplingOptimization_Blue"}),
-    checkRow("commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Energy Saving Enable ："),
+    checkRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Energy Saving Enable ："), kOpen,
              {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
              {"cbEnergySave_Red", "cbEnergySave_Green", "cbEnergySave_Blue"}),
-    boxRow("commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Energy Saving Mode ："), kCombo,
+    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Energy Saving Mode ："), kCombo,
            {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
            {"cbbEnergySaveMode_Red", "cbbEnergySaveMode_Green", "cbbEnergySaveMode_Blue"}),
 };

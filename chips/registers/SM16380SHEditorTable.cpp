@@ -3,8 +3,10 @@
 #include <QtGlobal>
 
 #include "chips/engine/SM16169SHGain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 using form_details::CellDetail;
 using form_details::Spacer;
@@ -18,85 +20,67 @@ constexpr WidgetKind kCheck = WidgetKind::Check;
 // Every cell starts with a fixed 20-pixel spacer; its closing spacer's
 // width comes with the form details.
 constexpr Lead kLead = {LeadKind::Fixed, 20};
-
-constexpr Widget box(WidgetKind kind, const char* name) {
-  return {.kind = kind, .name = name, .width = 90, .height = 30};
-}
-
-constexpr Cell cell(const char* name, Widget first = {}, Widget second = {}) {
-  return {.name = name, .spacing = 3, .lead = kLead, .widgets = {first, second}};
-}
-
-// A row of one 90 x 30 box per colour; its cells are the row's name with
-// the colour's suffix.
-constexpr Row boxRow(const char* row, const char* label, const char* text, WidgetKind kind,
-                     const char* const (&boxes)[3], const char* const (&cells)[3]) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], box(kind, boxes[0])), cell(cells[1], box(kind, boxes[1])),
-                    cell(cells[2], box(kind, boxes[2]))}};
-}
+constexpr CellLook kLook{.spacing = 3, .lead = kLead, .boxWidth = 90};
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Ghost Elimination Level ："), kSpin,
-           {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"},
-           {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"}),
-    boxRow("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Text Ghosting Elimination ："), kCombo,
-           {"cbbTextGhostingElimination_Red", "cbbTextGhostingElimination_Green", "cbbTextGhostingElimination_Blue"},
-           {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"}),
-    boxRow("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "First Scan Dark Offset ："), kSpin,
-           {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"},
-           {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"}),
-    boxRow("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Grayscale Smoothing ："), kCombo,
-           {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"},
-           {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"}),
-    boxRow("commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Compensation 1 ："), kSpin,
-           {"sbLowGaryCompensation_1_Red", "sbLowGaryCompensation_1_Green", "sbLowGaryCompensation_1_Blue"},
-           {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"}),
-    boxRow("commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Compensation 2 ："), kSpin,
-           {"sbLowGaryCompensation_2_Red", "sbLowGaryCompensation_2_Green", "sbLowGaryCompensation_2_Blue"},
-           {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"}),
-    boxRow("commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Streak Improve ："), kCombo,
-           {"cbbLowGrayStreakImprove_Red", "cbbLowGrayStreakImprove_Green", "cbbLowGrayStreakImprove_Blue"},
-           {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"}),
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Ghost Elimination Level ："), kSpin,
+           {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
+           {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"}),
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Text Ghosting Elimination ："), kCombo,
+           {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
+           {"cbbTextGhostingElimination_Red", "cbbTextGhostingElimination_Green", "cbbTextGhostingElimination_Blue"}),
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "First Scan Dark Offset ："), kSpin,
+           {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
+           {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"}),
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Grayscale Smoothing ："), kCombo,
+           {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
+           {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"}),
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Compensation 1 ："), kSpin,
+           {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
+           {"sbLowGaryCompensation_1_Red", "sbLowGaryCompensation_1_Green", "sbLowGaryCompensation_1_Blue"}),
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Compensation 2 ："), kSpin,
+           {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
+           {"sbLowGaryCompensation_2_Red", "sbLowGaryCompensation_2_Green", "sbLowGaryCompensation_2_Blue"}),
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Streak Improve ："), kCombo,
+           {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
+           {"cbbLowGrayStreakImprove_Red", "cbbLowGrayStreakImprove_Green", "cbbLowGrayStreakImprove_Blue"}),
     // Rows 7, 9 and 10 are built whole and hidden: the chip has no register
     // field behind them, and row 7's boxes never get items.
     {.name = "commonItem_7", .label = "labelCommon7",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Coupling Optimization ："),
-     .cells = {cell("commonItem_7_Red", box(kCombo, "cbbCouplingOptimization_Red")),
-               cell("commonItem_7_Green", box(kCombo, "cbbCouplingOptimization_Green")),
-               cell("commonItem_7_Blue", box(kCombo, "cbbCouplingOptimization_Blue"))},
+     .cells = {cell(kLook, "commonItem_7_Red", box(kLook, kCombo, "cbbCouplingOptimization_Red")),
+               cell(kLook, "commonItem_7_Green", box(kLook, kCombo, "cbbCouplingOptimization_Green")),
+               cell(kLook, "commonItem_7_Blue", box(kLook, kCombo, "cbbCouplingOptimization_Blue"))},
      .hidden = true},
     // The red cell's name is the form's own.
-    boxRow("commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Cross Board Optimization ："), kSpin,
-           {"sbCrossBoardOptimization_Red", "sbCrossBoardOptimization_Green", "sbCrossBoardOptimization_Blue"},
-           {"commonItem_8_Red_2", "commonItem_8_Green", "commonItem_8_Blue"}),
+    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Cross Board Optimization ："), kSpin,
+           {"commonItem_8_Red_2", "commonItem_8_Green", "commonItem_8_Blue"},
+           {"sbCrossBoardOptimization_Red", "sbCrossBoardOptimization_Green", "sbCrossBoardOptimization_Blue"}),
     {.name = "commonItem_9", .label = "labelCommon9",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Current Detection Level ："),
-     .cells = {cell("commonItem_9_Red", box(kSpin, "sbCurrentDetectionLevel_Red")),
-               cell("commonItem_9_Green"), cell("commonItem_9_Blue")},
+     .cells = {cell(kLook, "commonItem_9_Red", box(kLook, kSpin, "sbCurrentDetectionLevel_Red")),
+               emptyCell("commonItem_9_Green", 3, kLead), emptyCell("commonItem_9_Blue", 3, kLead)},
      .hidden = true},
     {.name = "commonItem_10", .label = "labelCommon10",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Brightness Adjustment ："),
      .cells = {{.name = "commonItem_10_Red", .spacing = 3, .lead = {LeadKind::Fixed, 17},
-                .widgets = {box(kSpin, "sbBrightnessAdjustment_Red"),
+                .widgets = {box(kLook, kSpin, "sbBrightnessAdjustment_Red"),
                             {.kind = kCheck, .name = "cbBrightnessAdjustment", .text = ""}}},
-               cell("commonItem_10_Green"), cell("commonItem_10_Blue")},
+               emptyCell("commonItem_10_Green", 3, kLead), emptyCell("commonItem_10_Blue", 3, kLead)},
      .hidden = true},
     // One check box for the whole chip, in the red column; the label is
     // empty and the box carries the row's text.
     {.name = "commonItem_11", .label = "labelCommon11", .labelText = "",
-     .cells = {cell("commonItem_11_Red",
+     .cells = {cell(kLook, "commonItem_11_Red",
                     {.kind = kCheck, .name = "cbDynamicEnergySaving",
                      .text = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Dynamic Energy-Saving")}),
-               cell("commonItem_11_Green"), cell("commonItem_11_Blue")}},
+               emptyCell("commonItem_11_Green", 3, kLead), emptyCell("commonItem_11_Blue", 3, kLead)}},
     {.name = "commonItem_12", .label = "labelCommon12", .labelText = "",
-     .cells = {cell("commonItem_12_Red",
+     .cells = {cell(kLook, "commonItem_12_Red",
                     {.kind = kCheck, .name = "cbStandbyMode",
                      .text = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Standby Mode")}),
-               cell("commonItem_12_Green"), cell("commonItem_12_Blue")}},
+               emptyCell("commonItem_12_Green", 3, kLead), emptyCell("commonItem_12_Blue", 3, kLead)}},
 };
 // clang-format on
 

@@ -3,93 +3,75 @@
 #include <QtGlobal>
 
 #include "chips/engine/SM16389Gain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
+
+// Every control stands centred in its colour column between two expanding
+// spacers; spin and combo boxes measure 90 x 30, check boxes keep their
+// size hint.
+constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 90};
+constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Open");
 
 constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
 constexpr WidgetKind Check = WidgetKind::Check;
 
-// Every control stands centred in its colour column between two expanding
-// spacers; spin and combo boxes measure 90 x 30, check boxes keep their
-// size hint.
-constexpr Cell cell(const char* name, WidgetKind kind, const char* control) {
-  const bool box = kind != Check;
-  return {
-      .name = name,
-      .lead = {LeadKind::Expanding, 0},
-      .widgets = {{.kind = kind,
-                   .name = control,
-                   .width = box ? 90 : 0,
-                   .height = box ? 30 : 0,
-                   .text = box ? nullptr : QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Open")}}};
-}
-
-// Builds row n, commonItem_<n> labelled by labelCommon<n>, whose colour
-// cells commonItem_<n>_Red/_Green/_Blue each wrap one control.
-constexpr Row row(const char* name, const char* label, const char* text, WidgetKind kind,
-                  const char* const (&cells)[3], const char* const (&controls)[3]) {
-  return {.name = name,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], kind, controls[0]), cell(cells[1], kind, controls[1]),
-                    cell(cells[2], kind, controls[2])}};
-}
-
 // clang-format off
 constinit const Row kRows[] = {
-    row("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 1 Level ："), Spin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 1 Level ："), Spin,
         {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
         {"sbCleanLevel_1_Red", "sbCleanLevel_1_Green", "sbCleanLevel_1_Blue"}),
-    row("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 1 Time ："), Spin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 1 Time ："), Spin,
         {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
         {"sbCleanTime_1_Red", "sbCleanTime_1_Green", "sbCleanTime_1_Blue"}),
-    row("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 2 Enable ："), Check,
+    checkRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 2 Enable ："), kOpen,
         {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
         {"cbCleanEnable_2_Red", "cbCleanEnable_2_Green", "cbCleanEnable_2_Blue"}),
-    row("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 2 Level ："), Spin,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 2 Level ："), Spin,
         {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
         {"sbCleanLevel_2_Red", "sbCleanLevel_2_Green", "sbCleanLevel_2_Blue"}),
-    row("commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 3 Enable ："), Check,
+    checkRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 3 Enable ："), kOpen,
         {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
         {"cbCleanEnable_3_Red", "cbCleanEnable_3_Green", "cbCleanEnable_3_Blue"}),
-    row("commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 3 Level ："), Spin,
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 3 Level ："), Spin,
         {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
         {"sbCleanLevel_3_Red", "sbCleanLevel_3_Green", "sbCleanLevel_3_Blue"}),
-    row("commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "First Scan Offset Level ："), Spin,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "First Scan Offset Level ："), Spin,
         {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
         {"sbScanLevel_Red", "sbScanLevel_Green", "sbScanLevel_Blue"}),
-    row("commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "First Scan Offset Time ："), Spin,
+    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "First Scan Offset Time ："), Spin,
         {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
         {"sbScanTime_Red", "sbScanTime_Green", "sbScanTime_Blue"}),
-    row("commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Offset 1 ："), Combo,
+    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Offset 1 ："), Combo,
         {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
         {"cbbLowAshOffset_1_Red", "cbbLowAshOffset_1_Green", "cbbLowAshOffset_1_Blue"}),
-    row("commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Offset 2 ："), Combo,
+    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Offset 2 ："), Combo,
         {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
         {"cbbLowAshOffset_2_Red", "cbbLowAshOffset_2_Green", "cbbLowAshOffset_2_Blue"}),
-    row("commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Streak Improve ："), Combo,
+    boxRow(kLook, "commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Streak Improve ："), Combo,
         {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
         {"cbbLowAshStripe_Red", "cbbLowAshStripe_Green", "cbbLowAshStripe_Blue"}),
-    row("commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Smooth ："), Combo,
+    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Smooth ："), Combo,
         {"commonItem_11_Red", "commonItem_11_Green", "commonItem_11_Blue"},
         {"cbbLowAshSmooth_Red", "cbbLowAshSmooth_Green", "cbbLowAshSmooth_Blue"}),
-    row("commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Enhanced Mode ："), Check,
+    checkRow(kLook, "commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Enhanced Mode ："), kOpen,
         {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
         {"cbCoupling_Enhance_Red", "cbCoupling_Enhance_Green", "cbCoupling_Enhance_Blue"}),
-    row("commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Level ："), Combo,
+    boxRow(kLook, "commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Level ："), Combo,
         {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
         {"cbbCouplingLevel_Red", "cbbCouplingLevel_Green", "cbbCouplingLevel_Blue"}),
-    row("commonItem_14", "labelCommon14", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Optimization 1 ："), Spin,
+    boxRow(kLook, "commonItem_14", "labelCommon14", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Optimization 1 ："), Spin,
         {"commonItem_14_Red", "commonItem_14_Green", "commonItem_14_Blue"},
         {"sbCouplingOptimize_1_Red", "sbCouplingOptimize_1_Green", "sbCouplingOptimize_1_Blue"}),
-    row("commonItem_15", "labelCommon15", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Optimization 2 ："), Spin,
+    boxRow(kLook, "commonItem_15", "labelCommon15", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Optimization 2 ："), Spin,
         {"commonItem_15_Red", "commonItem_15_Green", "commonItem_15_Blue"},
         {"sbCouplingOptimize_2_Red", "sbCouplingOptimize_2_Green", "sbCouplingOptimize_2_Blue"}),
-    row("commonItem_16", "labelCommon16", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Energy Saving Mode ："), Combo,
+    boxRow(kLook, "commonItem_16", "labelCommon16", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Energy Saving Mode ："), Combo,
         {"commonItem_16_Red", "commonItem_16_Green", "commonItem_16_Blue"},
         {"cbbSaveEnergy_Red", "cbbSaveEnergy_Green", "cbbSaveEnergy_Blue"}),
 };

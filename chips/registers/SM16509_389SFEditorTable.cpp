@@ -3,60 +3,29 @@
 #include <QtGlobal>
 
 #include "chips/engine/SM16509_389SFGain.h"
+#include "chips/registers/EditorCells.h"
 
 using namespace editor_desc;
+using namespace editor_cells;
 using chip_kernels::BitRange;
 
 namespace {
+
+// Every control stands behind a 20-pixel fixed spacer with 3 pixels of
+// spacing; spin and combo boxes measure 90 x 30, check boxes keep their
+// size hint.
+constexpr CellLook kLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 90};
 
 constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
 constexpr WidgetKind Check = WidgetKind::Check;
 
-// Every control stands behind a 20-pixel fixed spacer with 3 pixels of
-// spacing; spin and combo boxes measure 90 x 30, check boxes keep their
-// size hint.
-constexpr Widget box(WidgetKind kind, const char* name) {
-  return {.kind = kind, .name = name, .width = 90, .height = 30};
-}
-constexpr Widget check(const char* name, const char* text) {
-  return {.kind = Check, .name = name, .text = text};
-}
-constexpr Cell cell(const char* name, Widget first, Widget second = {}) {
-  return {.name = name, .spacing = 3, .lead = {LeadKind::Fixed, 20}, .widgets = {first, second}};
-}
-// The green and blue cells of a row whose one check box stands for all
-// three colours: the fixed spacer alone.
-constexpr Cell empty(const char* name) {
-  return Cell{.name = name, .spacing = 3, .lead = {LeadKind::Fixed, 20}};
-}
-
-constexpr Row boxRow(const char* name, const char* label, const char* text, WidgetKind kind,
-                     const char* const (&cells)[3], const char* const (&boxes)[3]) {
-  return {.name = name,
-          .label = label,
-          .labelText = text,
-          .cells = {cell(cells[0], box(kind, boxes[0])), cell(cells[1], box(kind, boxes[1])),
-                    cell(cells[2], box(kind, boxes[2]))}};
-}
-
-constexpr Row checkRow(const char* name, const char* label, const char* text,
-                       const char* const (&cells)[3], const char* const (&boxes)[3],
-                       const char* boxText) {
-  return {
-      .name = name,
-      .label = label,
-      .labelText = text,
-      .cells = {cell(cells[0], check(boxes[0], boxText)), cell(cells[1], check(boxes[1], boxText)),
-                cell(cells[2], check(boxes[2], boxText))}};
-}
-
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Ghost Elimination 1 Level ："), Spin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Ghost Elimination 1 Level ："), Spin,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"sbGostEliminationLevel_1_Red", "sbGostEliminationLevel_1_Green", "sbGostEliminationLevel_1_Blue"}),
-    boxRow("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Ghost Elimination 1 Time ："), Spin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Ghost Elimination 1 Time ："), Spin,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"sbGostEliminationTime_1_Red", "sbGostEliminationTime_1_Green", "sbGostEliminationTime_1_Blue"}),
     // The untitled enable boxes of the green and blue cells carry the red
@@ -64,66 +33,64 @@ constinit const Row kRows[] = {
     {.name = "commonItem_2",
      .label = "labelCommon2",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Ghost Elimination 2 Level ："),
-     .cells = {cell("commonItem_2_Red", box(Spin, "sbGostEliminationLevel_2_Red"), check("cbGostEliminationLevel_2_Red", "")),
-               cell("commonItem_2_Green", box(Spin, "sbGostEliminationLevel_2_Green"), check("cbGostEliminationLevel_2_Red_2", "")),
-               cell("commonItem_2_Blue", box(Spin, "sbGostEliminationLevel_2_Blue"), check("cbGostEliminationLevel_2_Red_3", ""))}},
-    boxRow("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Ghost Elimination 2 Time ："), Spin,
+     .cells = {cell(kLook, "commonItem_2_Red", box(kLook, Spin, "sbGostEliminationLevel_2_Red"), check("cbGostEliminationLevel_2_Red", "")),
+               cell(kLook, "commonItem_2_Green", box(kLook, Spin, "sbGostEliminationLevel_2_Green"), check("cbGostEliminationLevel_2_Red_2", "")),
+               cell(kLook, "commonItem_2_Blue", box(kLook, Spin, "sbGostEliminationLevel_2_Blue"), check("cbGostEliminationLevel_2_Red_3", ""))}},
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Ghost Elimination 2 Time ："), Spin,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"sbGostEliminationTime_2_Red", "sbGostEliminationTime_2_Green", "sbGostEliminationTime_2_Blue"}),
-    boxRow("commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "1st Scan Dark Offset Level ："), Spin,
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "1st Scan Dark Offset Level ："), Spin,
            {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
            {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"}),
-    boxRow("commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "1st Scan Dark Offset Time ："), Spin,
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "1st Scan Dark Offset Time ："), Spin,
            {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
            {"sbFirstScanDarkOffsetTime_Red", "sbFirstScanDarkOffsetTime_Green", "sbFirstScanDarkOffsetTime_Blue"}),
-    boxRow("commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Gray Compensation 1 ："), Spin,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Gray Compensation 1 ："), Spin,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"sbLowGaryCompensation_1_Red", "sbLowGaryCompensation_1_Green", "sbLowGaryCompensation_1_Blue"}),
-    boxRow("commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Gray Compensation 2 ："), Spin,
+    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Gray Compensation 2 ："), Spin,
            {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
            {"sbLowGaryCompensation_2_Red", "sbLowGaryCompensation_2_Green", "sbLowGaryCompensation_2_Blue"}),
-    boxRow("commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Gray Streak Improve ："), Combo,
+    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Gray Streak Improve ："), Combo,
            {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
            {"cbbLowGrayStreakImprove_Red", "cbbLowGrayStreakImprove_Green", "cbbLowGrayStreakImprove_Blue"}),
-    boxRow("commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Grayscale Smoothing ："), Combo,
+    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Grayscale Smoothing ："), Combo,
            {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
            {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"}),
-    checkRow("commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Enhance Mode ："),
+    checkRow(kLook, "commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Enhance Mode ："), QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Enabled"),
              {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
-             {"cbCouplingEnhanceMode_Red", "cbCouplingEnhanceMode_Green", "cbCouplingEnhanceMode_Blue"},
-             QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Enabled")),
+             {"cbCouplingEnhanceMode_Red", "cbCouplingEnhanceMode_Green", "cbCouplingEnhanceMode_Blue"}),
     // "Couping": the form's own spelling, which translations key on.
-    boxRow("commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Couping Level ："), Combo,
+    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Couping Level ："), Combo,
            {"commonItem_11_Red", "commonItem_11_Green", "commonItem_11_Blue"},
            {"cbbCoupingLevel_Red", "cbbCoupingLevel_Green", "cbbCoupingLevel_Blue"}),
-    boxRow("commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Optimization 1 ："), Spin,
+    boxRow(kLook, "commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Optimization 1 ："), Spin,
            {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
            {"sbCouplingOptimization_1_Red", "sbCouplingOptimization_1_Green", "sbCouplingOptimization_1_Blue"}),
-    boxRow("commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Optimization 2 ："), Spin,
+    boxRow(kLook, "commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Optimization 2 ："), Spin,
            {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
            {"sbCouplingOptimization_2_Red", "sbCouplingOptimization_2_Green", "sbCouplingOptimization_2_Blue"}),
     {.name = "commonItem_14",
      .label = "labelCommon14",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Optimization 3 ："),
-     .cells = {cell("commonItem_14_Red", box(Spin, "sbCouplingOptimization_3_Red"), check("cbCouplingOptimization_3_Red", "")),
-               cell("commonItem_14_Green", box(Spin, "sbCouplingOptimization_3_Green"), check("cbCouplingOptimization_3_Green", "")),
-               cell("commonItem_14_Blue", box(Spin, "sbCouplingOptimization_3_Blue"), check("cbCouplingOptimization_3_Blue", ""))}},
-    checkRow("commonItem_15", "labelCommon15", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Optimization 4 ："),
+     .cells = {cell(kLook, "commonItem_14_Red", box(kLook, Spin, "sbCouplingOptimization_3_Red"), check("cbCouplingOptimization_3_Red", "")),
+               cell(kLook, "commonItem_14_Green", box(kLook, Spin, "sbCouplingOptimization_3_Green"), check("cbCouplingOptimization_3_Green", "")),
+               cell(kLook, "commonItem_14_Blue", box(kLook, Spin, "sbCouplingOptimization_3_Blue"), check("cbCouplingOptimization_3_Blue", ""))}},
+    checkRow(kLook, "commonItem_15", "labelCommon15", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Optimization 4 ："), QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Enabled"),
              {"commonItem_15_Red", "commonItem_15_Green", "commonItem_15_Blue"},
-             {"cbCouplingOptimization_4_Red", "cbCouplingOptimization_4_Green", "cbCouplingOptimization_4_Blue"},
-             QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Enabled")),
+             {"cbCouplingOptimization_4_Red", "cbCouplingOptimization_4_Green", "cbCouplingOptimization_4_Blue"}),
     // Rows 16 and 17: one check box for all three colours, in the red cell,
     // under an empty label.
     {.name = "commonItem_16",
      .label = "labelCommon16",
      .labelText = "",
-     .cells = {cell("commonItem_16_Red", check("cbDynamicEnergySaving", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Dynamic Energy-Saving"))),
-               empty("commonItem_16_Green"), empty("commonItem_16_Blue")}},
+     .cells = {cell(kLook, "commonItem_16_Red", check("cbDynamicEnergySaving", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Dynamic Energy-Saving"))),
+               emptyCell("commonItem_16_Green", 3, kLook.lead), emptyCell("commonItem_16_Blue", 3, kLook.lead)}},
     {.name = "commonItem_17",
      .label = "labelCommon17",
      .labelText = "",
-     .cells = {cell("commonItem_17_Red", check("cbStandbyMode", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Standby Mode"))),
-               empty("commonItem_17_Green"), empty("commonItem_17_Blue")}},
+     .cells = {cell(kLook, "commonItem_17_Red", check("cbStandbyMode", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Standby Mode"))),
+               emptyCell("commonItem_17_Green", 3, kLook.lead), emptyCell("commonItem_17_Blue", 3, kLook.lead)}},
 };
 // clang-format on
 
