@@ -10,8 +10,8 @@ namespace editor_cells {
 
 using editor_desc::Cell;
 using editor_desc::Lead;
-using editor_desc::Row;
 using editor_desc::LeadKind;
+using editor_desc::Row;
 using editor_desc::Widget;
 using editor_desc::WidgetKind;
 
@@ -44,7 +44,8 @@ constexpr Cell cell(const CellLook& look, const char* name, Widget first, Widget
 }
 
 // One combo or spin box.
-constexpr Cell boxCell(const CellLook& look, const char* name, WidgetKind kind, const char* widget) {
+constexpr Cell boxCell(const CellLook& look, const char* name, WidgetKind kind,
+                       const char* widget) {
   return cell(look, name, box(look, kind, widget));
 }
 
@@ -74,14 +75,15 @@ constexpr Cell emptyCell(const char* name, int spacing = 3, Lead lead = {}) {
 // Rows of three like cells, red, green, blue, one control or a box with its
 // switch in each; `wrapper` names the widget that holds the cells, if any.
 constexpr Row boxRow(const CellLook& look, const char* row, const char* label, const char* text,
-                     WidgetKind kind, const char* const (&cells)[3],
-                     const char* const (&boxes)[3], const char* wrapper = nullptr) {
-  return {.name = row,
-          .label = label,
-          .labelText = text,
-          .wrapper = wrapper,
-          .cells = {boxCell(look, cells[0], kind, boxes[0]), boxCell(look, cells[1], kind, boxes[1]),
-                    boxCell(look, cells[2], kind, boxes[2])}};
+                     WidgetKind kind, const char* const (&cells)[3], const char* const (&boxes)[3],
+                     const char* wrapper = nullptr) {
+  return {
+      .name = row,
+      .label = label,
+      .labelText = text,
+      .wrapper = wrapper,
+      .cells = {boxCell(look, cells[0], kind, boxes[0]), boxCell(look, cells[1], kind, boxes[1]),
+                boxCell(look, cells[2], kind, boxes[2])}};
 }
 
 constexpr Row checkRow(const CellLook& look, const char* row, const char* label, const char* text,
