@@ -4967,7 +4967,7 @@ Error : </source>
     </message>
     <message>
         <source>Register Config DP3153</source>
-        <translation>DP3153寄存器配置</translation>
+        <translation>寄存器配置 DP3153</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -5711,7 +5711,7 @@ Error : </source>
     <name>WinRegister_FM6363</name>
     <message>
         <source>Register Config FM6363</source>
-        <translation>FM6363寄存器配置</translation>
+        <translation>寄存器配置 FM6363</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -6823,7 +6823,7 @@ Error : </source>
     </message>
     <message>
         <source>Register Config ICN1065S</source>
-        <translation>ICN1065S寄存器配置</translation>
+        <translation>寄存器配置 ICN1065S</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -7119,7 +7119,7 @@ Error : </source>
     <name>WinRegister_ICN2038S</name>
     <message>
         <source>Register Config ICN2038s </source>
-        <translation>ICN2038s寄存器配置 </translation>
+        <translation>寄存器配置 ICN2038s </translation>
     </message>
     <message>
         <source>Tips</source>
@@ -7243,7 +7243,7 @@ Error : </source>
     <name>WinRegister_ICN2053</name>
     <message>
         <source>Register Config ICN2053</source>
-        <translation>ICN2053寄存器配置</translation>
+        <translation>寄存器配置 ICN2053</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -7775,7 +7775,7 @@ Error : </source>
     </message>
     <message>
         <source>Register Config ICN2153S</source>
-        <translation>ICN2153S寄存器配置</translation>
+        <translation>寄存器配置 ICN2153S</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -8079,7 +8079,7 @@ Error : </source>
     <name>WinRegister_ICN2163</name>
     <message>
         <source>Register Config ICN2163</source>
-        <translation>ICN2163寄存器配置</translation>
+        <translation>寄存器配置 ICN2163</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -8827,7 +8827,7 @@ Error : </source>
     <name>WinRegister_MY9866</name>
     <message>
         <source>Register Config MY9866</source>
-        <translation>MY9866寄存器配置</translation>
+        <translation>寄存器配置 MY9866</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -8943,7 +8943,7 @@ Error : </source>
     <name>WinRegister_RT5967</name>
     <message>
         <source>Register Config RT5967</source>
-        <translation>RT5967寄存器配置</translation>
+        <translation>寄存器配置 RT5967</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -10251,7 +10251,7 @@ Error : </source>
     <name>WinRegister_SM16389</name>
     <message>
         <source>Register Config SM16389</source>
-        <translation>SM16389寄存器配置</translation>
+        <translation>寄存器配置 SM16389</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -10571,7 +10571,7 @@ Error : </source>
     <name>WinRegister_SM16509_389SF</name>
     <message>
         <source>Register Config SM16509_389SF</source>
-        <translation>SM16509_389SF寄存器配置</translation>
+        <translation>寄存器配置 SM16509_389SF</translation>
     </message>
     <message>
         <source>Tips</source>
