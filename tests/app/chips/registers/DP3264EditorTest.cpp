@@ -92,35 +92,10 @@ constexpr int kRed = 0;
 constexpr int kGreen = 1;
 constexpr int kBlue = 2;
 
-int32_t& recordCell(EditorHarness& harness, int colour, int n) {
-  return colourTable(*harness.service.dispParam(), colour)[n];
-}
-
 // Zero tables with some words set, then the editor opened.
-struct Opened {
-  Opened(const char* className, uint16_t icType,
-         std::initializer_list<std::tuple<int, int, int32_t>> words = {})
-      : harness(icType, Tables::Zero) {
-    for (const auto& [colour, n, value] : words) recordCell(harness, colour, n) = value;
-    editor = harness.open(className);
-  }
-  QComboBox* combo(const char* name) const { return harness.find<QComboBox>(name); }
-  QStringList items(const char* name) const {
-    QStringList out;
-    QComboBox* box = combo(name);
-    for (int i = 0; box && i < box->count(); ++i) out << box->itemText(i);
-    return out;
-  }
-  // Back from the advanced page after giving word n of colour its text.
-  void reloadWith(int colour, int n, const QString& text) {
-    harness.switchPage();
-    const char* colours[3] = {"Red", "Green", "Blue"};
-    harness.setEditText(n, colours[colour], text);
-    harness.switchPage();
-  }
-
-  EditorHarness harness;
-  RegisterEditorEngine* editor = nullptr;
+struct Opened : OpenedEditor {
+  Opened(const char* className, uint16_t icType, Words words = {})
+      : OpenedEditor(icType, className, words) {}
 };
 
 // The data clock a test wants, in Hz, for every DCLK index.

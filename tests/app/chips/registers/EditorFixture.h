@@ -15,18 +15,22 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/corelink/ReceiverConfigService.h"
@@ -191,6 +195,44 @@ class EditorHarness {
   ReceiverConfigService service;
   MainWindow window;
   std::unique_ptr<RegisterEditorEngine> editor;
+};
+
+// An editor opened over zero tables in which some words are set first, each
+// a colour (0 red, 1 green, 2 blue), a word number and its value; with the
+// lookups the per-chip tests read the form through.
+struct OpenedEditor {
+  using Words = std::initializer_list<std::tuple<int, int, uint32_t>>;
+
+  OpenedEditor(uint16_t icType, const char* className, Words words = {})
+      : harness(icType, Tables::Zero) {
+    for (const auto& [colour, n, value] : words)
+      colourTable(*harness.service.dispParam(), colour)[n] = static_cast<int32_t>(value);
+    editor = harness.open(className);
+  }
+
+  QComboBox* combo(const char* name) const { return harness.find<QComboBox>(name); }
+  QSpinBox* spin(const char* name) const { return harness.find<QSpinBox>(name); }
+  QCheckBox* check(const char* name) const { return harness.find<QCheckBox>(name); }
+  QString label(const char* name) const {
+    auto* l = harness.find<QLabel>(name);
+    return l ? l->text() : QStringLiteral("<none>");
+  }
+  QStringList items(const char* name) const {
+    QStringList out;
+    QComboBox* box = combo(name);
+    for (int i = 0; box && i < box->count(); ++i) out << box->itemText(i);
+    return out;
+  }
+  // Back from the advanced page after giving word n of a colour its text.
+  void reloadWith(int colour, int n, const QString& text) {
+    harness.switchPage();
+    const char* colours[3] = {"Red", "Green", "Blue"};
+    harness.setEditText(n, colours[colour], text);
+    harness.switchPage();
+  }
+
+  EditorHarness harness;
+  RegisterEditorEngine* editor = nullptr;
 };
 
 // Both pages of an editor in Chinese (0) and English (1), for a reviewer.

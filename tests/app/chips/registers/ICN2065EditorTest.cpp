@@ -228,36 +228,10 @@ INSTANTIATE_TEST_SUITE_P(ICN2065, EditorFieldMap, ::testing::ValuesIn(kFieldMapC
 
 // ------------------------------------------------------------------ GUI ---
 
-int32_t& recordCell(EditorHarness& harness, int colour, int n) {
-  return colourTable(*harness.service.dispParam(), colour)[n];
-}
-
 // Zero tables with some words set, then the editor opened.
-struct Opened {
-  explicit Opened(std::initializer_list<std::tuple<int, int, uint32_t>> words = {},
-                  uint16_t icType = kICN2065)
-      : harness(icType, Tables::Zero) {
-    for (const auto& [colour, n, value] : words)
-      recordCell(harness, colour, n) = static_cast<int32_t>(value);
-    editor = harness.open(kClass);
-  }
-  QSpinBox* spin(const char* name) const { return harness.find<QSpinBox>(name); }
-  QCheckBox* check(const char* name) const { return harness.find<QCheckBox>(name); }
-  QComboBox* combo(const char* name) const { return harness.find<QComboBox>(name); }
-  QString label(const char* name) const {
-    auto* l = harness.find<QLabel>(name);
-    return l ? l->text() : QStringLiteral("<none>");
-  }
-  // Back from the advanced page after giving word n of colour its text.
-  void reloadWith(int colour, int n, const QString& text) {
-    harness.switchPage();
-    const char* colours[3] = {"Red", "Green", "Blue"};
-    harness.setEditText(n, colours[colour], text);
-    harness.switchPage();
-  }
-
-  EditorHarness harness;
-  RegisterEditorEngine* editor = nullptr;
+struct Opened : OpenedEditor {
+  explicit Opened(Words words = {}, uint16_t icType = kICN2065)
+      : OpenedEditor(icType, kClass, words) {}
 };
 
 // A language in which every text of one context reads "[<context>] text".

@@ -94,23 +94,10 @@ INSTANTIATE_TEST_SUITE_P(MBI5034B, EditorFieldMap, ::testing::ValuesIn(kFieldMap
 
 // ------------------------------------------------------------------ GUI ---
 
-// Zero tables with word 0 of each colour set, then the editor opened.
-struct Opened {
-  Opened(uint32_t red, uint32_t green, uint32_t blue) : harness(kMBI5034B, Tables::Zero) {
-    const uint32_t words[3] = {red, green, blue};
-    for (int c = 0; c < 3; ++c)
-      colourTable(*harness.service.dispParam(), c)[0] = static_cast<int32_t>(words[c]);
-    editor = harness.open(kClass);
-  }
-  QComboBox* combo(const char* name) const { return harness.find<QComboBox>(name); }
-  QCheckBox* check(const char* name) const { return harness.find<QCheckBox>(name); }
-  QString label(const char* name) const {
-    auto* l = harness.find<QLabel>(name);
-    return l ? l->text() : QStringLiteral("<none>");
-  }
-
-  EditorHarness harness;
-  RegisterEditorEngine* editor = nullptr;
+// Zero tables with each colour's word 0 set, then the editor opened.
+struct Opened : OpenedEditor {
+  Opened(uint32_t red, uint32_t green, uint32_t blue)
+      : OpenedEditor(kMBI5034B, kClass, {{0, 0, red}, {1, 0, green}, {2, 0, blue}}) {}
 };
 
 // One word in all three colours: what every field shows, and that a store

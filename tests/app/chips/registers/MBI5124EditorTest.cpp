@@ -51,23 +51,11 @@ INSTANTIATE_TEST_SUITE_P(MBI5124, EditorFieldMap, ::testing::ValuesIn(kFieldMapC
 
 // ------------------------------------------------------------------ GUI ---
 
-// Zero tables with word 0 of each colour set, then the editor opened.
-struct Opened {
+// Zero tables with each colour's word 0 set, then the editor opened.
+struct Opened : OpenedEditor {
   Opened(uint32_t red = 0, uint32_t green = 0, uint32_t blue = 0)
-      : harness(kMBI5124, Tables::Zero) {
-    const uint32_t words[3] = {red, green, blue};
-    for (int c = 0; c < 3; ++c)
-      colourTable(*harness.service.dispParam(), c)[0] = static_cast<int32_t>(words[c]);
-    editor = harness.open(kClass);
-  }
-  QCheckBox* improve() const { return harness.find<QCheckBox>("cbImprove"); }
-  QString label(const char* name) const {
-    auto* l = harness.find<QLabel>(name);
-    return l ? l->text() : QStringLiteral("<none>");
-  }
-
-  EditorHarness harness;
-  RegisterEditorEngine* editor = nullptr;
+      : OpenedEditor(kMBI5124, kClass, {{0, 0, red}, {1, 0, green}, {2, 0, blue}}) {}
+  QCheckBox* improve() const { return check("cbImprove"); }
 };
 
 // The box shows red's bit 7 and writes it alone: green's and blue's bit 7

@@ -112,20 +112,8 @@ INSTANTIATE_TEST_SUITE_P(MBI5153, EditorFieldMap, ::testing::ValuesIn(kFieldMapC
 // ------------------------------------------------------------------ GUI ---
 
 // Zero tables with some words set, then the editor opened.
-struct Opened {
-  explicit Opened(std::initializer_list<std::tuple<int, int, uint32_t>> words = {})
-      : harness(kMBI5153, Tables::Zero) {
-    for (const auto& [colour, n, value] : words)
-      colourTable(*harness.service.dispParam(), colour)[n] = static_cast<int32_t>(value);
-    editor = harness.open(kClass);
-  }
-  QString label(const char* name) const {
-    auto* l = harness.find<QLabel>(name);
-    return l ? l->text() : QStringLiteral("<none>");
-  }
-
-  EditorHarness harness;
-  RegisterEditorEngine* editor = nullptr;
+struct Opened : OpenedEditor {
+  explicit Opened(Words words = {}) : OpenedEditor(kMBI5153, kClass, words) {}
 };
 
 // The level a pair of words shows, and the words a store from the normal

@@ -123,20 +123,8 @@ INSTANTIATE_TEST_SUITE_P(MBI5253, EditorFieldMap, ::testing::ValuesIn(kFieldMapC
 // ------------------------------------------------------------------ GUI ---
 
 // Zero tables with some words set, then the editor opened.
-struct Opened {
-  explicit Opened(std::initializer_list<std::tuple<int, int, uint32_t>> words = {})
-      : harness(kMBI5253, Tables::Zero) {
-    for (const auto& [colour, n, value] : words)
-      colourTable(*harness.service.dispParam(), colour)[n] = static_cast<int32_t>(value);
-    editor = harness.open(kClass);
-  }
-  QString label(const char* name) const {
-    auto* l = harness.find<QLabel>(name);
-    return l ? l->text() : QStringLiteral("<none>");
-  }
-
-  EditorHarness harness;
-  RegisterEditorEngine* editor = nullptr;
+struct Opened : OpenedEditor {
+  explicit Opened(Words words = {}) : OpenedEditor(kMBI5253, kClass, words) {}
 };
 
 // A word past 0xFFFF loads by its low half and a store drops bits 16-31
