@@ -10,23 +10,43 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${PIVORA_JOBS:-$(nproc)}"
 "$root/scripts/setup.sh"
 
-echo "== formatting"
+phase() {
+  echo "== $1 (at ${SECONDS} s)"
+}
+
+phase "formatting"
 git -C "$root" ls-files -z '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' |
   (cd "$root" && xargs -0 clang-format --dry-run --Werror)
 
 export QT_QPA_PLATFORM=offscreen
 
-echo "== build and tests"
-cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_WERROR=ON \
-  -DVANTOR_SANITIZE=OFF -DPIVORA_BUILD_APP=ON -DPIVORA_BUILD_BENCH=ON >/dev/null
+# Both builds use Ninja and line tables only (-g1): a failing test still
+# shows file and line, and the compiler writes a fraction of the debug
+# information. The sanitizer build optimises lightly (-O1), which its tests
+# need far more than the compiler's time.
+configure() {
+  local dir="$1"
+  shift
+  # A folder configured earlier by another generator is laid anew.
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+  cmake -S "$root" -B "$dir" -G Ninja -DVANTOR_WERROR=ON -DPIVORA_BUILD_APP=ON "$@" >/dev/null
+}
+
+phase "build and tests"
+configure "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DVANTOR_SANITIZE=OFF -DPIVORA_BUILD_BENCH=ON
 cmake --build "$root/build-test" -j"$jobs"
 ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 
 # Leaks stay reported: the only ones let through are listed, narrowly, in
 # tests/support/sanitizer/lsan.supp, which the test programs carry built in.
-echo "== sanitizer build and tests"
-cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVANTOR_WERROR=ON \
-  -DVANTOR_SANITIZE=ON -DPIVORA_BUILD_APP=ON >/dev/null
+phase "sanitizer build and tests"
+configure "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVANTOR_SANITIZE=ON
 cmake --build "$root/build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
+phase "done"

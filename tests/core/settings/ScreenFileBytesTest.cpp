@@ -80,7 +80,11 @@ const OddModel kOddModels[] = {
     {"names cut at 63 characters",
      [](DisplayList& d) {
        d.Add()->SetName(std::u16string(70, u'x'));
-       d.Add()->SetName(std::u16string(40, u'\u5c4f') + std::u16string(30, u'y'));
+       // Appended rather than added: GCC 12 warns falsely (array-bounds) on the
+       // inlined operator+ of two temporaries.
+       std::u16string mixed(40, u'\u5c4f');
+       mixed.append(30, u'y');
+       d.Add()->SetName(mixed);
        std::u16string emoji;
        for (int i = 0; i < 40; ++i) emoji += u"\U0001F600";
        d.Add()->SetName(emoji);
