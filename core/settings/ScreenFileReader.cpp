@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -158,6 +160,31 @@ void Skim(od::value v, size_t depth) {
   Decline();
 }
 
+// A number as simdjson types it, which agrees with JsonCpp for every length
+// (an integer that fits 64 bits as such, a longer one refused, anything else
+// real), with a real's value read again from its text. simdjson's get_number() reports success
+// for a real of more than 19 significant digits yet leaves its value 0;
+// from_chars rounds correctly whatever the length, as the strtod under
+// JsonCpp does. A real that from_chars finds out of range, an underflow to
+// zero among them, is left to JsonCpp.
+struct Number {
+  od::number number;
+  double real = 0;
+};
+
+Number NumberIn(od::value& v) {
+  // The token runs on to the next structural character, past any spaces.
+  std::string_view token = v.raw_json_token();
+  token = token.substr(0, std::min(token.size(), token.find_first_not_of("0123456789+-.eE")));
+  Number n{Take(v.get_number())};
+  if (n.number.get_number_type() == od::number_type::floating_point_number) {
+    const char* const end = token.data() + token.size();
+    const std::from_chars_result read = std::from_chars(token.data(), end, n.real);
+    if (read.ec != std::errc{} || read.ptr != end) Decline();
+  }
+  return n;
+}
+
 // The value as JsonCpp's tree holds it: integers that fit a signed 64-bit
 // value are signed, larger ones unsigned, others real; of a key given twice
 // the last stays.
@@ -181,14 +208,14 @@ Json::Value ToJson(od::value v, size_t depth) {
       return obj;
     }
     case od::json_type::number: {
-      od::number n = Take(v.get_number());
-      switch (n.get_number_type()) {
+      const Number n = NumberIn(v);
+      switch (n.number.get_number_type()) {
         case od::number_type::signed_integer:
-          return Json::Value(static_cast<Json::Int64>(n.get_int64()));
+          return Json::Value(static_cast<Json::Int64>(n.number.get_int64()));
         case od::number_type::unsigned_integer:
-          return Json::Value(static_cast<Json::UInt64>(n.get_uint64()));
+          return Json::Value(static_cast<Json::UInt64>(n.number.get_uint64()));
         case od::number_type::floating_point_number:
-          return Json::Value(n.get_double());
+          return Json::Value(n.real);
       }
       Decline();
     }
@@ -243,14 +270,14 @@ std::optional<int64_t> Integer(od::value v) {
     default:
       Decline();
   }
-  od::number n = Take(v.get_number());
-  switch (n.get_number_type()) {
+  const Number n = NumberIn(v);
+  switch (n.number.get_number_type()) {
     case od::number_type::signed_integer:
-      return n.get_int64();
+      return n.number.get_int64();
     case od::number_type::unsigned_integer:
-      return static_cast<int64_t>(n.get_uint64());
+      return static_cast<int64_t>(n.number.get_uint64());
     case od::number_type::floating_point_number: {
-      const double d = n.get_double();
+      const double d = n.real;
       // Reals are truncated toward zero; the rare ones near the ends of the
       // 64-bit range are left to JsonCpp.
       if (!(std::fabs(d) < 9.0e18)) Decline();
@@ -290,14 +317,15 @@ struct NumberRead {
 NumberRead NumberOf(od::value& v, bool real) {
   int64_t i = 0;
   if (v.get_int64().get(i) == simdjson::SUCCESS) return {i, static_cast<double>(i)};
-  od::number n = Take(v.get_number());
-  switch (n.get_number_type()) {
+  const Number n = NumberIn(v);
+  switch (n.number.get_number_type()) {
     case od::number_type::signed_integer:
-      return {n.get_int64(), static_cast<double>(n.get_int64())};
+      return {n.number.get_int64(), static_cast<double>(n.number.get_int64())};
     case od::number_type::unsigned_integer:
-      return {static_cast<int64_t>(n.get_uint64()), static_cast<double>(n.get_uint64())};
+      return {static_cast<int64_t>(n.number.get_uint64()),
+              static_cast<double>(n.number.get_uint64())};
     case od::number_type::floating_point_number: {
-      const double d = n.get_double();
+      const double d = n.real;
       if (real) return {0, d};
       if (!(std::fabs(d) < 9.0e18)) Decline();
       return {static_cast<int64_t>(d), d};

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <json/json.h>
@@ -497,6 +498,108 @@ TEST_F(ScreenFileRoads, RecordsOfTheWrongTypeAreLeftToJsonCpp) {
     EXPECT_EQ(decided.fast, ScreenFileRoad::JsonCpp);
     EXPECT_EQ(decided.byScreens, ScreenFileRoad::JsonCpp);
     EXPECT_EQ(Load(text, ScreenFileRoad::OnDemand).result, VANTOR_FILE_PARSE_FAILED);
+  }
+}
+
+// Numbers of any length and at the ends of the double's range, each in every
+// place the fast road reads or checks a number.
+TEST_F(ScreenFileRoads, NumbersOfAnyLengthLoadAlike) {
+  // Where the fast road must read the number itself: in every place, only
+  // where a real far beyond the integers is taken (the frame rate, a key
+  // only checked), or nowhere in particular (the roads must still agree).
+  enum Fast { Everywhere, AsFrameRate, Either };
+  const std::string longZeros(1000, '0');
+  const struct {
+    std::string number;
+    Fast fast;
+  } numbers[] = {
+      // Long fractions.
+      {"100.00000000000000000", Everywhere},
+      {"59.940000000000000000", Everywhere},
+      {"-7.0000000000000000000000000", Everywhere},
+      {"3.1415926535897932384626433832795028841971693993751", Everywhere},
+      // Rounds up to 100; 16 digits of nines stay below it.
+      {"99.999999999999999999999", Everywhere},
+      {"99.99999999999999", Everywhere},
+      {"1." + longZeros + "1", Everywhere},
+      // 2^53 + 1 and a little more rounds up to 2^53 + 2, not to even.
+      {"9007199254740993." + longZeros + "1", Everywhere},
+      // Long mantissas with exponents.
+      {"12345678901234567890e-17", Everywhere},
+      {"1000000000000000000000e-19", Everywhere},
+      {"0.00000000000000000000000000000000000000000000000000000001e56", Everywhere},
+      {"12345678901234567890e3", AsFrameRate},
+      {"-98765432109876543210987654321E+2", AsFrameRate},
+      // Integers at and past 2^64.
+      {"18446744073709551615", Either},
+      {"18446744073709551616", Either},
+      {"-9223372036854775809", Either},
+      {"340282366920938463463374607431768211456", Either},
+      {"18446744073709551616.0", AsFrameRate},
+      // Zeros.
+      {"-0", Everywhere},
+      {"-0.0", Everywhere},
+      {"-0.00000000000000000000e-5", Everywhere},
+      {"0e999999", Either},
+      // Denormals, and the least normal number.
+      {"4.9406564584124654e-324", Everywhere},
+      {"2.4703282292062328e-324", Everywhere},
+      {"2.2250738585072009e-308", Everywhere},
+      {"2.2250738585072014e-308", Everywhere},
+      {"1.00000000000000000000000000e-320", Everywhere},
+      // Below half the least denormal: zero.
+      {"2.4703282292062327e-324", Either},
+      {"1e-400", Either},
+      {"-1e-99999999999999999999", Either},
+      // The largest doubles, and just past them.
+      {"1.7976931348623157e308", AsFrameRate},
+      {"-1.7976931348623157E+308", AsFrameRate},
+      {"1.79769313486231580793e308", AsFrameRate},
+      {"1.7976931348623159e308", Either},
+      {"1e309", Either},
+  };
+  // A screen of one card, opened up to the number.
+  const auto screen = [](const std::string& members) {
+    return "{\"fileVer\":\"0.2\",\"screens\":[{\"uCardCountH\":1," + members;
+  };
+  const struct {
+    const char* what;
+    std::string before, after;
+    bool real;
+  } places[] = {
+      {"the head", screen("\"posX\":"), "}]}", false},
+      {"a card", screen("\"tbl_cards\":[{\"left\":"), "}]}]}", false},
+      {"a port", screen("\"tbl_cards\":[{\"portNum\":1,\"tbl_port\":[{\"y\":"), "}]}]}]}", false},
+      {"a record", screen("\"dispParam\":[{\"nCardWidth\":"), "}]}]}", false},
+      {"a table", screen("\"boardParam\":[{\"tbl_ScanOrder\":[1,"), "]}]}]}", false},
+      {"the frame rate", screen("\"dispParam\":[{\"nSrcFrameRate\":"), "}]}]}", true},
+      {"a key only checked", screen("\"unknown\":"), "}]}", false},
+  };
+  for (const auto& n : numbers) {
+    for (const auto& place : places) {
+      const std::string what = n.number.substr(0, 40) + " in " + place.what;
+      SCOPED_TRACE(what);
+      const std::string text = place.before + n.number + place.after;
+      const Decided decided = ExpectSameOnEveryRoad(text, what);
+      const bool unused = std::string_view(place.what) == "a key only checked";
+      if (n.fast == Everywhere || (n.fast == AsFrameRate && (place.real || unused))) {
+        EXPECT_EQ(decided.fast, ScreenFileRoad::OnDemand);
+        EXPECT_EQ(decided.byScreens, ScreenFileRoad::ByScreens);
+      }
+    }
+  }
+  // The frame rate a file of ours was saved with, the one real it holds,
+  // reads back on the fast road.
+  for (const float rate : {10.0f, 23.976f, 29.97f, 59.94f, 119.99999f, 120.0f}) {
+    DisplayList displays;
+    BuildModel(displays);
+    Settings().srcFrameRate = rate;
+    ASSERT_EQ(SaveSettingsFile(displays, savePath), VANTOR_OK);
+    const std::string text = ReadBytes(savePath);
+    const Decided decided = ExpectSameOnEveryRoad(text, "saved");
+    EXPECT_EQ(decided.fast, ScreenFileRoad::OnDemand) << rate;
+    EXPECT_EQ(decided.byScreens, ScreenFileRoad::ByScreens) << rate;
+    EXPECT_EQ(Load(text, ScreenFileRoad::OnDemand).frameRate, rate);
   }
 }
 
