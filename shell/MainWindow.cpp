@@ -380,6 +380,8 @@ void MainWindow::connectAll() {
           &MainWindow::onDevStateChanged);
   connect(this, &MainWindow::initCorvanelDev, pageCorvanelSenderConfig,
           &CorvanelSenderConfigPage::onInitDev);
+  connect(pageCorvanelSenderConfig, &CorvanelSenderConfigPage::sendingCardsReplaced, this,
+          &MainWindow::onPartnerSendingCardsReplaced);
   connect(&DeviceLink::instance(), &DeviceLink::lost, this, &MainWindow::onDeviceLost);
 }
 
@@ -469,6 +471,14 @@ void MainWindow::onDevStateChanged(int devCount, QString strIpSel, QString strSe
     statusMSGDevice->show();
     statusDeviceNum->setText(QStringLiteral("1"));
   }
+}
+
+void MainWindow::onPartnerSendingCardsReplaced() {
+  // Before the first show, the show's own rescan comes after the search.
+  // Later searches (the device back after it went away, or found at last)
+  // would leave the virtual card, which has no net ports: a save of cards
+  // sharing a port would find no port to save on until the next start.
+  if (firstShown) onReConnectDevices();
 }
 
 void MainWindow::onDeviceLost() {

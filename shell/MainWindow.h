@@ -78,6 +78,9 @@ class MainWindow : public QWidget {
   void onResetConnectionText(int num);
   void onCommTypeChanged(bool findLedSysAgain);
   void onDevStateChanged(int devCount, QString strIpSel, QString strSerialNum);
+  // A partner search replaced the sending-card list with its virtual card:
+  // once the window has been shown, the cards are scanned again.
+  void onPartnerSendingCardsReplaced();
   // A job ended with a failure of the link: the device shows as lost until
   // the next search or partner state.
   void onDeviceLost();

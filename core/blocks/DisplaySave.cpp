@@ -54,11 +54,6 @@ FrameAddress CardOnPort(const CCardRecASIC& card, int port, uint8_t screen, bool
   return address;
 }
 
-bool Answers(const FrameAddress& address) {
-  uint8_t probe[kProbeBytes];
-  return ReadRam(address, CardRam::kCtrlDataBank0, probe, sizeof probe) == 0;
-}
-
 // Whether the card is there to be saved. A card that sends nothing is
 // absent: present stays false and the result is 0. A damaged reply shows a
 // card that is there, so its probe is asked once more; when that fails too,
@@ -80,16 +75,25 @@ int ProbeCard(const FrameAddress& address, bool& present) {
 }
 
 // The first net port of the first active card's sending card on which
-// card address 0 answers; -1 when none does.
-int FindAnsweringPort(const CCardRecASIC& first) {
+// card address 0 answers, into port (-1 when none does). Each port is
+// probed as a card is: a silent port is passed, but a reply damaged twice
+// ends the search with its result, since a card is there and the save
+// cannot tell on which port the display stands.
+int FindAnsweringPort(const CCardRecASIC& first, int& port) {
+  port = -1;
   const CCardTransBase* sender = FindSendingCard(first.transCardID);
   const int ports = sender ? sender->PortCount() : 0;
   for (int t = 0; t < ports; ++t) {
     FrameAddress address;
     FillFrameAddress(address, first.transCardID, t, 0, kAllScreens, true, AddressMode::OneCard);
-    if (Answers(address)) return t;
+    bool present = false;
+    if (const int rc = ProbeCard(address, present); rc != 0) return rc;
+    if (present) {
+      port = t;
+      return 0;
+    }
   }
-  return -1;
+  return 0;
 }
 
 // Erase, write and read back the card's control data, at most twice: 56
@@ -141,7 +145,10 @@ int SaveCtrlData(DisplayObject& display, RoadProgress& context) {
   }
   int shared = 0;
   const bool onOnePort = OnOnePort(display, shared);
-  const int port = onOnePort ? FindAnsweringPort(*first) : 0;
+  int port = 0;
+  if (onOnePort) {
+    if (const int rc = FindAnsweringPort(*first, port); rc != 0) return rc;
+  }
   static const DisplayList kNoDisplays;
   const DisplayList& displays = context.roadDisplays ? *context.roadDisplays : kNoDisplays;
   int rc = 0;

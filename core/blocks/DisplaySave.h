@@ -5,8 +5,10 @@ class DisplayObject;
 struct RoadProgress;
 
 // Burns each active card's control data to flash and checks it by reading
-// it back; 56 when two attempts both differ. Cards that do not answer are
-// passed over, and 51 is the result when not one answered.
+// it back; 56 when two attempts both differ. Cards (and, in the search for
+// the display's port, ports) that send nothing are passed over, and 51 is
+// the result when not one answered; a probe whose reply comes back damaged
+// twice ends the save with that failure's code.
 int SaveCtrlData(DisplayObject& display, RoadProgress& context);
 
 // SaveCtrlData, then every parameter group of each active card. The first

@@ -258,7 +258,10 @@ void CorvanelSenderConfigPage::onStateFindDevice(bool bFinished, int devCount) {
     makeCurrent(tbSenderDevices->item(row, kSerialColumn)->data(Qt::UserRole).toInt());
     const PartnerNetworkSettings& pin = settings.data().PartnerNetwork;
     if (pin.CurrentIP.isEmpty() && pin.CurrentSerialNum.isEmpty()) pinCurrent();
-    if (addVirtualTransSoc) addVirtualTransSoc();
+    if (addVirtualTransSoc) {
+      addVirtualTransSoc();
+      emit sendingCardsReplaced();
+    }
   }
   if (!isVisible()) return;
   const QString text =

@@ -45,6 +45,9 @@ class CorvanelSenderConfigPage : public QWidget, public PartnerForwarder {
  signals:
   void findCards(Corvanel_Device_List* devList);
   void devStateChanged(int devCount, QString strIpSel, QString strSerialNum);
+  // A search found a device and the core's sending-card list now holds only
+  // the partner's virtual card, which knows no net ports of the device.
+  void sendingCardsReplaced();
 
  public slots:
   void onInitDev();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/corelink/DataInteractionService.h"
@@ -156,16 +157,20 @@ class PartnerEndToEnd : public ::testing::Test {
   decltype(auto) onDevice(F&& f) {
     return server->WithController(std::forward<F>(f));
   }
-  bool paramImageBlank() {
-    return onDevice([this](emu::EmulatedController&) {
-      return card->flash.Read(kParamImage, 4096) == std::vector<uint8_t>(4096, 0xFF);
+  bool paramImageBlank() { return paramImageBlank(card); }
+  bool paramImageBlank(emu::ReceivingCard* of) {
+    return onDevice([of](emu::EmulatedController&) {
+      return of->flash.Read(kParamImage, 4096) == std::vector<uint8_t>(4096, 0xFF);
     });
   }
 
   HoldingClock clock;
   ScopedProgramClock useClock{clock};
   emu::EmulatedController controller;
+  // The controller as it comes back after it was stopped.
+  std::unique_ptr<emu::EmulatedController> restarted;
   emu::ReceivingCard* card = nullptr;
+  emu::ReceivingCard* second = nullptr;
   std::unique_ptr<emu::EmulatorServer> server;
   AppSettings& settings = AppSettings::instance();
   AppSettingsData saved;
@@ -274,4 +279,67 @@ TEST_F(PartnerEndToEnd, AJobRunningAtShutdownFinishesBeforeThePartnerWorkerStops
   EXPECT_EQ(result.load(), 0);
   EXPECT_FALSE(paramImageBlank());
   EXPECT_TRUE(onDevice([this](emu::EmulatedController&) { return card->flash.writeProtected(); }));
+}
+
+// The device goes away in the middle of a save and comes back as a freshly
+// started controller on the same port; the user searches for it again on
+// the partner page, edition 2's only reconnect. Each search leaves the core
+// the partner's virtual sending card, which has no net ports, so the save of
+// a display whose cards share a port found no port to save on and ended with
+// 51 until the program was started again (a start scans after its search).
+TEST_F(PartnerEndToEnd, SaveWorksAgainOnceTheDeviceIsBackAfterASaveWasCutOff) {
+  // Two cards on net port 0: the save looks for the port they answer on.
+  display.setRevNumH(2);
+  display.revEnterActive(0, 1);
+  display.revSetID(0, 1, 1);
+  display.revSetNetport(0, 1, 0);
+  second = &controller.AddReceivingCard(0, 0, 1);
+  std::unique_ptr<MainWindow> window = startProgram();
+  QSignalSpy counted(window.get(), &MainWindow::devicesChanged);
+  window->show();
+  ASSERT_TRUE(counted.wait(10000));
+  const auto send = [&] {
+    return runJob([&](const SendableRing::Progress& p) {
+      return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
+    });
+  };
+  const auto save = [&] {
+    return runJob([&](const SendableRing::Progress& p) { return cards.saveRevCardParams(p); });
+  };
+  ASSERT_EQ(send(), 0);
+
+  // The save stops between two frames of its erases, the controller goes
+  // away, and the save goes on without it.
+  clock.holdAt(8);
+  const uint16_t port = server->TcpPort();
+  std::thread unplug([&] {
+    if (clock.waitUntilHeld()) server->Stop();
+    clock.letGo();
+  });
+  EXPECT_NE(save(), 0);
+  unplug.join();
+
+  // The controller starts again, fresh, where it was, and is searched for.
+  restarted = std::make_unique<emu::EmulatedController>();
+  emu::AddEmulatedSendingCard(*restarted, 0, 16);
+  card = &restarted->AddReceivingCard(0, 0, 0);
+  second = &restarted->AddReceivingCard(0, 0, 1);
+  emu::EmulatorServer::Options options;
+  options.udp = false;
+  options.pty = false;
+  options.tcpPort = port;
+  server = std::make_unique<emu::EmulatorServer>(*restarted, options);
+  std::string error;
+  ASSERT_TRUE(server->Start(error)) << error;
+  partnerPage(*window)->onRefreshButtonClicked();
+
+  EXPECT_EQ(send(), 0);
+  ASSERT_TRUE(paramImageBlank(card));
+  ASSERT_TRUE(paramImageBlank(second));
+  EXPECT_EQ(save(), 0);
+  EXPECT_FALSE(paramImageBlank(card));
+  EXPECT_FALSE(paramImageBlank(second));
+  EXPECT_TRUE(onDevice([this](emu::EmulatedController&) {
+    return card->flash.writeProtected() && second->flash.writeProtected();
+  }));
 }

@@ -294,6 +294,67 @@ TEST_F(SaveRoad, ProbeTellsAnAbsentCardFromADamagedReply) {
   }
 }
 
+// The display's cards share net port 1 of a sender with several ports, so
+// the save first looks for the port on which card address 0 answers: port
+// 0 stays silent, and the faults land on port 1's probe.
+TEST_F(SaveRoad, PortSearchTellsASilentPortFromADamagedReply) {
+  SendingCards().clear();
+  SendingCards().push_back(std::make_unique<CCardTransBase>(17, 0));
+  ASSERT_GT(SendingCards()[0]->PortCount(), 2);
+  constexpr int kShort = emu::EmulatedController::kReadErrorCode;
+  struct Case {
+    const char* what;
+    emu::Fault fault;
+    int times;       // probes of port 1 that get the fault
+    int result;      // of the save
+    int port1Reads;  // of card address 0 on port 1: the search's, then the card's own
+  };
+  const Case cases[] = {
+      {"bad CRC once", emu::Fault::BadCrc, 1, 0, 3},
+      {"bad preamble once", emu::Fault::BadPreamble, 1, 0, 3},
+      {"short reply once", emu::Fault::ShortReply, 1, 0, 3},
+      {"bad CRC twice", emu::Fault::BadCrc, 2, VANTOR_COMM_CHECKSUM, 2},
+      {"bad preamble twice", emu::Fault::BadPreamble, 2, VANTOR_COMM_DATA_ERROR, 2},
+      {"short reply twice", emu::Fault::ShortReply, 2, kShort, 2},
+      // Silence is an absent card, asked once: no port answers, nothing saved.
+      {"port 1 silent", emu::Fault::NoAnswer, 1, VANTOR_NO_RECEIVING_CARD, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Vantor_DestroyDisplay(ctx, Vantor_GetDisplay(ctx, 0));
+    controller.sendingCards().clear();
+    controller.ClearLog();
+    reports.clear();
+    DisplayObject* d = Grid(1, 2, [](int, int) { return 1; });
+    controller.InjectFault(c.fault, 1, c.times, emu::kRamRead);
+    EXPECT_EQ(Save(), c.result);
+    EXPECT_EQ(reports.back(), (ProgressReport{c.result, 100}));
+    ExpectProtectedAgain(c.what);
+
+    int port0Reads = 0;
+    int port1Reads = 0;
+    for (const emu::LoggedFrame* f : Sent(emu::kRamRead)) {
+      if (f->frame.cardAddress != 0) continue;
+      if (f->frame.netPort == 0) ++port0Reads;
+      if (f->frame.netPort == 1) ++port1Reads;
+    }
+    EXPECT_EQ(port0Reads, 1);
+    EXPECT_EQ(port1Reads, c.port1Reads);
+    const std::vector<uint8_t> erased(128, 0xFF);
+    for (int i = 0; i < 2; ++i) {
+      const CCardRecASIC& card = *d->Card(0, i);
+      uint8_t block[CardFlash::kCtrlDataSize] = {};
+      const CardTiming timing = PrepareTiming(card, *d);
+      BuildControlData(card, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, card),
+                       timing);
+      const std::vector<uint8_t> saved(block, block + 128);
+      EXPECT_EQ(controller.FindCard(0, 1, card.cardAddress)->flash.Read(CardFlash::kCtrlData, 128),
+                c.result == 0 ? saved : erased)
+          << "card " << i;
+    }
+  }
+}
+
 TEST_F(SaveRoad, WallBeyondTheCardTableSavesItsParametersAndReportsTheLayoutAsNotSaved) {
   DisplayObject* d = Grid(20, 20, [](int r, int) { return r; });
   EXPECT_EQ(Save(), 7);
