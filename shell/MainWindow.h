@@ -78,9 +78,12 @@ class MainWindow : public QWidget {
   void onResetConnectionText(int num);
   void onCommTypeChanged(bool findLedSysAgain);
   void onDevStateChanged(int devCount, QString strIpSel, QString strSerialNum);
-  // A job ended with a failure of the link: the device shows as lost until
-  // the next search or partner state.
+  // A job or command ended with a failure of the link: the device shows as
+  // lost until the next search or partner state, or until onDeviceRestored.
   void onDeviceLost();
+  // A job or command succeeded after the loss: the device shows as connected
+  // again with the count it had before.
+  void onDeviceRestored();
   void onMinimizeButtonClicked();
   void onManimizeNormalButtonClicked();
   void onPageRadioChecked(bool checked);
@@ -111,6 +114,7 @@ class MainWindow : public QWidget {
   bool firstShown = false;
   bool deviceLost = false;
   int connectedDevices = 0;
+  int devicesBeforeLoss = 0;
   QString selectedDeviceIp;
   QString selectedDeviceSerial;
 
