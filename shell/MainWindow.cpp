@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "app/corelink/DeviceLink.h"
@@ -383,6 +384,7 @@ void MainWindow::connectAll() {
   connect(pageCorvanelSenderConfig, &CorvanelSenderConfigPage::sendingCardsReplaced, this,
           &MainWindow::onPartnerSendingCardsReplaced);
   connect(&DeviceLink::instance(), &DeviceLink::lost, this, &MainWindow::onDeviceLost);
+  connect(&DeviceLink::instance(), &DeviceLink::restored, this, &MainWindow::onDeviceRestored);
 }
 
 void MainWindow::disconnectAll() {
@@ -482,12 +484,29 @@ void MainWindow::onPartnerSendingCardsReplaced() {
 }
 
 void MainWindow::onDeviceLost() {
+  // Shown already: a failing job follows the failure of its frame, and a
+  // dead link fails every command sent over it.
+  if (deviceLost) return;
+  devicesBeforeLoss = connectedDevices;
   connectedDevices = 0;
   deviceLost = true;
   setStatusFlag(false);
   statusMSGText->setText(tr("Device disconnected!"));
   statusMSGDevice->hide();
   // The partner page keeps its own count of devices.
+  if (editionCode != 2) emit devicesChanged(connectedDevices);
+}
+
+void MainWindow::onDeviceRestored() {
+  if (!deviceLost) return;
+  deviceLost = false;
+  // Something answered, so at least one controller is there.
+  connectedDevices = std::max(devicesBeforeLoss, 1);
+  setStatusFlag(true);
+  statusMSGText->setText(tr("Device connected"));
+  statusMSGDevice->show();
+  statusDeviceNum->setText(editionCode == 2 ? QStringLiteral("1")
+                                            : QString::number(connectedDevices));
   if (editionCode != 2) emit devicesChanged(connectedDevices);
 }
 

@@ -81,9 +81,12 @@ class MainWindow : public QWidget {
   // A partner search replaced the sending-card list with its virtual card:
   // once the window has been shown, the cards are scanned again.
   void onPartnerSendingCardsReplaced();
-  // A job ended with a failure of the link: the device shows as lost until
-  // the next search or partner state.
+  // A job or command ended with a failure of the link: the device shows as
+  // lost until the next search or partner state, or until onDeviceRestored.
   void onDeviceLost();
+  // A job or command succeeded after the loss: the device shows as connected
+  // again with the count it had before.
+  void onDeviceRestored();
   void onMinimizeButtonClicked();
   void onManimizeNormalButtonClicked();
   void onPageRadioChecked(bool checked);
@@ -114,6 +117,7 @@ class MainWindow : public QWidget {
   bool firstShown = false;
   bool deviceLost = false;
   int connectedDevices = 0;
+  int devicesBeforeLoss = 0;
   QString selectedDeviceIp;
   QString selectedDeviceSerial;
 

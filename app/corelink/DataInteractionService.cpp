@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/device/LinkOutcomes.h"
 #include "app/device/PartnerTransport.h"
 
 namespace {
@@ -129,8 +130,10 @@ int DataInteractionService::dataIO(const uint8_t* tx, int txLength, uint8_t* rx,
 int DataInteractionService::dataIOCallback(const uint8_t* tx, int txLength, uint8_t* rx,
                                            int rxLength, int kind, int delayMs, void* user) {
   if (!user) return kNoUserData;
-  return static_cast<DataInteractionService*>(user)->dataIO(tx, txLength, rx, rxLength, kind,
-                                                            delayMs);
+  auto* service = static_cast<DataInteractionService*>(user);
+  const int code = service->dataIO(tx, txLength, rx, rxLength, kind, delayMs);
+  reportLinkOutcome(code, code != 0 ? service->missingDeviceCode() : 0);
+  return code;
 }
 
 int DataInteractionService::usbTransfer(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,

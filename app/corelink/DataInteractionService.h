@@ -68,7 +68,8 @@ class DataInteractionService : public QObject {
 
   // Sends tx and reads the reply over whichever link is configured now.
   int dataIO(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind, int delayMs);
-  // The TransferCallback of every edition but 2: 7 without user data.
+  // The TransferCallback of every edition but 2: 7 without user data. Each
+  // frame's outcome is reported to the link's watcher.
   static int dataIOCallback(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind,
                             int delayMs, void* user);
 

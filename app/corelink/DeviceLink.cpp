@@ -5,6 +5,7 @@
 #include "app/corelink/DataInteractionService.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/device/LinkChannel.h"
+#include "app/device/LinkOutcomes.h"
 #include "app/device/PartnerTransport.h"
 
 namespace {
@@ -18,6 +19,10 @@ constexpr int kSendOnlyBit = 0x80;
 DeviceLink& DeviceLink::instance() {
   static DeviceLink link;
   return link;
+}
+
+DeviceLink::DeviceLink() {
+  setLinkOutcomeWatcher([](int code, int missingNow) { instance().jobEnded(code, missingNow); });
 }
 
 int DeviceLink::missingDeviceCode() {
@@ -52,7 +57,12 @@ bool DeviceLink::isLinkFailure(int code, int missingNow) {
 }
 
 void DeviceLink::jobEnded(int code, int missingNow) {
-  if (!isLinkFailure(code, missingNow)) return;
-  qWarning() << "the device link is lost, code" << code;
-  emit lost(code);
+  if (isLinkFailure(code, missingNow)) {
+    down = true;
+    qWarning() << "the device link is lost, code" << code;
+    emit lost(code);
+  } else if (code == 0 && down.exchange(false)) {
+    qInfo() << "the device link is back";
+    emit restored();
+  }
 }

@@ -1,11 +1,14 @@
 // What the program knows of the device behind the core's transport: whether
 // a device job has a device to talk to before it starts, and whether the
-// failure a job ended with means the device has gone. Every device job asks
-// here when it starts and reports here when it ends; the main window hears
-// a lost device from here.
+// way a job or a frame ended means the device has gone or is back. Every
+// device job asks here when it starts and reports here when it ends, and the
+// transports report every frame here, so a short command run on the GUI
+// thread counts as well; the main window hears a lost device and its return
+// from here.
 #pragma once
 
 #include <QObject>
+#include <atomic>
 
 class DeviceLink : public QObject {
   Q_OBJECT
@@ -31,12 +34,17 @@ class DeviceLink : public QObject {
   // serial port that hung up).
   static bool isLinkFailure(int code, int missingNow);
 
-  // GUI thread: a device job ended with code; a link failure emits lost.
+  // A device job or a frame ended with code (any thread): a link failure
+  // emits lost, each time, and a success after one emits restored, once.
   void jobEnded(int code, int missingNow = missingDeviceCode());
 
  signals:
   void lost(int code);
+  void restored();
 
  private:
-  DeviceLink() = default;
+  // Takes the transports' frame reports for as long as the process runs.
+  DeviceLink();
+
+  std::atomic<bool> down{false};
 };

@@ -5,6 +5,7 @@
 #include <shared_mutex>
 
 #include "app/device/LinkChannel.h"
+#include "app/device/LinkOutcomes.h"
 #include "app/settings/ProgramClock.h"
 
 namespace {
@@ -38,6 +39,12 @@ int corvanelTransportCallback(const uint8_t* tx, int txLength, uint8_t* rx, int 
   if (kind == kReceivingCardKind) {
     ProgramClock::current().sleepMs(std::max(delayMs, kMinReceivingCardGapMs));
   }
-  std::shared_lock<std::shared_mutex> hold(partnerLock);
-  return partner ? partner->forward(tx, txLength, rx, rxLength) : kNoPartnerDevice;
+  int code = kNoPartnerDevice;
+  {
+    std::shared_lock<std::shared_mutex> hold(partnerLock);
+    if (partner) code = partner->forward(tx, txLength, rx, rxLength);
+  }
+  // The partner road answers 7 exactly when no device can take the frame.
+  reportLinkOutcome(code, code == kNoPartnerDevice ? kNoPartnerDevice : 0);
+  return code;
 }

@@ -31,6 +31,7 @@ void setPartnerForwarder(PartnerForwarder* forwarder);
 // its owner may then stop the thread that serves it.
 void withdrawPartnerForwarder(PartnerForwarder* forwarder);
 
-// The TransferCallback of edition 2; its user data is ignored.
+// The TransferCallback of edition 2; its user data is ignored. Each frame's
+// outcome is reported to the link's watcher.
 int corvanelTransportCallback(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind,
                               int delayMs, void* user);

@@ -32,6 +32,7 @@ bool SendableRing::startJob(Job job, bool needsDevice) {
       return false;
     }
   }
+  reportsToLink = needsDevice;
   worker->setJob(std::move(job));
   worker->start(QThread::InheritPriority);
   return true;
@@ -78,7 +79,7 @@ void SendableRing::progressCallback(int status, int percent, void* user) {
 void SendableRing::onResultOfMiddleLayerThread(int result) {
   jobResult = result;
   arrived = true;
-  DeviceLink::instance().jobEnded(result, ops.missingDeviceCode());
+  if (reportsToLink) DeviceLink::instance().jobEnded(result, ops.missingDeviceCode());
   accept();
 }
 

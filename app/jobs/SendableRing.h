@@ -34,7 +34,8 @@ class SendableRing : public ProcessRing {
   // Reconnects and searches for sending cards, shows their count for a
   // moment and stores it in countOutput when one is given. The search is how
   // a device is found, so it is the one job that runs without one; it
-  // always succeeds.
+  // always succeeds, and its end tells the device link nothing (the count
+  // it found is the answer).
   bool startRescan(int* countOutput);
 
   // A job that needs a device and finds none is not started: its start
@@ -61,5 +62,6 @@ class SendableRing : public ProcessRing {
   RevCardOps& ops;
   int jobResult = kNoResult;
   bool arrived = false;
+  bool reportsToLink = false;
   middleLayerThread* worker = nullptr;
 };

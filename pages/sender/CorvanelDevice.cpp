@@ -70,6 +70,17 @@ int CorvanelDevice::transfer(const quint8* tx, int txLength, quint8* rx, int rxL
 int CorvanelDevice::prepare(const ExchangeRequest& r) {
   // The read flag and the acknowledgement need a whole frame to look at.
   if (!r.tx || r.txLength < static_cast<int>(replies::kWriteAck.size())) return kInvalidParameter;
+  const bool wasOpen = tcpSocket->state() == QAbstractSocket::ConnectedState;
+  if (const int code = connectDevice()) return code;
+  if (!wasOpen) return 0;
+  // A device may close a connection that sat idle, and the socket learns of
+  // it only when it reads the end of the stream, here while it throws away
+  // stale input. The frame then goes out on a new connection instead of
+  // failing on the closed one.
+  discardStaleInput();
+  if (tcpSocket->state() == QAbstractSocket::ConnectedState) return 0;
+  qCInfo(lcLink) << "socket closed by the device, connecting again.";
+  tcpSocket->abort();
   return connectDevice();
 }
 

@@ -1,7 +1,8 @@
 // One partner network sending device and its TCP connection. The connection
 // opens on the first transfer, stays open while transfers succeed and is
-// dropped by any failure, so that the next transfer starts afresh. Used only
-// on the thread the device lives in (the partner worker's).
+// dropped by any failure, so that the next transfer starts afresh; one the
+// device closed while it sat idle is opened again before the next frame
+// goes. Used only on the thread the device lives in (the partner worker's).
 #pragma once
 
 #include <QByteArray>

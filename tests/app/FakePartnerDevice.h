@@ -2,7 +2,8 @@
 // QTcpServer on a thread of its own that cuts what it receives into frames
 // by their length fields and answers each as the test's script says, in
 // segments that each go out a given time after the one before, or not at
-// all. It counts the connections it accepted and those that closed.
+// all, and closing the connection after a segment when the script says so.
+// It counts the connections it accepted and those that closed.
 #pragma once
 
 #include <QHostAddress>
@@ -22,7 +23,8 @@ class FakePartnerDevice {
  public:
   struct Segment {
     QByteArray bytes;
-    int afterMs = 0;  // after the frame, or after the segment before
+    int afterMs = 0;         // after the frame, or after the segment before
+    bool thenClose = false;  // the device closes the connection once it is out
   };
   using Script = std::function<std::vector<Segment>(const QByteArray& frame, int index)>;
 
@@ -43,6 +45,11 @@ class FakePartnerDevice {
   FakePartnerDevice& operator=(const FakePartnerDevice&) = delete;
 
   int port() const { return listeningPort; }
+  // From now on no connection is taken: a connect to the port is refused.
+  void stopListening() {
+    QMetaObject::invokeMethod(
+        &home, [this] { server->close(); }, Qt::BlockingQueuedConnection);
+  }
   int connections() {
     std::lock_guard<std::mutex> hold(mutex);
     return accepted;
@@ -117,10 +124,11 @@ class FakePartnerDevice {
       for (const Segment& segment : script(frame, index)) {
         at += segment.afterMs;
         QPointer<QTcpSocket> to(socket);
-        QTimer::singleShot(at, &home, [to, bytes = segment.bytes] {
+        QTimer::singleShot(at, &home, [to, bytes = segment.bytes, close = segment.thenClose] {
           if (!to || to->state() != QAbstractSocket::ConnectedState) return;
           to->write(bytes);
           to->flush();
+          if (close) to->disconnectFromHost();
         });
       }
     }

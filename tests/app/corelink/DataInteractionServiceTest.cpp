@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include <deque>
 #include <optional>
 #include <utility>
@@ -300,6 +302,54 @@ TEST_F(DataInteractionServiceTest, UsbLateReplyAfterATimeoutIsDrainedNotTaken) {
       0);
   EXPECT_EQ(rx, secondReply);
   EXPECT_EQ(device->halts.front(), 0x81);
+}
+
+// Every frame tells the device link how it went, whoever sent it: a frame
+// the unplugged device failed reports the link lost, and the first frame
+// answered after that reports it back.
+TEST_F(DataInteractionServiceTest, EveryFrameReportsTheLinkLostOrBack) {
+  DeviceLink& link = DeviceLink::instance();
+  QSignalSpy lost(&link, &DeviceLink::lost);
+  QSignalSpy restored(&link, &DeviceLink::restored);
+  openDevice();
+  const std::vector<uint8_t> frame = wire::ramRead(0, 4);
+  const std::vector<uint8_t> reply = wire::ramReadReply({1, 2, 3, 4});
+  std::vector<uint8_t> rx(reply.size());
+  const auto send = [&] {
+    return DataInteractionService::dataIOCallback(frame.data(), int(frame.size()), rx.data(),
+                                                  int(rx.size()), 3, 0, service.get());
+  };
+  device->unplugged = true;
+  EXPECT_EQ(send(), 1109);
+  ASSERT_EQ(lost.count(), 1);
+  EXPECT_EQ(lost.at(0).at(0).toInt(), 1109);
+
+  device->unplugged = false;
+  service->connectDevice();
+  EXPECT_EQ(send(), 1110);  // a time-out over a working link: neither
+  EXPECT_EQ(lost.count(), 1);
+  EXPECT_EQ(restored.count(), 0);
+  for (int i = 0; i < 2; ++i) {
+    device->replyToNextWrite = FakeUsbBackend::Scripted{0, reply};
+    EXPECT_EQ(send(), 0);
+  }
+  EXPECT_EQ(restored.count(), 1);
+
+  // The partner road the same way: 7 while no device can take the frame.
+  EXPECT_EQ(corvanelTransportCallback(frame.data(), int(frame.size()), rx.data(), int(rx.size()), 1,
+                                      0, nullptr),
+            7);
+  ASSERT_EQ(lost.count(), 2);
+  EXPECT_EQ(lost.at(1).at(0).toInt(), 7);
+  struct Answering final : PartnerForwarder {
+    int forward(const uint8_t*, int, uint8_t*, int) override { return 0; }
+  } partner;
+  setPartnerForwarder(&partner);
+  EXPECT_EQ(corvanelTransportCallback(frame.data(), int(frame.size()), rx.data(), int(rx.size()), 1,
+                                      0, nullptr),
+            0);
+  setPartnerForwarder(nullptr);
+  EXPECT_EQ(restored.count(), 2);
 }
 
 TEST(UsbAccess, EndpointListsMaskAndBound) {

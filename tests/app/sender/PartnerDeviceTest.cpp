@@ -1,7 +1,8 @@
 // One partner device's TCP exchange against a fake device on 127.0.0.1: the
 // answer is gathered however the stream cuts it, a wrong or short answer
-// drops the connection and the next transfer opens a new one, and nothing
-// left over from one frame is taken for the next one's answer.
+// drops the connection and the next transfer opens a new one, a connection
+// the device closed is opened again for the next frame, and nothing left
+// over from one frame is taken for the next one's answer.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -162,6 +163,30 @@ TEST_F(PartnerDeviceTest, AnswersThatComeLateOrTwiceAreNotTakenForTheNextFrame) 
     EXPECT_EQ(bytesOf(rx), kReadReply);
     EXPECT_EQ(fake.connections(), 1);
   }
+}
+
+// A device that closes the connection after each answer: the socket still
+// reads as connected when the next frame comes, and only the end of the
+// stream tells otherwise.
+TEST_F(PartnerDeviceTest, AConnectionTheDeviceClosedIsOpenedAgainForTheNextFrame) {
+  FakePartnerDevice fake([](const QByteArray& frame, int) {
+    const bool read = static_cast<uint8_t>(frame[10]) & 0x80;
+    return std::vector<FakePartnerDevice::Segment>{{read ? kReadReply : kAck, 0, true}};
+  });
+  auto device = deviceAt(fake.port());
+  EXPECT_EQ(transfer(*device, kWrite), 0);
+  ASSERT_TRUE(fake.waitForClosed(1));
+  std::vector<uint8_t> rx(kReadReply.size());
+  EXPECT_EQ(transfer(*device, kRead, rx), 0);
+  EXPECT_EQ(bytesOf(rx), kReadReply);
+  EXPECT_EQ(fake.connections(), 2);
+
+  // Once the device takes no connection at all, the frame fails on the
+  // connect, unsent.
+  ASSERT_TRUE(fake.waitForClosed(2));
+  fake.stopListening();
+  EXPECT_EQ(transfer(*device, kWrite), 1117);
+  EXPECT_EQ(fake.frames().size(), 2u);
 }
 
 TEST_F(PartnerDeviceTest, NoConnectionNoAnswerAndNoAddress) {

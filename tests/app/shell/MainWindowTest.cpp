@@ -238,6 +238,37 @@ TEST_F(MainWindowTest, ALinkFailureShowsTheDeviceLostUntilTheNextSearch) {
   EXPECT_EQ(text(window, "statusDeviceNum"), QStringLiteral("1"));
 }
 
+// After a loss, the first job that succeeds shows the device again with the
+// count the last search found, and hands that count on as a search would.
+TEST_F(MainWindowTest, AJobThatSucceedsAfterALossShowsTheDeviceConnectedAgain) {
+  MainWindow window(0, &ops, false);
+  window.onResetConnectionText(3);
+  const auto save = [&](int answer) {
+    ops.answer = answer;
+    SendableRing ring(ops, &window);
+    ASSERT_TRUE(
+        ring.start([&](const SendableRing::Progress& p) { return ops.saveRevCardParams(p); }));
+    ring.exec();
+  };
+  save(1117);
+  save(1107);  // lost again: the count found before the first loss stays
+  QSignalSpy changed(&window, &MainWindow::devicesChanged);
+  save(1104);  // a card's failure says nothing of the link
+  EXPECT_EQ(text(window, "statusMSGText"), QStringLiteral("Device disconnected!"));
+  EXPECT_TRUE(child<QLabel>(window, "statusMSGFlag")->styleSheet().contains("#808080"));
+
+  save(0);
+  EXPECT_TRUE(child<QLabel>(window, "statusMSGFlag")->styleSheet().contains("#00FF00"));
+  EXPECT_EQ(text(window, "statusMSGText"), QStringLiteral("Device connected"));
+  EXPECT_FALSE(child(window, "statusMSGDevice")->isHidden());
+  EXPECT_EQ(text(window, "statusDeviceNum"), QStringLiteral("3"));
+  EXPECT_EQ(window.deviceCount(), 3);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toInt(), 3);
+  window.retranslate();
+  EXPECT_EQ(text(window, "statusMSGText"), QStringLiteral("Device connected"));
+}
+
 TEST_F(MainWindowTest, FirstShowSearchesOnceAfterTheEventLoopTurns) {
   ops.sendingCards = 1;
   MainWindow window(0, &ops, false);

@@ -343,3 +343,46 @@ TEST_F(PartnerEndToEnd, SaveWorksAgainOnceTheDeviceIsBackAfterASaveWasCutOff) {
     return card->flash.writeProtected() && second->flash.writeProtected();
   }));
 }
+
+// The status flag follows the link: once the device has gone, a short
+// command on the GUI thread fails on the connect and greys it; once the
+// device is back on its port, the next Send reaches it and turns it green.
+TEST_F(PartnerEndToEnd, TheStatusFlagFollowsTheDeviceGoingAndComingBack) {
+  std::unique_ptr<MainWindow> window = startProgram();
+  const auto flagShows = [&](const char* colour) {
+    return window->findChild<QLabel*>(QStringLiteral("statusMSGFlag"))
+        ->styleSheet()
+        .contains(QLatin1String(colour));
+  };
+  const auto statusText = [&] {
+    return window->findChild<QLabel*>(QStringLiteral("statusMSGText"))->text();
+  };
+  const auto send = [&] {
+    return runJob([&](const SendableRing::Progress& p) {
+      return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
+    });
+  };
+  // The partner worker's connection is open, as after any transfer.
+  ASSERT_EQ(send(), 0);
+  EXPECT_TRUE(flagShows("#00FF00"));
+  EXPECT_EQ(statusText(), QStringLiteral("Device connected"));
+
+  const uint16_t port = server->TcpPort();
+  server->Stop();
+  EXPECT_EQ(cards.writeDriverReg(&board, &disp), 1117);
+  EXPECT_TRUE(flagShows("#808080"));
+  EXPECT_EQ(statusText(), QStringLiteral("Device disconnected!"));
+
+  emu::EmulatorServer::Options options;
+  options.udp = false;
+  options.pty = false;
+  options.tcpPort = port;
+  server = std::make_unique<emu::EmulatorServer>(controller, options);
+  std::string error;
+  ASSERT_TRUE(server->Start(error)) << error;
+  ASSERT_EQ(send(), 0);
+  EXPECT_TRUE(flagShows("#00FF00"));
+  EXPECT_EQ(statusText(), QStringLiteral("Device connected"));
+  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("statusDeviceNum"))->text(),
+            QStringLiteral("1"));
+}
