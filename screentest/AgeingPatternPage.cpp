@@ -7,12 +7,12 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtDebug>
 
 #include "app/settings/PatternSettings.h"
 #include "screentest/PatternBuilders.h"
 #include "screentest/PatternForm.h"
 #include "screentest/PatternWindow.h"
+#include "screentest/ScreenTestLog.h"
 
 namespace {
 
@@ -225,7 +225,7 @@ void AgeingPatternPage::unload() {
 }
 
 void AgeingPatternPage::sendPattern() {
-  qDebug() << "AgeingPatternPage"
+  qCDebug(lcScreenTest) << "AgeingPatternPage"
            << "send"
            << "grid distance" << ageing().GridDistance;
   if (!patternWindow) return;
@@ -300,7 +300,7 @@ void AgeingPatternPage::onShowColorsChecked(bool checked) {
 
 void AgeingPatternPage::onColorShowTimeChanged(int value) {
   ageing().ColorRetention = value;
-  qDebug() << "AgeingPatternPage"
+  qCDebug(lcScreenTest) << "AgeingPatternPage"
            << "time of one colour" << value << "s";
   rebuildColorList();
 }
@@ -329,7 +329,7 @@ void AgeingPatternPage::onShowGridsChecked(bool checked) {
 
 void AgeingPatternPage::onGridShowTimeChanged(int value) {
   ageing().GridRetention = value;
-  qDebug() << "AgeingPatternPage"
+  qCDebug(lcScreenTest) << "AgeingPatternPage"
            << "time of the grid" << value << "s";
   rebuildColorList();
 }
@@ -344,7 +344,7 @@ void AgeingPatternPage::onRightObliqueLineChecked(bool checked) {
 
 void AgeingPatternPage::onLineDistanceChanged(int value) {
   ageing().GridDistance = value;
-  qDebug() << "AgeingPatternPage"
+  qCDebug(lcScreenTest) << "AgeingPatternPage"
            << "line distance" << value;
 }
 
