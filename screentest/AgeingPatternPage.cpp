@@ -226,8 +226,8 @@ void AgeingPatternPage::unload() {
 
 void AgeingPatternPage::sendPattern() {
   qCDebug(lcScreenTest) << "AgeingPatternPage"
-           << "send"
-           << "grid distance" << ageing().GridDistance;
+                        << "send"
+                        << "grid distance" << ageing().GridDistance;
   if (!patternWindow) return;
   const AgeingTestParams record = buildAgeing(ageing(), phase, colorList, colorIndex, lineOffset);
   patternWindow->setAgeingTest(&record);
@@ -301,7 +301,7 @@ void AgeingPatternPage::onShowColorsChecked(bool checked) {
 void AgeingPatternPage::onColorShowTimeChanged(int value) {
   ageing().ColorRetention = value;
   qCDebug(lcScreenTest) << "AgeingPatternPage"
-           << "time of one colour" << value << "s";
+                        << "time of one colour" << value << "s";
   rebuildColorList();
 }
 
@@ -330,7 +330,7 @@ void AgeingPatternPage::onShowGridsChecked(bool checked) {
 void AgeingPatternPage::onGridShowTimeChanged(int value) {
   ageing().GridRetention = value;
   qCDebug(lcScreenTest) << "AgeingPatternPage"
-           << "time of the grid" << value << "s";
+                        << "time of the grid" << value << "s";
   rebuildColorList();
 }
 
@@ -345,7 +345,7 @@ void AgeingPatternPage::onRightObliqueLineChecked(bool checked) {
 void AgeingPatternPage::onLineDistanceChanged(int value) {
   ageing().GridDistance = value;
   qCDebug(lcScreenTest) << "AgeingPatternPage"
-           << "line distance" << value;
+                        << "line distance" << value;
 }
 
 void AgeingPatternPage::onSpeedValueChanged(int value) {

@@ -146,7 +146,7 @@ void GrayPatternPage::onIsHideValueChecked(bool checked) {
 void GrayPatternPage::onSpeedValueChanged(int value) {
   AutoRunPatternPage::onSpeedValueChanged(value);
   qCDebug(lcScreenTest) << "GrayPatternPage"
-           << "speed changed" << value << "auto" << gray().isAuto;
+                        << "speed changed" << value << "auto" << gray().isAuto;
 }
 
 void GrayPatternPage::onTimerElapsed() {
