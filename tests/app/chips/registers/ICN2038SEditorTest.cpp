@@ -195,7 +195,7 @@ TEST(ICN2038SEditor, TheFormHasOneContainerPerRow) {
   // The Default question is titled "Tips".
   h.defaults(false);
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
   EXPECT_EQ(h.value("cbbCleanRed"), std::optional<double>(2));
 }
 

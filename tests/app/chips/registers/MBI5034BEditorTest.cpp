@@ -206,7 +206,7 @@ TEST(MBI5034BEditor, DefaultOnAFullWordKeepsTheBitsOfNoWidget) {
   ASSERT_NE(opened.editor, nullptr);
   opened.harness.defaults(false);
   ASSERT_EQ(opened.harness.messages.shown.size(), 1u);
-  EXPECT_EQ(opened.harness.messages.shown[0].title, QLatin1String("Tips"));
+  EXPECT_EQ(opened.harness.messages.shown[0].title, QLatin1String("Question"));
   EXPECT_EQ(opened.combo("cbbSpeedSwitch_Blue")->currentIndex(), 1);
   EXPECT_TRUE(opened.check("cb_0_PowerMode")->isChecked());
   opened.harness.defaults(true);

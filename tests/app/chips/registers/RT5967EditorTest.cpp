@@ -380,7 +380,7 @@ TEST(RT5967Editor, TheFormsFifteenRowsAndFiveWords) {
   // The Default question is titled "Tips"; No leaves the widgets.
   h.defaults(false);
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
   EXPECT_EQ(h.value("sbEnergySavingIntensity_Red"), std::optional<double>(28));
 }
 

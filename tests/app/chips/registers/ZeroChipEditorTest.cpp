@@ -159,7 +159,7 @@ TEST(ZeroChipEditor, TheFrameRunsOnThePackedPage) {
   h.editor->show();
   h.defaults(false);
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
   EXPECT_EQ(h.value("gainSlider_Red"), std::optional<double>(0));
   h.messages.shown.clear();
 
