@@ -168,7 +168,7 @@ TEST(MY9866Editor, TheFormIsOneRowOneWordAndOneTitle) {
   }
 }
 
-// Default answered No changes nothing; the question is titled "Tips".
+// Default answered No changes nothing; the question is titled "Question".
 TEST(MY9866Editor, DefaultAnsweredNoChangesNothing) {
   EditorHarness h(kMY9866);
   ASSERT_NE(h.open(kClass), nullptr);
