@@ -198,7 +198,7 @@ TEST(MBI5034BEditor, BitsOfNoWidgetChangeOnlyOnTheAdvancedPage) {
   EXPECT_EQ(opened.harness.record(B, 0), 0x4200u);
 }
 
-// Default asks under "Tips"; on a word of all ones it keeps bits 8, 9 and
+// Default asks under "Question"; on a word of all ones it keeps bits 8, 9 and
 // 14 and Apply commits 0x7F6B in every colour. Answered No it changes no
 // widget.
 TEST(MBI5034BEditor, DefaultOnAFullWordKeepsTheBitsOfNoWidget) {
