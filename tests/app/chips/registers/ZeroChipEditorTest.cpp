@@ -229,6 +229,25 @@ TEST(ZeroChipEditor, TheFormHasTheGainGroupAndOneEdit) {
   EXPECT_EQ(h.editor->size(), QSize(530, 298));
 }
 
+// Every step's text, unit and all, fits its label whole, and the label
+// stands clear of the slider, so the handle at either end covers no digit.
+TEST(ZeroChipEditor, GainTextsStandWholeBesideTheirSliders) {
+  EditorHarness h(kSK9818, Tables::Zero);
+  ASSERT_NE(h.open(kClass), nullptr);
+  h.editor->show();
+  auto* slider = h.find<QSlider>("gainSlider_Red");
+  auto* label = h.find<QLabel>("gainValue_Red");
+  ASSERT_NE(slider, nullptr);
+  ASSERT_NE(label, nullptr);
+  EXPECT_GE(label->x() - slider->geometry().right(), 6);
+  for (int step = slider->minimum(); step <= slider->maximum(); ++step) {
+    slider->setValue(step);
+    EXPECT_TRUE(label->text().endsWith(QLatin1String("mA"))) << step;
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << label->text().toStdString();
+  }
+}
+
 TEST(ZeroChipEditor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kSK9818); }
 
 }  // namespace
