@@ -260,6 +260,7 @@ TEST_F(ReceiverFiles, LongHistoryPathKeepsItsFileNameInSight) {
   EXPECT_LE(column, table->viewport()->width());                    // yet nothing scrolls
   EXPECT_EQ(table->textElideMode(), Qt::ElideMiddle);
   EXPECT_FALSE(table->wordWrap());
+  table->grab().save(QDir::temp().filePath("pivora-history-table.png"));
 }
 
 TEST_F(ReceiverFiles, ExportThatCannotOpenLeavesTheBindingAlone) {
