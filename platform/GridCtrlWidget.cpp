@@ -256,40 +256,48 @@ void GridCtrlWidget::paintEvent(QPaintEvent* event) {
       std::max(1, indexAt(colStarts, std::max(area.left(), headerW) + hBar->value()));
   const int lastCol = std::min(columns - 1, indexAt(colStarts, area.right() + hBar->value()));
 
-  const auto drawCell = [&](int r, int c) {
+  const QFontMetrics metrics = painter.fontMetrics();
+  // Counted, not laid out: a wall of cards is painted often.
+  const auto textHeight = [&](const Cell* item) {
+    return int(item->text.count(QLatin1Char('\n')) + 1) * metrics.lineSpacing();
+  };
+  const auto drawText = [&](int r, int c) {
+    const Cell* item = cell(r, c);
+    if (item->text.isEmpty()) return;
+    painter.setPen(cellFgColor(r, c));
+    painter.drawText(cellRect(r, c).adjusted(2, 1, -2, -1), Qt::AlignCenter, item->text);
+  };
+  const auto drawCell = [&](int r, int c, bool withText) {
     const QRect box = cellRect(r, c);
     painter.fillRect(box, cellBkColor(r, c));
     painter.setPen(kGridLine);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
-    const Cell* item = cell(r, c);
-    if (!item->text.isEmpty()) {
-      painter.setPen(cellFgColor(r, c));
-      painter.drawText(box.adjusted(2, 1, -2, -1), Qt::AlignCenter, item->text);
-    }
+    if (withText) drawText(r, c);
     ++paintedCells;
   };
+  const bool linesShown = !linesHidden && !nodes.empty();
 
-  // Body, then the connection lines over it, then the frozen headers.
+  // Body, then the connection lines over it, then the frozen headers. Under
+  // shown lines the cards' words come last, each block over a backing of its
+  // card's colour: a chain that has to cross a card (down a column, or
+  // slanting) passes under its words and never strikes them through.
   painter.save();
   painter.setClipRect(QRect(headerW, headerH, width() - headerW, height() - headerH));
   for (int r = firstRow; r <= lastRow; ++r)
-    for (int c = firstCol; c <= lastCol; ++c) drawCell(r, c);
+    for (int c = firstCol; c <= lastCol; ++c) drawCell(r, c, !linesShown);
   if (selectedRow > 0 && selectedColumn > 0) {
     painter.setPen(QPen(kSelection, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(cellRect(selectedRow, selectedColumn).adjusted(1, 1, -1, -1));
   }
-  if (!linesHidden && !nodes.empty()) {
-    // A node stands in the free band above its cell's text, so the chain
-    // never runs through the words; without room there, at the centre.
-    const QFontMetrics metrics = painter.fontMetrics();
+  if (linesShown) {
+    // A node stands in the free band above its cell's text, so a chain along
+    // a row never reaches the words; without room there, at the centre.
     const auto nodePoint = [&](const Node* n) {
       const QRect box = cellRect(n->row, n->column);
       const Cell* item = cell(n->row, n->column);
       if (item && !item->text.isEmpty()) {
-        // Counted, not laid out: a wall of cards is painted often.
-        const int textHeight = int(item->text.count(QLatin1Char('\n')) + 1) * metrics.lineSpacing();
-        const int band = (box.height() - 2 - textHeight) / 2;
+        const int band = (box.height() - 2 - textHeight(item)) / 2;
         if (band >= 2 * kNodeRadius + 2) return QPoint(box.center().x(), box.top() + band / 2);
       }
       return box.center();
@@ -321,18 +329,40 @@ void GridCtrlWidget::paintEvent(QPaintEvent* event) {
       }
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int r = firstRow; r <= lastRow; ++r) {
+      for (int c = firstCol; c <= lastCol; ++c) {
+        const Cell* item = cell(r, c);
+        if (item->text.isEmpty()) continue;
+        // One backing per line of words, as wide as the line, so the chain
+        // stays in sight between and beside them.
+        const QRect inner = cellRect(r, c).adjusted(2, 1, -2, -1);
+        const QStringList lines = item->text.split(QLatin1Char('\n'));
+        const int spacing = metrics.lineSpacing();
+        int top = inner.top() + (inner.height() - int(lines.size()) * spacing) / 2;
+        painter.save();
+        painter.setClipRect(inner, Qt::IntersectClip);
+        for (const QString& line : lines) {
+          const int wide = std::min(inner.width(), metrics.horizontalAdvance(line) + 2);
+          painter.fillRect(QRect(inner.center().x() - wide / 2, top, wide, spacing),
+                           cellBkColor(r, c));
+          top += spacing;
+        }
+        painter.restore();
+        drawText(r, c);
+      }
+    }
   }
   painter.restore();
 
   painter.save();
   painter.setClipRect(QRect(headerW, 0, width() - headerW, headerH));
-  for (int c = firstCol; c <= lastCol; ++c) drawCell(0, c);
+  for (int c = firstCol; c <= lastCol; ++c) drawCell(0, c, true);
   painter.restore();
   painter.save();
   painter.setClipRect(QRect(0, headerH, headerW, height() - headerH));
-  for (int r = firstRow; r <= lastRow; ++r) drawCell(r, 0);
+  for (int r = firstRow; r <= lastRow; ++r) drawCell(r, 0, true);
   painter.restore();
-  drawCell(0, 0);
+  drawCell(0, 0, true);
 }
 
 // ---- Gestures ----

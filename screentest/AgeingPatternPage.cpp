@@ -7,12 +7,12 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtDebug>
 
 #include "app/settings/PatternSettings.h"
 #include "screentest/PatternBuilders.h"
 #include "screentest/PatternForm.h"
 #include "screentest/PatternWindow.h"
+#include "screentest/ScreenTestLog.h"
 
 namespace {
 
@@ -225,9 +225,9 @@ void AgeingPatternPage::unload() {
 }
 
 void AgeingPatternPage::sendPattern() {
-  qDebug() << "AgeingPatternPage"
-           << "send"
-           << "grid distance" << ageing().GridDistance;
+  qCDebug(lcScreenTest) << "AgeingPatternPage"
+                        << "send"
+                        << "grid distance" << ageing().GridDistance;
   if (!patternWindow) return;
   const AgeingTestParams record = buildAgeing(ageing(), phase, colorList, colorIndex, lineOffset);
   patternWindow->setAgeingTest(&record);
@@ -300,8 +300,8 @@ void AgeingPatternPage::onShowColorsChecked(bool checked) {
 
 void AgeingPatternPage::onColorShowTimeChanged(int value) {
   ageing().ColorRetention = value;
-  qDebug() << "AgeingPatternPage"
-           << "time of one colour" << value << "s";
+  qCDebug(lcScreenTest) << "AgeingPatternPage"
+                        << "time of one colour" << value << "s";
   rebuildColorList();
 }
 
@@ -329,8 +329,8 @@ void AgeingPatternPage::onShowGridsChecked(bool checked) {
 
 void AgeingPatternPage::onGridShowTimeChanged(int value) {
   ageing().GridRetention = value;
-  qDebug() << "AgeingPatternPage"
-           << "time of the grid" << value << "s";
+  qCDebug(lcScreenTest) << "AgeingPatternPage"
+                        << "time of the grid" << value << "s";
   rebuildColorList();
 }
 
@@ -344,8 +344,8 @@ void AgeingPatternPage::onRightObliqueLineChecked(bool checked) {
 
 void AgeingPatternPage::onLineDistanceChanged(int value) {
   ageing().GridDistance = value;
-  qDebug() << "AgeingPatternPage"
-           << "line distance" << value;
+  qCDebug(lcScreenTest) << "AgeingPatternPage"
+                        << "line distance" << value;
 }
 
 void AgeingPatternPage::onSpeedValueChanged(int value) {

@@ -7,12 +7,12 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtDebug>
 
 #include "app/settings/PatternSettings.h"
 #include "screentest/PatternBuilders.h"
 #include "screentest/PatternForm.h"
 #include "screentest/PatternWindow.h"
+#include "screentest/ScreenTestLog.h"
 
 namespace {
 
@@ -145,8 +145,8 @@ void GrayPatternPage::onIsHideValueChecked(bool checked) {
 
 void GrayPatternPage::onSpeedValueChanged(int value) {
   AutoRunPatternPage::onSpeedValueChanged(value);
-  qDebug() << "GrayPatternPage"
-           << "speed changed" << value << "auto" << gray().isAuto;
+  qCDebug(lcScreenTest) << "GrayPatternPage"
+                        << "speed changed" << value << "auto" << gray().isAuto;
 }
 
 void GrayPatternPage::onTimerElapsed() {

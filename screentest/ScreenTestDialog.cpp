@@ -11,7 +11,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QtDebug>
 #include <algorithm>
 
 #include "app/corelink/RyxCoreAPI.h"
@@ -26,6 +25,7 @@
 #include "screentest/GridPatternPage.h"
 #include "screentest/PatternForm.h"
 #include "screentest/PatternPage.h"
+#include "screentest/ScreenTestLog.h"
 #include "screentest/VittaPatternPage.h"
 
 namespace {
@@ -191,8 +191,7 @@ void ScreenTestDialog::closeEvent(QCloseEvent* event) {
 }
 
 void ScreenTestDialog::onLoaded() {
-  qDebug() << "ScreenTestDialog";
-  qDebug() << "onLoaded";
+  qCDebug(lcScreenTest) << "ScreenTestDialog onLoaded";
   loadStyleSheet(this, QLatin1String(kStyleSheet));
   const PatternSettings& s = boundedGeometry();
   patternWindow.showWindow(true);
@@ -216,8 +215,7 @@ void ScreenTestDialog::onLoaded() {
 }
 
 void ScreenTestDialog::onUnloaded() {
-  qDebug() << "ScreenTestDialog";
-  qDebug() << "onUnloaded";
+  qCDebug(lcScreenTest) << "ScreenTestDialog onUnloaded";
   disconnectSignals();
   patternWindow.showWindow(false);
 }
@@ -291,7 +289,7 @@ void ScreenTestDialog::onScreenShotChecked(bool checked) {
   // The GUI thread never waits for a device job to finish.
   DeviceGate& gate = DeviceGate::instance();
   if (!gate.tryAcquire()) {
-    qDebug() << "screen shot command not sent: a device job is running";
+    qCDebug(lcScreenTest) << "screen shot command not sent: a device job is running";
     return;
   }
   RyxCoreAPI::instance().patternCmdGenerate(command.data(), int(command.size()));
@@ -308,7 +306,7 @@ void ScreenTestDialog::onPatternChecked(bool checked) {
 
 void ScreenTestDialog::screenTestGeometryCallback(int, int x, int y, int width, int height,
                                                   void* userData) {
-  qDebug() << "screenTestGeometryCallback" << x << y << width << height;
+  qCDebug(lcScreenTest) << "screenTestGeometryCallback" << x << y << width << height;
   if (!userData) return;
   auto* dialog = static_cast<ScreenTestDialog*>(userData);
   dialog->sbLocationX->setValue(x);

@@ -1,7 +1,6 @@
 #include "wizard/ChipQueryDialog.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +12,7 @@
 
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/WindowHelpers.h"
+#include "wizard/WizardLog.h"
 
 bool filterStringList(QStringList* list, const QString& text) {
   if (!list || list->isEmpty()) return false;
@@ -136,7 +136,7 @@ ChipQueryDialog::ChipQueryDialog(QWidget* parent, const FormNames& names,
 
 void ChipQueryDialog::showEvent(QShowEvent* event) {
   FramelessDialog::showEvent(event);
-  qDebug() << "Dialog 事件名称: showEvent";
+  qCDebug(lcWizard) << "chip picker shown";
   emit loadedSignal();
 }
 

@@ -1,7 +1,6 @@
 #include "wizard/SmartSettingDialog.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,6 +23,7 @@
 #include "wizard/SmartSettingStep2.h"
 #include "wizard/SmartSettingStep5.h"
 #include "wizard/SmartSettingWorkObj.h"
+#include "wizard/WizardLog.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ void SmartSettingDialog::tip(QWidget* over, const QString& text, int icon) {
 int SmartSettingDialog::sendPatternCommand(const uint8_t* command, int length) {
   DeviceGate& gate = DeviceGate::instance();
   if (!gate.tryAcquire()) {
-    qDebug() << "pattern command not sent: a device job is running";
+    qCDebug(lcWizard) << "pattern command not sent: a device job is running";
     return -1;
   }
   const int result = RyxCoreAPI::instance().patternCmdGenerate(command, length);

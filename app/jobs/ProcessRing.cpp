@@ -50,6 +50,9 @@ ProcessRing::ProcessRing(QWidget* parent) : QDialog(parent) {
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_TranslucentBackground);
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowCloseButtonHint);
+  // The name a window manager lists while the ring is up; it lives only as
+  // long as one job, so it keeps the language it was built in.
+  setWindowTitle(tr("Working"));
   const int side = 2 * (ringWidth + radius) + 8;
   setFixedSize(side, side);
   font.setFamily(QStringLiteral("Microsoft YaHei UI"));

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QMap>
 #include <QSaveFile>
 
@@ -18,7 +19,10 @@ QPointer<QTranslator> loadTranslator(const QString& dir, const QString& fileName
   const QString path = QDir(dir).absoluteFilePath(fileName);
   if (!QFileInfo(path).isFile()) return nullptr;
   auto* translator = new QTranslator(QCoreApplication::instance());
-  translator->load(path);
+  if (!translator->load(path)) {
+    delete translator;
+    return nullptr;
+  }
   return translator;
 }
 
@@ -122,11 +126,18 @@ AppSettings& AppSettings::instance() {
   return settings;
 }
 
-AppSettings::AppSettings(int editionCode, const QString& translationDir)
+QString AppSettings::systemQtTranslations() {
+  return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+}
+
+AppSettings::AppSettings(int editionCode, const QString& translationDir,
+                         const QString& qtTranslationDir)
     : edition(editionCode),
       current(std::make_shared<const AppSettingsData>(defaultData(editionCode))) {
   chineseTranslator = loadTranslator(translationDir, QStringLiteral("lang_zh_CN.qm"));
   englishTranslator = loadTranslator(translationDir, QStringLiteral("lang_en_US.qm"));
+  // "qt_zh_CN.qm" gathers the Qt modules' catalogues (qtbase_zh_CN.qm, ...).
+  qtChineseTranslator = loadTranslator(qtTranslationDir, QStringLiteral("qt_zh_CN.qm"));
 }
 
 AppSettings::~AppSettings() {
@@ -134,6 +145,7 @@ AppSettings::~AppSettings() {
   // language away with them.
   if (chineseTranslator) QCoreApplication::removeTranslator(chineseTranslator);
   if (englishTranslator) QCoreApplication::removeTranslator(englishTranslator);
+  if (qtChineseTranslator) QCoreApplication::removeTranslator(qtChineseTranslator);
 }
 
 AppSettingsData AppSettings::data() const { return *snapshot(); }
@@ -216,8 +228,18 @@ bool AppSettings::save(const QString& path) const {
 void AppSettings::setLanguage(int langType) {
   QPointer<QTranslator>& install = langType == 0 ? chineseTranslator : englishTranslator;
   QPointer<QTranslator>& remove = langType == 0 ? englishTranslator : chineseTranslator;
+  // Installing prepends, so each is taken out first: choosing a language twice
+  // keeps one copy of each, and the program's own translator, installed last,
+  // is asked before Qt's.
   if (remove) QCoreApplication::removeTranslator(remove);
-  if (install) QCoreApplication::installTranslator(install);
+  if (qtChineseTranslator) {
+    QCoreApplication::removeTranslator(qtChineseTranslator);
+    if (langType == 0) QCoreApplication::installTranslator(qtChineseTranslator);
+  }
+  if (install) {
+    QCoreApplication::removeTranslator(install);
+    QCoreApplication::installTranslator(install);
+  }
 }
 
 bool AppSettings::addHistoryFile(const QString& path) {

@@ -1,7 +1,8 @@
 // Everything the program remembers between runs, stored as
 // "systemsetting.json": UI language, work mode, how to reach the controller,
 // the last folder used, partner devices and recent parameter files. It also
-// owns both translators and keeps the chosen one installed.
+// owns the program's two translators and Qt's own Chinese one, and keeps those
+// of the chosen language installed.
 #pragma once
 
 #include <QList>
@@ -80,8 +81,12 @@ class AppSettings {
   // share/pivora/translations.
   static AppSettings& instance();
 
-  // translationDir holds "lang_zh_CN.qm" and "lang_en_US.qm".
-  AppSettings(int editionCode, const QString& translationDir);
+  // translationDir holds "lang_zh_CN.qm" and "lang_en_US.qm"; qtTranslationDir
+  // holds Qt's own "qt_zh_CN.qm" (file dialogs, standard buttons, context
+  // menus), by default the system's Qt translations.
+  AppSettings(int editionCode, const QString& translationDir,
+              const QString& qtTranslationDir = systemQtTranslations());
+  static QString systemQtTranslations();
   ~AppSettings();
   AppSettings(const AppSettings&) = delete;
   AppSettings& operator=(const AppSettings&) = delete;
@@ -112,5 +117,7 @@ class AppSettings {
   // when it goes first the pointers turn null and nothing here touches them.
   QPointer<QTranslator> chineseTranslator;
   QPointer<QTranslator> englishTranslator;
+  // Qt's texts are English at their source, so only Chinese needs them.
+  QPointer<QTranslator> qtChineseTranslator;
   QList<HistoryFile> history;
 };

@@ -476,7 +476,7 @@ struct Editor {
   List<DefaultRow> secondDefaults = {};
   // Rows Default leaves alone (row names), for a reviewer and the tests.
   List<const char*> defaultsLeaveAlone = {};
-  // The title of the Default question, class context ("Tips").
+  // The title of the Default question, class context ("Question").
   const char* defaultQuestionTitle = nullptr;
   List<Behaviour> behaviours = {};
   // nullptr when the chip has none.

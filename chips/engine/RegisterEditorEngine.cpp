@@ -45,6 +45,8 @@ constexpr int kButtonBarHeight = 45;
 constexpr int kRowHeight = 40;
 constexpr int kRegisterLabelWidth = 80;
 constexpr Qt::Alignment kLabelAlignment = Qt::AlignRight | Qt::AlignVCenter;
+constexpr int kUnitGainGap = 8;
+constexpr int kUnitGainValueWidth = 56;
 constexpr Qt::Alignment kHeaderAlignment = Qt::AlignHCenter | Qt::AlignBottom;
 const char* const kColourSuffix[3] = {"Red", "Green", "Blue"};
 const char* const kStyleSheet = ":/style/dialog/registerConfig.qss";
@@ -290,10 +292,14 @@ void RegisterEditorEngine::buildGainGroup(QWidget* configPage, QVBoxLayout* conf
     gainSliders[c]->setObjectName(suffixed("gainSlider", c));
     remember(gainSliders[c]);
     itemLayout->addWidget(gainSliders[c]);
+    // A text that carries its unit ("6.5mA") needs more room than a bare
+    // number, and a gap keeps the handle at the slider's end off its first
+    // digit.
+    if (!desc.gain.unitLabels) itemLayout->addSpacing(kUnitGainGap);
     gainValues[c] = new QLabel(item);
     gainValues[c]->setObjectName(suffixed("gainValue", c));
     gainValues[c]->setAlignment(kLabelAlignment);
-    setWidth(gainValues[c], 40);
+    setWidth(gainValues[c], desc.gain.unitLabels ? 40 : kUnitGainValueWidth);
     remember(gainValues[c]);
     itemLayout->addWidget(gainValues[c]);
     if (desc.gain.unitLabels) {

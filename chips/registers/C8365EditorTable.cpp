@@ -193,7 +193,7 @@ constinit const Editor kEditor = {
               .title = QT_TRANSLATE_NOOP("WinRegister_C8365", "Register Config C8365"),
               .width = 700,
               .height = 1100,
-              .windowTitle = "",
+              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "WinRegister_C8365"),
               .labelWidth = 240,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 240,
@@ -238,7 +238,7 @@ constinit const Editor kEditor = {
     .gain = {.codec = &register_gains::c8365, .defaultValue = 63},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_C8365", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_C8365", "Question"),
     .behaviours = listOf(kBehaviours),
     .pulse = &kDeadPixelDetection,
 };

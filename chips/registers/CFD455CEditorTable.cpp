@@ -281,7 +281,7 @@ constinit const Editor kEditor = {
     .gain = {.codec = &register_gains::cfd455c, .defaultValue = 63},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = {},
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Question"),
     .behaviours = listOf(kBehaviours),
     .pulse = nullptr,
 };

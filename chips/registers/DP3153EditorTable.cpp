@@ -254,7 +254,7 @@ constinit const Editor kEditor = {
     .gain = {.codec = &register_gains::dp3153, .defaultValue = 91},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_DP3153", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_DP3153", "Question"),
     .behaviours = listOf(kBehaviours),
     .pulse = nullptr,
 };

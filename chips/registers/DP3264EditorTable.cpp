@@ -254,7 +254,7 @@ constinit const Editor kEditor = {
     .gain = {.codec = &register_gains::dp3264, .defaultValue = 1500},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_DP3264", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_DP3264", "Question"),
     .behaviours = listOf(kBehaviours),
 };
 

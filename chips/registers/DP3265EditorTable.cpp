@@ -267,7 +267,7 @@ constinit const Editor kEditor = {
     .gain = {.codec = &register_gains::dp3264, .defaultValue = 1500},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_DP3265", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_DP3265", "Question"),
     .behaviours = listOf(kBehaviours),
 };
 

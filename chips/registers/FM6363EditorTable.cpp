@@ -210,7 +210,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::fm6363, .defaultValue = 398},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_FM6363", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_FM6363", "Question"),
 };
 
 }  // namespace

@@ -206,7 +206,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::hx8863, .defaultValue = 149},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_HX8863", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_HX8863", "Question"),
 };
 
 }  // namespace

@@ -181,7 +181,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::icn1063, .defaultValue = 64, .defaultWritesTexts = true},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1063", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1063", "Question"),
 };
 
 }  // namespace

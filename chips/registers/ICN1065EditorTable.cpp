@@ -242,7 +242,7 @@ constinit const Editor kEditor = {
     .gain = {.codec = &register_gains::icn1063, .defaultValue = 64},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Question"),
     .behaviours = listOf(kBehaviours),
 };
 

@@ -206,7 +206,7 @@ constinit const Editor kEditor = {
               .title = QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Register Config ICN1065L"),
               .width = 750,
               .height = 892,
-              .windowTitle = "",
+              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "WinRegister_ICN1065L"),
               .labelWidth = 260,
               .labelHeight = 30,
               // Narrower than the labels, as the form has always had it.

@@ -240,7 +240,7 @@ constinit const Editor kEditor = {
               .title = QT_TRANSLATE_NOOP("WinRegister_ICN1065S", "Register Config ICN1065S"),
               .width = 750,
               .height = 800,
-              .windowTitle = "",
+              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1065SClass", "WinRegister_ICN1065S"),
               .labelWidth = 260,
               .labelHeight = 30,
               // Narrower than the labels below it, as the chip's form has it.

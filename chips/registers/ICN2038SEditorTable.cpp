@@ -118,7 +118,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::icn2038s, .defaultValue = 14},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2038S", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2038S", "Question"),
 };
 
 }  // namespace

@@ -250,7 +250,7 @@ constinit const Editor kEditor = {
               .title = QT_TRANSLATE_NOOP("WinRegister_ICN2153S", "Register Config ICN2153S"),
               .width = 750,
               .height = 900,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Dialog"),
+              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "WinRegister_ICN2153S"),
               .labelWidth = 260,
               .labelHeight = 30,
               // Narrower than the labels below it, as the chip's form has it.

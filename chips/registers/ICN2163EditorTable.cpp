@@ -174,7 +174,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::icn2053, .defaultValue = 1615},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2163", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2163", "Question"),
     .behaviours = listOf(kBehaviours),
 };
 

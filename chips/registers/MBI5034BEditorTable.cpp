@@ -159,7 +159,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::mbi5034b, .defaultValue = 43},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Question"),
 };
 
 // The two check boxes stay narrow enough for the empty columns beside them.

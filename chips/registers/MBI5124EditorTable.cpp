@@ -122,7 +122,7 @@ constinit const Editor kEditor = {
     // No gain group.
     .gain = {},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Question"),
     // Apply commits and then closes the dialog the way the title bar does,
     // so the run ends Rejected; the page reads no result.
     .applyCloses = true,

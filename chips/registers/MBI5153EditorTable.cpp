@@ -199,7 +199,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::mbi5153, .defaultValue = 43},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Question"),
 };
 
 }  // namespace

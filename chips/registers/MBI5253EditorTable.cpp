@@ -174,7 +174,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::mbi5253, .defaultValue = 27},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5253", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5253", "Question"),
 };
 
 }  // namespace

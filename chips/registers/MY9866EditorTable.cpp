@@ -98,7 +98,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::my9866, .defaultValue = 63},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MY9866", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MY9866", "Question"),
 };
 
 }  // namespace

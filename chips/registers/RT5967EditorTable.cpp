@@ -237,7 +237,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::rt5967, .defaultValue = 26},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_RT5967", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_RT5967", "Question"),
 };
 
 }  // namespace

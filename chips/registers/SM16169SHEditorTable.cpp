@@ -219,7 +219,7 @@ constinit const Editor kEditor = {
     .defaultButtons = DefaultButtons::Two,
     .secondDefaults = listOf(kDefaults2),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16169SH", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16169SH", "Question"),
 };
 
 // clang-format off

@@ -100,7 +100,7 @@ constinit const Editor kEditor = {
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16207", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16207", "Question"),
 };
 
 }  // namespace

@@ -109,7 +109,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::sm16227, .defaultValue = 0},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16227", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16227", "Question"),
 };
 
 }  // namespace

@@ -110,7 +110,7 @@ constinit const Editor kEditor = {
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::sm16237, .defaultValue = 31},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16237", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16237", "Question"),
 };
 
 }  // namespace

@@ -246,7 +246,7 @@ constinit const Editor kEditor = {
     .defaultButtons = DefaultButtons::Two,
     .secondDefaults = listOf(kDefaults2),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Question"),
 };
 
 // clang-format off

@@ -288,7 +288,7 @@ constinit const Editor kEditor = {
              .defaultWritesTexts = true},
     .defaults = listOf(kDefaults),
     .defaultButtons = DefaultButtons::OneNumbered,
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF", "Question"),
 };
 
 }  // namespace

@@ -260,7 +260,7 @@ void WinRegister_mosChip::onClearTypeSelectChanged(int) {
 
 void WinRegister_mosChip::onResetButtonClicked() {
   const int answer = QelMessageBox::showMessage(
-      this, tr("Tips"), tr("Are you sure you want to restore to the default valuse?"),
+      this, tr("Question"), tr("Are you sure you want to restore to the default valuse?"),
       QelMessageBox::YesNo, QelMessageBox::Question);
   if (answer != QelMessageBox::ResultYes) return;
   // The widgets only: the record changes on Apply.

@@ -62,7 +62,7 @@ constinit const Editor kEditor = {
              .defaultValue = 8,
              .unitLabels = false,
              .labelFromDecodedValue = true},
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_zeroChip", "Tips"),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_zeroChip", "Question"),
     .packed = &kPacked,
 };
 

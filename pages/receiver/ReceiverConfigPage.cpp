@@ -146,8 +146,11 @@ void ReceiverConfigPage::initWidgets() {
   tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tableWidget->verticalHeader()->setVisible(true);
   tableWidget->verticalHeader()->setFixedWidth(30);
+  // The column fills the table and a long path loses its middle, so that the
+  // file name at its end stays in sight; the whole path is the row's tooltip.
   tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  tableWidget->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tableWidget->setTextElideMode(Qt::ElideMiddle);
+  tableWidget->setWordWrap(false);
   tableWidget->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   tableWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   tableWidget->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -687,8 +690,11 @@ void ReceiverConfigPage::fillHistoryTable() {
   tableWidget->setRowCount(0);
   const QList<HistoryFile>& history = AppSettings::instance().historyFiles();
   tableWidget->setRowCount(history.size());
-  for (int row = 0; row < history.size(); ++row)
-    tableWidget->setItem(row, 0, new QTableWidgetItem(history[row].Path));
+  for (int row = 0; row < history.size(); ++row) {
+    auto* item = new QTableWidgetItem(history[row].Path);
+    item->setToolTip(history[row].Path);
+    tableWidget->setItem(row, 0, item);
+  }
   highlightHistoryRow(QString());
 }
 

@@ -231,6 +231,25 @@ void IrregularBoxDialog::relayoutCells() {
   }
 }
 
+void IrregularBoxDialog::showCellInFields(int row, int column) {
+  DataGroupCell cell;
+  cell.id = 0;
+  cabinet::parseCellText(text(row, column), &cell);
+  sbPort_ID->setValue(cell.id);
+  sbPort_X->setValue(cell.x);
+  sbPort_Y->setValue(cell.y);
+  sbPort_Width->setValue(cell.width);
+  sbPort_Height->setValue(cell.height);
+  // The fields hold the values to their ranges. Where that changed one (a
+  // fresh record's zero size, a text that does not read), the cell takes the
+  // fields' values, so that it never says other than the fields beside it.
+  const DataGroupCell shown = cabinet::cellRecordFromText(text(row, column));
+  const DataGroupCell v = spinValues();
+  if (shown.id != v.id || shown.x != v.x || shown.y != v.y || shown.width != v.width ||
+      shown.height != v.height)
+    setText(row, column, cabinet::cellText(v.id, v.x, v.y, v.width, v.height));
+}
+
 DataGroupCell IrregularBoxDialog::spinValues() const {
   DataGroupCell cell;
   cell.id = sbPort_ID->value();
@@ -254,14 +273,7 @@ void IrregularBoxDialog::onLoaded() {
     }
   }
   rebuildGrid(true);
-  DataGroupCell first;
-  first.id = 0;
-  cabinet::parseCellText(text(0, 0), &first);
-  sbPort_ID->setValue(first.id);
-  sbPort_X->setValue(first.x);
-  sbPort_Y->setValue(first.y);
-  sbPort_Width->setValue(first.width);
-  sbPort_Height->setValue(first.height);
+  showCellInFields(0, 0);
   connectSignals();
   if (tbPortInfos->rowCount() * tbPortInfos->columnCount() > cabinet::kMaxGroups)
     tips(
@@ -279,14 +291,7 @@ void IrregularBoxDialog::onGridSizeChanged(int) {
 void IrregularBoxDialog::onPortCellSelected() {
   const QTableWidgetItem* item = tbPortInfos->currentItem();
   if (!item) return;
-  DataGroupCell cell;
-  cell.id = 0;
-  cabinet::parseCellText(item->text(), &cell);
-  sbPort_ID->setValue(cell.id);
-  sbPort_X->setValue(cell.x);
-  sbPort_Y->setValue(cell.y);
-  sbPort_Width->setValue(cell.width);
-  sbPort_Height->setValue(cell.height);
+  showCellInFields(item->row(), item->column());
 }
 
 void IrregularBoxDialog::onPortItemParamsChanged() {

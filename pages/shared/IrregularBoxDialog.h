@@ -55,6 +55,8 @@ class IrregularBoxDialog : public FramelessDialog {
   QString text(int row, int column) const;
   void setText(int row, int column, const QString& text);
   DataGroupCell spinValues() const;
+  // Shows the cell's values in the five fields; the cell follows the fields.
+  void showCellInFields(int row, int column);
   void autoNumber(bool byRows);
   void tips(const QString& text);
 

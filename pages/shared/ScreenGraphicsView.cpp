@@ -136,13 +136,32 @@ RevCardItem::RevCardItem(int sending, int port, int receiving, int x, int y, int
       top(y),
       width(width),
       height(height),
+      drawnWidth(width),
+      drawnHeight(height),
       cardState(state) {
   setFlags(ItemIsFocusable | ItemIsSelectable | ItemClipsChildrenToShape);
   setAcceptHoverEvents(true);
   setZValue(-1);
 }
 
-QRectF RevCardItem::boundingRect() const { return QRectF(0, 0, width, height); }
+QRectF RevCardItem::boundingRect() const { return QRectF(0, 0, drawnWidth, drawnHeight); }
+
+void RevCardItem::setDrawnScale(qreal scale) {
+  scale = std::max<qreal>(scale, 1);
+  const int w = int(std::ceil(width * scale));
+  const int h = int(std::ceil(height * scale));
+  if (w == drawnWidth && h == drawnHeight) return;
+  prepareGeometryChange();
+  drawnWidth = w;
+  drawnHeight = h;
+  refit();
+}
+
+qreal RevCardItem::scaleToHoldLabel() const {
+  if (!labelItem || width <= 0 || height <= 0) return 1;
+  const QRectF box = labelItem->boundingRect();
+  return std::max({qreal(1), box.width() / width, box.height() / height});
+}
 
 void RevCardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
   const bool hover = option->state.testFlag(QStyle::State_MouseOver);
@@ -259,8 +278,8 @@ void RevCardItem::fitLabel() {
   const qreal scale = viewScale();
   setLabelFont(labelFont(scale < 1 ? pointSize / scale : pointSize));
   const QRectF box = labelItem->boundingRect();
-  const qreal dx = box.width() >= width ? 0 : std::trunc((width - box.width()) / 2);
-  const qreal dy = box.height() >= height ? 0 : std::trunc((height - box.height()) / 2);
+  const qreal dx = box.width() >= drawnWidth ? 0 : std::trunc((drawnWidth - box.width()) / 2);
+  const qreal dy = box.height() >= drawnHeight ? 0 : std::trunc((drawnHeight - box.height()) / 2);
   labelItem->setPos(dx, dy);
 }
 
@@ -438,6 +457,7 @@ int ScreenGraphicsView::labelPointSize(int tallest) { return cardlook::labelPoin
 void ScreenGraphicsView::setDisplay(DisplayRef* ref) {
   display = ref;
   chainMap.clear();
+  drawScale = 1;
   if (ownScene) {
     setScene(nullptr);
     delete ownScene;  // its items with it
@@ -488,6 +508,12 @@ void ScreenGraphicsView::buildGridCards() {
     for (int j = 0; j < columns; ++j) tallest = std::max(tallest, display->revGetHeightUser(i, j));
   const int size = labelPointSize(tallest);
 
+  QList<RevCardItem*> cards;
+  cards.reserve(rows * columns);
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < columns; ++j) cards.append(buildCard(i, j, size));
+  scaleToLabels(cards);
+
   // Packed: each card right of its left neighbour, each row below the
   // previous row's first card, whatever the library's left and top say.
   int y = 0;
@@ -495,7 +521,7 @@ void ScreenGraphicsView::buildGridCards() {
     int x = 0;
     int rowHeight = 0;
     for (int j = 0; j < columns; ++j) {
-      RevCardItem* card = buildCard(i, j, size);
+      RevCardItem* card = cards[i * columns + j];
       card->setPos(x, y);
       x += int(card->boundingRect().width()) + 1;
       if (j == 0) rowHeight = int(card->boundingRect().height());
@@ -505,14 +531,31 @@ void ScreenGraphicsView::buildGridCards() {
   }
 }
 
+// A card smaller than its label would show a strip of clipped words; the
+// whole drawing is enlarged by one factor instead, so the wall keeps its
+// proportions and the smallest card still reads. A tiny card is helped only
+// so far: past 8 times its size it keeps its tooltip.
+void ScreenGraphicsView::scaleToLabels(const QList<RevCardItem*>& cards) {
+  qreal needed = 1;
+  for (const RevCardItem* card : cards) needed = std::max(needed, card->scaleToHoldLabel());
+  drawScale = std::min<qreal>(needed, 8);
+  if (drawScale == 1) return;
+  for (RevCardItem* card : cards) card->setDrawnScale(drawScale);
+}
+
 void ScreenGraphicsView::buildFreeCards() {
   const int count = display->getRevNumH();
   int tallest = 0;
   for (int j = 0; j < count; ++j) tallest = std::max(tallest, display->revGetHeightUser(0, j));
   const int size = count > 0 && display->getRevNumV() > 0 ? labelPointSize(tallest) : 8;
+  QList<RevCardItem*> cards;
+  cards.reserve(count);
+  for (int j = 0; j < count; ++j) cards.append(buildCard(0, j, size));
+  scaleToLabels(cards);
   for (int j = 0; j < count; ++j) {
-    RevCardItem* card = buildCard(0, j, size);
-    card->setPos(display->revGetLeft(0, j), display->revGetTop(0, j));
+    RevCardItem* card = cards[j];
+    card->setPos(std::round(display->revGetLeft(0, j) * drawScale),
+                 std::round(display->revGetTop(0, j) * drawScale));
     chainMap[cardchain::key(card->sending(), card->port())].append(card);
   }
 }

@@ -66,6 +66,11 @@ class RevCardItem : public QGraphicsObject {
   }
   // Sizes and places the label for the current zoom and sets the tooltip.
   void refit();
+  // Draws the card `scale` times its size (at least 1); what it reports
+  // stays its own size and place.
+  void setDrawnScale(qreal scale);
+  // How many times its size the card must be drawn to hold its label.
+  qreal scaleToHoldLabel() const;
 
   int sending() const { return sid; }
   int port() const { return pid; }
@@ -98,6 +103,8 @@ class RevCardItem : public QGraphicsObject {
 
   int sid, pid, rid;
   int left, top, width, height;
+  // The size drawn, the card's own unless its label needs more room.
+  int drawnWidth, drawnHeight;
   int cardState;
   int pointSize = 10;
   bool marked = false;
@@ -171,6 +178,9 @@ class ScreenGraphicsView : public QGraphicsView {
   const QMap<QString, QList<RevCardItem*>>& chains() const { return chainMap; }
   // Point size of every label: from the tallest card of the display.
   static int labelPointSize(int tallestHeight);
+  // The cards are drawn this many times their size: 1 unless a card is too
+  // small for its label, then as much as the smallest needs, at most 8.
+  qreal drawnScale() const { return drawScale; }
 
  signals:
   void cardSelected(int sid, int pid, int rid, int x, int y, int w, int h, bool selected);
@@ -192,9 +202,12 @@ class ScreenGraphicsView : public QGraphicsView {
   void buildFreeCards();
   void buildArrows();
   RevCardItem* buildCard(int row, int index, int pointSize);
+  // Draws every card at one scale that lets the smallest hold its label.
+  void scaleToLabels(const QList<RevCardItem*>& cards);
   void repaintAll();
 
   DisplayRef* display = nullptr;
   QMap<QString, QList<RevCardItem*>> chainMap;
   QGraphicsScene* ownScene = nullptr;
+  qreal drawScale = 1;
 };

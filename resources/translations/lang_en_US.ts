@@ -63,7 +63,7 @@
     <name>BoardInfosDialog</name>
     <message>
         <source>BoardInfosDialog</source>
-        <translation>BoardInfosDialog</translation>
+        <translation>Module Informations</translation>
     </message>
     <message>
         <source>Module Informations</source>
@@ -280,7 +280,7 @@
     <name>CardInfoDialog</name>
     <message>
         <source>CardInfoDialog</source>
-        <translation>CardInfoDialog</translation>
+        <translation>Receiving Card Information</translation>
     </message>
     <message>
         <source>ID ：</source>
@@ -671,7 +671,7 @@
     <name>DriverQueryDialogClass</name>
     <message>
         <source>DriverQueryDialog</source>
-        <translation>DriverQueryDialog</translation>
+        <translation>Driver Chip Select</translation>
     </message>
     <message>
         <source>Query ：</source>
@@ -1471,7 +1471,7 @@ Height: %2</translation>
     </message>
     <message>
         <source>IrregularBoxDialog</source>
-        <translation>IrregularBoxDialog</translation>
+        <translation>Construct Cabinet</translation>
     </message>
     <message>
         <source>Data Group Num</source>
@@ -1656,7 +1656,7 @@ Height: %2</translation>
     <name>LightnessSettingDialog</name>
     <message>
         <source>LightnessSettingDialog</source>
-        <translation>LightnessSettingDialog</translation>
+        <translation>Screen Brightness Settings</translation>
     </message>
     <message>
         <source>Screen Brightness Settings</source>
@@ -1776,7 +1776,7 @@ Error : </translation>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <translation>Pivora</translation>
     </message>
     <message>
         <source>Receive Config</source>
@@ -1878,7 +1878,7 @@ Error : </translation>
     </message>
     <message>
         <source>MoreSettingDialog</source>
-        <translation>MoreSettingDialog</translation>
+        <translation>Additional Function</translation>
     </message>
     <message>
         <source>Additonal Function</source>
@@ -2032,7 +2032,7 @@ Error : </translation>
     <name>MosQueryDialogClass</name>
     <message>
         <source>MosQueryDialog</source>
-        <translation>MosQueryDialog</translation>
+        <translation>Decoding Chip Select</translation>
     </message>
     <message>
         <source>Query ：</source>
@@ -2121,7 +2121,7 @@ Error : </translation>
     <name>PasswordDialog</name>
     <message>
         <source>PasswordDialog</source>
-        <translation>PasswordDialog</translation>
+        <translation>Password Input</translation>
     </message>
     <message>
         <source>Password Input</source>
@@ -2201,7 +2201,7 @@ Error : </translation>
     </message>
     <message>
         <source>PortExchangeDialog</source>
-        <translation>PortExchangeDialog</translation>
+        <translation>Data Group Exchange</translation>
     </message>
     <message>
         <source>Data Group Exchange</source>
@@ -2237,6 +2237,13 @@ Error : </translation>
     </message>
 </context>
 <context>
+    <name>ProcessRing</name>
+    <message>
+        <source>Working</source>
+        <translation>Working</translation>
+    </message>
+</context>
+<context>
     <name>QEL7720_AdvancedSettings</name>
     <message>
         <source>QEL7720 Advanced Settings</source>
@@ -2263,7 +2270,7 @@ Error : </translation>
     <name>QEL7720_AdvancedSettingsClass</name>
     <message>
         <source>QEL7720_AdvancedSettings</source>
-        <translation>QEL7720_AdvancedSettings</translation>
+        <translation>QEL7720 Advanced Settings</translation>
     </message>
     <message>
         <source>Trans：</source>
@@ -2345,7 +2352,7 @@ Error : </translation>
     <name>QEL7720_UpdateFlashClass</name>
     <message>
         <source>QEL7720_UpdateFlash</source>
-        <translation>QEL7720_UpdateFlash</translation>
+        <translation>QEL7720 Flash Update</translation>
     </message>
     <message>
         <source>Trans：</source>
@@ -2376,7 +2383,7 @@ Error : </translation>
     <name>QelMessageBox</name>
     <message>
         <source>QelMessageBox</source>
-        <translation>QelMessageBox</translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -2421,7 +2428,7 @@ Error : </translation>
     </message>
     <message>
         <source>RGBExchangeDialog</source>
-        <translation>RGBExchangeDialog</translation>
+        <translation>RGB Order Swap</translation>
     </message>
     <message>
         <source>RGB Order Swap</source>
@@ -2511,7 +2518,7 @@ Error : </translation>
     <name>ReadCardDialog</name>
     <message>
         <source>ReadCardDialog</source>
-        <translation>ReadCardDialog</translation>
+        <translation>Read From Receiving Card</translation>
     </message>
     <message>
         <source>Read From Receiving Card</source>
@@ -3064,7 +3071,7 @@ Error: </translation>
     </message>
     <message>
         <source>RevParamConfTypeDialog</source>
-        <translation>RevParamConfTypeDialog</translation>
+        <translation>Send Options</translation>
     </message>
     <message>
         <source>Send Options</source>
@@ -3706,7 +3713,7 @@ Receiving: %3</translation>
     <name>ScreenTestDialogClass</name>
     <message>
         <source>ScreenTestDialog</source>
-        <translation>ScreenTestDialog</translation>
+        <translation>Screen Test</translation>
     </message>
     <message>
         <source>X：</source>
@@ -3950,7 +3957,7 @@ Error : </translation>
     <name>SignalExchangeDialog</name>
     <message>
         <source>SignalExchangeDialog</source>
-        <translation>SignalExchangeDialog</translation>
+        <translation>Signal Swap</translation>
     </message>
     <message>
         <source>Signal Swap</source>
@@ -4050,7 +4057,7 @@ Error : </translation>
     <name>SmartSettingDialogClass</name>
     <message>
         <source>SmartSettingDialog</source>
-        <translation>SmartSettingDialog</translation>
+        <translation>Smart Settings</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -4249,7 +4256,7 @@ Error : </translation>
     <name>SystemSettingsDialog</name>
     <message>
         <source>SystemSettingsDialog</source>
-        <translation>SystemSettingsDialog</translation>
+        <translation>System Settings</translation>
     </message>
     <message>
         <source>System Settings</source>
@@ -4503,6 +4510,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_C8365Class</name>
@@ -4670,6 +4681,10 @@ Error : </translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>WinRegister_C8365</source>
+        <translation>C8365 Register Config</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_CFD455C</name>
@@ -4770,6 +4785,10 @@ Error : </translation>
     <message>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -4888,7 +4907,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_CFD455C</source>
-        <translation>WinRegister_CFD455C</translation>
+        <translation>CFD455C Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -5006,6 +5025,10 @@ Error : </translation>
     <message>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -5160,7 +5183,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_DP3153</source>
-        <translation>WinRegister_DP3153</translation>
+        <translation>DP3153 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -5287,6 +5310,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_DP3264Class</name>
@@ -5400,7 +5427,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_DP3264</source>
-        <translation>WinRegister_DP3264</translation>
+        <translation>DP3264 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -5527,6 +5554,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_DP3265Class</name>
@@ -5648,7 +5679,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_DP3265</source>
-        <translation>WinRegister_DP3265</translation>
+        <translation>DP3265 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -5751,6 +5782,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_FM6363Class</name>
@@ -5828,7 +5863,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_FM6363</source>
-        <translation>WinRegister_FM6363</translation>
+        <translation>FM6363 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -5931,6 +5966,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_HX8863Class</name>
@@ -6024,7 +6063,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_HX8863</source>
-        <translation>WinRegister_HX8863</translation>
+        <translation>HX8863 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -6126,6 +6165,10 @@ Error : </translation>
     <message>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -6232,7 +6275,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_ICN1063</source>
-        <translation>WinRegister_ICN1063</translation>
+        <translation>ICN1063 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -6342,6 +6385,10 @@ Error : </translation>
     <message>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -6472,7 +6519,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_ICN1065</source>
-        <translation>WinRegister_ICN1065</translation>
+        <translation>ICN1065 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -6806,6 +6853,10 @@ Error : </translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>WinRegister_ICN1065L</source>
+        <translation>ICN1065L Register Config</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_ICN1065S</name>
@@ -7114,6 +7165,10 @@ Error : </translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>WinRegister_ICN1065S</source>
+        <translation>ICN1065S Register Config</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_ICN2038S</name>
@@ -7159,6 +7214,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_ICN2038SClass</name>
@@ -7180,7 +7239,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_ICN2038S</source>
-        <translation>WinRegister_ICN2038S</translation>
+        <translation>ICN2038S Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -7336,7 +7395,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_ICN2053</source>
-        <translation>WinRegister_ICN2053</translation>
+        <translation>ICN2053 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -7700,7 +7759,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_ICN2065</source>
-        <translation>WinRegister_ICN2065</translation>
+        <translation>ICN2065 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -8015,10 +8074,6 @@ Error : </translation>
         <translation>Reg 34 ：</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>R</source>
         <translation>R</translation>
     </message>
@@ -8074,6 +8129,10 @@ Error : </translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>WinRegister_ICN2153S</source>
+        <translation>ICN2153S Register Config</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_ICN2163</name>
@@ -8118,6 +8177,10 @@ Error : </translation>
     <message>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -8168,7 +8231,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_ICN2163</source>
-        <translation>WinRegister_ICN2163</translation>
+        <translation>ICN2163 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -8279,6 +8342,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_MBI5034BClass</name>
@@ -8312,7 +8379,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_MBI5034B</source>
-        <translation>WinRegister_MBI5034B</translation>
+        <translation>MBI5034B Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -8415,6 +8482,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_MBI5124Class</name>
@@ -8436,7 +8507,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_MBI5124</source>
-        <translation>WinRegister_MBI5124</translation>
+        <translation>MBI5124 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -8515,6 +8586,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_MBI5153Class</name>
@@ -8580,7 +8655,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_MBI5153</source>
-        <translation>WinRegister_MBI5153</translation>
+        <translation>MBI5153 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -8683,6 +8758,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_MBI5253Class</name>
@@ -8764,7 +8843,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_MBI5253</source>
-        <translation>WinRegister_MBI5253</translation>
+        <translation>MBI5253 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -8867,6 +8946,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_MY9866Class</name>
@@ -8880,7 +8963,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_MY9866</source>
-        <translation>WinRegister_MY9866</translation>
+        <translation>MY9866 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -8983,6 +9066,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_RT5967Class</name>
@@ -9072,7 +9159,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_RT5967</source>
-        <translation>WinRegister_RT5967</translation>
+        <translation>RT5967 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -9174,6 +9261,10 @@ Error : </translation>
     <message>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -9348,7 +9439,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_SM16169SH</source>
-        <translation>WinRegister_SM16169SH</translation>
+        <translation>SM16169SH Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -9455,6 +9546,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_SM16207Class</name>
@@ -9480,7 +9575,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_SM16207</source>
-        <translation>WinRegister_SM16207</translation>
+        <translation>SM16207 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -9559,6 +9654,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_SM16227Class</name>
@@ -9584,7 +9683,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_SM16227</source>
-        <translation>WinRegister_SM16227</translation>
+        <translation>SM16227 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -9687,6 +9786,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_SM16237Class</name>
@@ -9716,7 +9819,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_SM16237</source>
-        <translation>WinRegister_SM16237</translation>
+        <translation>SM16237 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -9896,7 +9999,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_SM16380</source>
-        <translation>WinRegister_SM16380</translation>
+        <translation>SM16380 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -9998,6 +10101,10 @@ Error : </translation>
     <message>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -10184,7 +10291,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_SM16380SH</source>
-        <translation>WinRegister_SM16380SH</translation>
+        <translation>SM16380SH Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -10508,7 +10615,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_SM16389</source>
-        <translation>WinRegister_SM16389</translation>
+        <translation>SM16389 Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -10610,6 +10717,10 @@ Error : </translation>
     <message>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -10828,7 +10939,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_SM16509_389SF</source>
-        <translation>WinRegister_SM16509_389SF</translation>
+        <translation>SM16509_389SF Register Config</translation>
     </message>
     <message>
         <source>R</source>
@@ -10910,19 +11021,19 @@ Error : </translation>
         <translation>Register Config %1</translation>
     </message>
     <message>
-        <source>Tips</source>
-        <translation>Tips</translation>
-    </message>
-    <message>
         <source>Are you sure you want to restore to the default valuse?</source>
         <translation>Are you sure you want to restore to the default valuse?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
     <name>WinRegister_mosChipClass</name>
     <message>
         <source>WinRegister_mosChip</source>
-        <translation>WinRegister_mosChip</translation>
+        <translation>Decoding Chip Register Config</translation>
     </message>
     <message>
         <source>Ghost Elimination Voltage ：</source>
@@ -10997,6 +11108,10 @@ Error : </translation>
         <source>Advanced Mode</source>
         <translation>Advanced Mode</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_zeroChipClass</name>
@@ -11006,7 +11121,7 @@ Error : </translation>
     </message>
     <message>
         <source>WinRegister_zeroChip</source>
-        <translation>WinRegister_zeroChip</translation>
+        <translation>Single-Wire Chip Register Config</translation>
     </message>
     <message>
         <source>Current Gain</source>

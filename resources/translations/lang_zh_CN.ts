@@ -1776,7 +1776,7 @@ Error : </source>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation>主窗口</translation>
+        <translation>Pivora</translation>
     </message>
     <message>
         <source>Receive Config</source>
@@ -1878,7 +1878,7 @@ Error : </source>
     </message>
     <message>
         <source>MoreSettingDialog</source>
-        <translation>更多设置</translation>
+        <translation>附加功能</translation>
     </message>
     <message>
         <source>Additonal Function</source>
@@ -2234,6 +2234,13 @@ Error : </source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessRing</name>
+    <message>
+        <source>Working</source>
+        <translation>正在处理</translation>
     </message>
 </context>
 <context>
@@ -4503,6 +4510,10 @@ Error : </source>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_C8365Class</name>
@@ -4670,6 +4681,10 @@ Error : </source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>WinRegister_C8365</source>
+        <translation>C8365寄存器配置</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_CFD455C</name>
@@ -4770,6 +4785,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -5006,6 +5025,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -5287,6 +5310,10 @@ Error : </source>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_DP3264Class</name>
@@ -5400,7 +5427,7 @@ Error : </source>
     </message>
     <message>
         <source>WinRegister_DP3264</source>
-        <translation>WinRegister_DP3264</translation>
+        <translation>DP3264寄存器配置</translation>
     </message>
     <message>
         <source>R</source>
@@ -5527,6 +5554,10 @@ Error : </source>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_DP3265Class</name>
@@ -5648,7 +5679,7 @@ Error : </source>
     </message>
     <message>
         <source>WinRegister_DP3265</source>
-        <translation>WinRegister_DP3265</translation>
+        <translation>DP3265寄存器配置</translation>
     </message>
     <message>
         <source>R</source>
@@ -5750,6 +5781,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -5930,6 +5965,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -6126,6 +6165,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -6342,6 +6385,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -6806,6 +6853,10 @@ Error : </source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>WinRegister_ICN1065L</source>
+        <translation>ICN1065L寄存器配置</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_ICN1065S</name>
@@ -7114,6 +7165,10 @@ Error : </source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>WinRegister_ICN1065S</source>
+        <translation>ICN1065S寄存器配置</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_ICN2038S</name>
@@ -7158,6 +7213,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -7700,7 +7759,7 @@ Error : </source>
     </message>
     <message>
         <source>WinRegister_ICN2065</source>
-        <translation>WinRegister_ICN2065</translation>
+        <translation>ICN2065寄存器配置</translation>
     </message>
     <message>
         <source>R</source>
@@ -8015,10 +8074,6 @@ Error : </source>
         <translation>寄存器34 ：</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
         <source>R</source>
         <translation>R</translation>
     </message>
@@ -8074,6 +8129,10 @@ Error : </source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>WinRegister_ICN2153S</source>
+        <translation>ICN2153S寄存器配置</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_ICN2163</name>
@@ -8118,6 +8177,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -8279,6 +8342,10 @@ Error : </source>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_MBI5034BClass</name>
@@ -8312,7 +8379,7 @@ Error : </source>
     </message>
     <message>
         <source>WinRegister_MBI5034B</source>
-        <translation>WinRegister_MBI5034B</translation>
+        <translation>MBI5034B寄存器配置</translation>
     </message>
     <message>
         <source>R</source>
@@ -8415,6 +8482,10 @@ Error : </source>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_MBI5124Class</name>
@@ -8436,7 +8507,7 @@ Error : </source>
     </message>
     <message>
         <source>WinRegister_MBI5124</source>
-        <translation>WinRegister_MBI5124</translation>
+        <translation>MBI5124寄存器配置</translation>
     </message>
     <message>
         <source>R</source>
@@ -8515,6 +8586,10 @@ Error : </source>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_MBI5153Class</name>
@@ -8580,7 +8655,7 @@ Error : </source>
     </message>
     <message>
         <source>WinRegister_MBI5153</source>
-        <translation>WinRegister_MBI5153</translation>
+        <translation>MBI5153寄存器配置</translation>
     </message>
     <message>
         <source>R</source>
@@ -8683,6 +8758,10 @@ Error : </source>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_MBI5253Class</name>
@@ -8764,7 +8843,7 @@ Error : </source>
     </message>
     <message>
         <source>WinRegister_MBI5253</source>
-        <translation>WinRegister_MBI5253</translation>
+        <translation>MBI5253寄存器配置</translation>
     </message>
     <message>
         <source>R</source>
@@ -8866,6 +8945,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -8982,6 +9065,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -9174,6 +9261,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -9455,6 +9546,10 @@ Error : </source>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_SM16207Class</name>
@@ -9558,6 +9653,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -9686,6 +9785,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -9998,6 +10101,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -10611,6 +10718,10 @@ Error : </source>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
+    </message>
 </context>
 <context>
     <name>WinRegister_SM16509_389SFClass</name>
@@ -10910,12 +11021,12 @@ Error : </source>
         <translation>寄存器配置 %1</translation>
     </message>
     <message>
-        <source>Tips</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>Are you sure you want to restore to the default valuse?</source>
         <translation>确定要恢复默认值吗？</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -10996,6 +11107,10 @@ Error : </source>
     <message>
         <source>Advanced Mode</source>
         <translation>高级模式</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>

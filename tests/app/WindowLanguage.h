@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
+#include <QMainWindow>
+#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -19,6 +22,13 @@
 #include "tests/app/LanguageCheck.h"
 
 namespace langcheck {
+
+// "RGBExchangeDialog", "QEL7720_UpdateFlash": one word joined in code style.
+inline bool looksLikeClassName(const QString& text) {
+  static const QRegularExpression word(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+  static const QRegularExpression joined(QStringLiteral("_|[a-z][A-Z]"));
+  return word.match(text).hasMatch() && joined.match(text).hasMatch();
+}
 
 struct WindowCase {
   const char* name;
@@ -62,6 +72,15 @@ inline void expectEachInOneLanguage(const std::vector<WindowCase>& cases,
         const bool anyChinese = std::any_of(shown.begin(), shown.end(),
                                             [](const Finding& f) { return hasChinese(f.text); });
         EXPECT_EQ(anyChinese, lang == Language::Chinese);
+        // What a window manager shows of a dialog or main window is a title
+        // in the language, not the program's name for an empty one, nor a
+        // class name.
+        if (qobject_cast<QDialog*>(window.get()) || qobject_cast<QMainWindow*>(window.get())) {
+          const QString title = window->windowTitle();
+          EXPECT_FALSE(title.trimmed().isEmpty());
+          EXPECT_FALSE(looksLikeClassName(title)) << title.toStdString();
+          EXPECT_FALSE(wrongLanguage(title, lang, c.alsoShared)) << title.toStdString();
+        }
       }
     }
   }

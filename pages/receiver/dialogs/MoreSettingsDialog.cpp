@@ -50,13 +50,19 @@ MoreSettingsDialog::MoreSettingsDialog(QWidget* parent, ReceiverConfigService* s
   setObjectName(QStringLiteral("MoreSettingsDialogClass"));
   resize(800, 400);
 
-  QVBoxLayout* contentLayout = addContentBody({15, 10, 15, 0}, 6);
+  // The settings stand inset; the button row below spans the body, framed
+  // like the other dialogs' button rows, its buttons inset from its border.
+  QVBoxLayout* contentLayout = addContentBody({0, 10, 0, 0}, 6);
   QWidget* winContent = contentLayout->parentWidget();
+  auto* settingsLayout = new QVBoxLayout;
+  settingsLayout->setContentsMargins(15, 0, 15, 0);
+  settingsLayout->setSpacing(6);
+  contentLayout->addLayout(settingsLayout, 1);
 
   QWidget* rows[7];
   for (int i = 0; i < 7; ++i) {
     rows[i] = form::namedRow(winContent, QStringLiteral("wRow%1").arg(i))->parentWidget();
-    contentLayout->addWidget(rows[i]);
+    settingsLayout->addWidget(rows[i]);
   }
 
   cbbNoSignalDisplay = form::combo(rows[0], "cbbNoSignalDisplay", blankItems(2), kField);
@@ -98,9 +104,9 @@ MoreSettingsDialog::MoreSettingsDialog(QWidget* parent, ReceiverConfigService* s
   cbShortPos = form::combo(rows[6], "cbShortPos", blankItems(2), kField);
   addRow(rows[6], "lShortPos", cbShortPos);
   for (QWidget* row : rows) static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
-  contentLayout->addStretch(1);
+  settingsLayout->addStretch(1);
 
-  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {0, 0, 0, 0}, 10);
+  QHBoxLayout* bottomLayout = namedRow(winContent, "contentBottom", {15, 0, 15, 0}, 10);
   QWidget* contentBottom = bottomLayout->parentWidget();
   contentBottom->setFixedHeight(45);
   pbAdv = new QPushButton(contentBottom);

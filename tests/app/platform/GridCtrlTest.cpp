@@ -197,6 +197,44 @@ TEST_F(GridCtrl, ConnectionLinesKeepOffTheCardText) {
   EXPECT_GT(band, middle.width() / 2);
 }
 
+// A chain down a column, or slanting across a card, has to cross a card's
+// words: it passes under them, so every pixel of the words stays as it is
+// without lines, and the line shows again below the words.
+TEST_F(GridCtrl, ConnectionLinesPassUnderTheCardText) {
+  grid(3, 3, 96);
+  const QString text = QStringLiteral("Sending: 1\nPort: 1\nReceiving: 1\nWidth: 64\nHeight: 32");
+  for (int r = 1; r < 3; ++r)
+    for (int c = 1; c < 3; ++c) {
+      host.setCellBkColor(r, c, 0xF5F5F5);
+      host.setCellText(r, c, text);
+    }
+  const unsigned red = 0x2020D0;  // (208, 32, 32)
+  host.addConnNode(0, 0, red, 1, 1);
+  host.addConnNode(0, 0, red, 2, 1);  // straight down
+  host.addConnNode(0, 0, red, 1, 2);  // slanting back up across both
+  const QImage lined = host.widget()->grab().toImage();
+  host.widget()->grab().save(QDir::temp().filePath("pivora-grid-ctrl-under-text.png"));
+  host.hideConnLine(true);
+  const QImage bare = host.widget()->grab().toImage();
+  const QColor background(245, 245, 245);
+  int wordPixels = 0, struck = 0, below = 0;
+  for (const QPoint at : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2)}) {
+    const QRect box = host.widget()->cellRect(at.x(), at.y()).adjusted(2, 2, -2, -2);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) {
+        if (bare.pixelColor(x, y) == background) continue;
+        ++wordPixels;
+        struck += lined.pixelColor(x, y) != bare.pixelColor(x, y);
+      }
+  }
+  const QRect first = host.widget()->cellRect(1, 1);
+  for (int y = first.bottom() - 6; y < first.bottom() - 1; ++y)
+    below += lined.pixelColor(first.center().x(), y) == QColor(208, 32, 32);
+  EXPECT_GT(wordPixels, 500);
+  EXPECT_EQ(struck, 0);
+  EXPECT_GT(below, 0);  // the line goes on under the words, down to the next card
+}
+
 // The largest frame paints only what it shows, and scrolls itself.
 TEST_F(GridCtrl, PaintsOnlyTheCellsInView) {
   grid(257, 257, 96);

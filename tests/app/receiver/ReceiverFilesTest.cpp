@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <cstring>
 
@@ -235,6 +237,30 @@ TEST_F(ReceiverFiles, HistoryRowOfADeletedFileGoesWithOneMessage) {
   EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("File loaded successfully!")});
   EXPECT_EQ(board().width, 64);
   EXPECT_EQ(history()->item(0, 0)->background().color(), QColor(Qt::lightGray));
+}
+
+// A long path fits its row with its middle left out, so the file name at its
+// end shows; the row's tooltip holds the whole path.
+TEST_F(ReceiverFiles, LongHistoryPathKeepsItsFileNameInSight) {
+  const QString folder = QStringLiteral("a-rather-long-folder-name-for-the-parameter-files/") +
+                         QStringLiteral("another-level-of-folders-below-it/and-one-more");
+  ASSERT_TRUE(QDir(files.path()).mkpath(folder));
+  const QString path = goodFile(folder + QStringLiteral("/cabinet-north.disp"));
+  makePage();
+  page->resize(1165, 630);
+  page->show();
+  loadFile(path);
+  QCoreApplication::processEvents();
+  QTableWidget* table = history();
+  ASSERT_EQ(table->rowCount(), 1);
+  EXPECT_EQ(table->item(0, 0)->text(), path);
+  EXPECT_EQ(table->item(0, 0)->toolTip(), path);
+  const int column = table->horizontalHeader()->sectionSize(0);
+  EXPECT_GT(table->fontMetrics().horizontalAdvance(path), column);  // the path is too long
+  EXPECT_LE(column, table->viewport()->width());                    // yet nothing scrolls
+  EXPECT_EQ(table->textElideMode(), Qt::ElideMiddle);
+  EXPECT_FALSE(table->wordWrap());
+  table->grab().save(QDir::temp().filePath("pivora-history-table.png"));
 }
 
 TEST_F(ReceiverFiles, ExportThatCannotOpenLeavesTheBindingAlone) {

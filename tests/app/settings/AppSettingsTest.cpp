@@ -265,6 +265,39 @@ TEST(AppSettingsLanguage, InstallsOneTranslatorAndRemovesTheOther) {
   EXPECT_EQ(title(), "Dialog Title");
 }
 
+// Qt's own windows (file dialogs, line-edit menus) follow the program's
+// language: Chinese with the system's Qt translations, English at their source.
+TEST(AppSettingsLanguage, QtOwnTextsFollowTheLanguage) {
+  const QString bin = QCoreApplication::applicationDirPath();
+  ASSERT_TRUE(QFile::exists(AppSettings::systemQtTranslations() + "/qt_zh_CN.qm"))
+      << "the system's Qt translations are missing";
+  const auto open = [] { return QCoreApplication::translate("QFileDialog", "&Open"); };
+  const auto copy = [] { return QCoreApplication::translate("QLineEdit", "&Copy"); };
+  const auto title = [] { return QCoreApplication::translate("DialogTitleBar", "弹窗标题"); };
+  {
+    AppSettings settings(2, bin);
+    settings.setLanguage(0);
+    EXPECT_EQ(open(), "打开(&O)");
+    EXPECT_EQ(copy(), "复制(&C)");
+    EXPECT_EQ(title(), "弹窗标题");
+    settings.setLanguage(0);  // chosen twice, still taken away by one switch
+    settings.setLanguage(1);
+    EXPECT_EQ(open(), "&Open");
+    EXPECT_EQ(copy(), "&Copy");
+    EXPECT_EQ(title(), "Dialog Title");
+    settings.setLanguage(0);
+    EXPECT_EQ(open(), "打开(&O)");
+  }
+  EXPECT_EQ(open(), "&Open");  // Qt's translator goes with its settings too
+
+  // Without Qt's translations the program's own still switch.
+  QTemporaryDir noQt;
+  AppSettings settings(2, bin, noQt.path());
+  settings.setLanguage(0);
+  EXPECT_EQ(open(), "&Open");
+  EXPECT_EQ(title(), "弹窗标题");
+}
+
 TEST(WorkModeNames, InModeOrder) {
   EXPECT_EQ(workModeNames(), (QStringList{"SPI", "RGB24", "RGMII", "RGMII + LVDS"}));
 }

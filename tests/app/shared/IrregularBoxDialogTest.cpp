@@ -224,6 +224,30 @@ TEST_F(CabinetBuilder, SelectionClampsAndAFocusedWidthRelaysTheRow) {
   EXPECT_EQ(ids(), std::vector<int>({10, 11, 12, 13, 14, 15}));
 }
 
+// The cell shown in the fields says what the fields say, also where the
+// fields had to hold a value to their range and none of them moved.
+TEST_F(CabinetBuilder, TheCellInTheFieldsFollowsThem) {
+  open();  // a fresh record: one group of size 0 x 0
+  EXPECT_EQ(child<QSpinBox>("sbPort_Width")->value(), 8);
+  EXPECT_EQ(child<QSpinBox>("sbPort_Height")->value(), 2);
+  EXPECT_EQ(cell(0, 0), "ID: 0\r\nX,Y: 0,0\r\nW,H: 8,2\r\n");
+  dialog.reset();
+
+  // Cell (0, 1) differs from (0, 0) only in its width 4, below the field's 8.
+  fillRecord(2, 2);
+  for (int k : {0, 1}) {
+    record().tbl_portNO[k] = 3;
+    record().tblPortsCoor[4 * k] = 0;
+    record().tblPortsCoor[4 * k + 2] = 8;
+  }
+  record().tblPortsCoor[4 * 1 + 2] = 4;
+  open();
+  EXPECT_EQ(cell(0, 0), "ID: 3\r\nX,Y: 0,0\r\nW,H: 8,4\r\n");  // it agreed already
+  select(0, 1);
+  EXPECT_EQ(child<QSpinBox>("sbPort_Width")->value(), 8);
+  EXPECT_EQ(cell(0, 1), "ID: 3\r\nX,Y: 0,0\r\nW,H: 8,4\r\n");
+}
+
 TEST_F(CabinetBuilder, AsColumnAndAsRow) {
   fillRecord(6, 3);
   open();

@@ -176,22 +176,58 @@ TEST_F(LayoutView, ChainsAreKeyedBySendingAndPortInKeyOrder) {
 
 TEST_F(LayoutView, GridCardsArePackedAndFreeCardsSitAtTheirPlace) {
   // The library's left and top are nonsense for a grid: packing ignores them.
+  // Every card holds its label, so the drawing is at one unit per pixel.
   grid(2, 2,
-       {{0, 0, 1, 0, 0, 0, 100, 40, 999, 999},
-        {0, 1, 0, 0, 0, 1, 50, 70, -5, 3},
-        {1, 0, 1, 0, 1, 0, 30, 20, 7, 7},
-        {1, 1, 2, 0, 1, 1, 80, 20, 0, 0}});
+       {{0, 0, 1, 0, 0, 0, 140, 80, 999, 999},
+        {0, 1, 0, 0, 0, 1, 150, 90, -5, 3},
+        {1, 0, 1, 0, 1, 0, 130, 70, 7, 7},
+        {1, 1, 2, 0, 1, 1, 180, 70, 0, 0}});
   view.setDisplay(&ref);
+  EXPECT_EQ(view.drawnScale(), 1);
   EXPECT_EQ(card(1, 1, 1)->pos(), QPointF(0, 0));
-  EXPECT_EQ(card(1, 1, 2)->pos(), QPointF(101, 0));
-  // The second row sits below the first row's column-0 card (40 high).
-  EXPECT_EQ(card(1, 2, 1)->pos(), QPointF(0, 41));
-  EXPECT_EQ(card(1, 2, 2)->pos(), QPointF(31, 41));
+  EXPECT_EQ(card(1, 1, 2)->pos(), QPointF(141, 0));
+  // The second row sits below the first row's column-0 card (80 high).
+  EXPECT_EQ(card(1, 2, 1)->pos(), QPointF(0, 81));
+  EXPECT_EQ(card(1, 2, 2)->pos(), QPointF(131, 81));
 
-  freeList({{0, 0, 1, 0, 0, 0, 100, 40, 300, 120}, {0, 0, 0, 0, 0, 1, 100, 40, -20, 5}});
+  freeList({{0, 0, 1, 0, 0, 0, 140, 80, 300, 120}, {0, 0, 0, 0, 0, 1, 140, 80, -20, 5}});
   view.setDisplay(&ref);
   EXPECT_EQ(card(1, 1, 1)->pos(), QPointF(300, 120));
   EXPECT_EQ(card(1, 1, 2)->pos(), QPointF(-20, 5));
+}
+
+// Cards smaller than their labels (a wall of 64 x 16 strips) are drawn
+// larger, all by one factor: each holds its whole label, the wall keeps its
+// proportions and packing, and a click still reports the card's own size.
+TEST_F(LayoutView, SmallCardsAreDrawnLargeEnoughToRead) {
+  std::vector<Card> strips;
+  for (int j = 0; j < 3; ++j) strips.push_back({0, j, 1, 0, 0, j, 64, 16});
+  grid(1, 3, strips);
+  show();
+  view.setDisplay(&ref);
+  const qreal scale = view.drawnScale();
+  EXPECT_GT(scale, 2);  // three lines of words need far more than 16 pixels
+  for (RevCardItem* c : cards()) {
+    EXPECT_TRUE(c->boundingRect().contains(c->label()->boundingRect())) << c->receiving();
+    EXPECT_EQ(c->toolTip(), QString());
+    EXPECT_NEAR(c->boundingRect().width() / c->boundingRect().height(), 64.0 / 16, 0.1);
+  }
+  EXPECT_EQ(card(1, 1, 2)->pos().x(), card(1, 1, 1)->boundingRect().width() + 1);
+
+  std::vector<std::vector<int>> reported;
+  QObject::connect(&view, &ScreenGraphicsView::cardSelected,
+                   [&](int, int, int, int, int, int w, int h, bool) {
+                     reported.push_back({w, h});
+                   });
+  click(card(1, 1, 2), Qt::LeftButton);
+  EXPECT_EQ(reported, (std::vector<std::vector<int>>{{64, 16}}));
+
+  // A free list places its cards by the same factor.
+  freeList({{0, 0, 1, 0, 0, 0, 64, 16, 0, 0}, {0, 0, 1, 0, 0, 1, 64, 16, 64, 16}});
+  view.setDisplay(&ref);
+  EXPECT_NEAR(card(1, 1, 2)->pos().x(), 64 * view.drawnScale(), 1);
+  EXPECT_NEAR(card(1, 1, 2)->pos().y(), 16 * view.drawnScale(), 1);
+  view.grab().save(QDir::temp().filePath("pivora-layout-view-strips.png"));
 }
 
 TEST_F(LayoutView, CardColoursByStateAndSendingCard) {
@@ -239,20 +275,22 @@ TEST_F(LayoutView, LabelPointSizeFromTheTallestCard) {
 }
 
 TEST_F(LayoutView, TooltipWhenTheLabelDoesNotFitOrTheViewIsZoomedOut) {
-  // A card 32 high beside one 300 high: its 14-point label cannot fit.
-  grid(1, 2, {{0, 0, 1, 0, 0, 0, 400, 32}, {0, 1, 1, 0, 0, 1, 400, 300}});
+  // A card 2 high beside one 300 high: even drawn eight times its size, the
+  // most the drawing enlarges, its 14-point label cannot fit.
+  grid(1, 2, {{0, 0, 1, 0, 0, 0, 400, 2}, {0, 1, 1, 0, 0, 1, 400, 300}});
   show();
   view.setDisplay(&ref);
+  EXPECT_EQ(view.drawnScale(), 8);
   RevCardItem* low = card(1, 1, 1);
   RevCardItem* tall = card(1, 1, 2);
   EXPECT_FALSE(low->boundingRect().contains(low->label()->boundingRect()));
   EXPECT_EQ(low->toolTip(), "Sending: 1\r\nPort: 1\r\nReceiving: 1");
   EXPECT_TRUE(tall->boundingRect().contains(tall->label()->boundingRect()));
   EXPECT_EQ(tall->toolTip(), QString());
-  // The label of the tall card sits centred in it.
+  // The label of the tall card sits centred in it, as drawn.
   const QRectF box = tall->label()->boundingRect();
-  EXPECT_EQ(tall->label()->pos(),
-            QPointF(std::trunc((400 - box.width()) / 2), std::trunc((300 - box.height()) / 2)));
+  EXPECT_EQ(tall->label()->pos(), QPointF(std::trunc((400 * 8 - box.width()) / 2),
+                                          std::trunc((300 * 8 - box.height()) / 2)));
   // The label that does not fit starts at the card's top.
   EXPECT_EQ(low->label()->pos().y(), 0);
 
@@ -422,19 +460,20 @@ TEST_F(LayoutView, RenderedTwoChainLayout) {
 
 // An arrow far from the scene's origin is drawn on the very first frame.
 TEST_F(LayoutView, ArrowsFarFromTheOriginDrawOnTheFirstFrame) {
-  freeList({{0, 0, 1, 0, 3, 0, 60, 60, 400, 200}, {0, 0, 1, 0, 3, 1, 60, 60, 600, 200}});
+  freeList({{0, 0, 1, 0, 3, 0, 100, 60, 400, 200}, {0, 0, 1, 0, 3, 1, 100, 60, 600, 200}});
   view.resize(800, 400);
   view.setDisplay(&ref);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  ASSERT_EQ(view.drawnScale(), 1);
   const QImage image = view.viewport()->grab().toImage();
-  const QPointF middle = view.mapFromScene(QPointF(530, 230));
+  const QPointF middle = view.mapFromScene(QPointF(550, 230));
   EXPECT_EQ(pixel(image, middle), QColor(133, 197, 197));
   ArrowLineItem* arrow = arrows().front();
-  EXPECT_TRUE(arrow->sceneBoundingRect().contains(QPointF(530, 230)));
+  EXPECT_TRUE(arrow->sceneBoundingRect().contains(QPointF(550, 230)));
   EXPECT_TRUE(arrow->sceneBoundingRect().contains(arrow->startPoint()));
   ASSERT_EQ(arrow->head().size(), 3);
-  EXPECT_EQ(arrow->head()[0], QPointF(630 - 14, 230));  // the tip, at the End circle's edge
+  EXPECT_EQ(arrow->head()[0], QPointF(650 - 14, 230));  // the tip, at the End circle's edge
 }
 
 // At one unit per pixel cards and arrows repaint from pictures they keep of

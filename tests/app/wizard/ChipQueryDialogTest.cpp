@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -253,6 +254,34 @@ TEST(MosQueryDialog, CancelAndTheTitleBarCloseReject) {
       dialog.findChild<QPushButton*>("pbCancel")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected) << viaTitleBar;
   }
+}
+
+// Opening a picker writes nothing to the console unless the logging rules ask
+// for the wizard's debug lines.
+QStringList consoleLines;
+void keepLine(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtDebugMsg) consoleLines << text;
+}
+
+TEST(ChipPickers, OpenQuietlyUnlessTheirDebugLinesAreOn) {
+  consoleLines.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(keepLine);
+  {
+    DriverQueryDialog driver;
+    driver.show();
+    MosQueryDialog decoder;
+    decoder.show();
+  }
+  EXPECT_TRUE(consoleLines.isEmpty()) << consoleLines.join('\n').toStdString();
+
+  QLoggingCategory::setFilterRules(QStringLiteral("pivora.wizard.debug=true"));
+  {
+    DriverQueryDialog driver;
+    driver.show();
+  }
+  QLoggingCategory::setFilterRules(QString());
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(consoleLines.size(), 1);
 }
 
 TEST(ChipColumns, BuiltFromTheColumnDefinitionsAlone) {

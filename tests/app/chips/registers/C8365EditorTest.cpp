@@ -237,7 +237,7 @@ TEST_F(C8365Frame, OpensOnTheNormalPageWithoutRunningASlot) {
   EXPECT_EQ(QLatin1String(editor->metaObject()->className()), QLatin1String("WinRegister_C8365"));
   EXPECT_EQ(editor->objectName(), QLatin1String("WinRegister_C8365Class"));
   EXPECT_EQ(editor->titleBar()->title(), QLatin1String("Register Config C8365"));
-  EXPECT_EQ(editor->windowTitle(), QString());
+  EXPECT_EQ(editor->windowTitle(), QLatin1String("WinRegister_C8365"));
   EXPECT_EQ(editor->height(), 1100);
   EXPECT_EQ(editor->width(), 700);
   EXPECT_TRUE(h().ops.takeCalls().empty());
@@ -447,7 +447,7 @@ TEST_F(C8365Frame, DefaultAsksOnTheEditorAndSetsOnlyWidgets) {
   ASSERT_EQ(h().messages.shown.size(), 1u);
   const ShownMessage& q = h().messages.shown[0];
   EXPECT_EQ(q.parent, editor);
-  EXPECT_EQ(q.title, QLatin1String("Tips"));
+  EXPECT_EQ(q.title, QLatin1String("Question"));
   EXPECT_EQ(q.text, QLatin1String("Are you sure you want to restore to the default valuse?"));
   EXPECT_EQ(q.buttons, 2);
   EXPECT_EQ(q.icon, 2);

@@ -352,7 +352,7 @@ TEST(DP3153Editor, DefaultMovesTheFollowersAndSwitchesEnergySavingOff) {
 
   h.defaults(true);
   ASSERT_EQ(h.messages.shown.size(), 2u);
-  EXPECT_EQ(h.messages.shown[1].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[1].title, QStringLiteral("Question"));
   for (const char* follower :
        {"cbbCurrentOutput_Red", "cbbCurrentOutput_Green", "cbbCurrentOutput_Blue"})
     EXPECT_EQ(h.value(follower), std::optional<double>(1)) << follower;

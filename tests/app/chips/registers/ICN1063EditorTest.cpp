@@ -232,7 +232,7 @@ TEST(ICN1063Editor, GainBitSixIsWrittenByAMoveAndKeptOtherwise) {
   EXPECT_EQ(h.working(2, 5), 0x0040u);
 }
 
-TEST(ICN1063Editor, DefaultWritesTheGainTextsAndAsksTips) {
+TEST(ICN1063Editor, DefaultWritesTheGainTextsAndAsksFirst) {
   EditorHarness h(kICN1063);
   ASSERT_NE(h.open(kClass), nullptr);
   h.defaults(false);
@@ -241,7 +241,7 @@ TEST(ICN1063Editor, DefaultWritesTheGainTextsAndAsksTips) {
   h.find<QLabel>("gainValue_Blue")->clear();
   h.defaults(true);
   ASSERT_EQ(h.messages.shown.size(), 2u);
-  EXPECT_EQ(h.messages.shown[1].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[1].title, QStringLiteral("Question"));
   EXPECT_EQ(h.messages.shown[1].buttons, int(QelMessageBox::YesNo));
   EXPECT_EQ(h.value("sbCleanLevel_Green"), std::optional<double>(25));
   EXPECT_EQ(h.value("cbCouplingOptimize_2_Red"), std::optional<double>(0));

@@ -331,7 +331,7 @@ TEST(ICN1065Editor, DefaultUnchecksVerificationFirst) {
   h.set("cbbSaveEnergy_Green", 1);
   h.defaults(true);
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
   EXPECT_EQ(h.value("cbCurrentVerify_Red"), std::optional<double>(0));
   EXPECT_EQ(h.working(1, 13), 0x5456u);
   EXPECT_EQ(h.working(2, 10), 0x0000u);

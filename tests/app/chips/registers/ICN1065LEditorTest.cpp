@@ -369,7 +369,7 @@ TEST(ICN1065LEditor, FormFactsOfTheChip) {
   EXPECT_EQ(QLatin1String(h.editor->metaObject()->className()), QLatin1String(kClass));
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config ICN1065L"));
-  EXPECT_TRUE(h.editor->windowTitle().isEmpty());
+  EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN1065L"));
   EXPECT_EQ(h.editor->objectName(), QStringLiteral("WinRegister_ICN1065LClass"));
   EXPECT_EQ(h.editor->size(), QSize(750, 892));
   // The header blank is narrower than the labels, as the form has it.

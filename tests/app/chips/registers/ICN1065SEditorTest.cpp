@@ -182,7 +182,7 @@ TEST(ICN1065SEditor, TheFormHoldsItsRowsAndThirtyFourRegisters) {
   EXPECT_EQ(captionsEndingInAFullWidthColon(content), 12 + 34 + 3);
 
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config ICN1065S"));
-  EXPECT_EQ(h.editor->windowTitle(), QString());
+  EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN1065S"));
   EXPECT_STREQ(h.editor->metaObject()->className(), "WinRegister_ICN1065S");
   EXPECT_EQ(h.editor->objectName(), QStringLiteral("WinRegister_ICN1065SClass"));
   EXPECT_EQ(h.editor->width(), 750);

@@ -192,10 +192,10 @@ TEST(ICN2038SEditor, TheFormHasOneContainerPerRow) {
   EXPECT_EQ(h.find<QLabel>("gainValue_Green")->text(), QStringLiteral("37.5"));
   EXPECT_EQ(h.find<QLabel>("gainValue_Blue")->text(), QStringLiteral("43.8"));
 
-  // The Default question is titled "Tips".
+  // The Default question is titled "Question", as in every editor.
   h.defaults(false);
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
   EXPECT_EQ(h.value("cbbCleanRed"), std::optional<double>(2));
 }
 

@@ -1,5 +1,5 @@
 // The ICN2153S register editor: its field map and defaults, the form's
-// thirteen rows and 34 register rows under the window title "Dialog", the
+// thirteen rows and 34 register rows under its own window title, the
 // inverted stripe bit shared by all colours, the coupling switch of word 20
 // that enables nothing, the energy-saving tool tip that follows its text,
 // and paramChanged after its commits.
@@ -99,7 +99,7 @@ int captionsEndingInAFullWidthColon(QWidget* content) {
 
 // Thirteen rows, the coupling switches beside the spin boxes of row 6, the
 // stripe optimisation alone in row 12, 34 register rows, the window title
-// "Dialog".
+// of its own.
 TEST(ICN2153SEditor, TheFormHoldsItsRowsAndThirtyFourRegisters) {
   EditorHarness h(kICN2153S);
   ASSERT_NE(h.open(kClass), nullptr);
@@ -149,7 +149,7 @@ TEST(ICN2153SEditor, TheFormHoldsItsRowsAndThirtyFourRegisters) {
   EXPECT_EQ(captionsEndingInAFullWidthColon(content), 13 + 34 + 3);
 
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config ICN2153S"));
-  EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("Dialog"));
+  EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN2153S"));
   EXPECT_EQ(h.editor->objectName(), QStringLiteral("WinRegister_ICN2153SClass"));
   EXPECT_EQ(h.editor->width(), 750);
   EXPECT_EQ(h.editor->height(), 900);

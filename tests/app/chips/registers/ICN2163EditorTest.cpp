@@ -95,7 +95,7 @@ TEST(ICN2163Editor, DefaultOverFullWordsKeepsTheOtherBits) {
   ASSERT_NE(h.open(kClass), nullptr);
   h.defaults(true);
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
   h.apply();
   const uint32_t expected[3][4] = {{0xFF3F, 0xFF9A, 0xFF0B, 0xBF9F},
                                    {0xFF3F, 0xF39A, 0xFF0B, 0xBFBF},

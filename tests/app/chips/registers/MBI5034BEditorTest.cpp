@@ -198,7 +198,7 @@ TEST(MBI5034BEditor, BitsOfNoWidgetChangeOnlyOnTheAdvancedPage) {
   EXPECT_EQ(opened.harness.record(B, 0), 0x4200u);
 }
 
-// Default asks under "Tips"; on a word of all ones it keeps bits 8, 9 and
+// Default asks under "Question"; on a word of all ones it keeps bits 8, 9 and
 // 14 and Apply commits 0x7F6B in every colour. Answered No it changes no
 // widget.
 TEST(MBI5034BEditor, DefaultOnAFullWordKeepsTheBitsOfNoWidget) {
@@ -206,7 +206,7 @@ TEST(MBI5034BEditor, DefaultOnAFullWordKeepsTheBitsOfNoWidget) {
   ASSERT_NE(opened.editor, nullptr);
   opened.harness.defaults(false);
   ASSERT_EQ(opened.harness.messages.shown.size(), 1u);
-  EXPECT_EQ(opened.harness.messages.shown[0].title, QLatin1String("Tips"));
+  EXPECT_EQ(opened.harness.messages.shown[0].title, QLatin1String("Question"));
   EXPECT_EQ(opened.combo("cbbSpeedSwitch_Blue")->currentIndex(), 1);
   EXPECT_TRUE(opened.check("cb_0_PowerMode")->isChecked());
   opened.harness.defaults(true);

@@ -115,7 +115,7 @@ TEST(MBI5124Editor, DefaultChangesWidgetsOnly) {
   ASSERT_NE(opened.editor, nullptr);
   opened.harness.defaults(false);
   ASSERT_EQ(opened.harness.messages.shown.size(), 1u);
-  EXPECT_EQ(opened.harness.messages.shown[0].title, QLatin1String("Tips"));
+  EXPECT_EQ(opened.harness.messages.shown[0].title, QLatin1String("Question"));
   EXPECT_EQ(opened.harness.value("cbbCleanGreen"), std::optional<double>(7));
   opened.harness.defaults(true);
   EXPECT_EQ(opened.harness.value("cbbCleanRed"), std::optional<double>(5));

@@ -237,7 +237,7 @@ TEST(MBI5153Editor, DefaultKeepsTheKeptBits) {
     Opened opened({{R, 0, kept[0]}, {R, 1, kept[1]}, {R, 2, kept[2]}});
     ASSERT_NE(opened.editor, nullptr);
     opened.harness.defaults(false);
-    EXPECT_EQ(opened.harness.messages.shown[0].title, QLatin1String("Tips"));
+    EXPECT_EQ(opened.harness.messages.shown[0].title, QLatin1String("Question"));
     EXPECT_EQ(opened.harness.value("cbbCleanLevel_Red"), std::optional<double>(0));
     opened.harness.defaults(true);
     EXPECT_EQ(opened.harness.value("cbbCleanLevel_Red"), std::optional<double>(5));

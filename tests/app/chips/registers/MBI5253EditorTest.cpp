@@ -176,7 +176,7 @@ TEST(MBI5253Editor, DefaultThenCloseOrApply) {
     Opened opened({{R, 5, 0xFFFF}});
     ASSERT_NE(opened.editor, nullptr);
     opened.harness.defaults(true);
-    EXPECT_EQ(opened.harness.messages.shown[0].title, QLatin1String("Tips"));
+    EXPECT_EQ(opened.harness.messages.shown[0].title, QLatin1String("Question"));
     opened.harness.click("pbClose");
     EXPECT_EQ(opened.harness.record(R, 5), 0xFFFFu);
     EXPECT_EQ(opened.harness.record(G, 2), 0u);

@@ -168,13 +168,13 @@ TEST(MY9866Editor, TheFormIsOneRowOneWordAndOneTitle) {
   }
 }
 
-// Default answered No changes nothing; the question is titled "Tips".
+// Default answered No changes nothing; the question is titled "Question".
 TEST(MY9866Editor, DefaultAnsweredNoChangesNothing) {
   EditorHarness h(kMY9866);
   ASSERT_NE(h.open(kClass), nullptr);
   h.defaults(false);
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
   EXPECT_EQ(h.value("gainSlider_Red"), std::optional<double>(17));
   h.apply();
   EXPECT_EQ(h.record(R, 0), 0x1111u);

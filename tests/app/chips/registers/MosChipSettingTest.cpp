@@ -272,7 +272,7 @@ TEST_F(MosChipSetting, DefaultSetsTheWidgetsAndApplyWritesThem) {
     defaults(QelMessageBox::ResultYes);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].parent, dialog.get());
-    EXPECT_EQ(shown[1].title, QLatin1String("Tips"));
+    EXPECT_EQ(shown[1].title, QLatin1String("Question"));
     EXPECT_EQ(shown[1].text,
               QLatin1String("Are you sure you want to restore to the default valuse?"));
     EXPECT_EQ(shown[1].buttons, int(QelMessageBox::YesNo));

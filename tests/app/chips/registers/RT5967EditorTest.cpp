@@ -377,10 +377,10 @@ TEST(RT5967Editor, TheFormsFifteenRowsAndFiveWords) {
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_RT5967"));
   EXPECT_EQ(h.editor->size(), QSize(750, 860));
 
-  // The Default question is titled "Tips"; No leaves the widgets.
+  // The Default question is titled "Question"; No leaves the widgets.
   h.defaults(false);
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
   EXPECT_EQ(h.value("sbEnergySavingIntensity_Red"), std::optional<double>(28));
 }
 

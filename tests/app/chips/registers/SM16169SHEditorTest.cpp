@@ -203,7 +203,7 @@ TEST(SM16169SHEditor, EachDefaultButtonAsksAndSetsItsOwnSet) {
     ASSERT_EQ(h.messages.shown.size(), 1u);
     const ShownMessage& asked = h.messages.shown[0];
     EXPECT_EQ(asked.parent, h.editor.get());
-    EXPECT_EQ(asked.title, QStringLiteral("Tips"));
+    EXPECT_EQ(asked.title, QStringLiteral("Question"));
     EXPECT_EQ(asked.text,
               QStringLiteral("Are you sure you want to restore to the default valuse?"));
     EXPECT_EQ(asked.buttons, QelMessageBox::YesNo);

@@ -104,7 +104,7 @@ TEST(SM16207Editor, DefaultThenCloseCommitsNothing) {
   EXPECT_EQ(h.value("sbGhostEliminationLevel_1_Red"), std::optional<double>(0));
   h.defaults(true);
   ASSERT_EQ(h.messages.shown.size(), 2u);
-  EXPECT_EQ(h.messages.shown[1].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[1].title, QStringLiteral("Question"));
   EXPECT_EQ(h.value("sbFirstScanDimCompensation_Green"), std::optional<double>(6));
   h.click("pbClose");
   EXPECT_EQ(h.editor->result(), int(QDialog::Rejected));

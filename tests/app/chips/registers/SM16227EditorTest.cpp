@@ -229,7 +229,7 @@ TEST(SM16227Editor, FormFactsOfTheChip) {
 
   h.defaults(false);
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
 }
 
 TEST(SM16227Editor, RendersBothPagesInBothLanguages) { renderEditor(kClass, kSM16227); }

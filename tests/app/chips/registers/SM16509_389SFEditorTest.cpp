@@ -154,7 +154,7 @@ TEST(SM16509_389SFEditor, TheDefaultButtonAndTheGainAt48) {
   h.messages.answers << QelMessageBox::ResultNo;
   button->click();
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
   EXPECT_EQ(h.messages.shown[0].text,
             QStringLiteral("Are you sure you want to restore to the default valuse?"));
   EXPECT_EQ(h.value("sbGostEliminationTime_2_Blue"), std::optional<double>(9));

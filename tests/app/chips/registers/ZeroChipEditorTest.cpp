@@ -159,7 +159,7 @@ TEST(ZeroChipEditor, TheFrameRunsOnThePackedPage) {
   h.editor->show();
   h.defaults(false);
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
+  EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
   EXPECT_EQ(h.value("gainSlider_Red"), std::optional<double>(0));
   h.messages.shown.clear();
 
@@ -227,6 +227,25 @@ TEST(ZeroChipEditor, TheFormHasTheGainGroupAndOneEdit) {
   EXPECT_EQ(h.find<QLabel>("registerLabel0")->text(), QString::fromUtf8("Reg 1 ："));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_zeroChip"));
   EXPECT_EQ(h.editor->size(), QSize(530, 298));
+}
+
+// Every step's text, unit and all, fits its label whole, and the label
+// stands clear of the slider, so the handle at either end covers no digit.
+TEST(ZeroChipEditor, GainTextsStandWholeBesideTheirSliders) {
+  EditorHarness h(kSK9818, Tables::Zero);
+  ASSERT_NE(h.open(kClass), nullptr);
+  h.editor->show();
+  auto* slider = h.find<QSlider>("gainSlider_Red");
+  auto* label = h.find<QLabel>("gainValue_Red");
+  ASSERT_NE(slider, nullptr);
+  ASSERT_NE(label, nullptr);
+  EXPECT_GE(label->x() - slider->geometry().right(), 6);
+  for (int step = slider->minimum(); step <= slider->maximum(); ++step) {
+    slider->setValue(step);
+    EXPECT_TRUE(label->text().endsWith(QLatin1String("mA"))) << step;
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << label->text().toStdString();
+  }
 }
 
 TEST(ZeroChipEditor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kSK9818); }

@@ -276,6 +276,26 @@ TEST_F(MoreSettings, FormTextsAndRanges) {
   EXPECT_FALSE(child<QCheckBox>(dialog, "cbSecondClockEnable")->isChecked());
 }
 
+// The button row is a bar across the body, like the other dialogs' rows,
+// and its buttons stand inside its border, not on it.
+TEST_F(MoreSettings, TheButtonRowSpansTheBodyWithItsButtonsInside) {
+  MoreSettingsDialog dialog(&window, &service, 0, codes());
+  dialog.show();
+  QCoreApplication::processEvents();
+  auto* body = child<QWidget>(dialog, "winContent");
+  auto* row = child<QWidget>(dialog, "contentBottom");
+  ASSERT_EQ(row->parentWidget(), body);
+  EXPECT_EQ(row->geometry().left(), 0);
+  EXPECT_EQ(row->width(), body->width());
+  EXPECT_EQ(row->geometry().bottom(), body->height() - 1);
+  const QRect adv = child<QPushButton>(dialog, "pbAdv")->geometry();
+  const QRect cancel = child<QPushButton>(dialog, "pbCancel")->geometry();
+  EXPECT_GE(adv.left(), 10);
+  EXPECT_GE(row->width() - 1 - cancel.right(), 10);
+  EXPECT_GE(adv.top(), 5);
+  EXPECT_GE(row->height() - 1 - adv.bottom(), 5);
+}
+
 // ---- The gate ----
 
 enum class Outcome { Advanced, Flash, Wrong, Nothing };
