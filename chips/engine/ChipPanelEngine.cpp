@@ -17,6 +17,7 @@
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/widgets/FormKit.h"
 #include "chips/engine/ChipKernels.h"
+#include "chips/engine/DescriptionNames.h"
 #include "chips/engine/PanelFigures.h"
 #include "chips/engine/PanelLog.h"
 
@@ -227,7 +228,8 @@ void ChipPanelEngine::buildForm() {
   buildColumn(desc.frame.left, Column::Left, top);
   buildColumn(desc.frame.right, Column::Right, top);
   for (const Row& row : desc.rows)
-    if (row.disabled) fields.value(QLatin1String(row.fieldName))->setEnabled(false);
+    if (row.disabled)
+      if (QWidget* field = fields.value(QLatin1String(row.fieldName))) field->setEnabled(false);
 }
 
 void ChipPanelEngine::buildColumn(const ColumnShape& shape, Column column, QLayout* top) {
@@ -419,12 +421,13 @@ void ChipPanelEngine::retranslate() {
     if (row.labelName)
       labels.value(QLatin1String(row.labelName))->setText(translated(desc.formName, row.labelText));
     if (row.checkText)
-      qobject_cast<QCheckBox*>(fields.value(QLatin1String(row.fieldName)))
-          ->setText(translated(desc.formName, row.checkText));
+      if (auto* box = qobject_cast<QCheckBox*>(fields.value(QLatin1String(row.fieldName))))
+        box->setText(translated(desc.formName, row.checkText));
     if (row.unitName)
       labels.value(QLatin1String(row.unitName))->setText(translated(desc.formName, row.unitText));
     if (row.items.kind != ItemsKind::Texts || !row.items.retextOnLanguageChange) continue;
     auto* combo = qobject_cast<QComboBox*>(fields.value(QLatin1String(row.fieldName)));
+    if (!combo) continue;
     const int count = std::min<int>(combo->count(), static_cast<int>(row.items.texts.size()));
     for (int i = 0; i < count; ++i)
       combo->setItemText(i, translated(row.items.context, row.items.texts[i]));
@@ -433,6 +436,7 @@ void ChipPanelEngine::retranslate() {
 }
 
 const Row* ChipPanelEngine::rowOf(const char* fieldName) const {
+  if (!fieldName) return nullptr;
   for (const Row& row : desc.rows)
     if (row.fieldName && std::strcmp(row.fieldName, fieldName) == 0) return &row;
   return nullptr;
@@ -450,7 +454,39 @@ QCheckBox* ChipPanelEngine::checkBox(const char* name) const {
   return qobject_cast<QCheckBox*>(fields.value(QLatin1String(name)));
 }
 
+QString ChipPanelEngine::currentText(const char* name) const {
+  const QComboBox* box = comboBox(name);
+  return box ? box->currentText() : QString();
+}
+
+bool ChipPanelEngine::bindable(const Row& row) const {
+  switch (row.binding.kind) {
+    case BindKind::None:
+      return true;
+    case BindKind::Value:
+      return spinBox(row.fieldName) != nullptr;
+    case BindKind::Checked:
+      return checkBox(row.fieldName) != nullptr;
+    case BindKind::Index:
+    case BindKind::IndexPlusOne:
+    case BindKind::DecimalText:
+    case BindKind::FirstItemText:
+    case BindKind::Ratio:
+      break;
+  }
+  return comboBox(row.fieldName) != nullptr;
+}
+
+void ChipPanelEngine::refuseUnknownNames() const {
+  for (const description_names::NameUse& use : description_names::panelNames(desc, hookNames()))
+    if (!description_names::resolves(*this, desc, use))
+      description_names::refuse(metaObject()->className(), use);
+}
+
 void ChipPanelEngine::setService(ReceiverConfigService* service) {
+  // Checked once the panel is whole, so the hooks' names count too.
+  if (!namesChecked) refuseUnknownNames();
+  namesChecked = true;
   boundService = service;
   loadParam();
   if (desc.loadLog) qCDebug(lcChipPanels).noquote() << QString::fromUtf8(desc.loadLog);
@@ -468,6 +504,7 @@ void ChipPanelEngine::loadParam() {
         continue;
       }
       const Row* row = rowOf(name);
+      if (!row) continue;
       if (row->readOut != ReadOut::None) {
         fillReadOut(*row);
         continue;
@@ -488,7 +525,9 @@ void ChipPanelEngine::updateDerivedValues() {
 
 void ChipPanelEngine::refresh() {
   for (const char* name : desc.refreshOrder) {
-    const Row& row = *rowOf(name);
+    const Row* found = rowOf(name);
+    if (!found) continue;
+    const Row& row = *found;
     if (row.readOut != ReadOut::None)
       fillReadOut(row);
     else if (row.reselect == Reselect::FromRecord)
@@ -513,13 +552,13 @@ void ChipPanelEngine::fillReadOut(const Row& row) {
       text = QString::number(figures.bitCount(*boundService));
       break;
     case ReadOut::GclkByRatio:
-      text = chip_kernels::gclkText(
-          dclkFrequency(), chip_kernels::textToFloat(comboBox(row.ratioField)->currentText()));
+      text = chip_kernels::gclkText(dclkFrequency(),
+                                    chip_kernels::textToFloat(currentText(row.ratioField)));
       break;
     case ReadOut::GclkByProduct:
       text = chip_kernels::gclkTextByProduct(
-          dclkFrequency(), chip_kernels::textToInt(comboBox(row.multipleField)->currentText()),
-          chip_kernels::textToInt(comboBox(row.divisionField)->currentText()));
+          dclkFrequency(), chip_kernels::textToInt(currentText(row.multipleField)),
+          chip_kernels::textToInt(currentText(row.divisionField)));
       break;
     case ReadOut::PanelText:
       text = readOutText(row, *boundService->dispParam());
@@ -530,6 +569,7 @@ void ChipPanelEngine::fillReadOut(const Row& row) {
     return;
   }
   QComboBox* box = comboBox(row.fieldName);
+  if (!box) return;
   box->clear();
   box->addItem(text);
   box->setCurrentIndex(0);
@@ -537,11 +577,13 @@ void ChipPanelEngine::fillReadOut(const Row& row) {
 }
 
 int ChipPanelEngine::dclkFrequency() const {
-  return PanelFigures::current().clkFreq(comboBox("cbbDCLKRate")->currentIndex());
+  const QComboBox* dclk = comboBox("cbbDCLKRate");
+  return PanelFigures::current().clkFreq(dclk ? dclk->currentIndex() : -1);
 }
 
 void ChipPanelEngine::selectDivisionText(const Row& row) {
   QComboBox* box = comboBox(row.fieldName);
+  if (!box) return;
   const QString text = divisionText(PanelFigures::current().gclkDivision(*boundService));
   const int found =
       text.isEmpty() ? -1 : box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -549,7 +591,7 @@ void ChipPanelEngine::selectDivisionText(const Row& row) {
 }
 
 void ChipPanelEngine::loadRow(const Row& row, const StructDispParam& disp) {
-  if (!inForce(row)) return;
+  if (!inForce(row) || !bindable(row)) return;
   const Binding& binding = row.binding;
   const int value = readBound(disp, binding);
   QComboBox* combo = comboBox(row.fieldName);
@@ -595,11 +637,12 @@ void ChipPanelEngine::loadRow(const Row& row, const StructDispParam& disp) {
 void ChipPanelEngine::saveParam() {
   if (!boundService) return;
   StructDispParam& disp = *boundService->dispParam();
-  for (const char* name : desc.saveOrder) saveRow(*rowOf(name), disp);
+  for (const char* name : desc.saveOrder)
+    if (const Row* row = rowOf(name)) saveRow(*row, disp);
 }
 
 void ChipPanelEngine::saveRow(const Row& row, StructDispParam& disp) const {
-  if (!inForce(row)) return;
+  if (!inForce(row) || !bindable(row)) return;
   const Binding& binding = row.binding;
   const QComboBox* combo = comboBox(row.fieldName);
   switch (binding.kind) {
@@ -634,7 +677,8 @@ void ChipPanelEngine::setUpRatios() {
   bool followsDclk = false;
   for (const Row& row : desc.rows) {
     if (row.binding.kind != BindKind::Ratio) continue;
-    comboBox(row.fieldName)->addItems(row.binding.ratio.codec->initialItems());
+    if (QComboBox* box = comboBox(row.fieldName))
+      box->addItems(row.binding.ratio.codec->initialItems());
     followsDclk |= row.binding.ratio.onDclkChange != RatioOnDclkChange::Nothing;
   }
   // Connected before the watched fields, so the list is rebuilt before the
@@ -656,6 +700,7 @@ chip_codecs::RatioContext ChipPanelEngine::ratioContext(const Row& row, const St
 
 void ChipPanelEngine::rebuildRatioList(const Row& row, const chip_codecs::RatioContext& context) {
   QComboBox* box = comboBox(row.fieldName);
+  if (!box) return;
   const bool quiet = row.binding.ratio.quietRebuild;
   if (quiet) setWatching(box, false);
   box->clear();
@@ -665,6 +710,7 @@ void ChipPanelEngine::rebuildRatioList(const Row& row, const chip_codecs::RatioC
 
 void ChipPanelEngine::selectDecoded(const Row& row, const chip_codecs::RatioContext& context) {
   QComboBox* box = comboBox(row.fieldName);
+  if (!box) return;
   const QString decoded = row.binding.ratio.codec->decode(context);
   onRatioReadBack(row, context);
   const int found = box->findText(decoded, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -702,7 +748,8 @@ void ChipPanelEngine::saveRatio(const Row& row, StructDispParam& disp) const {
 
 void ChipPanelEngine::onRatioDclkChange() {
   // The user's change only, and only once a service holds the record.
-  if (selfSetting > 0 || !boundService || !comboBox("cbbDCLKRate")->hasFocus()) return;
+  const QComboBox* dclk = comboBox("cbbDCLKRate");
+  if (selfSetting > 0 || !boundService || !dclk || !dclk->hasFocus()) return;
   SelfSetting guard(*this);
   for (const Row& row : desc.rows) {
     if (row.binding.kind == BindKind::Ratio &&
@@ -723,10 +770,11 @@ void ChipPanelEngine::onRatioDclkChange() {
 QString ChipPanelEngine::readOutText(const Row&, const StructDispParam&) const { return {}; }
 
 void ChipPanelEngine::enableForChipCode(const Row& row) {
+  QWidget* field = fields.value(QLatin1String(row.fieldName));
+  if (!field) return;
   const int code = boundService->boardParam()->icType;
   const auto& codes = row.disabledForChipCodes;
-  fields.value(QLatin1String(row.fieldName))
-      ->setEnabled(std::find(codes.begin(), codes.end(), code) == codes.end());
+  field->setEnabled(std::find(codes.begin(), codes.end(), code) == codes.end());
 }
 
 // The group layout: sections stacked in the top layout, groups side by side
@@ -735,6 +783,8 @@ void ChipPanelEngine::buildGroups() {
   QVBoxLayout* top = form::vbox(this, desc.frame.margins, desc.frame.spacing);
   if (desc.frame.layoutName) top->setObjectName(QLatin1String(desc.frame.layoutName));
   QHash<QString, QBoxLayout*> holders;
+  // What a name no section or group has falls back to: the top layout.
+  holders.insert(QString(), top);
   for (const Section& section : desc.frame.sections) {
     QWidget* widget = form::make<QWidget>(this, section.name);
     QBoxLayout* layout = section.horizontal
@@ -745,7 +795,7 @@ void ChipPanelEngine::buildGroups() {
     holders.insert(QLatin1String(section.name), layout);
   }
   for (const Group& group : desc.frame.groups) {
-    QBoxLayout* section = holders.value(QLatin1String(group.section));
+    QBoxLayout* section = holders.value(QLatin1String(group.section), top);
     QWidget* widget = form::make<QWidget>(section->parentWidget(), group.name);
     QVBoxLayout* layout = form::vbox(widget);
     layout->setObjectName(QLatin1String(group.layoutName));
@@ -755,14 +805,15 @@ void ChipPanelEngine::buildGroups() {
   for (const Row& row : desc.rows) buildGroupItem(row, holders);
   top->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
   for (const Row& row : desc.rows)
-    if (row.disabled) fields.value(QLatin1String(row.fieldName))->setEnabled(false);
+    if (row.disabled)
+      if (QWidget* field = fields.value(QLatin1String(row.fieldName))) field->setEnabled(false);
 }
 
 void ChipPanelEngine::buildGroupItem(const Row& row, const QHash<QString, QBoxLayout*>& holders) {
   QHBoxLayout* line = lastItemLine;
   QWidget* host = nullptr;
   if (!row.joinsPreviousItem || !line) {
-    QBoxLayout* group = holders.value(QLatin1String(row.group));
+    QBoxLayout* group = holders.value(QLatin1String(row.group), holders.value(QString()));
     QWidget* item = form::make<QWidget>(group->parentWidget(), row.rowName);
     item->setMinimumHeight(desc.frame.itemHeight);
     line = form::hbox(item, {row.itemLeftMargin, 0, 0, 0});
@@ -815,8 +866,8 @@ QLabel* ChipPanelEngine::groupLabel(QWidget* parent, const char* name, int minWi
 
 void ChipPanelEngine::rebuildRatioKeepingText(const char* fieldName) {
   const Row* row = rowOf(fieldName);
-  if (!row || row->binding.kind != BindKind::Ratio || !boundService) return;
   QComboBox* box = comboBox(fieldName);
+  if (!row || !box || row->binding.kind != BindKind::Ratio || !boundService) return;
   const QString shown = box->currentText();
   rebuildRatioList(*row, ratioContext(*row, *boundService->dispParam(), dclkFrequency()));
   const int found = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -850,14 +901,17 @@ bool ChipPanelEngine::inForce(const Row& row) const {
   const bool listRow = pair.listField && std::strcmp(row.fieldName, pair.listField) == 0;
   const bool valueRow = pair.valueField && std::strcmp(row.fieldName, pair.valueField) == 0;
   if (!listRow && !valueRow) return true;
-  const bool checked = checkBox(pair.flagField)->isChecked();
+  const QCheckBox* flag = checkBox(pair.flagField);
+  if (!flag) return true;
+  const bool checked = flag->isChecked();
   return listRow ? !checked : checked;
 }
 
 void ChipPanelEngine::onRatioReadBack(const Row&, const chip_codecs::RatioContext&) {}
 
 void ChipPanelEngine::rebuildUnlessFocused(const Row& row) {
-  if (comboBox(row.fieldName)->hasFocus()) return;
+  const QComboBox* box = comboBox(row.fieldName);
+  if (!box || box->hasFocus()) return;
   const StructDispParam& disp = *boundService->dispParam();
   if (const char* mode = row.binding.ratio.modeField)
     if (const Row* modeRow = rowOf(mode)) loadRow(*modeRow, disp);

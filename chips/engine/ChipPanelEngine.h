@@ -30,6 +30,11 @@ class ChipPanelEngine : public ChipPanel {
   // description's order; writes nothing and emits nothing.
   void updateDerivedValues() override;
 
+  const panel_desc::Description& description() const { return desc; }
+  // The widget names the class's own code looks up, checked with the
+  // description's when the panel is first bound.
+  virtual std::vector<const char*> hookNames() const { return {}; }
+
  protected:
   ChipPanelEngine(const panel_desc::Description& description, QWidget* parent);
 
@@ -81,6 +86,14 @@ class ChipPanelEngine : public ChipPanel {
     ChipPanelEngine& panel;
   };
 
+  // Logs and asserts on every name the description or the hooks refer to
+  // that the built form lacks; the uses of such a name are skipped.
+  void refuseUnknownNames() const;
+  // Whether row's field is the widget its binding works on.
+  bool bindable(const panel_desc::Row& row) const;
+  // The current text of a combo box, empty where there is none.
+  QString currentText(const char* name) const;
+
   void buildForm();
   void buildColumn(const panel_desc::ColumnShape& shape, panel_desc::Column column, QLayout* top);
   QWidget* buildRow(QWidget* column, const panel_desc::Row& row);
@@ -128,6 +141,7 @@ class ChipPanelEngine : public ChipPanel {
   QHash<QString, QLabel*> labels;
   QHash<QWidget*, QMetaObject::Connection> watching;
   int selfSetting = 0;
+  bool namesChecked = false;
   // The holder the last row put its field in, for a field that joins it.
   QWidget* lastHolder = nullptr;
   QHBoxLayout* lastHolderLine = nullptr;

@@ -30,9 +30,17 @@ uint32_t pack(const PackedWord& packed, const register_tables::WorkingTables& ta
 void unpack(const PackedWord& packed, register_tables::WorkingTables& tables, uint32_t value) {
   if (!inTable(packed.word)) return;
   const uint32_t cut = value & lowMask(packed.bits);
-  for (int c = 0; c < 3; ++c)
-    if (validShift(packed.shifts[c]))
-      tables.of(kColours[c])[packed.word] = (cut >> packed.shifts[c]) & lowMask(packed.width);
+  for (int c = 0; c < 3; ++c) {
+    if (!validShift(packed.shifts[c])) continue;
+    uint32_t& word = tables.of(kColours[c])[packed.word];
+    const int shift = packed.shifts[c];
+    const uint32_t step = (cut >> shift) & lowMask(packed.width);
+    // What pack showed of a word wider than the packed width is only its low
+    // bits: unchanged, it stands for the whole word, which stays.
+    const uint32_t shown =
+        (((word & lowMask(packed.width)) << shift) & lowMask(packed.bits)) >> shift;
+    if (step != shown) word = step;
+  }
 }
 
 std::optional<uint32_t> parse(const PackedWord& packed, const QString& text) {

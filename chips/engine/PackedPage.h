@@ -1,7 +1,8 @@
 // An advanced page of one edit for a chip whose three colours each hold one
 // small value in a register word: the edit shows the three values packed
 // side by side into one word, and a parse unpacks it again, each colour's
-// value replacing that colour's whole word. Pure work on the working tables.
+// changed value replacing that colour's whole word. Pure work on the
+// working tables.
 #pragma once
 
 #include <QString>
@@ -28,7 +29,10 @@ struct PackedWord {
 // packs as 0.
 uint32_t pack(const PackedWord& packed, const register_tables::WorkingTables& tables);
 // Unpacks value (cut to the packed width first) into the three words, each
-// replaced whole by its colour's value.
+// replaced whole by its colour's value where that differs from what pack
+// shows of the word; a word whose value is unchanged stays as it is, so a
+// word wider than the packed width (a stored step the slider cannot show)
+// survives a visit to the advanced page.
 void unpack(const PackedWord& packed, register_tables::WorkingTables& tables, uint32_t value);
 // The edit's text as a packed word: none for an empty text, 0 for a text
 // that does not convert, otherwise its hexadecimal value ("0x" accepted)

@@ -29,6 +29,7 @@
 #include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
 #include "chips/engine/ChipDispatchTable.h"
+#include "chips/engine/DescriptionNames.h"
 #include "chips/engine/PackedPage.h"
 #include "chips/engine/RegisterCodecs.h"
 #include "chips/engine/RegisterGains.h"
@@ -157,6 +158,11 @@ bool RegisterEditorEngine::onNormalPage() const { return contentTop->currentInde
 void RegisterEditorEngine::build() {
   Q_ASSERT(QLatin1String(metaObject()->className()) == QLatin1String(desc.frame.classContext));
   buildForm();
+  // A name the form lacks is refused here; each use of it finds no widget
+  // and does nothing.
+  for (const description_names::NameUse& use : description_names::editorNames(desc, hookNames()))
+    if (!description_names::resolves(*this, use))
+      description_names::refuse(metaObject()->className(), use);
   initFrameless(QLatin1String(kStyleSheet));
   applyTitle();
   setUpWidgets();

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "chips/engine/EditorDescription.h"
 #include "chips/engine/RegisterEditor.h"
@@ -32,6 +33,9 @@ class RegisterEditorEngine : public RegisterEditor {
   ~RegisterEditorEngine() override;
 
   const editor_desc::Editor& description() const { return desc; }
+  // The widget names the class's own hooks look up, checked with the
+  // description's once the form is built.
+  virtual std::vector<const char*> hookNames() const { return {}; }
   // The working copy, for the tests of the field maps.
   const register_tables::WorkingTables& workingTables() const { return tables; }
 

@@ -6,11 +6,20 @@
 #include "chips/engine/ChipKernels.h"
 #include "chips/tables/CommonDoubleDisplayTable.h"
 
+namespace {
+
+const char* const kTimes = "cppRefreshRate";
+const char* const kRates = "cbbDispFrameRate";
+
+}  // namespace
+
 CommonDoubleDisplay::CommonDoubleDisplay(QWidget* parent)
     : ChipPanelEngine(commonDoubleDisplayTable(), parent) {}
 
+std::vector<const char*> CommonDoubleDisplay::hookNames() const { return {kTimes, kRates}; }
+
 void CommonDoubleDisplay::beforeLoading(const panel_desc::Row& row) {
-  if (std::strcmp(row.fieldName, "cbbDispFrameRate") == 0) fillRefreshRateList();
+  if (std::strcmp(row.fieldName, kRates) == 0) fillRefreshRateList();
 }
 
 void CommonDoubleDisplay::onUserChange(const QString& group) {
@@ -18,8 +27,8 @@ void CommonDoubleDisplay::onUserChange(const QString& group) {
 }
 
 void CommonDoubleDisplay::fillRefreshRateList() {
-  const int times = chip_kernels::textToInt(comboBox("cppRefreshRate")->currentText());
-  QComboBox* rates = comboBox("cbbDispFrameRate");
+  const int times = chip_kernels::textToInt(comboBox(kTimes)->currentText());
+  QComboBox* rates = comboBox(kRates);
   const int kept = rates->currentIndex();
   // The box stays connected: the focus is on the refresh times meanwhile.
   rates->clear();

@@ -10,6 +10,8 @@ class CommonDoubleDisplay : public ChipPanelEngine {
  public:
   explicit CommonDoubleDisplay(QWidget* parent = nullptr);
 
+  std::vector<const char*> hookNames() const override;
+
  protected:
   void beforeLoading(const panel_desc::Row& row) override;
   void onUserChange(const QString& group) override;

@@ -10,6 +10,8 @@ class CommonSingleDisplay : public ChipPanelEngine {
  public:
   explicit CommonSingleDisplay(QWidget* parent = nullptr);
 
+  std::vector<const char*> hookNames() const override;
+
  protected:
   void beforeLoading(const panel_desc::Row& row) override;
   void onUserChange(const QString& group) override;

@@ -58,6 +58,8 @@ WinRegister_ICN1065::WinRegister_ICN1065(QWidget* parent, ReceiverConfigService*
   build();
 }
 
+std::vector<const char*> WinRegister_ICN1065::hookNames() const { return {kVerifyBox}; }
+
 void WinRegister_ICN1065::connectHook() {
   if (auto* box = qobject_cast<QCheckBox*>(widget(kVerifyBox)))
     connect(box, &QCheckBox::toggled, this, &WinRegister_ICN1065::onCurrentVerifyToggled);

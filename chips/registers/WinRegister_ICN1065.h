@@ -14,6 +14,8 @@ class WinRegister_ICN1065 : public RegisterEditorEngine {
  public:
   WinRegister_ICN1065(QWidget* parent, ReceiverConfigService* service);
 
+  std::vector<const char*> hookNames() const override;
+
  protected:
   void connectHook() override;
   void beforeDefaultsHook() override;

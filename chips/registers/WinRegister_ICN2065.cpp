@@ -35,6 +35,12 @@ WinRegister_ICN2065::WinRegister_ICN2065(QWidget* parent, ReceiverConfigService*
   form_details::apply(this, icn2065FormDetails());
 }
 
+std::vector<const char*> WinRegister_ICN2065::hookNames() const {
+  std::vector<const char*> names(std::begin(kSpins), std::end(kSpins));
+  names.insert(names.end(), std::begin(kFineTuning), std::end(kFineTuning));
+  return names;
+}
+
 QSpinBox* WinRegister_ICN2065::scanSpin(int colour) const {
   return qobject_cast<QSpinBox*>(widget(kSpins[colour]));
 }

@@ -17,6 +17,8 @@ class WinRegister_ICN2065 : public RegisterEditorEngine {
  public:
   WinRegister_ICN2065(QWidget* parent, ReceiverConfigService* service);
 
+  std::vector<const char*> hookNames() const override;
+
  protected:
   void connectHook() override;
   void afterLoadHook() override;

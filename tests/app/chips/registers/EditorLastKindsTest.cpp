@@ -49,7 +49,7 @@ TEST(PackedWord, PacksTheThreeStepsSideBySide) {
   }
 }
 
-TEST(PackedWord, ParseCutsToSixteenBitsAndUnpackReplacesWholeWords) {
+TEST(PackedWord, ParseCutsToSixteenBitsAndUnpackReplacesEachChangedWordWhole) {
   struct Case {
     const char* text;
     bool parses;
@@ -58,10 +58,15 @@ TEST(PackedWord, ParseCutsToSixteenBitsAndUnpackReplacesWholeWords) {
   const Case cases[] = {
       {"0xFFFF", true, 31, 31, 31},  // bit 0 is dropped
       {"0x12", true, 0, 0, 9},       // fewer digits than the validator ends with
-      {"0x4210", true, 8, 8, 8},         {"0x", true, 0, 0, 0},
+      {"0x4210", true, 8, 8, 8},
+      {"0x", true, 0, 0, 0},
       {"0x1FFFF", true, 31, 31, 31},  // cut to 16 bits before unpacking
       {"0xZZ", true, 0, 0, 0},        // no number: 0
       {"", false, 0x80001234, 0x5, 0x6},
+      // Red's five low bits, 20, as the packed word shows them: red keeps
+      // its whole word, green and blue take their new values.
+      {"0xA000", true, 0x80001234, 0, 0},
+      {"0xA14D", true, 0x80001234, 0x5, 0x6},
   };
   for (const Case& c : cases) {
     WorkingTables t;

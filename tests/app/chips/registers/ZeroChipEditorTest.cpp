@@ -150,6 +150,64 @@ TEST(ZeroChipEditor, AStepAboveTheRangeStaysUntilItsSliderMoves) {
   EXPECT_EQ(h.record(B, 0), 3u);
 }
 
+// A step above 31 survives a visit to the advanced page in every colour:
+// the packed word shows its low five bits (40 as 8), and while that step is
+// left as shown the word stays 40, its slider at 31 and its label at
+// 8.2 mA, and Apply stores 40, from either page. A typed word that changes
+// only the other steps changes only their words; one that changes the
+// step itself replaces the word.
+TEST(ZeroChipEditor, AStepAboveTheRangeSurvivesTheAdvancedPage) {
+  enum class Visit { Back, ApplyThere, OthersEdited, OwnEdited };
+  const struct {
+    int colour;
+    const char* shown;
+    // The other two steps typed as 9 and 10 (in colour order), and the
+    // colour's own step typed as 12, the rest as shown.
+    const char* othersEdited;
+    const char* ownEdited;
+  } colours[] = {{R, "0x414E", "0x4254", "0x614E"},
+                 {G, "0x1A0E", "0x4A14", "0x1B0E"},
+                 {B, "0x1950", "0x4A90", "0x1958"}};
+  const uint32_t kept[3] = {3, 5, 7};
+  const char* const sliders[3] = {"gainSlider_Red", "gainSlider_Green", "gainSlider_Blue"};
+  const char* const labels[3] = {"gainValue_Red", "gainValue_Green", "gainValue_Blue"};
+  for (const auto& row : colours) {
+    for (const Visit visit :
+         {Visit::Back, Visit::ApplyThere, Visit::OthersEdited, Visit::OwnEdited}) {
+      SCOPED_TRACE(testing::Message()
+                   << "colour " << row.colour << " visit " << static_cast<int>(visit));
+      EditorHarness h(kSK9818, Tables::Zero);
+      uint32_t expected[3] = {kept[0], kept[1], kept[2]};
+      expected[row.colour] = 40;
+      for (int c = 0; c < 3; ++c)
+        colourTable(*h.service.dispParam(), c)[0] = static_cast<int32_t>(expected[c]);
+      ASSERT_NE(h.open(kClass), nullptr);
+      h.switchPage();
+      EXPECT_EQ(h.editText(0, "Red").toStdString(), row.shown);
+      if (visit == Visit::OthersEdited) {
+        h.setEditText(0, "Red", QLatin1String(row.othersEdited));
+        uint32_t typed = 9;
+        for (int c = 0; c < 3; ++c)
+          if (c != row.colour) expected[c] = typed++;
+      } else if (visit == Visit::OwnEdited) {
+        h.setEditText(0, "Red", QLatin1String(row.ownEdited));
+        expected[row.colour] = 12;
+      }
+      if (visit != Visit::ApplyThere) {
+        h.switchPage();
+        ASSERT_EQ(h.page(), 0);
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(h.working(c, 0), expected[c]) << c;
+        const bool stays = visit != Visit::OwnEdited;
+        EXPECT_EQ(h.value(sliders[row.colour]), std::optional<double>(stays ? 31 : 12));
+        EXPECT_EQ(h.find<QLabel>(labels[row.colour])->text().toStdString(),
+                  stays ? "8.2mA" : "2.6mA");
+      }
+      h.apply();
+      for (int c = 0; c < 3; ++c) EXPECT_EQ(h.record(c, 0), expected[c]) << c;
+    }
+  }
+}
+
 // The frame on the packed page: Default hides there and shows again, an
 // empty edit refuses Apply and Send and commits nothing, a failed Send
 // keeps its commit; Default answered No changes nothing.

@@ -1,0 +1,215 @@
+#include "chips/engine/DescriptionNames.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QWidget>
+#include <cstring>
+
+#include "chips/engine/EditorDescription.h"
+#include "chips/engine/PanelDescription.h"
+
+// Warnings are on unless the logging rules turn them off.
+Q_LOGGING_CATEGORY(lcChipDescriptions, "pivora.chips.descriptions", QtWarningMsg)
+
+namespace description_names {
+
+namespace {
+
+using panel_desc::BindKind;
+using panel_desc::Description;
+using panel_desc::ReadOut;
+using panel_desc::Reselect;
+
+bool same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+
+bool isFieldOf(const Description& description, const char* name) {
+  for (const panel_desc::Row& row : description.rows)
+    if (same(row.fieldName, name)) return true;
+  return false;
+}
+
+bool isSection(const Description& description, const char* name) {
+  for (const panel_desc::Section& section : description.frame.sections)
+    if (same(section.name, name)) return true;
+  return false;
+}
+
+bool isGroup(const Description& description, const char* name) {
+  for (const panel_desc::Group& group : description.frame.groups)
+    if (same(group.name, name)) return true;
+  return false;
+}
+
+// The class a row's binding reads and writes its field as.
+Expect boundAs(BindKind kind) {
+  switch (kind) {
+    case BindKind::Value:
+      return Expect::Spin;
+    case BindKind::Checked:
+      return Expect::Check;
+    case BindKind::None:
+      return Expect::Field;
+    case BindKind::Index:
+    case BindKind::IndexPlusOne:
+    case BindKind::DecimalText:
+    case BindKind::FirstItemText:
+    case BindKind::Ratio:
+      break;
+  }
+  return Expect::Combo;
+}
+
+const char* expectText(Expect expect) {
+  switch (expect) {
+    case Expect::Widget:
+      return "widget";
+    case Expect::Field:
+      return "field";
+    case Expect::Combo:
+      return "combo box field";
+    case Expect::Spin:
+      return "spin box field";
+    case Expect::Check:
+      return "check box field";
+    case Expect::ComboOrLabel:
+      return "read-out field";
+    case Expect::Holder:
+      return "section or group";
+    case Expect::Section:
+      return "section";
+  }
+  return "widget";
+}
+
+}  // namespace
+
+std::vector<NameUse> panelNames(const Description& description,
+                                const std::vector<const char*>& hookNames) {
+  std::vector<NameUse> uses;
+  const auto add = [&uses](const char* role, const char* name, Expect expect) {
+    uses.push_back({role, name, expect});
+  };
+  for (const char* name : description.loadOrder)
+    if (!same(name, panel_desc::kRefreshStep)) add("load order", name, Expect::Field);
+  for (const char* name : description.refreshOrder) add("refresh order", name, Expect::Field);
+  for (const char* name : description.saveOrder) add("save order", name, Expect::Field);
+  for (const char* name : description.hiddenOnLoad) add("row hidden on load", name, Expect::Widget);
+  const panel_desc::CustomisePair& pair = description.customise;
+  if (pair.flagField) {
+    add("customise flag", pair.flagField, Expect::Check);
+    add("customise list", pair.listField, Expect::Combo);
+    add("customise value", pair.valueField, Expect::Field);
+    add("customise value row", pair.valueRow, Expect::Widget);
+  }
+  const bool groups = description.frame.layout == panel_desc::Layout::Groups;
+  for (const panel_desc::Group& group : description.frame.groups)
+    add("group's section", group.section, Expect::Section);
+  // The DCLK frequency every GCLK figure starts from is read off this box.
+  bool readsDclk = false;
+  for (const panel_desc::Row& row : description.rows) {
+    if (groups && !row.joinsPreviousItem) add("row's group", row.group, Expect::Holder);
+    // A row's own field is built from its name; what its kind is must fit
+    // what the row does with it.
+    if (row.binding.kind != BindKind::None && row.readOut == ReadOut::None)
+      add("binding", row.fieldName, boundAs(row.binding.kind));
+    if (row.readOut != ReadOut::None) add("read-out", row.fieldName, Expect::ComboOrLabel);
+    if (row.reselect == Reselect::FromDivisionText)
+      add("re-selection", row.fieldName, Expect::Combo);
+    if (row.slotGroup) add("focus group", row.fieldName, Expect::Field);
+    if (row.disabled || !row.disabledForChipCodes.empty())
+      add("disabled field", row.fieldName, Expect::Field);
+    if (row.checkText) add("check box text", row.fieldName, Expect::Check);
+    if (row.items.retextOnLanguageChange) add("item texts", row.fieldName, Expect::Combo);
+    if (row.binding.kind == BindKind::Ratio && row.binding.ratio.modeField)
+      add("ratio mode", row.binding.ratio.modeField, Expect::Check);
+    if (row.readOut == ReadOut::GclkByRatio) add("read-out ratio", row.ratioField, Expect::Combo);
+    if (row.readOut == ReadOut::GclkByProduct) {
+      add("read-out multiple", row.multipleField, Expect::Combo);
+      add("read-out division", row.divisionField, Expect::Combo);
+    }
+    readsDclk |= row.binding.kind == BindKind::Ratio || row.readOut == ReadOut::GclkByRatio ||
+                 row.readOut == ReadOut::GclkByProduct;
+  }
+  if (readsDclk) add("DCLK frequency", "cbbDCLKRate", Expect::Combo);
+  for (const char* name : hookNames) add("panel hook", name, Expect::Field);
+  return uses;
+}
+
+std::vector<NameUse> editorNames(const editor_desc::Editor& description,
+                                 const std::vector<const char*>& hookNames) {
+  std::vector<NameUse> uses;
+  // A colour the description leaves without a name has no widget to find.
+  const auto add = [&uses](const char* role, const char* name) {
+    if (name) uses.push_back({role, name, Expect::Widget});
+  };
+  for (const editor_desc::Field& field : description.fields) {
+    const int colours = field.scope == editor_desc::Scope::PerColour ? 3 : 1;
+    for (int c = 0; c < colours; ++c) add("field", field.widgets[c]);
+    if (field.codec == editor_desc::Codec::SwitchList) {
+      if (!field.list) uses.push_back({"switch list", nullptr, Expect::Widget});
+      add("switch list", field.list);
+    }
+    add("field's switch", field.onlyWhileChecked);
+  }
+  for (const editor_desc::DefaultRow& row : description.defaults)
+    for (const char* name : row.widgets) add("defaults", name);
+  for (const editor_desc::DefaultRow& row : description.secondDefaults)
+    for (const char* name : row.widgets) add("second defaults", name);
+  for (const char* name : description.defaultsLeaveAlone) add("row defaults leave alone", name);
+  for (const editor_desc::Behaviour& behaviour : description.behaviours) {
+    for (const char* name : behaviour.source) add("behaviour source", name);
+    for (const char* name : behaviour.target) add("behaviour target", name);
+  }
+  if (description.pulse) {
+    if (!description.pulse->button) uses.push_back({"pulse hook", nullptr, Expect::Widget});
+    add("pulse hook", description.pulse->button);
+  }
+  for (const char* name : hookNames) add("editor hook", name);
+  return uses;
+}
+
+bool resolves(const QWidget& form, const Description& description, const NameUse& use) {
+  if (!use.name) return false;
+  QWidget* widget = form.findChild<QWidget*>(QLatin1String(use.name));
+  if (!widget) return false;
+  switch (use.expect) {
+    case Expect::Widget:
+      return true;
+    case Expect::Field:
+      return isFieldOf(description, use.name);
+    case Expect::Combo:
+      return isFieldOf(description, use.name) && qobject_cast<QComboBox*>(widget);
+    case Expect::Spin:
+      return isFieldOf(description, use.name) && qobject_cast<QSpinBox*>(widget);
+    case Expect::Check:
+      return isFieldOf(description, use.name) && qobject_cast<QCheckBox*>(widget);
+    case Expect::ComboOrLabel:
+      return isFieldOf(description, use.name) &&
+             (qobject_cast<QComboBox*>(widget) || qobject_cast<QLabel*>(widget));
+    case Expect::Holder:
+      return isSection(description, use.name) || isGroup(description, use.name);
+    case Expect::Section:
+      return isSection(description, use.name);
+  }
+  return false;
+}
+
+bool resolves(const QWidget& form, const NameUse& use) {
+  return use.name && form.findChild<QWidget*>(QLatin1String(use.name));
+}
+
+QString refusalText(const char* className, const NameUse& use) {
+  return QStringLiteral("%1: the %2 names \"%3\", which is no %4 of its form")
+      .arg(QLatin1String(className), QLatin1String(use.role),
+           use.name ? QLatin1String(use.name) : QLatin1String("(no name)"),
+           QLatin1String(expectText(use.expect)));
+}
+
+void refuse(const char* className, const NameUse& use) {
+  qCWarning(lcChipDescriptions).noquote() << refusalText(className, use);
+  Q_ASSERT_X(false, className, "a description names a widget its form does not build");
+}
+
+}  // namespace description_names

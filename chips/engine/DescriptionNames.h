@@ -1,0 +1,73 @@
+// Every widget name a panel or editor description refers to beyond the
+// names its rows build (the orders, the fields a binding, a re-selection or
+// a read-out works on, the focus groups' fields, the holders of the group
+// layout, the editors' behaviours, defaults and hook button), each with
+// what the built form must hold under it. A misspelt name would otherwise
+// give the engine a null widget to work on: each engine checks the list
+// against its form and refuses a name that does not resolve, with a line in
+// the log and a debug assertion, and skips whatever needed it.
+#pragma once
+
+#include <QLoggingCategory>
+#include <vector>
+
+class QWidget;
+
+namespace panel_desc {
+struct Description;
+}
+namespace editor_desc {
+struct Editor;
+}
+
+Q_DECLARE_LOGGING_CATEGORY(lcChipDescriptions)
+
+namespace description_names {
+
+// What a name must stand for in the built form.
+enum class Expect {
+  // Any widget of that object name.
+  Widget,
+  // The field one of the description's rows builds under that name.
+  Field,
+  // Such a field of the class its use works on.
+  Combo,
+  Spin,
+  Check,
+  // A read-out's field, filled as a label's text or a one-item combo box.
+  ComboOrLabel,
+  // A section or group of the group layout, whose layout rows stand in.
+  Holder,
+  // A section of the group layout.
+  Section,
+};
+
+struct NameUse {
+  // What refers to the name, for the log line ("save order", ...).
+  const char* role = nullptr;
+  // nullptr where the description leaves out a name its use needs.
+  const char* name = nullptr;
+  Expect expect = Expect::Widget;
+};
+
+// The names a panel description refers to, followed by hookNames (the
+// names the panel class's own code looks up), each as a Field.
+std::vector<NameUse> panelNames(const panel_desc::Description& description,
+                                const std::vector<const char*>& hookNames = {});
+// The names an editor description refers to, followed by hookNames, each
+// as a Widget.
+std::vector<NameUse> editorNames(const editor_desc::Editor& description,
+                                 const std::vector<const char*>& hookNames = {});
+
+// Whether the name of use stands in form, built from description, for what
+// the use expects.
+bool resolves(const QWidget& form, const panel_desc::Description& description, const NameUse& use);
+bool resolves(const QWidget& form, const NameUse& use);
+
+// The line a refused name leaves in the log: the class, the use and the
+// name.
+QString refusalText(const char* className, const NameUse& use);
+// Logs the refusal and, in a debug build, stops at an assertion.
+void refuse(const char* className, const NameUse& use);
+
+}  // namespace description_names

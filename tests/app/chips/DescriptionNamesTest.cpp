@@ -1,0 +1,340 @@
+// The widget names the chip descriptions refer to: every registered panel
+// and editor, built, holds each name its description and its class's hooks
+// use; and an engine whose description names widgets its form lacks says
+// so in the log (and stops at an assertion in a debug build) instead of
+// working on a null widget, and builds, loads and saves what it can.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QSet>
+#include <QStringList>
+#include <memory>
+#include <utility>
+
+#include "chips/Registration.h"
+#include "chips/engine/ChipDispatchTable.h"
+#include "chips/engine/ChipPanelEngine.h"
+#include "chips/engine/ChipRegistries.h"
+#include "chips/engine/DescriptionNames.h"
+#include "chips/engine/RegisterEditorEngine.h"
+#include "tests/app/chips/FakeChips.h"
+#include "tests/app/chips/panels/PanelFixture.h"
+#include "tests/app/chips/registers/EditorFixture.h"
+
+using namespace panel_desc;
+using description_names::NameUse;
+using panel_test::colourTable;
+using panel_test::patternWord;
+
+namespace {
+
+// The lines the descriptions' category logs while it lives.
+class RefusalCapture {
+ public:
+  RefusalCapture() {
+    sink() = &lines;
+    previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context,
+                                         const QString& message) {
+      if (sink() && QLatin1String(context.category) == QLatin1String("pivora.chips.descriptions"))
+        *sink() << message;
+    });
+  }
+  ~RefusalCapture() {
+    qInstallMessageHandler(previous);
+    sink() = nullptr;
+  }
+  RefusalCapture(const RefusalCapture&) = delete;
+  RefusalCapture& operator=(const RefusalCapture&) = delete;
+
+  QStringList lines;
+
+ private:
+  static QStringList*& sink() {
+    static QStringList* current = nullptr;
+    return current;
+  }
+  QtMessageHandler previous = nullptr;
+};
+
+// Every editor class the chip table and the decoder list name.
+QSet<QString> editorClasses() {
+  QSet<QString> classes;
+  for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows())
+    if (row.editor) classes.insert(QLatin1String(row.editor));
+  for (uint32_t mos = 0; mos <= 0xFFFF; ++mos)
+    if (const char* editor = chip_dispatch::decoderEditor(static_cast<uint16_t>(mos)))
+      classes.insert(QLatin1String(editor));
+  return classes;
+}
+
+std::string where(const char* className, const NameUse& use) {
+  return description_names::refusalText(className, use).toStdString();
+}
+
+TEST(DescriptionNames, EveryRegisteredPanelAndEditorBuildsEveryNameItRefersTo) {
+  const KeptRegistries kept;
+  registerChipClasses();
+  const RefusalCapture refusals;
+
+  int panels = 0;
+  for (int page = 0; page < chip_dispatch::kChipPageCount; ++page) {
+    std::unique_ptr<ChipPanel> made(ChipPanelRegistry::instance().create(page));
+    auto* panel = qobject_cast<ChipPanelEngine*>(made.get());
+    ASSERT_NE(panel, nullptr) << chip_dispatch::panelPages()[page].className;
+    const char* className = panel->metaObject()->className();
+    const std::vector<NameUse> uses =
+        description_names::panelNames(panel->description(), panel->hookNames());
+    EXPECT_FALSE(uses.empty()) << className;
+    for (const NameUse& use : uses)
+      EXPECT_TRUE(description_names::resolves(*panel, panel->description(), use))
+          << where(className, use);
+    ++panels;
+  }
+  EXPECT_EQ(panels, chip_dispatch::kChipPageCount);
+
+  ReceiverConfigService service;
+  service.boardParam()->icType = 1702;
+  int editors = 0;
+  for (const QString& name : editorClasses()) {
+    std::unique_ptr<RegisterEditor> made =
+        RegisterEditorRegistry::instance().create(name, nullptr, &service);
+    ASSERT_NE(made, nullptr) << name.toStdString();
+    // The decoder setting is a dialog of its own, with no description.
+    auto* editor = qobject_cast<RegisterEditorEngine*>(made.get());
+    if (!editor) continue;
+    const char* className = editor->metaObject()->className();
+    for (const NameUse& use :
+         description_names::editorNames(editor->description(), editor->hookNames()))
+      EXPECT_TRUE(description_names::resolves(*editor, use)) << where(className, use);
+    ++editors;
+  }
+  EXPECT_EQ(editors, 31);
+  // Building every editor checked its names too.
+  EXPECT_TRUE(refusals.lines.isEmpty()) << refusals.lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---------------------------------------------------------------- panels ---
+
+class ProbePanel : public ChipPanelEngine {
+ public:
+  explicit ProbePanel(const Description& description) : ChipPanelEngine(description, nullptr) {}
+};
+
+// Two columns: one good field over red word 3 bits 2-0, a spin-box binding
+// on a combo, a GCLK read-out over a misspelt ratio and no DCLK box, and
+// orders, a hidden row and a customise flag that name what no row builds.
+Description misspeltColumns() {
+  Description d;
+  d.formName = "NamesProbeClass";
+  d.frame.left = {.name = "left"};
+  d.frame.right = {.name = "right"};
+  d.rows = {
+      {.rowName = "r0",
+       .fieldName = "cbbLevel",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
+       .binding = {.kind = BindKind::Index,
+                   .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::Red}}},
+      {.rowName = "r1",
+       .fieldName = "sbCount",
+       .kind = FieldKind::Combo,
+       .binding = {.kind = BindKind::Value, .reg = {.word = 4, .bits = {3, 0}}}},
+      {.column = Column::Right,
+       .rowName = "r2",
+       .fieldName = "cbbGclk",
+       .kind = FieldKind::Combo,
+       .readOut = ReadOut::GclkByRatio,
+       .ratioField = "cbbGCLKDivison"},
+  };
+  d.loadOrder = {"cbbLevel", "cbbLevle", "sbCount", "cbbGclk"};
+  d.refreshOrder = {"cbbGclk", "cbbMissing"};
+  d.saveOrder = {"cbbLevel", "cbbLevle", "sbCount"};
+  d.hiddenOnLoad = {"rowMissing"};
+  d.customise = {
+      .flagField = "cbNoFlag", .listField = "cbbLevel", .valueField = "sbCount", .valueRow = "r1"};
+  return d;
+}
+
+// The group layout with a group in a section that does not exist and a row
+// in a group that does not exist.
+Description misspeltGroups() {
+  Description d;
+  d.formName = "NamesProbeClass";
+  d.frame.layout = Layout::Groups;
+  d.frame.sections = {{.name = "section0", .layoutName = "section0Layout"}};
+  d.frame.groups = {{.name = "group0", .layoutName = "group0Layout", .section = "sectoin0"}};
+  d.rows = {{.rowName = "item0",
+             .labelName = "label0",
+             .labelText = "Level",
+             .fieldName = "cbbLevel",
+             .kind = FieldKind::Combo,
+             .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
+             .binding = {.kind = BindKind::Index,
+                         .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::Red}},
+             .group = "grop0"}};
+  d.loadOrder = {"cbbLevel"};
+  d.saveOrder = {"cbbLevel"};
+  return d;
+}
+
+using PanelNames = panel_test::PanelTest;
+
+#ifdef QT_NO_DEBUG
+
+// Each name no widget answers to gives one line naming the class and the
+// name; the good field still loads from and saves into the record.
+TEST_F(PanelNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
+  const struct {
+    const char* title;
+    Description (*describe)();
+    QStringList refused;
+  } cases[] = {
+      {"columns",
+       misspeltColumns,
+       {"cbbLevle", "cbbMissing", "cbbLevle", "rowMissing", "cbNoFlag", "sbCount", "cbbGCLKDivison",
+        "cbbDCLKRate"}},
+      {"groups", misspeltGroups, {"sectoin0", "grop0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    fillPattern();
+    const Description description = c.describe();
+    RefusalCapture refusals;
+    ProbePanel panel(description);
+    colourTable(disp(), 0)[3] = 5;
+    panel.setService(&service);
+    panel.updateDerivedValues();
+    ASSERT_EQ(refusals.lines.size(), c.refused.size())
+        << refusals.lines.join(QLatin1Char('\n')).toStdString();
+    for (int i = 0; i < c.refused.size(); ++i) {
+      EXPECT_TRUE(refusals.lines[i].startsWith(QLatin1String("ChipPanelEngine: ")))
+          << refusals.lines[i].toStdString();
+      EXPECT_TRUE(refusals.lines[i].contains(QLatin1Char('"') + c.refused[i] + QLatin1Char('"')))
+          << refusals.lines[i].toStdString();
+    }
+    QComboBox* level = combo(panel, "cbbLevel");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->currentIndex(), 5);
+    level->setCurrentIndex(2);
+    panel.saveParam();
+    EXPECT_EQ(colourTable(disp(), 0)[3], 2);
+    EXPECT_EQ(colourTable(disp(), 0)[4], patternWord(0, 4));
+    // Bound again, it has said it once.
+    panel.setService(&service);
+    EXPECT_EQ(refusals.lines.size(), c.refused.size());
+  }
+}
+
+#endif
+
+// --------------------------------------------------------------- editors ---
+
+namespace ed = editor_desc;
+
+const char* const kLevels[] = {"0", "1", "2", "3"};
+const char* const kRegisterLabels[] = {"Reg 1 ："};
+
+// One row of three level boxes over word 2 bits 1-0; the field and the
+// defaults misspell green's box, a behaviour and the pulse hook name
+// widgets no row builds.
+const ed::Row kLevelRow[] = {
+    {.name = "row0",
+     .label = "label0",
+     .labelText = "Level ：",
+     .cells = {{.name = "row0Red",
+                .widgets = {{.kind = ed::WidgetKind::Combo, .name = "cbbLevel_Red"}}},
+               {.name = "row0Green",
+                .widgets = {{.kind = ed::WidgetKind::Combo, .name = "cbbLevel_Green"}}},
+               {.name = "row0Blue",
+                .widgets = {{.kind = ed::WidgetKind::Combo, .name = "cbbLevel_Blue"}}}}},
+};
+const ed::Field kLevelField[] = {
+    {.kind = ed::WidgetKind::Combo,
+     .widgets = {"cbbLevel_Red", "cbbLevel_Gren", "cbbLevel_Blue"},
+     .word = 2,
+     .bits = chip_kernels::BitRange{1, 0},
+     .items = {.texts = ed::listOf(kLevels)}},
+};
+const ed::DefaultRow kLevelDefaults[] = {
+    {.widgets = {"cbbLevel_Red", "cbbLevel_Gren", "cbbLevel_Blue"}, .values = {1, 1, 1}},
+};
+const ed::Behaviour kEnables[] = {
+    {.kind = ed::BehaviourKind::CheckEnables, .source = {"cbNone"}, .target = {"cbbLevel_Red"}},
+};
+const ed::PulseHook kPulse = {.button = "pbNone", .word = 5, .bit = 0};
+
+const ed::Editor kMisspeltEditor = {
+    .frame = {.formContext = "NamesProbeClass",
+              .classContext = "RegisterEditorEngine",
+              .registerCount = 1,
+              .registerLabels = ed::listOf(kRegisterLabels),
+              .title = "Probe",
+              .width = 600,
+              .height = 400},
+    .codeTexts = {.normalMode = "Normal Mode", .advancedMode = "Advanced Mode"},
+    .rows = ed::listOf(kLevelRow),
+    .fields = ed::listOf(kLevelField),
+    .defaults = ed::listOf(kLevelDefaults),
+    .defaultQuestionTitle = "Tips",
+    .behaviours = ed::listOf(kEnables),
+    .pulse = &kPulse,
+};
+
+class ProbeEditor : public RegisterEditorEngine {
+ public:
+  ProbeEditor(QWidget* parent, ReceiverConfigService* service)
+      : RegisterEditorEngine(parent, service, kMisspeltEditor) {
+    build();
+  }
+};
+
+#ifdef QT_NO_DEBUG
+
+// The editor says which names it lacks when it is built; Default and Apply
+// then work on the boxes it has, and green's word stays as it was.
+TEST(EditorNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
+  editor_test::EditorHarness h(1300, editor_test::Tables::Zero);
+  StructDispParam& disp = *h.service.dispParam();
+  for (int c = 0; c < 3; ++c) editor_test::colourTable(disp, c)[2] = 3 - c;
+  RefusalCapture refusals;
+  h.editor = std::make_unique<ProbeEditor>(&h.window, &h.service);
+  const QStringList refused{"cbbLevel_Gren", "cbbLevel_Gren", "cbNone", "pbNone"};
+  ASSERT_EQ(refusals.lines.size(), refused.size())
+      << refusals.lines.join(QLatin1Char('\n')).toStdString();
+  for (int i = 0; i < refused.size(); ++i) {
+    EXPECT_TRUE(refusals.lines[i].startsWith(QLatin1String("RegisterEditorEngine: ")))
+        << refusals.lines[i].toStdString();
+    EXPECT_TRUE(refusals.lines[i].contains(QLatin1Char('"') + refused[i] + QLatin1Char('"')))
+        << refusals.lines[i].toStdString();
+  }
+  EXPECT_EQ(h.value("cbbLevel_Red"), std::optional<double>(3));
+  EXPECT_EQ(h.value("cbbLevel_Blue"), std::optional<double>(1));
+  h.defaults(true);
+  h.apply();
+  EXPECT_EQ(h.record(0, 2), 1u);
+  EXPECT_EQ(h.record(1, 2), 2u);
+  EXPECT_EQ(h.record(2, 2), 1u);
+}
+
+#else
+
+using PanelNamesDeathTest = PanelNames;
+
+// A debug build stops at the first name a form lacks.
+TEST_F(PanelNamesDeathTest, ADebugBuildStopsAtANameItsFormLacks) {
+  for (Description (*describe)() : {misspeltColumns, misspeltGroups}) {
+    const Description description = describe();
+    EXPECT_DEATH(
+        {
+          ProbePanel panel(description);
+          panel.setService(&service);
+        },
+        "names a widget its form does not build");
+  }
+  editor_test::EditorHarness h(1300, editor_test::Tables::Zero);
+  EXPECT_DEATH(ProbeEditor(&h.window, &h.service), "names a widget its form does not build");
+}
+
+#endif
+
+}  // namespace
