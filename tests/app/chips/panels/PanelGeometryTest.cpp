@@ -1,7 +1,8 @@
 // The panels' geometry on the receiving-card page. In the language their
 // forms were drawn in, every panel's captions and holders stand at the sizes
 // its form gives them; in either language no caption or check box is
-// narrower than its text, in its own font after the page's style sheet.
+// narrower than its text, in its own font after the page's style sheet, nor
+// on a panel standing alone in the application's font.
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStackedWidget>
@@ -282,6 +283,13 @@ TEST_F(ChipForms, EveryPanelShowsItsTextsWholeInEitherLanguage) {
       QWidget* panel = showPanel(index);
       ASSERT_NE(panel, nullptr);
       EXPECT_TRUE(cutTexts(panel, page.get()).isEmpty()) << joined(cutTexts(panel, page.get()));
+      // Alone, in the application's font rather than the page's.
+      std::unique_ptr<QWidget> alone(ChipPanelRegistry::instance().create(index));
+      ASSERT_NE(alone, nullptr);
+      alone->show();
+      textroom::settle();
+      EXPECT_TRUE(cutTexts(alone.get(), alone.get()).isEmpty())
+          << joined(cutTexts(alone.get(), alone.get()));
     }
   }
 }
