@@ -3,6 +3,7 @@
 // its text in its own font after the editors' style sheet.
 #include <QCoreApplication>
 #include <QSlider>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -35,7 +36,7 @@ TEST(ChipEditorForms, EveryEditorShowsItsTextsWholeInEitherLanguage) {
       SCOPED_TRACE(className);
       editor_test::EditorHarness harness(icType, editor_test::Tables::Zero);
       RegisterEditorEngine* editor = harness.open(className);
-      if (!editor) continue;  // a dialog of its own, not an engine's
+      ASSERT_NE(editor, nullptr);
       editor->show();
       textroom::settle();
       EXPECT_TRUE(cutTexts(editor, editor).isEmpty()) << joined(cutTexts(editor, editor));
@@ -46,6 +47,23 @@ TEST(ChipEditorForms, EveryEditorShowsItsTextsWholeInEitherLanguage) {
       harness.switchPage();
       textroom::settle();
       EXPECT_TRUE(cutTexts(editor, editor).isEmpty()) << joined(cutTexts(editor, editor));
+    }
+    // The row decoders' dialog, for each decoder that has one.
+    for (uint32_t mos = 0; mos <= 0xFFFF; ++mos) {
+      const char* className = chip_dispatch::decoderEditor(static_cast<uint16_t>(mos));
+      if (!className) continue;
+      SCOPED_TRACE(mos);
+      editor_test::EditorHarness harness(1, editor_test::Tables::Zero);
+      harness.service.boardParam()->mosType = static_cast<uint16_t>(mos);
+      RegisterEditorRegistry registry;
+      addRegisterEditors(registry);
+      std::unique_ptr<RegisterEditor> dialog =
+          registry.create(QLatin1String(className), &harness.window, &harness.service);
+      ASSERT_NE(dialog, nullptr);
+      dialog->show();
+      textroom::settle();
+      EXPECT_TRUE(cutTexts(dialog.get(), dialog.get()).isEmpty())
+          << joined(cutTexts(dialog.get(), dialog.get()));
     }
   }
 }
