@@ -2,6 +2,7 @@
 
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/device/LinkLog.h"
+#include "app/widgets/ComboPopupStyle.h"
 #include "chips/Registration.h"
 #include "platform/PatternPlatform.h"
 #include "shell/MainWindow.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
   QuitSignals quitSignals;
   applyLogConfiguration(QCoreApplication::applicationDirPath() + QStringLiteral("/logConf.ini"));
   applyApplicationFont();
+  applyComboPopupStyle();
   createProgramFolders();
   qInfo() << "QelRYX has been Started!!!";
   openCoreLibrary();

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "app/corelink/ReceiverConfigService.h"
+#include "app/widgets/FitColumn.h"
 #include "app/widgets/FormKit.h"
 #include "chips/engine/ChipKernels.h"
 #include "chips/engine/DescriptionNames.h"
@@ -225,6 +226,8 @@ void ChipPanelEngine::buildForm() {
   }
   QHBoxLayout* top = form::hbox(this, desc.frame.margins, desc.frame.spacing);
   if (desc.frame.layoutName) top->setObjectName(QLatin1String(desc.frame.layoutName));
+  columnFits[0] = fitted(desc.frame.left.labelWidth);
+  columnFits[1] = fitted(desc.frame.right.labelWidth);
   buildColumn(desc.frame.left, Column::Left, top);
   buildColumn(desc.frame.right, Column::Right, top);
   for (const Row& row : desc.rows)
@@ -292,6 +295,13 @@ QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
       break;
     case FieldKind::Check:
       field = form::make<QCheckBox>(parent, row.fieldName, {row.fieldWidth, 0});
+      // The form's width holds its text in the form's font; another may
+      // need more.
+      if (row.fieldWidth > 0) {
+        form::FitColumn* fit = fitted(row.fieldWidth);
+        fit->add(field);
+        fieldFits.insert(field, fit);
+      }
       break;
     case FieldKind::Label: {
       auto* label = form::make<QLabel>(parent, row.fieldName, {row.fieldWidth, 0});
@@ -310,11 +320,18 @@ QWidget* ChipPanelEngine::buildRow(QWidget* column, const Row& row) {
   if (row.joinsPreviousHolder && lastHolder) {
     // Beside the previous row's field, before the holder's closing spacer.
     QWidget* field = buildField(lastHolder, row);
+    followField(field, lastHolder, lastHolderWidth);
     lastHolderLine->insertWidget(lastHolderLine->count() - 1, field);
     return nullptr;
   }
   const ColumnShape& shape = row.column == Column::Left ? desc.frame.left : desc.frame.right;
   QWidget* rowWidget = form::make<QWidget>(column, row.rowName, {shape.rowWidth, shape.rowHeight});
+  // A caption of its own width fits on its own; the others share the
+  // column's width, and so does a placeholder standing where one would.
+  form::FitColumn* captions = row.labelName && row.labelWidth
+                                  ? fitted(row.labelWidth)
+                                  : columnFits[row.column == Column::Left ? 0 : 1];
+  if (shape.rowWidth > 0) captions->follow(rowWidget, shape.rowWidth);
   if (!row.labelName && !row.placeholderName && !row.fieldName) return rowWidget;
   QHBoxLayout* line = form::hbox(rowWidget, {}, shape.rowSpacing);
   QWidget* host = rowWidget;
@@ -322,6 +339,7 @@ QWidget* ChipPanelEngine::buildRow(QWidget* column, const Row& row) {
   if (row.innerName) {
     QWidget* inner = form::make<QWidget>(rowWidget, row.innerName);
     inner->setMinimumWidth(row.innerWidth);
+    captions->follow(inner, row.innerWidth, form::FitColumn::Bound::Minimum);
     if (row.innerFirst)
       form::fill(line, {inner, form::Stretch{}});
     else
@@ -336,18 +354,23 @@ QWidget* ChipPanelEngine::buildRow(QWidget* column, const Row& row) {
         form::caption(host, row.labelName,
                       {row.labelWidth ? row.labelWidth : shape.labelWidth, shape.labelHeight});
     labels.insert(QLatin1String(row.labelName), label);
+    captions->add(label);
     caption = label;
   } else if (row.placeholderName) {
     caption = form::make<QWidget>(host, row.placeholderName, {row.placeholderWidth, 0});
+    captions->follow(caption, row.placeholderWidth);
   }
   QWidget* placed = nullptr;
   if (row.holderName) {
     placed = form::make<QWidget>(host, row.holderName);
     placed->setMinimumWidth(row.holderWidth);
     QHBoxLayout* inside = form::hbox(placed, {}, row.holderSpacing);
-    form::fill(inside, {buildField(placed, row), form::Stretch{}});
+    QWidget* field = buildField(placed, row);
+    followField(field, placed, row.holderWidth);
+    form::fill(inside, {field, form::Stretch{}});
     lastHolder = placed;
     lastHolderLine = inside;
+    lastHolderWidth = row.holderWidth;
   } else {
     placed = buildField(host, row);
   }
@@ -433,6 +456,19 @@ void ChipPanelEngine::retranslate() {
       combo->setItemText(i, translated(row.items.context, row.items.texts[i]));
   }
   retranslateItems();
+  for (form::FitColumn* fit : fits) fit->fit();
+}
+
+form::FitColumn* ChipPanelEngine::fitted(int minWidth, int maxWidth) {
+  auto* fit = new form::FitColumn(this, minWidth, maxWidth);
+  fits << fit;
+  return fit;
+}
+
+void ChipPanelEngine::followField(QWidget* field, QWidget* holder, int holderWidth) {
+  if (form::FitColumn* fit = fieldFits.value(field)) {
+    fit->follow(holder, holderWidth, form::FitColumn::Bound::Minimum);
+  }
 }
 
 const Row* ChipPanelEngine::rowOf(const char* fieldName) const {
@@ -820,16 +856,31 @@ void ChipPanelEngine::buildGroupItem(const Row& row, const QHash<QString, QBoxLa
     line->addStretch();
     group->addWidget(item);
     lastItemLine = line;
+    lastItemGroup = QLatin1String(row.group);
+    itemCaptions = 0;
     host = item;
   } else {
     host = line->parentWidget();
   }
+  // The captions at one place of their items line up down the group.
+  const auto captionFit = [&](int minWidth, int maxWidth) -> form::FitColumn* {
+    const QString column = QStringLiteral("%1/%2/%3/%4")
+                               .arg(lastItemGroup)
+                               .arg(itemCaptions++)
+                               .arg(minWidth)
+                               .arg(maxWidth);
+    if (minWidth <= 0 && maxWidth <= 0) return nullptr;
+    form::FitColumn*& fit = groupFits[column];
+    if (!fit) fit = fitted(minWidth, maxWidth);
+    return fit;
+  };
   // The row's widgets go before the item's closing spacer, in a holder of
   // their own when the row names one.
   QHBoxLayout* inside = line;
   int at = line->count() - 1;
+  QWidget* holder = nullptr;
   if (row.holderName) {
-    QWidget* holder = form::make<QWidget>(host, row.holderName);
+    holder = form::make<QWidget>(host, row.holderName);
     holder->setMinimumWidth(row.holderWidth);
     line->insertWidget(at, holder);
     inside = form::hbox(holder);
@@ -843,12 +894,17 @@ void ChipPanelEngine::buildGroupItem(const Row& row, const QHash<QString, QBoxLa
   if (row.labelName) {
     QLabel* label = groupLabel(host, row.labelName, row.labelMinWidth, row.labelMaxWidth);
     labels.insert(QLatin1String(row.labelName), label);
+    if (form::FitColumn* fit = captionFit(row.labelMinWidth, row.labelMaxWidth)) {
+      fit->add(label);
+      if (holder) fit->follow(holder, row.holderWidth, form::FitColumn::Bound::Minimum);
+    }
     place(label);
   }
   place(buildField(host, row));
   if (row.unitName) {
     QLabel* unit = groupLabel(host, row.unitName, row.unitMinWidth, row.unitMaxWidth);
     labels.insert(QLatin1String(row.unitName), unit);
+    if (form::FitColumn* fit = captionFit(row.unitMinWidth, row.unitMaxWidth)) fit->add(unit);
     place(unit);
   }
 }

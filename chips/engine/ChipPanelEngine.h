@@ -8,9 +8,14 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QString>
+#include <QVector>
 
 #include "chips/engine/ChipPanel.h"
 #include "chips/engine/PanelDescription.h"
+
+namespace form {
+class FitColumn;
+}
 
 class QBoxLayout;
 class QCheckBox;
@@ -113,6 +118,11 @@ class ChipPanelEngine : public ChipPanel {
   void buildGroupItem(const panel_desc::Row& row, const QHash<QString, QBoxLayout*>& holders);
   QLabel* groupLabel(QWidget* parent, const char* name, int minWidth, int maxWidth);
   void enableForChipCode(const panel_desc::Row& row);
+  // A new column of widths fitted to their texts, refitted on every
+  // retranslation.
+  form::FitColumn* fitted(int minWidth, int maxWidth = 0);
+  // A holder of the form's width grows with the fitted field it holds.
+  void followField(QWidget* field, QWidget* holder, int holderWidth);
 
   // Combos of GCLK multiples kept through a ratio codec.
   void setUpRatios();
@@ -145,6 +155,16 @@ class ChipPanelEngine : public ChipPanel {
   // The holder the last row put its field in, for a field that joins it.
   QWidget* lastHolder = nullptr;
   QHBoxLayout* lastHolderLine = nullptr;
-  // The group item the last row built, for a row that joins it.
+  int lastHolderWidth = 0;
+  // The group item the last row built, for a row that joins it, its group
+  // and the captions it holds so far.
   QHBoxLayout* lastItemLine = nullptr;
+  QString lastItemGroup;
+  int itemCaptions = 0;
+  // Every width fitted to texts; the captions of the two columns, those of
+  // the group layout by group, place and form width, and the fitted fields.
+  QVector<form::FitColumn*> fits;
+  form::FitColumn* columnFits[2] = {};
+  QHash<QString, form::FitColumn*> groupFits;
+  QHash<QWidget*, form::FitColumn*> fieldFits;
 };

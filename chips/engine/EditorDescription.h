@@ -90,7 +90,9 @@ struct Frame {
   // The dialog's own window title, a form text ("" for none).
   const char* windowTitle = "";
   // The row labels labelCommon<n>: fixed width, and fixed height or, at 0,
-  // a free height (the style sheet then holds them).
+  // a free height (the style sheet then holds them). The width is the
+  // least: a text wider in the current language and font widens the
+  // labels, the header blank over them and the dialog alike.
   int labelWidth = 0;
   int labelHeight = 30;
   // The blank at the left of each page's colour header, over the labels.

@@ -4,6 +4,8 @@
 #include <QSpacerItem>
 #include <QWidget>
 
+#include "app/widgets/FitColumn.h"
+
 namespace form_details {
 
 namespace {
@@ -45,6 +47,12 @@ void apply(QWidget* form, const Details& details) {
     if (QWidget* widget = find(form, max.widget)) {
       widget->setMinimumSize(0, 0);
       widget->setMaximumWidth(max.width);
+      // The width was the form's text's; a longer one (another language or
+      // font) widens the widget rather than losing its end, and no layout
+      // presses it below its text.
+      auto* fit = new form::FitColumn(widget, 0, max.width);
+      fit->add(widget);
+      fit->fit();
     }
   for (const RowMargins& row : details.rowMargins)
     if (QWidget* widget = find(form, row.row))

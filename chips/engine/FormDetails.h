@@ -38,7 +38,8 @@ struct Blank {
   int width = 0;
 };
 
-// A widget held to a maximum width, its minimum free down to 0.
+// A widget held to a maximum width, and to its text's width at the least: a
+// text wider than the form's width (another language or font) widens it.
 struct MaxWidth {
   const char* widget = nullptr;
   int width = 0;

@@ -220,7 +220,9 @@ struct Row {
   bool innerFirst = false;
   const char* labelName = nullptr;
   const char* labelText = nullptr;
-  // A label of its own width (0: the column's).
+  // A label of its own width (0: the column's). Every width given to a
+  // label, a check box or the widgets around them is the least: a text
+  // wider in the current language and font widens it.
   int labelWidth = 0;
   // An empty widget of this name and width stands where a label would.
   const char* placeholderName = nullptr;

@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/corelink/ReceiverConfigService.h"
@@ -26,6 +27,7 @@
 #include "app/settings/CommonService.h"
 #include "app/settings/ProgramClock.h"
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FitColumn.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
 #include "chips/engine/ChipDispatchTable.h"
@@ -240,6 +242,10 @@ void RegisterEditorEngine::buildCommonGroup(QWidget* configPage, QVBoxLayout* co
   QHBoxLayout* commonHeaderLayout = hbox(commonHeader, {}, 0);
   QWidget* commonBlank = remember(namedWidget(commonHeader, QStringLiteral("commonHeaderBlank")));
   setWidth(commonBlank, desc.frame.commonHeaderBlankWidth);
+  // The blank over the row labels keeps the colour headers over their cells
+  // however wide the labels grow.
+  commonCaptions = fittedCaptions(desc.frame.labelWidth);
+  commonCaptions->follow(commonBlank, desc.frame.commonHeaderBlankWidth);
   commonHeaderLayout->addWidget(commonBlank);
   QWidget* commonHeaderContent =
       remember(namedWidget(commonHeader, QStringLiteral("commonHeaderContent")));
@@ -262,6 +268,7 @@ void RegisterEditorEngine::buildCommonGroup(QWidget* configPage, QVBoxLayout* co
   remember(commonItems);
   buildRows(commonItems);
   commonScroll->setWidget(commonItems);
+  form::keepContentWidth(commonScroll);
   commonLayout->addWidget(commonScroll);
   configLayout->addWidget(groupCommon);
 }
@@ -285,6 +292,12 @@ void RegisterEditorEngine::buildGainGroup(QWidget* configPage, QVBoxLayout* conf
   remember(cbSynchronization);
   gainHeaderLayout->addWidget(cbSynchronization);
   gainLayout->addWidget(gainHeader);
+  // The value labels hold every gain their sliders can show.
+  auto* gainTexts = new form::FitColumn(this, 40);
+  const register_gains::GainCodec& gain = desc.gain.codec();
+  QStringList texts;
+  for (int value = gain.minimum; value <= gain.maximum; ++value) texts << gain.text(value);
+  gainTexts->measureTexts(texts);
   for (int c = 0; c < 3; ++c) {
     QWidget* item = remember(namedWidget(groupGain, suffixed("gainItem", c)));
     QHBoxLayout* itemLayout = hbox(item, {15, 0, 15, 0}, 0);
@@ -306,6 +319,7 @@ void RegisterEditorEngine::buildGainGroup(QWidget* configPage, QVBoxLayout* conf
     gainValues[c]->setObjectName(suffixed("gainValue", c));
     gainValues[c]->setAlignment(kLabelAlignment);
     setWidth(gainValues[c], desc.gain.unitLabels ? 40 : kUnitGainValueWidth);
+    gainTexts->add(gainValues[c]);
     remember(gainValues[c]);
     itemLayout->addWidget(gainValues[c]);
     if (desc.gain.unitLabels) {
@@ -316,10 +330,12 @@ void RegisterEditorEngine::buildGainGroup(QWidget* configPage, QVBoxLayout* conf
     }
     gainLayout->addWidget(item);
   }
+  gainTexts->fit();
   configLayout->addWidget(groupGain);
 }
 
 void RegisterEditorEngine::buildRegisterPage() {
+  registerCaptions = fittedCaptions(kRegisterLabelWidth);
   registerPage = new QWidget;
   registerPage->setObjectName(QStringLiteral("registerPage"));
   remember(registerPage);
@@ -338,6 +354,7 @@ void RegisterEditorEngine::buildRegisterPage() {
     QWidget* registerBlank =
         remember(namedWidget(registerHeader, QStringLiteral("registerHeaderBlank")));
     setWidth(registerBlank, desc.frame.registerHeaderBlankWidth);
+    registerCaptions->follow(registerBlank, desc.frame.registerHeaderBlankWidth);
     registerHeaderLayout->addWidget(registerBlank);
     QWidget* registerHeaderContent =
         remember(namedWidget(registerHeader, QStringLiteral("registerHeaderContent")));
@@ -364,6 +381,7 @@ void RegisterEditorEngine::buildRegisterPage() {
   else
     buildRegisterRows(scrollContents);
   registersScroll->setWidget(scrollContents);
+  form::keepContentWidth(registersScroll);
   groupRegisterLayout->addWidget(registersScroll);
   registerLayout->addWidget(groupRegister);
   contentTop->addWidget(registerPage);
@@ -380,6 +398,7 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
     label->setObjectName(QLatin1String(row.label));
     label->setAlignment(kLabelAlignment);
     applySize(label, desc.frame.labelWidth, desc.frame.labelHeight);
+    commonCaptions->add(label);
     named.insert(label->objectName(), label);
     rowLayout->addWidget(label);
 
@@ -432,6 +451,10 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
         }
         made->setObjectName(QLatin1String(w.name));
         applySize(made, w.width, w.height);
+        // A check box's form width held its text in the form's font; it
+        // widens for a longer one once its text and font are set.
+        if (w.kind == WidgetKind::Check && w.width > 0)
+          (new form::FitColumn(made, w.width))->add(made);
         named.insert(made->objectName(), made);
         // In a row's one container each widget is centred in its share.
         if (row.oneContainer) addExpanding(layout);
@@ -459,6 +482,7 @@ void RegisterEditorEngine::buildRegisterRows(QWidget* items) {
     label->setObjectName(QStringLiteral("registerLabel%1").arg(i));
     label->setAlignment(kLabelAlignment);
     setWidth(label, kRegisterLabelWidth);
+    registerCaptions->add(label);
     named.insert(label->objectName(), label);
     rowLayout->addWidget(label);
     for (int c = 0; c < 3; ++c) {
@@ -490,6 +514,7 @@ void RegisterEditorEngine::buildPackedRow(QWidget* items) {
   label->setObjectName(QStringLiteral("registerLabel0"));
   label->setAlignment(kLabelAlignment);
   setWidth(label, kRegisterLabelWidth);
+  registerCaptions->add(label);
   remember(label);
   rowLayout->addWidget(label);
   auto* edit = new QLineEdit(rowWidget);
@@ -538,6 +563,23 @@ void RegisterEditorEngine::retranslateForm() {
   setText(QStringLiteral("pbSend"), t.send);
   setText(QStringLiteral("pbEffect"), t.apply);
   setText(QStringLiteral("pbClose"), t.close);
+  for (form::FitColumn* captions : {commonCaptions, registerCaptions})
+    if (captions) captions->fit();
+}
+
+form::FitColumn* RegisterEditorEngine::fittedCaptions(int formWidth) {
+  auto* captions = new form::FitColumn(this, formWidth);
+  captions->setOnGrowth([this](int) { widenForCaptions(); });
+  return captions;
+}
+
+void RegisterEditorEngine::widenForCaptions() {
+  // The dialog is as much wider than its form as the wider page's labels.
+  int growth = registerCaptions ? registerCaptions->growth() : 0;
+  if (commonCaptions) growth = std::max(growth, commonCaptions->growth());
+  if (growth == widened) return;
+  resize(width() + growth - widened, height());
+  widened = growth;
 }
 
 void RegisterEditorEngine::retranslate() {

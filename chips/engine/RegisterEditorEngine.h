@@ -15,6 +15,10 @@
 #include "chips/engine/RegisterEditor.h"
 #include "chips/engine/RegisterTables.h"
 
+namespace form {
+class FitColumn;
+}
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -111,6 +115,10 @@ class RegisterEditorEngine : public RegisterEditor {
   void buildRegisterRows(QWidget* items);
   void buildPackedRow(QWidget* items);
   void retranslateForm();
+  // A column of row labels as wide as its widest text, the form's width the
+  // least; the dialog widens with it.
+  form::FitColumn* fittedCaptions(int formWidth);
+  void widenForCaptions();
   void setUpWidgets();
   void applyTitle();
 
@@ -164,4 +172,9 @@ class RegisterEditorEngine : public RegisterEditor {
   QCheckBox* cbSynchronization = nullptr;
   std::array<QSlider*, 3> gainSliders = {};
   std::array<QLabel*, 3> gainValues = {};
+  // The row labels of the normal page and of the advanced page, and how
+  // much wider than its form the dialog stands for them.
+  form::FitColumn* commonCaptions = nullptr;
+  form::FitColumn* registerCaptions = nullptr;
+  int widened = 0;
 };

@@ -15,6 +15,7 @@
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/settings/CommonService.h"
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FitColumn.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
 
@@ -147,6 +148,20 @@ void WinRegister_mosChip::setupUi() {
   body->addWidget(contentBottom);
 
   retranslate();
+
+  // The captions share a width fitted to their texts, the form's the least;
+  // the check box past their column and the dialog move with them.
+  auto* captions = new form::FitColumn(this, kLabelWidth);
+  for (QLabel* label :
+       {label_vol_icn2018, label_vol_sm5368, lable_clear_sm5366, label_vol_list_sm5366})
+    captions->add(label);
+  captions->setOnGrowth([this, enhancement, widened = 0](int growth) mutable {
+    enhancement->setContentsMargins(kLabelWidth + growth, 0, 0, 0);
+    resize(width() + growth - widened, height());
+    widened = growth;
+  });
+  captions->fit();
+  form::keepContentWidth(registersScroll);
 }
 
 void WinRegister_mosChip::retranslate() {

@@ -12,9 +12,14 @@ Description describe(const Texts& t) {
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
-  d.frame.left = {.name = "commonDoubleLeft", .layoutName = "verticalLayout", .labelWidth = 130};
-  d.frame.right = {
-      .name = "commonDoubleRight", .layoutName = "verticalLayout_2", .labelWidth = 140};
+  d.frame.left = {.name = "commonDoubleLeft",
+                  .layoutName = "verticalLayout",
+                  .labelWidth = 130,
+                  .labelHeight = 30};
+  d.frame.right = {.name = "commonDoubleRight",
+                   .layoutName = "verticalLayout_2",
+                   .labelWidth = 140,
+                   .labelHeight = 30};
   d.rows = {
       {.column = Column::Left,
        .rowName = "leftItem_0",

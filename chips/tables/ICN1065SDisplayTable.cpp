@@ -91,6 +91,7 @@ Description describe() {
        .fieldName = "cbDivisionEnhancement",
        .kind = FieldKind::Check,
        .checkText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Enhancement"),
+       .fieldWidth = 85,
        .joinsPreviousHolder = true,
        .slotGroup = "onCheckBoxChecked",
        // The whole word: 1 on, 0 off; set from the record with the list.

@@ -13,11 +13,15 @@ Description describe() {
   d.windowTitle = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "RT5965_5966Display");
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
-  d.frame.left = {
-      .name = "commonDoubleLeft", .spacing = 6, .labelWidth = 130, .endSpacerHeight = 157};
+  d.frame.left = {.name = "commonDoubleLeft",
+                  .spacing = 6,
+                  .labelWidth = 130,
+                  .labelHeight = 30,
+                  .endSpacerHeight = 157};
   d.frame.right = {.name = "commonDoubleRight",
                    .spacing = 0,
                    .labelWidth = 140,
+                   .labelHeight = 30,
                    .spacerFirst = true,
                    .endSpacerHeight = 217};
   d.rows = {

@@ -15,10 +15,15 @@ Description describe() {
   d.windowTitle = QT_TRANSLATE_NOOP("SM16389DisplayClass", "SM16389Display");
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft", .spacing = 0, .labelWidth = 130, .endSpacerHeight = 197};
+  d.frame.left = {.name = "displayLeft",
+                  .spacing = 0,
+                  .labelWidth = 130,
+                  .labelHeight = 30,
+                  .endSpacerHeight = 197};
   d.frame.right = {.name = "displayRight",
                    .spacing = 0,
                    .labelWidth = 140,
+                   .labelHeight = 30,
                    .spacerFirst = true,
                    .endSpacerHeight = 197};
   d.rows = {

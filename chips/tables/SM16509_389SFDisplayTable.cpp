@@ -15,11 +15,15 @@ Description describe() {
   d.windowTitle = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "SM16509_389SFDisplay");
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
-  d.frame.left = {
-      .name = "commonDoubleLeft", .spacing = 0, .labelWidth = 130, .endSpacerHeight = 157};
+  d.frame.left = {.name = "commonDoubleLeft",
+                  .spacing = 0,
+                  .labelWidth = 130,
+                  .labelHeight = 30,
+                  .endSpacerHeight = 157};
   d.frame.right = {.name = "commonDoubleRight",
                    .spacing = 0,
                    .labelWidth = 140,
+                   .labelHeight = 30,
                    .spacerFirst = true,
                    .endSpacerHeight = 217};
   d.rows = {

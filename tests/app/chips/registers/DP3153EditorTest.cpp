@@ -411,7 +411,8 @@ TEST(DP3153Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config DP3153"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_DP3153"));
-  EXPECT_EQ(h.editor->size(), QSize(700, 915));
+  EXPECT_EQ(h.editor->height(), 915);
+  EXPECT_GE(h.editor->width(), 700);
 
   // The current output stands above the voltage inflection it follows.
   QWidget* currentRow = h.find("commonItem_1");
@@ -424,8 +425,10 @@ TEST(DP3153Editor, FormFactsOfTheChip) {
   EXPECT_EQ(labelText(h, "labelCommon0"), QString::fromUtf8("Voltage Inflection（V） ："));
   auto* label = h.find<QLabel>("labelCommon14");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->minimumSize(), QSize(185, 30));
-  EXPECT_EQ(label->maximumSize(), QSize(185, 30));
+  EXPECT_EQ(label->minimumHeight(), 30);
+  EXPECT_GE(label->minimumWidth(), 185);
+  EXPECT_EQ(label->maximumHeight(), 30);
+  EXPECT_GE(label->maximumWidth(), 185);
   EXPECT_EQ(currentRow->layout()->contentsMargins(), QMargins(5, 0, 5, 0));
 
   // Spin box first, check box second, both in one cell; the misspelt

@@ -396,7 +396,8 @@ TEST_P(DP3264Family, FormOpensOnTheNormalPageWithThirteenRegisterRows) {
   Opened opened(className(), icType());
   ASSERT_NE(opened.editor, nullptr);
   RegisterEditorEngine* editor = opened.editor;
-  EXPECT_EQ(editor->size(), QSize(680, GetParam().height));
+  EXPECT_EQ(editor->height(), GetParam().height);
+  EXPECT_GE(editor->width(), 680);
   EXPECT_EQ(editor->objectName(), QLatin1String(className()) + QLatin1String("Class"));
   EXPECT_EQ(editor->windowTitle(), QLatin1String(className()));
   EXPECT_EQ(opened.harness.page(), 0);

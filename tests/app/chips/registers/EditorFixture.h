@@ -4,6 +4,11 @@
 // the page switch, Apply, Send and Default; the message recorder; images of
 // both pages in both languages for a reviewer; and the one field-map suite,
 // EditorFieldMap, to which each chip's test file adds its rows.
+//
+// The widths a form gives its row labels, their header blank and the
+// dialog are the least: a text wider in the font of the moment (the tests'
+// English texts in their default face) widens them, so the form facts hold
+// those widths as at least the form's.
 #pragma once
 
 #include <gtest/gtest.h>

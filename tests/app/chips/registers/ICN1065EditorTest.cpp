@@ -446,15 +446,16 @@ TEST(ICN1065Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config ICN1065"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN1065"));
-  EXPECT_EQ(h.editor->size(), QSize(680, 880));
+  EXPECT_EQ(h.editor->height(), 880);
+  EXPECT_GE(h.editor->width(), 680);
   EXPECT_EQ(h.find("groupCommon")->layout()->contentsMargins(), QMargins(15, 0, 15, 1));
   EXPECT_EQ(h.find("groupRegister")->layout()->contentsMargins(), QMargins(11, 11, 11, 11));
   EXPECT_EQ(h.find("groupRegister")->layout()->spacing(), 6);
-  EXPECT_EQ(h.find("commonHeaderBlank")->maximumWidth(), 185);
+  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 185);
   for (int n = 0; n < 14; ++n) {
     auto* label = h.find<QLabel>(QStringLiteral("labelCommon%1").arg(n));
     ASSERT_NE(label, nullptr) << n;
-    EXPECT_EQ(label->maximumWidth(), 185) << n;
+    EXPECT_GE(label->maximumWidth(), 185) << n;
     EXPECT_EQ(label->parentWidget(), h.find(QStringLiteral("commonItem_%1").arg(n))) << n;
   }
   EXPECT_EQ(labelText(h, "labelCommon4"), QString::fromUtf8("First Row Offset Time ："));

@@ -241,7 +241,8 @@ TEST(ICN2053Editor, TheFormsRowsAndCells) {
   EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_3_Blue")), nullptr);
   EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_4_Red")), nullptr);
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN2053"));
-  EXPECT_EQ(h.editor->size(), QSize(680, 560));
+  EXPECT_EQ(h.editor->height(), 560);
+  EXPECT_GE(h.editor->width(), 680);
 }
 
 // The shared frame over four register rows: an empty edit in the last row

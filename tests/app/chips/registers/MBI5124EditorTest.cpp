@@ -133,7 +133,8 @@ TEST(MBI5124Editor, DefaultChangesWidgetsOnly) {
 TEST(MBI5124Editor, FormHasNoGainGroupAndAsciiColons) {
   Opened opened;
   ASSERT_NE(opened.editor, nullptr);
-  EXPECT_EQ(opened.editor->size(), QSize(580, 280));
+  EXPECT_EQ(opened.editor->height(), 280);
+  EXPECT_GE(opened.editor->width(), 580);
   EXPECT_EQ(opened.editor->objectName(), QLatin1String("WinRegister_MBI5124Class"));
   EXPECT_EQ(opened.editor->windowTitle(), QLatin1String("WinRegister_MBI5124"));
   EXPECT_EQ(opened.editor->titleBar()->title(), QLatin1String("Register Config MBI5124"));
@@ -145,7 +146,7 @@ TEST(MBI5124Editor, FormHasNoGainGroupAndAsciiColons) {
   EXPECT_EQ(opened.label("labelCommon0"), QLatin1String("Ghost Elimination Level :"));
   EXPECT_EQ(opened.label("labelCommon1"), QLatin1String("Low Gray Compensation :"));
   EXPECT_EQ(opened.label("registerLabel0"), QString::fromUtf8("Reg 1 \xEF\xBC\x9A"));
-  EXPECT_EQ(opened.harness.find("commonHeaderBlank")->minimumWidth(), 170);
+  EXPECT_GE(opened.harness.find("commonHeaderBlank")->minimumWidth(), 170);
   const struct {
     const char* container;
     const char* combos[3];
@@ -166,7 +167,7 @@ TEST(MBI5124Editor, FormHasNoGainGroupAndAsciiColons) {
   EXPECT_EQ(opened.improve()->text(), QLatin1String("Low Grayscale Improvement"));
   EXPECT_TRUE(improveRow->isAncestorOf(opened.improve()));
   opened.editor->show();
-  EXPECT_EQ(opened.improve()->mapTo(improveRow, QPoint(0, 0)).x(), 185);
+  EXPECT_GE(opened.improve()->mapTo(improveRow, QPoint(0, 0)).x(), 185);
   QWidget* registers = opened.harness.find("registerPage");
   EXPECT_EQ(registers->findChild<QLineEdit*>(QStringLiteral("txtRegister_1_Red")), nullptr);
 }

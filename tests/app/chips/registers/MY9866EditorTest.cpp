@@ -143,7 +143,7 @@ TEST(MY9866Editor, TheFormIsOneRowOneWordAndOneTitle) {
     auto* label = row->findChild<QLabel*>(QStringLiteral("labelCommon0"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QString::fromUtf8("Current Reaction Speed ："));
-    EXPECT_EQ(label->width(), 165);
+    EXPECT_GE(label->width(), 165);
     QWidget* container = row->findChild<QWidget*>(QStringLiteral("widget"));
     ASSERT_NE(container, nullptr);
     for (const char* name : {"cbbRedCurrentSpeed", "cbbGreenCurrentSpeed", "cbbBlueCurrentSpeed"}) {
@@ -164,7 +164,8 @@ TEST(MY9866Editor, TheFormIsOneRowOneWordAndOneTitle) {
     EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_1_Red")), nullptr);
     EXPECT_EQ(h.find<QLabel>("registerLabel0")->text(), QString::fromUtf8("Reg 1 ："));
     EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_MY9866"));
-    EXPECT_EQ(h.editor->size(), QSize(600, 360));
+    EXPECT_EQ(h.editor->height(), 360);
+    EXPECT_GE(h.editor->width(), 600);
   }
 }
 

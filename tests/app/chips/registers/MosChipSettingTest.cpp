@@ -236,7 +236,9 @@ TEST_F(MosChipSetting, EachCodeShowsItsPageItemsAndWord) {
     ASSERT_NE(open(c.code, c.stored), nullptr);
     EXPECT_STREQ(dialog->metaObject()->className(), "WinRegister_mosChip");
     EXPECT_EQ(dialog->objectName(), QLatin1String("WinRegister_mosChipClass"));
-    EXPECT_EQ(dialog->size(), QSize(600, 269));
+    // The form's width is the least: its captions' English texts are wider.
+    EXPECT_EQ(dialog->height(), 269);
+    EXPECT_GE(dialog->width(), 600);
     EXPECT_EQ(dialog->windowTitle(), QLatin1String("WinRegister_mosChip"));
     EXPECT_EQ(dialog->titleBar()->title(), c.title);
     EXPECT_EQ(find<QPushButton>("pbSend"), nullptr);

@@ -158,7 +158,8 @@ TEST(SM16380SHEditor, TheFormsRowsHiddenRowsAndRegisterRows) {
   ASSERT_NE(h.open(kClass), nullptr);
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config SM16380SH"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_SM16380SH"));
-  EXPECT_EQ(h.editor->size(), QSize(680, 730));
+  EXPECT_EQ(h.editor->height(), 730);
+  EXPECT_GE(h.editor->width(), 680);
 
   const struct {
     const char* row;

@@ -1,0 +1,166 @@
+#include "app/widgets/FitColumn.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+#include <algorithm>
+
+namespace form {
+
+FitColumn::FitColumn(QObject* owner, int minWidth, int maxWidth)
+    : QObject(owner), minWidth(minWidth), maxWidth(maxWidth) {}
+
+void FitColumn::add(QWidget* member) {
+  if (!member) return;
+  members << member;
+  member->installEventFilter(this);
+}
+
+void FitColumn::follow(QWidget* follower, int formWidth, Bound bound) {
+  if (follower) followers << Follower{follower, formWidth, bound};
+}
+
+void FitColumn::measureTexts(const QStringList& texts) { samples = texts; }
+
+void FitColumn::setOnGrowth(std::function<void(int growth)> callback) {
+  onGrowth = std::move(callback);
+}
+
+namespace {
+
+// The width a caption's text takes with its margins, as QLabel lays it out.
+// Its size hint would not do: it never falls below the least width the
+// column gave it before, so a caption could grow but never shrink back.
+int captionWidth(const QLabel& label, const QString& text) {
+  const QFontMetrics metrics(label.font());
+  const Qt::Alignment align = label.alignment();
+  const int flags = static_cast<int>(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+  int extra = 2 * label.margin();
+  int indent = label.indent();
+  if (indent < 0 && label.frameWidth() > 0)
+    indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
+  if (indent > 0 && (align & (Qt::AlignLeft | Qt::AlignRight))) extra += indent;
+  const int frame = label.width() - label.contentsRect().width();
+  return metrics.boundingRect(0, 0, 2000, 2000, flags, text).width() + extra + frame;
+}
+
+}  // namespace
+
+int FitColumn::widestText() const {
+  int widest = 0;
+  for (const QPointer<QWidget>& member : members) {
+    if (!member) continue;
+    // The font a style sheet gives comes with the polish.
+    member->ensurePolished();
+    const auto* label = qobject_cast<const QLabel*>(member.data());
+    if (!label) {
+      widest = std::max(widest, member->sizeHint().width());
+      continue;
+    }
+    widest = std::max(widest, captionWidth(*label, label->text()));
+    if (samples.isEmpty()) continue;
+    // The widest sample by its advance, then laid out as the caption would.
+    const QFontMetrics metrics(label->font());
+    const QString* longest = &samples.front();
+    int advance = 0;
+    for (const QString& text : samples)
+      if (const int width = metrics.horizontalAdvance(text); width > advance) {
+        advance = width;
+        longest = &text;
+      }
+    widest = std::max(widest, captionWidth(*label, *longest));
+  }
+  return widest;
+}
+
+void FitColumn::fit() {
+  pending = false;
+  const int widest = widestText();
+  const int least = std::max(minWidth, widest);
+  const int most = maxWidth > 0 ? std::max(maxWidth, widest) : least;
+  for (const QPointer<QWidget>& member : members) {
+    if (!member) continue;
+    member->setMinimumWidth(least);
+    member->setMaximumWidth(most);
+  }
+  const int growth = least - minWidth;
+  // Inner followers first: a row's least width counts those inside it.
+  for (auto it = followers.crbegin(); it != followers.crend(); ++it) {
+    const Follower& follower = *it;
+    if (!follower.widget) continue;
+    // Never narrower than what it holds needs, a check box's text included.
+    int width = follower.formWidth + growth;
+    if (const QLayout* layout = follower.widget->layout())
+      width = std::max(width, layout->totalMinimumSize().width());
+    if (follower.bound == Bound::Fixed)
+      follower.widget->setFixedWidth(width);
+    else
+      follower.widget->setMinimumWidth(width);
+  }
+  if (growth == grown) return;
+  grown = growth;
+  if (onGrowth) onGrowth(growth);
+}
+
+void FitColumn::fitLater() {
+  // A style sheet reaches the members one by one, each before its own size
+  // hint follows the new font: the fit waits until all have it.
+  if (pending) return;
+  pending = true;
+  QMetaObject::invokeMethod(
+      this, [this] { fit(); }, Qt::QueuedConnection);
+}
+
+bool FitColumn::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    // Reaches the members after their window set its texts again.
+    case QEvent::LanguageChange:
+      fitLater();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+class ContentWidth : public QObject {
+ public:
+  explicit ContentWidth(QScrollArea* area) : QObject(area), area(area) {
+    area->widget()->installEventFilter(this);
+    update();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The widget's layout asks for a pass whenever what it holds changed.
+    if (event->type() == QEvent::LayoutRequest) update();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void update() {
+    const QWidget* content = area->widget();
+    if (!content) return;
+    area->setMinimumWidth(content->minimumSizeHint().width() + 2 * area->frameWidth() +
+                          area->verticalScrollBar()->sizeHint().width());
+  }
+
+  QScrollArea* const area;
+};
+
+}  // namespace
+
+void keepContentWidth(QScrollArea* area) {
+  if (area && area->widget()) new ContentWidth(area);
+}
+
+}  // namespace form

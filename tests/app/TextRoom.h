@@ -1,0 +1,86 @@
+// Finds the captions and check boxes of a shown form whose widgets leave
+// their texts less room than the texts take in the widget's own font, so
+// part of a text is cut away.
+//
+// The test program does not substitute the forms' family, so it resolves to
+// the system's default face: DejaVu Sans, the program's own second choice
+// and the wider of the two.
+#pragma once
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <algorithm>
+#include <string>
+
+namespace textroom {
+
+// Runs the posted layout passes: each widget's layout asks its parent's for
+// another pass, one level for each round of the event loop.
+inline void settle() {
+  for (int round = 0; round < 16; ++round) QCoreApplication::processEvents();
+}
+
+inline QString pathBelow(const QWidget* widget, const QWidget* top) {
+  QStringList names;
+  for (const QWidget* w = widget; w && w != top; w = w->parentWidget())
+    names.prepend(w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className())
+                                            : w->objectName());
+  return names.join(QLatin1Char('/'));
+}
+
+// Whether a widget stands partly outside one of its parents, left or right,
+// up to top: there its parent cuts it.
+inline bool cutSideways(const QWidget* widget, const QWidget* top) {
+  for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+    const QRect inParent(widget->mapTo(parent, QPoint()), widget->size());
+    if (inParent.left() < 0 || inParent.right() >= parent->width()) return true;
+    if (parent == top) break;
+  }
+  return false;
+}
+
+// The captions and check boxes under scope, shown within top, whose widgets
+// leave their texts less room than the texts take.
+inline QStringList cutTexts(const QWidget* scope, const QWidget* top) {
+  QStringList cut;
+  for (const QLabel* label : scope->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(top) || label->text().isEmpty()) continue;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    if (widest > room || cutSideways(label, top))
+      cut << QStringLiteral("%1 \"%2\" (%3 in %4)")
+                 .arg(pathBelow(label, top), label->text())
+                 .arg(widest)
+                 .arg(room);
+  }
+  for (const QCheckBox* box : scope->findChildren<QCheckBox*>()) {
+    if (!box->isVisibleTo(top) || box->text().isEmpty()) continue;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const int room =
+        box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    const int needed = QFontMetrics(box->font()).horizontalAdvance(box->text());
+    if (needed > room || cutSideways(box, top))
+      cut << QStringLiteral("%1 \"%2\" (%3 in %4)")
+                 .arg(pathBelow(box, top), box->text())
+                 .arg(needed)
+                 .arg(room);
+  }
+  return cut;
+}
+
+inline std::string joined(const QStringList& texts) {
+  return texts.join(QStringLiteral("\n")).toStdString();
+}
+
+}  // namespace textroom
