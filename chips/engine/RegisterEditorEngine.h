@@ -107,6 +107,9 @@ class RegisterEditorEngine : public RegisterEditor {
   void buildRegisterRows(QWidget* items);
   void buildPackedRow(QWidget* items);
   void retranslateForm();
+  // The texts of the advanced page, once it is built.
+  void retranslateRegisterPage();
+  void setFormText(const QString& name, const char* text);
   void setUpWidgets();
   void applyTitle();
 
@@ -148,6 +151,7 @@ class RegisterEditorEngine : public RegisterEditor {
   // Item models the dialog owns, shared by the boxes of one field.
   QList<QStandardItemModel*> models;
   QStackedWidget* contentTop = nullptr;
+  // Built at the first switch to the advanced page.
   QWidget* registerPage = nullptr;
   QPushButton* pbSwitchMode = nullptr;
   // The Default button (pbDefault or pbDefault_1) and the second one
