@@ -129,13 +129,8 @@ MainWindow::MainWindow(int editionCode, RevCardOps* ops, bool listenForPlugs)
   connect(pageReceiverConfig, &ReceiverConfigPage::paramsSentOrSaved, pageScreenCreate,
           &ScreenCreatePage::refreshCurrentScreen);
 
-  setAttribute(Qt::WA_QuitOnClose);
-  setWindowModality(Qt::NonModal);
-  setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint);
   rb_MonitorsInfo->hide();
   rb_Multifunction->hide();
-  loadStyleSheet(this, QStringLiteral(":/style/main/window.qss"));
   centerWidget(this, true);
 
   rb_Receiver->setChecked(true);
@@ -275,6 +270,15 @@ void MainWindow::buildForm() {
   pageMultifunction->setObjectName(QStringLiteral("pageMultifunction"));
   pageCorvanelSenderConfig = new CorvanelSenderConfigPage;
   pageCorvanelSenderConfig->setObjectName(QStringLiteral("pageCorvanelSenderConfig"));
+  // The flags, then the window's sheet, before the pages come under it: each
+  // page then takes its own sheet as it is placed, and no page is resolved
+  // twice (setting the flags re-parents the window, which resolves every
+  // widget under its sheet once more).
+  setAttribute(Qt::WA_QuitOnClose);
+  setWindowModality(Qt::NonModal);
+  setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint);
+  loadStyleSheet(this, QStringLiteral(":/style/main/window.qss"));
   for (QWidget* page : std::initializer_list<QWidget*>{pageSenderConfig, pageReceiverConfig,
                                                        pageScreenCreate, pageMonitorInfo,
                                                        pageMultifunction, pageCorvanelSenderConfig})

@@ -10,7 +10,12 @@ class RegisterEditor : public FramelessDialog {
   Q_OBJECT
 
  public:
-  explicit RegisterEditor(QWidget* parent = nullptr) : FramelessDialog(parent) {}
+  explicit RegisterEditor(QWidget* parent = nullptr) : FramelessDialog(parent) {
+    // Frameless before the form is built: setting the flag re-parents the
+    // dialog, which would resolve every widget of the form under the style
+    // sheets once more.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+  }
 
  signals:
   void paramChanged();

@@ -151,6 +151,7 @@ QWidget* RegisterEditorEngine::widget(const char* name) const {
 }
 
 QLineEdit* RegisterEditorEngine::registerEdit(int row, int colour) const {
+  if (!registerPage) return nullptr;
   const QString name = QStringLiteral("txtRegister_%1_%2").arg(row).arg(kColourSuffix[colour]);
   return registerPage->findChild<QLineEdit*>(name);
 }
@@ -197,10 +198,8 @@ void RegisterEditorEngine::buildForm() {
   if (desc.frame.commonGroup) buildCommonGroup(configPage, configLayout);
   if (hasGain()) buildGainGroup(configPage, configLayout);
   contentTop->addWidget(configPage);
-
-  // The advanced page: a row of hex edits per register word, or the one
-  // edit of a packed word.
-  buildRegisterPage();
+  // The advanced page is built at the first switch to it: every editor
+  // opens on the normal page, and the hex edits are filled at the switch.
 
   // The button bar under both pages.
   QHBoxLayout* bar = namedRow(content, "contentBottom", {15, 0, 15, 0}, 10);
@@ -385,6 +384,15 @@ void RegisterEditorEngine::buildRegisterPage() {
   groupRegisterLayout->addWidget(registersScroll);
   registerLayout->addWidget(groupRegister);
   contentTop->addWidget(registerPage);
+
+  retranslateRegisterPage();
+  registerCaptions->fit();
+  const QRegularExpression pattern(QStringLiteral("^0x[A-Fa-f0-9]{4}$"));
+  for (int c = 0; c < 3; ++c) {
+    auto* validator = new QRegularExpressionValidator(pattern, this);
+    for (int i = 0; i < desc.frame.registerCount; ++i)
+      if (QLineEdit* edit = registerEdit(i, c)) edit->setValidator(validator);
+  }
 }
 
 void RegisterEditorEngine::buildRows(QWidget* items) {
@@ -527,42 +535,41 @@ void RegisterEditorEngine::buildPackedRow(QWidget* items) {
   addVerticalExpanding(itemsLayout);
 }
 
+void RegisterEditorEngine::setFormText(const QString& name, const char* text) {
+  QWidget* w = named.value(name);
+  if (!w || !text) return;
+  if (auto* label = qobject_cast<QLabel*>(w)) label->setText(formText(text));
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(formText(text));
+}
+
 void RegisterEditorEngine::retranslateForm() {
   const FormTexts& t = desc.formTexts;
   setWindowTitle(formText(desc.frame.windowTitle));
-  auto setText = [this](const QString& name, const char* text) {
-    QWidget* w = named.value(name);
-    if (!w || !text) return;
-    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(formText(text));
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(formText(text));
-  };
   const char* headers[3] = {t.headerRed, t.headerGreen, t.headerBlue};
   const char* captions[3] = {t.gainRed, t.gainGreen, t.gainBlue};
-  for (int c = 0; c < 3; ++c) setText(suffixed("commonHeader", c), headers[c]);
+  for (int c = 0; c < 3; ++c) setFormText(suffixed("commonHeader", c), headers[c]);
   for (const Row& row : desc.rows) {
-    setText(QLatin1String(row.label), row.labelText);
+    setFormText(QLatin1String(row.label), row.labelText);
     for (const Cell& cell : row.cells)
       for (const Widget& w : cell.widgets) {
         if (!w.name) break;
-        setText(QLatin1String(w.name), w.text);
+        setFormText(QLatin1String(w.name), w.text);
       }
   }
-  setText(QStringLiteral("groupNameGain"), t.gainGroup);
-  setText(QStringLiteral("cbSynchronization"), t.synchronize);
+  setFormText(QStringLiteral("groupNameGain"), t.gainGroup);
+  setFormText(QStringLiteral("cbSynchronization"), t.synchronize);
   for (int c = 0; c < 3; ++c) {
-    setText(QLatin1String("labelGain") + QLatin1String(kColourSuffix[c]), captions[c]);
+    setFormText(QLatin1String("labelGain") + QLatin1String(kColourSuffix[c]), captions[c]);
     if (gainValues[c]) gainValues[c]->clear();
-    setText(suffixed("gainPercent", c), t.percent);
+    setFormText(suffixed("gainPercent", c), t.percent);
   }
-  for (int c = 0; c < 3; ++c) setText(suffixed("registerHeader", c), headers[c]);
-  for (int i = 0; i < desc.frame.registerCount && i < desc.frame.registerLabels.count; ++i)
-    setText(QStringLiteral("registerLabel%1").arg(i), desc.frame.registerLabels[i]);
-  setText(QStringLiteral("pbSwitchMode"), t.advancedMode);
+  retranslateRegisterPage();
+  setFormText(QStringLiteral("pbSwitchMode"), t.advancedMode);
   if (t.defaults) pbDefault->setText(formText(t.defaults));
   if (pbSecondDefault && t.secondDefaults) pbSecondDefault->setText(formText(t.secondDefaults));
-  setText(QStringLiteral("pbSend"), t.send);
-  setText(QStringLiteral("pbEffect"), t.apply);
-  setText(QStringLiteral("pbClose"), t.close);
+  setFormText(QStringLiteral("pbSend"), t.send);
+  setFormText(QStringLiteral("pbEffect"), t.apply);
+  setFormText(QStringLiteral("pbClose"), t.close);
   for (form::FitColumn* captions : {commonCaptions, registerCaptions})
     if (captions) captions->fit();
 }
@@ -580,6 +587,15 @@ void RegisterEditorEngine::widenForCaptions() {
   if (growth == widened) return;
   resize(width() + growth - widened, height());
   widened = growth;
+}
+
+void RegisterEditorEngine::retranslateRegisterPage() {
+  if (!registerPage) return;
+  const FormTexts& t = desc.formTexts;
+  const char* headers[3] = {t.headerRed, t.headerGreen, t.headerBlue};
+  for (int c = 0; c < 3; ++c) setFormText(suffixed("registerHeader", c), headers[c]);
+  for (int i = 0; i < desc.frame.registerCount && i < desc.frame.registerLabels.count; ++i)
+    setFormText(QStringLiteral("registerLabel%1").arg(i), desc.frame.registerLabels[i]);
 }
 
 void RegisterEditorEngine::retranslate() {
@@ -676,13 +692,6 @@ void RegisterEditorEngine::setUpWidgets() {
   if (hasGain()) {
     const register_gains::GainCodec& gain = desc.gain.codec();
     for (QSlider* slider : gainSliders) slider->setRange(gain.minimum, gain.maximum);
-  }
-
-  const QRegularExpression pattern(QStringLiteral("^0x[A-Fa-f0-9]{4}$"));
-  for (int c = 0; c < 3; ++c) {
-    auto* validator = new QRegularExpressionValidator(pattern, this);
-    for (int i = 0; i < desc.frame.registerCount; ++i)
-      if (QLineEdit* edit = registerEdit(i, c)) edit->setValidator(validator);
   }
 }
 
@@ -1044,6 +1053,7 @@ bool RegisterEditorEngine::applyRegisters(QString& error) {
 void RegisterEditorEngine::onSwitchModeClicked() {
   if (onNormalPage()) {
     storeRegisters();
+    if (!registerPage) buildRegisterPage();
     contentTop->setCurrentIndex(1);
     pbDefault->hide();
     if (pbSecondDefault) pbSecondDefault->hide();

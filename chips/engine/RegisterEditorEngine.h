@@ -119,6 +119,9 @@ class RegisterEditorEngine : public RegisterEditor {
   // least; the dialog widens with it.
   form::FitColumn* fittedCaptions(int formWidth);
   void widenForCaptions();
+  // The texts of the advanced page, once it is built.
+  void retranslateRegisterPage();
+  void setFormText(const QString& name, const char* text);
   void setUpWidgets();
   void applyTitle();
 
@@ -160,6 +163,7 @@ class RegisterEditorEngine : public RegisterEditor {
   // Item models the dialog owns, shared by the boxes of one field.
   QList<QStandardItemModel*> models;
   QStackedWidget* contentTop = nullptr;
+  // Built at the first switch to the advanced page.
   QWidget* registerPage = nullptr;
   QPushButton* pbSwitchMode = nullptr;
   // The Default button (pbDefault or pbDefault_1) and the second one

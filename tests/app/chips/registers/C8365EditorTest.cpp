@@ -250,9 +250,8 @@ TEST_F(C8365Frame, OpensOnTheNormalPageWithoutRunningASlot) {
   EXPECT_EQ(h().page(), 0);
   EXPECT_EQ(h().find<QPushButton>("pbSwitchMode")->text(), QLatin1String("Advanced Mode"));
   EXPECT_TRUE(h().find("pbDefault")->isVisible());
-  for (int i = 0; i < 6; ++i)
-    for (const char* colour : {"Red", "Green", "Blue"}) EXPECT_EQ(h().editText(i, colour), "");
-  EXPECT_EQ(h().find("txtRegister_6_Red"), nullptr);
+  // The advanced page is built at the first switch to it.
+  EXPECT_EQ(h().find("registerPage"), nullptr);
   // Red word 0 0x1111: gain 17, (17 + 17) / 80 = 42.50 %.
   EXPECT_EQ(h().value("gainSlider_Red"), 17);
   EXPECT_EQ(h().find<QLabel>("gainValue_Red")->text(), QLatin1String("42.50"));

@@ -222,6 +222,8 @@ TEST(CFD455CEditor, DataOutputBoxesShareOneListAndShowTheirOwnTextAsToolTip) {
 TEST(CFD455CEditor, AdvancedPageHoldsRegistersOneToFourB) {
   EditorHarness h(kCFD455C);
   ASSERT_NE(h.open("WinRegister_CFD455C"), nullptr);
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   const char* labels[] = {"Reg 1 ：", "Reg 2 ：", "Reg 3 ：", "Reg 4A ：", "Reg 4B ："};
   for (int i = 0; i < 5; ++i) {
     auto* label = h.find<QLabel>(QStringLiteral("registerLabel%1").arg(i));
@@ -256,6 +258,8 @@ TEST(CFD455CEditor, FormFactsOfTheChip) {
   EXPECT_EQ(label->text(), QString::fromUtf8("Dynamic Energy-Saving ："));
   EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 235);
   EXPECT_EQ(h.find("groupCommon")->layout()->contentsMargins(), QMargins(15, 0, 15, 1));
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   QLayout* registers = h.find("groupRegister")->layout();
   EXPECT_EQ(registers->contentsMargins(), QMargins(11, 11, 11, 11));
   EXPECT_EQ(registers->spacing(), 6);

@@ -442,6 +442,8 @@ TEST(DP3153Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find("cbEnergySavingEnabled")->parentWidget(), h.find("commonItem_14_Red"));
   EXPECT_EQ(h.find("cbbEnergySavingMode")->parentWidget(), h.find("commonItem_14_Green"));
   EXPECT_EQ(h.find("commonItem_14_Blue")->layout()->count(), 1);
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
 
   // Rows 0 to 20, each labelled with its word number counted from one.
   for (int i = 0; i < 21; ++i)

@@ -403,13 +403,14 @@ TEST_P(DP3264Family, FormOpensOnTheNormalPageWithThirteenRegisterRows) {
   EXPECT_EQ(opened.harness.page(), 0);
   EXPECT_EQ(opened.harness.find<QPushButton>("pbSwitchMode")->text(),
             QLatin1String("Advanced Mode"));
+  // The advanced page is built, and filled, at the first switch to it.
+  EXPECT_EQ(opened.harness.find("registerPage"), nullptr);
+  opened.harness.switchPage();
   QWidget* registers = opened.harness.find("registerPage");
   ASSERT_NE(registers, nullptr);
   EXPECT_NE(registers->findChild<QLineEdit*>(QStringLiteral("txtRegister_12_Blue")), nullptr);
   EXPECT_EQ(registers->findChild<QLineEdit*>(QStringLiteral("txtRegister_13_Red")), nullptr);
   EXPECT_EQ(registers->findChildren<QLineEdit*>().size(), 39);
-  for (QLineEdit* edit : registers->findChildren<QLineEdit*>())
-    EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
   EXPECT_EQ(opened.harness.find<QLabel>("registerLabel12")->text(),
             QString::fromUtf8("Reg 13 \xEF\xBC\x9A"));
 

@@ -256,6 +256,8 @@ TEST_F(EditorKinds, FormTakesWrappersStretchesAndHiddenParts) {
   // A label of free height and fixed width.
   EXPECT_EQ(find("label3")->minimumWidth(), 180);
   EXPECT_EQ(find("label3")->maximumHeight(), QWIDGETSIZE_MAX);
+  // The advanced page, built at the first switch to it.
+  find<QPushButton>("pbSwitchMode")->click();
   EXPECT_NE(find("txtRegister_10_Blue"), nullptr);
   EXPECT_EQ(find("txtRegister_11_Red"), nullptr);
 }

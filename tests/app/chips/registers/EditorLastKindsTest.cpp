@@ -439,6 +439,8 @@ TEST_F(EditorLastKinds, NoGainGroupAndApplyThatCloses) {
 
 TEST_F(EditorLastKinds, PackedPageHasOneEditAndNoFieldGroup) {
   open(kPacked);
+  // The advanced page, built at the first switch to it.
+  find<QPushButton>("pbSwitchMode")->click();
   for (const char* name : {"groupCommon", "commonHeader", "gainPercent_Red", "gainPercent_Blue",
                            "registerHeader", "registerHeader_Red", "txtRegister_0_Green",
                            "txtRegister_0_Blue", "txtRegister_1_Red", "register_0_Red"})

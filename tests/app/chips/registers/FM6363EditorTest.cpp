@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FM6363Editor, TheFormHoldsItsWidgetsAndNoMore) {
   EditorHarness h(kFM6363);
   ASSERT_NE(h.open(kClass), nullptr);
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   QWidget* content = h.find("winContent");
   ASSERT_NE(content, nullptr);
 
@@ -275,6 +277,8 @@ TEST(FM6363Editor, TheOpeningGainTextsFollowTheWords) {
 TEST(FM6363Editor, CaptionsEndInABlankAndAFullWidthColon) {
   EditorHarness h(kFM6363);
   ASSERT_NE(h.open(kClass), nullptr);
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   int captions = 0;
   for (QLabel* label : h.find("winContent")->findChildren<QLabel*>()) {
     const QString name = label->objectName();

@@ -151,6 +151,8 @@ TEST(HX8863Editor, CellsAndWrappersCarryTheFormsIrregularNames) {
   EXPECT_EQ(h.find<QCheckBox>("cb_WorkModel")->text(), QStringLiteral("Open"));
   EXPECT_EQ(h.find<QCheckBox>("cbCouplingEnhance_Red")->text(), QString());
   EXPECT_EQ(h.find("commonRow10"), nullptr);
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   EXPECT_EQ(h.find<QLabel>("registerLabel10")->text(), QString::fromUtf8("Reg 11 ："));
   EXPECT_NE(h.find("registerPage")->findChild<QLineEdit*>(QStringLiteral("txtRegister_10_Blue")),
             nullptr);
@@ -252,6 +254,8 @@ TEST(HX8863Editor, CaptionsEndInABlankAndAFullWidthColon) {
   EditorHarness h(kHX8863);
   ASSERT_NE(h.open(kClass), nullptr);
   int captions = 0;
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   for (QLabel* label : h.find("winContent")->findChildren<QLabel*>()) {
     const QString name = label->objectName();
     if (!name.startsWith(QLatin1String("labelCommon")) &&

@@ -306,6 +306,8 @@ TEST(ICN1063Editor, FormFactsOfTheChip) {
   EXPECT_EQ(items(h, "cbbGrayOffset_Blue"), QStringList({"0", "1", "2", "3", "4", "5", "6", "7"}));
   EXPECT_EQ(items(h, "cbbVoltage_Red"), QStringList({"0", "1", "2", "3"}));
   EXPECT_EQ(h.find<QSpinBox>("sbRowOffset_Green")->maximum(), 31);
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
 
   // 16 rows, captioned "Reg 1 ：" (word 0) up to "Reg 16 ：" (word 15).
   for (int i = 0; i < 16; ++i)

@@ -449,6 +449,8 @@ TEST(ICN1065Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.editor->height(), 880);
   EXPECT_GE(h.editor->width(), 680);
   EXPECT_EQ(h.find("groupCommon")->layout()->contentsMargins(), QMargins(15, 0, 15, 1));
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   EXPECT_EQ(h.find("groupRegister")->layout()->contentsMargins(), QMargins(11, 11, 11, 11));
   EXPECT_EQ(h.find("groupRegister")->layout()->spacing(), 6);
   EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 185);

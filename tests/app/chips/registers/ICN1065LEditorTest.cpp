@@ -410,6 +410,8 @@ TEST(ICN1065LEditor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<QSpinBox>("sbGhostEliminationTime_Green")->maximum(), 31);
   EXPECT_EQ(h.find<QSlider>("gainSlider_Blue")->maximum(), 63);
   EXPECT_EQ(items(h, "cbbVoltageInflection_Green"), QStringList({"1", "2", "3", "4"}));
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
 
   // 21 rows, captioned "Reg 1 ：" (word 0) up to "Reg 21 ：" (word 20).
   for (int i = 0; i < 21; ++i)

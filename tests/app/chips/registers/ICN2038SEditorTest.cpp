@@ -179,6 +179,8 @@ TEST(ICN2038SEditor, TheFormHasOneContainerPerRow) {
   EXPECT_EQ(h.find<QComboBox>("cbbCleanGreen")->itemText(15), QStringLiteral("15"));
   EXPECT_EQ(h.find("commonItem_2"), nullptr);
   EXPECT_EQ(h.find<QSlider>("gainSlider_Red")->maximum(), 15);
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   QWidget* registerPage = h.find("registerPage");
   EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_1_Blue")), nullptr);
   EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_2_Red")), nullptr);

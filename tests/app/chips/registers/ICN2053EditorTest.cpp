@@ -237,6 +237,8 @@ TEST(ICN2053Editor, TheFormsRowsAndCells) {
   EXPECT_EQ(h.find<QComboBox>("cbbCleanLevel_Blue")->count(), 32);
   EXPECT_EQ(h.find<QComboBox>("cbbScanOffset_Green")->count(), 5);
   EXPECT_EQ(h.find<QComboBox>("cbbHomogeneity_Red")->size(), QSize(70, 30));
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   QWidget* registerPage = h.find("registerPage");
   EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_3_Blue")), nullptr);
   EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_4_Red")), nullptr);

@@ -280,6 +280,8 @@ TEST(ICN2065Editor, FormHasElevenRowsAndFortySevenRegisterRows) {
   EXPECT_EQ(opened.editor->objectName(), QLatin1String("WinRegister_ICN2065Class"));
   EXPECT_EQ(opened.editor->windowTitle(), QLatin1String("WinRegister_ICN2065"));
   EXPECT_EQ(opened.harness.page(), 0);
+  // The advanced page, built at the first switch to it.
+  opened.harness.switchPage();
   QWidget* registers = opened.harness.find("registerPage");
   ASSERT_NE(registers, nullptr);
   EXPECT_NE(registers->findChild<QLineEdit*>(QStringLiteral("txtRegister_46_Blue")), nullptr);

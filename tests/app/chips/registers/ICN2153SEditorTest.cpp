@@ -103,6 +103,8 @@ int captionsEndingInAFullWidthColon(QWidget* content) {
 TEST(ICN2153SEditor, TheFormHoldsItsRowsAndThirtyFourRegisters) {
   EditorHarness h(kICN2153S);
   ASSERT_NE(h.open(kClass), nullptr);
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   QWidget* content = h.find("winContent");
   ASSERT_NE(content, nullptr);
   auto exactly = [content](const char* className) {

@@ -256,6 +256,8 @@ TEST(ICN2163Editor, TheFormsRowsAndCells) {
   EXPECT_EQ(spin->maximum(), 31);
   EXPECT_EQ(spin->size(), QSize(75, 30));
   EXPECT_EQ(h.find<QSlider>("gainSlider_Green")->minimum(), 125);
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   QWidget* registerPage = h.find("registerPage");
   EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_3_Blue")), nullptr);
   EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_4_Red")), nullptr);

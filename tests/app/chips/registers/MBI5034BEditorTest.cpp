@@ -237,6 +237,8 @@ TEST(MBI5034BEditor, FormHasFiveRowsAndOneRegisterRow) {
   EXPECT_EQ(opened->editor->windowTitle(), QLatin1String("WinRegister_MBI5034B"));
   EXPECT_EQ(opened->editor->titleBar()->title(),
             QLatin1String("[WinRegister_MBI5034B] Register Config MBI5034B"));
+  // The advanced page, built at the first switch to it.
+  opened->harness.switchPage();
   QWidget* registers = opened->harness.find("registerPage");
   ASSERT_NE(registers, nullptr);
   for (const char* colour : {"Red", "Green", "Blue"})

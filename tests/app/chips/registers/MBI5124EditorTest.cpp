@@ -145,7 +145,6 @@ TEST(MBI5124Editor, FormHasNoGainGroupAndAsciiColons) {
 
   EXPECT_EQ(opened.label("labelCommon0"), QLatin1String("Ghost Elimination Level :"));
   EXPECT_EQ(opened.label("labelCommon1"), QLatin1String("Low Gray Compensation :"));
-  EXPECT_EQ(opened.label("registerLabel0"), QString::fromUtf8("Reg 1 \xEF\xBC\x9A"));
   EXPECT_GE(opened.harness.find("commonHeaderBlank")->minimumWidth(), 170);
   const struct {
     const char* container;
@@ -168,6 +167,9 @@ TEST(MBI5124Editor, FormHasNoGainGroupAndAsciiColons) {
   EXPECT_TRUE(improveRow->isAncestorOf(opened.improve()));
   opened.editor->show();
   EXPECT_GE(opened.improve()->mapTo(improveRow, QPoint(0, 0)).x(), 185);
+  // The advanced page, built at the first switch to it.
+  opened.harness.switchPage();
+  EXPECT_EQ(opened.label("registerLabel0"), QString::fromUtf8("Reg 1 \xEF\xBC\x9A"));
   QWidget* registers = opened.harness.find("registerPage");
   EXPECT_EQ(registers->findChild<QLineEdit*>(QStringLiteral("txtRegister_1_Red")), nullptr);
 }

@@ -271,6 +271,8 @@ TEST(MBI5153Editor, FormHasElevenRowsAndThreeRegisterRows) {
   EXPECT_EQ(opened.editor->objectName(), QLatin1String("WinRegister_MBI5153Class"));
   EXPECT_EQ(opened.editor->windowTitle(), QLatin1String("WinRegister_MBI5153"));
   EXPECT_EQ(opened.editor->titleBar()->title(), QLatin1String("Register Config MBI5153"));
+  // The advanced page, built at the first switch to it.
+  opened.harness.switchPage();
   QWidget* registers = opened.harness.find("registerPage");
   ASSERT_NE(registers, nullptr);
   EXPECT_NE(registers->findChild<QLineEdit*>(QStringLiteral("txtRegister_2_Blue")), nullptr);

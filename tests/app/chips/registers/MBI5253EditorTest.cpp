@@ -243,6 +243,8 @@ TEST(MBI5253Editor, FormHasTwelveRowsAndSixRegisterRows) {
   EXPECT_EQ(opened.editor->objectName(), QLatin1String("WinRegister_MBI5253Class"));
   EXPECT_EQ(opened.editor->windowTitle(), QLatin1String("WinRegister_MBI5253"));
   EXPECT_EQ(opened.editor->titleBar()->title(), QLatin1String("Register Config MBI5253"));
+  // The advanced page, built at the first switch to it.
+  opened.harness.switchPage();
   QWidget* registers = opened.harness.find("registerPage");
   ASSERT_NE(registers, nullptr);
   EXPECT_NE(registers->findChild<QLineEdit*>(QStringLiteral("txtRegister_5_Blue")), nullptr);

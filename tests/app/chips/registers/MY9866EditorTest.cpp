@@ -159,6 +159,8 @@ TEST(MY9866Editor, TheFormIsOneRowOneWordAndOneTitle) {
       EXPECT_EQ(h.find<QLabel>(QStringLiteral("gainPercent_%1").arg(colour))->text(),
                 QStringLiteral("%"));
     EXPECT_EQ(h.find<QSlider>("gainSlider_Blue")->maximum(), 63);
+    // The advanced page, built at the first switch to it.
+    h.switchPage();
     QWidget* registerPage = h.find("registerPage");
     EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_0_Blue")), nullptr);
     EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_1_Red")), nullptr);

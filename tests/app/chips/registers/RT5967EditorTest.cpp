@@ -369,6 +369,8 @@ TEST(RT5967Editor, TheFormsFifteenRowsAndFiveWords) {
   }
   EXPECT_EQ(h.find<QSlider>("gainSlider_Green")->maximum(), 57);
   EXPECT_EQ(h.find<QLabel>("gainPercent_Blue")->text(), QStringLiteral("%"));
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   QWidget* registerPage = h.find("registerPage");
   EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_4_Blue")), nullptr);
   EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_5_Red")), nullptr);

@@ -278,6 +278,8 @@ TEST(SM16169SHEditor, TheFormsRowsHiddenRowsAndRegisterRows) {
   EXPECT_EQ(h.find<QSpinBox>("sbLowGaryCompensation_Red")->maximum(), 7);
   EXPECT_EQ(h.find<QSpinBox>("sbGostEliminationLevel_Blue")->size(), QSize(90, 30));
 
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   QWidget* registerPage = h.find("registerPage");
   EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_31_Blue")), nullptr);
   EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_32_Red")), nullptr);
@@ -306,8 +308,7 @@ TEST(SM16169SHEditor, ALanguageChangeRetextsTheFormAndTheCodeTexts) {
                  {"cbStandbyMode", "Standby Mode"},
                  {"pbDefault_1", "Default 1"},
                  {"pbDefault_2", "Default 2"},
-                 {"pbSwitchMode", "Advanced Mode"},
-                 {"registerLabel31", "Reg 32 ："}};
+                 {"pbSwitchMode", "Advanced Mode"}};
     for (const auto& t : texts) {
       QWidget* w = h.find(t.widget);
       ASSERT_NE(w, nullptr) << t.widget;
@@ -315,6 +316,11 @@ TEST(SM16169SHEditor, ALanguageChangeRetextsTheFormAndTheCodeTexts) {
                                                      : qobject_cast<QAbstractButton*>(w)->text();
       EXPECT_EQ(shown, mark + QString::fromUtf8(t.text)) << t.widget;
     }
+    // The advanced page, built at the first switch, takes the language
+    // then in force.
+    h.switchPage();
+    EXPECT_EQ(h.find<QLabel>("registerLabel31")->text(), mark + QString::fromUtf8("Reg 32 ："));
+    h.switchPage();
     EXPECT_EQ(h.find<QLabel>("gainValue_Red")->text(), QStringLiteral("22.66"));
   }
   h.switchPage();

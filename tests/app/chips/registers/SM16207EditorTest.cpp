@@ -165,6 +165,8 @@ TEST(SM16207Editor, FormFactsOfTheChipWithoutAGainGroup) {
       EXPECT_EQ(lead->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     }
   }
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   auto* registerLabel = h.find<QLabel>("registerLabel0");
   ASSERT_NE(registerLabel, nullptr);
   EXPECT_EQ(registerLabel->text(), QString::fromUtf8("Reg 1 ："));

@@ -224,6 +224,8 @@ TEST(SM16227Editor, FormFactsOfTheChip) {
   }
   EXPECT_EQ(h.find<QSlider>("gainSlider_Blue")->maximum(), 31);
   EXPECT_EQ(labelText(h, "gainPercent_Green"), QStringLiteral("%"));
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   EXPECT_EQ(labelText(h, "registerLabel0"), QString::fromUtf8("Reg 1 ："));
   EXPECT_NE(h.find<QLineEdit>("txtRegister_0_Blue"), nullptr);
   EXPECT_EQ(h.find<QLineEdit>("txtRegister_1_Red"), nullptr);

@@ -194,6 +194,8 @@ TEST(SM16237Editor, FormFactsOfTheChip) {
     }
   }
   EXPECT_EQ(h.find<QSlider>("gainSlider_Red")->maximum(), 31);
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   EXPECT_EQ(labelText(h, "registerLabel1"), QString::fromUtf8("Reg 2 ："));
   EXPECT_NE(h.find<QLineEdit>("txtRegister_1_Blue"), nullptr);
   EXPECT_EQ(h.find<QLineEdit>("txtRegister_2_Red"), nullptr);

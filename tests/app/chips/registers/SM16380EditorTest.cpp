@@ -284,6 +284,8 @@ TEST(SM16380Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<QSlider>("gainSlider_Green")->maximum(), 63);
   EXPECT_EQ(labelText(h, "gainPercent_Blue"), QStringLiteral("%"));
 
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   EXPECT_EQ(labelText(h, "registerLabel6"), QString::fromUtf8("Reg 7 ："));
   EXPECT_NE(h.find<QLineEdit>("txtRegister_6_Blue"), nullptr);
   EXPECT_EQ(h.find<QLineEdit>("txtRegister_7_Red"), nullptr);

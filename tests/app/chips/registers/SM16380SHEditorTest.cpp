@@ -227,6 +227,8 @@ TEST(SM16380SHEditor, TheFormsRowsHiddenRowsAndRegisterRows) {
     EXPECT_EQ(button->text(), QLatin1String(d.text));
   }
 
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   QWidget* registerPage = h.find("registerPage");
   EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_31_Blue")), nullptr);
   EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_32_Red")), nullptr);

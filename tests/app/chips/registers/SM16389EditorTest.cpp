@@ -168,8 +168,6 @@ TEST(SM16389Editor, TheFormsRowsAndRegisterRows) {
   QWidget* blank = h.find("commonHeaderBlank");
   EXPECT_GE(blank->minimumWidth(), 160);
   EXPECT_GE(blank->maximumWidth(), 160);
-  EXPECT_GE(h.find("registerHeaderBlank")->maximumWidth(), 80);
-  EXPECT_GE(h.find("registerLabel0")->maximumWidth(), 80);
 
   for (const char* box :
        {"cbCleanEnable_2_Red", "cbCleanEnable_3_Green", "cbCoupling_Enhance_Blue"})
@@ -189,12 +187,15 @@ TEST(SM16389Editor, TheFormsRowsAndRegisterRows) {
   EXPECT_EQ(h.find<QLabel>("gainValue_Green")->text(), QStringLiteral("62.50"));
   EXPECT_EQ(h.find<QLabel>("gainValue_Blue")->text(), QStringLiteral("131.25"));
 
+  // The advanced page is built, and filled, at the first switch to it.
+  EXPECT_EQ(h.find("registerPage"), nullptr);
+  h.switchPage();
+  EXPECT_GE(h.find("registerHeaderBlank")->maximumWidth(), 80);
+  EXPECT_GE(h.find("registerLabel0")->maximumWidth(), 80);
   QWidget* registerPage = h.find("registerPage");
   EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_33_Blue")), nullptr);
   EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_34_Red")), nullptr);
   EXPECT_EQ(h.find<QLabel>("registerLabel33")->text(), QString::fromUtf8("Reg 34 ："));
-  // The advanced page is filled only when it is first shown.
-  EXPECT_EQ(h.editText(0, "Red"), QString());
 }
 
 // Default asks under "Question"; No leaves every widget, Yes sets them and

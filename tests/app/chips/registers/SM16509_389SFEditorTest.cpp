@@ -299,6 +299,8 @@ TEST(SM16509_389SFEditor, TheFormsRowsAndRegisterRows) {
   EXPECT_EQ(h.find<QComboBox>("cbbLowGrayscaleSmooting_Red")->count(), 4);
   EXPECT_EQ(h.find<QComboBox>("cbbCoupingLevel_Blue")->size(), QSize(90, 30));
 
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   QWidget* registerPage = h.find("registerPage");
   EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_33_Blue")), nullptr);
   EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_34_Red")), nullptr);

@@ -275,6 +275,8 @@ TEST(ZeroChipEditor, TheFormHasTheGainGroupAndOneEdit) {
     EXPECT_EQ(slider->minimum(), 0);
     EXPECT_EQ(slider->maximum(), 31);
   }
+  // The advanced page, built at the first switch to it.
+  h.switchPage();
   QWidget* registerPage = h.find("registerPage");
   ASSERT_NE(registerPage, nullptr);
   const QList<QLineEdit*> edits = registerPage->findChildren<QLineEdit*>();
