@@ -66,14 +66,15 @@ GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, Par
     }
     case ParamGroup::Gamma: {
       uint16_t levels[kGammaBlockBytes / 2] = {};
-      BuildGammaTables(board, disp, display.gammaInfo, levels);
+      BuildGammaTables(board, disp, display.gammaInfo, levels, timing.frameRate);
       block.bytes = LittleEndian(levels, kGammaBlockBytes / 2);
       block.length = kGammaBlockBytes;
       break;
     }
     case ParamGroup::DriverReg:
       block.bytes.assign(kDriverRegBufferSize, 0);
-      block.length = BuildDriverRegData(board, disp, block.bytes.data(), kDriverRegBufferSize);
+      block.length = BuildDriverRegData(board, disp, block.bytes.data(), kDriverRegBufferSize,
+                                        timing.frameRate);
       break;
     case ParamGroup::BitOrder:
       BuildBitOrderData(card, display, timing, sized(kBitOrderBlockSize));

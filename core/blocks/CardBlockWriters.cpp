@@ -20,6 +20,7 @@
 #include "core/cards/CardAddress.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/CardRecASIC.h"
+#include "core/engine/CardFrameRate.h"
 #include "core/model/DisplayList.h"
 #include "core/protocol/FixedCommands.h"
 
@@ -415,7 +416,7 @@ int BuildBrightnessFrame(const CCardRecASIC& card, const DisplayObject& display,
   disp.uContrast = static_cast<uint8_t>(contrast);
   disp.uClrTemperature = static_cast<uint16_t>(colourTemperature);
   uint16_t levels[kGammaBlockBytes / 2] = {};
-  BuildGammaTables(board, disp, display.gammaInfo, levels);
+  BuildGammaTables(board, disp, display.gammaInfo, levels, CardFrameRate());
   const Part& p = kParts[part >= 1 && part <= 5 ? part : 0];
   uint8_t block[256];
   for (int i = 0; i < 128; ++i) {

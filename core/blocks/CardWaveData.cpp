@@ -25,7 +25,7 @@ CardTiming PrepareTiming(const CCardRecASIC& card, DisplayObject& display) {
   StructBoardParam& board = display.BoardParamOf(card);
   StructDispParam& disp = display.DispParamOf(card);
   ComputeClockParam(board, disp, timing.clock, Settings().sysJumpOption);
-  ComputeBitTiming(board, disp, timing.clock, timing.bitTiming, {});
+  ComputeBitTiming(board, disp, timing.clock, timing.bitTiming, {}, timing.frameRate);
   return timing;
 }
 
@@ -41,8 +41,9 @@ void FillWaveGenInput(const CCardRecASIC& card, const DisplayObject& display,
   in.chainUnits = MaxPortChainUnits(display, timing.clock);
   // The frame in single precision at the card frame rate, over the DCLK
   // divider byte, as the card counts it.
-  in.frameTicks = CyclesPerFrame(1, in.disp);
+  in.frameTicks = CyclesPerFrame(1, in.disp, timing.frameRate);
   in.frameBlankTicks = FrameBlankCycles(1, in.disp);
+  in.frameRate = timing.frameRate;
   in.sysJumpOption = settings.sysJumpOption;
   in.sysClockOption = settings.sysClockOption;
   in.sysPwmWeightOption = settings.sysPwmWeightOption;

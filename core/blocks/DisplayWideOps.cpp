@@ -21,6 +21,7 @@
 #include "core/cards/CardAddress.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
+#include "core/engine/CardFrameRate.h"
 #include "core/model/DisplayObject.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FixedCommands.h"
@@ -173,7 +174,7 @@ int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* gree
   StructBoardParam board = *display.boardParams[0];
   StructDispParam disp = *display.dispParams[0];
   uint16_t levels[3 * kReadGammaEntries] = {};
-  BuildGammaTables(board, disp, info, levels);
+  BuildGammaTables(board, disp, info, levels, CardFrameRate());
   uint16_t* out[3] = {red, green, blue};
   for (int c = 0; c < 3; ++c) {
     if (out[c]) std::copy_n(levels + c * kReadGammaEntries, count, out[c]);

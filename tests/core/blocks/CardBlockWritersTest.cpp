@@ -251,7 +251,7 @@ TEST_F(CardWriters, BrightnessFrameAddressesTheScreenAndPicksItsPart) {
   dim.uBright = 40;
   StructBoardParam b = *display->boardParams[0];
   uint16_t levels[768];
-  BuildGammaTables(b, dim, display->gammaInfo, levels);
+  BuildGammaTables(b, dim, display->gammaInfo, levels, 60.0f);
   EXPECT_EQ(frame[19] | frame[20] << 8, levels[0]);
   EXPECT_EQ(fifth[19] | fifth[20] << 8, levels[640]);
   EXPECT_EQ(display->dispParams[0]->uBright, 100);

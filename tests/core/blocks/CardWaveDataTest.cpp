@@ -85,7 +85,7 @@ TEST_F(CardWaveDataTest, PrepareTimingGivesTheCardsClockAndBitTimingAndTheDispla
   StructBitTiming timing;
   timing.Clear();
   ComputeClockParam(board, disp, clock, 1);
-  ComputeBitTiming(board, disp, clock, timing, {});
+  ComputeBitTiming(board, disp, clock, timing, {}, 60.0f);
 
   const CardTiming prepared = PrepareTiming(Card(1), *display);
   EXPECT_TRUE(prepared.clock == clock);
@@ -165,7 +165,7 @@ TEST_F(CardWaveDataTest, WaveDataWithAndWithoutOutputs) {
   for (uint16_t chip : {uint16_t{256}, uint16_t{1794}}) {
     SCOPED_TRACE(chip);
     Board().icType = chip;
-    SetDefaultDriverRegisters(Board(), Disp());
+    SetDefaultDriverRegisters(Board(), Disp(), 60.0f);
     const CardTiming timing = PrepareTiming(Card(0), *display);
     const int sizeOnly =
         BuildWaveData(Card(0), *display, timing, nullptr, nullptr, nullptr, nullptr);

@@ -107,7 +107,7 @@ TEST_F(HostileRecordsTest, QueriesSurviveExtremeAndRandomRecords) {
       Vantor_Driver_GClkDiv(ctx, &b, &d);
       GetLitPeriod(b, d, 1);
       GetLitPeriod(b, d, 0);
-      GetLinePeriod(b, d, 0);
+      GetLinePeriod(b, d, 0, kRates[round % 4]);
       b = board;
       d = disp;
       EXPECT_EQ(Vantor_chipRegDefault(nullptr, &b, &d), 0);
