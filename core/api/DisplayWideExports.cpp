@@ -152,7 +152,7 @@ VANTOR_API int Vantor_GenBrightnessData(DisplayObject* display, int brightness, 
   if (!display || !frame) return 0;
   return Guarded<int>(0, [&] {
     return BuildBrightnessFrame(DisplayDefaultCard(*display), *display, brightness, contrast,
-                                colourTemperature, part, frame);
+                                colourTemperature, part, CardFrameRate(), frame);
   });
 }
 

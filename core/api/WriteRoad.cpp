@@ -71,7 +71,7 @@ int WriteLevelTables(CoreContext& ctx, CCardTransBase& sender, ChunkCallback cal
   for (int level = 0; level < kLevelCount; ++level) {
     for (int part = 0; part < kLevelParts; ++part) {
       const int length = BuildBrightnessFrame(*card, *display, level, disp.uContrast,
-                                              disp.uClrTemperature, part, frame);
+                                              disp.uClrTemperature, part, CardFrameRate(), frame);
       const int rc = sender.WriteLevelTable(frame, length, level, part, callback, context);
       if (rc != 0) return rc;
     }

@@ -19,13 +19,22 @@
 
 CardTiming PrepareTiming(const CCardRecASIC& card, DisplayObject& display) {
   const CCardTransBase* sender = FindSendingCard(card.transCardID);
-  CardTiming& timing = display.lastTiming;
+  CardTiming timing;
   timing.frameRate = sender ? sender->frameRate : Settings().srcFrameRate;
   SetCardFrameRate(timing.frameRate);
   StructBoardParam& board = display.BoardParamOf(card);
   StructDispParam& disp = display.DispParamOf(card);
+  timing.clock = display.carriedClock;
   ComputeClockParam(board, disp, timing.clock, Settings().sysJumpOption);
+  display.carriedClock = timing.clock;
   ComputeBitTiming(board, disp, timing.clock, timing.bitTiming, {}, timing.frameRate);
+  return timing;
+}
+
+CardTiming CarriedTiming(const DisplayObject& display) {
+  CardTiming timing;
+  timing.clock = display.carriedClock;
+  timing.frameRate = CardFrameRate();
   return timing;
 }
 

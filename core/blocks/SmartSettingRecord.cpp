@@ -189,7 +189,7 @@ void ApplySearchStart(const SearchStart& start, const StructBoardParam& b, Struc
   // No clock step sets the divisor: the next timing preparation of the
   // display keeps the one given here.
   if (start.chainDivisor != kKeep) {
-    display.lastTiming.clock.uChainDivisor = static_cast<uint8_t>(start.chainDivisor);
+    display.carriedClock.uChainDivisor = static_cast<uint8_t>(start.chainDivisor);
   }
   if (start.wireReverseOff) {
     d.bDmx512ReverseOdd = 0;

@@ -213,8 +213,8 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
       timing = PrepareTiming(card, display);
       settings.writeWaveData = round % 2;
       uint8_t block[kControlDataBufferSize] = {};
-      BuildControlData(card, block, display, displays, ControlWaveLayout(nullptr, display, card),
-                       timing);
+      BuildControlData(card, block, display, displays,
+                       ControlWaveLayout(nullptr, display, card, timing), timing);
       EXPECT_EQ(block[162], 99);
       EXPECT_EQ(block[164], 100);
       for (int i = kControlDataSize; i < kControlDataBufferSize; ++i) ASSERT_EQ(block[i], 0);
