@@ -30,7 +30,7 @@ void BM_TimingOfEveryChip(benchmark::State& state) {
     r.board.SetDefaults();
     r.disp.SetDefaults();
     r.board.icType = static_cast<uint16_t>(code);
-    SetDefaultDriverRegisters(r.board, r.disp);
+    SetDefaultDriverRegisters(r.board, r.disp, 60.0f);
     chips.push_back(r);
   }
   StructClockParam clk{};
@@ -42,9 +42,9 @@ void BM_TimingOfEveryChip(benchmark::State& state) {
       ChipRecords work = r;
       clk.SetDefaults();
       ComputeClockParam(work.board, work.disp, clk, 0);
-      ComputeBitTiming(work.board, work.disp, clk, timing, {&width, &height, &ratio, &lsb});
-      benchmark::DoNotOptimize(GetRefreshMultiple(work.board, work.disp));
-      benchmark::DoNotOptimize(GetGrayLevelCount(work.board, work.disp));
+      ComputeBitTiming(work.board, work.disp, clk, timing, {&width, &height, &ratio, &lsb}, 60.0f);
+      benchmark::DoNotOptimize(GetRefreshMultiple(work.board, work.disp, 60.0f));
+      benchmark::DoNotOptimize(GetGrayLevelCount(work.board, work.disp, 60.0f));
       benchmark::DoNotOptimize(GetGclkDivider(work.board, work.disp));
       benchmark::DoNotOptimize(timing.nUnit);
     }
@@ -67,7 +67,7 @@ std::vector<WaveGenInput> CardInputs(const std::vector<int>& codes) {
     board.SetDefaults();
     disp.SetDefaults();
     board.icType = static_cast<uint16_t>(code);
-    SetDefaultDriverRegisters(board, disp);
+    SetDefaultDriverRegisters(board, disp, 60.0f);
     WaveGenInput in;
     FillWaveGenInput(card, *display, PrepareTiming(card, *display), in);
     inputs.push_back(in);

@@ -11,6 +11,7 @@
 #include "core/blocks/CardBlockWriters.h"
 #include "core/blocks/DisplayWideOps.h"
 #include "core/cards/SendingCardList.h"
+#include "core/engine/CardFrameRate.h"
 #include "core/engine/RegisterDataBlock.h"
 #include "core/model/DisplayList.h"
 #include "core/protocol/ChunkedAccess.h"
@@ -151,7 +152,7 @@ VANTOR_API int Vantor_GenBrightnessData(DisplayObject* display, int brightness, 
   if (!display || !frame) return 0;
   return Guarded<int>(0, [&] {
     return BuildBrightnessFrame(DisplayDefaultCard(*display), *display, brightness, contrast,
-                                colourTemperature, part, frame);
+                                colourTemperature, part, CardFrameRate(), frame);
   });
 }
 
@@ -184,7 +185,7 @@ VANTOR_API int Vantor_WriteDriverReg(CoreContext* ctx, StructBoardParam* board,
       }
     });
     uint8_t data[kDriverRegDataSize] = {};
-    const int length = BuildDriverRegData(*board, *disp, data, kDriverRegDataSize);
+    const int length = BuildDriverRegData(*board, *disp, data, kDriverRegDataSize, CardFrameRate());
     if (length < 1) return VANTOR_OK;
     const FrameAddress all = FrameAddress::Make(kBroadcastObjectByte);
     int rc = WriteDriverRegFrames(all, 0, data, length);

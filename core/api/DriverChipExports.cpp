@@ -41,7 +41,8 @@ VANTOR_API int Vantor_GetDispLimits(CoreContext*, StructBoardParam* board, Struc
                                     float* lightRatio, int32_t* lsbTime) {
   if (!board || !disp) return VANTOR_INVALID_PARAMETER;
   return GuardedResult(kCoreRoad, [&] {
-    return GetDispLimits(*board, *disp, {maxLoadWidth, maxLoadHeight, lightRatio, lsbTime});
+    return GetDispLimits(*board, *disp, {maxLoadWidth, maxLoadHeight, lightRatio, lsbTime},
+                         CardFrameRate());
   });
 }
 
@@ -55,7 +56,7 @@ VANTOR_API int Vantor_Driver_GetFreshRate(CoreContext* ctx, StructBoardParam* bo
   if (!ctx || !board || !disp || board->scanNum == 0) return 0;
   return Guarded<int>(0, [&] {
     const int32_t rate = TruncToInt(std::round(CardFrameRate()));
-    return Sat(int64_t(GetRefreshMultiple(*board, *disp)) * rate);
+    return Sat(int64_t(GetRefreshMultiple(*board, *disp, CardFrameRate())) * rate);
   });
 }
 
@@ -63,7 +64,8 @@ VANTOR_API int Vantor_Driver_GetBitCnt(CoreContext* ctx, StructBoardParam* board
                                        StructDispParam* disp) {
   if (!ctx || !board || !disp || board->scanNum == 0) return 0;
   return Guarded<int>(0, [&] {
-    const int32_t n = RaisedGrayCount(board->icType, GetGrayLevelCount(*board, *disp));
+    const int32_t n =
+        RaisedGrayCount(board->icType, GetGrayLevelCount(*board, *disp, CardFrameRate()));
     if (n <= 0) return 0;
     return CeilToInt(std::log(static_cast<double>(n)) / std::log(2.0));
   });
@@ -78,7 +80,7 @@ VANTOR_API float Vantor_Driver_GClkDiv(CoreContext* ctx, StructBoardParam* board
 VANTOR_API int Vantor_chipRegDefault(CoreContext*, StructBoardParam* board, StructDispParam* disp) {
   if (!board || !disp) return VANTOR_INVALID_PARAMETER;
   return GuardedResult(kCoreRoad, [&] {
-    SetDefaultDriverRegisters(*board, *disp);
+    SetDefaultDriverRegisters(*board, *disp, CardFrameRate());
     return static_cast<int>(VANTOR_OK);
   });
 }

@@ -16,6 +16,7 @@
 #include "core/blocks/SmartSettingRecord.h"
 #include "core/cards/SendingCardList.h"
 #include "core/engine/BitTimingComputation.h"
+#include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/protocol/FixedCommands.h"
 
@@ -100,7 +101,7 @@ int CoreContext::SmartSetting(int maxPortCount, uint8_t activePort, int width,
   fresh.SetDefaults();
   trial.AddDispParam(fresh, true);
   StructDispParam& derived = *trial.dispParams[0];
-  SetDefaultDriverRegisters(*trial.boardParams[0], derived);
+  SetDefaultDriverRegisters(*trial.boardParams[0], derived, CardFrameRate());
   AssignCardAddresses();
   derived.nMaxPortCnt =
       static_cast<int16_t>(std::clamp<int>(TrialPortCount(maxPortCount), INT16_MIN, INT16_MAX));

@@ -71,7 +71,7 @@ int WriteLevelTables(CoreContext& ctx, CCardTransBase& sender, ChunkCallback cal
   for (int level = 0; level < kLevelCount; ++level) {
     for (int part = 0; part < kLevelParts; ++part) {
       const int length = BuildBrightnessFrame(*card, *display, level, disp.uContrast,
-                                              disp.uClrTemperature, part, frame);
+                                              disp.uClrTemperature, part, CardFrameRate(), frame);
       const int rc = sender.WriteLevelTable(frame, length, level, part, callback, context);
       if (rc != 0) return rc;
     }
@@ -179,7 +179,7 @@ void BuildExtConfigBlock(const CoreContext& ctx, uint8_t (&out)[kExtConfigSize])
   w.PutU8(10, disp.uBright);
   w.PutU8(11, disp.uContrast);
   w.PutU16(12, disp.uClrTemperature);
-  w.PutU32(14, static_cast<uint32_t>(GetGrayLevelCount(board, disp)));
+  w.PutU32(14, static_cast<uint32_t>(GetGrayLevelCount(board, disp, CardFrameRate())));
   w.PutU8(18, disp.uMode);
   w.PutU8(19, disp.ufresh_num);
   w.PutU8(20, disp.uSubframe_num);
@@ -215,7 +215,7 @@ int BuildDriverRegPair(const DisplayObject& display, const CCardRecASIC& card, u
   const FrameAddress all = FrameAddress::Make(kBroadcastObjectByte);
   auto frame = [&](uint8_t* at) {
     uint8_t data[kDriverRegPairLimit] = {};
-    const int length = BuildDriverRegData(board, disp, data, kDriverRegPairLimit);
+    const int length = BuildDriverRegData(board, disp, data, kDriverRegPairLimit, CardFrameRate());
     return BuildDriverRegFrame(all, data, length, at);
   };
   for (int32_t* w : words) *w |= kRegisterPairBit;

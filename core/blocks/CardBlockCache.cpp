@@ -66,14 +66,15 @@ GroupBlock BuildGroupBlock(DisplayObject& display, const CCardRecASIC& card, Par
     }
     case ParamGroup::Gamma: {
       uint16_t levels[kGammaBlockBytes / 2] = {};
-      BuildGammaTables(board, disp, display.gammaInfo, levels);
+      BuildGammaTables(board, disp, display.gammaInfo, levels, timing.frameRate);
       block.bytes = LittleEndian(levels, kGammaBlockBytes / 2);
       block.length = kGammaBlockBytes;
       break;
     }
     case ParamGroup::DriverReg:
       block.bytes.assign(kDriverRegBufferSize, 0);
-      block.length = BuildDriverRegData(board, disp, block.bytes.data(), kDriverRegBufferSize);
+      block.length = BuildDriverRegData(board, disp, block.bytes.data(), kDriverRegBufferSize,
+                                        timing.frameRate);
       break;
     case ParamGroup::BitOrder:
       BuildBitOrderData(card, display, timing, sized(kBitOrderBlockSize));
@@ -150,7 +151,7 @@ void CardBlockCache::Align(Entry& entry, const Stamp& now) {
 }
 
 const GroupBlock& CardBlockCache::Get(DisplayObject& display, const CCardRecASIC& card,
-                                      ParamGroup group) {
+                                      ParamGroup group, CardTiming* prepared) {
   static const GroupBlock kNoBlock;
   if (static_cast<int>(group) >= kBuiltGroupCount) return kNoBlock;
   Entry& entry = entries_[&card];
@@ -158,6 +159,7 @@ const GroupBlock& CardBlockCache::Get(DisplayObject& display, const CCardRecASIC
   Align(entry, Current(display, card));
   if (slot) return *slot;
   const CardTiming timing = PrepareTiming(card, display);
+  if (prepared) *prepared = timing;
   Align(entry, Current(display, card));
   GroupBlock built = group == ParamGroup::WaveCode ? WaveBlock(display, card, timing)
                                                    : BuildGroupBlock(display, card, group, timing);
@@ -168,18 +170,20 @@ const GroupBlock& CardBlockCache::Get(DisplayObject& display, const CCardRecASIC
 }
 
 const GroupBlock& GroupBlockOf(CardBlockCache* cache, DisplayObject& display,
-                               const CCardRecASIC& card, ParamGroup group, GroupBlock& scratch) {
-  if (cache) return cache->Get(display, card, group);
-  scratch = BuildGroupBlock(display, card, group, display.lastTiming);
+                               const CCardRecASIC& card, ParamGroup group, CardTiming& timing,
+                               GroupBlock& scratch) {
+  if (cache) return cache->Get(display, card, group, &timing);
+  scratch = BuildGroupBlock(display, card, group, timing);
   return scratch;
 }
 
 WaveCodeLayout ControlWaveLayout(CardBlockCache* cache, DisplayObject& display,
-                                 const CCardRecASIC& card) {
+                                 const CCardRecASIC& card, CardTiming& timing) {
   WaveCodeLayout layout = DefaultWaveCodeLayout();
   if (!Settings().writeWaveData) return layout;
   GroupBlock scratch;
-  const GroupBlock& wave = GroupBlockOf(cache, display, card, ParamGroup::WaveCode, scratch);
+  const GroupBlock& wave =
+      GroupBlockOf(cache, display, card, ParamGroup::WaveCode, timing, scratch);
   std::copy_n(wave.blockOffsets, kWaveCodeBlocks, layout.blockOffsets);
   std::copy_n(wave.blockSizes, kWaveCodeBlocks, layout.blockSizes);
   std::copy_n(wave.loopCounts, kWaveCodeBlocks, layout.loopCounts);

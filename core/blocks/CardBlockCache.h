@@ -68,8 +68,10 @@ class CardBlockCache {
   // The card's block of the group. A block is built, after the card's timing
   // preparation, when the card has none yet or when either of its records
   // differs from the records its blocks were built from: every block held
-  // always belongs to the records as they are.
-  const GroupBlock& Get(DisplayObject& display, const CCardRecASIC& card, ParamGroup group);
+  // always belongs to the records as they are. The timing of that
+  // preparation goes to prepared when one is given.
+  const GroupBlock& Get(DisplayObject& display, const CCardRecASIC& card, ParamGroup group,
+                        CardTiming* prepared = nullptr);
 
   // Blocks built so far.
   int builds() const { return builds_; }
@@ -118,16 +120,15 @@ class CardBlockCache {
   int builds_ = 0;
 };
 
-// The card's block through the cache when there is one, else built into
-// scratch from the display's last prepared timing: the caller prepared the
-// card, or broadcasts a block of the display as the last preparation left
-// it.
+// The card's block through the cache when there is one, which leaves in
+// timing the timing it prepared the card at if it did; else built into
+// scratch at timing.
 const GroupBlock& GroupBlockOf(CardBlockCache* cache, DisplayObject& display,
-                               const CCardRecASIC& card, ParamGroup group, GroupBlock& scratch);
+                               const CCardRecASIC& card, ParamGroup group, CardTiming& timing,
+                               GroupBlock& scratch);
 
 // Where the card's control data says its wave-code blocks lie: the layout of
-// its wave code (through the cache when there is one) while wave data is
-// written, else DefaultWaveCodeLayout(). The caller prepared the card's
-// timing.
+// its wave code (through GroupBlockOf) while wave data is written, else
+// DefaultWaveCodeLayout().
 WaveCodeLayout ControlWaveLayout(CardBlockCache* cache, DisplayObject& display,
-                                 const CCardRecASIC& card);
+                                 const CCardRecASIC& card, CardTiming& timing);

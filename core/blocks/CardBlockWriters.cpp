@@ -34,8 +34,9 @@ constexpr uint8_t kFixedScanOrderRamDataType = 9;
 constexpr int kDriverRegWords = 32;  // 16-bit words of one 64-byte frame
 
 const GroupBlock& BlockOf(const CCardRecASIC& card, DisplayObject& display, ParamGroup group,
-                          RoadProgress* context, GroupBlock& scratch) {
-  return GroupBlockOf(context ? context->blockCache : nullptr, display, card, group, scratch);
+                          CardTiming& timing, RoadProgress* context, GroupBlock& scratch) {
+  return GroupBlockOf(context ? context->blockCache : nullptr, display, card, group, timing,
+                      scratch);
 }
 
 const DisplayList& RoadDisplays(const RoadProgress* context) {
@@ -88,18 +89,19 @@ void SplitLightOrder(const GroupBlock& block, uint8_t (&out)[2 * kLightOrderHalf
 
 // The group's block (its first length bytes) to RAM, dumped under title.
 int WriteGroupToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                    ParamGroup group, uint32_t ramAddress, int length, const char* title,
-                    RoadProgress* context) {
+                    CardTiming& timing, ParamGroup group, uint32_t ramAddress, int length,
+                    const char* title, RoadProgress* context) {
   GroupBlock scratch;
-  const GroupBlock& b = BlockOf(card, display, group, context, scratch);
+  const GroupBlock& b = BlockOf(card, display, group, timing, context, scratch);
   return SendRamBlock(card, mode, ramAddress, b.bytes.data(), length, title);
 }
 
 // The group's block (its first length bytes) to flash.
-int SaveGroup(const CCardRecASIC& card, DisplayObject& display, AddressMode mode, ParamGroup group,
-              uint32_t flashAddress, int length, ChunkCallback callback, RoadProgress* context) {
+int SaveGroup(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+              CardTiming& timing, ParamGroup group, uint32_t flashAddress, int length,
+              ChunkCallback callback, RoadProgress* context) {
   GroupBlock scratch;
-  const GroupBlock& b = BlockOf(card, display, group, context, scratch);
+  const GroupBlock& b = BlockOf(card, display, group, timing, context, scratch);
   return SaveBlock(card, mode, flashAddress, b.bytes.data(), length, callback, context);
 }
 
@@ -150,15 +152,14 @@ void DumpWaveBlocks(const GroupBlock& wave) {
 }  // namespace
 
 int WriteCtrlDataToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode, int bank,
-                       ChunkCallback callback, RoadProgress* context) {
+                       CardTiming& timing, ChunkCallback callback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeCtrlData) {
     rc = WritePortColorMasks(card, display, mode);
     if (rc == 0) {
       uint8_t block[CardFlash::kCtrlDataSize] = {};
       const WaveCodeLayout wave =
-          ControlWaveLayout(context ? context->blockCache : nullptr, display, card);
-      const CardTiming& timing = display.lastTiming;
+          ControlWaveLayout(context ? context->blockCache : nullptr, display, card, timing);
       BuildControlData(card, block, display, RoadDisplays(context), wave, timing);
       const uint32_t address = bank == 1 ? CardRam::kCtrlDataBank1 : CardRam::kCtrlDataBank0;
       rc = WriteRam(CardFrameAddress(card, mode, false), address, block, CardRam::kCtrlDataSize);
@@ -176,10 +177,10 @@ int WriteCtrlDataToRam(const CCardRecASIC& card, DisplayObject& display, Address
 }
 
 int WriteBufWriteDataToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                           ChunkCallback callback, RoadProgress* context) {
+                           CardTiming& timing, ChunkCallback callback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeBufWrite) {
-    rc = WriteGroupToRam(card, display, mode, ParamGroup::BufWrite, CardRam::kBufWrite,
+    rc = WriteGroupToRam(card, display, mode, timing, ParamGroup::BufWrite, CardRam::kBufWrite,
                          kBufWriteBlockSize, "----------buf write data----------\n", context);
   }
   Report(callback, rc, kBufWriteBlockSize, context);
@@ -187,10 +188,10 @@ int WriteBufWriteDataToRam(const CCardRecASIC& card, DisplayObject& display, Add
 }
 
 int WritePsramAddrDataToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                            ChunkCallback callback, RoadProgress* context) {
+                            CardTiming& timing, ChunkCallback callback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writePsramAddr) {
-    rc = WriteGroupToRam(card, display, mode, ParamGroup::PsramAddr, CardRam::kPsramAddr,
+    rc = WriteGroupToRam(card, display, mode, timing, ParamGroup::PsramAddr, CardRam::kPsramAddr,
                          kPsramAddrBlockSize, "----------psram addr data----------\n", context);
   }
   Report(callback, rc, kPsramAddrBlockSize, context);
@@ -198,7 +199,7 @@ int WritePsramAddrDataToRam(const CCardRecASIC& card, DisplayObject& display, Ad
 }
 
 int WriteScanOrderToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                        ChunkCallback, RoadProgress* context) {
+                        CardTiming& timing, ChunkCallback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeScanOrder) {
     const char* title = "----------scan order data----------\n";
@@ -207,7 +208,7 @@ int WriteScanOrderToRam(const CCardRecASIC& card, DisplayObject& display, Addres
       BuildFixedScanOrderData(card, fixed);
       rc = SendRamBlock(card, mode, CardRam::kScanOrder, fixed, kScanOrderBlockSize, title);
     } else {
-      rc = WriteGroupToRam(card, display, mode, ParamGroup::ScanOrder, CardRam::kScanOrder,
+      rc = WriteGroupToRam(card, display, mode, timing, ParamGroup::ScanOrder, CardRam::kScanOrder,
                            kScanOrderBlockSize, title, context);
     }
   }
@@ -216,10 +217,10 @@ int WriteScanOrderToRam(const CCardRecASIC& card, DisplayObject& display, Addres
 }
 
 int WriteBitOrderToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                       ChunkCallback, RoadProgress* context) {
+                       CardTiming& timing, ChunkCallback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeBitOrder) {
-    rc = WriteGroupToRam(card, display, mode, ParamGroup::BitOrder, CardRam::kBitOrder,
+    rc = WriteGroupToRam(card, display, mode, timing, ParamGroup::BitOrder, CardRam::kBitOrder,
                          kBitOrderBlockSize, "----------bit order data----------\n", context);
   }
   if (context) context->AddProgress(rc, kBitOrderBlockSize);
@@ -227,11 +228,12 @@ int WriteBitOrderToRam(const CCardRecASIC& card, DisplayObject& display, Address
 }
 
 int WriteGammaToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                    ChunkCallback callback, RoadProgress* context) {
+                    CardTiming& timing, ChunkCallback callback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeGamma) {
     GroupBlock scratch;
-    const uint8_t* g = BlockOf(card, display, ParamGroup::Gamma, context, scratch).bytes.data();
+    const uint8_t* g =
+        BlockOf(card, display, ParamGroup::Gamma, timing, context, scratch).bytes.data();
     const FrameAddress address = CardFrameAddress(card, mode, false);
     constexpr int kColour = kGammaBlockBytes / 3;
     const uint32_t colourAddress[3] = {CardRam::kGammaRed, CardRam::kGammaGreen,
@@ -249,16 +251,16 @@ int WriteGammaToRam(const CCardRecASIC& card, DisplayObject& display, AddressMod
 }
 
 int WriteLightOrderToRam(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                         ChunkCallback callback, RoadProgress* context) {
+                         CardTiming& timing, ChunkCallback callback, RoadProgress* context) {
   if (!Settings().writeLightOrder) return 0;
   GroupBlock scratch;
-  const GroupBlock& b = BlockOf(card, display, ParamGroup::LightOrder, context, scratch);
+  const GroupBlock& b = BlockOf(card, display, ParamGroup::LightOrder, timing, context, scratch);
   uint8_t split[2 * kLightOrderHalf];
   SplitLightOrder(b, split);
   const StructBoardParam& board = display.BoardParamOf(card);
   const FrameAddress address = CardFrameAddress(card, mode, false);
   const char* title = "----------light order data----------\n";
-  const int chain = MaxPortChainLength(card, board, display.lastTiming.clock, true);
+  const int chain = MaxPortChainLength(card, board, timing.clock, true);
   int rc = 0;
   if (chain <= kLightOrderShortBytes || board.uDataType == 1) {
     if (!IsLightOrderFront(board)) {
@@ -283,11 +285,11 @@ int WriteLightOrderToRam(const CCardRecASIC& card, DisplayObject& display, Addre
 }
 
 int WriteDriverRegToPsram(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                          ChunkCallback callback, RoadProgress* context) {
+                          CardTiming& timing, ChunkCallback callback, RoadProgress* context) {
   int rc = 0;
   if (Settings().writeDriverReg) {
     GroupBlock scratch;
-    const GroupBlock& b = BlockOf(card, display, ParamGroup::DriverReg, context, scratch);
+    const GroupBlock& b = BlockOf(card, display, ParamGroup::DriverReg, timing, context, scratch);
     if (b.length > 0) {
       const FrameAddress address = CardFrameAddress(card, mode, false);
       rc = WriteDriverRegFrames(address, 0, b.bytes.data(), b.length);
@@ -299,11 +301,11 @@ int WriteDriverRegToPsram(const CCardRecASIC& card, DisplayObject& display, Addr
   return rc;
 }
 
-int WriteWaveCode(const CCardRecASIC& card, DisplayObject& display, AddressMode mode, ChunkCallback,
-                  RoadProgress* context) {
+int WriteWaveCode(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
+                  CardTiming& timing, ChunkCallback, RoadProgress* context) {
   if (!Settings().writeWaveData) return 0;
   GroupBlock scratch;
-  const GroupBlock& wave = BlockOf(card, display, ParamGroup::WaveCode, context, scratch);
+  const GroupBlock& wave = BlockOf(card, display, ParamGroup::WaveCode, timing, context, scratch);
   if (wave.length <= 0) return 0;
   const FrameAddress address = CardFrameAddress(card, mode, false);
   int rc = WriteWaveCodeData(address, 0, wave.bytes.data(), wave.length, ChunkProgress, context);
@@ -315,18 +317,18 @@ int WriteWaveCode(const CCardRecASIC& card, DisplayObject& display, AddressMode 
 }
 
 int SaveCtrlDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                        ChunkCallback, RoadProgress* context) {
+                        CardTiming& timing, ChunkCallback, RoadProgress* context) {
   if (!Settings().writeCtrlData) return 0;
   uint8_t block[CardFlash::kCtrlDataSize] = {};
   const WaveCodeLayout wave =
-      ControlWaveLayout(context ? context->blockCache : nullptr, display, card);
-  BuildControlData(card, block, display, RoadDisplays(context), wave, display.lastTiming);
+      ControlWaveLayout(context ? context->blockCache : nullptr, display, card, timing);
+  BuildControlData(card, block, display, RoadDisplays(context), wave, timing);
   return SaveBlock(card, mode, CardFlash::kCtrlData, block, CardFlash::kCtrlDataSize, nullptr,
                    nullptr);
 }
 
 int SaveScanOrderDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                             ChunkCallback, RoadProgress* context) {
+                             CardTiming& timing, ChunkCallback, RoadProgress* context) {
   if (!Settings().writeScanOrder) return 0;
   if (FixedScanOrder(display.BoardParamOf(card), true)) {
     uint8_t fixed[kScanOrderBlockSize];
@@ -334,43 +336,43 @@ int SaveScanOrderDataToFlash(const CCardRecASIC& card, DisplayObject& display, A
     return SaveBlock(card, mode, CardFlash::kScanOrder, fixed, kScanOrderBlockSize, ChunkProgress,
                      context);
   }
-  return SaveGroup(card, display, mode, ParamGroup::ScanOrder, CardFlash::kScanOrder,
+  return SaveGroup(card, display, mode, timing, ParamGroup::ScanOrder, CardFlash::kScanOrder,
                    kScanOrderBlockSize, ChunkProgress, context);
 }
 
 int SaveGammaDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                         ChunkCallback callback, RoadProgress* context) {
+                         CardTiming& timing, ChunkCallback callback, RoadProgress* context) {
   if (!Settings().writeGamma) return 0;
-  return SaveGroup(card, display, mode, ParamGroup::Gamma, CardFlash::kGamma, CardFlash::kGammaSize,
-                   callback, context);
+  return SaveGroup(card, display, mode, timing, ParamGroup::Gamma, CardFlash::kGamma,
+                   CardFlash::kGammaSize, callback, context);
 }
 
 int SaveBufWriteDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                            ChunkCallback, RoadProgress* context) {
+                            CardTiming& timing, ChunkCallback, RoadProgress* context) {
   if (!Settings().writeBufWrite) return 0;
-  return SaveGroup(card, display, mode, ParamGroup::BufWrite, CardFlash::kBufWrite,
+  return SaveGroup(card, display, mode, timing, ParamGroup::BufWrite, CardFlash::kBufWrite,
                    CardFlash::kBufWriteSize, ChunkProgress, context);
 }
 
 int SaveBitOrderDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                            ChunkCallback, RoadProgress* context) {
+                            CardTiming& timing, ChunkCallback, RoadProgress* context) {
   if (!Settings().writeBitOrder) return 0;
-  return SaveGroup(card, display, mode, ParamGroup::BitOrder, CardFlash::kBitOrder,
+  return SaveGroup(card, display, mode, timing, ParamGroup::BitOrder, CardFlash::kBitOrder,
                    CardFlash::kBitOrderSize, ChunkProgress, context);
 }
 
 int SavePsramAddrDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                             ChunkCallback, RoadProgress* context) {
+                             CardTiming& timing, ChunkCallback, RoadProgress* context) {
   if (!Settings().writePsramAddr) return 0;
-  return SaveGroup(card, display, mode, ParamGroup::PsramAddr, CardFlash::kPsramAddr,
+  return SaveGroup(card, display, mode, timing, ParamGroup::PsramAddr, CardFlash::kPsramAddr,
                    CardFlash::kPsramAddrSize, ChunkProgress, context);
 }
 
 int SaveLightOrderDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                              ChunkCallback, RoadProgress* context) {
+                              CardTiming& timing, ChunkCallback, RoadProgress* context) {
   if (!Settings().writeLightOrder) return 0;
   GroupBlock scratch;
-  const GroupBlock& b = BlockOf(card, display, ParamGroup::LightOrder, context, scratch);
+  const GroupBlock& b = BlockOf(card, display, ParamGroup::LightOrder, timing, context, scratch);
   uint8_t split[CardFlash::kLightOrderSize];
   SplitLightOrder(b, split);
   return SaveBlock(card, mode, CardFlash::kLightOrder, split, CardFlash::kLightOrderSize,
@@ -378,10 +380,10 @@ int SaveLightOrderDataToFlash(const CCardRecASIC& card, DisplayObject& display, 
 }
 
 int SaveDriverRegDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                             ChunkCallback, RoadProgress* context) {
+                             CardTiming& timing, ChunkCallback, RoadProgress* context) {
   if (!Settings().writeDriverReg) return 0;
   GroupBlock scratch;
-  const GroupBlock& b = BlockOf(card, display, ParamGroup::DriverReg, context, scratch);
+  const GroupBlock& b = BlockOf(card, display, ParamGroup::DriverReg, timing, context, scratch);
   // The flash area holds 2048 bytes; a longer block does not go there.
   if (b.length <= 0 || b.length > static_cast<int>(CardFlash::kDriverRegMaxSize)) return 0;
   return SaveBlock(card, mode, CardFlash::kDriverReg, b.bytes.data(), b.length, ChunkProgress,
@@ -389,17 +391,18 @@ int SaveDriverRegDataToFlash(const CCardRecASIC& card, DisplayObject& display, A
 }
 
 int SaveWaveDataToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                        ChunkCallback, RoadProgress* context) {
+                        CardTiming& timing, ChunkCallback, RoadProgress* context) {
   if (!Settings().writeWaveData) return 0;
   GroupBlock scratch;
-  const GroupBlock& wave = BlockOf(card, display, ParamGroup::WaveCode, context, scratch);
+  const GroupBlock& wave = BlockOf(card, display, ParamGroup::WaveCode, timing, context, scratch);
   if (wave.length <= 0) return 0;
   return SaveBlock(card, mode, CardFlash::kWaveData, wave.bytes.data(), wave.length, ChunkProgress,
                    context);
 }
 
 int BuildBrightnessFrame(const CCardRecASIC& card, const DisplayObject& display, int brightness,
-                         int contrast, int colourTemperature, int part, uint8_t* out) {
+                         int contrast, int colourTemperature, int part, float frameRate,
+                         uint8_t* out) {
   struct Part {
     int offset;
     uint32_t ramAddress;
@@ -415,7 +418,7 @@ int BuildBrightnessFrame(const CCardRecASIC& card, const DisplayObject& display,
   disp.uContrast = static_cast<uint8_t>(contrast);
   disp.uClrTemperature = static_cast<uint16_t>(colourTemperature);
   uint16_t levels[kGammaBlockBytes / 2] = {};
-  BuildGammaTables(board, disp, display.gammaInfo, levels);
+  BuildGammaTables(board, disp, display.gammaInfo, levels, frameRate);
   const Part& p = kParts[part >= 1 && part <= 5 ? part : 0];
   uint8_t block[256];
   for (int i = 0; i < 128; ++i) {

@@ -19,13 +19,22 @@
 
 CardTiming PrepareTiming(const CCardRecASIC& card, DisplayObject& display) {
   const CCardTransBase* sender = FindSendingCard(card.transCardID);
-  CardTiming& timing = display.lastTiming;
+  CardTiming timing;
   timing.frameRate = sender ? sender->frameRate : Settings().srcFrameRate;
   SetCardFrameRate(timing.frameRate);
   StructBoardParam& board = display.BoardParamOf(card);
   StructDispParam& disp = display.DispParamOf(card);
+  timing.clock = display.carriedClock;
   ComputeClockParam(board, disp, timing.clock, Settings().sysJumpOption);
-  ComputeBitTiming(board, disp, timing.clock, timing.bitTiming, {});
+  display.carriedClock = timing.clock;
+  ComputeBitTiming(board, disp, timing.clock, timing.bitTiming, {}, timing.frameRate);
+  return timing;
+}
+
+CardTiming CarriedTiming(const DisplayObject& display) {
+  CardTiming timing;
+  timing.clock = display.carriedClock;
+  timing.frameRate = CardFrameRate();
   return timing;
 }
 
@@ -41,8 +50,9 @@ void FillWaveGenInput(const CCardRecASIC& card, const DisplayObject& display,
   in.chainUnits = MaxPortChainUnits(display, timing.clock);
   // The frame in single precision at the card frame rate, over the DCLK
   // divider byte, as the card counts it.
-  in.frameTicks = CyclesPerFrame(1, in.disp);
+  in.frameTicks = CyclesPerFrame(1, in.disp, timing.frameRate);
   in.frameBlankTicks = FrameBlankCycles(1, in.disp);
+  in.frameRate = timing.frameRate;
   in.sysJumpOption = settings.sysJumpOption;
   in.sysClockOption = settings.sysClockOption;
   in.sysPwmWeightOption = settings.sysPwmWeightOption;

@@ -12,10 +12,15 @@ class DisplayObject;
 
 // The card's timing: its sending card's rate (the source rate without one),
 // and the clock and bit timing of its records, the clock computed from the
-// display's last one. The display keeps the result as its
-// lastTiming, and the frame rate becomes the library's CardFrameRate, which
-// the engine's generators divide by.
+// display's carried clock, which then becomes the new clock. The frame rate
+// also becomes the library's CardFrameRate, which callers without a card of
+// their own use.
 CardTiming PrepareTiming(const CCardRecASIC& card, DisplayObject& display);
+
+// What a block of the whole display is built at when no card is prepared for
+// it: the display's carried clock at the library's CardFrameRate, no bit
+// timing.
+CardTiming CarriedTiming(const DisplayObject& display);
 
 // Generates the card's wave code from its records and its timing into buffer (at most
 // CardFlash::kWaveDataMaxSize bytes) and returns its length. Each output may be null; with a null

@@ -138,8 +138,9 @@ int SaveCtrlData(DisplayObject& display, RoadProgress& context) {
     FillFrameAddress(screen, 0, 0, 0, display.index, false, AddressMode::OneScreen);
     EraseFlash(screen, CardFlash::kCtrlData, kEraseKindSector, false);
     WaitSinceMs(GetClock().NowMs(), kCtrlEraseWaitMs);
-    PrepareTiming(*first, display);
-    const int rc = SaveCtrlDataToFlash(*first, display, AddressMode::OneScreen, nullptr, &context);
+    CardTiming timing = PrepareTiming(*first, display);
+    const int rc =
+        SaveCtrlDataToFlash(*first, display, AddressMode::OneScreen, timing, nullptr, &context);
     context.AddProgress(0, CtrlSaveBytes(display, *first, memo.cache()));
     return rc;
   }
@@ -161,10 +162,10 @@ int SaveCtrlData(DisplayObject& display, RoadProgress& context) {
     if (cardPort >= 0) rc = ProbeCard(CardOnPort(card, cardPort, kAllScreens, true), present);
     if (present) {
       ++answered;
-      PrepareTiming(card, display);
+      CardTiming timing = PrepareTiming(card, display);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      const WaveCodeLayout wave = ControlWaveLayout(&memo.cache(), display, card);
-      BuildControlData(card, block, display, displays, wave, display.lastTiming);
+      const WaveCodeLayout wave = ControlWaveLayout(&memo.cache(), display, card, timing);
+      BuildControlData(card, block, display, displays, wave, timing);
       rc = SaveAndVerify(card, cardPort, block);
     }
     context.AddProgress(0, bytes);
@@ -182,5 +183,6 @@ int SaveAllCardParams(DisplayObject& display, RoadProgress& context) {
   if (Settings().autoDecide) DetectPortCount(display);
   if (const int rc = SaveCtrlData(display, context); rc != 0) return rc;
   static const std::vector<const GroupSpec*> kSaveOrder = SaveOrder();
-  return RunCardGroups(display, context, decisions, kSaveOrder, &GroupSpec::save, true);
+  CardTiming timing;
+  return RunCardGroups(display, context, decisions, kSaveOrder, &GroupSpec::save, timing, true);
 }

@@ -21,6 +21,7 @@
 #include "core/cards/CardAddress.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
+#include "core/engine/CardFrameRate.h"
 #include "core/model/DisplayObject.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FixedCommands.h"
@@ -72,18 +73,19 @@ AddressMode PerCardMode(const DisplayObject& display) {
 // The blocks that follow the port order, each only after the previous one
 // went through.
 int WritePortOrderBlocks(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                         RoadProgress& road) {
-  int rc = WriteBufWriteDataToRam(card, display, mode, nullptr, &road);
-  if (rc == 0) rc = WritePsramAddrDataToRam(card, display, mode, nullptr, &road);
-  if (rc == 0) rc = WriteCtrlDataToRam(card, display, mode, 0, nullptr, &road);
+                         CardTiming& timing, RoadProgress& road) {
+  int rc = WriteBufWriteDataToRam(card, display, mode, timing, nullptr, &road);
+  if (rc == 0) rc = WritePsramAddrDataToRam(card, display, mode, timing, nullptr, &road);
+  if (rc == 0) rc = WriteCtrlDataToRam(card, display, mode, 0, timing, nullptr, &road);
   return rc;
 }
 
-// The card's port geometry from the record it uses, placed at its own origin.
-void RebuildFromRecord(CCardRecASIC& card, DisplayObject& display) {
+// The card's port geometry from the record it uses, placed at its own origin,
+// and its timing.
+CardTiming RebuildFromRecord(CCardRecASIC& card, DisplayObject& display) {
   StructDispParam& disp = display.DispParamOf(card);
   card.BuildPortGeometry(disp.nCardWidth, disp.nCardHeight, display.BoardParamOf(card), disp, 1);
-  PrepareTiming(card, display);
+  return PrepareTiming(card, display);
 }
 
 // The key a data-port list entry names a card by.
@@ -162,7 +164,8 @@ void ApplyCustomGamma(StructGammaInfo& info, const uint16_t* red, const uint16_t
 }
 
 int WriteDisplayGamma(DisplayObject& display) {
-  return WriteGammaToRam(DisplayDefaultCard(display), display, kScreen, nullptr, nullptr);
+  CardTiming timing = CarriedTiming(display);
+  return WriteGammaToRam(DisplayDefaultCard(display), display, kScreen, timing, nullptr, nullptr);
 }
 
 int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* green, uint16_t* blue) {
@@ -173,7 +176,7 @@ int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* gree
   StructBoardParam board = *display.boardParams[0];
   StructDispParam disp = *display.dispParams[0];
   uint16_t levels[3 * kReadGammaEntries] = {};
-  BuildGammaTables(board, disp, info, levels);
+  BuildGammaTables(board, disp, info, levels, CardFrameRate());
   uint16_t* out[3] = {red, green, blue};
   for (int c = 0; c < 3; ++c) {
     if (out[c]) std::copy_n(levels + c * kReadGammaEntries, count, out[c]);
@@ -191,7 +194,9 @@ int SaveBrightnessAndGamma(DisplayObject& display) {
   return WithProtectionOff(screen, [&] {
     int rc = EraseFlash(screen, CardFlash::kGamma, kEraseKindSector, true);
     if (rc == 0) {
-      rc = SaveGammaDataToFlash(DisplayDefaultCard(display), display, kScreen, nullptr, nullptr);
+      CardTiming timing = CarriedTiming(display);
+      rc = SaveGammaDataToFlash(DisplayDefaultCard(display), display, kScreen, timing, nullptr,
+                                nullptr);
     }
     return rc;
   });
@@ -207,7 +212,8 @@ int SetChannelColor(DisplayObject& display, int channel1, int channel2, int chan
   const CCardRecASIC* first = display.FirstActiveCard();
   if (!first) return VANTOR_NO_RECEIVING_CARD;
   if (ChannelsInLightOrder(display.boardParams[0]->icType)) {
-    return WriteLightOrderToRam(*first, display, kScreen, nullptr, nullptr);
+    CardTiming carried = CarriedTiming(display);
+    return WriteLightOrderToRam(*first, display, kScreen, carried, nullptr, nullptr);
   }
   const CardTiming timing = PrepareTiming(*first, display);
   uint8_t block[CardFlash::kCtrlDataSize] = {};
@@ -227,14 +233,14 @@ int WriteChannelDriverRegs(DisplayObject& display) {
                                         [](auto& s) { return s.group == ParamGroup::DriverReg; });
   const auto mode = static_cast<AddressMode>(DecideGroup(display, spec, cache));
   if (mode == kScreen) {
-    PrepareTiming(*first, display);
-    return WriteDriverRegToPsram(*first, display, mode, nullptr, &road);
+    CardTiming timing = PrepareTiming(*first, display);
+    return WriteDriverRegToPsram(*first, display, mode, timing, nullptr, &road);
   }
   int rc = 0;
   display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    PrepareTiming(card, display);
-    rc = WriteDriverRegToPsram(card, display, mode, nullptr, &road);
+    CardTiming timing = PrepareTiming(card, display);
+    rc = WriteDriverRegToPsram(card, display, mode, timing, nullptr, &road);
   });
   return rc;
 }
@@ -242,7 +248,10 @@ int WriteChannelDriverRegs(DisplayObject& display) {
 int SetOff(DisplayObject& display, int off, int byGamma) {
   const DisplayDefaultCard card(display);
   if (byGamma == 0) return WriteRamWord(card, off, kScreen);
-  if (off == 0) return WriteGammaToRam(card, display, kScreen, nullptr, nullptr);
+  if (off == 0) {
+    CardTiming timing = CarriedTiming(display);
+    return WriteGammaToRam(card, display, kScreen, timing, nullptr, nullptr);
+  }
   if (!Settings().writeGamma) return 0;
   // Zero levels in every colour: the picture goes dark while the rest of
   // the cards' data stays as it is.
@@ -268,8 +277,8 @@ int ChangeDataPortOrder(DisplayObject& display, const StructDispParam& disp, int
       std::memcpy(record->tbl_portNO, disp.tbl_portNO, sizeof record->tbl_portNO);
     }
     if (CCardRecASIC* first = display.FirstActiveCard()) {
-      RebuildFromRecord(*first, display);
-      rc = WritePortOrderBlocks(*first, display, kScreen, road);
+      CardTiming timing = RebuildFromRecord(*first, display);
+      rc = WritePortOrderBlocks(*first, display, kScreen, timing, road);
     }
   } else if (mode != 1) {
     const AddressMode perCard = PerCardMode(display);
@@ -287,8 +296,8 @@ int ChangeDataPortOrder(DisplayObject& display, const StructDispParam& disp, int
         sender->resetCoordinates = 1;
       }
       found->uDispParamIndex = static_cast<uint8_t>(r);
-      RebuildFromRecord(*found, display);
-      rc = WritePortOrderBlocks(*found, display, perCard, road);
+      CardTiming timing = RebuildFromRecord(*found, display);
+      rc = WritePortOrderBlocks(*found, display, perCard, timing, road);
     }
   }
   display.CompactParamRecords();
@@ -334,8 +343,8 @@ int SaveDemura(DisplayObject& display, int mode, const uint8_t* data, ProgressCa
       for (int c = 0; c < std::min(columns, cards.rows[r]->count()); ++c) {
         const CCardRecASIC& card = *cards.rows[r]->cards[c];
         if (card.state != kCardActive) continue;
-        PrepareTiming(card, display);
-        int result = SaveCtrlDataToFlash(card, display, perCard, nullptr, &road);
+        CardTiming timing = PrepareTiming(card, display);
+        int result = SaveCtrlDataToFlash(card, display, perCard, timing, nullptr, &road);
         if (result != 0) return first != 0 ? first : result;
         if (withImage) result = SaveDemuraData(card, display, width, data, perCard);
         if (first == 0) first = result;

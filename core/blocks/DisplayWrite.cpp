@@ -61,17 +61,17 @@ DisplayMemo::~DisplayMemo() { context_.blockCache = saved_; }
 
 int RunCardGroups(DisplayObject& display, RoadProgress& context, const GroupDecisions& decisions,
                   std::span<const GroupSpec* const> groups, GroupWriter GroupSpec::*which,
-                  bool prepare) {
+                  CardTiming& timing, bool prepare) {
   int rc = 0;
   bool first = true;
   display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    if (prepare) PrepareTiming(card, display);
+    if (prepare) timing = PrepareTiming(card, display);
     for (const GroupSpec* spec : groups) {
       if (rc != 0) break;
       const int mode = decisions[static_cast<size_t>(spec->group)];
       if (mode == static_cast<int>(AddressMode::OneScreen) && !first) continue;
-      rc = (spec->*which)(card, display, static_cast<AddressMode>(mode), &context);
+      rc = (spec->*which)(card, display, static_cast<AddressMode>(mode), timing, &context);
     }
     first = false;
   });
@@ -102,10 +102,14 @@ int WriteAllCardParams(DisplayObject& display, RoadProgress& context) {
 
   static const std::vector<const GroupSpec*> kFirstPass = WritePass(false);
   static const std::vector<const GroupSpec*> kSecondPass = WritePass(true);
-  int rc = RunCardGroups(display, context, decisions, kFirstPass, &GroupSpec::write, true);
-  if (rc == 0)
-    rc = RunCardGroups(display, context, decisions, kSecondPass, &GroupSpec::write, false);
+  // The second pass prepares no card: its writers build at the timing the
+  // first pass left.
+  CardTiming timing;
+  int rc = RunCardGroups(display, context, decisions, kFirstPass, &GroupSpec::write, timing, true);
+  if (rc == 0) {
+    rc = RunCardGroups(display, context, decisions, kSecondPass, &GroupSpec::write, timing, false);
+  }
   // The dump has always shown the first card under the last prepared clock.
-  DumpDataLayout(display, *firstActive, display.lastTiming.clock);
+  DumpDataLayout(display, *firstActive, display.carriedClock);
   return rc;
 }

@@ -44,12 +44,13 @@ class DisplayMemo {
 };
 
 // Applies `which` (writer or saver) of each group to the active cards in
-// grid order, preparing each card's timing first if prepare is set. Groups
-// decided as one broadcast run only for the first active card. Returns the
-// first error, or 0.
+// grid order, at timing: if prepare is set, each card's preparation replaces
+// it first; the writers may replace it too (see CardBlockWriters.h), and it
+// is left as the last of them had it. Groups decided as one broadcast run
+// only for the first active card. Returns the first error, or 0.
 int RunCardGroups(DisplayObject& display, RoadProgress& context, const GroupDecisions& decisions,
                   std::span<const GroupSpec* const> groups, GroupWriter GroupSpec::*which,
-                  bool prepare);
+                  CardTiming& timing, bool prepare);
 
 // Every parameter group of every active card: the decisions first, then the
 // port count when the library decides it, then the first pass card by card

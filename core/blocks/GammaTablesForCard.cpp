@@ -1,23 +1,22 @@
 #include "core/blocks/GammaTablesForCard.h"
 
 #include "core/blocks/CardDataLayout.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/RegisterDecoders.h"
 
-GammaChipQueries CardGammaQueries() {
+GammaChipQueries CardGammaQueries(float frameRate) {
   GammaChipQueries chip;
-  chip.grayLevelCount = [](StructBoardParam& board, StructDispParam& disp) {
-    return GetGrayLevelCount(board, disp);
+  chip.grayLevelCount = [frameRate](StructBoardParam& board, StructDispParam& disp) {
+    return GetGrayLevelCount(board, disp, frameRate);
   };
-  chip.refreshMultiple = [](StructBoardParam& board, StructDispParam& disp) {
-    return GetRefreshMultiple(board, disp);
+  chip.refreshMultiple = [frameRate](StructBoardParam& board, StructDispParam& disp) {
+    return GetRefreshMultiple(board, disp, frameRate);
   };
   chip.lsbAligned = [](const StructBoardParam& board) { return IsGammaLsbAligned(board); };
-  chip.cardFrameRate = [] { return CardFrameRate(); };
+  chip.cardFrameRate = [frameRate] { return frameRate; };
   return chip;
 }
 
 void BuildGammaTables(StructBoardParam& board, StructDispParam& disp, const StructGammaInfo& info,
-                      uint16_t* out) {
-  BuildGammaTables(board, disp, info, out, CardGammaQueries());
+                      uint16_t* out, float frameRate) {
+  BuildGammaTables(board, disp, info, out, CardGammaQueries(frameRate));
 }

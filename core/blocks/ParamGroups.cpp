@@ -18,14 +18,15 @@ constexpr int64_t kLightOrderFrontBytes = 65536;  // 256 one-byte writes of 256 
 constexpr int64_t kCtrlSaveExtraBytes = 12800;
 constexpr int64_t kParamImageSaveBytes = 8192;
 
-using CardWriter = int (*)(const CCardRecASIC&, DisplayObject&, AddressMode, ChunkCallback,
-                           RoadProgress*);
+using CardWriter = int (*)(const CCardRecASIC&, DisplayObject&, AddressMode, CardTiming&,
+                           ChunkCallback, RoadProgress*);
 
 // A writer or saver as the table calls it. Every one hears ChunkProgress;
 // those that report to the context directly ignore it.
 template <CardWriter Writer>
-int Via(const CCardRecASIC& card, DisplayObject& display, AddressMode mode, RoadProgress* context) {
-  return Writer(card, display, mode, ChunkProgress, context);
+int Via(const CCardRecASIC& card, DisplayObject& display, AddressMode mode, CardTiming& timing,
+        RoadProgress* context) {
+  return Writer(card, display, mode, timing, ChunkProgress, context);
 }
 
 template <int64_t N>
@@ -70,8 +71,8 @@ const std::array<GroupSpec, kParamGroupCount> kParamGroups = {{
         true),
     Row(
         ParamGroup::CtrlData, DecisionRule::CtrlData, 0, &S::writeCtrlData,
-        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, RoadProgress* p) {
-          return WriteCtrlDataToRam(c, d, m, 1, ChunkProgress, p);
+        [](const CCardRecASIC& c, DisplayObject& d, AddressMode m, CardTiming& t, RoadProgress* p) {
+          return WriteCtrlDataToRam(c, d, m, 1, t, ChunkProgress, p);
         },
         nullptr, -1,
         [](const GroupSizeInput& in, bool save) -> int64_t {

@@ -29,8 +29,9 @@ struct GroupSizeInput {
   bool lightOrderFront = false;
 };
 
+// A group's writer or saver, building at timing (see CardBlockWriters.h).
 using GroupWriter = int (*)(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                            RoadProgress* context);
+                            CardTiming& timing, RoadProgress* context);
 
 struct GroupSpec {
   ParamGroup group;

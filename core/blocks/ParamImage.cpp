@@ -237,7 +237,7 @@ int ReadParamImageFromCard(int sendingCard, int netPort, int cardAddress, Struct
 }
 
 int SaveParamImageToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                          ChunkCallback, RoadProgress* context) {
+                          CardTiming&, ChunkCallback, RoadProgress* context) {
   const LibrarySettings& library = Settings();
   uint8_t image[kFlashRecordSize];
   BuildParamImage(display.BoardParamOf(card), display.DispParamOf(card),

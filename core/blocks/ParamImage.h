@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/blocks/FlashRecord.h"
+#include "core/engine/CardTiming.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FrameLayout.h"
 #include "vantor/VantorRecords.h"
@@ -47,6 +48,7 @@ int ReadParamImageFromCard(int sendingCard, int netPort, int cardAddress, Struct
 
 // The two images of the card's records and of the library's ImageSettings
 // to its flash (parameters at 0xE000, tables at 0xF000), where a read-back
-// finds them. Progress goes to context; the ChunkCallback is not used.
+// finds them. Progress goes to context; the timing and the ChunkCallback
+// are not used.
 int SaveParamImageToFlash(const CCardRecASIC& card, DisplayObject& display, AddressMode mode,
-                          ChunkCallback ignored, RoadProgress* context);
+                          CardTiming& timing, ChunkCallback ignored, RoadProgress* context);

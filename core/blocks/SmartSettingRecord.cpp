@@ -10,6 +10,7 @@
 #include <span>
 
 #include "core/cards/CardRecASIC.h"
+#include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ChipClasses.h"
 #include "core/engine/ChipRows.h"
@@ -132,7 +133,7 @@ Checks RunChecks(StructBoardParam& b, StructDispParam& d) {
   DispLimitOutputs out;
   out.maxLoadWidth = &maxLoadWidth;
   out.lsbTime = &lsbTime;
-  if (GetDispLimits(b, d, out) != 0) return {};
+  if (GetDispLimits(b, d, out, CardFrameRate()) != 0) return {};
   return {maxLoadWidth >= b.width, lsbTime >= kMinPulseTicks};
 }
 
@@ -176,7 +177,7 @@ void SetWireTiming(const WireTiming& wire, StructDispParam& d) {
 void ApplySearchStart(const SearchStart& start, const StructBoardParam& b, StructDispParam& d,
                       DisplayObject& display) {
   if (start.gray == kGrayOfRegisters) {
-    d.nGray = GetGrayLevelCount(b, d);
+    d.nGray = GetGrayLevelCount(b, d, CardFrameRate());
   } else if (start.gray != kKeep) {
     d.nGray = start.gray;
   }
@@ -188,7 +189,7 @@ void ApplySearchStart(const SearchStart& start, const StructBoardParam& b, Struc
   // No clock step sets the divisor: the next timing preparation of the
   // display keeps the one given here.
   if (start.chainDivisor != kKeep) {
-    display.lastTiming.clock.uChainDivisor = static_cast<uint8_t>(start.chainDivisor);
+    display.carriedClock.uChainDivisor = static_cast<uint8_t>(start.chainDivisor);
   }
   if (start.wireReverseOff) {
     d.bDmx512ReverseOdd = 0;
@@ -239,7 +240,7 @@ void ComputeSmartSetting(CCardRecASIC& card, uint8_t activePort, int width,
   d.uDclk = kTrialClockIndex;
   d.uGclk = kTrialClockIndex;
   d.uPhaseDCLK = b.icType == kPhaseEightChip ? kPhaseOfPhaseEightChip : kPhaseOtherwise;
-  SetDefaultDriverRegisters(b, d);
+  SetDefaultDriverRegisters(b, d, CardFrameRate());
 
   if (IsPlainShiftChip(b.icType)) {
     SearchShiftChip(kPlainShiftSearch, b, d);

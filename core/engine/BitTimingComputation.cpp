@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipRows.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
@@ -124,8 +123,7 @@ void FixedTiming3352(StructDispParam& disp, StructBitTiming& t) {
 
 void SingleWireLimits(const TimingRow& row, const StructBoardParam& board,
                       const StructDispParam& disp, const StructClockParam& clk,
-                      const DispLimitOutputs& out) {
-  const float rate = CardFrameRate();
+                      const DispLimitOutputs& out, float rate) {
   const float codeBits = static_cast<float>(std::max<int>(clk.uCodeBits, 1));
   const float breaks = static_cast<float>(board.breakNum);
   int32_t v = row.wireWidthValue;
@@ -164,12 +162,13 @@ struct Dividers {
 int32_t ToGclk(int32_t v, const Dividers& n) { return Sat(Div64Or1(int64_t(n.nD) * v, n.nG)); }
 
 void PwmTiming(const TimingRow& row, const StructBoardParam& board, StructDispParam& disp,
-               const StructClockParam& clk, StructBitTiming& t, const DispLimitOutputs& out) {
+               const StructClockParam& clk, StructBitTiming& t, const DispLimitOutputs& out,
+               float frameRate) {
   const TimingPath path = row.path;
   const int32_t s = board.scanNum;
   const int32_t shift = ComputePortChainLength(board, clk, board.width, false);
   const int32_t latch = clk.uLatchMode * (shift + 64);
-  const int32_t frame = CyclesPerFrame(1, disp);
+  const int32_t frame = CyclesPerFrame(1, disp, frameRate);
   const int32_t blank = FrameBlankCycles(1, disp);
   const Dividers n{DividerByteOfIndex(disp.uDclk), DividerByteOfIndex(disp.uGclk)};
   const int32_t bitCount = std::max<int32_t>(clk.uBitCount, 1);
@@ -184,18 +183,18 @@ void PwmTiming(const TimingRow& row, const StructBoardParam& board, StructDispPa
   switch (path) {
     case TimingPath::PwmA: {
       t.tbl_sliceCount[0] = 16;
-      lineElement = GetLinePeriod(board, disp, 1);
+      lineElement = GetLinePeriod(board, disp, 1, frameRate);
       litElement = GetLitPeriod(board, disp, 1);
-      disp.uSubframe_num = SubframesOf(GetRefreshMultiple(board, disp));
+      disp.uSubframe_num = SubframesOf(GetRefreshMultiple(board, disp, frameRate));
       break;
     }
     case TimingPath::PwmB: {
       t.tbl_sliceCount[0] = 16;
-      disp.uSubframe_num = SubframesOf(GetRefreshMultiple(board, disp));
+      disp.uSubframe_num = SubframesOf(GetRefreshMultiple(board, disp, frameRate));
       if (row.budgetOfLines) {
-        budget = Sat(int64_t(GetLinePeriod(board, disp, 1)) * s * disp.uSubframe_num);
+        budget = Sat(int64_t(GetLinePeriod(board, disp, 1, frameRate)) * s * disp.uSubframe_num);
       }
-      lineElement = GetLinePeriod(board, disp, 0);
+      lineElement = GetLinePeriod(board, disp, 0, frameRate);
       litElement = GetLitPeriod(board, disp, 0);
       writeLit = true;
       convertTimes = true;
@@ -206,7 +205,7 @@ void PwmTiming(const TimingRow& row, const StructBoardParam& board, StructDispPa
       for (int sub = 0; sub < 14; ++sub) t.tbl_sliceCount[sub] = 1;
       budget = frame - 768;
       const bool dclkTerms = path == TimingPath::PwmD;
-      lineElement = GetLinePeriod(board, disp, dclkTerms);
+      lineElement = GetLinePeriod(board, disp, dclkTerms, frameRate);
       litElement = GetLitPeriod(board, disp, dclkTerms);
       writeLit = true;
       disp.uSubframe_num = 14;
@@ -214,24 +213,24 @@ void PwmTiming(const TimingRow& row, const StructBoardParam& board, StructDispPa
       for (int i = 0; i < 14; ++i) {
         t.tbl_sliceBit[i] = disp.tbl_DriverRegRed[16] == 0 ? kLowFirst[i] : uint8_t(13 - i);
       }
-      const float refresh = static_cast<float>(GetRefreshMultiple(board, disp));
+      const float refresh = static_cast<float>(GetRefreshMultiple(board, disp, frameRate));
       const float litG = static_cast<float>(GetLitPeriod(board, disp, 0));
       const float lit = path == TimingPath::PwmC ? litG - 11.0f : litG;
       const float g = path == TimingPath::PwmC ? static_cast<float>(DclkOfIndex(disp.uGclk))
                                                : GetGclkDivider(board, disp) *
                                                      static_cast<float>(DclkOfIndex(disp.uDclk));
-      if (g > 0.0f) ratio = std::min(1.0f, refresh * float(s) * lit * CardFrameRate() / g);
+      if (g > 0.0f) ratio = std::min(1.0f, refresh * float(s) * lit * frameRate / g);
       break;
     }
     case TimingPath::PwmE: {
       t.tbl_sliceCount[0] = 16;
       budget = static_cast<int32_t>(int64_t(frame) * 94 / 100);
       const bool dclkTerms = row.dclkTerms;
-      lineElement = GetLinePeriod(board, disp, dclkTerms);
+      lineElement = GetLinePeriod(board, disp, dclkTerms, frameRate);
       litElement = GetLitPeriod(board, disp, dclkTerms);
       writeLit = true;
       convertTimes = !dclkTerms;
-      disp.uSubframe_num = SubframesOf(GetRefreshMultiple(board, disp));
+      disp.uSubframe_num = SubframesOf(GetRefreshMultiple(board, disp, frameRate));
       break;
     }
     default:
@@ -272,7 +271,8 @@ bool BitTimingInputsUsable(const StructBoardParam& board, const StructDispParam&
 }
 
 int ComputeBitTiming(const StructBoardParam& board, StructDispParam& disp,
-                     const StructClockParam& clk, StructBitTiming& t, const DispLimitOutputs& out) {
+                     const StructClockParam& clk, StructBitTiming& t, const DispLimitOutputs& out,
+                     float frameRate) {
   for (int32_t& w : t.tbl_bitWeight) w = 0;
   for (int16_t& c : t.tbl_sliceCount) c = 0;
   for (int16_t& r : t.tbl_sliceRepeat) r = 0;
@@ -287,10 +287,10 @@ int ComputeBitTiming(const StructBoardParam& board, StructDispParam& disp,
   const TimingRow& row = TimingRowOf(board.icType);
   switch (row.path) {
     case TimingPath::ShiftTables:
-      ShiftChipBitTiming(board, disp, clk, t, out);
+      ShiftChipBitTiming(board, disp, clk, t, out, frameRate);
       break;
     case TimingPath::RegisterShift:
-      RegisterShiftBitTiming(board, disp, clk, t, out);
+      RegisterShiftBitTiming(board, disp, clk, t, out, frameRate);
       break;
     case TimingPath::Fixed3352:
       FixedTiming3352(disp, t);
@@ -305,10 +305,10 @@ int ComputeBitTiming(const StructBoardParam& board, StructDispParam& disp,
       for (int i = 0; i < 16; ++i) t.tbl_sliceBit[i] = static_cast<uint8_t>(15 - i);
       break;
     case TimingPath::SingleWire:
-      SingleWireLimits(row, board, disp, clk, out);
+      SingleWireLimits(row, board, disp, clk, out, frameRate);
       break;
     default:
-      PwmTiming(row, board, disp, clk, t, out);
+      PwmTiming(row, board, disp, clk, t, out, frameRate);
       break;
   }
   return VANTOR_OK;

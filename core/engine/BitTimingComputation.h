@@ -18,8 +18,9 @@
 // ComputeBitTiming leaves the record cleared and writes no output otherwise.
 bool BitTimingInputsUsable(const StructBoardParam& board, const StructDispParam& disp);
 
-// Computes timing from the records as described at the top of this file;
-// disp.uSubframe_num may be adjusted. 0 on success, 7 for unusable records.
+// Computes timing from the records as described at the top of this file, for
+// a card running at frameRate; disp.uSubframe_num may be adjusted. 0 on
+// success, 7 for unusable records.
 int ComputeBitTiming(const StructBoardParam& board, StructDispParam& disp,
                      const StructClockParam& clk, StructBitTiming& timing,
-                     const DispLimitOutputs& out);
+                     const DispLimitOutputs& out, float frameRate);

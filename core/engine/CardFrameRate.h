@@ -1,9 +1,7 @@
 // The frame rate of the receiving card whose timing was prepared last, on
 // whichever display: library state, 60.0 until the first preparation sets
-// it. The bit-timing computation, the frame length in DCLK ticks, the gamma
-// tables of a chip that follow the frame rate, the driver-chip refresh
-// export and the sending card's output window all take it from here; a card's
-// own CardTiming carries the same rate for the block builders.
+// it. The engine takes a card's frame rate as an argument; this one is only
+// read by callers that have no card of their own to take it from.
 #pragma once
 
 float CardFrameRate();

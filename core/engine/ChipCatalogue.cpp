@@ -359,8 +359,8 @@ int32_t* Table(StructDispParam& disp, int colour) {
 }
 
 // Stores the refresh multiple in bits 0-6 of table entry 1.
-void ApplyRefreshCount(const StructBoardParam& board, StructDispParam& disp) {
-  const int n = GetRefreshMultiple(board, disp);
+void ApplyRefreshCount(const StructBoardParam& board, StructDispParam& disp, float frameRate) {
+  const int n = GetRefreshMultiple(board, disp, frameRate);
   for (int c = 0; c < 3; ++c) {
     int32_t& entry = Table(disp, c)[1];
     entry = (entry & 0xFF80) + n - 1;
@@ -369,8 +369,8 @@ void ApplyRefreshCount(const StructBoardParam& board, StructDispParam& disp) {
 
 // The grey depth in entry 1 is chosen from the count that the starting entry
 // gives.
-void ApplyGreyDepth(const StructBoardParam& board, StructDispParam& disp) {
-  const int count = GetGrayLevelCount(board, disp);
+void ApplyGreyDepth(const StructBoardParam& board, StructDispParam& disp, float frameRate) {
+  const int count = GetGrayLevelCount(board, disp, frameRate);
   int bits = 0;
   if (count > 0) bits = static_cast<int>(std::ceil(std::log(double(count)) / std::log(2.0)));
   int32_t value = 0x010F;
@@ -404,7 +404,8 @@ int DefaultDriverRegisterCount(int icType) {
   return row ? static_cast<int>(row->words.size()) : 0;
 }
 
-void SetDefaultDriverRegisters(const StructBoardParam& board, StructDispParam& disp) {
+void SetDefaultDriverRegisters(const StructBoardParam& board, StructDispParam& disp,
+                               float frameRate) {
   for (int c = 0; c < 3; ++c) {
     int32_t* table = Table(disp, c);
     for (int i = 0; i < 64; ++i) table[i] = 0;
@@ -420,10 +421,10 @@ void SetDefaultDriverRegisters(const StructBoardParam& board, StructDispParam& d
     case PostStep::None:
       break;
     case PostStep::RefreshCount:
-      ApplyRefreshCount(board, disp);
+      ApplyRefreshCount(board, disp, frameRate);
       break;
     case PostStep::GreyDepth:
-      ApplyGreyDepth(board, disp);
+      ApplyGreyDepth(board, disp, frameRate);
       break;
   }
 }

@@ -72,5 +72,7 @@ WaveFamily WaveFamilyOf(int icType);
 
 // Clears the three register tables and fills them with the chip's default
 // row, sets `uMosReg` from the decoder, and runs the chips' post-steps that
-// derive entries from the register decoders. Writes nothing else of disp.
-void SetDefaultDriverRegisters(const StructBoardParam& board, StructDispParam& disp);
+// derive entries from the register decoders, at frameRate. Writes nothing
+// else of disp.
+void SetDefaultDriverRegisters(const StructBoardParam& board, StructDispParam& disp,
+                               float frameRate);

@@ -65,14 +65,15 @@ bool IsDirectDecoder(int mosType) {
 
 }  // namespace
 
-int GetDispLimits(StructBoardParam& board, StructDispParam& disp, const DispLimitOutputs& out) {
+int GetDispLimits(StructBoardParam& board, StructDispParam& disp, const DispLimitOutputs& out,
+                  float frameRate) {
   if (!BitTimingInputsUsable(board, disp)) return VANTOR_INVALID_PARAMETER;
   StructClockParam clk;
   clk.SetDefaults();
   StructBitTiming timing;
   timing.Clear();
   ComputeClockParam(board, disp, clk, 0);
-  return ComputeBitTiming(board, disp, clk, timing, out);
+  return ComputeBitTiming(board, disp, clk, timing, out, frameRate);
 }
 
 uint16_t SmartSettingWidth(int icType) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 
@@ -13,9 +12,9 @@ int32_t NsToDclk(int32_t timeNs, int32_t clockHz) {
   return std::max(1, CeilToInt(cycles));
 }
 
-int32_t CyclesPerFrame(int which, const StructDispParam& disp) {
+int32_t CyclesPerFrame(int which, const StructDispParam& disp, float frameRate) {
   const int32_t n = DividerByteOfIndex(which != 0 ? disp.uDclk : disp.uGclk);
-  return TruncToInt(158333330.0f / CardFrameRate() / static_cast<float>(n == 0 ? 1 : n));
+  return TruncToInt(158333330.0f / frameRate / static_cast<float>(n == 0 ? 1 : n));
 }
 
 int32_t FrameBlankCycles(int which, const StructDispParam& disp) {
@@ -23,7 +22,7 @@ int32_t FrameBlankCycles(int which, const StructDispParam& disp) {
   return DivOr1(disp.nFrameBlankTimeUs * 158, n);
 }
 
-int32_t FrameBudget(const StructDispParam& disp, int32_t k, bool inDclk) {
+int32_t FrameBudget(const StructDispParam& disp, int32_t k, bool inDclk, float frameRate) {
   const int which = inDclk ? 1 : 0;
-  return Sat(int64_t(CyclesPerFrame(which, disp)) - FrameBlankCycles(which, disp) - k);
+  return Sat(int64_t(CyclesPerFrame(which, disp, frameRate)) - FrameBlankCycles(which, disp) - k);
 }

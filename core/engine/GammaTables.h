@@ -26,7 +26,7 @@ struct GammaChipQueries {
   std::function<int(StructBoardParam&, StructDispParam&)> refreshMultiple;
   // Whether the chip takes its levels in the low bits of 16.
   std::function<bool(const StructBoardParam&)> lsbAligned;
-  // The card frame rate of the last timing preparation.
+  // The frame rate of the card the tables are for.
   std::function<float()> cardFrameRate;
 };
 

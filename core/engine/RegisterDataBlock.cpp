@@ -175,9 +175,9 @@ int GreyBits(int g) {
   return static_cast<int>(std::ceil(std::log(static_cast<double>(g)) / std::log(2.0)));
 }
 
-void Prepare(Prep prep, const StructBoardParam& board, StructDispParam& disp) {
+void Prepare(Prep prep, const StructBoardParam& board, StructDispParam& disp, float frameRate) {
   const int32_t s1 = board.scanNum - 1;
-  auto refresh1 = [&] { return GetRefreshMultiple(board, disp) - 1; };
+  auto refresh1 = [&] { return GetRefreshMultiple(board, disp, frameRate) - 1; };
   switch (prep) {
     case Prep::None:
       return;
@@ -224,7 +224,7 @@ void Prepare(Prep prep, const StructBoardParam& board, StructDispParam& disp) {
       return;
     case Prep::Chip1300: {
       SetField(disp, 0, 0xFF00, 0, 8, s1);
-      const int b = GreyBits(GetGrayLevelCount(board, disp));
+      const int b = GreyBits(GetGrayLevelCount(board, disp, frameRate));
       SetField(disp, 0, 0xFF3F, 6, 2, b == 13 ? 3 : b == 14 ? 2 : b == 15 ? 1 : 0);
       return;
     }
@@ -236,7 +236,7 @@ void Prepare(Prep prep, const StructBoardParam& board, StructDispParam& disp) {
       return;
     case Prep::Chip1702: {
       SetField(disp, 0, 0xF03F, 6, 6, s1);
-      const int g = GetGrayLevelCount(board, disp);
+      const int g = GetGrayLevelCount(board, disp, frameRate);
       const int top = (disp.tbl_DriverRegRed[0] >> 12) & 3;
       int h = 0;
       if (top <= 1) {
@@ -334,8 +334,8 @@ void Write1537(const StructBoardParam& board, const StructDispParam& disp, ByteW
 
 }  // namespace
 
-int BuildDriverRegData(const StructBoardParam& board, StructDispParam& disp, uint8_t* out,
-                       int size) {
+int BuildDriverRegData(const StructBoardParam& board, StructDispParam& disp, uint8_t* out, int size,
+                       float frameRate) {
   if (!out || size < 0) return 0;
   std::memset(out, 0, static_cast<size_t>(size));
   const RegBlockRow* row = FindChipRow(kRows, board.icType);
@@ -343,7 +343,7 @@ int BuildDriverRegData(const StructBoardParam& board, StructDispParam& disp, uin
   const int length = BlockLength(*row, board);
   if (length > size) return 0;
 
-  Prepare(row->prep, board, disp);
+  Prepare(row->prep, board, disp, frameRate);
 
   BlockWriter block(board, disp, out, length);
   ByteWriter& w = block.raw();

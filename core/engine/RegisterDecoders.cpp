@@ -313,18 +313,18 @@ using CountFn = int32_t (*)(const StructDispParam&);
 // The PWM pattern: the grey clock count plus the line blank, converted by the
 // GCLK ratio.
 template <CountFn Count>
-int32_t PwmLine(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
+int32_t PwmLine(const StructBoardParam& board, StructDispParam& d, bool inDclk, float) {
   return PwmPattern(Count(d), d.nLineBlankLen, GetGclkDivider(board, d), inDclk);
 }
 
 // The cycle pattern: the GCLK count v plus the line blank and a blank
 // constant, converted by the two clock dividers.
 template <int32_t Blank, CountFn Count>
-int32_t CycleLine(const StructBoardParam&, StructDispParam& d, bool inDclk) {
+int32_t CycleLine(const StructBoardParam&, StructDispParam& d, bool inDclk, float) {
   return CyclePattern(Count(d), Blank, d.nLineBlankLen, DividersOf(d), inDclk);
 }
 
-int32_t Line1702(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
+int32_t Line1702(const StructBoardParam& board, StructDispParam& d, bool inDclk, float) {
   const float rho = GetGclkDivider(board, d);
   const int32_t b = Base1702(d);
   if (inDclk) {
@@ -333,7 +333,7 @@ int32_t Line1702(const StructBoardParam& board, StructDispParam& d, bool inDclk)
   return TruncToInt(rho * (static_cast<float>(d.nLineBlankLen) + 4.0f) + static_cast<float>(b));
 }
 
-int32_t Line280(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
+int32_t Line280(const StructBoardParam& board, StructDispParam& d, bool inDclk, float frameRate) {
   const Dividers n = DividersOf(d);
   const int32_t clockDivider = inDclk ? n.nD : n.nG;
   const float xf = std::ceil(79166.664f / static_cast<float>(OrOne(clockDivider)) / 1000.0f);
@@ -344,13 +344,13 @@ int32_t Line280(const StructBoardParam& board, StructDispParam& d, bool inDclk) 
     g = g + x;
   } else {
     const int32_t rows = Bit(RedReg(d, 3), 1) ? 64 : 32;
-    const int32_t m = DivOr1(FrameBudget(d, 840, inDclk), ScanCount(board) * rows);
+    const int32_t m = DivOr1(FrameBudget(d, 840, inDclk, frameRate), ScanCount(board) * rows);
     g = x + g < m ? m : x + g;
   }
   return std::min(g, 255);
 }
 
-int32_t Line281(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
+int32_t Line281(const StructBoardParam& board, StructDispParam& d, bool inDclk, float frameRate) {
   const float rho = GetGclkDivider(board, d);
   if (RedReg(d, 16) != 0) {
     int32_t p = 0;
@@ -363,39 +363,40 @@ int32_t Line281(const StructBoardParam& board, StructDispParam& d, bool inDclk) 
     return TruncToInt(static_cast<float>(p) + 2.0f * rho);
   }
   const int32_t rows = Bit(RedReg(d, 3), 1) ? 64 : 32;
-  const int32_t r = DivOr1(FrameBudget(d, 840, true), rows * ScanCount(board));
+  const int32_t r = DivOr1(FrameBudget(d, 840, true, frameRate), rows * ScanCount(board));
   if (inDclk) return r;
   return TruncToInt(static_cast<float>(r) * rho);
 }
 
 // Chips 1054 and 1055 divide the frame budget into their row count.
 template <CountFn Rows>
-int32_t Line1054(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
-  const int32_t r = DivOr1(FrameBudget(d, 913, true), ScanCount(board) * Rows(d));
+int32_t Line1054(const StructBoardParam& board, StructDispParam& d, bool inDclk, float frameRate) {
+  const int32_t r = DivOr1(FrameBudget(d, 913, true, frameRate), ScanCount(board) * Rows(d));
   return inDclk ? r : Sat(int64_t(GclkPerDclk1054(d)) * r);
 }
 
-int32_t Line1220(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
+int32_t Line1220(const StructBoardParam& board, StructDispParam& d, bool inDclk, float frameRate) {
   const int32_t q = GclkMultiplier1220(d);
   const int32_t s = ScanCount(board);
   int32_t c = Sat(
       ((RedReg(d, 2) & 0x7F) * 4 + 4 + 2 * ((RedReg(d, 3) & 15) + ((RedReg(d, 3) >> 4) & 15)) + 4) /
           q +
       int64_t(d.nLineBlankLen));
-  const int32_t budget = FrameBudget(d, 843, true);
+  const int32_t budget = FrameBudget(d, 843, true, frameRate);
   if (Div64Or1(budget, int64_t(c) * s) > 64) c = DivOr1(budget, s * 64);
   return inDclk ? c : Sat(int64_t(q) * c);
 }
 
 // Chips 1230-1233 fit at most 64 scans in a frame: a shorter line stretches
 // to fill the frame and the chip's lit-time register (entry 2) follows.
-int32_t LineDp3264(const StructBoardParam& board, StructDispParam& d, bool inDclk) {
+int32_t LineDp3264(const StructBoardParam& board, StructDispParam& d, bool inDclk,
+                   float frameRate) {
   const int32_t q = GclkMultiplier1220(d);
   const int32_t s = ScanCount(board);
   const int32_t L = d.nLineBlankLen;
   const int32_t b = 2 * ((RedReg(d, 3) & 15) + ((RedReg(d, 3) >> 4) & 15)) + 4;
   int32_t period = Sat(((RedReg(d, 2) & 0x7F) * 4 + 4 + b) / q + int64_t(L));
-  const int32_t budget = FrameBudget(d, 913, true);
+  const int32_t budget = FrameBudget(d, 913, true, frameRate);
   if (Div64Or1(budget, int64_t(period) * s) > 64) {
     period = DivOr1(budget, s * 64);
     const int64_t c = std::min<int64_t>(64, (int64_t(q) * (int64_t(period) - L) - b) / 4);
@@ -437,110 +438,113 @@ int32_t Lit1220(const StructBoardParam&, const StructDispParam& d, bool inDclk) 
 
 // Refresh multiples.
 
-int32_t Refresh1(const StructBoardParam&, StructDispParam& d) { return (RedReg(d, 3) & 0x7F) + 1; }
-int32_t Refresh280(const StructBoardParam&, StructDispParam& d) {
+int32_t Refresh1(const StructBoardParam&, StructDispParam& d, float) {
+  return (RedReg(d, 3) & 0x7F) + 1;
+}
+int32_t Refresh280(const StructBoardParam&, StructDispParam& d, float) {
   return Bit(RedReg(d, 3), 1) ? 64 : 32;
 }
 template <CountFn Rows>
-int32_t RefreshRows(const StructBoardParam&, StructDispParam& d) {
+int32_t RefreshRows(const StructBoardParam&, StructDispParam& d, float) {
   return Rows(d);
 }
 
 // How many whole scans fit the frame budget less K; a Cap other than 0 bounds
 // the count.
 template <int32_t K, int32_t Cap = 0>
-int32_t RefreshByBudget(const StructBoardParam& board, StructDispParam& d) {
-  const int64_t scanLength = int64_t(ScanCount(board)) * GetLinePeriod(board, d, 1);
+int32_t RefreshByBudget(const StructBoardParam& board, StructDispParam& d, float frameRate) {
+  const int64_t scanLength = int64_t(ScanCount(board)) * GetLinePeriod(board, d, 1, frameRate);
   // A line of 0 cycles (an unusable register set) leaves one scan per frame.
   if (scanLength == 0) return 1;
-  const int32_t n = Sat(FrameBudget(d, K, true) / scanLength);
+  const int32_t n = Sat(FrameBudget(d, K, true, frameRate) / scanLength);
   return Cap != 0 ? std::min(n, Cap) : n;
 }
 
 // Grey level counts, formed in 64 bits: refresh multiples of unusable register
 // sets can be huge.
 
-int64_t Refreshes(const StructBoardParam& board, StructDispParam& d) {
-  return int64_t(GetRefreshMultiple(board, d));
+int64_t Refreshes(const StructBoardParam& board, StructDispParam& d, float frameRate) {
+  return int64_t(GetRefreshMultiple(board, d, frameRate));
 }
-int64_t Grey1(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey1(const StructBoardParam&, StructDispParam& d, float) {
   return ((RedReg(d, 3) & 0x7F) + 1) * 4 * LowByte(RedReg(d, 7));
 }
-int64_t Grey261(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey261(const StructBoardParam&, StructDispParam& d, float) {
   return ((BlueReg(d, 0) & 0x7F) + 1) * 4 * (RedReg(d, 1) & 0x7F);
 }
 template <int64_t Levels>
-int64_t GreyPerRefresh(const StructBoardParam& board, StructDispParam& d) {
-  return Refreshes(board, d) * Levels;
+int64_t GreyPerRefresh(const StructBoardParam& board, StructDispParam& d, float frameRate) {
+  return Refreshes(board, d, frameRate) * Levels;
 }
-int64_t Grey274(const StructBoardParam& board, StructDispParam& d) {
-  return (4 * Refreshes(board, d) - 4) * LowByte(RedReg(d, 7));
+int64_t Grey274(const StructBoardParam& board, StructDispParam& d, float frameRate) {
+  return (4 * Refreshes(board, d, frameRate) - 4) * LowByte(RedReg(d, 7));
 }
-int64_t Grey275(const StructBoardParam& board, StructDispParam& d) {
-  return (4 * Refreshes(board, d) - 4) * LowByte(RedReg(d, 5));
+int64_t Grey275(const StructBoardParam& board, StructDispParam& d, float frameRate) {
+  return (4 * Refreshes(board, d, frameRate) - 4) * LowByte(RedReg(d, 5));
 }
-int64_t Grey277(const StructBoardParam& board, StructDispParam& d) {
-  return 4 * Refreshes(board, d) * LowByte(RedReg(d, 5));
+int64_t Grey277(const StructBoardParam& board, StructDispParam& d, float frameRate) {
+  return 4 * Refreshes(board, d, frameRate) * LowByte(RedReg(d, 5));
 }
-int64_t Grey1053(const StructBoardParam& board, StructDispParam& d) {
-  return (4 * Refreshes(board, d) - 4) * LowByte(RedReg(d, 8));
+int64_t Grey1053(const StructBoardParam& board, StructDispParam& d, float frameRate) {
+  return (4 * Refreshes(board, d, frameRate) - 4) * LowByte(RedReg(d, 8));
 }
-int64_t Grey280(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey280(const StructBoardParam&, StructDispParam& d, float) {
   const int32_t m = Bit(RedReg(d, 3), 1) ? 2 : 1;
   const int32_t t = (RedReg(d, 3) >> 2) & 3;
   return (t == 1 ? 4096 : t == 2 ? 8192 : 2048) * m;
 }
-int64_t Grey281(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey281(const StructBoardParam&, StructDispParam& d, float) {
   const int32_t m = Bit(RedReg(d, 3), 1) ? 2 : 1;
   const int32_t t = (RedReg(d, 3) >> 2) & 3;
   return (t == 0 ? 2048 : t == 2 ? 8192 : 4096) * m;
 }
-int64_t Grey525(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey525(const StructBoardParam&, StructDispParam& d, float) {
   return Bit(RedReg(d, 0), 13) ? 4096 : 65536;
 }
-int64_t Grey526(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey526(const StructBoardParam&, StructDispParam& d, float) {
   return Bit(RedReg(d, 0), 7) ? 16384 : 65536;
 }
-int64_t Grey530(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey530(const StructBoardParam&, StructDispParam& d, float) {
   return Bit(RedReg(d, 0), 7) ? 8192 : 16384;
 }
-int64_t Grey1048(const StructBoardParam&, StructDispParam&) { return 16384; }
+int64_t Grey1048(const StructBoardParam&, StructDispParam&, float) { return 16384; }
 template <CountFn Rows, CountFn Count>
-int64_t Grey1054(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey1054(const StructBoardParam&, StructDispParam& d, float) {
   return Rows(d) * Count(d);
 }
-int64_t Grey1150(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey1150(const StructBoardParam&, StructDispParam& d, float) {
   constexpr int32_t kCount[] = {4096, 16384, 2048, 8192};
   return kCount[(RedReg(d, 0) >> 5) & 3];
 }
-int64_t Grey1151(const StructBoardParam& board, StructDispParam& d) {
+int64_t Grey1151(const StructBoardParam& board, StructDispParam& d, float) {
   constexpr int32_t kCount[] = {16384, 8192, 65536, 32768};
   const int32_t n = kCount[(RedReg(d, 0) >> 8) & 3];
   return board.scanNum > 32 ? n / 2 : n;
 }
-int64_t Grey1220(const StructBoardParam& board, StructDispParam& d) {
-  return Refreshes(board, d) * (4 * (RedReg(d, 2) & 0x7F) + 4);
+int64_t Grey1220(const StructBoardParam& board, StructDispParam& d, float frameRate) {
+  return Refreshes(board, d, frameRate) * (4 * (RedReg(d, 2) & 0x7F) + 4);
 }
-int64_t Grey1230(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey1230(const StructBoardParam&, StructDispParam& d, float) {
   return 4 * ((RedReg(d, 2) & 0x3F) + 1) * ((RedReg(d, 1) & 0x3F) + 1);
 }
-int64_t Grey1300(const StructBoardParam& board, StructDispParam& d) {
-  return (Refreshes(board, d) - 1) * Lit1300(d);
+int64_t Grey1300(const StructBoardParam& board, StructDispParam& d, float frameRate) {
+  return (Refreshes(board, d, frameRate) - 1) * Lit1300(d);
 }
-int64_t Grey1301(const StructBoardParam& board, StructDispParam& d) {
-  return (Refreshes(board, d) - 1) * Lit1301(d);
+int64_t Grey1301(const StructBoardParam& board, StructDispParam& d, float frameRate) {
+  return (Refreshes(board, d, frameRate) - 1) * Lit1301(d);
 }
-int64_t Grey1680(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey1680(const StructBoardParam&, StructDispParam& d, float) {
   constexpr int32_t kCount[] = {65536, 32768, 16384, 8192, 4096, 2048, 1024, 1024};
   return kCount[(RedReg(d, 0) >> 13) & 7];
 }
-int64_t Grey1700(const StructBoardParam&, StructDispParam& d) {
+int64_t Grey1700(const StructBoardParam&, StructDispParam& d, float) {
   constexpr int32_t kCount[] = {65536, 32768, 16384, 8192};
   return kCount[(RedReg(d, 1) & 0xC) >> 2];
 }
-int64_t Grey1702(const StructBoardParam& board, StructDispParam& d) {
+int64_t Grey1702(const StructBoardParam& board, StructDispParam& d, float frameRate) {
   constexpr int32_t kBase[] = {512, 256, 128, 64};
-  return (Bit(RedReg(d, 5), 2) ? 2 : 1) * Refreshes(board, d) * kBase[(RedReg(d, 0) >> 12) & 3];
+  return (Bit(RedReg(d, 5), 2) ? 2 : 1) * Refreshes(board, d, frameRate) *
+         kBase[(RedReg(d, 0) >> 12) & 3];
 }
 
 // One row per chip with register decoders, one column per decoded quantity. A
@@ -549,10 +553,10 @@ int64_t Grey1702(const StructBoardParam& board, StructDispParam& d) {
 struct DecoderRow {
   int code;
   float (*gclkRatio)(const StructDispParam&);
-  int32_t (*linePeriod)(const StructBoardParam&, StructDispParam&, bool inDclk);
+  int32_t (*linePeriod)(const StructBoardParam&, StructDispParam&, bool inDclk, float frameRate);
   int32_t (*litPeriod)(const StructBoardParam&, const StructDispParam&, bool inDclk);
-  int32_t (*refreshMultiple)(const StructBoardParam&, StructDispParam&);
-  int64_t (*grayLevels)(const StructBoardParam&, StructDispParam&);
+  int32_t (*refreshMultiple)(const StructBoardParam&, StructDispParam&, float frameRate);
+  int64_t (*grayLevels)(const StructBoardParam&, StructDispParam&, float frameRate);
 };
 
 constexpr DecoderRow kDecoderRows[] = {
@@ -610,9 +614,9 @@ float GetGclkDivider(const StructBoardParam& board, const StructDispParam& d) {
   return row && row->gclkRatio ? row->gclkRatio(d) : 1.0f;
 }
 
-int GetLinePeriod(const StructBoardParam& board, StructDispParam& d, int inDclk) {
+int GetLinePeriod(const StructBoardParam& board, StructDispParam& d, int inDclk, float frameRate) {
   const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
-  return row && row->linePeriod ? row->linePeriod(board, d, inDclk != 0) : 0;
+  return row && row->linePeriod ? row->linePeriod(board, d, inDclk != 0, frameRate) : 0;
 }
 
 int GetLitPeriod(const StructBoardParam& board, const StructDispParam& d, int inDclk) {
@@ -620,13 +624,13 @@ int GetLitPeriod(const StructBoardParam& board, const StructDispParam& d, int in
   return row && row->litPeriod ? row->litPeriod(board, d, inDclk != 0) : 0;
 }
 
-int GetRefreshMultiple(const StructBoardParam& board, StructDispParam& d) {
+int GetRefreshMultiple(const StructBoardParam& board, StructDispParam& d, float frameRate) {
   const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
-  return row && row->refreshMultiple ? row->refreshMultiple(board, d) : 1;
+  return row && row->refreshMultiple ? row->refreshMultiple(board, d, frameRate) : 1;
 }
 
-int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& d) {
+int GetGrayLevelCount(const StructBoardParam& board, StructDispParam& d, float frameRate) {
   const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
   // Held to the int32 range.
-  return Sat(row && row->grayLevels ? row->grayLevels(board, d) : d.nGray);
+  return Sat(row && row->grayLevels ? row->grayLevels(board, d, frameRate) : d.nGray);
 }

@@ -52,10 +52,10 @@ struct ShiftCommon {
 };
 
 ShiftCommon CommonValues(const StructBoardParam& board, const StructDispParam& disp,
-                         const StructClockParam& clk) {
+                         const StructClockParam& clk, float frameRate) {
   ShiftCommon c{};
   c.n = DividerByteOfIndex(disp.uDclk);
-  c.frame = CyclesPerFrame(1, disp);
+  c.frame = CyclesPerFrame(1, disp, frameRate);
   c.blank = FrameBlankCycles(1, disp);
   c.minLsb = NsToDclk(kShortestPulseNs, DclkOfIndex(disp.uDclk));
   c.shift = ComputePortChainLength(board, clk, board.width, false);
@@ -114,8 +114,8 @@ void WriteLimits(const StructBoardParam& board, const StructDispParam& disp,
 
 void ShiftChipBitTiming(const StructBoardParam& board, const StructDispParam& disp,
                         const StructClockParam& clk, StructBitTiming& t,
-                        const DispLimitOutputs& out) {
-  const ShiftCommon c = CommonValues(board, disp, clk);
+                        const DispLimitOutputs& out, float frameRate) {
+  const ShiftCommon c = CommonValues(board, disp, clk, frameRate);
   const int32_t latch = (c.shift + 64) * clk.uLatchMode;
 
   const SliceLayout& layout = ShiftChipLayout(ShiftLayoutBits(disp.nGray), disp.uMode, c.S);
@@ -175,8 +175,8 @@ void ShiftChipBitTiming(const StructBoardParam& board, const StructDispParam& di
 
 void RegisterShiftBitTiming(const StructBoardParam& board, const StructDispParam& disp,
                             const StructClockParam& clk, StructBitTiming& t,
-                            const DispLimitOutputs& out) {
-  ShiftCommon c = CommonValues(board, disp, clk);
+                            const DispLimitOutputs& out, float frameRate) {
+  ShiftCommon c = CommonValues(board, disp, clk, frameRate);
   if (clk.bDoubleEdge) c.shift /= 2;
   const int32_t latch = clk.uLatchMode * (c.shift + 64);
   const int64_t num = int64_t(c.frame) - int64_t(c.F) * 256 - latch - c.blank;

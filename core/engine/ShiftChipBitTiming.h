@@ -11,7 +11,7 @@
 
 void ShiftChipBitTiming(const StructBoardParam& board, const StructDispParam& disp,
                         const StructClockParam& clk, StructBitTiming& timing,
-                        const DispLimitOutputs& out);
+                        const DispLimitOutputs& out, float frameRate);
 void RegisterShiftBitTiming(const StructBoardParam& board, const StructDispParam& disp,
                             const StructClockParam& clk, StructBitTiming& timing,
-                            const DispLimitOutputs& out);
+                            const DispLimitOutputs& out, float frameRate);

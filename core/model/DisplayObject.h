@@ -77,14 +77,13 @@ class DisplayObject {
   int32_t resetCoordinates = 0;
   StructRevDefaults revDefaults;
   StructGammaInfo gammaInfo;
-  // The timing the last preparation of one of the display's cards gave
-  // (PrepareTiming). The next preparation starts its clock from it, because
-  // a chip's clock steps leave the fields they do not set as they were; and
-  // a writer that runs without preparing its card (a broadcast of the
-  // display's light order, the write road's second pass) builds from it.
-  // Frames depend on both, so it is kept with the display from one
-  // operation to the next.
-  CardTiming lastTiming;
+  // The clock the last preparation of one of the display's cards left
+  // (PrepareTiming). The next preparation starts from it, because a chip's
+  // clock steps leave the fields they do not set as they were; and a block
+  // of the whole display sent without preparing a card (its gamma, its light
+  // order) is built at it. Frames depend on both, so it is kept with the
+  // display from one operation to the next.
+  StructClockParam carriedClock = CardTiming().clock;
   // The chips on one data line of the last shift or PWM card whose control
   // data was built. A single-wire card's control data names this number too,
   // as the cards have always been sent it.

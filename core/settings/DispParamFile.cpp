@@ -1,4 +1,5 @@
 #include "core/settings/DispParamFile.h"
+#include "core/engine/CardFrameRate.h"
 
 #include "core/base/LibrarySettings.h"
 #include "core/engine/ChipCatalogue.h"
@@ -23,7 +24,7 @@ int LoadDispParamFile(DisplayObject& smartSettingDisplay, const std::string& pat
     const Json::Value& dispJson = JsonMember(root, "dispParam");
     if (!IsEmptyJson(dispJson)) {
       // A file without register keys keeps the chip's defaults.
-      SetDefaultDriverRegisters(newBoard, newDisp);
+      SetDefaultDriverRegisters(newBoard, newDisp, CardFrameRate());
       ReadDispParamJson(dispJson, newDisp, frame);
       frameRead = true;
     }

@@ -1,4 +1,5 @@
 #include "core/settings/ScreenFile.h"
+#include "core/engine/CardFrameRate.h"
 
 #include <algorithm>
 #include <memory>
@@ -62,7 +63,7 @@ void ReadSingleRecords(const Json::Value& boards, const Json::Value& disps, Disp
   ReadBoardParamJson(boards, work.board);
   display.AddBoardParam(work.board, true);
   // A record without register keys keeps the chip's defaults.
-  SetDefaultDriverRegisters(work.board, work.disp);
+  SetDefaultDriverRegisters(work.board, work.disp, CardFrameRate());
   ReadDispParamJson(disps, work.disp, loaded.frame);
   loaded.frameRead = true;
   display.AddDispParam(work.disp, true);

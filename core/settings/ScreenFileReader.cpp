@@ -1,4 +1,5 @@
 #include "core/settings/ScreenFileReader.h"
+#include "core/engine/CardFrameRate.h"
 
 #include <algorithm>
 #include <array>
@@ -932,7 +933,7 @@ class Reader {
       if (boards_.kind == FoundRecords::List || disps_.kind == FoundRecords::List) Decline();
       ReadBoardParamFrom(boards_.Only(), work_.board);
       display.AddBoardParam(work_.board, true);
-      SetDefaultDriverRegisters(work_.board, work_.disp);
+      SetDefaultDriverRegisters(work_.board, work_.disp, CardFrameRate());
       ReadDispParamFrom(disps_.Only(), work_.disp, loaded_.frame);
       loaded_.frameRead = true;
       display.AddDispParam(work_.disp, true);

@@ -331,7 +331,7 @@ TwoBlockValues TwoBlockOf(const WaveGenInput& in) {
   v.t0 = in.timing.tbl_subframeTime[0];
   v.w0 = in.timing.tbl_bitWeight[0];
   StructDispParam disp = in.disp;
-  v.m = GetRefreshMultiple(in.board, disp);
+  v.m = GetRefreshMultiple(in.board, disp, in.frameRate);
   v.d = DclkDivider(in);
   v.g = GclkDivider(in);
   v.ft = FrameOf(v.d);

@@ -26,6 +26,7 @@ struct WaveGenInput {
   int32_t chainUnits = 0;       // the longest port chain in group units
   int32_t frameTicks = 0;       // ticks in one frame
   int32_t frameBlankTicks = 0;  // ticks of the frame blank
+  float frameRate = 60.0f;      // the card's frame rate
   int32_t sysJumpOption = 0;
   int32_t sysClockOption = 0;      // non-zero: one refresh repetition, loop segments
   int32_t sysPwmWeightOption = 0;  // non-zero: on-times in fine time

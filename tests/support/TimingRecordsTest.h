@@ -29,9 +29,9 @@ class TimingRecordsTest : public CoreTest {
   // With registers set, the display record first gets the chip's defaults.
   void Run(int icType, bool registers) {
     board.icType = static_cast<uint16_t>(icType);
-    if (registers) SetDefaultDriverRegisters(board, disp);
+    if (registers) SetDefaultDriverRegisters(board, disp, 60.0f);
     ComputeClockParam(board, disp, clk, 0);
-    ComputeBitTiming(board, disp, clk, timing, {&width, &height, &ratio, &lsb});
+    ComputeBitTiming(board, disp, clk, timing, {&width, &height, &ratio, &lsb}, 60.0f);
   }
   StructBoardParam board{};
   StructDispParam disp{};

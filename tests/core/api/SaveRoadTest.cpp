@@ -233,8 +233,8 @@ TEST_F(SaveRoad, ControlDataOfEachCardIsVerified) {
     for (int i = 0; i < c.cardsPresent && c.result == 0; ++i) {
       const CCardRecASIC& card = *d->Card(0, i);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      const CardTiming timing = PrepareTiming(card, *d);
-      BuildControlData(card, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, card),
+      CardTiming timing = PrepareTiming(card, *d);
+      BuildControlData(card, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, card, timing),
                        timing);
       EXPECT_EQ(controller.FindCard(0, 0, card.cardAddress)->flash.Read(CardFlash::kCtrlData, 128),
                 std::vector<uint8_t>(block, block + 128));
@@ -283,9 +283,9 @@ TEST_F(SaveRoad, ProbeTellsAnAbsentCardFromADamagedReply) {
     }
     EXPECT_EQ(probes, c.probes);
     uint8_t block[CardFlash::kCtrlDataSize] = {};
-    const CardTiming timing = PrepareTiming(firstCard, *d);
-    BuildControlData(firstCard, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, firstCard),
-                     timing);
+    CardTiming timing = PrepareTiming(firstCard, *d);
+    BuildControlData(firstCard, block, *d, ctx->displays,
+                     ControlWaveLayout(nullptr, *d, firstCard, timing), timing);
     const std::vector<uint8_t> saved(block, block + 128);
     const std::vector<uint8_t> erased(128, 0xFF);
     EXPECT_EQ(first.flash.Read(CardFlash::kCtrlData, 128), c.firstSaved ? saved : erased);
@@ -344,8 +344,8 @@ TEST_F(SaveRoad, PortSearchTellsASilentPortFromADamagedReply) {
     for (int i = 0; i < 2; ++i) {
       const CCardRecASIC& card = *d->Card(0, i);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      const CardTiming timing = PrepareTiming(card, *d);
-      BuildControlData(card, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, card),
+      CardTiming timing = PrepareTiming(card, *d);
+      BuildControlData(card, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, card, timing),
                        timing);
       const std::vector<uint8_t> saved(block, block + 128);
       EXPECT_EQ(controller.FindCard(0, 1, card.cardAddress)->flash.Read(CardFlash::kCtrlData, 128),

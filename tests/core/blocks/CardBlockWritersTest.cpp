@@ -78,7 +78,7 @@ class CardWriters : public EmulatedCoreTest {
     chunks.clear();
     context.StartProgress(Listen, &heard);
     context.progressTotal = 1 << 30;
-    PrepareTiming(*card, *display);
+    timing = PrepareTiming(*card, *display);
   }
 
   // What the chunk callback heard, in the order heard.
@@ -91,6 +91,7 @@ class CardWriters : public EmulatedCoreTest {
   CCardRecASIC* card = nullptr;
   emu::ReceivingCard* target = nullptr;
   RoadProgress context;
+  CardTiming timing;
   std::vector<Heard> heard;
 };
 
@@ -104,8 +105,8 @@ TEST_F(CardWriters, MemoBuildsEachBlockOnceUntilTheRecordsChange) {
   const std::vector<uint8_t> dimmer = cache.Get(*display, *card, ParamGroup::Gamma).bytes;
   EXPECT_EQ(cache.builds(), 3);
   EXPECT_NE(first, dimmer);
-  PrepareTiming(*card, *display);
-  EXPECT_EQ(dimmer, BuildGroupBlock(*display, *card, ParamGroup::Gamma, display->lastTiming).bytes);
+  timing = PrepareTiming(*card, *display);
+  EXPECT_EQ(dimmer, BuildGroupBlock(*display, *card, ParamGroup::Gamma, timing).bytes);
 }
 
 TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
@@ -140,7 +141,7 @@ TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
 TEST_F(CardWriters, GammaGoesRedGreenBlueAndStopsAtTheFirstFailure) {
   // Each colour goes in two 256-byte frames: the third frame is green's.
   controller.InjectFault(emu::Fault::TransportError, 2, 1, emu::kRamWrite, 55);
-  EXPECT_EQ(WriteGammaToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 55);
+  EXPECT_EQ(WriteGammaToRam(*card, *display, AddressMode::OneCard, timing, Chunk, &context), 55);
   const auto frames = RamWrites();
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[0]->frame.FieldU16(0), CardRam::kGammaRed);
@@ -150,23 +151,31 @@ TEST_F(CardWriters, GammaGoesRedGreenBlueAndStopsAtTheFirstFailure) {
   EXPECT_EQ(chunks[0].status, 55);
   EXPECT_EQ(chunks[0].percent, 1536);
   const std::vector<uint8_t> gamma =
-      BuildGroupBlock(*display, *card, ParamGroup::Gamma, display->lastTiming).bytes;
+      BuildGroupBlock(*display, *card, ParamGroup::Gamma, timing).bytes;
   EXPECT_EQ(target->ram.Read(CardRam::kGammaRed, 512),
             std::vector(gamma.begin(), gamma.begin() + 512));
 }
 
 TEST_F(CardWriters, DisabledWritersSendNothingButReportTheirAmount) {
   Vantor_DataWriteCtrl(ctx, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  EXPECT_EQ(WriteCtrlDataToRam(*card, *display, AddressMode::OneCard, 1, Chunk, &context), 0);
-  EXPECT_EQ(WriteBufWriteDataToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(WritePsramAddrDataToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(WriteGammaToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(WriteDriverRegToPsram(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(WriteLightOrderToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(WriteWaveCode(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
-  EXPECT_EQ(WriteScanOrderToRam(*card, *display, AddressMode::OneCard, nullptr, &context), 0);
-  EXPECT_EQ(WriteBitOrderToRam(*card, *display, AddressMode::OneCard, nullptr, &context), 0);
-  EXPECT_EQ(SaveGammaDataToFlash(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
+  EXPECT_EQ(WriteCtrlDataToRam(*card, *display, AddressMode::OneCard, 1, timing, Chunk, &context),
+            0);
+  EXPECT_EQ(WriteBufWriteDataToRam(*card, *display, AddressMode::OneCard, timing, Chunk, &context),
+            0);
+  EXPECT_EQ(WritePsramAddrDataToRam(*card, *display, AddressMode::OneCard, timing, Chunk, &context),
+            0);
+  EXPECT_EQ(WriteGammaToRam(*card, *display, AddressMode::OneCard, timing, Chunk, &context), 0);
+  EXPECT_EQ(WriteDriverRegToPsram(*card, *display, AddressMode::OneCard, timing, Chunk, &context),
+            0);
+  EXPECT_EQ(WriteLightOrderToRam(*card, *display, AddressMode::OneCard, timing, Chunk, &context),
+            0);
+  EXPECT_EQ(WriteWaveCode(*card, *display, AddressMode::OneCard, timing, Chunk, &context), 0);
+  EXPECT_EQ(WriteScanOrderToRam(*card, *display, AddressMode::OneCard, timing, nullptr, &context),
+            0);
+  EXPECT_EQ(WriteBitOrderToRam(*card, *display, AddressMode::OneCard, timing, nullptr, &context),
+            0);
+  EXPECT_EQ(SaveGammaDataToFlash(*card, *display, AddressMode::OneCard, timing, Chunk, &context),
+            0);
   EXPECT_TRUE(controller.log().empty());
   std::vector<int> amounts;
   for (const Heard& c : chunks) amounts.push_back(c.percent);
@@ -182,13 +191,15 @@ TEST_F(CardWriters, ControlDataInBankOneWaitsOneFrameOfTheCardsRate) {
   };
   for (const Case& c : {Case{50.0f, 1, 20}, Case{60.0f, 1, 16}}) {
     Settings().srcFrameRate = c.rate;  // no sending card: the source rate
-    PrepareTiming(*card, *display);
-    ASSERT_EQ(WriteCtrlDataToRam(*card, *display, AddressMode::OneCard, c.bank, nullptr, &context),
+    timing = PrepareTiming(*card, *display);
+    ASSERT_EQ(WriteCtrlDataToRam(*card, *display, AddressMode::OneCard, c.bank, timing, nullptr,
+                                 &context),
               0);
     EXPECT_EQ(clock.Sleeps().back(), c.lastWait) << c.rate;
   }
   clock.ClearSleeps();
-  ASSERT_EQ(WriteCtrlDataToRam(*card, *display, AddressMode::OneCard, 0, nullptr, &context), 0);
+  ASSERT_EQ(WriteCtrlDataToRam(*card, *display, AddressMode::OneCard, 0, timing, nullptr, &context),
+            0);
   EXPECT_NE(clock.Sleeps().back(), 16u);
   const auto frames = RamWrites();
   EXPECT_EQ(frames.back()->frame.FieldU16(0), 0);
@@ -199,7 +210,8 @@ TEST_F(CardWriters, ControlDataInBankOneWaitsOneFrameOfTheCardsRate) {
 TEST_F(CardWriters, LightOrderShortFormOneWriteOrByteByByte) {
   display->boardParams[0]->uDataType = 1;
   Settings().lightOrderProcFront = 0;
-  ASSERT_EQ(WriteLightOrderToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
+  ASSERT_EQ(WriteLightOrderToRam(*card, *display, AddressMode::OneCard, timing, Chunk, &context),
+            0);
   ASSERT_EQ(RamWrites().size(), 1u);
   EXPECT_EQ(RamWrites()[0]->frame.fields.size(), 2u + 256u);
   ASSERT_EQ(chunks.size(), 1u);
@@ -208,7 +220,8 @@ TEST_F(CardWriters, LightOrderShortFormOneWriteOrByteByByte) {
   controller.ClearLog();
   chunks.clear();
   Settings().lightOrderProcFront = 1;
-  ASSERT_EQ(WriteLightOrderToRam(*card, *display, AddressMode::OneCard, Chunk, &context), 0);
+  ASSERT_EQ(WriteLightOrderToRam(*card, *display, AddressMode::OneCard, timing, Chunk, &context),
+            0);
   const auto bytes = RamWrites();
   ASSERT_EQ(bytes.size(), 256u);
   EXPECT_EQ(bytes[0]->frame.FieldU16(0), CardRam::kLightOrder);
@@ -216,7 +229,7 @@ TEST_F(CardWriters, LightOrderShortFormOneWriteOrByteByByte) {
   EXPECT_EQ(bytes[255]->frame.fields.size(), 3u);
   EXPECT_EQ(chunks.size(), 256u);
   const std::vector<uint8_t> order =
-      BuildGroupBlock(*display, *card, ParamGroup::LightOrder, display->lastTiming).bytes;
+      BuildGroupBlock(*display, *card, ParamGroup::LightOrder, timing).bytes;
   EXPECT_EQ(target->ram.Get(CardRam::kLightOrder + 3), order[6]);  // low byte of entry 3
 }
 
@@ -224,19 +237,22 @@ TEST_F(CardWriters, FixedScanOrderGoesToFlashAlwaysAndToRamOnlyForDataType9) {
   display->boardParams[0]->icType = 1280;
   display->boardParams[0]->uDataType = 0;
   target->flash.SetWriteProtected(false);
-  PrepareTiming(*card, *display);
-  ASSERT_EQ(SaveScanOrderDataToFlash(*card, *display, AddressMode::OneCard, nullptr, &context), 0);
+  timing = PrepareTiming(*card, *display);
+  ASSERT_EQ(
+      SaveScanOrderDataToFlash(*card, *display, AddressMode::OneCard, timing, nullptr, &context),
+      0);
   // Card address 7: 7 / 7 is odd.
   EXPECT_EQ(target->flash.Read(CardFlash::kScanOrder, 8),
             (std::vector<uint8_t>{0, 0, 24, 0, 48, 0, 72, 0}));
-  ASSERT_EQ(WriteScanOrderToRam(*card, *display, AddressMode::OneCard, nullptr, &context), 0);
+  ASSERT_EQ(WriteScanOrderToRam(*card, *display, AddressMode::OneCard, timing, nullptr, &context),
+            0);
   EXPECT_EQ(target->ram.Read(CardRam::kScanOrder, 256),
-            BuildGroupBlock(*display, *card, ParamGroup::ScanOrder, display->lastTiming).bytes);
+            BuildGroupBlock(*display, *card, ParamGroup::ScanOrder, timing).bytes);
 }
 
 TEST_F(CardWriters, BrightnessFrameAddressesTheScreenAndPicksItsPart) {
   uint8_t frame[kRamWriteFrameLength + 8] = {};
-  const int length = BuildBrightnessFrame(*card, *display, 40, 50, 6500, 9, frame);
+  const int length = BuildBrightnessFrame(*card, *display, 40, 50, 6500, 9, 60.0f, frame);
   ASSERT_EQ(length, kRamWriteFrameLength);
   EXPECT_EQ(frame[10], 0x73);
   EXPECT_EQ(frame[11], 0xFF);
@@ -244,14 +260,14 @@ TEST_F(CardWriters, BrightnessFrameAddressesTheScreenAndPicksItsPart) {
   EXPECT_EQ(frame[13], 0xFF);
   EXPECT_EQ(frame[17] | frame[18] << 8, CardRam::kGammaRed);
   uint8_t fifth[kRamWriteFrameLength + 8] = {};
-  BuildBrightnessFrame(*card, *display, 40, 50, 6500, 5, fifth);
+  BuildBrightnessFrame(*card, *display, 40, 50, 6500, 5, 60.0f, fifth);
   EXPECT_EQ(fifth[17] | fifth[18] << 8, CardRam::kGammaBlue + CardRam::kGammaHalf);
   // The table bytes come from a copy at the asked brightness.
   StructDispParam dim = *display->dispParams[0];
   dim.uBright = 40;
   StructBoardParam b = *display->boardParams[0];
   uint16_t levels[768];
-  BuildGammaTables(b, dim, display->gammaInfo, levels);
+  BuildGammaTables(b, dim, display->gammaInfo, levels, 60.0f);
   EXPECT_EQ(frame[19] | frame[20] << 8, levels[0]);
   EXPECT_EQ(fifth[19] | fifth[20] << 8, levels[640]);
   EXPECT_EQ(display->dispParams[0]->uBright, 100);
@@ -266,28 +282,23 @@ TEST_F(CardWriters, CorrectionDataSizeAndBanks) {
   Settings().lightOrderProcFront = 0;
   display->boardParams[0]->uDataType = 1;  // not processed in front
   int size = 0;
-  ASSERT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 100, nullptr,
-                            AddressMode::OneCard, &size),
-            0);
+  ASSERT_EQ(WriteDemuraData(*card, *display, timing, 100, nullptr, AddressMode::OneCard, &size), 0);
   EXPECT_EQ(size, 15012);
   EXPECT_TRUE(controller.log().empty());
   disp.nMaxPortCnt = 32;
   std::vector<uint8_t> image(100 * 50 * 3, 0x5A);
-  ASSERT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 100, image.data(),
-                            AddressMode::OneCard, &size),
-            0);
+  ASSERT_EQ(
+      WriteDemuraData(*card, *display, timing, 100, image.data(), AddressMode::OneCard, &size), 0);
   EXPECT_EQ(size, 30024);
   EXPECT_EQ(target->psram.Get(CardPsram::kCorrectionColumnA), 0x5A);
   EXPECT_EQ(target->psram.Get((1u << 22) + CardPsram::kCorrectionColumnA), 0x5A);
   // A card reaching past the image's right edge reads nothing.
-  EXPECT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 99, image.data(),
-                            AddressMode::OneCard, &size),
+  EXPECT_EQ(WriteDemuraData(*card, *display, timing, 99, image.data(), AddressMode::OneCard, &size),
             7);
   disp.uCalType = 0;
   controller.ClearLog();
-  EXPECT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 100, image.data(),
-                            AddressMode::OneCard, &size),
-            0);
+  EXPECT_EQ(
+      WriteDemuraData(*card, *display, timing, 100, image.data(), AddressMode::OneCard, &size), 0);
   EXPECT_EQ(SaveDemuraData(*card, *display, 100, image.data(), AddressMode::OneCard), 0);
   EXPECT_TRUE(controller.log().empty());
 }
@@ -310,9 +321,9 @@ TEST_F(CardWriters, CorrectionCutOutTurnsWithTheRecord) {
   for (const Case& c : {Case{0, {0, 1, 2, 3, 4, 5}}, Case{180, {5, 4, 3, 2, 1, 0}},
                         Case{90, {3, 0, 4, 1, 5, 2}}, Case{270, {2, 5, 1, 4, 0, 3}}}) {
     disp.nDegree = static_cast<int16_t>(c.degree);
-    ASSERT_EQ(WriteDemuraData(*card, *display, display->lastTiming, 3, image.data(),
-                              AddressMode::OneCard, nullptr),
-              0);
+    ASSERT_EQ(
+        WriteDemuraData(*card, *display, timing, 3, image.data(), AddressMode::OneCard, nullptr),
+        0);
     // Grouped by two pixels of 9 bytes: pixel k's colour 0 at (k - k % 2) * 9 + (k % 2) * 3.
     for (int k = 0; k < 6; ++k) {
       EXPECT_EQ(target->psram.Get(CardPsram::kCorrectionColumnB + (k - k % 2) * 9 + (k % 2) * 3),

@@ -65,13 +65,12 @@ TEST_F(CardWaveDataTest, CardFrameRateComesFromTheCardsSendingCard) {
   Card(1).transCardID = 3;  // no sending card of that id
   EXPECT_EQ(PrepareTiming(Card(1), *display).frameRate, 75.0f);
   EXPECT_EQ(CardFrameRate(), 75.0f);
-  EXPECT_EQ(display->lastTiming.frameRate, 75.0f);
 }
 
 // The timing runs on the card's own records (and may write them), with the
-// library's jump switch; the display keeps it, and the next clock starts
-// from the one kept.
-TEST_F(CardWaveDataTest, PrepareTimingGivesTheCardsClockAndBitTimingAndTheDisplayKeepsThem) {
+// library's jump switch; the display carries its clock, and the next clock
+// starts from the one carried.
+TEST_F(CardWaveDataTest, PrepareTimingGivesTheCardsClockAndBitTimingAndTheDisplayCarriesTheClock) {
   StructBoardParam second = Board();
   second.icType = 1794;  // a single-wire chip: its clock step sets one sub-frame
   second.bJump = 1;
@@ -85,13 +84,12 @@ TEST_F(CardWaveDataTest, PrepareTimingGivesTheCardsClockAndBitTimingAndTheDispla
   StructBitTiming timing;
   timing.Clear();
   ComputeClockParam(board, disp, clock, 1);
-  ComputeBitTiming(board, disp, clock, timing, {});
+  ComputeBitTiming(board, disp, clock, timing, {}, 60.0f);
 
   const CardTiming prepared = PrepareTiming(Card(1), *display);
   EXPECT_TRUE(prepared.clock == clock);
   EXPECT_TRUE(prepared.bitTiming == timing);
-  EXPECT_TRUE(display->lastTiming.clock == clock);
-  EXPECT_TRUE(display->lastTiming.bitTiming == timing);
+  EXPECT_TRUE(display->carriedClock == clock);
   EXPECT_EQ(Disp().uSubframe_num, 1);
 
   // A shift chip with its jump flag: the jump switch reaches the clock step.
@@ -99,8 +97,8 @@ TEST_F(CardWaveDataTest, PrepareTimingGivesTheCardsClockAndBitTimingAndTheDispla
   Board().bJump = 1;
   EXPECT_EQ(PrepareTiming(Card(0), *display).clock.uSignalMask & 0x4000, 0x4000);
 
-  // No clock step sets the chain divisor: the last one stays.
-  display->lastTiming.clock.uChainDivisor = 7;
+  // No clock step sets the chain divisor: the carried one stays.
+  display->carriedClock.uChainDivisor = 7;
   EXPECT_EQ(PrepareTiming(Card(0), *display).clock.uChainDivisor, 7);
 }
 
@@ -165,7 +163,7 @@ TEST_F(CardWaveDataTest, WaveDataWithAndWithoutOutputs) {
   for (uint16_t chip : {uint16_t{256}, uint16_t{1794}}) {
     SCOPED_TRACE(chip);
     Board().icType = chip;
-    SetDefaultDriverRegisters(Board(), Disp());
+    SetDefaultDriverRegisters(Board(), Disp(), 60.0f);
     const CardTiming timing = PrepareTiming(Card(0), *display);
     const int sizeOnly =
         BuildWaveData(Card(0), *display, timing, nullptr, nullptr, nullptr, nullptr);

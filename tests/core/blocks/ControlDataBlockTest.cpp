@@ -59,7 +59,7 @@ class ControlDataBlockTest : public CoreTest {
   Block Build(int column = 0) {
     Block b{};
     BuildControlData(Card(column), b.data(), *display, displays,
-                     ControlWaveLayout(nullptr, *display, Card(column)), timing);
+                     ControlWaveLayout(nullptr, *display, Card(column), timing), timing);
     return b;
   }
 

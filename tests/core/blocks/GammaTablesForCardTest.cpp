@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/engine/CardFrameRate.h"
 #include "tests/support/CoreTest.h"
 
 namespace {
@@ -27,14 +26,14 @@ TEST_F(GammaTablesForCard, LevelsAndAlignmentComeFromTheChip) {
   // Chip 256 has no grey rule (the record's 4096 levels) and takes its levels
   // in the low bits: red at 6500 K and full brightness tops at 4095.
   board.icType = 256;
-  BuildGammaTables(board, disp, info, out.data());
+  BuildGammaTables(board, disp, info, out.data(), 60.0f);
   EXPECT_EQ(out[255], 4095);
 
   // Chip 525 has 4096 levels while bit 13 of red register 0 is set, and
   // takes them in the top bits of 16.
   board.icType = 525;
   disp.tbl_DriverRegRed[0] = 1 << 13;
-  BuildGammaTables(board, disp, info, out.data());
+  BuildGammaTables(board, disp, info, out.data(), 60.0f);
   EXPECT_EQ(out[255], 4095 << 4);
   for (int i = 1; i < 768; ++i) {
     if (i % 256 != 0) {
@@ -43,9 +42,8 @@ TEST_F(GammaTablesForCard, LevelsAndAlignmentComeFromTheChip) {
   }
 }
 
-TEST_F(GammaTablesForCard, QueriesAnswerFromTheLibraryState) {
-  const GammaChipQueries chip = CardGammaQueries();
-  SetCardFrameRate(50.0f);
+TEST_F(GammaTablesForCard, QueriesAnswerForTheCardsFrameRate) {
+  const GammaChipQueries chip = CardGammaQueries(50.0f);
   EXPECT_EQ(chip.cardFrameRate(), 50.0f);
   board.icType = 1701;
   EXPECT_FALSE(chip.lsbAligned(board));

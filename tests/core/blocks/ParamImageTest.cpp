@@ -80,7 +80,10 @@ TEST_F(ParamImages, SavedRecordsReadBackInEveryFieldTheImagesCarry) {
     *d->dispParams[0] = savedDisp;
     Settings().srcFrameRate = 75.5f;
     Settings().lightOrderProcFront = 1;
-    ASSERT_EQ(SaveParamImageToFlash(*d->Card(0, 0), *d, AddressMode::OneCard, nullptr, nullptr), 0);
+    CardTiming timing;
+    ASSERT_EQ(
+        SaveParamImageToFlash(*d->Card(0, 0), *d, AddressMode::OneCard, timing, nullptr, nullptr),
+        0);
     Settings().srcFrameRate = 60.0f;
     Settings().lightOrderProcFront = 0;
 

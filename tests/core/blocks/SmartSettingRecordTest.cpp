@@ -155,7 +155,7 @@ TEST_F(SmartSettingRecord, ClockSearchStopsAtTheFirstClockOf17MHz) {
     ComputeSmartSetting(*card, 255, c.width, *display);
     EXPECT_EQ(disp().uDclk, c.dclk);
     EXPECT_EQ(disp().bDmx512ReverseOdd, 0);
-    EXPECT_EQ(display->lastTiming.clock.uChainDivisor, 2);
+    EXPECT_EQ(display->carriedClock.uChainDivisor, 2);
   }
 }
 

@@ -81,7 +81,7 @@ TEST_F(BitTimingTest, GeneratorsCAndDBitOrderAndRatio) {
 
   Reset();
   board.icType = 280;
-  SetDefaultDriverRegisters(board, disp);
+  SetDefaultDriverRegisters(board, disp, 60.0f);
   disp.tbl_DriverRegRed[16] = 1;
   Run(280, false);
   for (int i = 0; i < 14; ++i) EXPECT_EQ(timing.tbl_sliceBit[i], 13 - i) << i;
@@ -173,10 +173,10 @@ TEST_F(BitTimingTest, SingleWireLimits) {
 TEST_F(BitTimingTest, NullOutputsAreSkippedAndUnwrittenOnesKept) {
   board.icType = 128;
   ComputeClockParam(board, disp, clk, 0);
-  ComputeBitTiming(board, disp, clk, timing, {});
+  ComputeBitTiming(board, disp, clk, timing, {}, 60.0f);
   EXPECT_EQ(timing.nUnit, 135);
   int32_t w = -7;
-  ComputeBitTiming(board, disp, clk, timing, {&w, nullptr, nullptr, nullptr});
+  ComputeBitTiming(board, disp, clk, timing, {&w, nullptr, nullptr, nullptr}, 60.0f);
   EXPECT_EQ(w, 133);
   for (int code : {534, 1280}) {
     Reset();
@@ -212,11 +212,11 @@ TEST_F(BitTimingTest, RecordsWithoutTheirDivisorsGiveNoTiming) {
   for (const Case& c : cases) {
     Reset();
     board.icType = static_cast<uint16_t>(c.icType);
-    SetDefaultDriverRegisters(board, disp);
+    SetDefaultDriverRegisters(board, disp, 60.0f);
     c.spoil(board, disp);
     ComputeClockParam(board, disp, clk, 0);
     EXPECT_FALSE(BitTimingInputsUsable(board, disp)) << c.what;
-    EXPECT_EQ(ComputeBitTiming(board, disp, clk, timing, {&width, &height, &ratio, &lsb}), 7)
+    EXPECT_EQ(ComputeBitTiming(board, disp, clk, timing, {&width, &height, &ratio, &lsb}, 60.0f), 7)
         << c.what;
     EXPECT_EQ(timing.nUnit, 0) << c.what;
     EXPECT_EQ(width, -1) << c.what;
@@ -239,10 +239,10 @@ TEST_F(BitTimingTest, RefreshMultipleHeldToTheSubframeTables) {
 TEST(BitTimingHelpers, FrameArithmetic) {
   StructDispParam disp{};
   disp.SetDefaults();
-  EXPECT_EQ(CyclesPerFrame(1, disp), 219907);
+  EXPECT_EQ(CyclesPerFrame(1, disp, 60.0f), 219907);
   EXPECT_EQ(FrameBlankCycles(1, disp), 3291);
-  disp.uGclk = 30;                            // divider 52
-  EXPECT_EQ(CyclesPerFrame(0, disp), 50747);  // 2638888.75 / 52
+  disp.uGclk = 30;                                   // divider 52
+  EXPECT_EQ(CyclesPerFrame(0, disp, 60.0f), 50747);  // 2638888.75 / 52
   EXPECT_EQ(FrameBlankCycles(0, disp), 250 * 158 / 52);
   EXPECT_EQ(NsToDclk(200, DclkOfIndex(7)), 3);
   EXPECT_EQ(NsToDclk(1, DclkOfIndex(7)), 1);

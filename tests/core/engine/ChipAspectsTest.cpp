@@ -156,14 +156,14 @@ TEST_F(ChipAspectsTest, LineRulesOfEveryNamedCode) {
   for (int code : NamedChipCodes()) {
     Reset();
     board.icType = static_cast<uint16_t>(code);
-    SetDefaultDriverRegisters(board, disp);
+    SetDefaultDriverRegisters(board, disp, 60.0f);
     if (withLine.count(code)) {
-      EXPECT_GT(GetLinePeriod(board, disp, 1), 0) << code;
+      EXPECT_GT(GetLinePeriod(board, disp, 1, 60.0f), 0) << code;
     } else {
-      EXPECT_EQ(GetLinePeriod(board, disp, 1), 0) << code;
+      EXPECT_EQ(GetLinePeriod(board, disp, 1, 60.0f), 0) << code;
       EXPECT_EQ(GetLitPeriod(board, disp, 0), 0) << code;
-      EXPECT_EQ(GetRefreshMultiple(board, disp), 1) << code;
-      EXPECT_EQ(GetGrayLevelCount(board, disp), disp.nGray) << code;
+      EXPECT_EQ(GetRefreshMultiple(board, disp, 60.0f), 1) << code;
+      EXPECT_EQ(GetGrayLevelCount(board, disp, 60.0f), disp.nGray) << code;
       EXPECT_EQ(GetGclkDivider(board, disp), 1.0f) << code;
     }
   }

@@ -152,7 +152,7 @@ class DefaultRegisterValues : public CoreTest {
     board.icType = static_cast<uint16_t>(icType);
     board.scanNum = static_cast<uint8_t>(scanNum);
     board.mosType = static_cast<uint16_t>(mosType);
-    SetDefaultDriverRegisters(board, disp);
+    SetDefaultDriverRegisters(board, disp, 60.0f);
   }
   void ExpectEntry(int k, int32_t r, int32_t g, int32_t b) {
     EXPECT_EQ(disp.tbl_DriverRegRed[k], r) << "entry " << k;

@@ -68,7 +68,7 @@ TEST_F(DisplayLimitsTest, TheCallersRecordsReceiveTheComputationsWrites) {
   EXPECT_EQ(board.bJump, 1);
   Reset();
   board.icType = 274;
-  SetDefaultDriverRegisters(board, disp);
+  SetDefaultDriverRegisters(board, disp, 60.0f);
   Limits();
   EXPECT_EQ(disp.uSubframe_num, 38);
 }

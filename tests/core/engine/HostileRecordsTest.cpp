@@ -107,7 +107,7 @@ TEST_F(HostileRecordsTest, QueriesSurviveExtremeAndRandomRecords) {
       Vantor_Driver_GClkDiv(ctx, &b, &d);
       GetLitPeriod(b, d, 1);
       GetLitPeriod(b, d, 0);
-      GetLinePeriod(b, d, 0);
+      GetLinePeriod(b, d, 0, kRates[round % 4]);
       b = board;
       d = disp;
       EXPECT_EQ(Vantor_chipRegDefault(nullptr, &b, &d), 0);
@@ -213,8 +213,8 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
       timing = PrepareTiming(card, display);
       settings.writeWaveData = round % 2;
       uint8_t block[kControlDataBufferSize] = {};
-      BuildControlData(card, block, display, displays, ControlWaveLayout(nullptr, display, card),
-                       timing);
+      BuildControlData(card, block, display, displays,
+                       ControlWaveLayout(nullptr, display, card, timing), timing);
       EXPECT_EQ(block[162], 99);
       EXPECT_EQ(block[164], 100);
       for (int i = kControlDataSize; i < kControlDataBufferSize; ++i) ASSERT_EQ(block[i], 0);

@@ -33,7 +33,7 @@ class RegisterDataBlockTest : public CoreTest {
 
   int Build(int code, int size = kBuffer) {
     board.icType = static_cast<uint16_t>(code);
-    return BuildDriverRegData(board, disp, buf.data(), size);
+    return BuildDriverRegData(board, disp, buf.data(), size, 60.0f);
   }
 
   uint16_t Word(int i) const { return static_cast<uint16_t>(buf[2 * i] | buf[2 * i + 1] << 8); }
@@ -71,7 +71,7 @@ TEST_F(RegisterDataBlockTest, BlockLengthByChipCode) {
 
 TEST_F(RegisterDataBlockTest, DefaultRegistersOfChipZero) {
   board.icType = 0;
-  SetDefaultDriverRegisters(board, disp);
+  SetDefaultDriverRegisters(board, disp, 60.0f);
   ASSERT_EQ(Build(0), 6);
   EXPECT_EQ(std::vector<uint8_t>(buf.begin(), buf.begin() + 8),
             std::vector<uint8_t>({0xB8, 0x10, 0xB8, 0x10, 0xB8, 0x10, 0, 0}));
@@ -128,7 +128,7 @@ TEST_F(RegisterDataBlockTest, SingleFramesAndSignalSlots) {
 TEST_F(RegisterDataBlockTest, Chip274PreparesScanAndRefreshFieldsExactly) {
   board.icType = 274;
   board.scanNum = 8;
-  SetDefaultDriverRegisters(board, disp);
+  SetDefaultDriverRegisters(board, disp, 60.0f);
   disp.tbl_DriverRegRed[46] = 0x4E4E;
   const int32_t before3 = disp.tbl_DriverRegRed[3];
   ASSERT_EQ(Build(274), 1536);
@@ -202,7 +202,7 @@ TEST_F(RegisterDataBlockTest, Chip261SetsGreenScanBitsAndChecksumsEachFrame) {
 
 TEST_F(RegisterDataBlockTest, Chip283SetsThePllBitInEveryTable) {
   board.icType = 283;
-  SetDefaultDriverRegisters(board, disp);
+  SetDefaultDriverRegisters(board, disp, 60.0f);
   for (int32_t* t : {disp.tbl_DriverRegRed, disp.tbl_DriverRegGreen, disp.tbl_DriverRegBlue}) {
     t[2] &= ~1;
   }
@@ -279,7 +279,7 @@ TEST_F(RegisterDataBlockTest, NoRowOrNoRoomWritesNothingButTheClearing) {
   EXPECT_EQ(std::vector<uint8_t>(buf.begin(), buf.begin() + 1000), std::vector<uint8_t>(1000, 0));
   EXPECT_EQ(buf[1000], 0xEE);
   EXPECT_EQ(disp.tbl_DriverRegRed[2], before.tbl_DriverRegRed[2]);
-  EXPECT_EQ(BuildDriverRegData(board, disp, nullptr, 4096), 0);
+  EXPECT_EQ(BuildDriverRegData(board, disp, nullptr, 4096, 60.0f), 0);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class DecoderTest : public CoreTest {
     board.icType = static_cast<uint16_t>(icType);
     board.scanNum = static_cast<uint8_t>(scan);
     disp.SetDefaults();
-    SetDefaultDriverRegisters(board, disp);
+    SetDefaultDriverRegisters(board, disp, 60.0f);
   }
   void SetAll(int k, int32_t value) {
     disp.tbl_DriverRegRed[k] = value;
@@ -62,12 +62,12 @@ TEST_F(DecoderTest, DefaultRegistersOfTellingChips) {
     SCOPED_TRACE(c.icType);
     Defaults(c.icType);
     EXPECT_FLOAT_EQ(GetGclkDivider(board, disp), c.rho);
-    EXPECT_EQ(GetLinePeriod(board, disp, 1), c.lineD);
-    EXPECT_EQ(GetLinePeriod(board, disp, 0), c.lineG);
+    EXPECT_EQ(GetLinePeriod(board, disp, 1, 60.0f), c.lineD);
+    EXPECT_EQ(GetLinePeriod(board, disp, 0, 60.0f), c.lineG);
     EXPECT_EQ(GetLitPeriod(board, disp, 1), c.litD);
     EXPECT_EQ(GetLitPeriod(board, disp, 0), c.litG);
-    EXPECT_EQ(GetRefreshMultiple(board, disp), c.refresh);
-    EXPECT_EQ(GetGrayLevelCount(board, disp), c.gray);
+    EXPECT_EQ(GetRefreshMultiple(board, disp, 60.0f), c.refresh);
+    EXPECT_EQ(GetGrayLevelCount(board, disp, 60.0f), c.gray);
   }
 }
 
@@ -111,17 +111,17 @@ TEST_F(DecoderTest, RegisterFieldRules) {
   Defaults(525);
   disp.tbl_DriverRegRed[0] = 0x0800;
   EXPECT_EQ(GetLitPeriod(board, disp, 0), 4092);
-  EXPECT_EQ(GetLinePeriod(board, disp, 0), 4092 + 24);
+  EXPECT_EQ(GetLinePeriod(board, disp, 0, 60.0f), 4092 + 24);
   disp.tbl_DriverRegRed[0] = 0x2800;  // bit 13 set
   EXPECT_EQ(GetLitPeriod(board, disp, 0), 252);
-  EXPECT_EQ(GetGrayLevelCount(board, disp), 4096);
+  EXPECT_EQ(GetGrayLevelCount(board, disp, 60.0f), 4096);
 
   // 1151: bits 9 and 8 set -> 32768, halved above 32 scans.
   Defaults(1151, 40);
   disp.tbl_DriverRegRed[0] = 0x0300;
-  EXPECT_EQ(GetGrayLevelCount(board, disp), 16384);
+  EXPECT_EQ(GetGrayLevelCount(board, disp, 60.0f), 16384);
   board.scanNum = 32;
-  EXPECT_EQ(GetGrayLevelCount(board, disp), 32768);
+  EXPECT_EQ(GetGrayLevelCount(board, disp, 60.0f), 32768);
 
   // 1701 with bit 15 of entry 2: w from the short table plus d.
   Defaults(1701);
@@ -151,17 +151,17 @@ TEST_F(DecoderTest, Dp3264StretchesShortLinesAndRewritesEntryTwo) {
   Defaults(1231, 1);
   SetAll(2, 0x0400 | 5);
   disp.tbl_DriverRegGreen[2] = 0x1200 | 5;
-  EXPECT_EQ(GetRefreshMultiple(board, disp), 64);
+  EXPECT_EQ(GetRefreshMultiple(board, disp, 60.0f), 64);
   EXPECT_EQ(disp.tbl_DriverRegRed[2], 0x0400 + 63);
   EXPECT_EQ(disp.tbl_DriverRegGreen[2], 0x1200 + 63);
   // 32 scans: d = 215703 / 2048 = 105, C = (3 x 89 - 12) / 4 = 63 -> 62.
   Defaults(1230, 32);
-  GetLinePeriod(board, disp, 1);
+  GetLinePeriod(board, disp, 1, 60.0f);
   EXPECT_EQ(disp.tbl_DriverRegBlue[2] & 0x7F, 62);
   // A line long enough for at most 64 scans leaves entry 2 alone.
   Defaults(1233, 32);
   SetAll(2, 0x047F);
-  EXPECT_EQ(GetLinePeriod(board, disp, 1), (127 * 4 + 4 + 12) / 3 + 16);
+  EXPECT_EQ(GetLinePeriod(board, disp, 1, 60.0f), (127 * 4 + 4 + 12) / 3 + 16);
   EXPECT_EQ(disp.tbl_DriverRegRed[2], 0x047F);
 }
 
@@ -174,14 +174,14 @@ TEST_F(DecoderTest, UnusableRegisterSetsNeitherTrapNorGoInfinite) {
   // Numerator 0 too: a ratio of 0, and the DCLK line stays finite.
   disp.tbl_DriverRegRed[3] = 0;
   EXPECT_FLOAT_EQ(GetGclkDivider(board, disp), 0.0f);
-  const int line = GetLinePeriod(board, disp, 1);
+  const int line = GetLinePeriod(board, disp, 1, 60.0f);
   EXPECT_GT(line, 0);
   EXPECT_LT(line, 2000);
   // A line of 0 cycles (line blank -146 against 138 + 8): one scan per frame.
   Defaults(271);
   disp.nLineBlankLen = -146;
-  EXPECT_EQ(GetLinePeriod(board, disp, 1), 0);
-  EXPECT_EQ(GetRefreshMultiple(board, disp), 1);
+  EXPECT_EQ(GetLinePeriod(board, disp, 1, 60.0f), 0);
+  EXPECT_EQ(GetRefreshMultiple(board, disp, 60.0f), 1);
   // 1220 with a line of 0 cycles: as many scans fit as wanted, so the line
   // stretches to 64 scans per frame: 215773 / (32 x 64) = 105.
   Defaults(1220);
@@ -189,11 +189,11 @@ TEST_F(DecoderTest, UnusableRegisterSetsNeitherTrapNorGoInfinite) {
   SetAll(3, 0);
   SetAll(4, 0);
   disp.nLineBlankLen = -8;
-  EXPECT_EQ(GetLinePeriod(board, disp, 1), 105);
-  EXPECT_EQ(GetRefreshMultiple(board, disp), 64);
+  EXPECT_EQ(GetLinePeriod(board, disp, 1, 60.0f), 105);
+  EXPECT_EQ(GetRefreshMultiple(board, disp, 60.0f), 64);
   // Scan count 0 reaches the budget divisions without trapping.
   Defaults(280, 0);
-  EXPECT_GT(GetLinePeriod(board, disp, 1), 0);
+  EXPECT_GT(GetLinePeriod(board, disp, 1, 60.0f), 0);
 }
 
 TEST_F(DecoderTest, CodePatternsAndTheirSixteenSlotBound) {
@@ -228,7 +228,7 @@ TEST_F(DecoderTest, Exports) {
   CoreContext* ctx = Vantor_Init();
   Defaults(271);
   SetCardFrameRate(59.6f);  // rounds to 60; the budget uses 59.6 itself
-  const int refresh = GetRefreshMultiple(board, disp);
+  const int refresh = GetRefreshMultiple(board, disp, 59.6f);
   EXPECT_EQ(Vantor_Driver_GetFreshRate(ctx, &board, &disp), refresh * 60);
   SetCardFrameRate(60.0f);
   EXPECT_EQ(Vantor_Driver_GetFreshRate(ctx, &board, &disp), 41 * 60);
@@ -244,7 +244,7 @@ TEST_F(DecoderTest, Exports) {
   Defaults(1054);
   disp.tbl_DriverRegRed[1] = 2 << 6;  // 32 rows
   disp.tbl_DriverRegRed[5] = 0x0720;  // h = 128
-  EXPECT_EQ(GetGrayLevelCount(board, disp), 4096);
+  EXPECT_EQ(GetGrayLevelCount(board, disp, 60.0f), 4096);
   EXPECT_EQ(Vantor_Driver_GetBitCnt(ctx, &board, &disp), 13);
   board.scanNum = 0;
   EXPECT_EQ(Vantor_Driver_GetBitCnt(ctx, &board, &disp), 0);

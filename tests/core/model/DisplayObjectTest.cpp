@@ -38,7 +38,7 @@ TEST_F(DisplayObjectTest, NewDisplayHoldsDefaultRecordsAndNoRows) {
   EXPECT_EQ(d.gammaInfo.uGamma, 28);
   EXPECT_EQ(d.gammaInfo.uGammaCount, 256);
   EXPECT_EQ(d.gammaInfo.tbl_gammaB[1023], 0xFFFF);
-  EXPECT_EQ(d.lastTiming.clock.uChannels, 16);
+  EXPECT_EQ(d.carriedClock.uChannels, 16);
   EXPECT_EQ(d.carriedChipsPerLine, 1);
 }
 

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "core/base/LibrarySettings.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/wave/WaveformGenerator.h"
@@ -340,7 +339,7 @@ class TwoBlockTest : public PwmChipWavesTest {
   }
   int32_t Refresh(const WaveGenInput& in) {
     StructDispParam d = in.disp;
-    return GetRefreshMultiple(in.board, d);
+    return GetRefreshMultiple(in.board, d, in.frameRate);
   }
   // The frame in ticks of a divider at the source frame rate.
   static int32_t Frame(int32_t divider) {
@@ -377,12 +376,12 @@ TEST_F(TwoBlockTest, FormAOpeningBlocksAndRegisterWrite) {
 // The frame of the two-block forms follows the source frame rate, not the
 // card's: the second block ends where the frame blank begins.
 TEST_F(TwoBlockTest, FormAFrameUsesTheSourceFrameRate) {
-  const WaveGenInput in = TwoBlock(281, false);
+  WaveGenInput in = TwoBlock(281, false);
   const int32_t d = DividerByteOfIndex(in.disp.uDclk);
   const int64_t blank = 250 * 158 / d;
   for (float rate : {60.0f, 30.0f}) {
     Settings().srcFrameRate = rate;
-    SetCardFrameRate(rate == 60.0f ? 30.0f : 75.0f);
+    in.frameRate = rate == 60.0f ? 30.0f : 75.0f;
     gen = CWaveformGenerator();
     const DecodedWave w = Wave(in);
     EXPECT_EQ(RunsLength(Play(w.channels[kLatch]).loop), Frame(d) - blank + 100 + 298) << rate;

@@ -97,7 +97,7 @@ TEST_F(WaveCatalogueTest, EveryNamedCodeGivesWellFormedWaveData) {
       disp.SetDefaults();
       board.icType = static_cast<uint16_t>(code);
       board.bJump = static_cast<uint8_t>(option == 3);
-      SetDefaultDriverRegisters(board, disp);
+      SetDefaultDriverRegisters(board, disp, 60.0f);
       settings.sysClockOption = option % 2;
       settings.sysPwmWeightOption = option / 2;
       settings.sysJumpOption = option == 3;
