@@ -22,6 +22,7 @@
 #include "app/corelink/UserMessages.h"
 #include "app/jobs/SendableRing.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/ChipNames.h"
 #include "app/settings/CommonService.h"
 #include "app/widgets/ComboBinding.h"
 #include "app/widgets/DialogSeam.h"
