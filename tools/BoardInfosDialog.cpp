@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/corelink/ReceiverConfigService.h"
-#include "app/settings/CommonService.h"
+#include "app/settings/ChipNames.h"
 #include "app/widgets/DialogTitleBar.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/settings/CommonService.h"
+#include "app/settings/ChipNames.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ DriverQueryDialog::DriverQueryDialog(QWidget* parent)
     : ChipQueryDialog(parent, kForm, columns(), kGenericCode) {}
 
 const QHash<quint16, QString>& DriverQueryDialog::names() const {
-  return CommonService::instance().supportedChips();
+  return CommonService::supportedChips();
 }
 
 QString DriverQueryDialog::genericName() const { return CommonService::chipName(kGenericCode); }

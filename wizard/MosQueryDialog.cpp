@@ -1,6 +1,6 @@
 #include "wizard/MosQueryDialog.h"
 
-#include "app/settings/CommonService.h"
+#include "app/settings/ChipNames.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ const std::vector<ChipColumn>& MosQueryDialog::columns() {
 MosQueryDialog::MosQueryDialog(QWidget* parent) : ChipQueryDialog(parent, kForm, columns(), 0) {}
 
 const QHash<quint16, QString>& MosQueryDialog::names() const {
-  return CommonService::instance().decoderChips();
+  return CommonService::decoderChips();
 }
 
 bool MosQueryDialog::isPreselected(const QString& text, int) const {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/corelink/RyxCoreAPI.h"
-#include "app/settings/CommonService.h"
+#include "app/settings/ChipNames.h"
 
 namespace smartpattern {
 

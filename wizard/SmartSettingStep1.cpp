@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings/CommonService.h"
+#include "app/settings/ChipNames.h"
 #include "app/widgets/DialogSeam.h"
 #include "app/widgets/FocusWheelGuard.h"
 #include "app/widgets/FormKit.h"
@@ -231,7 +231,7 @@ void SmartSettingStep1::onDirverTypeClicked() {
   QString name;
   dialog.selectedChip(&driverCode, &name);
   pbDriverType->setText(name);
-  const QHash<quint16, QString>& supported = CommonService::instance().supportedChips();
+  const QHash<quint16, QString>& supported = CommonService::supportedChips();
   bool singleWire = false;
   for (quint16 code = 1792; code <= 1798; ++code) {
     const QString wireName = supported.value(code);

@@ -78,19 +78,54 @@ void DataInteractionService::getConfCallback(TransferCallback* callback, void** 
   *mode = registered.modeByte;
 }
 
+// What each connection type does at each step, in one place: open its
+// device, say whether it is missing, carry a frame. Any type not listed is
+// the UDP road, which opens nothing and has no device to lose.
+struct DataInteractionService::Road {
+  int connectionType;
+  void (*open)(DataInteractionService& service, const AppSettingsData& s);
+  int (*missingDevice)(DataInteractionService& service);
+  int (*carry)(DataInteractionService& service, const AppSettingsData& s, const uint8_t* tx,
+               int txLength, uint8_t* rx, int rxLength, int delayMs);
+};
+
+const DataInteractionService::Road& DataInteractionService::roadFor(int connectionType) {
+  static const Road kRoads[] = {
+      {kTypeUsb, [](DataInteractionService& d, const AppSettingsData&) { d.usb.open(d.usbIds); },
+       [](DataInteractionService& d) { return d.usb.isOpen() ? 0 : linkcode::kNoDevice; },
+       [](DataInteractionService& d, const AppSettingsData& s, const uint8_t* tx, int txLength,
+          uint8_t* rx, int rxLength, int delayMs) {
+         return d.usbTransfer(tx, txLength, rx, rxLength, delayMs,
+                              clampTimeout(s.Connection.Timeout));
+       }},
+      {kTypeSerial,
+       [](DataInteractionService& d, const AppSettingsData& s) {
+         d.openSerialPort(s.Connection.SerialPort, s.Connection.BaudRate);
+       },
+       [](DataInteractionService& d) { return d.serial.isOpen() ? 0 : linkcode::kNoDevice; },
+       [](DataInteractionService& d, const AppSettingsData&, const uint8_t* tx, int txLength,
+          uint8_t* rx, int rxLength,
+          int delayMs) { return d.serialTransfer(tx, txLength, rx, rxLength, delayMs); }},
+  };
+  static const Road kUdp = {
+      -1, [](DataInteractionService&, const AppSettingsData&) {},
+      [](DataInteractionService&) { return 0; },
+      [](DataInteractionService& d, const AppSettingsData& s, const uint8_t* tx, int txLength,
+         uint8_t* rx, int rxLength, int delayMs) {
+        return s.editionCode == 3
+                   ? d.udpTextTransfer(tx, txLength, rx, rxLength, delayMs, s.Connection)
+                   : d.udpTransfer(tx, txLength, rx, rxLength, delayMs, s.Connection);
+      }};
+  for (const Road& road : kRoads) {
+    if (road.connectionType == connectionType) return road;
+  }
+  return kUdp;
+}
+
 void DataInteractionService::connectDevice() {
   const AppSettingsData s = settings();
   closeDevices();
-  switch (s.Connection.Type) {
-    case kTypeUsb:
-      usb.open(usbIds);
-      break;
-    case kTypeSerial:
-      openSerialPort(s.Connection.SerialPort, s.Connection.BaudRate);
-      break;
-    default:
-      break;
-  }
+  roadFor(s.Connection.Type).open(*this, s);
 }
 
 void DataInteractionService::closeDevices() {
@@ -102,29 +137,14 @@ void DataInteractionService::closeDevices() {
 void DataInteractionService::closeUsb() { usb.close(); }
 
 int DataInteractionService::missingDeviceCode() {
-  switch (settings().Connection.Type) {
-    case kTypeUsb:
-      return usb.isOpen() ? 0 : linkcode::kNoDevice;
-    case kTypeSerial:
-      return serial.isOpen() ? 0 : linkcode::kNoDevice;
-    default:
-      return 0;
-  }
+  return roadFor(settings().Connection.Type).missingDevice(*this);
 }
 
 int DataInteractionService::dataIO(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,
                                    int kind, int delayMs) {
   const AppSettingsData s = settings();
-  const int delay = effectiveDelay(s, kind, delayMs);
-  switch (s.Connection.Type) {
-    case kTypeUsb:
-      return usbTransfer(tx, txLength, rx, rxLength, delay, clampTimeout(s.Connection.Timeout));
-    case kTypeSerial:
-      return serialTransfer(tx, txLength, rx, rxLength, delay);
-    default:
-      return s.editionCode == 3 ? udpTextTransfer(tx, txLength, rx, rxLength, delay, s.Connection)
-                                : udpTransfer(tx, txLength, rx, rxLength, delay, s.Connection);
-  }
+  return roadFor(s.Connection.Type)
+      .carry(*this, s, tx, txLength, rx, rxLength, effectiveDelay(s, kind, delayMs));
 }
 
 int DataInteractionService::dataIOCallback(const uint8_t* tx, int txLength, uint8_t* rx,
@@ -168,8 +188,5 @@ int DataInteractionService::udpExchange(const uint8_t* tx, int txLength, uint8_t
                                         bool textFraming) {
   ExchangeRequest r = frameRequest(tx, txLength, rx, rxLength, delayMs);
   r.timeoutMs = clampTimeout(connection.Timeout);
-  r.peerIp = connection.IP.toStdString();
-  r.peerPort = connection.Port;
-  r.textFraming = textFraming;
-  return udp.exchange(r);
+  return udp.exchange(r, {connection.IP.toStdString(), connection.Port, textFraming});
 }

@@ -83,6 +83,9 @@ class DataInteractionService : public QObject {
   void closeUsb();
 
  private:
+  struct Road;
+  static const Road& roadFor(int connectionType);
+
   int serialTransfer(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int delayMs);
   int udpExchange(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int delayMs,
                   const ConnectionSettings& connection, bool textFraming);

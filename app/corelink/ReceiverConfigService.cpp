@@ -64,10 +64,6 @@ void ReceiverConfigService::presetDisp(StructDispParam& d) {
   d.nPortNumH_Irregular = 1;
 }
 
-void ReceiverConfigService::setCardList(const QList<int>& list) {
-  cards.assign(list.begin(), list.end());
-}
-
 int ReceiverConfigService::refreshRate() { return api.driverGetFreshRate(&board, &disp); }
 
 float ReceiverConfigService::gclkDivision() { return api.driverGClkDiv(&board, &disp); }
@@ -100,18 +96,19 @@ int ReceiverConfigService::setChannelColor(int red, int green, int blue) {
   return ops.setDisplayChannelColorAll(red, green, blue);
 }
 
-int ReceiverConfigService::send(const ProgressFunction& progress, uint8_t portTableFlag) {
-  if (plainWrite) return ops.writeRevCardParams(&board, &disp, resetFlag, progress);
-  return ops.writeRevCardParams_3(&board, &disp, resetFlag, sendType, selector, dispIndex,
-                                  portTableFlag, cardList(), cardCount(), progress);
+int ReceiverConfigService::send(const SendTarget& target, const ProgressFunction& progress,
+                                uint8_t portTableFlag) {
+  if (target.plainWrite)
+    return ops.writeRevCardParams(&board, &disp, target.resetCoordinates, progress);
+  return ops.writeRevCardParams_3(&board, &disp, target, portTableFlag, progress);
 }
 
 int ReceiverConfigService::saveToFlash(const ProgressFunction& progress) {
   return ops.saveRevCardParams(progress);
 }
 
-int ReceiverConfigService::sendPortOrder() {
-  return ops.changeRevDataPortOrder(&disp, sendType, selector, dispIndex, cardList(), cardCount());
+int ReceiverConfigService::sendPortOrder(const SendTarget& target) {
+  return ops.changeRevDataPortOrder(&disp, target);
 }
 
 int ReceiverConfigService::readFromCard(int sender, int port, int card) {

@@ -1,14 +1,14 @@
 // The receiving-card page's parameters: a board and a display record that
-// its panels and dialogs change in place (no one keeps a copy), plus how the
-// next Send addresses the cards. The record-level core calls go with both.
+// its panels and dialogs change in place (no one keeps a copy). The
+// record-level core calls go with both; the cards a Send or a port order
+// reaches come with each call.
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 #include "app/corelink/ISendable.h"
+#include "app/corelink/SendTarget.h"
 #include "vantor/Vantor.h"
 
 class RevCardOps;
@@ -28,14 +28,6 @@ class ReceiverConfigService : public ISendable {
 
   StructBoardParam* boardParam() { return &board; }
   StructDispParam* dispParam() { return &disp; }
-  uint8_t resetCoordinates() const { return resetFlag; }
-  void setResetCoordinates(uint8_t value) { resetFlag = value; }
-  int displayIndex() const { return dispIndex; }
-  void setDisplayIndex(int index) { dispIndex = index; }
-  // Replaces the card list by a copy of cards.
-  void setCardList(const QList<int>& cards);
-  const int* cardList() const { return cards.empty() ? nullptr : cards.data(); }
-  int cardCount() const { return static_cast<int>(cards.size()); }
 
   int refreshRate();
   float gclkDivision();
@@ -50,30 +42,39 @@ class ReceiverConfigService : public ISendable {
   int writeDriverRegisters();
   int setChannelColor(int red, int green, int blue);
 
-  // plainWrite selects the unaddressed write; otherwise the addressed one,
-  // with portTableFlag telling the core whether the display record's port
-  // tables are to be used.
-  int send(const ProgressFunction& progress, uint8_t portTableFlag);
-  // The addressed write with the record's port tables.
-  int send(const ProgressFunction& progress) override { return send(progress, 1); }
+  // Both records to target's cards: its plain-write flag selects the
+  // unaddressed write; otherwise the addressed one, with portTableFlag
+  // telling the core whether the display record's port tables are to be
+  // used.
+  int send(const SendTarget& target, const ProgressFunction& progress, uint8_t portTableFlag);
+  // The addressed write to every card with the record's port tables.
+  int send(const ProgressFunction& progress) override { return send({}, progress, 1); }
   int saveToFlash(const ProgressFunction& progress) override;
-  // Sends only the port order held in this service's display record, to the
-  // same cards a Send would reach.
-  int sendPortOrder();
+  // Sends only the port order held in this service's display record to
+  // target's cards.
+  int sendPortOrder(const SendTarget& target);
   // Both records read back from one receiving card into this service's.
   int readFromCard(int sender, int port, int card);
-
-  // Written by the page before a Send.
-  uint8_t plainWrite = 0;
-  int sendType = 0;
-  int selector = 0;
 
  private:
   RyxCoreAPI& api;
   RevCardOps& ops;
-  uint8_t resetFlag = 0;
-  int dispIndex = 0;
-  std::vector<int> cards;
   StructBoardParam board;
   StructDispParam disp;
+};
+
+// The service's Send to one target with the record's port tables, for what
+// takes a sendable service (the command-stream export).
+class TargetedSend final : public ISendable {
+ public:
+  TargetedSend(ReceiverConfigService& service, const SendTarget& target)
+      : service(service), target(target) {}
+  int send(const ProgressFunction& progress) override { return service.send(target, progress, 1); }
+  int saveToFlash(const ProgressFunction& progress) override {
+    return service.saveToFlash(progress);
+  }
+
+ private:
+  ReceiverConfigService& service;
+  SendTarget target;
 };

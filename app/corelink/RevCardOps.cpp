@@ -11,11 +11,9 @@ namespace {
 // go through it, so each core write has one spelling.
 class CoreRevCardOps final : public RevCardOps {
  public:
-  int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
-                           int sendType, int selector, int displayIndex, uint8_t portTable,
-                           const int* cardList, int cardCount, const Progress& progress) override {
-    return api().writeRevCardParams_3(board, disp, reset, sendType, selector, displayIndex,
-                                      portTable, cardList, cardCount, progress);
+  int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, const SendTarget& target,
+                           uint8_t portTable, const Progress& progress) override {
+    return api().writeRevCardParams_3(board, disp, target, portTable, progress);
   }
   int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
                          const Progress& progress) override {
@@ -36,11 +34,11 @@ class CoreRevCardOps final : public RevCardOps {
   int saveDisplayGamma(int gamma) override {
     return api().run([&] { return Vantor_SaveDisplayGamma(nullptr, gamma); });
   }
-  int changeRevDataPortOrder(StructDispParam* disp, int sendType, int selector, int displayIndex,
-                             const int* cardList, int cardCount) override {
+  int changeRevDataPortOrder(StructDispParam* disp, const SendTarget& target) override {
     return api().run([&] {
-      return Vantor_ChangeRevDataPortOrder(api().handle(), disp, sendType, selector, displayIndex,
-                                           cardList, cardCount);
+      return Vantor_ChangeRevDataPortOrder(api().handle(), disp, target.sendType, target.selector,
+                                           target.displayIndex, target.cardList(),
+                                           target.cardCount());
     });
   }
   int readDispParamFromRev(int sender, int port, int card, StructBoardParam* board,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/corelink/SendTarget.h"
 #include "vantor/Vantor.h"
 
 class RevCardOps {
@@ -14,11 +15,11 @@ class RevCardOps {
 
   virtual ~RevCardOps() = default;
 
-  // Targeted write: sendType, selector, displayIndex and the card list
-  // together pick which cards receive the records.
-  virtual int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
-                                   int sendType, int selector, int displayIndex, uint8_t portTable,
-                                   const int* cardList, int cardCount,
+  // Targeted write: the target's send type, selector, display index and
+  // card list together pick which cards receive the records (its plain-write
+  // flag is the caller's to act on).
+  virtual int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp,
+                                   const SendTarget& target, uint8_t portTable,
                                    const Progress& progress) = 0;
   // Plain write of the two records to every card.
   virtual int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
@@ -29,8 +30,7 @@ class RevCardOps {
   // Both saves act on every display.
   virtual int saveDisplayBrightness(int brightness, int contrast, int colorTemperature) = 0;
   virtual int saveDisplayGamma(int gamma) = 0;
-  virtual int changeRevDataPortOrder(StructDispParam* disp, int sendType, int selector,
-                                     int displayIndex, const int* cardList, int cardCount) = 0;
+  virtual int changeRevDataPortOrder(StructDispParam* disp, const SendTarget& target) = 0;
   virtual int readDispParamFromRev(int sender, int port, int card, StructBoardParam* board,
                                    StructDispParam* disp) = 0;
   virtual int readConnInfoFromRev(int sender, int port, int card) = 0;

@@ -291,12 +291,12 @@ int RyxCoreAPI::patternCmdGenerate(const uint8_t* data, int length) {
 // ---- Receiving-card parameters ----
 
 int RyxCoreAPI::writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp,
-                                     uint8_t resetCoordinates, int sendType, int selector,
-                                     int displayIndex, uint8_t portTableFlag, const int32_t* list,
-                                     int listCount, ProgressFunction fn) {
+                                     const SendTarget& target, uint8_t portTableFlag,
+                                     ProgressFunction fn) {
   return withProgress(std::move(fn), [&](ProgressCallback report, void* user) {
-    return Vantor_WriteRevCardParams_3(context, board, disp, resetCoordinates, sendType, selector,
-                                       displayIndex, portTableFlag, list, listCount, report, user);
+    return Vantor_WriteRevCardParams_3(
+        context, board, disp, target.resetCoordinates, target.sendType, target.selector,
+        target.displayIndex, portTableFlag, target.cardList(), target.cardCount(), report, user);
   });
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 
+#include "app/corelink/SendTarget.h"
 #include "vantor/Vantor.h"
 
 // A zero-terminated UTF-16 path as the core's file exports take it.
@@ -144,9 +145,11 @@ class RyxCoreAPI : public QObject {
   // flag from its caller: a service writing its own records passes 1, as
   // they carry their port tables; the receiving-card page's Send passes
   // whether those tables were just loaded from a file.
-  int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, uint8_t resetCoordinates,
-                           int sendType, int selector, int displayIndex, uint8_t portTableFlag,
-                           const int32_t* list, int listCount, ProgressFunction fn);
+  // The target's plain-write flag is not read here: this is the addressed
+  // write, with the target's reset flag, send type, selector, display index
+  // and card list.
+  int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, const SendTarget& target,
+                           uint8_t portTableFlag, ProgressFunction fn);
   int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t resetCoordinates,
                          ProgressFunction fn);
   int writeRevCardParams_2(ProgressFunction fn);

@@ -5,7 +5,10 @@
 #include "app/settings/ProgramClock.h"
 
 int LinkChannel::exchange(const ExchangeRequest& request) {
-  std::lock_guard<std::mutex> hold(lock);
+  return locked([&] { return exchangeLocked(request); });
+}
+
+int LinkChannel::exchangeLocked(const ExchangeRequest& request) {
   // Zeros first: whatever path fails or falls short, no byte of an earlier
   // reply stays behind for the core's check to accept.
   if (request.reads()) std::memset(request.rx, 0, static_cast<size_t>(request.rxLength));

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <mutex>
-#include <string>
 
 // The packet kind of a frame to a receiving card, and the gap such frames
 // keep at least where the road asks for one.
@@ -44,10 +43,6 @@ struct ExchangeRequest {
   int rxLength = 0;
   int delayMs = 0;
   int timeoutMs = 300;  // already clamped to the allowed range
-  // The network peer and framing, read by the UDP channel only.
-  std::string peerIp;
-  int peerPort = 0;
-  bool textFraming = false;
 
   bool writes() const { return tx && txLength > 0; }
   bool reads() const { return rx && rxLength > 0; }
@@ -65,12 +60,15 @@ class LinkChannel {
   // following frame is held back), once a reply was accepted, or never.
   enum class DelayPoint { AfterWrite, AfterReply, None };
 
-  // Runs f holding the channel's lock, for opening and closing.
+  // Runs f holding the channel's lock, for opening and closing, and for a
+  // channel's own exchange that sets what its steps read first.
   template <typename F>
   decltype(auto) locked(F&& f) {
     std::lock_guard<std::mutex> hold(lock);
     return f();
   }
+  // The exchange's steps, with the lock already held.
+  int exchangeLocked(const ExchangeRequest& request);
 
   // 0 when the channel can carry the request, else the code to return.
   virtual int prepare(const ExchangeRequest& request) = 0;

@@ -14,9 +14,9 @@ namespace {
 constexpr int kMinFrameLength = 22;
 
 // A log line naming the peer: the text, the IP, then "port: " and the port.
-void logWithPeer(const QString& text, const ExchangeRequest& r) {
-  qCWarning(lcLink).noquote() << text + QString::fromStdString(r.peerIp) +
-                                     QStringLiteral("port: ") + QString::number(r.peerPort);
+void logWithPeer(const QString& text, const UdpChannel::Peer& peer) {
+  qCWarning(lcLink).noquote() << text + QString::fromStdString(peer.ip) + QStringLiteral("port: ") +
+                                     QString::number(peer.port);
 }
 
 void copyBounded(const std::vector<uint8_t>& reply, const ExchangeRequest& r) {
@@ -46,14 +46,21 @@ std::vector<uint8_t> UdpChannel::textDatagram(const uint8_t* frame, int length) 
   return datagram;
 }
 
+int UdpChannel::exchange(const ExchangeRequest& request, const Peer& to) {
+  return locked([&] {
+    peer = to;
+    return exchangeLocked(request);
+  });
+}
+
 void UdpChannel::close() {
   locked([&] { link.close(); });
 }
 
 int UdpChannel::prepare(const ExchangeRequest& r) {
   if (!r.tx || r.txLength < kMinFrameLength) return linkcode::kBadParameter;
-  if (!link.connectTo(r.peerIp, r.peerPort)) {
-    logWithPeer(QStringLiteral("data package send failed! ip: "), r);
+  if (!link.connectTo(peer.ip, peer.port)) {
+    logWithPeer(QStringLiteral("data package send failed! ip: "), peer);
     return linkcode::kNotSent;
   }
   return 0;
@@ -63,14 +70,14 @@ void UdpChannel::discardStaleInput() { link.discardPending(); }
 
 int UdpChannel::writeFrame(const ExchangeRequest& r) {
   int sent = 0;
-  if (r.textFraming) {
+  if (peer.textFraming) {
     const std::vector<uint8_t> datagram = textDatagram(r.tx, r.txLength);
     sent = link.send(datagram.data(), static_cast<int>(datagram.size()));
   } else {
     sent = link.send(r.tx, r.txLength);
   }
   if (sent <= 0) {
-    logWithPeer(QStringLiteral("data package send failed! ip: "), r);
+    logWithPeer(QStringLiteral("data package send failed! ip: "), peer);
     return linkcode::kNotSent;
   }
   qCInfo(lcLink).noquote() << "data package send success.";
@@ -80,9 +87,9 @@ int UdpChannel::writeFrame(const ExchangeRequest& r) {
 int UdpChannel::readReply(const ExchangeRequest& r) {
   std::vector<uint8_t> reply;
   if (!link.receive(reply, r.timeoutMs)) {
-    logWithPeer(r.textFraming ? QStringLiteral("data read timeout! ip: ")
-                              : QStringLiteral("data read time out! ip: "),
-                r);
+    logWithPeer(peer.textFraming ? QStringLiteral("data read timeout! ip: ")
+                                 : QStringLiteral("data read time out! ip: "),
+                peer);
     return linkcode::kNoReply;
   }
   if (replies::isReadCommand(r.tx)) {
@@ -90,7 +97,7 @@ int UdpChannel::readReply(const ExchangeRequest& r) {
     copyBounded(reply, r);
     return 0;
   }
-  if (r.textFraming) {
+  if (peer.textFraming) {
     const int code = checkAck(reply, kTextAck);
     // An acknowledged write whose caller expects the acknowledgement frame
     // gets the standard one, so the core's check sees what the device said.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/device/LinkChannel.h"
@@ -21,6 +22,15 @@ class UdpChannel final : public LinkChannel {
   // frame without preamble and CRC, zero-padded to a minimum of 14 bytes.
   static std::vector<uint8_t> textDatagram(const uint8_t* frame, int length);
 
+  // Where the datagrams go and how they are framed.
+  struct Peer {
+    std::string ip;
+    int port = 0;
+    bool textFraming = false;
+  };
+
+  // One exchange with peer; 0 or the channel's result code.
+  int exchange(const ExchangeRequest& request, const Peer& peer);
   void close();
 
  protected:
@@ -32,4 +42,6 @@ class UdpChannel final : public LinkChannel {
 
  private:
   UdpLink link;
+  // The peer of the exchange under way, set with the channel's lock held.
+  Peer peer;
 };

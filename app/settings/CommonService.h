@@ -1,45 +1,20 @@
-// Program-wide constants and look-ups in one singleton: file locations under
-// the app-data folder, chip and decoder code tables, refresh multiples and
-// the screen editors' colour lists. Nothing here talks to a device.
+// The program's file locations: its files under the app-data folder and
+// the resource folders beside the working directory. The chip and decoder
+// names, the refresh multiples and the screen colours stand in files of
+// their own (ChipNames.h, RefreshMultiples.h, ScreenColors.h).
 #pragma once
 
-#include <QHash>
-#include <QList>
-#include <QObject>
 #include <QString>
-#include <QStringList>
 
-class CommonService : public QObject {
-  Q_OBJECT
+namespace CommonService {
 
- public:
-  static CommonService& instance();
+QString appDataPath();
+QString receiverParamFilePath();
+QString painterFilePath();
+QString screenFilePath();
+QString smartSettingFilePath();
+QString systemSettingFilePath();
+QString resourceDir();
+QString standardBoardsDir();
 
-  static QString appDataPath();
-  static QString receiverParamFilePath();
-  static QString painterFilePath();
-  static QString screenFilePath();
-  static QString smartSettingFilePath();
-  static QString systemSettingFilePath();
-  static QString resourceDir();
-  static QString standardBoardsDir();
-
-  static QString chipName(quint16 code);
-  static QString chipClass(quint16 code);
-  static int chipChannels(quint16 code);
-  static QString decoderName(quint16 code);
-
-  // The chips and row decoders a user may pick. Not safe on two threads.
-  const QHash<quint16, QString>& supportedChips();
-  const QHash<quint16, QString>& decoderChips();
-
-  static const QList<int>& refreshTimesOptions(int grayLevels, int priorityMode);
-  static const QStringList& cardColors();
-  static const QStringList& backgroundColors();
-
- private:
-  CommonService() = default;
-
-  QHash<quint16, QString> supportedChipTable;
-  QHash<quint16, QString> decoderChipTable;
-};
+}  // namespace CommonService

@@ -24,7 +24,7 @@
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
-#include "app/settings/CommonService.h"
+#include "app/settings/ChipNames.h"
 #include "app/settings/ProgramClock.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/FitColumn.h"

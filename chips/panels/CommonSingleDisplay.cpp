@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/corelink/ReceiverConfigService.h"
-#include "app/settings/CommonService.h"
+#include "app/settings/RefreshMultiples.h"
 #include "chips/engine/ChipKernels.h"
 #include "chips/tables/CommonSingleDisplayTable.h"
 

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/corelink/ReceiverConfigService.h"
-#include "app/settings/CommonService.h"
+#include "app/settings/ChipNames.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/FitColumn.h"
 #include "app/widgets/FormKit.h"

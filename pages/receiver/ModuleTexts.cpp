@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/settings/CommonService.h"
+#include "app/settings/ChipNames.h"
 
 namespace module_texts {
 

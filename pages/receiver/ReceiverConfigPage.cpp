@@ -22,6 +22,7 @@
 #include "app/corelink/UserMessages.h"
 #include "app/jobs/SendableRing.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/ChipNames.h"
 #include "app/settings/CommonService.h"
 #include "app/widgets/ComboBinding.h"
 #include "app/widgets/DialogSeam.h"
@@ -91,9 +92,10 @@ ReceiverConfigPage::ReceiverConfigPage(int editionCode, QWidget* parent)
         if (DialogSeam::exec(dialog) != QDialog::Accepted) return std::nullopt;
         SendTarget target;
         bool reset = false;
-        dialog.sendTarget(&target.sendType, &target.selector, &target.displayIndex, &reset,
-                          &target.cards);
+        QList<int> cards;
+        dialog.sendTarget(&target.sendType, &target.selector, &target.displayIndex, &reset, &cards);
         target.resetCoordinates = reset ? 1 : 0;
+        target.cards.assign(cards.begin(), cards.end());
         return target;
       }),
       smartSettingOpener([editionCode](QWidget* parent) {
@@ -470,19 +472,15 @@ void ReceiverConfigPage::onSendToRAMClicked() {
   const std::optional<SendTarget> target = askSendTarget(true);
   if (!target) return;
   collectPanelValues();
+  sendOptions = *target;
   ReceiverConfigService& s = *configService;
-  s.plainWrite = 0;
-  s.setDisplayIndex(target->displayIndex);
-  s.setResetCoordinates(target->resetCoordinates);
-  s.sendType = target->sendType;
-  s.selector = target->selector;
-  s.setCardList(target->cards);
   int result = SendableRing::kNoResult;
   {
     SendableRing ring(findTopLevelWindow(this));
     const uint8_t portTableFlag = paramsLoaded ? 1 : 0;
-    if (ring.start([&s, portTableFlag](const SendableRing::Progress& progress) {
-          return s.send(progress, portTableFlag);
+    const SendTarget& to = sendOptions;
+    if (ring.start([&s, &to, portTableFlag](const SendableRing::Progress& progress) {
+          return s.send(to, progress, portTableFlag);
         }))
       ring.exec();
     result = ring.result();
@@ -633,16 +631,12 @@ void ReceiverConfigPage::onPortExchangeClicked() {
   disp.nCardHeight = static_cast<int16_t>(spbBoxHeight->value());
   disp.portBreakNum = static_cast<uint16_t>(
       comboValue(cbbSplitModes, ComboEncoding::ItemIndex, storedSplitIndex()) + 1);
-  ReceiverConfigService& s = *configService;
-  s.setDisplayIndex(target->displayIndex);
-  s.sendType = target->sendType;
-  s.selector = target->selector;
-  s.setCardList(target->cards);
   // The exchange always resets the coordinates, whatever the target said.
-  s.setResetCoordinates(1);
+  sendOptions = *target;
+  sendOptions.resetCoordinates = 1;
   QWidget* top = findTopLevelWindow(this);
   if (!PortExchangeDialog::cabinetFits(top, configService.get())) return;
-  PortExchangeDialog dialog(top, configService.get());
+  PortExchangeDialog dialog(top, configService.get(), sendOptions);
   DialogSeam::exec(dialog);
 }
 
@@ -756,8 +750,9 @@ void ReceiverConfigPage::onSaveCmdDataToUDiskClicked() {
   const QString path = DialogSeam::saveFileName(this, tr("Export to USB drive"), QString(),
                                                 qtFileFilter(tr("Config(*.bin)|*.bin")));
   if (path.isEmpty()) return;
+  TargetedSend toLastTarget(*configService, sendOptions);
   const std::optional<int> exported =
-      exportCommandStream(DataInteractionService::instance(), path, *configService);
+      exportCommandStream(DataInteractionService::instance(), path, toLastTarget);
   reportExport(parentWidget(), exported,
                {tr("Tips"), tr("File open failed!"), tr("Error"), tr("Export failed!\nError: "),
                 tr("Export completed!")});

@@ -8,12 +8,12 @@
 // from them on every reload and written back when the page collects.
 #pragma once
 
-#include <QList>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/corelink/SendTarget.h"
 #include "chips/ChipPanelDispatch.h"
 
 class QAction;
@@ -27,15 +27,6 @@ class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
 class ReceiverConfigService;
-
-// The cards a Send or Group Swap is aimed at, as picked by the user.
-struct SendTarget {
-  int sendType = 0;  // 0 all cards, 1 one screen, 2 a list of cards
-  int selector = 0;
-  int displayIndex = 0;
-  uint8_t resetCoordinates = 0;
-  QList<int> cards;
-};
 
 class ReceiverConfigPage : public QWidget {
   Q_OBJECT
@@ -54,6 +45,9 @@ class ReceiverConfigPage : public QWidget {
   ~ReceiverConfigPage() override;
 
   ReceiverConfigService& service() { return *configService; }
+  // The cards of the last Send or Group Swap; the U-disk export sends to
+  // them too.
+  const SendTarget& sendTarget() const { return sendOptions; }
   bool paramsAreLoaded() const { return paramsLoaded; }
 
   void setChipPanelDispatch(std::unique_ptr<ChipPanelDispatch> dispatch);
@@ -135,6 +129,7 @@ class ReceiverConfigPage : public QWidget {
   std::unique_ptr<ChipPanelDispatch> chipDispatch;
   ChipHost chipHost;
   SendTargetPrompt sendTargetPrompt;
+  SendTarget sendOptions;
   SmartSettingOpener smartSettingOpener;
   bool paramsLoaded = false;
 

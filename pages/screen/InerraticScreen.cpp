@@ -16,7 +16,7 @@
 #include "app/corelink/DisplayRef.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/jobs/DeviceGate.h"
-#include "app/settings/CommonService.h"
+#include "app/settings/ScreenColors.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"

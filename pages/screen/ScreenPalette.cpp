@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/settings/CommonService.h"
+#include "app/settings/ScreenColors.h"
 
 namespace {
 

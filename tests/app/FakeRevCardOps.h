@@ -18,12 +18,12 @@ class FakeRevCardOps final : public RevCardOps {
     QThread* thread = nullptr;
   };
 
-  int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
-                           int sendType, int selector, int displayIndex, uint8_t portTable,
-                           const int* cardList, int cardCount, const Progress& progress) override {
+  int writeRevCardParams_3(StructBoardParam* board, StructDispParam* disp, const SendTarget& target,
+                           uint8_t portTable, const Progress& progress) override {
     record("writeRevCardParams_3",
-           {ptr(board), ptr(disp), reset, sendType, selector, displayIndex, portTable, cardCount});
-    lastCards.assign(cardList, cardList + (cardList ? cardCount : 0));
+           {ptr(board), ptr(disp), target.resetCoordinates, target.sendType, target.selector,
+            target.displayIndex, portTable, target.cardCount()});
+    lastCards.assign(target.cards.begin(), target.cards.end());
     return reportAndAnswer(progress);
   }
   int writeRevCardParams(StructBoardParam* board, StructDispParam* disp, uint8_t reset,
@@ -47,10 +47,10 @@ class FakeRevCardOps final : public RevCardOps {
     record("saveDisplayGamma", {gamma});
     return gammaCode;
   }
-  int changeRevDataPortOrder(StructDispParam* disp, int sendType, int selector, int displayIndex,
-                             const int* cardList, int cardCount) override {
-    record("changeRevDataPortOrder", {ptr(disp), sendType, selector, displayIndex, cardCount});
-    lastCards.assign(cardList, cardList + (cardList ? cardCount : 0));
+  int changeRevDataPortOrder(StructDispParam* disp, const SendTarget& target) override {
+    record("changeRevDataPortOrder",
+           {ptr(disp), target.sendType, target.selector, target.displayIndex, target.cardCount()});
+    lastCards.assign(target.cards.begin(), target.cards.end());
     return answer;
   }
   int readDispParamFromRev(int sender, int port, int card, StructBoardParam* board,

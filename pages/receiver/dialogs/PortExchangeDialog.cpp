@@ -78,9 +78,11 @@ bool PortExchangeDialog::cabinetFits(QWidget* parent, ReceiverConfigService* ser
   return false;
 }
 
-PortExchangeDialog::PortExchangeDialog(QWidget* parent, ReceiverConfigService* service)
+PortExchangeDialog::PortExchangeDialog(QWidget* parent, ReceiverConfigService* service,
+                                       const SendTarget& target)
     : FramelessDialog(parent),
       service(service),
+      target(target),
       saved(*service->dispParam()),
       grid(PortExchangeModel::gridFor(*service->boardParam(), *service->dispParam())
                .value_or(emptyGrid())),
@@ -355,7 +357,8 @@ bool PortExchangeDialog::onCloseDialog() {
 int PortExchangeDialog::sendOrder() {
   SendableRing ring(findTopLevelWindow(this));
   ReceiverConfigService& s = *service;
-  if (!ring.start([&s](const SendableRing::Progress&) { return s.sendPortOrder(); }))
+  const SendTarget& to = target;
+  if (!ring.start([&s, &to](const SendableRing::Progress&) { return s.sendPortOrder(to); }))
     return ring.result();
   ring.exec();
   return ring.result();

@@ -6,6 +6,7 @@
 // down however the dialog ends.
 #pragma once
 
+#include "app/corelink/SendTarget.h"
 #include "app/widgets/FramelessDialog.h"
 #include "pages/receiver/dialogs/PortExchangeModel.h"
 #include "screentest/PatternWindow.h"
@@ -25,7 +26,9 @@ class PortExchangeDialog : public FramelessDialog {
   // cannot handle gets one notice over parent, and false.
   static bool cabinetFits(QWidget* parent, ReceiverConfigService* service);
 
-  PortExchangeDialog(QWidget* parent, ReceiverConfigService* service);
+  // Every port order the dialog sends goes to target's cards.
+  PortExchangeDialog(QWidget* parent, ReceiverConfigService* service,
+                     const SendTarget& target = {});
   ~PortExchangeDialog() override;
 
   const PortExchangeModel& model() const { return exchange; }
@@ -53,7 +56,7 @@ class PortExchangeDialog : public FramelessDialog {
   void refreshCells();
   void updateNullButton();
   void startMode(bool automatic);
-  // Job 4 with the service's addressing; its result code.
+  // Job 4 to the dialog's target; its result code.
   int sendOrder();
   void reportSendFailure(int result);
   void showPattern();
@@ -61,6 +64,7 @@ class PortExchangeDialog : public FramelessDialog {
   void onItemChanged(QTableWidgetItem* item);
 
   ReceiverConfigService* service;
+  SendTarget target;
   StructDispParam saved;
   PortGrid grid;
   PortExchangeModel exchange;

@@ -1,5 +1,5 @@
-// The receiving-card parameter service: its presets, its card list and the
-// two roads of a Send, against a fake of the core's receiving-card calls.
+// The receiving-card parameter service: its presets and the two roads of a
+// Send to a target, against a fake of the core's receiving-card calls.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -47,72 +47,76 @@ TEST_F(ReceiverConfigServiceTest, PresetsAreTheCoreDefaults) {
   EXPECT_EQ(std::memcmp(&coreDisp, &d, sizeof d), 0);
 }
 
-TEST_F(ReceiverConfigServiceTest, CardListIsACopyReplacedWhole) {
-  EXPECT_EQ(service.cardCount(), 0);
-  EXPECT_EQ(service.cardList(), nullptr);
-  QList<int> first{1, 2, 3};
-  service.setCardList(first);
-  first[0] = 99;
-  ASSERT_EQ(service.cardCount(), 3);
-  EXPECT_EQ(service.cardList()[0], 1);
-  service.setCardList({8, 9});
-  ASSERT_EQ(service.cardCount(), 2);
-  EXPECT_EQ(service.cardList()[1], 9);
-  service.setCardList({});
-  EXPECT_EQ(service.cardCount(), 0);
-}
-
 TEST_F(ReceiverConfigServiceTest, SendTakesThePlainOrTheAddressedWrite) {
   const long long b = FakeRevCardOps::ptr(service.boardParam());
   const long long d = FakeRevCardOps::ptr(service.dispParam());
-  service.setResetCoordinates(1);
-  service.sendType = 2;
-  service.selector = 3;
-  service.setDisplayIndex(4);
-  service.setCardList({5, 6});
+  SendTarget target;
+  target.resetCoordinates = 1;
+  target.sendType = 2;
+  target.selector = 3;
+  target.displayIndex = 4;
+  target.cards = {5, 6};
   ops.answer = 1103;
   ops.reports = {{0, 30}};
   std::vector<int> seen;
-  EXPECT_EQ(service.send([&](int, int percent) { seen.push_back(percent); }), 1103);
-  auto calls = ops.takeCalls();
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].name, QStringLiteral("writeRevCardParams_3"));
-  // As a sendable service its records carry their port tables: flag 1.
-  EXPECT_EQ(calls[0].args, (std::vector<long long>{b, d, 1, 2, 3, 4, 1, 2}));
-  EXPECT_EQ(ops.lastCards, (std::vector<long long>{5, 6}));
-  EXPECT_EQ(seen, (std::vector<int>{30}));
-
-  // The page's Send gives the flag itself; the rest of the write is the same.
+  // The page's Send gives the port-table flag itself.
   for (const uint8_t flag : {0, 1}) {
     SCOPED_TRACE(int(flag));
-    EXPECT_EQ(service.send({}, flag), 1103);
-    calls = ops.takeCalls();
+    seen.clear();
+    EXPECT_EQ(service.send(
+                  target, [&](int, int percent) { seen.push_back(percent); }, flag),
+              1103);
+    const auto calls = ops.takeCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].name, QStringLiteral("writeRevCardParams_3"));
     EXPECT_EQ(calls[0].args, (std::vector<long long>{b, d, 1, 2, 3, 4, flag, 2}));
+    EXPECT_EQ(ops.lastCards, (std::vector<long long>{5, 6}));
+    EXPECT_EQ(seen, (std::vector<int>{30}));
   }
 
-  service.plainWrite = 1;
+  // As a sendable service it writes to every card, its records carrying
+  // their port tables: flag 1; aimed at a target, the same write goes to
+  // the target's cards.
+  EXPECT_EQ(service.send({}), 1103);
+  auto calls = ops.takeCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].args, (std::vector<long long>{b, d, 0, 0, 0, 0, 1, 0}));
+  EXPECT_TRUE(ops.lastCards.empty());
+  TargetedSend aimed(service, target);
+  target.cards = {99};  // the aimed send keeps the target it was given
+  EXPECT_EQ(aimed.send({}), 1103);
+  calls = ops.takeCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].name, QStringLiteral("writeRevCardParams_3"));
+  EXPECT_EQ(calls[0].args, (std::vector<long long>{b, d, 1, 2, 3, 4, 1, 2}));
+  EXPECT_EQ(ops.lastCards, (std::vector<long long>{5, 6}));
+
+  target.plainWrite = true;
   ops.answer = 0;
-  EXPECT_EQ(service.send({}), 0);
+  EXPECT_EQ(service.send(target, {}, 0), 0);
   calls = ops.takeCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].name, QStringLiteral("writeRevCardParams"));
   EXPECT_EQ(calls[0].args, (std::vector<long long>{b, d, 1}));
 
   EXPECT_EQ(service.saveToFlash({}), 0);
-  EXPECT_EQ(ops.takeCalls().at(0).name, QStringLiteral("saveRevCardParams"));
+  EXPECT_EQ(aimed.saveToFlash({}), 0);
+  calls = ops.takeCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].name, QStringLiteral("saveRevCardParams"));
+  EXPECT_EQ(calls[1].name, QStringLiteral("saveRevCardParams"));
 }
 
 TEST_F(ReceiverConfigServiceTest, PortOrderAndReadBackUseTheServicesRecordsAndAddress) {
   const long long b = FakeRevCardOps::ptr(service.boardParam());
   const long long d = FakeRevCardOps::ptr(service.dispParam());
-  service.sendType = 2;
-  service.selector = 5;
-  service.setDisplayIndex(6);
-  service.setCardList({7, 9, 11});
+  SendTarget target;
+  target.sendType = 2;
+  target.selector = 5;
+  target.displayIndex = 6;
+  target.cards = {7, 9, 11};
   ops.answer = 1104;
-  EXPECT_EQ(service.sendPortOrder(), 1104);
+  EXPECT_EQ(service.sendPortOrder(target), 1104);
   EXPECT_EQ(service.readFromCard(1, 2, 3), 1104);
   const auto calls = ops.takeCalls();
   ASSERT_EQ(calls.size(), 2u);

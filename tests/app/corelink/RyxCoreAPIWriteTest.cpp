@@ -56,7 +56,7 @@ TEST_F(WriteWrappers, EachFormReportsZeroFirstAndItsResultLast) {
   EXPECT_EQ(api.writeRevCardParams_2(listener()), 0);
   expectFirstAndLast(0);
   heard.clear();
-  EXPECT_EQ(api.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 1, nullptr, 0, listener()), 0);
+  EXPECT_EQ(api.writeRevCardParams_3(&board, &disp, {}, 1, listener()), 0);
   expectFirstAndLast(0);
 }
 

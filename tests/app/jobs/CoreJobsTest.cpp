@@ -61,7 +61,7 @@ class CoreJobs : public EmulatedWrapperTest {
 
 TEST_F(CoreJobs, WriteSaveAndReadBackThroughTheCore) {
   ASSERT_EQ(runJob([&](const SendableRing::Progress& p) {
-              return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
+              return cards.writeRevCardParams_3(&board, &disp, {}, 0, p);
             }),
             0);
   // The control data reached the card's RAM.
@@ -105,7 +105,9 @@ TEST_F(CoreJobs, BrightnessAndGammaAreSavedAndThePortOrderSent) {
   // for its work mode at most, never written.
   device.ClearLog();
   EXPECT_EQ(runJob([&](const SendableRing::Progress&) {
-              return cards.changeRevDataPortOrder(&disp, 1, 0, 0, nullptr, 0);
+              SendTarget oneScreen;
+              oneScreen.sendType = 1;
+              return cards.changeRevDataPortOrder(&disp, oneScreen);
             }),
             0);
   for (const emu::LoggedFrame& f : device.log()) {
@@ -120,7 +122,7 @@ TEST_F(CoreJobs, TheParameterServiceReloadsWhatTheCoreHolds) {
   board.scanNum = 16;
   disp.nCardWidth = 192;
   ASSERT_EQ(runJob([&](const SendableRing::Progress& p) {
-              return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
+              return cards.writeRevCardParams_3(&board, &disp, {}, 0, p);
             }),
             0);
   ReceiverConfigService service(api, coreRevCardOps());

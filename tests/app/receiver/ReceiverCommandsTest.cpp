@@ -36,26 +36,36 @@ class ReceiverCommands : public ReceiverPageTest {
 
 TEST_F(ReceiverCommands, SendInWorkModeOneAddressesAllCardsWithoutAsking) {
   emu::ReceivingCard& second = device.AddReceivingCard(0, 0, 1);
+  setWorkMode(2);
   makePage();
   int asked = 0;
   page->setSendTargetPrompt([&](QWidget*, bool) {
     ++asked;
-    return std::optional<SendTarget>();
+    SendTarget t;
+    t.sendType = 2;
+    t.selector = 1;
+    t.displayIndex = 1;
+    t.resetCoordinates = 1;
+    t.cards = {5};
+    return std::optional<SendTarget>(t);
   });
-  page->service().setResetCoordinates(1);
-  page->service().sendType = 2;
-  page->service().setCardList({5});
+  // A Group Swap in work mode 2 leaves a listed target behind.
+  dialogs.onExec([&](QDialog&) { return int(QDialog::Rejected); });
+  click("pbPortExchange");
+  ASSERT_EQ(asked, 1);
+  ASSERT_EQ(page->sendTarget().sendType, 2);
+  setWorkMode(1);
   click("pbSendToRAM");
-  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(asked, 1);
   EXPECT_TRUE(messages.empty()) << messageTexts().front().toStdString();
   EXPECT_TRUE(ramWritten(*card));
   EXPECT_TRUE(ramWritten(second));
-  ReceiverConfigService& s = page->service();
-  EXPECT_EQ(s.sendType, 0);
-  EXPECT_EQ(s.selector, 0);
-  EXPECT_EQ(s.displayIndex(), 0);
-  EXPECT_EQ(s.resetCoordinates(), 0);
-  EXPECT_EQ(s.cardCount(), 0);
+  const SendTarget& t = page->sendTarget();
+  EXPECT_EQ(t.sendType, 0);
+  EXPECT_EQ(t.selector, 0);
+  EXPECT_EQ(t.displayIndex, 0);
+  EXPECT_EQ(t.resetCoordinates, 0);
+  EXPECT_TRUE(t.cards.empty());
   EXPECT_TRUE(QFile::exists(receiveDisp()));
 }
 
@@ -110,25 +120,17 @@ TEST_F(ReceiverCommands, CancelledTargetInWorkModesTwoAndThreeSendsNothing) {
       asked << QString::fromLatin1(dialog.metaObject()->className());
       return int(QDialog::Rejected);
     });
-    ReceiverConfigService& s = page->service();
-    s.sendType = 1;
-    s.selector = 3;
-    s.setDisplayIndex(2);
-    s.setResetCoordinates(1);
-    s.setCardList({7, 8});
-    s.plainWrite = 1;
     device.ClearLog();
     click("pbSendToRAM");
     click("pbPortExchange");
     EXPECT_EQ(asked, QStringList({"RevParamConfTypeDialog", "RevParamConfTypeDialog"}));
     EXPECT_TRUE(device.log().empty());
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(s.sendType, 1);
-    EXPECT_EQ(s.selector, 3);
-    EXPECT_EQ(s.displayIndex(), 2);
-    EXPECT_EQ(s.resetCoordinates(), 1);
-    EXPECT_EQ(s.cardCount(), 2);
-    EXPECT_EQ(s.plainWrite, 1);
+    // The target stays the all-cards one the page started with.
+    const SendTarget& t = page->sendTarget();
+    EXPECT_EQ(t.sendType, 0);
+    EXPECT_EQ(t.resetCoordinates, 0);
+    EXPECT_TRUE(t.cards.empty());
     EXPECT_FALSE(QFile::exists(receiveDisp()));
   }
 }
@@ -149,8 +151,8 @@ TEST_F(ReceiverCommands, ListedTargetReachesOnlyItsCard) {
   click("pbSendToRAM");
   EXPECT_TRUE(offeredReset);
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(page->service().sendType, 2);
-  ASSERT_EQ(page->service().cardCount(), 1);
+  EXPECT_EQ(page->sendTarget().sendType, 2);
+  ASSERT_EQ(page->sendTarget().cards.size(), 1u);
   EXPECT_TRUE(ramWritten(second));
 }
 
@@ -159,7 +161,6 @@ TEST_F(ReceiverCommands, LimitMessageStopsSendSaveAndGroupSwap) {
     SCOPED_TRACE(button);
     makePage();
     exceedLimit();
-    page->service().setResetCoordinates(0);
     messages.clear();
     device.ClearLog();
     click(button);
@@ -169,7 +170,7 @@ TEST_F(ReceiverCommands, LimitMessageStopsSendSaveAndGroupSwap) {
     EXPECT_EQ(messages[0].icon, QelMessageBox::Information);
     EXPECT_EQ(messages[0].buttons, QelMessageBox::Ok);
     EXPECT_TRUE(device.log().empty());
-    EXPECT_EQ(page->service().resetCoordinates(), 0);
+    EXPECT_EQ(page->sendTarget().resetCoordinates, 0);
     EXPECT_EQ(disp().nCardWidth, 128);  // nothing was collected
   }
 }
@@ -207,7 +208,6 @@ TEST_F(ReceiverCommands, GroupSwapWritesTheCabinetAndAlwaysResets) {
   spin("spbBoxWidth")->setValue(192);
   widget<QComboBox>("cbbSplitModes")->setCurrentIndex(1);
   widget<QComboBox>("cbbConnectDirections")->setCurrentIndex(3);
-  page->service().plainWrite = 1;
   DialogAnswers dialogs;
   QString opened;
   dialogs.onExec([&](QDialog& dialog) {
@@ -220,10 +220,10 @@ TEST_F(ReceiverCommands, GroupSwapWritesTheCabinetAndAlwaysResets) {
   EXPECT_EQ(disp().nCardWidth, 192);
   EXPECT_EQ(disp().portBreakNum, 2);
   EXPECT_EQ(board().connDir, 0);  // the cascade is not collected here
-  EXPECT_EQ(page->service().sendType, 1);
-  EXPECT_EQ(page->service().selector, 2);
-  EXPECT_EQ(page->service().resetCoordinates(), 1);
-  EXPECT_EQ(page->service().plainWrite, 1);
+  EXPECT_EQ(page->sendTarget().sendType, 1);
+  EXPECT_EQ(page->sendTarget().selector, 2);
+  EXPECT_EQ(page->sendTarget().resetCoordinates, 1);
+  EXPECT_FALSE(page->sendTarget().plainWrite);
 }
 
 TEST_F(ReceiverCommands, ReadBackInWorkModeTwoReadsTheChosenCard) {

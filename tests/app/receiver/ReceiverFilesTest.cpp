@@ -359,6 +359,35 @@ TEST_F(ReceiverFiles, ExportedStreamLoadsTheSameAsASend) {
   EXPECT_NE(other.ram.Read(0, 19), std::vector<uint8_t>(19, 0));
 }
 
+// The export sends to the cards the last Send was aimed at: a stream made
+// after a Send to one listed card of two leaves a second pair of cards as
+// the Send left the first, the unlisted card unlike the listed one.
+TEST_F(ReceiverFiles, ExportGoesToTheLastSendsTarget) {
+  emu::ReceivingCard& second = device.AddReceivingCard(0, 0, 1);
+  setWorkMode(2);
+  makePage(6);
+  page->setSendTargetPrompt([](QWidget*, bool) {
+    SendTarget t;
+    t.sendType = 2;
+    t.cards = {(0 << 24) | (0 << 16) | (0 << 8) | 1};
+    return std::optional<SendTarget>(t);
+  });
+  click("pbSendToRAM");
+  ASSERT_TRUE(messages.empty()) << messageTexts().back().toStdString();
+  ASSERT_FALSE(sameMemory(card->ram, second.ram));
+  const QString path = files.filePath(QStringLiteral("stream.bin"));
+  dialogs.answerFiles({path});
+  click("pbSaveToUDisk");
+  ASSERT_EQ(messageTexts().back(), QStringLiteral("Export completed!"));
+
+  emu::EmulatedController offline;
+  emu::ReceivingCard& otherFirst = offline.AddReceivingCard(0, 0, 0);
+  emu::ReceivingCard& otherSecond = offline.AddReceivingCard(0, 0, 1);
+  replay(readAll(path), offline);
+  EXPECT_TRUE(sameMemory(otherFirst.ram, card->ram));
+  EXPECT_TRUE(sameMemory(otherSecond.ram, second.ram));
+}
+
 // The port-table flag by the commands that ran before a Send: the probe
 // Send carries tables the core never had, and the card shows whether they
 // went out (flag set) or the core kept the ones it held (flag clear).
@@ -437,9 +466,7 @@ TEST_F(ReceiverFiles, PortTableFlagFollowsTheCommands) {
     emu::EmulatedController fresh;
     emu::ReceivingCard& freshCard = fresh.AddReceivingCard(0, 0, 0);
     api.setConfCallback(&emu::EmulatedController::Transfer, &fresh, 0);
-    ASSERT_EQ(
-        coreRevCardOps().writeRevCardParams_3(&sentBoard, &sentDisp, 0, 0, 0, 0, 1, nullptr, 0, {}),
-        0);
+    ASSERT_EQ(coreRevCardOps().writeRevCardParams_3(&sentBoard, &sentDisp, {}, 1, {}), 0);
     link.setConfCallback(&emu::EmulatedController::Transfer, &device, 0);
     EXPECT_EQ(sameMemory(probe, freshCard.ram), row.flag);
   }

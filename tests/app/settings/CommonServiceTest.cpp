@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <set>
 
+#include "app/settings/ChipNames.h"
 #include "app/settings/CommonService.h"
+#include "app/settings/RefreshMultiples.h"
+#include "app/settings/ScreenColors.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ TEST(CommonServiceChips, NamesAndSelectableChips) {
   EXPECT_EQ(CommonService::chipName(1798), "MT1856");
   for (int code : {1, 1700, 1850}) EXPECT_TRUE(CommonService::chipName(code).isEmpty()) << code;
 
-  const QHash<quint16, QString>& selectable = CommonService::instance().supportedChips();
+  const QHash<quint16, QString>& selectable = CommonService::supportedChips();
   EXPECT_EQ(selectable.size(), 83);
   // Every named chip but these seven is offered.
   for (int code : named) {
@@ -47,7 +50,7 @@ TEST(CommonServiceChips, NamesAndSelectableChips) {
   EXPECT_EQ(selectable.value(1025), "SM16207S_16208S");
   EXPECT_EQ(selectable.value(1702), "C8365");
   // A second call finds the list filled and keeps it.
-  EXPECT_EQ(&CommonService::instance().supportedChips(), &selectable);
+  EXPECT_EQ(&CommonService::supportedChips(), &selectable);
   EXPECT_EQ(selectable.size(), 83);
 }
 
@@ -107,7 +110,7 @@ TEST(CommonServiceChips, ClassesAndChannels) {
 }
 
 TEST(CommonServiceChips, RowDecoders) {
-  const QHash<quint16, QString>& table = CommonService::instance().decoderChips();
+  const QHash<quint16, QString>& table = CommonService::decoderChips();
   EXPECT_EQ(table.size(), 17);
   int named = 0;
   for (int code = 0; code <= 0xFFFF; ++code) {

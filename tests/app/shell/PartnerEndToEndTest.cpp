@@ -213,7 +213,7 @@ TEST_F(PartnerEndToEnd, StartedProgramFindsTheDeviceAndRunsItsJobsThroughIt) {
   EXPECT_EQ(api.sendingCardCount, 1);
 
   ASSERT_EQ(runJob([&](const SendableRing::Progress& p) {
-              return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
+              return cards.writeRevCardParams_3(&board, &disp, {}, 0, p);
             }),
             0);
   EXPECT_NE(onDevice([this](emu::EmulatedController&) { return card->ram.Read(0, 19); }),
@@ -254,7 +254,7 @@ TEST_F(PartnerEndToEnd, StartedProgramFindsTheDeviceAndRunsItsJobsThroughIt) {
 TEST_F(PartnerEndToEnd, AJobRunningAtShutdownFinishesBeforeThePartnerWorkerStops) {
   std::unique_ptr<MainWindow> window = startProgram();
   ASSERT_EQ(runJob([&](const SendableRing::Progress& p) {
-              return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
+              return cards.writeRevCardParams_3(&board, &disp, {}, 0, p);
             }),
             0);
   ASSERT_TRUE(paramImageBlank());
@@ -300,7 +300,7 @@ TEST_F(PartnerEndToEnd, SaveWorksAgainOnceTheDeviceIsBackAfterASaveWasCutOff) {
   ASSERT_TRUE(counted.wait(10000));
   const auto send = [&] {
     return runJob([&](const SendableRing::Progress& p) {
-      return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
+      return cards.writeRevCardParams_3(&board, &disp, {}, 0, p);
     });
   };
   const auto save = [&] {
@@ -359,7 +359,7 @@ TEST_F(PartnerEndToEnd, TheStatusFlagFollowsTheDeviceGoingAndComingBack) {
   };
   const auto send = [&] {
     return runJob([&](const SendableRing::Progress& p) {
-      return cards.writeRevCardParams_3(&board, &disp, 0, 0, 0, 0, 0, nullptr, 0, p);
+      return cards.writeRevCardParams_3(&board, &disp, {}, 0, p);
     });
   };
   // The partner worker's connection is open, as after any transfer.

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/settings/CommonService.h"
+#include "app/settings/ChipNames.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "wizard/DriverQueryDialog.h"
 #include "wizard/MosQueryDialog.h"

@@ -123,7 +123,7 @@ class PortExchange : public EmulatedWrapperTest {
     for (size_t i = 0; i < order.size(); ++i) disp.tbl_portNO[i] = uint8_t(order[i]);
     SendableRing ring(coreRevCardOps(), nullptr);
     EXPECT_TRUE(ring.start([&disp](const SendableRing::Progress&) {
-      return coreRevCardOps().changeRevDataPortOrder(&disp, 0, 0, 0, nullptr, 0);
+      return coreRevCardOps().changeRevDataPortOrder(&disp, {});
     }));
     ring.exec();
     EXPECT_EQ(ring.result(), 0);

@@ -421,7 +421,7 @@ TEST_F(SendOptions, ThePageAsksTheDialogAndSendsToThePickedCard) {
   device.ClearLog();
   click("pbSendToRAM");
   EXPECT_TRUE(messages.empty()) << messageTexts().front().toStdString();
-  ReceiverConfigService& s = page->service();
+  const SendTarget& s = page->sendTarget();
   EXPECT_EQ(s.sendType, 2);
   ASSERT_EQ(s.cardCount(), 1);
   EXPECT_EQ(s.cardList()[0], 0x00000001);
