@@ -214,6 +214,8 @@ void RegisterEditorEngine::buildForm() {
     return b;
   };
   pbSwitchMode = button("pbSwitchMode", 120);
+  switchModeWidth = new form::FitColumn(this, 120);
+  switchModeWidth->add(pbSwitchMode);
   pbDefault = button(desc.defaultButtons == DefaultButtons::One ? "pbDefault" : "pbDefault_1", 70);
   if (desc.defaultButtons == DefaultButtons::Two) pbSecondDefault = button("pbDefault_2", 70);
   addExpanding(bar);
@@ -570,7 +572,7 @@ void RegisterEditorEngine::retranslateForm() {
   setFormText(QStringLiteral("pbSend"), t.send);
   setFormText(QStringLiteral("pbEffect"), t.apply);
   setFormText(QStringLiteral("pbClose"), t.close);
-  for (form::FitColumn* captions : {commonCaptions, registerCaptions})
+  for (form::FitColumn* captions : {commonCaptions, registerCaptions, switchModeWidth})
     if (captions) captions->fit();
 }
 
@@ -606,7 +608,10 @@ void RegisterEditorEngine::retranslate() {
   // name the normal one, and the gain labels show their sliders again. A
   // label that tells the register's own gain keeps telling it while its
   // slider stands where the load put it, as the load wrote it.
-  if (!onNormalPage()) pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
+  if (!onNormalPage()) {
+    pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
+    switchModeWidth->fit();
+  }
   if (!hasGain()) return;
   const register_gains::GainCodec& gain = desc.gain.codec();
   for (int c = 0; c < 3; ++c) {
@@ -1058,6 +1063,7 @@ void RegisterEditorEngine::onSwitchModeClicked() {
     pbDefault->hide();
     if (pbSecondDefault) pbSecondDefault->hide();
     pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
+    switchModeWidth->fit();
     fillHexEdits();
   } else {
     parseHexEdits();
@@ -1065,6 +1071,7 @@ void RegisterEditorEngine::onSwitchModeClicked() {
     pbDefault->show();
     if (pbSecondDefault) pbSecondDefault->show();
     pbSwitchMode->setText(codeText(desc.codeTexts.advancedMode));
+    switchModeWidth->fit();
     loadRegisters();
   }
 }

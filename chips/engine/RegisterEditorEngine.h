@@ -180,5 +180,8 @@ class RegisterEditorEngine : public RegisterEditor {
   // much wider than its form the dialog stands for them.
   form::FitColumn* commonCaptions = nullptr;
   form::FitColumn* registerCaptions = nullptr;
+  // The mode button, the form's 120 px at least and as wide as the page it
+  // names ("Advanced Mode" is wider in English).
+  form::FitColumn* switchModeWidth = nullptr;
   int widened = 0;
 };

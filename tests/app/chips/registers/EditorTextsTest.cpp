@@ -2,7 +2,9 @@
 // language, shows its captions and check boxes whole: each widget as wide as
 // its text in its own font after the editors' style sheet.
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QSlider>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,9 +46,17 @@ TEST(ChipEditorForms, EveryEditorShowsItsTextsWholeInEitherLanguage) {
       for (QSlider* slider : editor->findChildren<QSlider*>()) slider->setValue(slider->maximum());
       textroom::settle();
       EXPECT_TRUE(cutTexts(editor, editor).isEmpty()) << joined(cutTexts(editor, editor));
+      // The mode button names the other page, whose name is longer in English
+      // than the form's 120 px.
+      const auto* mode = editor->findChild<QPushButton*>(QStringLiteral("pbSwitchMode"));
+      ASSERT_NE(mode, nullptr);
+      EXPECT_GE(mode->width(), std::max(120, mode->sizeHint().width()))
+          << mode->text().toStdString();
       harness.switchPage();
       textroom::settle();
       EXPECT_TRUE(cutTexts(editor, editor).isEmpty()) << joined(cutTexts(editor, editor));
+      EXPECT_GE(mode->width(), std::max(120, mode->sizeHint().width()))
+          << mode->text().toStdString();
     }
     // The row decoders' dialog, for each decoder that has one.
     for (uint32_t mos = 0; mos <= 0xFFFF; ++mos) {
