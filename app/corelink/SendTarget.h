@@ -11,7 +11,9 @@ struct SendTarget {
   int selector = 0;  // which cards of the screen, for send type 1
   int displayIndex = 0;
   uint8_t resetCoordinates = 0;
-  // Each entry (sending card - 1) << 24 | (port - 1) << 16 | display << 8 | (card - 1).
+  // One packed word a card, a byte each from the top: the sending card, the
+  // net port, the display index and the card, all but the display index as
+  // their numbers less one.
   std::vector<int32_t> cards;
   // The write to every card without addressing, in place of the addressed one.
   bool plainWrite = false;

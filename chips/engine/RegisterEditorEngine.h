@@ -163,7 +163,7 @@ class RegisterEditorEngine : public RegisterEditor {
   // Item models the dialog owns, shared by the boxes of one field.
   QList<QStandardItemModel*> models;
   QStackedWidget* contentTop = nullptr;
-  // Built at the first switch to the advanced page.
+  // Null until the user first asks for the hex words: most openings never do.
   QWidget* registerPage = nullptr;
   QPushButton* pbSwitchMode = nullptr;
   // The Default button (pbDefault or pbDefault_1) and the second one
