@@ -496,21 +496,16 @@ QString ChipPanelEngine::currentText(const char* name) const {
 }
 
 bool ChipPanelEngine::bindable(const Row& row) const {
-  switch (row.binding.kind) {
-    case BindKind::None:
-      return true;
-    case BindKind::Value:
+  switch (description_names::boundAs(row.binding.kind)) {
+    case description_names::Expect::Spin:
       return spinBox(row.fieldName) != nullptr;
-    case BindKind::Checked:
+    case description_names::Expect::Check:
       return checkBox(row.fieldName) != nullptr;
-    case BindKind::Index:
-    case BindKind::IndexPlusOne:
-    case BindKind::DecimalText:
-    case BindKind::FirstItemText:
-    case BindKind::Ratio:
-      break;
+    case description_names::Expect::Combo:
+      return comboBox(row.fieldName) != nullptr;
+    default:
+      return true;
   }
-  return comboBox(row.fieldName) != nullptr;
 }
 
 void ChipPanelEngine::refuseUnknownNames() const {

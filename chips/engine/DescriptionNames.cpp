@@ -42,25 +42,6 @@ bool isGroup(const Description& description, const char* name) {
   return false;
 }
 
-// The class a row's binding reads and writes its field as.
-Expect boundAs(BindKind kind) {
-  switch (kind) {
-    case BindKind::Value:
-      return Expect::Spin;
-    case BindKind::Checked:
-      return Expect::Check;
-    case BindKind::None:
-      return Expect::Field;
-    case BindKind::Index:
-    case BindKind::IndexPlusOne:
-    case BindKind::DecimalText:
-    case BindKind::FirstItemText:
-    case BindKind::Ratio:
-      break;
-  }
-  return Expect::Combo;
-}
-
 const char* expectText(Expect expect) {
   switch (expect) {
     case Expect::Widget:
@@ -84,6 +65,24 @@ const char* expectText(Expect expect) {
 }
 
 }  // namespace
+
+Expect boundAs(BindKind kind) {
+  switch (kind) {
+    case BindKind::Value:
+      return Expect::Spin;
+    case BindKind::Checked:
+      return Expect::Check;
+    case BindKind::None:
+      return Expect::Field;
+    case BindKind::Index:
+    case BindKind::IndexPlusOne:
+    case BindKind::DecimalText:
+    case BindKind::FirstItemText:
+    case BindKind::Ratio:
+      break;
+  }
+  return Expect::Combo;
+}
 
 std::vector<NameUse> panelNames(const Description& description,
                                 const std::vector<const char*>& hookNames) {

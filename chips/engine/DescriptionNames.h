@@ -15,7 +15,8 @@ class QWidget;
 
 namespace panel_desc {
 struct Description;
-}
+enum class BindKind;
+}  // namespace panel_desc
 namespace editor_desc {
 struct Editor;
 }
@@ -49,6 +50,10 @@ struct NameUse {
   const char* name = nullptr;
   Expect expect = Expect::Widget;
 };
+
+// The class of field a row's binding reads and writes: Spin, Check, Combo,
+// or Field where the binding takes none.
+Expect boundAs(panel_desc::BindKind kind);
 
 // The names a panel description refers to, followed by hookNames (the
 // names the panel class's own code looks up), each as a Field.
