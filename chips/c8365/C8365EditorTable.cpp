@@ -1,8 +1,8 @@
-#include "chips/registers/C8365EditorTable.h"
+#include "chips/c8365/C8365EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

@@ -1,5 +1,5 @@
-#include "chips/panels/CFD455CDisplay.h"
+#include "chips/cfd455c/CFD455CDisplay.h"
 
-#include "chips/tables/CFD455CDisplayTable.h"
+#include "chips/cfd455c/CFD455CDisplayTable.h"
 
 CFD455CDisplay::CFD455CDisplay(QWidget* parent) : ChipPanelEngine(cfd455cDisplayTable(), parent) {}

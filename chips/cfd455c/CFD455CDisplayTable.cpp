@@ -1,4 +1,4 @@
-#include "chips/tables/CFD455CDisplayTable.h"
+#include "chips/cfd455c/CFD455CDisplayTable.h"
 
 #include <QtGlobal>
 

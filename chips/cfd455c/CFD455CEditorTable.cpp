@@ -1,4 +1,4 @@
-#include "chips/registers/CFD455CEditorTable.h"
+#include "chips/cfd455c/CFD455CEditorTable.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/registers/MosChipTable.h"
+#include "chips/decoders/MosChipTable.h"
 
 #include <QtGlobal>
 

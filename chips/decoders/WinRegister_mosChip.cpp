@@ -1,4 +1,4 @@
-#include "chips/registers/WinRegister_mosChip.h"
+#include "chips/decoders/WinRegister_mosChip.h"
 
 #include <QCheckBox>
 #include <QComboBox>

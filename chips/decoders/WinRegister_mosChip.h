@@ -8,8 +8,8 @@
 
 #include <array>
 
+#include "chips/decoders/MosChipTable.h"
 #include "chips/engine/RegisterEditor.h"
-#include "chips/registers/MosChipTable.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "chips/tables/DP3153DisplayTable.h"
+#include "chips/dp/DP3153DisplayTable.h"
 
 #include <QtGlobal>
 

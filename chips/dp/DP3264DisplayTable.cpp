@@ -1,4 +1,4 @@
-#include "chips/tables/DP3264DisplayTable.h"
+#include "chips/dp/DP3264DisplayTable.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
-#include "chips/registers/DP3264EditorTable.h"
+#include "chips/dp/DP3264EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

@@ -1,8 +1,8 @@
-#include "chips/registers/WinRegister_DP3153.h"
+#include "chips/dp/WinRegister_DP3153.h"
 
+#include "chips/dp/DP3153EditorTable.h"
 #include "chips/engine/RegisterCodecs.h"
 #include "chips/engine/RegisterGains.h"
-#include "chips/registers/DP3153EditorTable.h"
 
 WinRegister_DP3153::WinRegister_DP3153(QWidget* parent, ReceiverConfigService* service)
     : RegisterEditorEngine(parent, service, dp3153EditorDescription()) {

@@ -1,10 +1,10 @@
-#include "chips/panels/CommonDoubleDisplay.h"
+#include "chips/generic/CommonDoubleDisplay.h"
 
 #include <QComboBox>
 #include <cstring>
 
 #include "chips/engine/ChipKernels.h"
-#include "chips/tables/CommonDoubleDisplayTable.h"
+#include "chips/generic/CommonDoubleDisplayTable.h"
 
 namespace {
 

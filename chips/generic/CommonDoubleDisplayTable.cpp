@@ -1,4 +1,4 @@
-#include "chips/tables/CommonDoubleDisplayTable.h"
+#include "chips/generic/CommonDoubleDisplayTable.h"
 
 #include <QtGlobal>
 

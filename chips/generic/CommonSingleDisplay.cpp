@@ -1,4 +1,4 @@
-#include "chips/panels/CommonSingleDisplay.h"
+#include "chips/generic/CommonSingleDisplay.h"
 
 #include <QComboBox>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/settings/RefreshMultiples.h"
 #include "chips/engine/ChipKernels.h"
-#include "chips/tables/CommonSingleDisplayTable.h"
+#include "chips/generic/CommonSingleDisplayTable.h"
 
 namespace {
 

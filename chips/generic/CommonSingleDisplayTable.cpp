@@ -1,4 +1,4 @@
-#include "chips/tables/CommonSingleDisplayTable.h"
+#include "chips/generic/CommonSingleDisplayTable.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/tables/HX8863Codecs.h"
+#include "chips/hx8863/HX8863Codecs.h"
 
 #include "chips/engine/ChipKernels.h"
 

@@ -1,6 +1,6 @@
-#include "chips/panels/HX8863Display.h"
+#include "chips/hx8863/HX8863Display.h"
 
-#include "chips/tables/HX8863DisplayTable.h"
+#include "chips/hx8863/HX8863DisplayTable.h"
 
 namespace {
 

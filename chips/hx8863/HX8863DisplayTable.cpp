@@ -1,8 +1,8 @@
-#include "chips/tables/HX8863DisplayTable.h"
+#include "chips/hx8863/HX8863DisplayTable.h"
 
 #include <QtGlobal>
 
-#include "chips/tables/HX8863Codecs.h"
+#include "chips/hx8863/HX8863Codecs.h"
 
 using namespace panel_desc;
 

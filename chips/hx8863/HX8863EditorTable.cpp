@@ -1,8 +1,8 @@
-#include "chips/registers/HX8863EditorTable.h"
+#include "chips/hx8863/HX8863EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

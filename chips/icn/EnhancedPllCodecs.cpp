@@ -1,4 +1,4 @@
-#include "chips/tables/EnhancedPllCodecs.h"
+#include "chips/icn/EnhancedPllCodecs.h"
 
 using chip_codecs::FieldValue;
 using chip_codecs::RatioContext;

@@ -1,4 +1,4 @@
-#include "chips/tables/FM6363DisplayTable.h"
+#include "chips/icn/FM6363DisplayTable.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
-#include "chips/registers/FM6363EditorTable.h"
+#include "chips/icn/FM6363EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

@@ -1,4 +1,4 @@
-#include "chips/tables/ICN1063DisplayTable.h"
+#include "chips/icn/ICN1063DisplayTable.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/engine/ICN1063Gain.h"
+#include "chips/icn/ICN1063Gain.h"
 
 namespace register_gains {
 

@@ -1,9 +1,9 @@
-#include "chips/registers/ICN1065EditorTable.h"
+#include "chips/icn/ICN1065EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/ICN1063Gain.h"
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
+#include "chips/icn/ICN1063Gain.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

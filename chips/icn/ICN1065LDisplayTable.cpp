@@ -1,8 +1,8 @@
-#include "chips/tables/ICN1065LDisplayTable.h"
+#include "chips/icn/ICN1065LDisplayTable.h"
 
 #include <QtGlobal>
 
-#include "chips/tables/ICN1065LPllCodec.h"
+#include "chips/icn/ICN1065LPllCodec.h"
 
 using namespace panel_desc;
 using chip_kernels::BitRange;

@@ -1,9 +1,9 @@
-#include "chips/registers/ICN1065LEditorTable.h"
+#include "chips/icn/ICN1065LEditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/ICN1065LGain.h"
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
+#include "chips/icn/ICN1065LGain.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

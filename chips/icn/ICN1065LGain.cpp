@@ -1,4 +1,4 @@
-#include "chips/engine/ICN1065LGain.h"
+#include "chips/icn/ICN1065LGain.h"
 
 namespace register_gains {
 

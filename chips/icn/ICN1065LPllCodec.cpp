@@ -1,4 +1,4 @@
-#include "chips/tables/ICN1065LPllCodec.h"
+#include "chips/icn/ICN1065LPllCodec.h"
 
 using chip_codecs::FieldValue;
 using chip_codecs::RatioContext;

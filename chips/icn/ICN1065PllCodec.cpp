@@ -1,4 +1,4 @@
-#include "chips/tables/ICN1065PllCodec.h"
+#include "chips/icn/ICN1065PllCodec.h"
 
 #include <utility>
 

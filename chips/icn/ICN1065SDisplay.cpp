@@ -1,7 +1,7 @@
-#include "chips/panels/ICN1065SDisplay.h"
+#include "chips/icn/ICN1065SDisplay.h"
 
-#include "chips/panels/PllReadBackLog.h"
-#include "chips/tables/ICN1065SDisplayTable.h"
+#include "chips/icn/ICN1065SDisplayTable.h"
+#include "chips/icn/PllReadBackLog.h"
 
 ICN1065SDisplay::ICN1065SDisplay(QWidget* parent)
     : ChipPanelEngine(icn1065sDisplayTable(), parent) {}

@@ -1,8 +1,8 @@
-#include "chips/tables/ICN1065SDisplayTable.h"
+#include "chips/icn/ICN1065SDisplayTable.h"
 
 #include <QtGlobal>
 
-#include "chips/tables/EnhancedPllCodecs.h"
+#include "chips/icn/EnhancedPllCodecs.h"
 
 using namespace panel_desc;
 using chip_kernels::BitRange;

@@ -1,4 +1,4 @@
-#include "chips/engine/ICN1065SGain.h"
+#include "chips/icn/ICN1065SGain.h"
 
 #include <algorithm>
 

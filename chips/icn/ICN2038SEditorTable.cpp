@@ -1,8 +1,8 @@
-#include "chips/registers/ICN2038SEditorTable.h"
+#include "chips/icn/ICN2038SEditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/ICN2038SGain.h"
+#include "chips/icn/ICN2038SGain.h"
 
 using namespace editor_desc;
 using chip_kernels::BitRange;

@@ -1,4 +1,4 @@
-#include "chips/engine/ICN2038SGain.h"
+#include "chips/icn/ICN2038SGain.h"
 
 #include <algorithm>
 

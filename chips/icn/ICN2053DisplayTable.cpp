@@ -1,4 +1,4 @@
-#include "chips/tables/ICN2053DisplayTable.h"
+#include "chips/icn/ICN2053DisplayTable.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
-#include "chips/registers/ICN2053EditorTable.h"
+#include "chips/icn/ICN2053EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/ICN2053Gain.h"
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
+#include "chips/icn/ICN2053Gain.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

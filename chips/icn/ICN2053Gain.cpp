@@ -1,4 +1,4 @@
-#include "chips/engine/ICN2053Gain.h"
+#include "chips/icn/ICN2053Gain.h"
 
 #include <algorithm>
 

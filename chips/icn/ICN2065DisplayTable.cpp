@@ -1,8 +1,8 @@
-#include "chips/tables/ICN2065DisplayTable.h"
+#include "chips/icn/ICN2065DisplayTable.h"
 
 #include <QtGlobal>
 
-#include "chips/tables/ICN2065PllCodec.h"
+#include "chips/icn/ICN2065PllCodec.h"
 
 using namespace panel_desc;
 using chip_kernels::BitRange;

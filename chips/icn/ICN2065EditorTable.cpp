@@ -1,8 +1,8 @@
-#include "chips/registers/ICN2065EditorTable.h"
+#include "chips/icn/ICN2065EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

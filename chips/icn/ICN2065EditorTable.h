@@ -5,7 +5,7 @@
 
 #include "chips/engine/EditorDescription.h"
 #include "chips/engine/FormDetails.h"
-#include "chips/engine/ICN2065Gain.h"
+#include "chips/icn/ICN2065Gain.h"
 
 const editor_desc::Editor& icn2065EditorDescription();
 const form_details::Details& icn2065FormDetails();

@@ -1,4 +1,4 @@
-#include "chips/engine/ICN2065Gain.h"
+#include "chips/icn/ICN2065Gain.h"
 
 namespace register_gains {
 

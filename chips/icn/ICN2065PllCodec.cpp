@@ -1,4 +1,4 @@
-#include "chips/tables/ICN2065PllCodec.h"
+#include "chips/icn/ICN2065PllCodec.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "chips/panels/ICN2153SDisplay.h"
+#include "chips/icn/ICN2153SDisplay.h"
 
-#include "chips/panels/PllReadBackLog.h"
-#include "chips/tables/ICN2153SDisplayTable.h"
+#include "chips/icn/ICN2153SDisplayTable.h"
+#include "chips/icn/PllReadBackLog.h"
 
 ICN2153SDisplay::ICN2153SDisplay(QWidget* parent)
     : ChipPanelEngine(icn2153sDisplayTable(), parent) {}

@@ -1,8 +1,8 @@
-#include "chips/tables/ICN2163DisplayTable.h"
+#include "chips/icn/ICN2163DisplayTable.h"
 
 #include <QtGlobal>
 
-#include "chips/tables/FM6363DisplayTable.h"
+#include "chips/icn/FM6363DisplayTable.h"
 
 const panel_desc::Description& icn2163DisplayTable() {
   static const panel_desc::Description description = gclkListPanel({

@@ -1,7 +1,7 @@
-#include "chips/panels/PllReadBackLog.h"
+#include "chips/icn/PllReadBackLog.h"
 
 #include "chips/engine/PanelLog.h"
-#include "chips/tables/EnhancedPllCodecs.h"
+#include "chips/icn/EnhancedPllCodecs.h"
 
 void logPllReadBack(const QString& opening, const int32_t* red) {
   const enhanced_pll::ReadBack back = enhanced_pll::readBack(red);

@@ -1,9 +1,9 @@
-#include "chips/registers/WinRegister_ICN1065.h"
+#include "chips/icn/WinRegister_ICN1065.h"
 
 #include <QCheckBox>
 
 #include "app/corelink/ReceiverConfigService.h"
-#include "chips/registers/ICN1065EditorTable.h"
+#include "chips/icn/ICN1065EditorTable.h"
 
 namespace {
 

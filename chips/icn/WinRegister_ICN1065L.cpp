@@ -1,6 +1,6 @@
-#include "chips/registers/WinRegister_ICN1065L.h"
+#include "chips/icn/WinRegister_ICN1065L.h"
 
-#include "chips/registers/ICN1065LEditorTable.h"
+#include "chips/icn/ICN1065LEditorTable.h"
 
 WinRegister_ICN1065L::WinRegister_ICN1065L(QWidget* parent, ReceiverConfigService* service)
     : RegisterEditorEngine(parent, service, icn1065lEditorDescription()) {

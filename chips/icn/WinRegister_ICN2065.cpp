@@ -1,10 +1,10 @@
-#include "chips/registers/WinRegister_ICN2065.h"
+#include "chips/icn/WinRegister_ICN2065.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
 
 #include "chips/engine/FormDetails.h"
-#include "chips/registers/ICN2065EditorTable.h"
+#include "chips/icn/ICN2065EditorTable.h"
 
 using chip_kernels::BitRange;
 using register_tables::Colour;

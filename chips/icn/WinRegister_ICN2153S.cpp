@@ -1,6 +1,6 @@
-#include "chips/registers/WinRegister_ICN2153S.h"
+#include "chips/icn/WinRegister_ICN2153S.h"
 
-#include "chips/registers/ICN2153SEditorTable.h"
+#include "chips/icn/ICN2153SEditorTable.h"
 
 WinRegister_ICN2153S::WinRegister_ICN2153S(QWidget* parent, ReceiverConfigService* service)
     : RegisterEditorEngine(parent, service, icn2153sEditorDescription()) {

@@ -1,8 +1,8 @@
-#include "chips/registers/MBI5034BEditorTable.h"
+#include "chips/mbi/MBI5034BEditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/MBI5034BGain.h"
+#include "chips/mbi/MBI5034BGain.h"
 
 using namespace editor_desc;
 using chip_kernels::BitRange;

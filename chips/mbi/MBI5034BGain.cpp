@@ -1,4 +1,4 @@
-#include "chips/engine/MBI5034BGain.h"
+#include "chips/mbi/MBI5034BGain.h"
 
 namespace register_gains {
 

@@ -1,4 +1,4 @@
-#include "chips/registers/MBI5124EditorTable.h"
+#include "chips/mbi/MBI5124EditorTable.h"
 
 #include <QtGlobal>
 

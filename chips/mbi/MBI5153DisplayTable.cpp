@@ -1,4 +1,4 @@
-#include "chips/tables/MBI5153DisplayTable.h"
+#include "chips/mbi/MBI5153DisplayTable.h"
 
 #include <QtGlobal>
 

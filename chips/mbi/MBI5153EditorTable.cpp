@@ -1,9 +1,9 @@
-#include "chips/registers/MBI5153EditorTable.h"
+#include "chips/mbi/MBI5153EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/MBI5153Gain.h"
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
+#include "chips/mbi/MBI5153Gain.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

@@ -1,4 +1,4 @@
-#include "chips/engine/MBI5153Gain.h"
+#include "chips/mbi/MBI5153Gain.h"
 
 namespace register_gains {
 

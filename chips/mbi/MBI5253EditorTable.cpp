@@ -1,9 +1,9 @@
-#include "chips/registers/MBI5253EditorTable.h"
+#include "chips/mbi/MBI5253EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/MBI5253Gain.h"
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
+#include "chips/mbi/MBI5253Gain.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

@@ -1,4 +1,4 @@
-#include "chips/engine/MBI5253Gain.h"
+#include "chips/mbi/MBI5253Gain.h"
 
 namespace register_gains {
 

@@ -1,6 +1,6 @@
-#include "chips/registers/WinRegister_MBI5153.h"
+#include "chips/mbi/WinRegister_MBI5153.h"
 
-#include "chips/registers/MBI5153EditorTable.h"
+#include "chips/mbi/MBI5153EditorTable.h"
 
 WinRegister_MBI5153::WinRegister_MBI5153(QWidget* parent, ReceiverConfigService* service)
     : RegisterEditorEngine(parent, service, mbi5153EditorDescription()) {

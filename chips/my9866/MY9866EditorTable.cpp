@@ -1,8 +1,8 @@
-#include "chips/registers/MY9866EditorTable.h"
+#include "chips/my9866/MY9866EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/MY9866Gain.h"
+#include "chips/my9866/MY9866Gain.h"
 
 using namespace editor_desc;
 using chip_kernels::BitRange;

@@ -1,4 +1,4 @@
-#include "chips/engine/MY9866Gain.h"
+#include "chips/my9866/MY9866Gain.h"
 
 namespace register_gains {
 

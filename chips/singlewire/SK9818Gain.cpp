@@ -1,4 +1,4 @@
-#include "chips/engine/SK9818Gain.h"
+#include "chips/singlewire/SK9818Gain.h"
 
 namespace register_gains {
 

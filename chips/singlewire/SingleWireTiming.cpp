@@ -1,4 +1,4 @@
-#include "chips/engine/SingleWireTiming.h"
+#include "chips/singlewire/SingleWireTiming.h"
 
 namespace single_wire {
 

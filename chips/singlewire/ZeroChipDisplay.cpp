@@ -1,10 +1,10 @@
-#include "chips/panels/ZeroChipDisplay.h"
+#include "chips/singlewire/ZeroChipDisplay.h"
 
 #include <cstring>
 
 #include "app/corelink/ReceiverConfigService.h"
-#include "chips/engine/SingleWireTiming.h"
-#include "chips/tables/ZeroChipDisplayTable.h"
+#include "chips/singlewire/SingleWireTiming.h"
+#include "chips/singlewire/ZeroChipDisplayTable.h"
 
 namespace {
 

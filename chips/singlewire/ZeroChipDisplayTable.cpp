@@ -1,4 +1,4 @@
-#include "chips/tables/ZeroChipDisplayTable.h"
+#include "chips/singlewire/ZeroChipDisplayTable.h"
 
 #include <QtGlobal>
 

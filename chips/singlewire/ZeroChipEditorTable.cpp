@@ -1,8 +1,8 @@
-#include "chips/registers/ZeroChipEditorTable.h"
+#include "chips/singlewire/ZeroChipEditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/SK9818Gain.h"
+#include "chips/singlewire/SK9818Gain.h"
 
 using namespace editor_desc;
 

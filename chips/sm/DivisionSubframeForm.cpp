@@ -1,4 +1,4 @@
-#include "chips/tables/DivisionSubframeForm.h"
+#include "chips/sm/DivisionSubframeForm.h"
 
 using namespace panel_desc;
 using chip_kernels::BitRange;

@@ -1,4 +1,4 @@
-#include "chips/tables/PllMultipleCodecs.h"
+#include "chips/sm/PllMultipleCodecs.h"
 
 using chip_codecs::FieldValue;
 using chip_codecs::RatioContext;

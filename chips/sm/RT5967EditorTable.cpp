@@ -1,9 +1,9 @@
-#include "chips/registers/RT5967EditorTable.h"
+#include "chips/sm/RT5967EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/RT5967Gain.h"
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
+#include "chips/sm/RT5967Gain.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

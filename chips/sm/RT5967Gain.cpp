@@ -1,4 +1,4 @@
-#include "chips/engine/RT5967Gain.h"
+#include "chips/sm/RT5967Gain.h"
 
 namespace register_gains {
 

@@ -1,8 +1,8 @@
-#include "chips/tables/SM16169SHDisplayTable.h"
+#include "chips/sm/SM16169SHDisplayTable.h"
 
 #include <QtGlobal>
 
-#include "chips/tables/DivisionSubframeForm.h"
+#include "chips/sm/DivisionSubframeForm.h"
 
 using panel_desc::CodeTable;
 using panel_desc::Description;

@@ -1,9 +1,9 @@
-#include "chips/registers/SM16169SHEditorTable.h"
+#include "chips/sm/SM16169SHEditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/SM16169SHGain.h"
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
+#include "chips/sm/SM16169SHGain.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

@@ -1,9 +1,9 @@
-#include "chips/registers/SM16227EditorTable.h"
+#include "chips/sm/SM16227EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/SM16227Gain.h"
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
+#include "chips/sm/SM16227Gain.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

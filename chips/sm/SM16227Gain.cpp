@@ -1,4 +1,4 @@
-#include "chips/engine/SM16227Gain.h"
+#include "chips/sm/SM16227Gain.h"
 
 namespace register_gains {
 

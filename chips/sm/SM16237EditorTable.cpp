@@ -1,9 +1,9 @@
-#include "chips/registers/SM16237EditorTable.h"
+#include "chips/sm/SM16237EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/SM16237Gain.h"
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
+#include "chips/sm/SM16237Gain.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

@@ -1,4 +1,4 @@
-#include "chips/engine/SM16237Gain.h"
+#include "chips/sm/SM16237Gain.h"
 
 #include <iterator>
 

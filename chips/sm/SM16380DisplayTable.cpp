@@ -1,4 +1,4 @@
-#include "chips/tables/SM16380DisplayTable.h"
+#include "chips/sm/SM16380DisplayTable.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
-#include "chips/engine/SM16380Gain.h"
+#include "chips/sm/SM16380Gain.h"
 
-#include "chips/engine/SmGainTables.h"
+#include "chips/sm/SmGainTables.h"
 
 namespace register_gains {
 

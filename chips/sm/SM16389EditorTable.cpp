@@ -1,9 +1,9 @@
-#include "chips/registers/SM16389EditorTable.h"
+#include "chips/sm/SM16389EditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/SM16389Gain.h"
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
+#include "chips/sm/SM16389Gain.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

@@ -1,6 +1,6 @@
-#include "chips/engine/SM16389Gain.h"
+#include "chips/sm/SM16389Gain.h"
 
-#include "chips/engine/SmGainTables.h"
+#include "chips/sm/SmGainTables.h"
 
 namespace register_gains {
 

@@ -1,8 +1,8 @@
-#include "chips/tables/SM16509_389SFDisplayTable.h"
+#include "chips/sm/SM16509_389SFDisplayTable.h"
 
 #include <QtGlobal>
 
-#include "chips/tables/PllMultipleCodecs.h"
+#include "chips/sm/PllMultipleCodecs.h"
 
 using namespace panel_desc;
 using chip_kernels::BitRange;

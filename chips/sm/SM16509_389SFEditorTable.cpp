@@ -1,9 +1,9 @@
-#include "chips/registers/SM16509_389SFEditorTable.h"
+#include "chips/sm/SM16509_389SFEditorTable.h"
 
 #include <QtGlobal>
 
-#include "chips/engine/SM16509_389SFGain.h"
-#include "chips/registers/EditorCells.h"
+#include "chips/engine/EditorCells.h"
+#include "chips/sm/SM16509_389SFGain.h"
 
 using namespace editor_desc;
 using namespace editor_cells;

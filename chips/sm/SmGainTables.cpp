@@ -1,4 +1,4 @@
-#include "chips/engine/SmGainTables.h"
+#include "chips/sm/SmGainTables.h"
 
 namespace sm_gains {
 

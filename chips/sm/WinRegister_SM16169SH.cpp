@@ -1,8 +1,8 @@
-#include "chips/registers/WinRegister_SM16169SH.h"
+#include "chips/sm/WinRegister_SM16169SH.h"
 
 #include "chips/engine/FormDetails.h"
-#include "chips/engine/SmGainTables.h"
-#include "chips/registers/SM16169SHEditorTable.h"
+#include "chips/sm/SM16169SHEditorTable.h"
+#include "chips/sm/SmGainTables.h"
 
 WinRegister_SM16169SH::WinRegister_SM16169SH(QWidget* parent, ReceiverConfigService* service)
     : RegisterEditorEngine(parent, service, sm16169shEditorDescription()) {

@@ -1,6 +1,6 @@
-#include "chips/registers/WinRegister_SM16509_389SF.h"
+#include "chips/sm/WinRegister_SM16509_389SF.h"
 
-#include "chips/registers/SM16509_389SFEditorTable.h"
+#include "chips/sm/SM16509_389SFEditorTable.h"
 
 WinRegister_SM16509_389SF::WinRegister_SM16509_389SF(QWidget* parent,
                                                      ReceiverConfigService* service)

@@ -41,9 +41,9 @@
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/settings/AppSettings.h"
+#include "chips/RegisterEditors.h"
 #include "chips/engine/ChipRegistries.h"
 #include "chips/engine/RegisterEditorEngine.h"
-#include "chips/registers/RegisterEditors.h"
 #include "tests/app/FakeRevCardOps.h"
 #include "tests/app/receiver/dialogs/MessageRecorder.h"
 

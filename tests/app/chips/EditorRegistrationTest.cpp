@@ -9,10 +9,10 @@
 #include <QScreen>
 
 #include "chips/RegisterEditorDispatch.h"
+#include "chips/RegisterEditors.h"
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipRegistries.h"
 #include "chips/engine/RegisterEditorEngine.h"
-#include "chips/registers/RegisterEditors.h"
 #include "tests/app/chips/FakeChips.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 

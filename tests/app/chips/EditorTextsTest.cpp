@@ -13,7 +13,7 @@
 
 #include "chips/engine/ChipDispatchTable.h"
 #include "tests/app/TextRoom.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace {
 

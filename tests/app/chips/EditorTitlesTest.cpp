@@ -6,7 +6,7 @@
 
 #include "chips/engine/ChipDispatchTable.h"
 #include "tests/app/WindowLanguage.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace {
 

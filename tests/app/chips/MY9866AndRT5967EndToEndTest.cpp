@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <vector>
 
-#include "chips/registers/WinRegister_MY9866.h"
-#include "chips/registers/WinRegister_RT5967.h"
-#include "tests/app/chips/registers/OverCoreFixture.h"
+#include "chips/my9866/WinRegister_MY9866.h"
+#include "chips/sm/WinRegister_RT5967.h"
+#include "tests/app/chips/OverCoreFixture.h"
 
 namespace editor_test {
 namespace {

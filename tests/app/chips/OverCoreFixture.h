@@ -11,7 +11,7 @@
 
 #include "app/corelink/DisplayRef.h"
 #include "tests/app/EmulatedWrapperTest.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 

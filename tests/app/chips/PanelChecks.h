@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 namespace panel_test {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "tests/app/chips/PanelFixture.h"
 
 namespace panel_test {
 

@@ -14,9 +14,9 @@
 
 #include "app/widgets/DialogTitleBar.h"
 #include "chips/RegisterEditorDispatch.h"
-#include "chips/registers/C8365EditorTable.h"
+#include "chips/c8365/C8365EditorTable.h"
 #include "tests/app/FakeProgramClock.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -4,8 +4,8 @@
 // load guard.
 #include <gtest/gtest.h>
 
-#include "chips/panels/C8365Display.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/c8365/C8365Display.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;

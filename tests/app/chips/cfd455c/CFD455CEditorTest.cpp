@@ -11,8 +11,8 @@
 #include <QStandardItemModel>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/registers/WinRegister_CFD455C.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/cfd455c/WinRegister_CFD455C.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "chips/panels/CFD455CDisplay.h"
-#include "tests/app/chips/panels/PanelChecks.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/cfd455c/CFD455CDisplay.h"
+#include "tests/app/chips/PanelChecks.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
 using namespace panel_test;

@@ -28,9 +28,9 @@
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/QelMessageBox.h"
 #include "chips/RegisterEditorDispatch.h"
+#include "chips/RegisterEditors.h"
+#include "chips/decoders/MosChipTable.h"
 #include "chips/engine/ChipRegistries.h"
-#include "chips/registers/MosChipTable.h"
-#include "chips/registers/RegisterEditors.h"
 #include "tests/app/chips/FakeChips.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 

@@ -8,8 +8,8 @@
 #include <QLayout>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/registers/WinRegister_DP3153.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/dp/WinRegister_DP3153.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <QLabel>
 
-#include "chips/panels/DP3153Display.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/dp/DP3153Display.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
 using namespace panel_test;

@@ -15,7 +15,7 @@
 #include "app/widgets/DialogTitleBar.h"
 #include "chips/engine/PanelFigures.h"
 #include "tests/app/EmulatedWrapperTest.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

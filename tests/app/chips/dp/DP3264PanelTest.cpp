@@ -9,8 +9,8 @@
 #include <cmath>
 #include <limits>
 
-#include "chips/panels/DP3264Display.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/dp/DP3264Display.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
 using namespace panel_test;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

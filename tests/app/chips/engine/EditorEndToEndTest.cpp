@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <vector>
 
+#include "chips/c8365/WinRegister_C8365.h"
 #include "chips/engine/ChipDispatchTable.h"
-#include "chips/registers/WinRegister_C8365.h"
 #include "tests/app/FakeProgramClock.h"
-#include "tests/app/chips/registers/OverCoreFixture.h"
+#include "tests/app/chips/OverCoreFixture.h"
 
 namespace editor_test {
 namespace {

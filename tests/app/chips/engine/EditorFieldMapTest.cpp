@@ -2,7 +2,7 @@
 // rows with INSTANTIATE_TEST_SUITE_P(<Chip>, EditorFieldMap, ...).
 #include <array>
 
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

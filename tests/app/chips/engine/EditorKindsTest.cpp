@@ -10,7 +10,7 @@
 #include <QtGlobal>
 
 #include "chips/engine/PanelFigures.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

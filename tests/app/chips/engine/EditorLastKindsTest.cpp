@@ -11,8 +11,8 @@
 
 #include "chips/engine/PackedPage.h"
 #include "chips/engine/RegisterPatterns.h"
-#include "chips/engine/SmGainTables.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/sm/SmGainTables.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "chips/engine/ChipPanelEngine.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_desc;

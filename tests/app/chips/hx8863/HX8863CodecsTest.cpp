@@ -5,7 +5,7 @@
 #include <array>
 
 #include "app/corelink/RyxCoreAPI.h"
-#include "chips/tables/HX8863Codecs.h"
+#include "chips/hx8863/HX8863Codecs.h"
 
 using chip_codecs::FieldValue;
 using chip_codecs::RatioContext;

@@ -6,9 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "chips/panels/HX8863Display.h"
-#include "tests/app/chips/panels/PanelChecks.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/hx8863/HX8863Display.h"
+#include "tests/app/chips/PanelChecks.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/corelink/RyxCoreAPI.h"
-#include "chips/tables/EnhancedPllCodecs.h"
+#include "chips/icn/EnhancedPllCodecs.h"
 
 using chip_codecs::FieldValue;
 using chip_codecs::RatioContext;

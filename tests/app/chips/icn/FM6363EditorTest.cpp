@@ -14,7 +14,7 @@
 #include <QStackedWidget>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLoggingCategory>
 
-#include "chips/panels/FM6363Display.h"
-#include "chips/panels/ICN2163Display.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/icn/FM6363Display.h"
+#include "chips/icn/ICN2163Display.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
 using namespace panel_test;

@@ -8,8 +8,8 @@
 #include <QSpacerItem>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/ICN1063Gain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/icn/ICN1063Gain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -12,9 +12,9 @@
 
 #include "app/corelink/DisplayRef.h"
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/registers/WinRegister_ICN1065.h"
+#include "chips/icn/WinRegister_ICN1065.h"
 #include "tests/app/EmulatedWrapperTest.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

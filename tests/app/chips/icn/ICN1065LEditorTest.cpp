@@ -11,10 +11,10 @@
 
 #include "app/corelink/DisplayRef.h"
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/ICN1065LGain.h"
-#include "chips/registers/WinRegister_ICN1065L.h"
+#include "chips/icn/ICN1065LGain.h"
+#include "chips/icn/WinRegister_ICN1065L.h"
 #include "tests/app/EmulatedWrapperTest.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <QCoreApplication>
 
-#include "chips/panels/ICN1065LDisplay.h"
-#include "tests/app/chips/panels/PanelChecks.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/icn/ICN1065LDisplay.h"
+#include "tests/app/chips/PanelChecks.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;

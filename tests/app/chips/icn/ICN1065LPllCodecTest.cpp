@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "chips/tables/ICN1065LPllCodec.h"
+#include "chips/icn/ICN1065LPllCodec.h"
 
 using chip_codecs::FieldValue;
 using chip_codecs::RatioContext;

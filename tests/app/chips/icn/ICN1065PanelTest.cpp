@@ -7,9 +7,9 @@
 #include <QAbstractItemModel>
 #include <QLabel>
 
-#include "chips/panels/ICN1065Display.h"
-#include "tests/app/chips/panels/PanelChecks.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/icn/ICN1065Display.h"
+#include "tests/app/chips/PanelChecks.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;

@@ -12,8 +12,8 @@
 #include <QSpinBox>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/ICN1065SGain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/icn/ICN1065SGain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "chips/RegisterEditors.h"
 #include "chips/engine/ChipRegistries.h"
-#include "chips/registers/RegisterEditors.h"
 #include "tests/app/chips/FakeChips.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 

@@ -4,10 +4,10 @@
 // or, customised, from the spin box.
 #include <gtest/gtest.h>
 
-#include "chips/panels/ICN1065SDisplay.h"
-#include "chips/panels/ICN2153SDisplay.h"
-#include "tests/app/chips/panels/PanelChecks.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/icn/ICN1065SDisplay.h"
+#include "chips/icn/ICN2153SDisplay.h"
+#include "tests/app/chips/PanelChecks.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;

@@ -7,8 +7,8 @@
 #include <QSlider>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/ICN2038SGain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/icn/ICN2038SGain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/ICN2053Gain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/icn/ICN2053Gain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

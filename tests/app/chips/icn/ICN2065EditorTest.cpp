@@ -18,9 +18,9 @@
 
 #include "app/corelink/DisplayRef.h"
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/ICN2065Gain.h"
+#include "chips/icn/ICN2065Gain.h"
 #include "tests/app/EmulatedWrapperTest.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

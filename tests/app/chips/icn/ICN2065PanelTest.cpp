@@ -5,10 +5,10 @@
 
 #include <QLayout>
 
-#include "chips/panels/ICN2065Display.h"
-#include "tests/app/chips/panels/PanelChecks.h"
-#include "tests/app/chips/panels/PanelFixture.h"
-#include "tests/app/chips/panels/PllWordsFixture.h"
+#include "chips/icn/ICN2065Display.h"
+#include "tests/app/chips/PanelChecks.h"
+#include "tests/app/chips/PanelFixture.h"
+#include "tests/app/chips/PllWordsFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "app/corelink/RyxCoreAPI.h"
-#include "chips/tables/ICN2065PllCodec.h"
+#include "chips/icn/ICN2065PllCodec.h"
 
 using chip_codecs::FieldValue;
 using chip_codecs::RatioContext;

@@ -3,8 +3,8 @@
 // that every load hides and that never reaches word 23.
 #include <gtest/gtest.h>
 
-#include "chips/panels/ICN2153SDisplay.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/icn/ICN2153SDisplay.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;

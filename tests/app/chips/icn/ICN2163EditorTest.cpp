@@ -11,7 +11,7 @@
 #include <QSpinBox>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/MBI5034BGain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/mbi/MBI5034BGain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -10,8 +10,8 @@
 #include <QSpinBox>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/MBI5153Gain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/mbi/MBI5153Gain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

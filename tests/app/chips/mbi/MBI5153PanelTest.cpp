@@ -8,9 +8,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "chips/panels/MBI5153Display.h"
-#include "tests/app/chips/panels/PanelChecks.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/mbi/MBI5153Display.h"
+#include "tests/app/chips/PanelChecks.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
 using namespace panel_test;

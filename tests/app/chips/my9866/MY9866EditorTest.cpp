@@ -7,8 +7,8 @@
 #include <QSlider>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/MY9866Gain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/my9866/MY9866Gain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -3,7 +3,7 @@
 // each high pulse, and no division at a rate of 0.
 #include <gtest/gtest.h>
 
-#include "chips/engine/SingleWireTiming.h"
+#include "chips/singlewire/SingleWireTiming.h"
 
 namespace {
 

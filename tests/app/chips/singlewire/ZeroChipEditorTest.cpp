@@ -9,8 +9,8 @@
 #include <QSlider>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/SK9818Gain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/singlewire/SK9818Gain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

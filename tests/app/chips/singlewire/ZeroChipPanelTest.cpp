@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QLayout>
 
-#include "chips/panels/ZeroChipDisplay.h"
-#include "tests/app/chips/panels/PanelChecks.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/singlewire/ZeroChipDisplay.h"
+#include "tests/app/chips/PanelChecks.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "chips/tables/PllMultipleCodecs.h"
+#include "chips/sm/PllMultipleCodecs.h"
 
 using chip_codecs::FieldValue;
 using chip_codecs::RatioContext;

@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "chips/panels/RT5965_5966Display.h"
-#include "tests/app/chips/panels/PanelChecks.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/sm/RT5965_5966Display.h"
+#include "tests/app/chips/PanelChecks.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
 using namespace panel_test;

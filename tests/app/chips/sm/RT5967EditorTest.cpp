@@ -11,8 +11,8 @@
 #include <QSpinBox>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/RT5967Gain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/sm/RT5967Gain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

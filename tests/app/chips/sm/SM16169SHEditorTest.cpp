@@ -12,8 +12,8 @@
 #include <climits>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/registers/WinRegister_SM16169SH.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/sm/WinRegister_SM16169SH.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

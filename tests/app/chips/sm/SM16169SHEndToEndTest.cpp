@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "chips/registers/WinRegister_SM16169SH.h"
-#include "chips/registers/WinRegister_SM16380SH.h"
-#include "tests/app/chips/registers/OverCoreFixture.h"
+#include "chips/sm/WinRegister_SM16169SH.h"
+#include "chips/sm/WinRegister_SM16380SH.h"
+#include "tests/app/chips/OverCoreFixture.h"
 
 namespace editor_test {
 namespace {

@@ -11,9 +11,9 @@
 #include <cmath>
 #include <limits>
 
-#include "chips/panels/SM16169SHDisplay.h"
-#include "chips/panels/SM16380SHDisplay.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/sm/SM16169SHDisplay.h"
+#include "chips/sm/SM16380SHDisplay.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
 using namespace panel_test;

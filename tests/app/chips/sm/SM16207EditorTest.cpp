@@ -6,7 +6,7 @@
 #include <QSpacerItem>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

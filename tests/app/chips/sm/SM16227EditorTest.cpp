@@ -7,8 +7,8 @@
 #include <QSpacerItem>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/SM16227Gain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/sm/SM16227Gain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

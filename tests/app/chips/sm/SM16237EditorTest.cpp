@@ -8,8 +8,8 @@
 #include <climits>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/SM16237Gain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/sm/SM16237Gain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -8,8 +8,8 @@
 #include <climits>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/registers/WinRegister_RT5965_5966.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/sm/WinRegister_RT5965_5966.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QLayout>
 
-#include "chips/panels/SM16380Display.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/sm/SM16380Display.h"
+#include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 
 using namespace panel_test;

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/registers/WinRegister_SM16169SH.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/sm/WinRegister_SM16169SH.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

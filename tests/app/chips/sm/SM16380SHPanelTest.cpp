@@ -3,8 +3,8 @@
 // focus rule, names, read-outs, language change) is tested there over both.
 #include <gtest/gtest.h>
 
-#include "chips/panels/SM16380SHDisplay.h"
-#include "tests/app/chips/panels/PanelFixture.h"
+#include "chips/sm/SM16380SHDisplay.h"
+#include "tests/app/chips/PanelFixture.h"
 
 using namespace panel_test;
 

@@ -10,8 +10,8 @@
 #include <QSpinBox>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/SM16389Gain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/sm/SM16389Gain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {

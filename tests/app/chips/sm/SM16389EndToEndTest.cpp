@@ -8,8 +8,8 @@
 #include <QSpinBox>
 #include <vector>
 
-#include "chips/registers/WinRegister_SM16389.h"
-#include "tests/app/chips/registers/OverCoreFixture.h"
+#include "chips/sm/WinRegister_SM16389.h"
+#include "tests/app/chips/OverCoreFixture.h"
 
 namespace editor_test {
 namespace {

@@ -4,11 +4,11 @@
 // GCLK read-out, and the focus rule.
 #include <gtest/gtest.h>
 
-#include "chips/panels/SM16389Display.h"
-#include "chips/panels/SM16509_389SFDisplay.h"
-#include "tests/app/chips/panels/PanelChecks.h"
-#include "tests/app/chips/panels/PanelFixture.h"
-#include "tests/app/chips/panels/PllWordsFixture.h"
+#include "chips/sm/SM16389Display.h"
+#include "chips/sm/SM16509_389SFDisplay.h"
+#include "tests/app/chips/PanelChecks.h"
+#include "tests/app/chips/PanelFixture.h"
+#include "tests/app/chips/PllWordsFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 using namespace panel_test;

@@ -12,8 +12,8 @@
 #include <QSpinBox>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/engine/SM16509_389SFGain.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "chips/sm/SM16509_389SFGain.h"
+#include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {
 namespace {
