@@ -1,5 +1,5 @@
 // The one implementation of the driver-chip panel contract. A panel class
-// hands it a description (chips/tables/) and, where its behaviour truly
+// hands it a description (from its family's folder) and, where its behaviour truly
 // differs, overrides the hooks; the engine builds the form with the form
 // kit, loads and saves the records through the page's service and applies
 // the focus rule to every watched field.

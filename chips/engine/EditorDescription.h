@@ -3,7 +3,7 @@
 // page widget by widget, the register field each widget edits, the gain, the
 // defaults, the behaviours that tie widgets together and the one hook a chip
 // may have. The engine (RegisterEditorEngine) builds and runs an editor from
-// it and knows no chip; chips/registers/ holds one description per editor,
+// it and knows no chip; each chip family's folder holds one description per editor,
 // laid out so that it reads like the chip's register map.
 //
 // Everything here is a plain aggregate meant for static storage: lists are a

@@ -1,7 +1,7 @@
 // A driver-chip panel written down as data: its form row by row, each
 // field's list or range, whether a change reaches the page, and the record
-// field it edits. The engine (ChipPanelEngine) reads it; the tables under
-// chips/tables/ hold one description per panel.
+// field it edits. The engine (ChipPanelEngine) reads it; each chip family's
+// folder under chips/ holds one description per panel of the family.
 #pragma once
 
 #include <QMargins>

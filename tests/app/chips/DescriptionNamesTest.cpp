@@ -17,9 +17,9 @@
 #include "chips/engine/ChipRegistries.h"
 #include "chips/engine/DescriptionNames.h"
 #include "chips/engine/RegisterEditorEngine.h"
+#include "tests/app/chips/EditorFixture.h"
 #include "tests/app/chips/FakeChips.h"
-#include "tests/app/chips/panels/PanelFixture.h"
-#include "tests/app/chips/registers/EditorFixture.h"
+#include "tests/app/chips/PanelFixture.h"
 
 using namespace panel_desc;
 using description_names::NameUse;

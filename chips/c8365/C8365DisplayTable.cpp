@@ -1,0 +1,166 @@
+#include "chips/c8365/C8365DisplayTable.h"
+
+#include <QtGlobal>
+
+using namespace panel_desc;
+using chip_kernels::BitRange;
+
+namespace {
+
+Description describe() {
+  Description d;
+  d.formName = "C8365DisplayClass";
+  // The form's title stays empty.
+  d.frame.layoutName = "horizontalLayout";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.left = {.name = "displayLeft", .labelWidth = 130, .endSpacerHeight = 197};
+  d.frame.right = {
+      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 197};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "displayItem_0",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::RefreshRate,
+       .disableOnFill = true},
+      {.column = Column::Left,
+       .rowName = "displayItem_1",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "displayItem_2",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "displayItem_3",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .readOut = ReadOut::GclkByProduct,
+       .disableOnFill = true,
+       .multipleField = "cbbGCLKMultiolier",
+       .divisionField = "cbbGCLKDivision"},
+      {.column = Column::Left,
+       .rowName = "displayItem_4",
+       .labelName = "gclkDivision",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "GCLK Division ："),
+       .fieldName = "cbbGCLKDivision",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{7, 6}}},
+       .reselect = Reselect::FromRecord},
+      {.column = Column::Left,
+       .rowName = "displayItem_5",
+       .labelName = "gclkMultiolier",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "GCLK Multiolier ："),
+       .fieldName = "cbbGCLKMultiolier",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{3, 0}}},
+       .reselect = Reselect::FromRecord},
+      {.column = Column::Right,
+       .rowName = "displayItem_6",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Refresh Times ："),
+       .fieldName = "cbbRefreshRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"2", "4", "8", "16"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .reg = {.word = 0, .bits = BitRange{13, 12}}}},
+      {.column = Column::Right,
+       .rowName = "displayItem_7",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       // Shown until the first refresh replaces them.
+       .items = {.kind = ItemsKind::Texts, .texts = {"16", "15", "14", "13"}},
+       .readOut = ReadOut::BitCount,
+       .disableOnFill = true},
+      {.column = Column::Right,
+       .rowName = "displayItem_8",
+       .labelName = "grayscaleEnhancement",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Grayscale Enhance ："),
+       .fieldName = "cbGrayscaleEnhancement",
+       .kind = FieldKind::Check,
+       .checkText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Open"),
+       .fieldWidth = 100,
+       .holderName = "widget_17",
+       .holderWidth = 170,
+       .slotGroup = "onCheckBoxChecked",
+       .binding = {.kind = BindKind::Checked,
+                   .reg = {.word = 5, .bits = BitRange{2, 2}, .colours = Colours::Red}},
+       .reselect = Reselect::FromRecord},
+      {.column = Column::Right,
+       .rowName = "displayItem_9",
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_14",
+       .holderWidth = 170,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "displayItem_10",
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_15",
+       .holderWidth = 170,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "displayItem_11",
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_16",
+       .holderWidth = 170,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase",    "cbbRefreshRate", "cbGrayscaleEnhancement",
+                 "sbLineBlank", "sbLineBreakTime", "sbLightEnd",     kRefreshStep};
+  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel",      "cbGrayscaleEnhancement",
+                    "cbbGCLKDivision",  "cbbGCLKMultiolier", "cbbGCLKRate"};
+  d.saveOrder = {"cbbDCLKRate",
+                 "cbbDCLKPhase",
+                 "sbLineBlank",
+                 "sbLightEnd",
+                 "sbLineBreakTime",
+                 "cbbRefreshRate",
+                 "cbGrayscaleEnhancement",
+                 "cbbGCLKDivision",
+                 "cbbGCLKMultiolier"};
+  d.loadLog = "______C8365 数据已加载!";
+  return d;
+}
+
+}  // namespace
+
+const Description& c8365DisplayTable() {
+  static const Description description = describe();
+  return description;
+}

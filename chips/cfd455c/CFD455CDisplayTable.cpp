@@ -1,0 +1,146 @@
+#include "chips/cfd455c/CFD455CDisplayTable.h"
+
+#include <QtGlobal>
+
+using namespace panel_desc;
+using chip_kernels::BitRange;
+
+namespace {
+
+Description describe() {
+  Description d;
+  d.formName = "CFD455CDisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "CFD455CDisplay");
+  d.frame.layoutName = "horizontalLayout";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130};
+  d.frame.right = {.name = "displayRight",
+                   .layoutName = "verticalLayout_2",
+                   .labelWidth = 140,
+                   .spacerFirst = true};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "displayItem_0",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::RefreshRate,
+       .disableOnFill = true},
+      {.column = Column::Left,
+       .rowName = "displayItem_1",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "displayItem_2",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "displayItem_3",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+      {.column = Column::Left,
+       .rowName = "displayItem_4",
+       .placeholderName = "widget_12",
+       .placeholderWidth = 120,
+       .fieldName = "cbFreqMultiplication",
+       .kind = FieldKind::Check,
+       .checkText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Mult-Freq"),
+       .holderName = "widget_9",
+       .holderWidth = 180,
+       .holderSpacing = 10,
+       .slotGroup = "onFreqMultiplicationChecked",
+       .binding = {.kind = BindKind::Checked, .reg = {.word = 2, .bits = BitRange{2, 2}}}},
+      {.column = Column::Left,
+       .fieldName = "cbFreqMixing",
+       .kind = FieldKind::Check,
+       .checkText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Mix-Freq"),
+       .joinsPreviousHolder = true,
+       .slotGroup = "onFreqMixingChecked",
+       .binding = {.kind = BindKind::Checked, .reg = {.word = 4, .bits = BitRange{10, 10}}}},
+      {.column = Column::Right,
+       .rowName = "displayItem_5",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"16", "15", "14", "13"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .reg = {.word = 1, .bits = BitRange{3, 2}}}},
+      {.column = Column::Right,
+       .rowName = "displayItem_6",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Refresh Times ："),
+       .fieldName = "cbbRefreshRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "4", "8"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .reg = {.word = 0, .bits = BitRange{13, 12}}}},
+      {.column = Column::Right,
+       .rowName = "displayItem_7",
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_14",
+       .holderWidth = 170,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "displayItem_8",
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_15",
+       .holderWidth = 170,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "displayItem_9",
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_16",
+       .holderWidth = 170,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKRate",          "cbbRefreshRate",
+                 "cbbGrayLevel",    "cbFreqMixing", "cbFreqMultiplication", "sbLineBlank",
+                 "sbLineBreakTime", "sbLightEnd",   "cbbDispFrameRate"};
+  d.refreshOrder = {"cbbDispFrameRate"};
+  d.saveOrder = {"cbbRefreshRate", "cbbGrayLevel",   "cbFreqMixing", "cbFreqMultiplication",
+                 "cbbDCLKRate",    "cbbDCLKPhase",   "cbbGCLKRate",  "sbLineBlank",
+                 "sbLightEnd",     "sbLineBreakTime"};
+  d.loadLog = "______CFD455C 数据已加载!";
+  return d;
+}
+
+}  // namespace
+
+const Description& cfd455cDisplayTable() {
+  static const Description description = describe();
+  return description;
+}

@@ -1,0 +1,163 @@
+#include "chips/dp/DP3153DisplayTable.h"
+
+#include <QtGlobal>
+
+using namespace panel_desc;
+using chip_kernels::BitRange;
+
+namespace {
+
+Description describe() {
+  Description d;
+  d.formName = "DP3153DisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("DP3153DisplayClass", "DP3153Display");
+  d.frame.layoutName = "horizontalLayout_8";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {
+      .name = "displayLeft", .layoutName = "verticalLayout", .rowWidth = 330, .labelWidth = 130};
+  d.frame.right = {.name = "displayRight",
+                   .layoutName = "verticalLayout_2",
+                   .labelWidth = 140,
+                   .spacerFirst = true};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "widget_0",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::RefreshRate,
+       .disableOnFill = true},
+      {.column = Column::Left,
+       .rowName = "widget_1",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "widget_2",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "widget_3",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::GclkByRatio,
+       .disableOnFill = true,
+       .ratioField = "cbbGCLKDivision"},
+      {.column = Column::Left,
+       .rowName = "widget_4",
+       .labelName = "gclkDivision",
+       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "GCLK Division ："),
+       .fieldName = "cbbGCLKDivision",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 8},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{2, 0}}},
+       .reselect = Reselect::FromRecord},
+      {.column = Column::Right,
+       .rowName = "widget_5",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::BitCount,
+       .disableOnFill = true},
+      {.column = Column::Right,
+       .rowName = "widget_6",
+       .labelName = "edgeSelection",
+       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Edge Selection ："),
+       .fieldName = "cbbEdgeSelection",
+       .kind = FieldKind::Combo,
+       // Translated once, in the panel's own context: a language change
+       // leaves them as built.
+       .items = {.kind = ItemsKind::Texts,
+                 .texts = {QT_TRANSLATE_NOOP("DP3153Display", "Single"),
+                           QT_TRANSLATE_NOOP("DP3153Display", "Double")},
+                 .context = "DP3153Display"},
+       .binding = {.kind = BindKind::Index, .reg = {.word = 21, .bits = BitRange{0, 0}}}},
+      {.column = Column::Right,
+       .rowName = "widget_7",
+       .innerName = "widget_7_0",
+       .innerWidth = 310,
+       .labelName = "rowGclkCount",
+       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "GCLK Num Per Row ："),
+       .fieldName = "sbRowGclkCount",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_7_1",
+       .holderWidth = 170,
+       .low = 1,
+       .high = 128,
+       .slotGroup = "onLineBlankChanged",
+       .binding = {.kind = BindKind::Value,
+                   .reg = {.word = 2, .bits = BitRange{6, 0}, .offset = 1}}},
+      {.column = Column::Right,
+       .rowName = "widget_8",
+       .innerName = "widget_8_0",
+       .innerWidth = 310,
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_8_1",
+       .holderWidth = 170,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onLineBlankChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "widget_9",
+       .innerName = "widget_9_0",
+       .innerWidth = 310,
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_9_1",
+       .holderWidth = 170,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "widget_10",
+       .innerName = "widget_10_0",
+       .innerWidth = 310,
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_10_1",
+       .holderWidth = 170,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  // The refresh runs before the row timings load: it picks the division
+  // from the record and works the GCLK out from the DCLK just loaded.
+  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "sbRowGclkCount",  "cbbEdgeSelection",
+                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
+  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
+  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "sbRowGclkCount", "cbbEdgeSelection",
+                 "cbbGCLKDivision", "sbLineBlank",  "sbLightEnd",     "sbLineBreakTime"};
+  return d;
+}
+
+}  // namespace
+
+const Description& dp3153DisplayTable() {
+  static const Description description = describe();
+  return description;
+}

@@ -1,0 +1,5 @@
+#include "chips/dp/DP3264Display.h"
+
+#include "chips/dp/DP3264DisplayTable.h"
+
+DP3264Display::DP3264Display(QWidget* parent) : ChipPanelEngine(dp3264DisplayTable(), parent) {}

@@ -1,0 +1,152 @@
+#include "chips/dp/DP3264DisplayTable.h"
+
+#include <QtGlobal>
+
+using namespace panel_desc;
+using chip_kernels::BitRange;
+
+namespace {
+
+Description describe() {
+  Description d;
+  d.formName = "DP3264DisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("DP3264DisplayClass", "DP3264Display");
+  d.frame.layoutName = "horizontalLayout_8";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {.name = "widget",
+                  .layoutName = "verticalLayout",
+                  .gridName = "gridLayout",
+                  .gridSpacing = 0,
+                  .gridRowsFirst = true,
+                  .rowWidth = 330,
+                  .labelWidth = 130};
+  d.frame.right = {
+      .name = "widget_9", .layoutName = "verticalLayout_2", .labelWidth = 140, .spacerFirst = true};
+  d.rows = {
+      // The read-outs stay enabled until the first refresh fills them.
+      {.column = Column::Left,
+       .rowName = "widget_3",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .readOut = ReadOut::RefreshRate,
+       .disableOnFill = true},
+      {.column = Column::Left,
+       .rowName = "widget_4",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "widget_5",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "widget_2",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .readOut = ReadOut::GclkByRatio,
+       .disableOnFill = true,
+       .ratioField = "cbbGCLKDivision"},
+      {.column = Column::Left,
+       .rowName = "widget_6",
+       .labelName = "gclkDivision",
+       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "GCLK Division ："),
+       .fieldName = "cbbGCLKDivision",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4", "5", "6", "7", "8"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{2, 0}}},
+       .reselect = Reselect::FromDivisionText},
+      {.column = Column::Right,
+       .rowName = "widget_10",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .readOut = ReadOut::BitCount,
+       .disableOnFill = true},
+      {.column = Column::Right,
+       .rowName = "widget_11",
+       .innerName = "widget_11_0",
+       .innerWidth = 310,
+       .labelName = "rowGclkCount",
+       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "GCLK Num Per Row ："),
+       .fieldName = "sbRowGclkCount",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_8",
+       .holderWidth = 170,
+       .low = 1,
+       .high = 64,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value,
+                   .reg = {.word = 2, .bits = BitRange{5, 0}, .offset = 1}}},
+      {.column = Column::Right,
+       .rowName = "widget_12",
+       .innerName = "widget_12_0",
+       .innerWidth = 310,
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_14",
+       .holderWidth = 170,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "widget_13",
+       .innerName = "widget_13_0",
+       .innerWidth = 310,
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_15",
+       .holderWidth = 170,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "widget_17",
+       .innerName = "widget_14_0",
+       .innerWidth = 310,
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_16",
+       .holderWidth = 170,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  // The division is never loaded from the record: the refresh shows the
+  // core's figure for it.
+  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase",   "sbLineBlank", "sbLineBreakTime",
+                 "sbLightEnd",  "sbRowGclkCount", kRefreshStep};
+  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
+  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase",    "sbLineBlank",   "sbLightEnd",
+                 "sbLineBreakTime", "cbbGCLKDivision", "sbRowGclkCount"};
+  d.loadLog = "______DP3246 数据已加载!";
+  return d;
+}
+
+}  // namespace
+
+const Description& dp3264DisplayTable() {
+  static const Description description = describe();
+  return description;
+}

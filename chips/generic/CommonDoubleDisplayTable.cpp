@@ -1,0 +1,131 @@
+#include "chips/generic/CommonDoubleDisplayTable.h"
+
+#include <QtGlobal>
+
+using namespace panel_desc;
+
+namespace {
+
+Description describe() {
+  Description d;
+  d.formName = "CommonDoubleDisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "CommonDoubleDisplay");
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {
+      .name = "commonDoubleLeft", .rowWidth = 330, .labelWidth = 130, .endSpacerHeight = 157};
+  d.frame.right = {.name = "commonDoubleRight",
+                   .gridName = "gridLayout_2",
+                   .rowWidth = 300,
+                   .labelWidth = 115,
+                   .spacerFirst = true,
+                   .endSpacerHeight = 217};
+  d.frame.comboWidth = 180;
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "widget_3",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::IndexPlusOne,
+                   .scalar = Scalar::ufresh_num,
+                   .clampToItems = true}},
+      {.column = Column::Left,
+       .rowName = "widget_5",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Refresh Times ："),
+       .fieldName = "cppRefreshRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts,
+                 .texts = {"16", "20", "24", "28", "32", "36", "40", "44", "48", "52", "56", "64",
+                           "80", "128"}},
+       .slotGroup = "onRefreshRateIndexChanged",
+       .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem}},
+      {.column = Column::Left,
+       .rowName = "widget_10",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {BindKind::Index, Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "widget_6",
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {BindKind::Value, Scalar::nLineBlankLen}},
+      {.column = Column::Left,
+       .rowName = "widget_8",
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .low = 1,
+       .high = 255,
+       .binding = {BindKind::Value, Scalar::nCrTime}},
+      {.column = Column::Left,
+       .rowName = "widget_9",
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .low = 2,
+       .high = 255,
+       .binding = {BindKind::Value, Scalar::nLightEndTime}},
+      {.column = Column::Right,
+       .rowName = "widget",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Gray Level ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"4096", "8192", "16384", "32768", "65536"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
+      {.column = Column::Right,
+       .rowName = "widget_4",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {BindKind::Index, Scalar::uPhaseDCLK}},
+      // An empty row keeps the gray offset at the bottom of the column.
+      {.column = Column::Right, .rowName = "widget_7"},
+      {.column = Column::Right,
+       .rowName = "widget_2",
+       .labelName = "grayOffset",
+       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Gray Offset ："),
+       .fieldName = "sbGrayOffset",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_11",
+       .holderWidth = 180,
+       .low = 0,
+       .high = 31,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {BindKind::Value, Scalar::uGrayOffset}},
+  };
+  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase",     "cbbGrayLevel",
+                 "cppRefreshRate",  "cbbDispFrameRate", "sbLineBlank",
+                 "sbLineBreakTime", "sbLightEnd",       "sbGrayOffset"};
+  d.saveOrder = {"cbbDCLKRate",    "cbbDCLKPhase",    "cbbDispFrameRate",
+                 "cppRefreshRate", "cbbGrayLevel",    "sbLineBlank",
+                 "sbLightEnd",     "sbLineBreakTime", "sbGrayOffset"};
+  d.emitAfterLoad = true;
+  return d;
+}
+
+}  // namespace
+
+const Description& commonDoubleDisplayTable() {
+  static const Description description = describe();
+  return description;
+}

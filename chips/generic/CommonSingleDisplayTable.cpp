@@ -1,0 +1,149 @@
+#include "chips/generic/CommonSingleDisplayTable.h"
+
+#include <QtGlobal>
+
+using namespace panel_desc;
+
+namespace {
+
+Description describe() {
+  Description d;
+  d.formName = "CommonSingleDisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "CommonSingleDisplay");
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 0;
+  d.frame.left = {.name = "commonSignalLeft",
+                  .rowWidth = 330,
+                  .rowSpacing = 0,
+                  .labelWidth = 130,
+                  .endSpacerHeight = 101};
+  d.frame.right = {.name = "commonSingleRight",
+                   .gridName = "gridLayout_2",
+                   .gridSpacing = 0,
+                   .rowWidth = 300,
+                   .labelWidth = 115,
+                   .spacerFirst = true,
+                   .endSpacerHeight = 193};
+  d.frame.comboWidth = 180;
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "widget",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::IndexPlusOne,
+                   .scalar = Scalar::ufresh_num,
+                   .clampToItems = true}},
+      {.column = Column::Left,
+       .rowName = "widget_2",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {BindKind::Index, Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "widget_3",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Refresh Times ："),
+       .fieldName = "cppRefreshRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts,
+                 .texts = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
+                           "14", "15", "16", "20", "24", "32"}},
+       .slotGroup = "onRefreshRateIndexChanged",
+       .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem}},
+      {.column = Column::Left,
+       .rowName = "widget_4",
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {BindKind::Value, Scalar::nLineBlankLen}},
+      {.column = Column::Left,
+       .rowName = "widget_5",
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .low = 1,
+       .high = 255,
+       .binding = {BindKind::Value, Scalar::nCrTime}},
+      {.column = Column::Left,
+       .rowName = "widget_6",
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .low = 2,
+       .high = 255,
+       .binding = {BindKind::Value, Scalar::nLightEndTime}},
+      {.column = Column::Right,
+       .rowName = "widget_7",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Gray Level ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts,
+                 .texts = {"1024", "2048", "4096", "8192", "16384", "32768", "65536"}},
+       .slotGroup = "onGrayLevelOrPriorityModeChanged",
+       .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
+      {.column = Column::Right,
+       .rowName = "widget_8",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {BindKind::Index, Scalar::uPhaseDCLK}},
+      {.column = Column::Right,
+       .rowName = "widget_9",
+       .labelName = "priorityMode",
+       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Priority Mode ："),
+       .fieldName = "cbbPriorityMode",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts,
+                 .texts = {QT_TRANSLATE_NOOP("CommonSingleDisplay", "Refreshing Rate First"),
+                           QT_TRANSLATE_NOOP("CommonSingleDisplay", "Grayscale First"),
+                           QT_TRANSLATE_NOOP("CommonSingleDisplay", "Brightness First")},
+                 .context = "CommonSingleDisplay",
+                 .retextOnLanguageChange = true},
+       .slotGroup = "onGrayLevelOrPriorityModeChanged",
+       .binding = {BindKind::Index, Scalar::uMode}},
+      {.column = Column::Right,
+       .rowName = "widget_10",
+       .labelName = "grayOffset",
+       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Gray Offset ："),
+       .fieldName = "sbGrayOffset",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_11",
+       .holderWidth = 180,
+       .low = 0,
+       .high = 31,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {BindKind::Value, Scalar::uGrayOffset}},
+  };
+  d.loadOrder = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbPriorityMode", "cbbGrayLevel",
+                 "cppRefreshRate", "cbbDispFrameRate", "sbLineBlank",     "sbLineBreakTime",
+                 "sbLightEnd",     "sbGrayOffset"};
+  d.saveOrder = {"cbbDCLKRate",      "cbbDCLKPhase",   "cbbPriorityMode", "cbbGrayLevel",
+                 "cbbDispFrameRate", "cppRefreshRate", "sbLineBlank",     "sbLightEnd",
+                 "sbLineBreakTime",  "sbGrayOffset"};
+  d.loadLog = "______CommonSignal 数据已加载!";
+  d.emitAfterLoad = true;
+  return d;
+}
+
+}  // namespace
+
+const Description& commonSingleDisplayTable() {
+  static const Description description = describe();
+  return description;
+}

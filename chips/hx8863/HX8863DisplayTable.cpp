@@ -1,0 +1,164 @@
+#include "chips/hx8863/HX8863DisplayTable.h"
+
+#include <QtGlobal>
+
+#include "chips/hx8863/HX8863Codecs.h"
+
+using namespace panel_desc;
+
+namespace {
+
+Description describe() {
+  Description d;
+  d.formName = "HX8863DisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("HX8863DisplayClass", "HX8863Display");
+  d.frame.margins = {1, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {.name = "displayLeft",
+                  .spacing = 0,
+                  .labelWidth = 130,
+                  .labelHeight = 30,
+                  .endSpacerHeight = 197};
+  d.frame.right = {.name = "displayRight",
+                   .spacing = 0,
+                   .labelWidth = 140,
+                   .labelHeight = 30,
+                   .spacerFirst = true,
+                   .endSpacerHeight = 197};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "leftItem_0",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::RefreshRate,
+       .disableOnFill = true},
+      {.column = Column::Left,
+       .rowName = "leftItem_1",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onDClkChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "leftItem_2",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "leftItem_3",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::GclkByRatio,
+       .disableOnFill = true,
+       .ratioField = "cbbGCLKDivision"},
+      {.column = Column::Left,
+       .rowName = "leftItem_4",
+       .labelName = "gclkDivision",
+       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "GCLK Division ："),
+       .fieldName = "cbbGCLKDivision",
+       .kind = FieldKind::Combo,
+       // The list of the DCLK band and the mode; a DCLK change keeps the
+       // ratio shown where the new band offers it.
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Ratio,
+                   .ratio = {.codec = &hx8863::gclkRatio(),
+                             .modeField = "cbHighFrequency",
+                             .missIndex = 0,
+                             .onLoad = RatioOnLoad::RebuildAndSelect,
+                             .onDclkChange = RatioOnDclkChange::RebuildKeepingText}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_0",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Refresh Times ："),
+       .fieldName = "cbbRefreshRate",
+       .kind = FieldKind::Combo,
+       // The multiples of the mode, kept as a code in word 4 bits 3-2.
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Ratio,
+                   .ratio = {.codec = &hx8863::refreshTimes(),
+                             .modeField = "cbHighFrequency",
+                             .missIndex = 0,
+                             .onLoad = RatioOnLoad::RebuildAndSelect}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_1",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"13", "14"}},
+       .disabled = true,
+       .readOut = ReadOut::BitCount,
+       .disableOnFill = true},
+      {.column = Column::Right,
+       .rowName = "rightItem_2",
+       .innerName = "widget_3",
+       .innerWidth = 310,
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "rightItem_3",
+       .innerName = "widget_4",
+       .innerWidth = 310,
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "rightItem_4",
+       .innerName = "widget_5",
+       .innerWidth = 310,
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      {.column = Column::Right,
+       .rowName = "rightItem_5",
+       .innerName = "widget_2",
+       .innerWidth = 310,
+       .labelName = "blankLabel",
+       .labelText = "",
+       .labelWidth = 115,
+       .fieldName = "cbHighFrequency",
+       .kind = FieldKind::Check,
+       // The panel's own setting: never loaded nor saved, kept across loads.
+       .checkText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "High-Frequency Mode"),
+       .slotGroup = "onCheckBoxChecked"},
+  };
+  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshRate",
+                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
+  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKRate"};
+  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase",   "sbLineBlank",    "sbLightEnd",
+                 "sbLineBreakTime", "cbbRefreshRate", "cbbGCLKDivision"};
+  d.loadLog = "______HX8863/8864 数据已加载!";
+  return d;
+}
+
+}  // namespace
+
+const Description& hx8863DisplayTable() {
+  static const Description description = describe();
+  return description;
+}

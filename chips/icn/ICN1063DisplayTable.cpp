@@ -1,0 +1,145 @@
+#include "chips/icn/ICN1063DisplayTable.h"
+
+#include <QtGlobal>
+
+using namespace panel_desc;
+using chip_kernels::BitRange;
+using chip_kernels::WriteForm;
+
+namespace {
+
+Description describe() {
+  Description d;
+  d.formName = "ICN1063DisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "ICN1063Display");
+  d.frame.layoutName = "horizontalLayout";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {
+      .name = "displayLeft", .layoutName = "verticalLayout", .rowWidth = 330, .labelWidth = 130};
+  d.frame.right = {.name = "displayRight",
+                   .layoutName = "verticalLayout_2",
+                   .labelWidth = 140,
+                   .spacerFirst = true};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "widget_0",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"1920", "3840"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
+      {.column = Column::Left,
+       .rowName = "widget_1",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "widget_2",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "widget_3",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+      {.column = Column::Left,
+       .rowName = "widget_4",
+       .labelName = "controlMode",
+       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Control Mode ："),
+       .fieldName = "cbbControlMode",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts,
+                 .texts = {QT_TRANSLATE_NOOP("ICN1063Display", "Mode 1"),
+                           QT_TRANSLATE_NOOP("ICN1063Display", "Mode 2")},
+                 .context = "ICN1063Display",
+                 .retextOnLanguageChange = true},
+       .slotGroup = "onComboBoxIndexChanged",
+       // Loaded from bit 0; saved as the whole word, every other bit cleared.
+       .binding = {.kind = BindKind::Index,
+                   .reg = {.word = 16, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_0",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Refresh Times ："),
+       .fieldName = "cbbRefreshRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"16", "8", "4"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       // Code 3 has no item: the box stays empty and a save keeps the bits.
+       .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{3, 2}}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_1",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       // Nothing shown, and editable-looking, before a service is bound.
+       .readOut = ReadOut::BitCount,
+       .disableOnFill = true},
+      {.column = Column::Right,
+       .rowName = "rightItem_2",
+       .innerName = "widget_12",
+       .innerWidth = 310,
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "rightItem_3",
+       .innerName = "widget_13",
+       .innerWidth = 310,
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "rightItem_4",
+       .innerName = "widget_14",
+       .innerWidth = 310,
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKRate",    "cbbDispFrameRate",
+                 "cbbRefreshRate",  "cbbGrayLevel", "cbbControlMode", "sbLineBlank",
+                 "sbLineBreakTime", "sbLightEnd"};
+  d.refreshOrder = {"cbbGrayLevel"};
+  d.saveOrder = {"cbbDCLKRate",    "cbbGCLKRate",      "cbbDCLKPhase",
+                 "cbbControlMode", "cbbDispFrameRate", "cbbRefreshRate",
+                 "sbLineBlank",    "sbLightEnd",       "sbLineBreakTime"};
+  d.loadLog = "______ICN1063 数据已加载!";
+  return d;
+}
+
+}  // namespace
+
+const Description& icn1063DisplayTable() {
+  static const Description description = describe();
+  return description;
+}

@@ -1,0 +1,170 @@
+#include "chips/icn/ICN1065DisplayTable.h"
+
+#include <QtGlobal>
+
+#include "chips/icn/ICN1065PllCodec.h"
+
+using namespace panel_desc;
+using chip_kernels::BitRange;
+using chip_kernels::WriteForm;
+
+namespace {
+
+// Refresh-times codes of "16", "8", "4"; a code 3 leaves the box as it was.
+const CodeTable kRefreshTimesCodes{.codes = {0, 1, 2}, .keepOnLoadMiss = true};
+
+Description describe() {
+  Description d;
+  d.formName = "ICN1065DisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "ICN1065Display");
+  d.frame.layoutName = "horizontalLayout";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130};
+  d.frame.right = {.name = "displayRight",
+                   .layoutName = "verticalLayout_2",
+                   .labelWidth = 140,
+                   .spacerFirst = true};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "displayItem_0",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .readOut = ReadOut::RefreshRate,
+       .disableOnFill = true},
+      {.column = Column::Left,
+       .rowName = "displayItem_1",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onDCLKRateIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "displayItem_2",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "displayItem_3",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .readOut = ReadOut::GclkByRatio,
+       .disableOnFill = true,
+       .ratioField = "cbbGCLKDivision"},
+      {.column = Column::Left,
+       .rowName = "displayItem_4",
+       .labelName = "gclkDivision",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "GCLK Division ："),
+       .fieldName = "cbbGCLKDivision",
+       .kind = FieldKind::Combo,
+       // The list of the DCLK band; a load or a focused DCLK change selects
+       // what the stored dividers stand for in it.
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Ratio,
+                   .ratio = {.codec = &icn1065::pll(),
+                             .missIndex = 0,
+                             .onLoad = RatioOnLoad::RebuildAndSelect,
+                             .onDclkChange = RatioOnDclkChange::RebuildFromRecord}}},
+      {.column = Column::Left,
+       .rowName = "displayItem_11",
+       .labelName = "controlMode",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Control Mode ："),
+       .fieldName = "cbbControlMode",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts,
+                 .texts = {QT_TRANSLATE_NOOP("ICN1065Display", "Mode 1"),
+                           QT_TRANSLATE_NOOP("ICN1065Display", "Mode 2")},
+                 .context = "ICN1065Display",
+                 .retextOnLanguageChange = true},
+       .slotGroup = "onComboBoxIndexChanged",
+       // Loaded from bit 0, saved as the whole word.
+       .binding = {.kind = BindKind::Index,
+                   .reg = {.word = 16, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
+      {.column = Column::Right,
+       .rowName = "displayItem_10",
+       .labelName = "refreshNum",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Refreshes ："),
+       .fieldName = "cbbRefreshNum",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"32", "64"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
+      {.column = Column::Right,
+       .rowName = "displayItem_6",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Refresh Times ："),
+       .fieldName = "cbbRefreshRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"16", "8", "4"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index,
+                   .reg = {.word = 3, .bits = BitRange{3, 2}, .codes = &kRefreshTimesCodes}}},
+      {.column = Column::Right,
+       .rowName = "displayItem_5",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .readOut = ReadOut::BitCount,
+       .disableOnFill = true},
+      {.column = Column::Right,
+       .rowName = "displayItem_7",
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_14",
+       .holderWidth = 170,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "displayItem_8",
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_15",
+       .holderWidth = 170,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "displayItem_9",
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .holderName = "widget_16",
+       .holderWidth = 170,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshNum",
+                 "cbbRefreshRate",  kRefreshStep,   "cbbControlMode",  "sbLineBlank",
+                 "sbLineBreakTime", "sbLightEnd"};
+  d.refreshOrder = {"cbbDispFrameRate", "cbbGCLKRate", "cbbGrayLevel"};
+  d.saveOrder = {"cbbDCLKRate",   "cbbDCLKPhase",   "cbbControlMode",
+                 "sbLineBlank",   "sbLightEnd",     "sbLineBreakTime",
+                 "cbbRefreshNum", "cbbRefreshRate", "cbbGCLKDivision"};
+  d.loadLog = "______ICN1065 数据已加载!";
+  return d;
+}
+
+}  // namespace
+
+const Description& icn1065DisplayTable() {
+  static const Description description = describe();
+  return description;
+}

@@ -1,0 +1,251 @@
+#include "chips/icn/ICN1065EditorTable.h"
+
+#include <QtGlobal>
+
+#include "chips/engine/EditorCells.h"
+#include "chips/icn/ICN1063Gain.h"
+
+using namespace editor_desc;
+using namespace editor_cells;
+using chip_kernels::BitRange;
+
+namespace {
+
+// Layout: each control sits behind a 15-pixel fixed spacer with 3 pixels
+// of spacing; boxes measure 90 x 30, check boxes being left at their size
+// hint.
+constexpr CellLook kLook{.spacing = 3, .lead = {LeadKind::Fixed, 15}, .boxWidth = 90};
+// The verification switch stands further in than the boxes above it.
+constexpr CellLook kVerifyLook{.spacing = 3, .lead = {LeadKind::Fixed, 33}};
+
+constexpr WidgetKind Combo = WidgetKind::Combo;
+constexpr WidgetKind Spin = WidgetKind::Spin;
+constexpr WidgetKind Check = WidgetKind::Check;
+
+// clang-format off
+constinit const Row kRows[] = {
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Ghost Elimination Level ："), Spin,
+           {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
+           {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}),
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Ghost Elimination Time ："), Spin,
+           {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
+           {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"}),
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Low Gray Optimization ："), Combo,
+           {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
+           {"cbbLowAshOffset_Red", "cbbLowAshOffset_Green", "cbbLowAshOffset_Blue"}),
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "First Row Offset ："), Spin,
+           {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
+           {"sbFirstRowOffset_Red", "sbFirstRowOffset_Green", "sbFirstRowOffset_Blue"}),
+    // "Frist": the form's own spelling, which the style and the tests use.
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "First Row Offset Time ："), Spin,
+           {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
+           {"sbFristRowOffset_Time_Red", "sbFristRowOffset_Time_Green", "sbFristRowOffset_Time_Blue"}),
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Low Gray Offset ："), Spin,
+           {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
+           {"sbLowAshOffset_Red", "sbLowAshOffset_Green", "sbLowAshOffset_Blue"}),
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Coupling Optimization 1 ："), Spin,
+           {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
+           {"sbCoupling_1_Red", "sbCoupling_1_Green", "sbCoupling_1_Blue"}),
+    {.name = "commonItem_7",
+     .label = "labelCommon7",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Coupling Optimization 2 ："),
+     .cells = {cell(kLook, "commonItem_7_Red", box(kLook, Spin, "sbCoupling_2_Red"), check("cbCoupling_2_Enable_Red", "")),
+               cell(kLook, "commonItem_7_Green", box(kLook, Spin, "sbCoupling_2_Green"), check("cbCoupling_2_Enable_Green", "")),
+               cell(kLook, "commonItem_7_Blue", box(kLook, Spin, "sbCoupling_2_Blue"), check("cbCoupling_2_Enable_Blue", ""))}},
+    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Voltage Inflection ："), Combo,
+           {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
+           {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
+    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Slow Opening ："), Combo,
+           {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
+           {"cbbSlowOpen_Red", "cbbSlowOpen_Green", "cbbSlowOpen_Blue"}),
+    boxRow(kLook, "commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Energy Saving Mode ："), Combo,
+           {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
+           {"cbbSaveEnergy_Red", "cbbSaveEnergy_Green", "cbbSaveEnergy_Blue"}),
+    // Rows 11 to 13: one control for all three colours, in the red cell.
+    {.name = "commonItem_11",
+     .label = "labelCommon11",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Gradient Optimization ："),
+     .cells = {cell(kLook, "commonItem_11_Red", box(kLook, Spin, "sbGradient_Red")),
+               emptyCell("commonItem_11_Green", 0), emptyCell("commonItem_11_Blue", 0)}},
+    {.name = "commonItem_12",
+     .label = "labelCommon12",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Low Grayscale Smoothing ："),
+     .cells = {cell(kLook, "commonItem_12_Red", box(kLook, Combo, "cbbLowAshSmooth_Red")),
+               emptyCell("commonItem_12_Green", 0), emptyCell("commonItem_12_Blue", 0)}},
+    {.name = "commonItem_13",
+     .label = "labelCommon13",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Current Verification ："),
+     .cells = {cell(kVerifyLook, "commonItem_13_Red", check("cbCurrentVerify_Red", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Open"))),
+               emptyCell("commonItem_13_Green", 0), emptyCell("commonItem_13_Blue", 0)}},
+};
+// clang-format on
+
+const char* const kRegisterLabels[] = {
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 1 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 2 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 3 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 4 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 5 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 6 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 7 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 8 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 9 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 10 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 11 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 12 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 13 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 14 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 15 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 16 ："),
+};
+
+const char* const kThree[] = {"1", "2", "3"};
+const char* const kFour[] = {"1", "2", "3", "4"};
+const char* const kVoltages[] = {"0.16 V", "0.24 V", "0.32 V", "0.40 V"};
+const char* const kEnergyModes[] = {QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Effect First"),
+                                    QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Low Power First")};
+
+// Low Gray Optimization: three items over bits 7-9 of word 4; the other
+// codes stand for no item, and the box keeps what it showed.
+constinit const PatternRow kLowGrayCodes[] = {{0, {0}}, {1, {2}}, {2, {3}}};
+constinit const PatternTable kLowGrayOptimization = {.parts = {{4, BitRange{9, 7}}},
+                                                     .partCount = 1,
+                                                     .rows = listOf(kLowGrayCodes),
+                                                     .miss = PatternMiss::KeepValue};
+
+// Low Grayscale Smoothing over w4.6 and w3.0; no item sets both.
+constinit const PatternRow kSmoothingCodes[] = {{0, {1, 0}}, {1, {0, 0}}, {2, {0, 1}}};
+constinit const PatternTable kSmoothing = {.parts = {{4, BitRange{6, 6}}, {3, BitRange{0, 0}}},
+                                           .partCount = 2,
+                                           .rows = listOf(kSmoothingCodes),
+                                           .miss = PatternMiss::KeepValue};
+
+// clang-format off
+constinit const Field kFields[] = {
+    // Stored inverted: the field holds 31 minus the level.
+    {.kind = Spin, .widgets = {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"},
+     .word = 6, .bits = BitRange{11, 7}, .codec = Codec::InvertedNumber, .minimum = 0, .maximum = 31},
+    {.kind = Spin, .widgets = {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"},
+     .word = 2, .bits = BitRange{8, 4}, .minimum = 0, .maximum = 31},
+    {.kind = Combo, .widgets = {"cbbLowAshOffset_Red", "cbbLowAshOffset_Green", "cbbLowAshOffset_Blue"},
+     .codec = Codec::Pattern, .items = {.texts = listOf(kThree)}, .pattern = &kLowGrayOptimization},
+    {.kind = Spin, .widgets = {"sbFirstRowOffset_Red", "sbFirstRowOffset_Green", "sbFirstRowOffset_Blue"},
+     .word = 6, .bits = BitRange{6, 2}, .minimum = 0, .maximum = 31},
+    {.kind = Spin, .widgets = {"sbFristRowOffset_Time_Red", "sbFristRowOffset_Time_Green", "sbFristRowOffset_Time_Blue"},
+     .word = 3, .bits = BitRange{8, 4}, .minimum = 0, .maximum = 31},
+    {.kind = Spin, .widgets = {"sbLowAshOffset_Red", "sbLowAshOffset_Green", "sbLowAshOffset_Blue"},
+     .word = 4, .bits = BitRange{3, 0}, .minimum = 0, .maximum = 15},
+    {.kind = Spin, .widgets = {"sbCoupling_1_Red", "sbCoupling_1_Green", "sbCoupling_1_Blue"},
+     .word = 11, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
+    {.kind = Check, .widgets = {"cbCoupling_2_Enable_Red", "cbCoupling_2_Enable_Green", "cbCoupling_2_Enable_Blue"},
+     .word = 8, .bits = BitRange{8, 8}},
+    {.kind = Spin, .widgets = {"sbCoupling_2_Red", "sbCoupling_2_Green", "sbCoupling_2_Blue"},
+     .word = 7, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
+    {.kind = Combo, .widgets = {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"},
+     .word = 9, .bits = BitRange{9, 8}, .items = {.texts = listOf(kVoltages)}},
+    // The index's low bit is word 9 bit 11, its high bit word 8 bit 7.
+    {.kind = Combo, .widgets = {"cbbSlowOpen_Red", "cbbSlowOpen_Green", "cbbSlowOpen_Blue"},
+     .items = {.texts = listOf(kFour)},
+     .split = {.parts = {{9, BitRange{11, 11}}, {8, BitRange{7, 7}}}, .count = 2}},
+    // No register is known for the energy-saving choice: the boxes hold it
+    // for the run and write nothing.
+    {.kind = Combo, .widgets = {"cbbSaveEnergy_Red", "cbbSaveEnergy_Green", "cbbSaveEnergy_Blue"},
+     .items = {.texts = listOf(kEnergyModes), .translated = true, .sharedModel = true, .itemToolTips = true},
+     .bound = false},
+    {.kind = Spin, .widgets = {"sbGradient_Red"}, .scope = Scope::Shared,
+     .word = 11, .bits = BitRange{7, 5}, .minimum = 0, .maximum = 7},
+    {.kind = Combo, .widgets = {"cbbLowAshSmooth_Red"}, .scope = Scope::Shared,
+     .codec = Codec::Pattern, .items = {.texts = listOf(kThree)}, .pattern = &kSmoothing},
+};
+
+// Set in this order, red, green, blue; the gain sliders follow. The
+// verification box is cleared first by the class; the energy-saving boxes
+// keep their choice.
+constinit const DefaultRow kDefaults[] = {
+    {{"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}, {31, 25, 23}},
+    {{"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"}, {2, 2, 2}},
+    {{"cbbLowAshOffset_Red", "cbbLowAshOffset_Green", "cbbLowAshOffset_Blue"}, {0, 0, 0}},
+    {{"sbFirstRowOffset_Red", "sbFirstRowOffset_Green", "sbFirstRowOffset_Blue"}, {7, 8, 9}},
+    {{"sbFristRowOffset_Time_Red", "sbFristRowOffset_Time_Green", "sbFristRowOffset_Time_Blue"}, {4, 4, 4}},
+    {{"sbLowAshOffset_Red", "sbLowAshOffset_Green", "sbLowAshOffset_Blue"}, {0, 0, 0}},
+    {{"sbCoupling_1_Red", "sbCoupling_1_Green", "sbCoupling_1_Blue"}, {6, 7, 8}},
+    {{"cbCoupling_2_Enable_Red", "cbCoupling_2_Enable_Green", "cbCoupling_2_Enable_Blue"}, {1, 0, 0}},
+    {{"sbCoupling_2_Red", "sbCoupling_2_Green", "sbCoupling_2_Blue"}, {7, 12, 12}},
+    {{"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}, {1, 1, 1}},
+    {{"cbbSlowOpen_Red", "cbbSlowOpen_Green", "cbbSlowOpen_Blue"}, {0, 0, 0}},
+    {{"sbGradient_Red"}, {2}},
+    {{"cbbLowAshSmooth_Red"}, {1}},
+};
+// clang-format on
+
+const char* const kLeftAlone[] = {"commonItem_10"};
+
+// Each energy-saving box shows its choice as tool tip.
+constinit const Behaviour kBehaviours[] = {
+    {.kind = BehaviourKind::ToolTipFollowsText,
+     .source = {"cbbSaveEnergy_Red", "cbbSaveEnergy_Green", "cbbSaveEnergy_Blue"},
+     .onIndexChangeOnly = true},
+};
+
+constinit const Editor kEditor = {
+    .frame = {.formContext = "WinRegister_ICN1065Class",
+              .classContext = "WinRegister_ICN1065",
+              .registerCount = 16,
+              .registerLabels = listOf(kRegisterLabels),
+              .titleKind = TitleKind::ChipName,
+              .title = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Register Config %1"),
+              .width = 680,
+              .height = 880,
+              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "WinRegister_ICN1065"),
+              .labelWidth = 185,
+              .labelHeight = 0,
+              .commonHeaderBlankWidth = 185,
+              .registerHeaderBlankWidth = 80,
+              .commonMargins = {15, 0, 15, 1},
+              .commonSpacing = 0,
+              .rowMargins = {0, 0, 0, 0},
+              .rowSpacing = 0,
+              .registerMargins = {11, 11, 11, 11},
+              .registerSpacing = 6},
+    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "R"),
+                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "G"),
+                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "B"),
+                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Current Gain"),
+                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Synchronize"),
+                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "R ："),
+                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "G ："),
+                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "B ："),
+                  .percent = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "%"),
+                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Advanced Mode"),
+                  .defaults = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Default"),
+                  .send = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Send"),
+                  .apply = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Apply"),
+                  .close = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Close")},
+    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Tips"),
+                  .error = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Error"),
+                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_ICN1065",
+                                                     "The value of register cannot be empty!"),
+                  .sentOk =
+                      QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Parameters sent successfully!"),
+                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_ICN1065",
+                                                  "Parameters sending failed!\nError : "),
+                  .nothingSent = QT_TRANSLATE_NOOP(
+                      "WinRegister_ICN1065",
+                      "Nothing was sent: this driver chip has no register data to send."),
+                  .defaultQuestion =
+                      QT_TRANSLATE_NOOP("WinRegister_ICN1065",
+                                        "Are you sure you want to restore to the default valuse?"),
+                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Normal Mode"),
+                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Advanced Mode")},
+    .rows = listOf(kRows),
+    .fields = listOf(kFields),
+    .gain = {.codec = &register_gains::icn1063, .defaultValue = 64},
+    .defaults = listOf(kDefaults),
+    .defaultsLeaveAlone = listOf(kLeftAlone),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Question"),
+    .behaviours = listOf(kBehaviours),
+};
+
+}  // namespace
+
+const Editor& icn1065EditorDescription() { return kEditor; }

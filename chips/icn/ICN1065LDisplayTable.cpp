@@ -1,0 +1,207 @@
+#include "chips/icn/ICN1065LDisplayTable.h"
+
+#include <QtGlobal>
+
+#include "chips/icn/ICN1065LPllCodec.h"
+
+using namespace panel_desc;
+using chip_kernels::BitRange;
+using chip_kernels::WriteForm;
+
+namespace {
+
+// Refresh items "4", "8", "16", "32" and the value each keeps in word 5;
+// an unknown value shows "4", a box without an item writes 64.
+const CodeTable kRefreshValues{.codes = {64, 32, 16, 8}, .loadMiss = 0, .saveMiss = 64};
+
+Description describe() {
+  Description d;
+  d.formName = "ICN1065LDisplayClass";
+  // The form's title stays empty.
+  d.frame.layoutName = "horizontalLayout";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130};
+  d.frame.right = {.name = "displayRight",
+                   .layoutName = "verticalLayout_2",
+                   .labelWidth = 140,
+                   .spacerFirst = true};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "displayItem_0",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::RefreshRate},
+      {.column = Column::Left,
+       .rowName = "displayItem_1",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::BitCount},
+      {.column = Column::Left,
+       .rowName = "displayItem_2",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onDclkRateComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "displayItem_3",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "displayItem_4",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::GclkByRatio,
+       .ratioField = "cbbGCLKDivision"},
+      {.column = Column::Left,
+       .rowName = "displayItem_5",
+       .labelName = "gclkDivision",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "GCLK Division ："),
+       .fieldName = "cbbGCLKDivision",
+       .kind = FieldKind::Combo,
+       .slotGroup = "onGclkDivisionComboBoxIndexChanged",
+       // Chosen again from word 2 by every refresh; the load runs one.
+       .binding = {.kind = BindKind::Ratio,
+                   .ratio = {.codec = &icn1065l_pll::codec(),
+                             .missIndex = 0,
+                             .onRefresh = RatioOnRefresh::Reselect}}},
+      {.column = Column::Right,
+       .rowName = "displayItem_6",
+       .labelName = "frameInsertion",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Groups Num ："),
+       .fieldName = "sbGroupsNumber",
+       .kind = FieldKind::Spin,
+       .fieldWidth = 60,
+       .holderName = "item_6_Content",
+       .holderWidth = 170,
+       .holderSpacing = 5,
+       .low = 2,
+       .high = 128,
+       // The count less one.
+       .binding = {.kind = BindKind::Value,
+                   .reg = {.word = 1, .bits = BitRange{6, 0}, .offset = 1}}},
+      {.column = Column::Right,
+       .fieldName = "cbFrameInsertionMode",
+       .kind = FieldKind::Check,
+       .checkText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Fra-Insert"),
+       .joinsPreviousHolder = true,
+       .slotGroup = "onCheckBoxChecked",
+       .binding = {.kind = BindKind::Checked, .reg = {.word = 18, .bits = BitRange{0, 0}}}},
+      {.column = Column::Right,
+       .rowName = "displayItem_7",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Refresh Rate ："),
+       .fieldName = "cbbRefreshRate",
+       .kind = FieldKind::Combo,
+       .fieldWidth = 60,
+       .holderName = "item_7_Content",
+       .holderWidth = 170,
+       .holderSpacing = 5,
+       .items = {.kind = ItemsKind::Texts, .texts = {"4", "8", "16", "32"}},
+       .slotGroup = "onRefreshRateComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index,
+                   .reg = {.word = 5, .bits = BitRange{7, 0}, .codes = &kRefreshValues}}},
+      {.column = Column::Right,
+       .fieldName = "cbCustomizeRefreshRate",
+       .kind = FieldKind::Check,
+       .checkText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Customize"),
+       .joinsPreviousHolder = true,
+       .slotGroup = "onCustomizeRefreshRateChecked",
+       // The flag is the whole word: 1 customised, 0 not.
+       .binding = {.kind = BindKind::Checked,
+                   .reg = {.word = 21, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
+      {.column = Column::Right,
+       .rowName = "displayItem_8",
+       .labelName = "customRefreshRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Cust-Refresh Rate ："),
+       .fieldName = "sbCustomRefreshRate",
+       .kind = FieldKind::Spin,
+       .holderName = "item_8_Content",
+       .holderWidth = 170,
+       .low = 1,
+       .high = 64,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .reg = {.word = 5, .bits = BitRange{7, 0}}}},
+      {.column = Column::Right,
+       .rowName = "displayItem_9",
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .holderName = "item_9_Content",
+       .holderWidth = 170,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "displayItem_10",
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .holderName = "item_10_Content",
+       .holderWidth = 170,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "displayItem_11",
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .holderName = "item_11_Content",
+       .holderWidth = 170,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  d.customise = {.flagField = "cbCustomizeRefreshRate",
+                 .listField = "cbbRefreshRate",
+                 .valueField = "sbCustomRefreshRate",
+                 .valueRow = "displayItem_8"};
+  d.loadOrder = {"cbbDCLKRate",
+                 "cbbDCLKPhase",
+                 "cbFrameInsertionMode",
+                 "sbGroupsNumber",
+                 "cbCustomizeRefreshRate",
+                 "sbCustomRefreshRate",
+                 "cbbRefreshRate",
+                 kRefreshStep,
+                 "sbLineBlank",
+                 "sbLineBreakTime",
+                 "sbLightEnd"};
+  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
+  // The refresh value goes last but one, the PLL word last: its above-50-MHz
+  // bit follows the DCLK stored first.
+  d.saveOrder = {"cbbDCLKRate",    "cbbDCLKPhase",           "sbLineBlank",
+                 "sbLightEnd",     "sbLineBreakTime",        "cbFrameInsertionMode",
+                 "sbGroupsNumber", "cbCustomizeRefreshRate", "sbCustomRefreshRate",
+                 "cbbRefreshRate", "cbbGCLKDivision"};
+  d.loadLog = "______ICN1065L 数据已加载!";
+  return d;
+}
+
+}  // namespace
+
+const Description& icn1065lDisplayTable() {
+  static const Description description = describe();
+  return description;
+}

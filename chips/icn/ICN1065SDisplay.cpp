@@ -1,0 +1,12 @@
+#include "chips/icn/ICN1065SDisplay.h"
+
+#include "chips/icn/ICN1065SDisplayTable.h"
+#include "chips/icn/PllReadBackLog.h"
+
+ICN1065SDisplay::ICN1065SDisplay(QWidget* parent)
+    : ChipPanelEngine(icn1065sDisplayTable(), parent) {}
+
+void ICN1065SDisplay::onRatioReadBack(const panel_desc::Row&,
+                                      const chip_codecs::RatioContext& context) {
+  logPllReadBack(QStringLiteral("\tCalculate the frequency division coefficient: "), context.red);
+}

@@ -1,0 +1,127 @@
+#include "chips/icn/ICN2053DisplayTable.h"
+
+#include <QtGlobal>
+
+using namespace panel_desc;
+
+namespace {
+
+Description describe() {
+  Description d;
+  d.formName = "ICN2053DisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "ICN2053Display");
+  d.frame.layoutName = "horizontalLayout";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {.name = "displayLeft",
+                  .spacing = 6,
+                  .rowWidth = 330,
+                  .labelWidth = 130,
+                  .endSpacerHeight = 235};
+  d.frame.right = {
+      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 195};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "widget_3",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::RefreshRate},
+      {.column = Column::Left,
+       .rowName = "widget_4",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "widget_5",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "widget_2",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+      {.column = Column::Right,
+       .rowName = "rightItem_0",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       // Shown until the first load replaces them.
+       .items = {.kind = ItemsKind::Texts, .texts = {"4096", "8192", "16384", "32768", "65536"}},
+       .disabled = true,
+       .readOut = ReadOut::BitCount},
+      {.column = Column::Right,
+       .rowName = "rightItem_1",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Refresh Times ："),
+       .fieldName = "cbbRefreshRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"8"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::FirstItemText, .scalar = Scalar::uSubframe_num}},
+      {.column = Column::Right,
+       .rowName = "rightItem_2",
+       .innerName = "widget_12",
+       .innerWidth = 310,
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onLineBlankChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "rightItem_3",
+       .innerName = "widget_13",
+       .innerWidth = 310,
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "rightItem_4",
+       .innerName = "widget_14",
+       .innerWidth = 310,
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  d.loadOrder = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
+                 "cbbRefreshRate", "cbbDispFrameRate", "cbbGrayLevel",
+                 "sbLineBlank",    "sbLineBreakTime",  "sbLightEnd"};
+  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel"};
+  d.saveOrder = {"cbbDCLKRate", "cbbGCLKRate", "cbbDCLKPhase",   "cbbRefreshRate",
+                 "sbLineBlank", "sbLightEnd",  "sbLineBreakTime"};
+  d.loadLog = "______ICN2053 数据已加载!";
+  return d;
+}
+
+}  // namespace
+
+const Description& icn2053DisplayTable() {
+  static const Description description = describe();
+  return description;
+}

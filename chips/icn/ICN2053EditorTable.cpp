@@ -1,0 +1,181 @@
+#include "chips/icn/ICN2053EditorTable.h"
+
+#include <QtGlobal>
+
+#include "chips/engine/EditorCells.h"
+#include "chips/icn/ICN2053Gain.h"
+
+using namespace editor_desc;
+using namespace editor_cells;
+using chip_kernels::BitRange;
+
+namespace {
+
+// Every widget of a cell stands at its left after a small fixed indent;
+// combo boxes measure 70 x 30.
+constexpr CellLook kLook{.spacing = 3, .lead = {LeadKind::Fixed, 10}, .boxWidth = 70};
+constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Open");
+
+// clang-format off
+constinit const Row kRows[] = {
+    {.name = "commonRow0", .label = "labelCommon0",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "First Scan Dark Offset ："),
+     .wrapper = "row0Content",
+     .cells = {boxCell(kLook, "row0Red", WidgetKind::Combo, "cbbScanOffset_Red"),
+               boxCell(kLook, "row0Green", WidgetKind::Combo, "cbbScanOffset_Green"),
+               boxCell(kLook, "row0Blue", WidgetKind::Combo, "cbbScanOffset_Blue")}},
+    {.name = "commonRow1", .label = "labelCommon1",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Low Grayscale Smoothing ："),
+     .wrapper = "row1Content",
+     .cells = {boxCell(kLook, "row1Red", WidgetKind::Combo, "cbbHomogeneity_Red"),
+               emptyCell("row1Green"),
+               emptyCell("row1Blue")}},
+    {.name = "commonRow2", .label = "labelCommon2",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Low Gray Compensation ："),
+     .wrapper = "row2Content",
+     .cells = {boxAndCheckCell(kLook, "row2Red", WidgetKind::Combo, "cbbGrayOffset_Red", "cbRedGrayOffset"),
+               boxAndCheckCell(kLook, "row2Green", WidgetKind::Combo, "cbbGrayOffset_Green", "cbGreenGrayOffset"),
+               boxAndCheckCell(kLook, "row2Blue", WidgetKind::Combo, "cbbGrayOffset_Blue", "cbBlueGrayOffset")}},
+    {.name = "commonRow3", .label = "labelCommon3",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Ghost Elimination Level ："),
+     .wrapper = "row3Content",
+     .cells = {boxCell(kLook, "row3Red", WidgetKind::Combo, "cbbCleanLevel_Red"),
+               boxCell(kLook, "row3Green", WidgetKind::Combo, "cbbCleanLevel_Green"),
+               boxCell(kLook, "row3Blue", WidgetKind::Combo, "cbbCleanLevel_Blue")}},
+    {.name = "commonRow4", .label = "labelCommon4",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Text Ghosting Elimination ："),
+     .wrapper = "row4Content",
+     .cells = {checkCell(kLook, "row4Red", "cbRedFontClean", kOpen),
+               checkCell(kLook, "row4Green", "cbGreenFontClean", kOpen),
+               checkCell(kLook, "row4Blue", "cbBlueFontClean", kOpen)}},
+    {.name = "commonRow5", .label = "labelCommon5",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Cross-Board Coupling ："),
+     .wrapper = "row5Content",
+     .cells = {checkCell(kLook, "row5Red", "cbPWM", kOpen),
+               emptyCell("row5Green"),
+               emptyCell("row5Blue")}},
+};
+// clang-format on
+
+const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Reg 1 ："),
+                                       QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Reg 2 ："),
+                                       QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Reg 3 ："),
+                                       QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Reg 4 ：")};
+
+const char* const kScanOffsets[] = {"0", "1", "2", "3", "4"};
+const char* const kSmoothing[] = {"0", "1", "2", "3"};
+const char* const kCompensation[] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                     "9", "10", "11", "12", "13", "14", "15", "16"};
+const char* const kCleanLevels[] = {
+    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15",
+    "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"};
+
+// Bit 6 switches the first-scan offset on, bits 4-5 are its level less one:
+// a level without the switch reads as off.
+const int kScanOffsetCodes[] = {0, 4, 5, 6, 7};
+constinit const CodeTable kScanOffset = {.codes = listOf(kScanOffsetCodes), .loadMiss = 0};
+
+// clang-format off
+// Widgets | word, bits | codec, items, in the order the editor loads them;
+// the gain follows last. Smoothing and cross-board coupling are one widget
+// for all colours, read from red. Compensation runs backwards ("1" -> 15,
+// "16" -> 0) and is loaded and stored regardless of its enable box, which
+// owns a separate bit.
+constinit const Field kFields[] = {
+    {.kind = WidgetKind::Combo, .widgets = {"cbbScanOffset_Red", "cbbScanOffset_Green", "cbbScanOffset_Blue"},
+     .word = 3, .bits = BitRange{6, 4}, .codec = Codec::CodeTable, .items = {.texts = listOf(kScanOffsets)}, .codes = &kScanOffset},
+    {.kind = WidgetKind::Combo, .widgets = {"cbbHomogeneity_Red"}, .scope = Scope::Shared,
+     .word = 0, .bits = BitRange{7, 6}, .items = {.texts = listOf(kSmoothing)}},
+    {.kind = WidgetKind::Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
+     .word = 2, .bits = BitRange{7, 4}, .codec = Codec::InvertedNumber, .items = {.texts = listOf(kCompensation)}},
+    {.kind = WidgetKind::Check, .widgets = {"cbRedGrayOffset", "cbGreenGrayOffset", "cbBlueGrayOffset"},
+     .word = 3, .bits = BitRange{14, 14}},
+    {.kind = WidgetKind::Combo, .widgets = {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"},
+     .word = 1, .bits = BitRange{14, 10}, .items = {.texts = listOf(kCleanLevels)}},
+    {.kind = WidgetKind::Check, .widgets = {"cbRedFontClean", "cbGreenFontClean", "cbBlueFontClean"},
+     .word = 1, .bits = BitRange{0, 0}, .codec = Codec::InvertedCheck},
+    {.kind = WidgetKind::Check, .widgets = {"cbPWM"}, .scope = Scope::Shared,
+     .word = 0, .bits = BitRange{3, 3}},
+};
+
+// Set in this order, red, green, blue; the gain sliders follow at 161.5 %.
+constinit const DefaultRow kDefaults[] = {
+    {{"cbbScanOffset_Red", "cbbScanOffset_Green", "cbbScanOffset_Blue"}, {4, 3, 3}},
+    {{"cbbHomogeneity_Red"}, {0}},
+    {{"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"}, {15, 15, 15}},
+    {{"cbRedGrayOffset", "cbGreenGrayOffset", "cbBlueGrayOffset"}, {0, 0, 0}},
+    {{"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"}, {31, 28, 23}},
+    {{"cbRedFontClean", "cbGreenFontClean", "cbBlueFontClean"}, {1, 1, 1}},
+    {{"cbPWM"}, {1}},
+};
+
+// Each enable box lets its colour's compensation be edited while ticked,
+// and every load sets that state from the box's bit.
+constinit const Behaviour kBehaviours[] = {
+    {.kind = BehaviourKind::CheckEnables,
+     .source = {"cbRedGrayOffset", "cbGreenGrayOffset", "cbBlueGrayOffset"},
+     .target = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"}},
+};
+// clang-format on
+
+constinit const Editor kEditor = {
+    .frame = {.formContext = "WinRegister_ICN2053Class",
+              .classContext = "WinRegister_ICN2053",
+              .registerCount = 4,
+              .registerLabels = listOf(kRegisterLabels),
+              .titleKind = TitleKind::Fixed,
+              .title = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Register Config ICN2053"),
+              .width = 680,
+              .height = 560,
+              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "WinRegister_ICN2053"),
+              .labelWidth = 180,
+              .labelHeight = 30,
+              .commonHeaderBlankWidth = 180,
+              .registerHeaderBlankWidth = 80,
+              .commonMargins = {15, 0, 15, 0},
+              .commonSpacing = 0,
+              .rowMargins = {0, 0, 0, 0},
+              .rowSpacing = 0,
+              .registerMargins = {15, 0, 15, 0},
+              .registerSpacing = 0},
+    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "R"),
+                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "G"),
+                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "B"),
+                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Current Gain"),
+                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Synchronize"),
+                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "R ："),
+                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "G ："),
+                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "B ："),
+                  .percent = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "%"),
+                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Advanced Mode"),
+                  .defaults = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Default"),
+                  .send = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Send"),
+                  .apply = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Apply"),
+                  .close = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Close")},
+    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Tips"),
+                  .error = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Error"),
+                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_ICN2053",
+                                                     "The value of register cannot be empty!"),
+                  .sentOk =
+                      QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Parameters sent successfully!"),
+                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_ICN2053",
+                                                  "Parameters sending failed!\nError : "),
+                  .nothingSent = QT_TRANSLATE_NOOP(
+                      "WinRegister_ICN2053",
+                      "Nothing was sent: this driver chip has no register data to send."),
+                  .defaultQuestion =
+                      QT_TRANSLATE_NOOP("WinRegister_ICN2053",
+                                        "Are you sure you want to restore to the default valuse?"),
+                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Normal Mode"),
+                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Advanced Mode")},
+    .rows = listOf(kRows),
+    .fields = listOf(kFields),
+    .gain = {.codec = &register_gains::icn2053, .defaultValue = 1615},
+    .defaults = listOf(kDefaults),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Question"),
+    .behaviours = listOf(kBehaviours),
+};
+
+}  // namespace
+
+const Editor& icn2053EditorDescription() { return kEditor; }

@@ -1,0 +1,157 @@
+#include "chips/icn/ICN2065DisplayTable.h"
+
+#include <QtGlobal>
+
+#include "chips/icn/ICN2065PllCodec.h"
+
+using namespace panel_desc;
+using chip_kernels::BitRange;
+
+namespace {
+
+// The refresh times as the chip's one-byte code; a code of no item shows
+// "32", and a box without an item saves its code.
+const CodeTable kRefreshCodes = {.codes = {255, 128, 64, 32, 16, 8}, .loadMiss = 5, .saveMiss = 8};
+
+Description describe() {
+  Description d;
+  d.formName = "ICN2065DisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "ICN2065Display");
+  d.frame.layoutName = "horizontalLayout";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {.name = "displayLeft",
+                  .gridName = "gridLayout",
+                  .gridSpacing = 0,
+                  .gridRowsFirst = true,
+                  .rowWidth = 330,
+                  .labelWidth = 130,
+                  .endSpacerHeight = 155};
+  d.frame.right = {
+      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 195};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "widget_3",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::RefreshRate,
+       .disableOnFill = true},
+      {.column = Column::Left,
+       .rowName = "widget_4",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onDclkRateIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "widget_5",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "widget_2",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::GclkByRatio,
+       .disableOnFill = true,
+       .ratioField = "cbbGCLKDivision"},
+      {.column = Column::Left,
+       .rowName = "widget_6",
+       .labelName = "gclkDivision",
+       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "GCLK Division ："),
+       .fieldName = "cbbGCLKDivision",
+       .kind = FieldKind::Combo,
+       .slotGroup = "onComboBoxIndexChanged",
+       // Empty until the first load; built for the band at every load and on
+       // the user's DCLK change, selected from the red dividers each time.
+       .binding = {.kind = BindKind::Ratio,
+                   .ratio = {.codec = &icn2065_pll::codec(),
+                             .missIndex = 0,
+                             .onLoad = RatioOnLoad::RebuildAndSelect,
+                             .onDclkChange = RatioOnDclkChange::RebuildFromRecord,
+                             .quietRebuild = true}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_0",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::BitCount,
+       .disableOnFill = true},
+      {.column = Column::Right,
+       .rowName = "rightItem_1",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Refresh Times ："),
+       .fieldName = "cbbRefreshRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "4", "8", "16", "32"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       // Red words 7 and 8 alike; green and blue keep theirs.
+       .binding = {.kind = BindKind::Index,
+                   .reg = {.word = 7,
+                           .bits = BitRange{7, 0},
+                           .colours = Colours::Red,
+                           .codes = &kRefreshCodes,
+                           .alsoWord = 8}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_2",
+       .innerName = "widget_14",
+       .innerWidth = 310,
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onLineBlankChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "rightItem_3",
+       .innerName = "widget_15",
+       .innerWidth = 310,
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "rightItem_4",
+       .innerName = "widget_16",
+       .innerWidth = 310,
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshRate",
+                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
+  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKRate"};
+  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase",   "sbLineBlank",    "sbLightEnd",
+                 "sbLineBreakTime", "cbbRefreshRate", "cbbGCLKDivision"};
+  d.loadLog = "______ICN2065 数据已加载!";
+  return d;
+}
+
+}  // namespace
+
+const Description& icn2065DisplayTable() {
+  static const Description description = describe();
+  return description;
+}

@@ -1,0 +1,313 @@
+#include "chips/icn/ICN2065EditorTable.h"
+
+#include <QtGlobal>
+
+#include "chips/engine/EditorCells.h"
+
+using namespace editor_desc;
+using namespace editor_cells;
+using chip_kernels::BitRange;
+using chip_kernels::BitRuns;
+using form_details::Blank;
+using form_details::CellDetail;
+using form_details::MaxWidth;
+using form_details::RowMargins;
+using form_details::Spacer;
+
+namespace {
+
+// Cells of spacing 5: most centre their widgets, a few stand 14 pixels in.
+constexpr CellLook kCentred{.spacing = 5, .lead = {LeadKind::Expanding, 0}, .boxWidth = 90};
+constexpr CellLook kIndented{.spacing = 5, .lead = {LeadKind::Fixed, 14}, .boxWidth = 90};
+
+constexpr WidgetKind kCombo = WidgetKind::Combo;
+constexpr WidgetKind kSpin = WidgetKind::Spin;
+constexpr WidgetKind kCheck = WidgetKind::Check;
+
+constexpr Lead kExpanding = {LeadKind::Expanding, 0};
+constexpr Lead kFixed14 = {LeadKind::Fixed, 14};
+
+// clang-format off
+constinit const Row kRows[] = {
+    boxRow(kCentred, "commonItem_CleanLevel", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Ghost Elimination Level ："), kSpin,
+           {"cleanLevel_Red", "cleanLevel_Green", "cleanLevel_Blue"},
+           {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}),
+    boxRow(kCentred, "commonItem_CleanTime", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Ghost Elimination Time ："), kSpin,
+           {"cleanTime_Red", "cleanTime_Green", "cleanTime_Blue"},
+           {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"}),
+    {.name = "commonItem_ScanOffset", .label = "labelCommon2",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "First Scan Dark Offset ："),
+     .cells = {cell(kIndented, "scanOffset_Red", box(kCentred, kSpin, "sbScanOffset_Red"),
+                    check("cbRedScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning"))),
+               cell(kCentred, "scanOffset_Green", box(kCentred, kSpin, "sbScanOffset_Green"),
+                    check("cbGreenScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning"))),
+               cell(kCentred, "scanOffset_Blue", box(kCentred, kSpin, "sbScanOffset_Blue"),
+                    check("cbBlueScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning")))}},
+    boxRow(kCentred, "commonItem_ScanTime", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "First Scan Offset Time ："), kSpin,
+           {"scanTime_Red", "scanTime_Green", "scanTime_Blue"},
+           {"sbScanTime_Red", "sbScanTime_Green", "sbScanTime_Blue"}),
+    boxRow(kCentred, "commonItem_GrayOffset", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Low Grayscale Offset ："), kSpin,
+           {"grayOffset_Red", "grayOffset_Green", "grayOffset_Blue"},
+           {"sbGrayOffset_Red", "sbGrayOffset_Green", "sbGrayOffset_Blue"}),
+    boxRow(kCentred, "commonItem_PWM1", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Optimization 1 ："), kSpin,
+           {"pwm1_Red", "pwm1_Green", "pwm1_Blue"},
+           {"sbPWM1_Red", "sbPWM1_Green", "sbPWM1_Blue"}),
+    {.name = "commonItem_PWM2", .label = "labelCommon6",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Optimization 2 ："),
+     .cells = {cell(kCentred, "pwm2_Red", box(kCentred, kSpin, "sbPWM2_Red"), check("cbRedPWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled"))),
+               cell(kCentred, "pwm2_Green", box(kCentred, kSpin, "sbPWM2_Green"), check("cbGreenPWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled"))),
+               cell(kCentred, "pwm2_Blue", box(kCentred, kSpin, "sbPWM2_Blue"), check("cbBluePWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled")))}},
+    boxRow(kCentred, "commonItem_SlowOpen", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Slow Opening ："), kCombo,
+           {"slowOpen_Red", "slowOpen_Green", "slowOpen_Blue"},
+           {"cbbSlowOpen_Red", "cbbSlowOpen_Green", "cbbSlowOpen_Blue"}),
+    boxRow(kCentred, "commonItem_Voltage", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Voltage Inflection ："), kCombo,
+           {"voltage_Red", "voltage_Green", "voltage_Blue"},
+           {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
+    // The blue cell's blank comes with the form details.
+    {.name = "commonItem_Homogeneity", .label = "labelCommon9",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Low Grayscale Smoothing ："),
+     .cells = {cell(kIndented, "homogeneity_Red", box(kCentred, kCombo, "cbbHomogeneity")),
+               cell(kIndented, "homogeneity_Green", check("cbPwmEnable", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Enhance"))),
+               {.name = "homogeneity_Blue", .spacing = 5, .lead = kFixed14}}},
+    {.name = "commonItem_DisplayMode", .label = "labelCommon10",
+     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Energy Saving Mode ："),
+     .cells = {cell(kCentred, "displayMode_Red", box(kCentred, kCombo, "cbbDisplayMode")),
+               {.name = "displayMode_Green", .spacing = 5, .lead = kExpanding},
+               {.name = "displayMode_Blue", .spacing = 5, .lead = kExpanding}}},
+};
+// clang-format on
+
+const char* const kRegisterLabels[] = {
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 1 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 2 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 3 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 4 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 5 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 6 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 7 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 8 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 9 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 10 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 11 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 12 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 13 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 14 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 15 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 16 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 17 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 18 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 19 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 20 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 21 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 22 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 23 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 24 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 25 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 26 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 27 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 28 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 29 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 30 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 31 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 32 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 33 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 34 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 35 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 36 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 37 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 38 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 39 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 40 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 41 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 42 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 43 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 44 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 45 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 46 ："),
+    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 47 ："),
+};
+
+const char* const kSteps[] = {"1", "2", "3", "4"};
+const char* const kVoltages[] = {"0.16", "0.24", "0.32", "0.4"};
+// Translated once, when the editor is built.
+const char* const kDisplayModes[] = {QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Effect First"),
+                                     QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Low Power First")};
+
+// Red word 19 bits 2 and 4 as one two-bit value: "Low Power First" sets
+// both, "Effect First" neither; a lone bit loads as "Effect First", so the
+// next store clears it.
+const int kDisplayModeCodes[] = {0, 3};
+constinit const CodeTable kDisplayModeTable = {.codes = listOf(kDisplayModeCodes), .loadMiss = 0};
+
+// clang-format off
+// Widgets | word, bits | codec, items or range, in load order; the gain of
+// word 28 follows last. The scan-offset pair of row 2 (words 24 and 25)
+// has code of its own in the class: here only its spin boxes' range.
+// Rows 9 and 10 have one widget: row 9 read from red and written into all
+// three colours, row 10 red's alone.
+constinit const Field kFields[] = {
+    {.kind = kSpin, .widgets = {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"},
+     .word = 30, .bits = BitRange{4, 0}, .codec = Codec::InvertedNumber, .minimum = 0, .maximum = 31},
+    {.kind = kSpin, .widgets = {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"},
+     .word = 13, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
+    {.kind = kSpin, .widgets = {"sbScanOffset_Red", "sbScanOffset_Green", "sbScanOffset_Blue"},
+     .minimum = 0, .maximum = 31, .bound = false},
+    {.kind = kSpin, .widgets = {"sbScanTime_Red", "sbScanTime_Green", "sbScanTime_Blue"},
+     .word = 14, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
+    {.kind = kSpin, .widgets = {"sbGrayOffset_Red", "sbGrayOffset_Green", "sbGrayOffset_Blue"},
+     .word = 35, .bits = BitRange{3, 0}, .minimum = 0, .maximum = 15},
+    {.kind = kSpin, .widgets = {"sbPWM1_Red", "sbPWM1_Green", "sbPWM1_Blue"},
+     .word = 12, .bits = BitRange{7, 0}, .minimum = 0, .maximum = 255},
+    {.kind = kCheck, .widgets = {"cbRedPWM2", "cbGreenPWM2", "cbBluePWM2"},
+     .word = 31, .bits = BitRange{5, 5}},
+    {.kind = kSpin, .widgets = {"sbPWM2_Red", "sbPWM2_Green", "sbPWM2_Blue"},
+     .word = 32, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
+    {.kind = kCombo, .widgets = {"cbbSlowOpen_Red", "cbbSlowOpen_Green", "cbbSlowOpen_Blue"},
+     .word = 29, .bits = BitRange{7, 6}, .items = {.texts = listOf(kSteps)}},
+    {.kind = kCombo, .widgets = {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"},
+     .word = 29, .bits = BitRange{3, 2}, .items = {.texts = listOf(kVoltages)}},
+    {.kind = kCheck, .widgets = {"cbPwmEnable"}, .scope = Scope::Shared,
+     .word = 32, .bits = BitRange{6, 6}},
+    {.kind = kCombo, .widgets = {"cbbHomogeneity"}, .scope = Scope::Shared,
+     .word = 16, .bits = BitRange{7, 6}, .items = {.texts = listOf(kSteps)}},
+    {.kind = kCombo, .widgets = {"cbbDisplayMode"}, .scope = Scope::RedOnly,
+     .word = 19, .bits = BitRuns{BitRange{2, 2}, BitRange{4, 4}}, .codec = Codec::CodeTable,
+     .items = {.texts = listOf(kDisplayModes), .translated = true, .sharedModel = true, .itemToolTips = true},
+     .codes = &kDisplayModeTable},
+};
+
+// Set in this order, red, green, blue; the class then sets the scan-offset
+// pair, and the gain sliders follow.
+constinit const DefaultRow kDefaults[] = {
+    {{"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}, {29, 25, 23}},
+    {{"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"}, {1, 1, 1}},
+    {{"sbScanTime_Red", "sbScanTime_Green", "sbScanTime_Blue"}, {4, 4, 4}},
+    {{"sbGrayOffset_Red", "sbGrayOffset_Green", "sbGrayOffset_Blue"}, {0, 0, 0}},
+    {{"sbPWM1_Red", "sbPWM1_Green", "sbPWM1_Blue"}, {1, 8, 8}},
+    {{"cbRedPWM2", "cbGreenPWM2", "cbBluePWM2"}, {0, 1, 1}},
+    {{"sbPWM2_Red", "sbPWM2_Green", "sbPWM2_Blue"}, {8, 8, 16}},
+    {{"cbbSlowOpen_Red", "cbbSlowOpen_Green", "cbbSlowOpen_Blue"}, {0, 0, 0}},
+    {{"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}, {2, 2, 2}},
+    {{"cbPwmEnable"}, {0}},
+    {{"cbbDisplayMode"}, {0}},
+};
+// clang-format on
+
+// Default clears the coupling enhancement of row 9 but keeps its smoothing.
+const char* const kLeftAlone[] = {"commonItem_Homogeneity"};
+
+// The energy-saving box carries its current text as tool tip, from the
+// first load on; the Fine-Tuning and Enabled boxes carry the text they had
+// when the editor was built, whatever language comes later.
+constinit const Behaviour kBehaviours[] = {
+    {.kind = BehaviourKind::ToolTipFollowsText, .source = {"cbbDisplayMode"}},
+    {.kind = BehaviourKind::ToolTipFromText,
+     .source = {"cbRedScanOffset", "cbGreenScanOffset", "cbBlueScanOffset"}},
+    {.kind = BehaviourKind::ToolTipFromText, .source = {"cbRedPWM2", "cbGreenPWM2", "cbBluePWM2"}},
+};
+
+constinit const Editor kEditor = {
+    .frame = {.formContext = "WinRegister_ICN2065Class",
+              .classContext = "WinRegister_ICN2065",
+              .registerCount = 47,
+              .registerLabels = listOf(kRegisterLabels),
+              .titleKind = TitleKind::ChipName,
+              .title = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Register Config %1"),
+              .width = 790,
+              .height = 760,
+              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "WinRegister_ICN2065"),
+              .labelWidth = 180,
+              .labelHeight = 30,
+              // As wide as the labels it stands over.
+              .commonHeaderBlankWidth = 180,
+              .registerHeaderBlankWidth = 80,
+              .commonMargins = {15, 0, 15, 0},
+              .commonSpacing = 0,
+              .rowMargins = {0, 0, 0, 0},
+              .rowSpacing = 0,
+              .registerMargins = {15, 0, 15, 0},
+              .registerSpacing = 0},
+    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "R"),
+                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "G"),
+                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "B"),
+                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Current Gain"),
+                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Synchronize"),
+                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "R ："),
+                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "G ："),
+                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "B ："),
+                  .percent = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "%"),
+                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Advanced Mode"),
+                  .defaults = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Default"),
+                  .send = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Send"),
+                  .apply = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Apply"),
+                  .close = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Close")},
+    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Tips"),
+                  .error = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Error"),
+                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_ICN2065",
+                                                     "The value of register cannot be empty!"),
+                  .sentOk =
+                      QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Parameters sent successfully!"),
+                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_ICN2065",
+                                                  "Parameters sending failed!\nError : "),
+                  .nothingSent = QT_TRANSLATE_NOOP(
+                      "WinRegister_ICN2065",
+                      "Nothing was sent: this driver chip has no register data to send."),
+                  .defaultQuestion =
+                      QT_TRANSLATE_NOOP("WinRegister_ICN2065",
+                                        "Are you sure you want to restore to the default valuse?"),
+                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Normal Mode"),
+                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Advanced Mode")},
+    .rows = listOf(kRows),
+    .fields = listOf(kFields),
+    .gain = {.codec = &register_gains::icn2065,
+             .defaultValue = 1263,
+             .labelFromDecodedValue = true},
+    .defaults = listOf(kDefaults),
+    .defaultsLeaveAlone = listOf(kLeftAlone),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Question"),
+    .behaviours = listOf(kBehaviours),
+};
+
+// clang-format off
+// The cells' margins and spacers: most cells keep 59 pixels free on their
+// right; the scan-offset and coupling-2 cells, with a box beside the spin
+// box, keep none.
+constinit const CellDetail kCells[] = {
+    {"cleanLevel_Red", {0, 0, 59, 0}, {11}, {12}},   {"cleanLevel_Green", {0, 0, 59, 0}, {11}, {12}},   {"cleanLevel_Blue", {0, 0, 59, 0}, {11}, {12}},
+    {"cleanTime_Red", {0, 0, 59, 0}, {11}, {12}},    {"cleanTime_Green", {0, 0, 59, 0}, {11}, {12}},    {"cleanTime_Blue", {0, 0, 59, 0}, {11}, {12}},
+    {"scanOffset_Red", {}, {14, 20, QSizePolicy::Fixed}, {14, 20, QSizePolicy::Fixed}},
+    {"scanOffset_Green", {}, {10}, {14, 20, QSizePolicy::Fixed}},
+    {"scanOffset_Blue", {}, {10}, {11}},
+    {"scanTime_Red", {0, 0, 59, 0}, {11}, {12}},     {"scanTime_Green", {0, 0, 59, 0}, {11}, {12}},     {"scanTime_Blue", {0, 0, 59, 0}, {11}, {12}},
+    {"grayOffset_Red", {0, 0, 59, 0}, {11}, {12}},   {"grayOffset_Green", {0, 0, 59, 0}, {11}, {12}},   {"grayOffset_Blue", {0, 0, 59, 0}, {11}, {12}},
+    {"pwm1_Red", {0, 0, 59, 0}, {11}, {12}},         {"pwm1_Green", {0, 0, 59, 0}, {11}, {12}},         {"pwm1_Blue", {0, 0, 59, 0}, {11}, {12}},
+    {"pwm2_Red", {}, {10, 19}, {11, 19}},            {"pwm2_Green", {}, {10, 19}, {11, 19}},            {"pwm2_Blue", {}, {10, 19}, {11, 19}},
+    {"slowOpen_Red", {0, 0, 59, 0}, {7}, {7}},       {"slowOpen_Green", {0, 0, 59, 0}, {7}, {7}},       {"slowOpen_Blue", {0, 0, 59, 0}, {7}, {7}},
+    {"voltage_Red", {0, 0, 59, 0}, {7}, {7}},        {"voltage_Green", {0, 0, 59, 0}, {7}, {7}},        {"voltage_Blue", {0, 0, 59, 0}, {7}, {7}},
+    {"homogeneity_Red", {0, 0, 59, 0}, {14, 20, QSizePolicy::Fixed}, {7}},
+    {"homogeneity_Green", {0, 0, 30, 0}, {14, 20, QSizePolicy::Fixed}, {7}},
+    {"homogeneity_Blue", {0, 0, 59, 0}, {14, 20, QSizePolicy::Fixed}, {7}},
+    {"displayMode_Red", {0, 0, 59, 0}, {7}, {7}},    {"displayMode_Green", {0, 0, 59, 0}, {7}, {7}},    {"displayMode_Blue", {0, 0, 59, 0}, {7}, {7}},
+};
+// clang-format on
+
+constinit const Blank kBlanks[] = {{"homogeneity_Blue", "homogeneityBlank", 90},
+                                   {"displayMode_Green", "displayModeBlank_Green", 90},
+                                   {"displayMode_Blue", "displayModeBlank_Blue", 90}};
+
+constinit const MaxWidth kMaxWidths[] = {{"cbRedScanOffset", 60},  {"cbGreenScanOffset", 60},
+                                         {"cbBlueScanOffset", 60}, {"cbRedPWM2", 55},
+                                         {"cbGreenPWM2", 55},      {"cbBluePWM2", 55}};
+
+constinit const RowMargins kRowMargins[] = {{"commonItem_PWM2", {5, 0, 5, 0}}};
+
+constinit const form_details::Details kDetails = {.cells = listOf(kCells),
+                                                  .blanks = listOf(kBlanks),
+                                                  .maxWidths = listOf(kMaxWidths),
+                                                  .rowMargins = listOf(kRowMargins)};
+
+}  // namespace
+
+const Editor& icn2065EditorDescription() { return kEditor; }
+
+const form_details::Details& icn2065FormDetails() { return kDetails; }

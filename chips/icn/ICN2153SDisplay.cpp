@@ -1,0 +1,14 @@
+#include "chips/icn/ICN2153SDisplay.h"
+
+#include "chips/icn/ICN2153SDisplayTable.h"
+#include "chips/icn/PllReadBackLog.h"
+
+ICN2153SDisplay::ICN2153SDisplay(QWidget* parent)
+    : ChipPanelEngine(icn2153sDisplayTable(), parent) {}
+
+void ICN2153SDisplay::onRatioReadBack(const panel_desc::Row&,
+                                      const chip_codecs::RatioContext& context) {
+  logPllReadBack(QStringLiteral("ICN2153S Display : \r\n"
+                                "\tCalculate the frequency division coefficient: "),
+                 context.red);
+}

@@ -1,0 +1,175 @@
+#include "chips/mbi/MBI5034BEditorTable.h"
+
+#include <QtGlobal>
+
+#include "chips/mbi/MBI5034BGain.h"
+
+using namespace editor_desc;
+using chip_kernels::BitRange;
+using form_details::MaxWidth;
+
+namespace {
+
+constexpr Lead kExpanding = {LeadKind::Expanding, 0};
+
+// A cell whose widget stands centred under its colour; without a widget it
+// keeps its column's width.
+constexpr Cell cell(const char* name, Widget widget = {}) {
+  return {.name = name, .lead = kExpanding, .widgets = {widget}};
+}
+
+constexpr Widget combo(const char* name) {
+  return {.kind = WidgetKind::Combo, .name = name, .width = 120, .height = 30};
+}
+
+// A row of one combo box (120 x 30) per colour.
+constexpr Row comboRow(const char* row, const char* label, const char* text,
+                       const char* const (&cells)[3], const char* const (&combos)[3]) {
+  return {.name = row,
+          .label = label,
+          .labelText = text,
+          .cells = {cell(cells[0], combo(combos[0])), cell(cells[1], combo(combos[1])),
+                    cell(cells[2], combo(combos[2]))}};
+}
+
+// A row whose one check box stands in the red column and serves all three
+// colours; the green and blue cells stay empty so the columns line up.
+constexpr Row checkRow(const char* row, const char* label, const char* text,
+                       const char* const (&cells)[3], const char* box, const char* boxText) {
+  const Widget check = {.kind = WidgetKind::Check, .name = box, .text = boxText};
+  return {.name = row,
+          .label = label,
+          .labelText = text,
+          .cells = {cell(cells[0], check), cell(cells[1]), cell(cells[2])}};
+}
+
+// clang-format off
+constinit const Row kRows[] = {
+    comboRow("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Threshold Of Leakage Detection ："),
+             {"redItem_0", "greenItem_0", "blueItem_0"},
+             {"cbbLeakageDetection_Red", "cbbLeakageDetection_Green", "cbbLeakageDetection_Blue"}),
+    comboRow("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Short-Circuit Detection(V) ："),
+             {"redItem_1", "greenItem_1", "blueItem_1"},
+             {"cbbShortCircuitDetection_Red", "cbbShortCircuitDetection_Green", "cbbShortCircuitDetection_Blue"}),
+    comboRow("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Speed Switch ："),
+             {"redItem_2", "greenItem_2", "blueItem_2"},
+             {"cbbSpeedSwitch_Red", "cbbSpeedSwitch_Green", "cbbSpeedSwitch_Blue"}),
+    // Two blanks before the colon: the text technicians and the
+    // translations know.
+    checkRow("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "0-Power Mode  ："),
+             {"redItem_3", "greenItem_3", "blueItem_3"},
+             "cb_0_PowerMode", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Open")),
+    checkRow("commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Thermal Protection Mode ："),
+             {"redItem_4", "greenItem_4", "blueItem_4"},
+             "cb_ThermalProtectionMode", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Open")),
+};
+// clang-format on
+
+const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Reg 1 ：")};
+
+const char* const kShortCircuit[] = {"2.5", "3.0", "4.0", "4.5"};
+const char* const kLeakage[] = {"0.3", "0.4", "0.5", "0.6"};
+// Translated once, when the editor is built.
+const char* const kSpeeds[] = {QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "High Speed"),
+                               QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Low Speed")};
+
+// clang-format off
+// Word 0 of each colour | bits | items; bits 14, 9 and 8 belong to no
+// widget and stay, and the gain (bits 5-0) follows last. The two check
+// boxes are read from red and written into all three words.
+constinit const Field kFields[] = {
+    {.kind = WidgetKind::Combo, .widgets = {"cbbShortCircuitDetection_Red", "cbbShortCircuitDetection_Green", "cbbShortCircuitDetection_Blue"},
+     .word = 0, .bits = BitRange{13, 12}, .items = {.texts = listOf(kShortCircuit)}},
+    {.kind = WidgetKind::Combo, .widgets = {"cbbLeakageDetection_Red", "cbbLeakageDetection_Green", "cbbLeakageDetection_Blue"},
+     .word = 0, .bits = BitRange{11, 10}, .items = {.texts = listOf(kLeakage)}},
+    {.kind = WidgetKind::Combo, .widgets = {"cbbSpeedSwitch_Red", "cbbSpeedSwitch_Green", "cbbSpeedSwitch_Blue"},
+     .word = 0, .bits = BitRange{15, 15}, .items = {.texts = listOf(kSpeeds), .translated = true}},
+    {.kind = WidgetKind::Check, .widgets = {"cb_0_PowerMode"}, .scope = Scope::Shared,
+     .word = 0, .bits = BitRange{7, 7}},
+    {.kind = WidgetKind::Check, .widgets = {"cb_ThermalProtectionMode"}, .scope = Scope::Shared,
+     .word = 0, .bits = BitRange{6, 6}},
+};
+
+// Set in this order, red, green, blue; the gain sliders follow at 43.
+constinit const DefaultRow kDefaults[] = {
+    {{"cbbShortCircuitDetection_Red", "cbbShortCircuitDetection_Green", "cbbShortCircuitDetection_Blue"}, {3, 3, 3}},
+    {{"cbbLeakageDetection_Red", "cbbLeakageDetection_Green", "cbbLeakageDetection_Blue"}, {3, 3, 3}},
+    {{"cbbSpeedSwitch_Red", "cbbSpeedSwitch_Green", "cbbSpeedSwitch_Blue"}, {0, 0, 0}},
+    {{"cb_0_PowerMode"}, {0}},
+    {{"cb_ThermalProtectionMode"}, {1}},
+};
+// clang-format on
+
+constinit const Editor kEditor = {
+    .frame = {.formContext = "WinRegister_MBI5034BClass",
+              .classContext = "WinRegister_MBI5034B",
+              .registerCount = 1,
+              .registerLabels = listOf(kRegisterLabels),
+              .titleKind = TitleKind::Fixed,
+              .title = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Register Config MBI5034B"),
+              .width = 700,
+              .height = 521,
+              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "WinRegister_MBI5034B"),
+              .labelWidth = 220,
+              .labelHeight = 30,
+              // As wide as the labels it stands over.
+              .commonHeaderBlankWidth = 220,
+              .registerHeaderBlankWidth = 80,
+              .commonMargins = {15, 0, 15, 0},
+              .commonSpacing = 0,
+              .rowMargins = {0, 0, 0, 0},
+              .rowSpacing = 0,
+              .registerMargins = {15, 0, 15, 0},
+              .registerSpacing = 0},
+    .formTexts =
+        {
+            .headerRed = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "R"),
+            .headerGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "G"),
+            .headerBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "B"),
+            .gainGroup = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Current Gain"),
+            .synchronize = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Synchronize"),
+            .gainRed = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "R ："),
+            .gainGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "G ："),
+            .gainBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "B ："),
+            .percent = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "%"),
+            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Advanced Mode"),
+            .defaults = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Default"),
+            .send = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Send"),
+            .apply = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Apply"),
+            .close = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Close"),
+        },
+    .codeTexts =
+        {
+            .tips = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Tips"),
+            .error = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Error"),
+            .emptyRegister =
+                QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "The value of register cannot be empty!"),
+            .sentOk = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Parameters sent successfully!"),
+            .sendFailed =
+                QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Parameters sending failed!\nError : "),
+            .nothingSent = QT_TRANSLATE_NOOP(
+                "WinRegister_MBI5034B",
+                "Nothing was sent: this driver chip has no register data to send."),
+            .defaultQuestion = QT_TRANSLATE_NOOP(
+                "WinRegister_MBI5034B", "Are you sure you want to restore to the default valuse?"),
+            .normalMode = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Normal Mode"),
+            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Advanced Mode"),
+        },
+    .rows = listOf(kRows),
+    .fields = listOf(kFields),
+    .gain = {.codec = &register_gains::mbi5034b, .defaultValue = 43},
+    .defaults = listOf(kDefaults),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Question"),
+};
+
+// The two check boxes stay narrow enough for the empty columns beside them.
+constinit const MaxWidth kMaxWidths[] = {{"cb_0_PowerMode", 105},
+                                         {"cb_ThermalProtectionMode", 105}};
+
+constinit const form_details::Details kDetails = {.maxWidths = listOf(kMaxWidths)};
+
+}  // namespace
+
+const Editor& mbi5034bEditorDescription() { return kEditor; }
+
+const form_details::Details& mbi5034bFormDetails() { return kDetails; }

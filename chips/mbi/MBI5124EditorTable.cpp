@@ -1,0 +1,133 @@
+#include "chips/mbi/MBI5124EditorTable.h"
+
+#include <QtGlobal>
+
+using namespace editor_desc;
+using chip_kernels::BitRange;
+
+namespace {
+
+constexpr Widget combo(const char* name) {
+  return {.kind = WidgetKind::Combo, .name = name, .width = 100, .height = 30};
+}
+
+// The form puts each row's three combo boxes (100 x 30) straight into one
+// container, each centred under its colour's header.
+constexpr Row comboRow(const char* row, const char* label, const char* text, const char* container,
+                       const char* const (&combos)[3]) {
+  return {.name = row,
+          .label = label,
+          .labelText = text,
+          .cells = {{.name = container,
+                     .widgets = {combo(combos[0]), combo(combos[1]), combo(combos[2])},
+                     .stretch = 1}},
+          .oneContainer = true};
+}
+
+// clang-format off
+// Labels finish with " :" (space, ASCII colon): the form technicians
+// know and the translations are keyed on.
+constinit const Row kRows[] = {
+    comboRow("commonItem_CleanLevel", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Ghost Elimination Level :"),
+             "cleanLevelItems", {"cbbCleanRed", "cbbCleanGreen", "cbbCleanBlue"}),
+    comboRow("commonItem_GrayOffset", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Low Gray Compensation :"),
+             "widget_2", {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"}),
+    // No label: an empty blank and a spacer put the box 185 pixels in, the
+    // rest of the row is stretch.
+    {.name = "commomItem_Improve", .label = "improveBlank",
+     .cells = {{.lead = {LeadKind::Fixed, 15},
+                .widgets = {{.kind = WidgetKind::Check, .name = "cbImprove",
+                             .text = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Low Grayscale Improvement")}}}}},
+};
+// clang-format on
+
+const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Reg 1 ：")};
+
+const char* const kCleanLevels[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
+const char* const kGrayOffsets[] = {"0", "1", "2", "3"};
+
+// clang-format off
+// Word 0 of each colour | bits | items, in load order. Bits 0-6, 8, 9 and
+// 13 belong to no widget and stay; the improvement box is red's bit 7
+// alone, so green's and blue's bit 7 stay too.
+constinit const Field kFields[] = {
+    {.kind = WidgetKind::Combo, .widgets = {"cbbCleanRed", "cbbCleanGreen", "cbbCleanBlue"},
+     .word = 0, .bits = BitRange{12, 10}, .items = {.texts = listOf(kCleanLevels)}},
+    {.kind = WidgetKind::Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
+     .word = 0, .bits = BitRange{15, 14}, .items = {.texts = listOf(kGrayOffsets)}},
+    {.kind = WidgetKind::Check, .widgets = {"cbImprove"}, .scope = Scope::RedOnly,
+     .word = 0, .bits = BitRange{7, 7}},
+};
+
+// Set in this order, red, green, blue.
+constinit const DefaultRow kDefaults[] = {
+    {{"cbbCleanRed", "cbbCleanGreen", "cbbCleanBlue"}, {5, 4, 2}},
+    {{"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"}, {0, 3, 3}},
+    {{"cbImprove"}, {1}},
+};
+// clang-format on
+
+constinit const Editor kEditor = {
+    .frame = {.formContext = "WinRegister_MBI5124Class",
+              .classContext = "WinRegister_MBI5124",
+              .registerCount = 1,
+              .registerLabels = listOf(kRegisterLabels),
+              .titleKind = TitleKind::Fixed,
+              .title = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Register Config MBI5124"),
+              .width = 580,
+              .height = 280,
+              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "WinRegister_MBI5124"),
+              .labelWidth = 170,
+              .labelHeight = 30,
+              // As wide as the labels it stands over.
+              .commonHeaderBlankWidth = 170,
+              .registerHeaderBlankWidth = 80,
+              .commonMargins = {15, 0, 15, 0},
+              .commonSpacing = 0,
+              .rowMargins = {0, 0, 0, 0},
+              .rowSpacing = 0,
+              .registerMargins = {15, 0, 15, 0},
+              .registerSpacing = 0},
+    .formTexts =
+        {
+            .headerRed = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "R"),
+            .headerGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "G"),
+            .headerBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "B"),
+            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Advanced Mode"),
+            .defaults = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Default"),
+            .send = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Send"),
+            .apply = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Apply"),
+            .close = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Close"),
+        },
+    .codeTexts =
+        {
+            .tips = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Tips"),
+            .error = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Error"),
+            .emptyRegister =
+                QT_TRANSLATE_NOOP("WinRegister_MBI5124", "The value of register cannot be empty!"),
+            .sentOk = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Parameters sent successfully!"),
+            .sendFailed =
+                QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Parameters sending failed!\nError : "),
+            .nothingSent = QT_TRANSLATE_NOOP(
+                "WinRegister_MBI5124",
+                "Nothing was sent: this driver chip has no register data to send."),
+            .defaultQuestion = QT_TRANSLATE_NOOP(
+                "WinRegister_MBI5124", "Are you sure you want to restore to the default valuse?"),
+            .normalMode = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Normal Mode"),
+            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Advanced Mode"),
+        },
+
+    .rows = listOf(kRows),
+    .fields = listOf(kFields),
+    // No gain group.
+    .gain = {},
+    .defaults = listOf(kDefaults),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Question"),
+    // Apply commits and then closes the dialog the way the title bar does,
+    // so the run ends Rejected; the page reads no result.
+    .applyCloses = true,
+};
+
+}  // namespace
+
+const Editor& mbi5124EditorDescription() { return kEditor; }

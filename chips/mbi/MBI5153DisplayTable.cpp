@@ -1,0 +1,143 @@
+#include "chips/mbi/MBI5153DisplayTable.h"
+
+#include <QtGlobal>
+
+using namespace panel_desc;
+using chip_kernels::BitRange;
+using chip_kernels::WriteForm;
+
+namespace {
+
+Description describe() {
+  Description d;
+  // The form carries the sibling chip's name; texts are translated under it.
+  d.formName = "MBI5253DisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "MBI5253Display");
+  d.frame.layoutName = "horizontalLayout";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {.name = "displayLeft",
+                  .gridName = "gridLayout",
+                  .gridSpacing = 0,
+                  .gridRowsFirst = true,
+                  .rowWidth = 330,
+                  .labelWidth = 130,
+                  .endSpacerHeight = 195};
+  d.frame.right = {
+      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 195};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "widget_3",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::RefreshRate},
+      {.column = Column::Left,
+       .rowName = "widget_4",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "widget_5",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "widget_6",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+      {.column = Column::Left,
+       .rowName = "widget_11",
+       .placeholderName = "widget_12",
+       .placeholderWidth = 135,
+       .fieldName = "cbGCLKMultiply",
+       .kind = FieldKind::Check,
+       .checkText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "GCLK Mult-Frequency"),
+       .slotGroup = "onGlckMultiplyChecked",
+       .binding = {.kind = BindKind::Checked,
+                   .reg = {.word = 0, .bits = BitRange{6, 6}, .form = WriteForm::KeepHigh}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_0",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"14", "13"}},
+       .binding = {.kind = BindKind::Index,
+                   .reg = {.word = 0, .bits = BitRange{7, 7}, .form = WriteForm::KeepHigh}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_1",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Refresh Times ："),
+       .fieldName = "cbbRefreshRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index,
+                   .reg = {.word = 1, .bits = BitRange{10, 10}, .form = WriteForm::KeepHigh}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_2",
+       .innerName = "widget_13",
+       .innerWidth = 310,
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onLineBlankChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "rightItem_3",
+       .innerName = "widget_14",
+       .innerWidth = 310,
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "rightItem_4",
+       .innerName = "widget_15",
+       .innerWidth = 310,
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase",   "cbbGCLKRate",      "cbbGrayLevel",
+                 "cbbRefreshRate",  "cbGCLKMultiply", "cbbDispFrameRate", "sbLineBlank",
+                 "sbLineBreakTime", "sbLightEnd"};
+  d.refreshOrder = {"cbbDispFrameRate"};
+  d.saveOrder = {"cbbDCLKRate",  "cbbGCLKRate",    "cbbDCLKPhase",
+                 "cbbGrayLevel", "cbbRefreshRate", "cbGCLKMultiply",
+                 "sbLineBlank",  "sbLightEnd",     "sbLineBreakTime"};
+  d.loadLog = "______MBI5153 数据已加载!";
+  return d;
+}
+
+}  // namespace
+
+const Description& mbi5153DisplayTable() {
+  static const Description description = describe();
+  return description;
+}

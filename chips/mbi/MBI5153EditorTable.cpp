@@ -1,0 +1,207 @@
+#include "chips/mbi/MBI5153EditorTable.h"
+
+#include <QtGlobal>
+
+#include "chips/engine/EditorCells.h"
+#include "chips/mbi/MBI5153Gain.h"
+
+using namespace editor_desc;
+using namespace editor_cells;
+using chip_kernels::BitRange;
+using chip_kernels::BitRuns;
+
+namespace {
+
+// Every widget stands centred in its colour's cell: spin and combo boxes
+// at 75 x 30, check boxes at their own size.
+constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 75};
+constexpr const char* kEnabled = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Enabled");
+
+constexpr WidgetKind kCombo = WidgetKind::Combo;
+constexpr WidgetKind kSpin = WidgetKind::Spin;
+constexpr WidgetKind kCheck = WidgetKind::Check;
+
+constexpr Lead kExpanding = {LeadKind::Expanding, 0};
+
+// clang-format off
+constinit const Row kRows[] = {
+    boxRow(kLook, "commonItem_CleanLevel", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Level ："), kCombo,
+           {"cleanLevel_Red", "cleanLevel_Green", "cleanLevel_Blue"},
+           {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"}),
+    checkRow(kLook, "commonItem_CleanIntensify_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Mode 1 ："), kEnabled,
+           {"cleanIntensify_1_Red", "cleanIntensify_1_Green", "cleanIntensify_1_Blue"},
+           {"cbCleanIntensify_1_Red", "cbCleanIntensify_1_Green", "cbCleanIntensify_1_Blue"}),
+    checkRow(kLook, "commonItem_CleanIntensify_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Mode 2 ："), kEnabled,
+           {"cleanIntensify_2_Red", "cleanIntensify_2_Green", "cleanIntensify_2_Blue"},
+           {"cbCleanIntensify_2_Red", "cbCleanIntensify_2_Green", "cbCleanIntensify_2_Blue"}),
+    boxRow(kLook, "commonItem_DarkClean_Major", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Primay) ："), kSpin,
+           {"darkClean_Major_Red", "darkClean_Major_Green", "darkClean_Major_Blue"},
+           {"sbDarkClean_Major_Red", "sbDarkClean_Major_Green", "sbDarkClean_Major_Blue"}),
+    checkRow(kLook, "commonItem_DarkClean_Abate", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Weakness) ："), kEnabled,
+           {"darkClean_Abate_Red", "darkClean_Abate_Green", "darkClean_Abate_Blue"},
+           {"cbDarkClean_Abate_Red", "cbDarkClean_Abate_Green", "cbDarkClean_Abate_Blue"}),
+    boxRow(kLook, "commonItem_DarkClean_Minor", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Minor) ："), kSpin,
+           {"darkClean_Minor_Red", "darkClean_Minor_Green", "darkClean_Minor_Blue"},
+           {"sbDarkClean_Minor_Red", "sbDarkClean_Minor_Green", "sbDarkClean_Minor_Blue"}),
+    boxRow(kLook, "commonItem_LowAsh_Offset1", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Compensation 1 ："), kSpin,
+           {"lowAsh_Offset1_Red", "lowAsh_Offset1_Green", "lowAsh_Offset1_Blue"},
+           {"sbLowAsh_Offset1_Red", "sbLowAsh_Offset1_Green", "sbLowAsh_Offset1_Blue"}),
+    boxRow(kLook, "commonItem_LowAsh_Offset2", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Compensation 2 ："), kSpin,
+           {"lowAsh_Offset2_Red", "lowAsh_Offset2_Green", "lowAsh_Offset2_Blue"},
+           {"sbLowAsh_Offset2_Red", "sbLowAsh_Offset2_Green", "sbLowAsh_Offset2_Blue"}),
+    checkRow(kLook, "commonItem_LowAsh_Improve", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Gray Smooth Improvement ："), kEnabled,
+           {"LowAsh_Improve_Red", "LowAsh_Improve_Green", "LowAsh_Improve_Blue"},
+           {"cbLowAsh_Improve_Red", "cbLowAsh_Improve_Green", "cbLowAsh_Improve_Blue"}),
+    checkRow(kLook, "commonItem_LowAsh_StripeClean", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Streak Elimination ："), kEnabled,
+           {"stripeClean_Red", "stripeClean_Green", "stripeClean_Blue"},
+           {"cbLowAsh_StripeClean_Red", "cbLowAsh_StripeClean_Green", "cbLowAsh_StripeClean_Blue"}),
+    checkRow(kLook, "commonItem_SlowOpen", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Slow Opening ："), kEnabled,
+           {"slowOpen_Red", "slowOpen_Green", "slowOpen_Blue"},
+           {"cbSlowOpen_Red", "cbSlowOpen_Green", "cbSlowOpen_Blue"}),
+};
+// clang-format on
+
+const char* const kRegisterLabels[] = {
+    QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Reg 1 ："),
+    QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Reg 2 ："),
+    QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Reg 3 ："),
+};
+
+const char* const kLevels[] = {"0", "1", "2", "3", "4", "5"};
+
+// The ghost-elimination level over word 0 bit 15 (the switch) and word 1
+// bits 13-12 and 4, read as one number with bits 13-12 lowest and bit 4
+// above them. Level 0 only switches the feature off and leaves word 1 as
+// it is, so the tuning is still there when it comes back; a load matches it
+// whatever word 1 holds. With the switch on, bits 13-12 of 00 or 01 read as
+// level 5 whatever bit 4 holds, and the next store writes 00 and 0.
+constinit const PatternRow kLevelRows[] = {
+    {.value = 0, .values = {0, 0}, .leaves = 1u << 1},
+    {.value = 1, .values = {1, 0b111}},
+    {.value = 2, .values = {1, 0b011}},
+    {.value = 3, .values = {1, 0b110}},
+    {.value = 4, .values = {1, 0b010}},
+    {.value = 5, .values = {1, 0b000}},
+};
+constinit const PatternRow kLevelAlsoLoads[] = {
+    {.value = 5, .values = {1, 0b100}},
+    {.value = 5, .values = {1, 0b001}},
+    {.value = 5, .values = {1, 0b101}},
+};
+constinit const PatternTable kLevel = {
+    .parts = {{.word = 0, .bits = BitRange{15, 15}},
+              {.word = 1, .bits = BitRuns{BitRange{13, 12}, BitRange{4, 4}}}},
+    .partCount = 2,
+    .rows = listOf(kLevelRows),
+    .alsoLoads = listOf(kLevelAlsoLoads),
+};
+
+// Compensation 2: its low three bits in word 1 bits 7-5, its high bit in
+// word 2 bit 7.
+constexpr Split kCompensation2 = {
+    .parts = {{.word = 1, .bits = BitRange{7, 5}}, {.word = 2, .bits = BitRange{7, 7}}},
+    .count = 2};
+
+// clang-format off
+// Widgets | word, bits | codec and range, in table order, then the gain
+// (w0.5-0). No field owns w0.12-6, w1.11-8, w1.0, w2.11-10, w2.6, w2.4-2
+// or w2.0, so they pass through untouched; the chip panel's w0.7, w0.6 and
+// w1.10 are in that set.
+constinit const Field kFields[] = {
+    {.kind = kCombo, .widgets = {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"}, .codec = Codec::Pattern,
+     .items = {.texts = listOf(kLevels)}, .pattern = &kLevel},
+    {.kind = kCheck, .widgets = {"cbCleanIntensify_1_Red", "cbCleanIntensify_1_Green", "cbCleanIntensify_1_Blue"}, .word = 1, .bits = BitRange{15, 15}},
+    {.kind = kCheck, .widgets = {"cbCleanIntensify_2_Red", "cbCleanIntensify_2_Green", "cbCleanIntensify_2_Blue"}, .word = 2, .bits = BitRange{5, 5}, .codec = Codec::InvertedCheck},
+    {.kind = kSpin, .widgets = {"sbDarkClean_Major_Red", "sbDarkClean_Major_Green", "sbDarkClean_Major_Blue"}, .word = 2, .bits = BitRange{15, 12}, .minimum = 0, .maximum = 15},
+    {.kind = kCheck, .widgets = {"cbDarkClean_Abate_Red", "cbDarkClean_Abate_Green", "cbDarkClean_Abate_Blue"}, .word = 2, .bits = BitRange{1, 1}, .codec = Codec::InvertedCheck},
+    {.kind = kSpin, .widgets = {"sbDarkClean_Minor_Red", "sbDarkClean_Minor_Green", "sbDarkClean_Minor_Blue"}, .word = 1, .bits = BitRange{3, 1}, .minimum = 0, .maximum = 7},
+    {.kind = kSpin, .widgets = {"sbLowAsh_Offset1_Red", "sbLowAsh_Offset1_Green", "sbLowAsh_Offset1_Blue"}, .word = 2, .bits = BitRange{9, 8}, .minimum = 0, .maximum = 3},
+    {.kind = kSpin, .widgets = {"sbLowAsh_Offset2_Red", "sbLowAsh_Offset2_Green", "sbLowAsh_Offset2_Blue"}, .minimum = 0, .maximum = 15, .split = kCompensation2},
+    {.kind = kCheck, .widgets = {"cbLowAsh_Improve_Red", "cbLowAsh_Improve_Green", "cbLowAsh_Improve_Blue"}, .word = 0, .bits = BitRange{13, 13}},
+    {.kind = kCheck, .widgets = {"cbLowAsh_StripeClean_Red", "cbLowAsh_StripeClean_Green", "cbLowAsh_StripeClean_Blue"}, .word = 0, .bits = BitRange{14, 14}, .codec = Codec::InvertedCheck},
+    {.kind = kCheck, .widgets = {"cbSlowOpen_Red", "cbSlowOpen_Green", "cbSlowOpen_Blue"}, .word = 1, .bits = BitRange{14, 14}, .codec = Codec::InvertedCheck},
+};
+
+// Set in this order, red, green, blue (only the primary first-scan dim
+// differs); the gain sliders follow at 43.
+constinit const DefaultRow kDefaults[] = {
+    {{"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"}, {5, 5, 5}},
+    {{"cbCleanIntensify_1_Red", "cbCleanIntensify_1_Green", "cbCleanIntensify_1_Blue"}, {0, 0, 0}},
+    {{"cbCleanIntensify_2_Red", "cbCleanIntensify_2_Green", "cbCleanIntensify_2_Blue"}, {1, 1, 1}},
+    {{"sbDarkClean_Major_Red", "sbDarkClean_Major_Green", "sbDarkClean_Major_Blue"}, {12, 5, 4}},
+    {{"cbDarkClean_Abate_Red", "cbDarkClean_Abate_Green", "cbDarkClean_Abate_Blue"}, {0, 0, 0}},
+    {{"sbDarkClean_Minor_Red", "sbDarkClean_Minor_Green", "sbDarkClean_Minor_Blue"}, {0, 0, 0}},
+    {{"sbLowAsh_Offset1_Red", "sbLowAsh_Offset1_Green", "sbLowAsh_Offset1_Blue"}, {0, 0, 0}},
+    {{"sbLowAsh_Offset2_Red", "sbLowAsh_Offset2_Green", "sbLowAsh_Offset2_Blue"}, {0, 0, 0}},
+    {{"cbLowAsh_Improve_Red", "cbLowAsh_Improve_Green", "cbLowAsh_Improve_Blue"}, {1, 1, 1}},
+    {{"cbLowAsh_StripeClean_Red", "cbLowAsh_StripeClean_Green", "cbLowAsh_StripeClean_Blue"}, {0, 0, 0}},
+    {{"cbSlowOpen_Red", "cbSlowOpen_Green", "cbSlowOpen_Blue"}, {1, 1, 1}},
+};
+// clang-format on
+
+constinit const Editor kEditor = {
+    .frame = {.formContext = "WinRegister_MBI5153Class",
+              .classContext = "WinRegister_MBI5153",
+              .registerCount = 3,
+              .registerLabels = listOf(kRegisterLabels),
+              .titleKind = TitleKind::Fixed,
+              .title = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Register Config MBI5153"),
+              .width = 720,
+              .height = 760,
+              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "WinRegister_MBI5153"),
+              .labelWidth = 230,
+              .labelHeight = 30,
+              // As wide as the labels it stands over.
+              .commonHeaderBlankWidth = 230,
+              .registerHeaderBlankWidth = 80,
+              .commonMargins = {15, 0, 15, 0},
+              .commonSpacing = 0,
+              .rowMargins = {0, 0, 0, 0},
+              .rowSpacing = 0,
+              .registerMargins = {15, 0, 15, 0},
+              .registerSpacing = 0},
+    .formTexts =
+        {
+            .headerRed = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "R"),
+            .headerGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "G"),
+            .headerBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "B"),
+            .gainGroup = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Current Gain"),
+            .synchronize = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Synchronize"),
+            .gainRed = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "R ："),
+            .gainGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "G ："),
+            .gainBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "B ："),
+            .percent = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "%"),
+            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Advanced Mode"),
+            .defaults = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Default"),
+            .send = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Send"),
+            .apply = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Apply"),
+            .close = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Close"),
+        },
+    .codeTexts =
+        {
+            .tips = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Tips"),
+            .error = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Error"),
+            .emptyRegister =
+                QT_TRANSLATE_NOOP("WinRegister_MBI5153", "The value of register cannot be empty!"),
+            .sentOk = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Parameters sent successfully!"),
+            .sendFailed =
+                QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Parameters sending failed!\nError : "),
+            .nothingSent = QT_TRANSLATE_NOOP(
+                "WinRegister_MBI5153",
+                "Nothing was sent: this driver chip has no register data to send."),
+            .defaultQuestion = QT_TRANSLATE_NOOP(
+                "WinRegister_MBI5153", "Are you sure you want to restore to the default valuse?"),
+            .normalMode = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Normal Mode"),
+            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Advanced Mode"),
+        },
+
+    .rows = listOf(kRows),
+    .fields = listOf(kFields),
+    .gain = {.codec = &register_gains::mbi5153, .defaultValue = 43},
+    .defaults = listOf(kDefaults),
+    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Question"),
+};
+
+}  // namespace
+
+const Editor& mbi5153EditorDescription() { return kEditor; }

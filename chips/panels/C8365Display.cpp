@@ -1,5 +1,0 @@
-#include "chips/panels/C8365Display.h"
-
-#include "chips/tables/C8365DisplayTable.h"
-
-C8365Display::C8365Display(QWidget* parent) : ChipPanelEngine(c8365DisplayTable(), parent) {}

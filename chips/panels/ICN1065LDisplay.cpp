@@ -1,6 +1,0 @@
-#include "chips/panels/ICN1065LDisplay.h"
-
-#include "chips/tables/ICN1065LDisplayTable.h"
-
-ICN1065LDisplay::ICN1065LDisplay(QWidget* parent)
-    : ChipPanelEngine(icn1065lDisplayTable(), parent) {}

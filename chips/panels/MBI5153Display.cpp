@@ -1,5 +1,0 @@
-#include "chips/panels/MBI5153Display.h"
-
-#include "chips/tables/MBI5153DisplayTable.h"
-
-MBI5153Display::MBI5153Display(QWidget* parent) : ChipPanelEngine(mbi5153DisplayTable(), parent) {}

@@ -1,8 +1,0 @@
-#include "chips/registers/WinRegister_SM16389.h"
-
-#include "chips/registers/SM16389EditorTable.h"
-
-WinRegister_SM16389::WinRegister_SM16389(QWidget* parent, ReceiverConfigService* service)
-    : RegisterEditorEngine(parent, service, sm16389EditorDescription()) {
-  build();
-}

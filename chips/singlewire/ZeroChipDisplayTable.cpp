@@ -1,0 +1,159 @@
+#include "chips/singlewire/ZeroChipDisplayTable.h"
+
+#include <QtGlobal>
+
+using namespace panel_desc;
+
+namespace {
+
+Description describe() {
+  Description d;
+  d.formName = "ZeroChipDisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "ZeroChipDisplay");
+  d.frame.layout = Layout::Groups;
+  d.frame.layoutName = "verticalLayout";
+  d.frame.margins = {10, 16, 30, 0};
+  d.frame.spacing = 0;
+  d.frame.sections = {
+      {.name = "displayTop",
+       .layoutName = "horizontalLayout",
+       .horizontal = true,
+       .margins = {0, 0, 0, 12}},
+      {.name = "displayBottom", .layoutName = "verticalLayout_2"},
+  };
+  d.frame.groups = {
+      {.name = "topLeftGroup", .layoutName = "verticalLayout_3", .section = "displayTop"},
+      {.name = "topRightGroup", .layoutName = "verticalLayout_4", .section = "displayTop"},
+  };
+  d.frame.comboWidth = 85;
+  d.frame.comboHeight = 30;
+  d.frame.spinWidth = 85;
+  d.frame.spinHeight = 28;
+  d.frame.itemHeight = 40;
+  d.rows = {
+      {.rowName = "dataRate_GroupItem",
+       .labelName = "dataRate",
+       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Speed(kbps) ："),
+       .fieldName = "sbDataRate",
+       .kind = FieldKind::Spin,
+       .low = 100,
+       .high = 5000,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::dataRate_of_zeroChip},
+       .group = "topLeftGroup",
+       .labelMinWidth = 145},
+      {.labelName = "rateDataCycle",
+       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Cycle Time ："),
+       .fieldName = "txtRateDataCycle",
+       .kind = FieldKind::Label,
+       .fieldWidth = 30,
+       .holderName = "dataRateCycle_GroupItem",
+       .holderWidth = 160,
+       .readOut = ReadOut::PanelText,
+       .joinsPreviousItem = true,
+       .labelMinWidth = 95,
+       .labelMaxWidth = 96,
+       .unitName = "rateDataCycleFlag",
+       .unitText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "us"),
+       .unitMinWidth = 25,
+       .unitMaxWidth = 30,
+       .initialText = "0"},
+      {.rowName = "grayLevel_GroupItem",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Gray Level ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts,
+                 .texts = {"1024", "2048", "4096", "8192", "16384", "32768", "65536"}},
+       .binding = {.kind = BindKind::DecimalText,
+                   .scalar = Scalar::nGray,
+                   .miss = TextMiss::KeepSelection,
+                   .saveOnlyWithItem = true},
+       .group = "topLeftGroup",
+       .labelMinWidth = 145,
+       .disabledForChipCodes = {1792, 1793, 1798}},
+      {.rowName = "evenBreak_GroupItem",
+       .fieldName = "cbEvenBreakReverse",
+       .kind = FieldKind::Check,
+       .checkText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Even Break Reverse Enabled"),
+       .binding = {.kind = BindKind::Checked, .scalar = Scalar::bDmx512ReverseEven},
+       .group = "topRightGroup",
+       .itemLeftMargin = 35},
+      {.rowName = "oddBreak_GroupItem",
+       .fieldName = "cbOddBreakReverse",
+       .kind = FieldKind::Check,
+       .checkText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Odd Break Reverse Enabled"),
+       .binding = {.kind = BindKind::Checked, .scalar = Scalar::bDmx512ReverseOdd},
+       .group = "topRightGroup",
+       .itemLeftMargin = 35},
+      {.rowName = "logic_0_GroupItem",
+       .labelName = "logic0_HighLevelTime",
+       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Logic 0 Length(ns) ："),
+       .fieldName = "sbHighLevelTime_Logic_0",
+       .kind = FieldKind::Spin,
+       .low = 100,
+       .high = 2000,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::logic_0_time_ns_h},
+       .group = "displayBottom",
+       .labelMinWidth = 145},
+      {.labelName = "logic0_LowLevelTime",
+       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Low Level Length ："),
+       .fieldName = "txtLowLevelTime_Logic_0",
+       .kind = FieldKind::Label,
+       .fieldWidth = 40,
+       .readOut = ReadOut::PanelText,
+       .joinsPreviousItem = true,
+       .labelMinWidth = 150,
+       .unitName = "lowLevelTimeFlag_0",
+       .unitText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "ns"),
+       .unitMinWidth = 30,
+       .initialText = "0"},
+      {.rowName = "logic_1_GroupItem",
+       .labelName = "logic1_HighLevelTime",
+       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Logic 1 Length(ns) ："),
+       .fieldName = "sbHighLevelTime_Logic_1",
+       .kind = FieldKind::Spin,
+       .low = 100,
+       .high = 2000,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::logic_1_time_ns_h},
+       .group = "displayBottom",
+       .labelMinWidth = 145},
+      {.labelName = "logic1_LowLevelTime",
+       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Low Level Length ："),
+       .fieldName = "txtLowLevelTime_Logic_1",
+       .kind = FieldKind::Label,
+       .fieldWidth = 40,
+       .readOut = ReadOut::PanelText,
+       .joinsPreviousItem = true,
+       .labelMinWidth = 150,
+       .unitName = "lowLevelTimeFlag_1",
+       .unitText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "ns"),
+       .unitMinWidth = 30,
+       .initialText = "0"},
+  };
+  d.loadOrder = {"sbDataRate",
+                 "cbbGrayLevel",
+                 "cbEvenBreakReverse",
+                 "cbOddBreakReverse",
+                 "sbHighLevelTime_Logic_0",
+                 "sbHighLevelTime_Logic_1",
+                 kRefreshStep};
+  d.refreshOrder = {"txtRateDataCycle", "txtLowLevelTime_Logic_0", "txtLowLevelTime_Logic_1"};
+  d.saveOrder = {"sbDataRate",
+                 "cbbGrayLevel",
+                 "cbEvenBreakReverse",
+                 "cbOddBreakReverse",
+                 "sbHighLevelTime_Logic_0",
+                 "sbHighLevelTime_Logic_1"};
+  // The panel writes no load line.
+  return d;
+}
+
+}  // namespace
+
+const Description& zeroChipDisplayTable() {
+  static const Description description = describe();
+  return description;
+}

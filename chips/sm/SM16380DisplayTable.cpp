@@ -1,0 +1,137 @@
+#include "chips/sm/SM16380DisplayTable.h"
+
+#include <QtGlobal>
+
+using namespace panel_desc;
+using chip_kernels::BitRange;
+
+namespace {
+
+// Refresh times "2", "4", "8", "16" are codes 1, 2, 3, 0; a box without an
+// item saves 0, the code of "16".
+const CodeTable kRefreshTimes = {.codes = {1, 2, 3, 0}, .loadMiss = -1, .saveMiss = 0};
+
+Description describe() {
+  Description d;
+  d.formName = "SM16380DisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("SM16380DisplayClass", "SM16380Display");
+  d.frame.layoutName = "horizontalLayout";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {.name = "commonDoubleLeft",
+                  .layoutName = "verticalLayout_2",
+                  .labelWidth = 130,
+                  .labelHeight = 30};
+  d.frame.right = {.name = "commonDoubleRight",
+                   .layoutName = "verticalLayout",
+                   .labelWidth = 140,
+                   .labelHeight = 30};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "leftItem_0",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::RefreshRate,
+       .disableOnFill = true},
+      {.column = Column::Left,
+       .rowName = "leftItem_1",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "leftItem_2",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "leftItem_3",
+       .labelName = "grayOffset",
+       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+      {.column = Column::Right,
+       .rowName = "rightItem_0",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::BitCount,
+       .disableOnFill = true},
+      {.column = Column::Right,
+       .rowName = "rightItem_1",
+       .labelName = "refreshRate",
+       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Refresh Times ："),
+       .fieldName = "cbbRefreshRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::Texts, .texts = {"2", "4", "8", "16"}},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index,
+                   .reg = {.word = 0, .bits = BitRange{14, 13}, .codes = &kRefreshTimes}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_7",
+       .innerName = "rightItem_2",
+       .innerWidth = 310,
+       .innerFirst = true,
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "rightItem_6",
+       .innerName = "rightItem_3",
+       .innerWidth = 310,
+       .innerFirst = true,
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "rightItem_4",
+       .innerName = "rightItemContent_4",
+       .innerWidth = 310,
+       .innerFirst = true,
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  d.loadOrder = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
+                 "cbbRefreshRate", "sbLineBlank",      "sbLineBreakTime",
+                 "sbLightEnd",     "cbbDispFrameRate", "cbbGrayLevel"};
+  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel"};
+  d.saveOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKRate",    "cbbRefreshRate",
+                 "sbLineBlank", "sbLightEnd",   "sbLineBreakTime"};
+  // No load line.
+  return d;
+}
+
+}  // namespace
+
+const Description& sm16380DisplayTable() {
+  static const Description description = describe();
+  return description;
+}

@@ -1,0 +1,17 @@
+#include "chips/sm/SM16380Gain.h"
+
+#include "chips/sm/SmGainTables.h"
+
+namespace register_gains {
+
+const GainCodec& sm16380() {
+  static const GainCodec codec{0,
+                               0,
+                               sm_gains::kCodes - 1,
+                               sm_gains::sixBitCode,
+                               sm_gains::withSixBitCode,
+                               sm_gains::textOrLowest};
+  return codec;
+}
+
+}  // namespace register_gains

@@ -1,0 +1,142 @@
+#include "chips/sm/SM16389DisplayTable.h"
+
+#include <QtGlobal>
+
+#include "chips/sm/PllMultipleCodecs.h"
+
+using namespace panel_desc;
+using chip_kernels::BitRange;
+
+namespace {
+
+Description describe() {
+  Description d;
+  d.formName = "SM16389DisplayClass";
+  d.windowTitle = QT_TRANSLATE_NOOP("SM16389DisplayClass", "SM16389Display");
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {.name = "displayLeft",
+                  .spacing = 0,
+                  .labelWidth = 130,
+                  .labelHeight = 30,
+                  .endSpacerHeight = 197};
+  d.frame.right = {.name = "displayRight",
+                   .spacing = 0,
+                   .labelWidth = 140,
+                   .labelHeight = 30,
+                   .spacerFirst = true,
+                   .endSpacerHeight = 197};
+  d.rows = {
+      {.column = Column::Left,
+       .rowName = "leftItem_0",
+       .labelName = "dispFrameRate",
+       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Refresh Rate(Hz) ："),
+       .fieldName = "cbbDispFrameRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::RefreshRate},
+      {.column = Column::Left,
+       .rowName = "leftItem_1",
+       .labelName = "dclkRate",
+       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "DCLK Freq(MHz) ："),
+       .fieldName = "cbbDCLKRate",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::DclkList},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+      {.column = Column::Left,
+       .rowName = "leftItem_2",
+       .labelName = "dclkPhase",
+       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "DCLK Phase ："),
+       .fieldName = "cbbDCLKPhase",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
+       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      {.column = Column::Left,
+       .rowName = "leftItem_3",
+       .labelName = "gclkRate",
+       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "GCLK Freq(MHz) ："),
+       .fieldName = "cbbGCLKRate",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::GclkByRatio,
+       .ratioField = "cbbGCLKDivision"},
+      {.column = Column::Left,
+       .rowName = "leftItem_4",
+       .labelName = "gclkDivision",
+       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "GCLK Division ："),
+       .fieldName = "cbbGCLKDivision",
+       .kind = FieldKind::Combo,
+       // Selected at load from the ratio the dividers give; a ratio of no
+       // item leaves it without one.
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Ratio,
+                   .ratio = {.codec = &pll_multiples::byRatio(),
+                             .missIndex = -1,
+                             .onLoad = RatioOnLoad::Select}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_0",
+       .labelName = "grayLevel",
+       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Grayscale Bits ："),
+       .fieldName = "cbbGrayLevel",
+       .kind = FieldKind::Combo,
+       .disabled = true,
+       .readOut = ReadOut::BitCount},
+      {.column = Column::Right,
+       .rowName = "rightItem_1",
+       .labelName = "grayScaleOfRow",
+       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Row Scan Grayscale ："),
+       .fieldName = "cbbGrayScaleOfRow",
+       .kind = FieldKind::Combo,
+       .items = {.kind = ItemsKind::IntSteps, .low = 0, .high = 512, .step = 4},
+       .slotGroup = "onComboBoxIndexChanged",
+       .binding = {.kind = BindKind::Index, .reg = {.word = 8, .bits = BitRange{7, 0}}}},
+      {.column = Column::Right,
+       .rowName = "rightItem_2",
+       .innerName = "widget_3",
+       .innerWidth = 310,
+       .labelName = "lineBlankTime",
+       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Row Blank Time ："),
+       .fieldName = "sbLineBlank",
+       .kind = FieldKind::Spin,
+       .low = 3,
+       .high = 255,
+       .slotGroup = "onSpinBoxValueChanged",
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
+      {.column = Column::Right,
+       .rowName = "rightItem_3",
+       .innerName = "widget_4",
+       .innerWidth = 310,
+       .labelName = "lineBreakTime",
+       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Line Change Time ："),
+       .fieldName = "sbLineBreakTime",
+       .kind = FieldKind::Spin,
+       .low = 1,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
+      {.column = Column::Right,
+       .rowName = "rightItem_4",
+       .innerName = "widget_5",
+       .innerWidth = 310,
+       .labelName = "lightEnd",
+       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Lighting End Time ："),
+       .fieldName = "sbLightEnd",
+       .kind = FieldKind::Spin,
+       .low = 2,
+       .high = 255,
+       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+  };
+  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbGrayScaleOfRow",
+                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
+  d.refreshOrder = {"cbbGCLKRate", "cbbDispFrameRate", "cbbGrayLevel"};
+  d.saveOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbGrayScaleOfRow",
+                 "sbLineBlank", "sbLightEnd",   "sbLineBreakTime"};
+  return d;
+}
+
+}  // namespace
+
+const Description& sm16389DisplayTable() {
+  static const Description description = describe();
+  return description;
+}
