@@ -1,5 +1,4 @@
 #include "core/settings/ScreenFileReader.h"
-#include "core/engine/CardFrameRate.h"
 
 #include <algorithm>
 #include <cstring>
@@ -73,7 +72,8 @@ Json::Value ToJson(od::value v, size_t depth) {
 
 class Reader {
  public:
-  explicit Reader(LoadedScreens& loaded) : loaded_(loaded) {}
+  Reader(LoadedScreens& loaded, float lastPreparedCardRate)
+      : loaded_(loaded), lastPreparedCardRate_(lastPreparedCardRate) {}
 
   void ReadRoot(od::document& doc) {
     od::object root = Take(doc.get_object());
@@ -393,7 +393,7 @@ class Reader {
       if (boards_.kind == FoundRecords::List || disps_.kind == FoundRecords::List) Decline();
       ReadBoardParamFrom(boards_.Only(), work_.board);
       display.AddBoardParam(work_.board, true);
-      SetDefaultDriverRegisters(work_.board, work_.disp, CardFrameRate());
+      SetDefaultDriverRegisters(work_.board, work_.disp, lastPreparedCardRate_);
       ReadDispParamFrom(disps_.Only(), work_.disp, loaded_.frame);
       loaded_.frameRead = true;
       display.AddDispParam(work_.disp, true);
@@ -420,6 +420,7 @@ class Reader {
   }
 
   LoadedScreens& loaded_;
+  const float lastPreparedCardRate_;
   WorkingRecords work_;
   CardListGatherer cardLists_;
   FoundRecords boards_, disps_, gamma_;
@@ -441,12 +442,12 @@ namespace {
 constexpr size_t kKeptParserLimit = size_t{32} << 20;
 
 bool ReadWith(od::parser& parser, const char* text, size_t size, size_t capacity,
-              LoadedScreens& loaded) {
+              LoadedScreens& loaded, float lastPreparedCardRate) {
   try {
     if (parser.capacity() < size && parser.allocate(size, kParserDepth) != simdjson::SUCCESS)
       return false;
     od::document doc = Take(parser.iterate(text, size, capacity));
-    Reader(loaded).ReadRoot(doc);
+    Reader(loaded, lastPreparedCardRate).ReadRoot(doc);
     return true;
   } catch (const Declined&) {
   } catch (const FileFormatError&) {
@@ -458,7 +459,8 @@ bool ReadWith(od::parser& parser, const char* text, size_t size, size_t capacity
 }  // namespace
 
 OnDemandRead ReadScreensOnDemand(const char* text, size_t size, size_t capacity,
-                                 LoadedScreens& loaded, const OnDemandOptions& options) {
+                                 LoadedScreens& loaded, float lastPreparedCardRate,
+                                 const OnDemandOptions& options) {
   static std::mutex keptInUse;
   static od::parser kept;
   {
@@ -467,19 +469,22 @@ OnDemandRead ReadScreensOnDemand(const char* text, size_t size, size_t capacity,
     if (lock.owns_lock()) {
       if (size >= options.byScreensFrom) {
         try {
-          if (Reader(loaded).ReadByScreens(kept, kKeptParserLimit, options.firstWindow, text, size,
-                                           capacity) == Reader::ByScreens::Read)
+          if (Reader(loaded, lastPreparedCardRate)
+                  .ReadByScreens(kept, kKeptParserLimit, options.firstWindow, text, size,
+                                 capacity) == Reader::ByScreens::Read)
             return OnDemandRead::ByScreens;
         } catch (const Declined&) {
         }
         loaded = LoadedScreens{};
       }
       if (size <= kKeptParserLimit) {
-        return ReadWith(kept, text, size, capacity, loaded) ? OnDemandRead::Whole
-                                                            : OnDemandRead::Declined;
+        return ReadWith(kept, text, size, capacity, loaded, lastPreparedCardRate)
+                   ? OnDemandRead::Whole
+                   : OnDemandRead::Declined;
       }
     }
   }
   od::parser own;
-  return ReadWith(own, text, size, capacity, loaded) ? OnDemandRead::Whole : OnDemandRead::Declined;
+  return ReadWith(own, text, size, capacity, loaded, lastPreparedCardRate) ? OnDemandRead::Whole
+                                                                           : OnDemandRead::Declined;
 }
