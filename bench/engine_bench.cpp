@@ -63,13 +63,14 @@ std::vector<WaveGenInput> CardInputs(const std::vector<int>& codes) {
   StructBoardParam& board = *display->boardParams[0];
   StructDispParam& disp = *display->dispParams[0];
   std::vector<WaveGenInput> inputs;
+  float lastPreparedCardRate = kUnpreparedFrameRate;
   for (int code : codes) {
     board.SetDefaults();
     disp.SetDefaults();
     board.icType = static_cast<uint16_t>(code);
     SetDefaultDriverRegisters(board, disp, 60.0f);
     WaveGenInput in;
-    FillWaveGenInput(card, *display, PrepareTiming(card, *display), in);
+    FillWaveGenInput(card, *display, PrepareTiming(card, *display, lastPreparedCardRate), in);
     inputs.push_back(in);
   }
   return inputs;

@@ -184,11 +184,13 @@ void BM_LoadScreenFile(benchmark::State& state) {
   DisplayList loaded;
   // One load first, so the peak counts a load beside a loaded model, as
   // when a technician opens a file over another.
-  if (LoadSettingsFile(loaded, f.path) != VANTOR_OK) state.SkipWithError("load failed");
+  if (LoadSettingsFile(loaded, f.path, kUnpreparedFrameRate) != VANTOR_OK)
+    state.SkipWithError("load failed");
   const bool peakCounted = ResetPeakMemory();
   const int64_t before = MemoryOfProcess("VmRSS:");
   for (auto _ : state) {
-    if (LoadSettingsFile(loaded, f.path) != VANTOR_OK) state.SkipWithError("load failed");
+    if (LoadSettingsFile(loaded, f.path, kUnpreparedFrameRate) != VANTOR_OK)
+      state.SkipWithError("load failed");
   }
   if (peakCounted) {
     state.counters["peak_MiB_above_model"] =
@@ -208,7 +210,8 @@ void BM_LoadScreenFileJsonCppRoad(benchmark::State& state) {
   Fixture& f = SharedOfSize(state);
   DisplayList loaded;
   for (auto _ : state) {
-    if (LoadSettingsFileVia(loaded, f.path, ScreenFileRoad::JsonCpp, nullptr) != VANTOR_OK) {
+    if (LoadSettingsFileVia(loaded, f.path, kUnpreparedFrameRate, ScreenFileRoad::JsonCpp,
+                            nullptr) != VANTOR_OK) {
       state.SkipWithError("load failed");
     }
   }

@@ -14,6 +14,10 @@ const bool g_contextReset = RegisterStateReset([] { DestroyContext(); });
 
 CoreContext* CurrentContext() { return g_context.get(); }
 
+float LastPreparedCardRate() {
+  return g_context ? g_context->lastPreparedCardRate : kUnpreparedFrameRate;
+}
+
 CoreContext* CreateContext() {
   if (!g_context) g_context = std::make_unique<CoreContext>();
   return g_context.get();

@@ -20,6 +20,13 @@ struct CoreContext : RoadProgress {
   // Non-zero: before writing, the write road asks a card for its work mode.
   int32_t detectWorkMode = 1;
 
+  // The frame rate of the card prepared last (PrepareTiming), on whichever
+  // display: every preparation of the context's operations leaves its card's
+  // rate here, and what is built or answered without a card of its own (a
+  // display's gamma, the exports over a caller's records, the chip defaults
+  // of a file's records) is at this rate.
+  float lastPreparedCardRate = kUnpreparedFrameRate;
+
   // ---- The write road (core/api/WriteRoad.cpp) ----
   // Sends every parameter block of every active card of the effective
   // displays and each sending card's own data; progress goes to progress.
@@ -60,6 +67,10 @@ struct CoreContext : RoadProgress {
 
 // The context while it exists, else null.
 CoreContext* CurrentContext();
+
+// The context's lastPreparedCardRate, for the exports that take no context
+// or ignore it; kUnpreparedFrameRate while there is none.
+float LastPreparedCardRate();
 
 // Creates the context if needed and returns it (never null).
 CoreContext* CreateContext();

@@ -11,7 +11,6 @@
 #include "core/blocks/CardBlockWriters.h"
 #include "core/blocks/DisplayWideOps.h"
 #include "core/cards/SendingCardList.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/RegisterDataBlock.h"
 #include "core/model/DisplayList.h"
 #include "core/protocol/ChunkedAccess.h"
@@ -23,17 +22,21 @@ constexpr int kDriverRegDataSize = 4096;
 
 // The operation on the display or, for a null display, on each display of
 // the context in turn, the first failing one ending the walk. No context
-// means nothing to do.
+// means nothing to do for a null display. fn also gets where the context
+// keeps the rate of the card prepared last; a display handed in without a
+// context, which no display of ours is, works at a rate of its own.
 template <typename Fn>
 int OnDisplayOrAll(DisplayObject* display, Fn&& fn) {
   return GuardedResult(kCoreRoad, [&] {
-    if (display) return fn(*display);
     CoreContext* ctx = CurrentContext();
+    float ownRate = kUnpreparedFrameRate;
+    float& lastPreparedCardRate = ctx ? ctx->lastPreparedCardRate : ownRate;
+    if (display) return fn(*display, lastPreparedCardRate);
     if (!ctx) return 0;
     for (int i = 0; i < ctx->displays.EffectiveCount(); ++i) {
       DisplayObject* d = ctx->displays[i];
       if (!d) continue;
-      if (const int rc = fn(*d); rc != 0) return rc;
+      if (const int rc = fn(*d, lastPreparedCardRate); rc != 0) return rc;
     }
     return 0;
   });
@@ -46,9 +49,11 @@ const DisplayList& ContextDisplays() {
   return ctx ? ctx->displays : kNone;
 }
 
-int SetChannels(DisplayObject& d, int channel1, int channel2, int channel3) {
-  int rc = SetChannelColor(d, channel1, channel2, channel3, ContextDisplays());
-  if (rc == 0) rc = WriteChannelDriverRegs(d);
+int SetChannels(DisplayObject& d, int channel1, int channel2, int channel3,
+                float& lastPreparedCardRate) {
+  int rc =
+      SetChannelColor(d, channel1, channel2, channel3, ContextDisplays(), lastPreparedCardRate);
+  if (rc == 0) rc = WriteChannelDriverRegs(d, lastPreparedCardRate);
   return rc;
 }
 
@@ -62,16 +67,16 @@ int ContextExport(CoreContext* ctx, Body&& body) {
 
 VANTOR_API int Vantor_SetDisplayBrightness(DisplayObject* display, int brightness, int contrast,
                                            int colourTemperature) {
-  return OnDisplayOrAll(display, [&](DisplayObject& d) {
-    return SetBrightness(d, brightness, contrast, colourTemperature);
+  return OnDisplayOrAll(display, [&](DisplayObject& d, float& lastPreparedCardRate) {
+    return SetBrightness(d, brightness, contrast, colourTemperature, lastPreparedCardRate);
   });
 }
 
 VANTOR_API int Vantor_SaveDisplayBrightness(DisplayObject* display, int brightness, int contrast,
                                             int colourTemperature) {
-  return OnDisplayOrAll(display, [&](DisplayObject& d) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d, float& lastPreparedCardRate) {
     ApplyBrightness(d, brightness, contrast, colourTemperature);
-    return SaveBrightnessAndGamma(d);
+    return SaveBrightnessAndGamma(d, lastPreparedCardRate);
   });
 }
 
@@ -87,36 +92,36 @@ VANTOR_API void Vantor_GetDisplayBrightness(DisplayObject* display, int* brightn
 }
 
 VANTOR_API int Vantor_SetDisplayGamma(DisplayObject* display, int gamma) {
-  return OnDisplayOrAll(display, [&](DisplayObject& d) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d, float& lastPreparedCardRate) {
     d.gammaInfo.uGammaType = 0;
     d.gammaInfo.uGamma = static_cast<uint8_t>(ClampGamma(gamma));
-    return WriteDisplayGamma(d);
+    return WriteDisplayGamma(d, lastPreparedCardRate);
   });
 }
 
 VANTOR_API int Vantor_SaveDisplayGamma(DisplayObject* display, int gamma) {
-  return OnDisplayOrAll(display, [&](DisplayObject& d) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d, float& lastPreparedCardRate) {
     // The gamma type stays: custom tables are saved as they are.
     d.gammaInfo.uGamma = static_cast<uint8_t>(ClampGamma(gamma));
-    return SaveBrightnessAndGamma(d);
+    return SaveBrightnessAndGamma(d, lastPreparedCardRate);
   });
 }
 
 VANTOR_API int Vantor_SetDisplayGammaCustom(DisplayObject* display, const uint16_t* red,
                                             const uint16_t* green, const uint16_t* blue,
                                             int count) {
-  return OnDisplayOrAll(display, [&](DisplayObject& d) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d, float& lastPreparedCardRate) {
     ApplyCustomGamma(d.gammaInfo, red, green, blue, count);
-    return WriteDisplayGamma(d);
+    return WriteDisplayGamma(d, lastPreparedCardRate);
   });
 }
 
 VANTOR_API int Vantor_SaveDisplayGammaCustom(DisplayObject* display, const uint16_t* red,
                                              const uint16_t* green, const uint16_t* blue,
                                              int count) {
-  return OnDisplayOrAll(display, [&](DisplayObject& d) {
+  return OnDisplayOrAll(display, [&](DisplayObject& d, float& lastPreparedCardRate) {
     ApplyCustomGamma(d.gammaInfo, red, green, blue, count);
-    return SaveBrightnessAndGamma(d);
+    return SaveBrightnessAndGamma(d, lastPreparedCardRate);
   });
 }
 
@@ -126,7 +131,7 @@ VANTOR_API void Vantor_GetDisplayGamma(DisplayObject* display, int* type, int* g
   GuardedVoid([&] {
     if (type) *type = display->gammaInfo.uGammaType;
     if (gamma) *gamma = display->gammaInfo.uGamma;
-    const int copied = ReadDisplayGamma(*display, red, green, blue);
+    const int copied = ReadDisplayGamma(*display, red, green, blue, LastPreparedCardRate());
     if (count) *count = static_cast<uint16_t>(copied);
   });
 }
@@ -134,17 +139,21 @@ VANTOR_API void Vantor_GetDisplayGamma(DisplayObject* display, int* type, int* g
 VANTOR_API int Vantor_SetDisplayChannelColor(DisplayObject* display, int channel1, int channel2,
                                              int channel3) {
   return GuardedResult(kCoreRoad, [&] {
-    const int rc = OnDisplayOrAll(
-        display, [&](DisplayObject& d) { return SetChannels(d, channel1, channel2, channel3); });
+    const int rc = OnDisplayOrAll(display, [&](DisplayObject& d, float& lastPreparedCardRate) {
+      return SetChannels(d, channel1, channel2, channel3, lastPreparedCardRate);
+    });
     CoreContext* ctx = CurrentContext();
     if (rc != VANTOR_NO_RECEIVING_CARD || !ctx) return rc;
     // No receiving card to take it: the built-in display does.
-    return SetChannels(ctx->displays.smartSettingDisplay, channel1, channel2, channel3);
+    return SetChannels(ctx->displays.smartSettingDisplay, channel1, channel2, channel3,
+                       ctx->lastPreparedCardRate);
   });
 }
 
 VANTOR_API int Vantor_DisplayOff(DisplayObject* display, int off, int byGamma) {
-  return OnDisplayOrAll(display, [&](DisplayObject& d) { return SetOff(d, off, byGamma); });
+  return OnDisplayOrAll(display, [&](DisplayObject& d, float& lastPreparedCardRate) {
+    return SetOff(d, off, byGamma, lastPreparedCardRate);
+  });
 }
 
 VANTOR_API int Vantor_GenBrightnessData(DisplayObject* display, int brightness, int contrast,
@@ -152,21 +161,23 @@ VANTOR_API int Vantor_GenBrightnessData(DisplayObject* display, int brightness, 
   if (!display || !frame) return 0;
   return Guarded<int>(0, [&] {
     return BuildBrightnessFrame(DisplayDefaultCard(*display), *display, brightness, contrast,
-                                colourTemperature, part, CardFrameRate(), frame);
+                                colourTemperature, part, LastPreparedCardRate(), frame);
   });
 }
 
 VANTOR_API int Vantor_DisplayDemuraDataWrite(DisplayObject* display, int mode,
                                              const uint8_t* data) {
   if (!display) return 0;
-  return GuardedResult(kCoreRoad, [&] { return WriteDemura(*display, mode, data); });
+  return OnDisplayOrAll(display, [&](DisplayObject& d, float& lastPreparedCardRate) {
+    return WriteDemura(d, mode, data, lastPreparedCardRate);
+  });
 }
 
 VANTOR_API int Vantor_DisplayDemuraDataSave(DisplayObject* display, int mode, const uint8_t* data,
                                             ProgressCallback progress, void* user) {
   if (!display) return 0;
-  return GuardedResult(kCoreRoad, [&] {
-    return SaveDemura(*display, mode, data, progress, user, ContextDisplays());
+  return OnDisplayOrAll(display, [&](DisplayObject& d, float& lastPreparedCardRate) {
+    return SaveDemura(d, mode, data, progress, user, ContextDisplays(), lastPreparedCardRate);
   });
 }
 
@@ -185,7 +196,8 @@ VANTOR_API int Vantor_WriteDriverReg(CoreContext* ctx, StructBoardParam* board,
       }
     });
     uint8_t data[kDriverRegDataSize] = {};
-    const int length = BuildDriverRegData(*board, *disp, data, kDriverRegDataSize, CardFrameRate());
+    const int length =
+        BuildDriverRegData(*board, *disp, data, kDriverRegDataSize, ctx->lastPreparedCardRate);
     if (length < 1) return VANTOR_OK;
     const FrameAddress all = FrameAddress::Make(kBroadcastObjectByte);
     int rc = WriteDriverRegFrames(all, 0, data, length);
@@ -211,8 +223,8 @@ VANTOR_API int Vantor_ChangeRevDataPortOrder(CoreContext* ctx, StructDispParam* 
       if (!d) continue;
       d->twoBankFlag = twoBank;
       rotation.Remap(*d);
-      const int rc =
-          ChangeDataPortOrder(*d, *disp, mode, list, listed ? listCount : 0, ctx->displays);
+      const int rc = ChangeDataPortOrder(*d, *disp, mode, list, listed ? listCount : 0,
+                                         ctx->displays, ctx->lastPreparedCardRate);
       if (rc != 0) return rc;
     }
     ForEachSendingCard([&](int, CCardTransBase& card) { card.UpdatePortAreaFlag(twoBank); });

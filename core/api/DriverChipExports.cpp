@@ -2,8 +2,8 @@
 // tested for null; null records give 7 (or 0 for the value exports).
 #include <cmath>
 
+#include "core/api/CoreContext.h"
 #include "core/base/ExportGuard.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ChipRows.h"
 #include "core/engine/ClockTable.h"
@@ -42,7 +42,7 @@ VANTOR_API int Vantor_GetDispLimits(CoreContext*, StructBoardParam* board, Struc
   if (!board || !disp) return VANTOR_INVALID_PARAMETER;
   return GuardedResult(kCoreRoad, [&] {
     return GetDispLimits(*board, *disp, {maxLoadWidth, maxLoadHeight, lightRatio, lsbTime},
-                         CardFrameRate());
+                         LastPreparedCardRate());
   });
 }
 
@@ -55,8 +55,9 @@ VANTOR_API int Vantor_Driver_GetFreshRate(CoreContext* ctx, StructBoardParam* bo
                                           StructDispParam* disp) {
   if (!ctx || !board || !disp || board->scanNum == 0) return 0;
   return Guarded<int>(0, [&] {
-    const int32_t rate = TruncToInt(std::round(CardFrameRate()));
-    return Sat(int64_t(GetRefreshMultiple(*board, *disp, CardFrameRate())) * rate);
+    const float frameRate = ctx->lastPreparedCardRate;
+    const int32_t rate = TruncToInt(std::round(frameRate));
+    return Sat(int64_t(GetRefreshMultiple(*board, *disp, frameRate)) * rate);
   });
 }
 
@@ -65,7 +66,7 @@ VANTOR_API int Vantor_Driver_GetBitCnt(CoreContext* ctx, StructBoardParam* board
   if (!ctx || !board || !disp || board->scanNum == 0) return 0;
   return Guarded<int>(0, [&] {
     const int32_t n =
-        RaisedGrayCount(board->icType, GetGrayLevelCount(*board, *disp, CardFrameRate()));
+        RaisedGrayCount(board->icType, GetGrayLevelCount(*board, *disp, ctx->lastPreparedCardRate));
     if (n <= 0) return 0;
     return CeilToInt(std::log(static_cast<double>(n)) / std::log(2.0));
   });
@@ -80,7 +81,7 @@ VANTOR_API float Vantor_Driver_GClkDiv(CoreContext* ctx, StructBoardParam* board
 VANTOR_API int Vantor_chipRegDefault(CoreContext*, StructBoardParam* board, StructDispParam* disp) {
   if (!board || !disp) return VANTOR_INVALID_PARAMETER;
   return GuardedResult(kCoreRoad, [&] {
-    SetDefaultDriverRegisters(*board, *disp, CardFrameRate());
+    SetDefaultDriverRegisters(*board, *disp, LastPreparedCardRate());
     return static_cast<int>(VANTOR_OK);
   });
 }

@@ -111,7 +111,7 @@ int CoreContext::SaveParams(ProgressCallback progress, void* user) {
     if (!d) continue;
     road.rotation().Remap(*d);
     d->twoBankFlag = twoBank;
-    rc = SaveAllCardParams(*d, *this);
+    rc = SaveAllCardParams(*d, *this, lastPreparedCardRate);
   }
   // The layout records only serve a later read-back: the parameter save
   // goes on without them, and their failure is reported at the end.

@@ -8,8 +8,9 @@
 
 VANTOR_API int Vantor_LoadSetting(CoreContext* ctx, const char16_t* path) {
   if (!ctx || !path) return VANTOR_INVALID_PARAMETER;
-  return GuardedResult(kFileLoadRoad,
-                       [&] { return LoadSettingsFile(ctx->displays, Utf16ToUtf8(path)); });
+  return GuardedResult(kFileLoadRoad, [&] {
+    return LoadSettingsFile(ctx->displays, Utf16ToUtf8(path), ctx->lastPreparedCardRate);
+  });
 }
 
 VANTOR_API int Vantor_SaveSetting(CoreContext* ctx, const char16_t* path) {
@@ -22,7 +23,8 @@ VANTOR_API int Vantor_LoadDispParamSetting(CoreContext* ctx, const char16_t* pat
                                            StructBoardParam* board, StructDispParam* disp) {
   if (!ctx || !path || !board || !disp) return VANTOR_INVALID_PARAMETER;
   return GuardedResult(kFileLoadRoad, [&] {
-    return LoadDispParamFile(ctx->displays.smartSettingDisplay, Utf16ToUtf8(path), *board, *disp);
+    return LoadDispParamFile(ctx->displays.smartSettingDisplay, Utf16ToUtf8(path), *board, *disp,
+                             ctx->lastPreparedCardRate);
   });
 }
 

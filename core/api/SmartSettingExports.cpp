@@ -16,7 +16,6 @@
 #include "core/blocks/SmartSettingRecord.h"
 #include "core/cards/SendingCardList.h"
 #include "core/engine/BitTimingComputation.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/protocol/FixedCommands.h"
 
@@ -32,7 +31,8 @@ constexpr int kPortCountAttempts = 2;
 // and then only what the transfers report.
 class TrialScope {
  public:
-  TrialScope(CoreContext& ctx, ProgressCallback progress, void* user) : ctx_(ctx) {
+  TrialScope(CoreContext& ctx, ProgressCallback progress, void* user)
+      : ctx_(ctx), blocks_(ctx.lastPreparedCardRate) {
     ctx_.blockCache = &blocks_;
     ctx_.StartProgress(progress, user);
     // Nothing counts until the trial's own total is known.
@@ -101,14 +101,14 @@ int CoreContext::SmartSetting(int maxPortCount, uint8_t activePort, int width,
   fresh.SetDefaults();
   trial.AddDispParam(fresh, true);
   StructDispParam& derived = *trial.dispParams[0];
-  SetDefaultDriverRegisters(*trial.boardParams[0], derived, CardFrameRate());
+  SetDefaultDriverRegisters(*trial.boardParams[0], derived, lastPreparedCardRate);
   AssignCardAddresses();
   derived.nMaxPortCnt =
       static_cast<int16_t>(std::clamp<int>(TrialPortCount(maxPortCount), INT16_MIN, INT16_MAX));
 
   CCardRecASIC* card = trial.Card(0, 0);
   if (!card) return VANTOR_NO_RECEIVING_CARD;
-  ComputeSmartSetting(*card, activePort, width, trial);
+  ComputeSmartSetting(*card, activePort, width, trial, lastPreparedCardRate);
   // Without a port count there are no ports, and no block can be built for
   // a card without ports.
   if (trial.SpanWidthOf(*card) == static_cast<int16_t>(kSpanWithoutPorts)) {
@@ -119,7 +119,7 @@ int CoreContext::SmartSetting(int maxPortCount, uint8_t activePort, int width,
   const int twoBank = !SendingCards().empty() && Settings().workMode == 3 ? 1 : 0;
   trial.twoBankFlag = twoBank;
   progressTotal = DisplayWriteSize(trial, false, scope.blocks());
-  const int rc = WriteAllCardParams(trial, *this);
+  const int rc = WriteAllCardParams(trial, *this, lastPreparedCardRate);
   CCardTransBase* sender = FindSendingCard(0);
   if (rc != 0 || !sender) return rc;
   sender->UpdatePortAreaFlag(twoBank);

@@ -17,7 +17,6 @@
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
 #include "core/engine/BitTimingComputation.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/RegisterDataBlock.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/protocol/ByteWriter.h"
@@ -70,8 +69,9 @@ int WriteLevelTables(CoreContext& ctx, CCardTransBase& sender, ChunkCallback cal
   uint8_t frame[kLevelFrameBuffer];
   for (int level = 0; level < kLevelCount; ++level) {
     for (int part = 0; part < kLevelParts; ++part) {
-      const int length = BuildBrightnessFrame(*card, *display, level, disp.uContrast,
-                                              disp.uClrTemperature, part, CardFrameRate(), frame);
+      const int length =
+          BuildBrightnessFrame(*card, *display, level, disp.uContrast, disp.uClrTemperature, part,
+                               ctx.lastPreparedCardRate, frame);
       const int rc = sender.WriteLevelTable(frame, length, level, part, callback, context);
       if (rc != 0) return rc;
     }
@@ -94,7 +94,7 @@ void RotationGuard::RemapAll() {
 }
 
 RoadScope::RoadScope(CoreContext& ctx, ProgressCallback progress, void* user)
-    : ctx_(ctx), rotation_(ctx) {
+    : ctx_(ctx), blocks_(ctx.lastPreparedCardRate), rotation_(ctx) {
   ctx_.blockCache = &blocks_;
   ctx_.StartProgress(progress, user);
 }
@@ -156,7 +156,7 @@ int CheckRoadCards(CoreContext& ctx) {
       }
       // The layout follows the chip's timing, which every block builder
       // prepares for its card again.
-      const CardTiming timing = PrepareTiming(card, d);
+      const CardTiming timing = PrepareTiming(card, d, ctx.lastPreparedCardRate);
       StructDataLayout layout;
       if (!ComputeDataLayout(card, d, timing.clock, layout)) rc = VANTOR_INVALID_PARAMETER;
     });
@@ -179,7 +179,7 @@ void BuildExtConfigBlock(const CoreContext& ctx, uint8_t (&out)[kExtConfigSize])
   w.PutU8(10, disp.uBright);
   w.PutU8(11, disp.uContrast);
   w.PutU16(12, disp.uClrTemperature);
-  w.PutU32(14, static_cast<uint32_t>(GetGrayLevelCount(board, disp, CardFrameRate())));
+  w.PutU32(14, static_cast<uint32_t>(GetGrayLevelCount(board, disp, ctx.lastPreparedCardRate)));
   w.PutU8(18, disp.uMode);
   w.PutU8(19, disp.ufresh_num);
   w.PutU8(20, disp.uSubframe_num);
@@ -200,7 +200,7 @@ void BuildExtConfigBlock(const CoreContext& ctx, uint8_t (&out)[kExtConfigSize])
 }
 
 int BuildDriverRegPair(const DisplayObject& display, const CCardRecASIC& card, uint8_t* out,
-                       int capacity) {
+                       int capacity, float lastPreparedCardRate) {
   if (capacity < kDriverRegPairBuffer) return 0;
   std::memset(out, 0, kDriverRegPairBuffer);
   out[0] = 0x03;
@@ -215,7 +215,8 @@ int BuildDriverRegPair(const DisplayObject& display, const CCardRecASIC& card, u
   const FrameAddress all = FrameAddress::Make(kBroadcastObjectByte);
   auto frame = [&](uint8_t* at) {
     uint8_t data[kDriverRegPairLimit] = {};
-    const int length = BuildDriverRegData(board, disp, data, kDriverRegPairLimit, CardFrameRate());
+    const int length =
+        BuildDriverRegData(board, disp, data, kDriverRegPairLimit, lastPreparedCardRate);
     return BuildDriverRegFrame(all, data, length, at);
   };
   for (int32_t* w : words) *w |= kRegisterPairBit;
@@ -310,7 +311,7 @@ int16_t CoreContext::SendingCardAngle(int sendingCardId) const {
 }
 
 int64_t CoreContext::ComputeProgressTotal(bool save) {
-  CardBlockCache ownCache;
+  CardBlockCache ownCache(lastPreparedCardRate);
   CardBlockCache& cache = blockCache ? *blockCache : ownCache;
   int64_t total = 0;
   ForEachEffective(*this, [&](DisplayObject& d) { total += DisplayWriteSize(d, save, cache); });
@@ -348,7 +349,7 @@ int CoreContext::WriteSendingCardParams(bool save, ChunkCallback chunkCallback, 
       const CCardRecASIC* first = d0 ? d0->FirstActiveCard() : nullptr;
       if (rc == 0 && first && d0->boardParams[0]->icType == kDriverRegPairChip) {
         uint8_t raw[kDriverRegPairBuffer];
-        const int length = BuildDriverRegPair(*d0, *first, raw, sizeof raw);
+        const int length = BuildDriverRegPair(*d0, *first, raw, sizeof raw, lastPreparedCardRate);
         rc = card->SendRawCommand(raw, length);
       }
     }
@@ -361,8 +362,9 @@ int CoreContext::WriteSendingCardParams(bool save, ChunkCallback chunkCallback, 
     // The window has always named the frame rate of the receiving card whose
     // timing was prepared last, on whichever display: the sending card's own
     // rate may differ, and the frames depend on it.
-    rc = card->SetOutputWindow(CardFrameRate(), areas[0].x0, areas[0].y0, areas[0].x1 - areas[0].x0,
-                               areas[0].y1 - areas[0].y0, board.scanNum, board.breakNum, lightFlag);
+    rc = card->SetOutputWindow(lastPreparedCardRate, areas[0].x0, areas[0].y0,
+                               areas[0].x1 - areas[0].x0, areas[0].y1 - areas[0].y0, board.scanNum,
+                               board.breakNum, lightFlag);
   }
   return rc;
 }
@@ -382,7 +384,7 @@ int WriteEveryCtrlBlock(CoreContext& ctx) {
   int rc = 0;
   for (int i = 0; i < ctx.displays.EffectiveCount() && rc == 0; ++i) {
     if (DisplayObject* d = ctx.displays.Effective(i)) {
-      rc = WriteCtrlBlocks(*d, senderAllPorts, ctx.displays);
+      rc = WriteCtrlBlocks(*d, senderAllPorts, ctx.displays, ctx.lastPreparedCardRate);
     }
   }
   return rc;
@@ -401,7 +403,9 @@ int CoreContext::WriteParams(ProgressCallback progress, void* user) {
     if (!d) continue;
     d->twoBankFlag = twoBank;
     road.rotation().Remap(*d);
-    if (const int rc = WriteAllCardParams(*d, *this); rc != 0) return road.Finish(rc);
+    if (const int rc = WriteAllCardParams(*d, *this, lastPreparedCardRate); rc != 0) {
+      return road.Finish(rc);
+    }
   }
   ForEachSendingCard([&](int, CCardTransBase& card) { card.UpdatePortAreaFlag(twoBank); });
   return road.Finish(
@@ -414,7 +418,7 @@ int RunTimerTest(CoreContext& ctx) {
   int first = 0;
   ForEachEffective(ctx, [&](DisplayObject& d) {
     d.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-      const CardTiming timing = PrepareTiming(card, d);
+      const CardTiming timing = PrepareTiming(card, d, ctx.lastPreparedCardRate);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
       // The timing bytes name no wave-code block.
       BuildControlData(card, block, d, ctx.displays, DefaultWaveCodeLayout(), timing);

@@ -105,9 +105,10 @@ void BuildExtConfigBlock(const CoreContext& ctx, uint8_t (&out)[kExtConfigSize])
 
 // The raw block of two driver-register frames (bit 3 of word 1 set, then
 // cleared) that follows a save for chip 1702, built from a copy of the
-// card's display record; answers its length.
+// card's display record at the rate of the card prepared last; answers its
+// length.
 int BuildDriverRegPair(const DisplayObject& display, const CCardRecASIC& card, uint8_t* out,
-                       int capacity);
+                       int capacity, float lastPreparedCardRate);
 
 // Re-sends the timing bytes of the control data to every active card; the
 // first failure is the result, the others are still sent.

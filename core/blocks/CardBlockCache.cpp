@@ -158,7 +158,7 @@ const GroupBlock& CardBlockCache::Get(DisplayObject& display, const CCardRecASIC
   std::optional<GroupBlock>& slot = entry.blocks[static_cast<size_t>(group)];
   Align(entry, Current(display, card));
   if (slot) return *slot;
-  const CardTiming timing = PrepareTiming(card, display);
+  const CardTiming timing = PrepareTiming(card, display, lastPreparedCardRate_);
   if (prepared) *prepared = timing;
   Align(entry, Current(display, card));
   GroupBlock built = group == ParamGroup::WaveCode ? WaveBlock(display, card, timing)

@@ -65,6 +65,13 @@ bool SameBlock(const GroupBlock& a, const GroupBlock& b, int compareBytes);
 
 class CardBlockCache {
  public:
+  // The memo's preparations leave their card's rate in lastPreparedCardRate,
+  // which outlives the memo.
+  explicit CardBlockCache(float& lastPreparedCardRate)
+      : lastPreparedCardRate_(lastPreparedCardRate) {}
+  CardBlockCache(const CardBlockCache&) = delete;
+  CardBlockCache& operator=(const CardBlockCache&) = delete;
+
   // The card's block of the group. A block is built, after the card's timing
   // preparation, when the card has none yet or when either of its records
   // differs from the records its blocks were built from: every block held
@@ -113,6 +120,7 @@ class CardBlockCache {
     GroupBlock block;
   };
 
+  float& lastPreparedCardRate_;
   std::unordered_map<const CCardRecASIC*, Entry> entries_;
   std::unordered_map<const StructBoardParam*, Snapshot<StructBoardParam>> boards_;
   std::unordered_map<const StructDispParam*, Snapshot<StructDispParam>> disps_;

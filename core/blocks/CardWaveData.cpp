@@ -12,16 +12,16 @@
 #include "core/cards/CardRecASIC.h"
 #include "core/cards/SendingCardList.h"
 #include "core/engine/BitTimingComputation.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/FrameCycles.h"
 #include "core/model/DisplayObject.h"
 
-CardTiming PrepareTiming(const CCardRecASIC& card, DisplayObject& display) {
+CardTiming PrepareTiming(const CCardRecASIC& card, DisplayObject& display,
+                         float& lastPreparedCardRate) {
   const CCardTransBase* sender = FindSendingCard(card.transCardID);
   CardTiming timing;
   timing.frameRate = sender ? sender->frameRate : Settings().srcFrameRate;
-  SetCardFrameRate(timing.frameRate);
+  lastPreparedCardRate = timing.frameRate;
   StructBoardParam& board = display.BoardParamOf(card);
   StructDispParam& disp = display.DispParamOf(card);
   timing.clock = display.carriedClock;
@@ -31,10 +31,10 @@ CardTiming PrepareTiming(const CCardRecASIC& card, DisplayObject& display) {
   return timing;
 }
 
-CardTiming CarriedTiming(const DisplayObject& display) {
+CardTiming CarriedTiming(const DisplayObject& display, float lastPreparedCardRate) {
   CardTiming timing;
   timing.clock = display.carriedClock;
-  timing.frameRate = CardFrameRate();
+  timing.frameRate = lastPreparedCardRate;
   return timing;
 }
 

@@ -13,14 +13,16 @@ class DisplayObject;
 // The card's timing: its sending card's rate (the source rate without one),
 // and the clock and bit timing of its records, the clock computed from the
 // display's carried clock, which then becomes the new clock. The frame rate
-// also becomes the library's CardFrameRate, which callers without a card of
-// their own use.
-CardTiming PrepareTiming(const CCardRecASIC& card, DisplayObject& display);
+// also goes to lastPreparedCardRate: what is built or answered later without
+// a card of its own is at the rate of the card prepared last, on whichever
+// display.
+CardTiming PrepareTiming(const CCardRecASIC& card, DisplayObject& display,
+                         float& lastPreparedCardRate);
 
 // What a block of the whole display is built at when no card is prepared for
-// it: the display's carried clock at the library's CardFrameRate, no bit
-// timing.
-CardTiming CarriedTiming(const DisplayObject& display);
+// it: the display's carried clock at the rate of the card prepared last, no
+// bit timing.
+CardTiming CarriedTiming(const DisplayObject& display, float lastPreparedCardRate);
 
 // Generates the card's wave code from its records and its timing into buffer (at most
 // CardFlash::kWaveDataMaxSize bytes) and returns its length. Each output may be null; with a null

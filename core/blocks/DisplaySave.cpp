@@ -127,10 +127,10 @@ std::vector<const GroupSpec*> SaveOrder() {
 
 }  // namespace
 
-int SaveCtrlData(DisplayObject& display, RoadProgress& context) {
+int SaveCtrlData(DisplayObject& display, RoadProgress& context, float& lastPreparedCardRate) {
   const CCardRecASIC* first = display.FirstActiveCard();
   if (!first) return VANTOR_NO_RECEIVING_CARD;
-  DisplayMemo memo(context);
+  DisplayMemo memo(context, lastPreparedCardRate);
   const int mode = Settings().workMode;
   if (mode == 0 || mode == 1 || display.ActiveCardCount() == 1) {
     // One save reaches every card of the screen alike.
@@ -138,7 +138,7 @@ int SaveCtrlData(DisplayObject& display, RoadProgress& context) {
     FillFrameAddress(screen, 0, 0, 0, display.index, false, AddressMode::OneScreen);
     EraseFlash(screen, CardFlash::kCtrlData, kEraseKindSector, false);
     WaitSinceMs(GetClock().NowMs(), kCtrlEraseWaitMs);
-    CardTiming timing = PrepareTiming(*first, display);
+    CardTiming timing = PrepareTiming(*first, display, lastPreparedCardRate);
     const int rc =
         SaveCtrlDataToFlash(*first, display, AddressMode::OneScreen, timing, nullptr, &context);
     context.AddProgress(0, CtrlSaveBytes(display, *first, memo.cache()));
@@ -162,7 +162,7 @@ int SaveCtrlData(DisplayObject& display, RoadProgress& context) {
     if (cardPort >= 0) rc = ProbeCard(CardOnPort(card, cardPort, kAllScreens, true), present);
     if (present) {
       ++answered;
-      CardTiming timing = PrepareTiming(card, display);
+      CardTiming timing = PrepareTiming(card, display, lastPreparedCardRate);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
       const WaveCodeLayout wave = ControlWaveLayout(&memo.cache(), display, card, timing);
       BuildControlData(card, block, display, displays, wave, timing);
@@ -176,13 +176,14 @@ int SaveCtrlData(DisplayObject& display, RoadProgress& context) {
   return rc;
 }
 
-int SaveAllCardParams(DisplayObject& display, RoadProgress& context) {
+int SaveAllCardParams(DisplayObject& display, RoadProgress& context, float& lastPreparedCardRate) {
   if (!display.FirstActiveCard()) return VANTOR_NO_RECEIVING_CARD;
-  DisplayMemo memo(context);
+  DisplayMemo memo(context, lastPreparedCardRate);
   const GroupDecisions decisions = DecideGroups(display, memo.cache());
   if (Settings().autoDecide) DetectPortCount(display);
-  if (const int rc = SaveCtrlData(display, context); rc != 0) return rc;
+  if (const int rc = SaveCtrlData(display, context, lastPreparedCardRate); rc != 0) return rc;
   static const std::vector<const GroupSpec*> kSaveOrder = SaveOrder();
   CardTiming timing;
-  return RunCardGroups(display, context, decisions, kSaveOrder, &GroupSpec::save, timing, true);
+  return RunCardGroups(display, context, decisions, kSaveOrder, &GroupSpec::save, timing, true,
+                       lastPreparedCardRate);
 }

@@ -21,7 +21,6 @@
 #include "core/cards/CardAddress.h"
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/model/DisplayObject.h"
 #include "core/protocol/ChunkedAccess.h"
 #include "core/protocol/FixedCommands.h"
@@ -82,10 +81,11 @@ int WritePortOrderBlocks(const CCardRecASIC& card, DisplayObject& display, Addre
 
 // The card's port geometry from the record it uses, placed at its own origin,
 // and its timing.
-CardTiming RebuildFromRecord(CCardRecASIC& card, DisplayObject& display) {
+CardTiming RebuildFromRecord(CCardRecASIC& card, DisplayObject& display,
+                             float& lastPreparedCardRate) {
   StructDispParam& disp = display.DispParamOf(card);
   card.BuildPortGeometry(disp.nCardWidth, disp.nCardHeight, display.BoardParamOf(card), disp, 1);
-  return PrepareTiming(card, display);
+  return PrepareTiming(card, display, lastPreparedCardRate);
 }
 
 // The key a data-port list entry names a card by.
@@ -163,12 +163,13 @@ void ApplyCustomGamma(StructGammaInfo& info, const uint16_t* red, const uint16_t
   if (blue) std::copy(blue, blue + n, info.tbl_gammaB);
 }
 
-int WriteDisplayGamma(DisplayObject& display) {
-  CardTiming timing = CarriedTiming(display);
+int WriteDisplayGamma(DisplayObject& display, float lastPreparedCardRate) {
+  CardTiming timing = CarriedTiming(display, lastPreparedCardRate);
   return WriteGammaToRam(DisplayDefaultCard(display), display, kScreen, timing, nullptr, nullptr);
 }
 
-int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* green, uint16_t* blue) {
+int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* green, uint16_t* blue,
+                     float lastPreparedCardRate) {
   const StructGammaInfo& info = display.gammaInfo;
   const int count =
       info.uGammaType == 0 ? kReadGammaEntries : std::min<int>(info.uGammaCount, kReadGammaEntries);
@@ -176,7 +177,7 @@ int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* gree
   StructBoardParam board = *display.boardParams[0];
   StructDispParam disp = *display.dispParams[0];
   uint16_t levels[3 * kReadGammaEntries] = {};
-  BuildGammaTables(board, disp, info, levels, CardFrameRate());
+  BuildGammaTables(board, disp, info, levels, lastPreparedCardRate);
   uint16_t* out[3] = {red, green, blue};
   for (int c = 0; c < 3; ++c) {
     if (out[c]) std::copy_n(levels + c * kReadGammaEntries, count, out[c]);
@@ -184,17 +185,18 @@ int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* gree
   return count;
 }
 
-int SetBrightness(DisplayObject& display, int brightness, int contrast, int colourTemperature) {
+int SetBrightness(DisplayObject& display, int brightness, int contrast, int colourTemperature,
+                  float lastPreparedCardRate) {
   ApplyBrightness(display, brightness, contrast, colourTemperature);
-  return WriteDisplayGamma(display);
+  return WriteDisplayGamma(display, lastPreparedCardRate);
 }
 
-int SaveBrightnessAndGamma(DisplayObject& display) {
+int SaveBrightnessAndGamma(DisplayObject& display, float lastPreparedCardRate) {
   const FrameAddress screen = ScreenAddress(display);
   return WithProtectionOff(screen, [&] {
     int rc = EraseFlash(screen, CardFlash::kGamma, kEraseKindSector, true);
     if (rc == 0) {
-      CardTiming timing = CarriedTiming(display);
+      CardTiming timing = CarriedTiming(display, lastPreparedCardRate);
       rc = SaveGammaDataToFlash(DisplayDefaultCard(display), display, kScreen, timing, nullptr,
                                 nullptr);
     }
@@ -203,7 +205,7 @@ int SaveBrightnessAndGamma(DisplayObject& display) {
 }
 
 int SetChannelColor(DisplayObject& display, int channel1, int channel2, int channel3,
-                    const DisplayList& displays) {
+                    const DisplayList& displays, float& lastPreparedCardRate) {
   for (auto& board : display.boardParams) {
     board->ch1SigNo = static_cast<uint8_t>(channel1);
     board->ch2SigNo = static_cast<uint8_t>(channel2);
@@ -212,10 +214,10 @@ int SetChannelColor(DisplayObject& display, int channel1, int channel2, int chan
   const CCardRecASIC* first = display.FirstActiveCard();
   if (!first) return VANTOR_NO_RECEIVING_CARD;
   if (ChannelsInLightOrder(display.boardParams[0]->icType)) {
-    CardTiming carried = CarriedTiming(display);
+    CardTiming carried = CarriedTiming(display, lastPreparedCardRate);
     return WriteLightOrderToRam(*first, display, kScreen, carried, nullptr, nullptr);
   }
-  const CardTiming timing = PrepareTiming(*first, display);
+  const CardTiming timing = PrepareTiming(*first, display, lastPreparedCardRate);
   uint8_t block[CardFlash::kCtrlDataSize] = {};
   // The signal bytes name no wave-code block.
   BuildControlData(*first, block, display, displays, DefaultWaveCodeLayout(), timing);
@@ -223,33 +225,33 @@ int SetChannelColor(DisplayObject& display, int channel1, int channel2, int chan
                   block + kChannelSignalOffset, kChannelSignalBytes);
 }
 
-int WriteChannelDriverRegs(DisplayObject& display) {
+int WriteChannelDriverRegs(DisplayObject& display, float& lastPreparedCardRate) {
   const CCardRecASIC* first = display.FirstActiveCard();
   if (!first) return VANTOR_NO_RECEIVING_CARD;
-  CardBlockCache cache;
+  CardBlockCache cache(lastPreparedCardRate);
   RoadProgress road;
   road.blockCache = &cache;
   const GroupSpec& spec = *std::find_if(kParamGroups.begin(), kParamGroups.end(),
                                         [](auto& s) { return s.group == ParamGroup::DriverReg; });
   const auto mode = static_cast<AddressMode>(DecideGroup(display, spec, cache));
   if (mode == kScreen) {
-    CardTiming timing = PrepareTiming(*first, display);
+    CardTiming timing = PrepareTiming(*first, display, lastPreparedCardRate);
     return WriteDriverRegToPsram(*first, display, mode, timing, nullptr, &road);
   }
   int rc = 0;
   display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    CardTiming timing = PrepareTiming(card, display);
+    CardTiming timing = PrepareTiming(card, display, lastPreparedCardRate);
     rc = WriteDriverRegToPsram(card, display, mode, timing, nullptr, &road);
   });
   return rc;
 }
 
-int SetOff(DisplayObject& display, int off, int byGamma) {
+int SetOff(DisplayObject& display, int off, int byGamma, float lastPreparedCardRate) {
   const DisplayDefaultCard card(display);
   if (byGamma == 0) return WriteRamWord(card, off, kScreen);
   if (off == 0) {
-    CardTiming timing = CarriedTiming(display);
+    CardTiming timing = CarriedTiming(display, lastPreparedCardRate);
     return WriteGammaToRam(card, display, kScreen, timing, nullptr, nullptr);
   }
   if (!Settings().writeGamma) return 0;
@@ -263,7 +265,8 @@ int SetOff(DisplayObject& display, int off, int byGamma) {
 }
 
 int ChangeDataPortOrder(DisplayObject& display, const StructDispParam& disp, int mode,
-                        const int32_t* list, int length, const DisplayList& displays) {
+                        const int32_t* list, int length, const DisplayList& displays,
+                        float& lastPreparedCardRate) {
   if (Settings().autoDecide) DetectPortCount(display);
   // No listener and no memo: each card's geometry changes between its
   // writes, so every block is built from the card as it is then.
@@ -277,7 +280,7 @@ int ChangeDataPortOrder(DisplayObject& display, const StructDispParam& disp, int
       std::memcpy(record->tbl_portNO, disp.tbl_portNO, sizeof record->tbl_portNO);
     }
     if (CCardRecASIC* first = display.FirstActiveCard()) {
-      CardTiming timing = RebuildFromRecord(*first, display);
+      CardTiming timing = RebuildFromRecord(*first, display, lastPreparedCardRate);
       rc = WritePortOrderBlocks(*first, display, kScreen, timing, road);
     }
   } else if (mode != 1) {
@@ -296,7 +299,7 @@ int ChangeDataPortOrder(DisplayObject& display, const StructDispParam& disp, int
         sender->resetCoordinates = 1;
       }
       found->uDispParamIndex = static_cast<uint8_t>(r);
-      CardTiming timing = RebuildFromRecord(*found, display);
+      CardTiming timing = RebuildFromRecord(*found, display, lastPreparedCardRate);
       rc = WritePortOrderBlocks(*found, display, perCard, timing, road);
     }
   }
@@ -304,21 +307,22 @@ int ChangeDataPortOrder(DisplayObject& display, const StructDispParam& disp, int
   return rc;
 }
 
-int WriteDemura(DisplayObject& display, int mode, const uint8_t* data) {
+int WriteDemura(DisplayObject& display, int mode, const uint8_t* data,
+                float& lastPreparedCardRate) {
   display.dispParams[0]->uCalType = static_cast<uint8_t>(mode);
   const int width = display.GetDisplayWidth();
   const AddressMode perCard = PerCardMode(display);
   int rc = 0;
   display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    const CardTiming timing = PrepareTiming(card, display);
+    const CardTiming timing = PrepareTiming(card, display, lastPreparedCardRate);
     if (data) rc = WriteDemuraData(card, display, timing, width, data, perCard, nullptr);
   });
   return rc;
 }
 
 int SaveDemura(DisplayObject& display, int mode, const uint8_t* data, ProgressCallback progress,
-               void* user, const DisplayList& displays) {
+               void* user, const DisplayList& displays, float& lastPreparedCardRate) {
   if (!display.FirstActiveCard()) return VANTOR_NO_RECEIVING_CARD;
   const int width = AlignedDisplayWidth(display);
   const int64_t size = int64_t{CorrectionBytesPerPixel(mode)} * LargestCardArea(display);
@@ -343,7 +347,7 @@ int SaveDemura(DisplayObject& display, int mode, const uint8_t* data, ProgressCa
       for (int c = 0; c < std::min(columns, cards.rows[r]->count()); ++c) {
         const CCardRecASIC& card = *cards.rows[r]->cards[c];
         if (card.state != kCardActive) continue;
-        CardTiming timing = PrepareTiming(card, display);
+        CardTiming timing = PrepareTiming(card, display, lastPreparedCardRate);
         int result = SaveCtrlDataToFlash(card, display, perCard, timing, nullptr, &road);
         if (result != 0) return first != 0 ? first : result;
         if (withImage) result = SaveDemuraData(card, display, width, data, perCard);

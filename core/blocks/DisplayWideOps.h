@@ -45,28 +45,35 @@ int ClampGamma(int gamma);
 void ApplyCustomGamma(StructGammaInfo& info, const uint16_t* red, const uint16_t* green,
                       const uint16_t* blue, int count);
 
+// A block or table built here without preparing a card is at
+// lastPreparedCardRate, the rate of the card prepared last on whichever
+// display; the operations that prepare cards leave each one's rate there.
+
 // The display's gamma tables to every card of its screen.
-int WriteDisplayGamma(DisplayObject& display);
+int WriteDisplayGamma(DisplayObject& display, float lastPreparedCardRate);
 
 // The gamma as the cards get it, computed from board and display record 0:
 // 256 entries of each colour for a computed curve, else the stored count
 // held to the 256 computed entries. Answers the entries copied into each
 // given table (each may be null).
-int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* green, uint16_t* blue);
+int ReadDisplayGamma(const DisplayObject& display, uint16_t* red, uint16_t* green, uint16_t* blue,
+                     float lastPreparedCardRate);
 
 // The display-wide operations: each changes the records first and then
 // rewrites just the block that changed on the display's cards. Each answers
 // the first transfer error, or 51 when it needs an active card and the
 // display has none.
-int SetBrightness(DisplayObject& display, int brightness, int contrast, int colourTemperature);
+int SetBrightness(DisplayObject& display, int brightness, int contrast, int colourTemperature,
+                  float lastPreparedCardRate);
 int SetChannelColor(DisplayObject& display, int channel1, int channel2, int channel3,
-                    const DisplayList& displays);
-int WriteChannelDriverRegs(DisplayObject& display);
-int SetOff(DisplayObject& display, int off, int byGamma);
-int SaveBrightnessAndGamma(DisplayObject& display);
+                    const DisplayList& displays, float& lastPreparedCardRate);
+int WriteChannelDriverRegs(DisplayObject& display, float& lastPreparedCardRate);
+int SetOff(DisplayObject& display, int off, int byGamma, float lastPreparedCardRate);
+int SaveBrightnessAndGamma(DisplayObject& display, float lastPreparedCardRate);
 int ChangeDataPortOrder(DisplayObject& display, const StructDispParam& disp, int mode,
-                        const int32_t* list, int length, const DisplayList& displays);
-int WriteDemura(DisplayObject& display, int mode, const uint8_t* data);
+                        const int32_t* list, int length, const DisplayList& displays,
+                        float& lastPreparedCardRate);
+int WriteDemura(DisplayObject& display, int mode, const uint8_t* data, float& lastPreparedCardRate);
 // displays places each card's picture in its control data, saved too.
 int SaveDemura(DisplayObject& display, int mode, const uint8_t* data, ProgressCallback progress,
-               void* user, const DisplayList& displays);
+               void* user, const DisplayList& displays, float& lastPreparedCardRate);

@@ -17,7 +17,8 @@
 #include "core/protocol/ChunkedAccess.h"
 #include "vantor/Vantor.h"
 
-int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayList& displays) {
+int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayList& displays,
+                    float& lastPreparedCardRate) {
   int rc = 0;
   // Cards of ID 255 have no address of their own: a display with no other
   // active card gets nothing, as one without active cards.
@@ -27,7 +28,7 @@ int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayLi
     FrameAddress address;
     FillFrameAddress(address, card.transCardID, card.netPort, card.cardAddress, 0, false,
                      senderAllPorts ? AddressMode::SenderAllPorts : AddressMode::OneCard);
-    const CardTiming timing = PrepareTiming(card, display);
+    const CardTiming timing = PrepareTiming(card, display, lastPreparedCardRate);
     uint8_t block[CardFlash::kCtrlDataSize] = {};
     // The short head names no wave-code block.
     BuildControlData(card, block, display, displays, DefaultWaveCodeLayout(), timing);
@@ -50,9 +51,10 @@ void DetectPortCount(DisplayObject& display) {
   for (auto& disp : display.dispParams) disp->nMaxPortCnt = static_cast<int16_t>(ports);
 }
 
-DisplayMemo::DisplayMemo(RoadProgress& context)
+DisplayMemo::DisplayMemo(RoadProgress& context, float& lastPreparedCardRate)
     : context_(context),
       saved_(context.blockCache),
+      own_(lastPreparedCardRate),
       installed_(context.blockCache ? context.blockCache : &own_) {
   context_.blockCache = installed_;
 }
@@ -61,12 +63,12 @@ DisplayMemo::~DisplayMemo() { context_.blockCache = saved_; }
 
 int RunCardGroups(DisplayObject& display, RoadProgress& context, const GroupDecisions& decisions,
                   std::span<const GroupSpec* const> groups, GroupWriter GroupSpec::*which,
-                  CardTiming& timing, bool prepare) {
+                  CardTiming& timing, bool prepare, float& lastPreparedCardRate) {
   int rc = 0;
   bool first = true;
   display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
-    if (prepare) timing = PrepareTiming(card, display);
+    if (prepare) timing = PrepareTiming(card, display, lastPreparedCardRate);
     for (const GroupSpec* spec : groups) {
       if (rc != 0) break;
       const int mode = decisions[static_cast<size_t>(spec->group)];
@@ -91,12 +93,12 @@ std::vector<const GroupSpec*> WritePass(bool second) {
 
 }  // namespace
 
-int WriteAllCardParams(DisplayObject& display, RoadProgress& context) {
+int WriteAllCardParams(DisplayObject& display, RoadProgress& context, float& lastPreparedCardRate) {
   const CCardRecASIC* firstActive = display.FirstActiveCard();
   if (!firstActive) return VANTOR_NO_RECEIVING_CARD;
   // The memo stays installed for the writers until this display is done,
   // also when a writer throws.
-  DisplayMemo memo(context);
+  DisplayMemo memo(context, lastPreparedCardRate);
   const GroupDecisions decisions = DecideGroups(display, memo.cache());
   if (Settings().autoDecide) DetectPortCount(display);
 
@@ -105,9 +107,11 @@ int WriteAllCardParams(DisplayObject& display, RoadProgress& context) {
   // The second pass prepares no card: its writers build at the timing the
   // first pass left.
   CardTiming timing;
-  int rc = RunCardGroups(display, context, decisions, kFirstPass, &GroupSpec::write, timing, true);
+  int rc = RunCardGroups(display, context, decisions, kFirstPass, &GroupSpec::write, timing, true,
+                         lastPreparedCardRate);
   if (rc == 0) {
-    rc = RunCardGroups(display, context, decisions, kSecondPass, &GroupSpec::write, timing, false);
+    rc = RunCardGroups(display, context, decisions, kSecondPass, &GroupSpec::write, timing, false,
+                       lastPreparedCardRate);
   }
   // The dump has always shown the first card under the last prepared clock.
   DumpDataLayout(display, *firstActive, display.carriedClock);

@@ -19,7 +19,10 @@ inline constexpr int kShortCtrlDataSize = 19;
 // Sends the leading kShortCtrlDataSize bytes of every active card's control
 // block to its RAM bank 0, then waits. senderAllPorts widens the address to
 // every port of the card's sending card. Returns on the first error.
-int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayList& displays);
+// lastPreparedCardRate, here and in every function below that prepares
+// cards, takes the rate of each card prepared (PrepareTiming).
+int WriteCtrlBlocks(DisplayObject& display, bool senderAllPorts, const DisplayList& displays,
+                    float& lastPreparedCardRate);
 
 // In work modes 2 and 3, queries the first active card's port count and
 // copies it into all display records; on a failed query nothing changes.
@@ -30,7 +33,7 @@ void DetectPortCount(DisplayObject& display);
 // context's previous memo is back on every path out.
 class DisplayMemo {
  public:
-  explicit DisplayMemo(RoadProgress& context);
+  DisplayMemo(RoadProgress& context, float& lastPreparedCardRate);
   DisplayMemo(const DisplayMemo&) = delete;
   DisplayMemo& operator=(const DisplayMemo&) = delete;
   ~DisplayMemo();
@@ -50,10 +53,10 @@ class DisplayMemo {
 // only for the first active card. Returns the first error, or 0.
 int RunCardGroups(DisplayObject& display, RoadProgress& context, const GroupDecisions& decisions,
                   std::span<const GroupSpec* const> groups, GroupWriter GroupSpec::*which,
-                  CardTiming& timing, bool prepare);
+                  CardTiming& timing, bool prepare, float& lastPreparedCardRate);
 
 // Every parameter group of every active card: the decisions first, then the
 // port count when the library decides it, then the first pass card by card
 // and the second pass. 51 without an active card; else the first writer's
 // failure, or 0. The blocks come from context's memo.
-int WriteAllCardParams(DisplayObject& display, RoadProgress& context);
+int WriteAllCardParams(DisplayObject& display, RoadProgress& context, float& lastPreparedCardRate);

@@ -10,7 +10,6 @@
 #include <span>
 
 #include "core/cards/CardRecASIC.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ChipClasses.h"
 #include "core/engine/ChipRows.h"
@@ -121,48 +120,49 @@ int16_t ToInt16(int64_t v) {
 // The two questions every search asks of the timing: does the module fit the
 // load width, and is the shortest pulse long enough. A limit the chip's
 // timing does not produce holds nothing back; records the timing cannot use
-// fail both.
+// fail both. The search runs at the rate of the card prepared last.
 struct Checks {
   bool load = false;
   bool pulse = false;
   bool both() const { return load && pulse; }
 };
-Checks RunChecks(StructBoardParam& b, StructDispParam& d) {
+Checks RunChecks(StructBoardParam& b, StructDispParam& d, float frameRate) {
   int32_t maxLoadWidth = INT32_MAX;
   int32_t lsbTime = INT32_MAX;
   DispLimitOutputs out;
   out.maxLoadWidth = &maxLoadWidth;
   out.lsbTime = &lsbTime;
-  if (GetDispLimits(b, d, out, CardFrameRate()) != 0) return {};
+  if (GetDispLimits(b, d, out, frameRate) != 0) return {};
   return {maxLoadWidth >= b.width, lsbTime >= kMinPulseTicks};
 }
 
 // Greedy raise: tries each larger step in turn and keeps it while both
 // checks still pass; the first failing step is reverted and the climb ends.
 void RaiseWhilePassing(uint8_t& field, std::span<const uint8_t> steps, StructBoardParam& b,
-                       StructDispParam& d) {
+                       StructDispParam& d, float frameRate) {
   for (const uint8_t next : steps) {
     if (next <= field) continue;
     const uint8_t previous = field;
     field = next;
-    if (!RunChecks(b, d).both()) {
+    if (!RunChecks(b, d, frameRate).both()) {
       field = previous;
       return;
     }
   }
 }
 
-void SearchShiftChip(const ShiftSearch& search, StructBoardParam& b, StructDispParam& d) {
+void SearchShiftChip(const ShiftSearch& search, StructBoardParam& b, StructDispParam& d,
+                     float frameRate) {
   d.ufresh_num = kRefreshSteps[0];
   d.uSubframe_num = search.firstSubframes;
   if (search.chipStartClock) d.uDclk = ChipColumn(kRegisterShiftStartClock, b.icType, d.uDclk);
-  if (!RunChecks(b, d).load) {
+  if (!RunChecks(b, d, frameRate).load) {
     if (search.overloadSetsMode3) d.uMode = 3;
     d.uSubframe_num = search.overloadSubframes;
     return;
   }
-  RaiseWhilePassing(d.ufresh_num, kRefreshSteps, b, d);
-  RaiseWhilePassing(d.uSubframe_num, search.subframeSteps, b, d);
+  RaiseWhilePassing(d.ufresh_num, kRefreshSteps, b, d, frameRate);
+  RaiseWhilePassing(d.uSubframe_num, search.subframeSteps, b, d, frameRate);
 }
 
 void SetWireTiming(const WireTiming& wire, StructDispParam& d) {
@@ -175,9 +175,9 @@ void SetWireTiming(const WireTiming& wire, StructDispParam& d) {
 }
 
 void ApplySearchStart(const SearchStart& start, const StructBoardParam& b, StructDispParam& d,
-                      DisplayObject& display) {
+                      DisplayObject& display, float frameRate) {
   if (start.gray == kGrayOfRegisters) {
-    d.nGray = GetGrayLevelCount(b, d, CardFrameRate());
+    d.nGray = GetGrayLevelCount(b, d, frameRate);
   } else if (start.gray != kKeep) {
     d.nGray = start.gray;
   }
@@ -203,16 +203,17 @@ void ApplySearchStart(const SearchStart& start, const StructBoardParam& b, Struc
 
 // Faster clocks (lower indexes) until the module fits or the clock reaches
 // the search's ceiling.
-void SearchClock(StructBoardParam& b, StructDispParam& d) {
-  while (!RunChecks(b, d).load && DclkOfIndex(d.uDclk) < kClockSearchCeilingHz && d.uDclk > 0) {
+void SearchClock(StructBoardParam& b, StructDispParam& d, float frameRate) {
+  while (!RunChecks(b, d, frameRate).load && DclkOfIndex(d.uDclk) < kClockSearchCeilingHz &&
+         d.uDclk > 0) {
     --d.uDclk;
   }
 }
 
 }  // namespace
 
-void ComputeSmartSetting(CCardRecASIC& card, uint8_t activePort, int width,
-                         DisplayObject& display) {
+void ComputeSmartSetting(CCardRecASIC& card, uint8_t activePort, int width, DisplayObject& display,
+                         float lastPreparedCardRate) {
   StructBoardParam& b = display.BoardParamOf(card);
   StructDispParam& d = display.DispParamOf(card);
 
@@ -240,17 +241,17 @@ void ComputeSmartSetting(CCardRecASIC& card, uint8_t activePort, int width,
   d.uDclk = kTrialClockIndex;
   d.uGclk = kTrialClockIndex;
   d.uPhaseDCLK = b.icType == kPhaseEightChip ? kPhaseOfPhaseEightChip : kPhaseOtherwise;
-  SetDefaultDriverRegisters(b, d, CardFrameRate());
+  SetDefaultDriverRegisters(b, d, lastPreparedCardRate);
 
   if (IsPlainShiftChip(b.icType)) {
-    SearchShiftChip(kPlainShiftSearch, b, d);
+    SearchShiftChip(kPlainShiftSearch, b, d, lastPreparedCardRate);
   } else if (IsRegisterShiftChip(b.icType)) {
-    SearchShiftChip(kRegisterShiftSearch, b, d);
+    SearchShiftChip(kRegisterShiftSearch, b, d, lastPreparedCardRate);
   } else if (const WireTiming* wire = FindChipRow(kWireTimings, b.icType)) {
     SetWireTiming(*wire, d);
   } else {
     const SearchStart* start = FindChipRow(kSearchStarts, b.icType);
-    ApplySearchStart(start ? *start : kOtherSearchStart, b, d, display);
-    SearchClock(b, d);
+    ApplySearchStart(start ? *start : kOtherSearchStart, b, d, display, lastPreparedCardRate);
+    SearchClock(b, d, lastPreparedCardRate);
   }
 }

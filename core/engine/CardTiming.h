@@ -6,10 +6,13 @@
 #include "core/engine/BitTiming.h"
 #include "core/engine/ClockParam.h"
 
+// The frame rate taken before any card has been prepared.
+inline constexpr float kUnpreparedFrameRate = 60.0f;
+
 struct CardTiming {
   StructClockParam clock;
   StructBitTiming bitTiming;
-  float frameRate = 60.0f;
+  float frameRate = kUnpreparedFrameRate;
 
   // The clock a new display starts from, and no bit timing.
   CardTiming() {

@@ -1,5 +1,4 @@
 #include "core/settings/DispParamFile.h"
-#include "core/engine/CardFrameRate.h"
 
 #include "core/base/LibrarySettings.h"
 #include "core/engine/ChipCatalogue.h"
@@ -11,7 +10,7 @@ constexpr const char* kDispParamFileVersion = "1.0";
 }
 
 int LoadDispParamFile(DisplayObject& smartSettingDisplay, const std::string& path,
-                      StructBoardParam& board, StructDispParam& disp) {
+                      StructBoardParam& board, StructDispParam& disp, float lastPreparedCardRate) {
   Json::Value root;
   if (const int result = ReadJsonFile(path, root); result != VANTOR_OK) return result;
   StructBoardParam newBoard = board;
@@ -24,7 +23,7 @@ int LoadDispParamFile(DisplayObject& smartSettingDisplay, const std::string& pat
     const Json::Value& dispJson = JsonMember(root, "dispParam");
     if (!IsEmptyJson(dispJson)) {
       // A file without register keys keeps the chip's defaults.
-      SetDefaultDriverRegisters(newBoard, newDisp, CardFrameRate());
+      SetDefaultDriverRegisters(newBoard, newDisp, lastPreparedCardRate);
       ReadDispParamJson(dispJson, newDisp, frame);
       frameRead = true;
     }

@@ -1,5 +1,4 @@
 #include "core/settings/ScreenFile.h"
-#include "core/engine/CardFrameRate.h"
 
 #include <algorithm>
 #include <memory>
@@ -59,11 +58,11 @@ const JsonKey<DisplayObject> kScreenKeys[] = {
 const KeyTable<DisplayObject> kScreenTable(kScreenKeys);
 
 void ReadSingleRecords(const Json::Value& boards, const Json::Value& disps, DisplayObject& display,
-                       WorkingRecords& work, LoadedScreens& loaded) {
+                       WorkingRecords& work, LoadedScreens& loaded, float lastPreparedCardRate) {
   ReadBoardParamJson(boards, work.board);
   display.AddBoardParam(work.board, true);
   // A record without register keys keeps the chip's defaults.
-  SetDefaultDriverRegisters(work.board, work.disp, CardFrameRate());
+  SetDefaultDriverRegisters(work.board, work.disp, lastPreparedCardRate);
   ReadDispParamJson(disps, work.disp, loaded.frame);
   loaded.frameRead = true;
   display.AddDispParam(work.disp, true);
@@ -93,16 +92,16 @@ void ReadRecordLists(const Json::Value& boards, const Json::Value& disps, Displa
 }
 
 void ReadScreen(const Json::Value& screen, DisplayObject& display, bool singleRecords,
-                WorkingRecords& work, LoadedScreens& loaded) {
+                WorkingRecords& work, LoadedScreens& loaded, float lastPreparedCardRate) {
   ReadScreenHead(screen, display);
   ReadScreenRecords(JsonMember(screen, "boardParam"), JsonMember(screen, "dispParam"),
-                    singleRecords, display, work, loaded);
+                    singleRecords, display, work, loaded, lastPreparedCardRate);
   ReadGammaInfoJson(JsonMember(screen, "gammaInfo"), display.gammaInfo);
   ReadCardsJson(JsonMember(screen, "tbl_cards"), display.grid);
   ReadCardsJson(JsonMember(screen, "tbl_cards_adv"), display.irregular);
 }
 
-LoadedScreens ReadScreens(const Json::Value& root) {
+LoadedScreens ReadScreens(const Json::Value& root, float lastPreparedCardRate) {
   LoadedScreens loaded;
   const bool singleRecords = IsSingleRecordVersion(JsonMember(root, "fileVer"));
   const Json::Value& screens = JsonMember(root, "screens");
@@ -114,7 +113,7 @@ LoadedScreens ReadScreens(const Json::Value& root) {
     RequireObject(screen, "screen");
     if (static_cast<int>(loaded.displays.size()) >= kMaxDisplays) continue;
     auto display = MakeDisplay(static_cast<uint8_t>(loaded.displays.size()));
-    ReadScreen(screen, *display, singleRecords, work, loaded);
+    ReadScreen(screen, *display, singleRecords, work, loaded, lastPreparedCardRate);
     loaded.displays.push_back(std::move(display));
   }
   return loaded;
@@ -138,20 +137,22 @@ void ReadScreenHead(const Json::Value& screen, DisplayObject& display) {
 }
 
 void ReadScreenRecords(const Json::Value& boards, const Json::Value& disps, bool singleRecords,
-                       DisplayObject& display, WorkingRecords& work, LoadedScreens& loaded) {
+                       DisplayObject& display, WorkingRecords& work, LoadedScreens& loaded,
+                       float lastPreparedCardRate) {
   if (singleRecords) {
-    ReadSingleRecords(boards, disps, display, work, loaded);
+    ReadSingleRecords(boards, disps, display, work, loaded, lastPreparedCardRate);
   } else {
     ReadRecordLists(boards, disps, display, work, loaded);
   }
 }
 
-int LoadSettingsFile(DisplayList& displays, const std::string& path) {
-  return LoadSettingsFileVia(displays, path, ScreenFileRoad::OnDemand, nullptr);
+int LoadSettingsFile(DisplayList& displays, const std::string& path, float lastPreparedCardRate) {
+  return LoadSettingsFileVia(displays, path, lastPreparedCardRate, ScreenFileRoad::OnDemand,
+                             nullptr);
 }
 
-int LoadSettingsFileVia(DisplayList& displays, const std::string& path, ScreenFileRoad first,
-                        ScreenFileRoad* decided) {
+int LoadSettingsFileVia(DisplayList& displays, const std::string& path, float lastPreparedCardRate,
+                        ScreenFileRoad first, ScreenFileRoad* decided) {
   FileBytes text;
   int result = ReadFileBytes(path, text, OnDemandPadding()) ? VANTOR_OK : VANTOR_FILE_OPEN_FAILED;
   if (result == VANTOR_OK) {
@@ -160,7 +161,8 @@ int LoadSettingsFileVia(DisplayList& displays, const std::string& path, ScreenFi
     if (first != ScreenFileRoad::JsonCpp) {
       OnDemandOptions options;
       if (first == ScreenFileRoad::ByScreens) options = {0, 64};
-      how = ReadScreensOnDemand(text.data(), text.size(), text.capacity(), loaded, options);
+      how = ReadScreensOnDemand(text.data(), text.size(), text.capacity(), loaded,
+                                lastPreparedCardRate, options);
     }
     bool read = how != OnDemandRead::Declined;
     if (decided) {
@@ -177,7 +179,7 @@ int LoadSettingsFileVia(DisplayList& displays, const std::string& path, ScreenFi
       text.Release();
       if (result == VANTOR_OK) {
         try {
-          loaded = ReadScreens(root);
+          loaded = ReadScreens(root, lastPreparedCardRate);
           read = true;
         } catch (const FileFormatError&) {
           result = VANTOR_FILE_PARSE_FAILED;

@@ -11,7 +11,9 @@
 // Replaces the displays with the file's. Returns 0, 3 (unreadable) or 4
 // (bad JSON or mistyped value); a failed load keeps both the displays and
 // the global frame settings. If no display results, a fresh one is made.
-int LoadSettingsFile(DisplayList& displays, const std::string& path);
+// A display record of the one-record layout starts from its chip's default
+// registers at lastPreparedCardRate, the rate of the card prepared last.
+int LoadSettingsFile(DisplayList& displays, const std::string& path, float lastPreparedCardRate);
 
 // The roads of a load: simdjson's On-Demand reader, which declines what it
 // cannot read exactly as JsonCpp would, and JsonCpp's tree. The On-Demand
@@ -24,8 +26,8 @@ enum class ScreenFileRoad { OnDemand, JsonCpp, ByScreens };
 // whatever the file's size, with windows that start short, so that small
 // files try every part of it. decided, when given, tells which road gave
 // the result.
-int LoadSettingsFileVia(DisplayList& displays, const std::string& path, ScreenFileRoad first,
-                        ScreenFileRoad* decided);
+int LoadSettingsFileVia(DisplayList& displays, const std::string& path, float lastPreparedCardRate,
+                        ScreenFileRoad first, ScreenFileRoad* decided);
 
 // Writes every display ("fileVer" "0.2"); the built-in display is not
 // saved. 0, or 3 when the file cannot be written whole. Streamed from the

@@ -39,6 +39,9 @@ bool IsSingleRecordVersion(const Json::Value& version);
 void ReadScreenHead(const Json::Value& screen, DisplayObject& display);
 
 // The display's "boardParam" and "dispParam" values (null when absent), as
-// one record each or as record lists.
+// one record each or as record lists. A single display record starts from
+// its chip's default registers at lastPreparedCardRate, the rate of the card
+// prepared last.
 void ReadScreenRecords(const Json::Value& boards, const Json::Value& disps, bool singleRecords,
-                       DisplayObject& display, WorkingRecords& work, LoadedScreens& loaded);
+                       DisplayObject& display, WorkingRecords& work, LoadedScreens& loaded,
+                       float lastPreparedCardRate);

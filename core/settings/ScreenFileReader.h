@@ -24,7 +24,9 @@ struct OnDemandOptions {
 enum class OnDemandRead { Declined, Whole, ByScreens };
 
 // Reads the text (size bytes in a buffer of capacity bytes, capacity at
-// least size + OnDemandPadding()) into loaded; Declined leaves loaded
-// half-filled.
+// least size + OnDemandPadding()) into loaded, the chip defaults at
+// lastPreparedCardRate as the JsonCpp road takes them; Declined leaves
+// loaded half-filled.
 OnDemandRead ReadScreensOnDemand(const char* text, size_t size, size_t capacity,
-                                 LoadedScreens& loaded, const OnDemandOptions& options = {});
+                                 LoadedScreens& loaded, float lastPreparedCardRate,
+                                 const OnDemandOptions& options = {});

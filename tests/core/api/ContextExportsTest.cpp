@@ -4,6 +4,7 @@
 
 #include "core/api/CoreContext.h"
 #include "core/base/LibrarySettings.h"
+#include "core/engine/RegisterDecoders.h"
 #include "tests/support/CoreTest.h"
 #include "vantor/Vantor.h"
 
@@ -40,6 +41,38 @@ TEST_F(ContextExports, SettingsSurviveDeInitAndInit) {
   ctx = Vantor_Init();
   EXPECT_EQ(Vantor_SetWorkMode(nullptr, 0), 1);
   EXPECT_FLOAT_EQ(Vantor_GetSrcFrameRate(ctx), 50.0f);
+}
+
+// The frame rate of the card prepared last is the context's, not the
+// library's: within the context the exports that take no card answer at it,
+// and a new context starts from 60 Hz again while the settings live on.
+TEST_F(ContextExports, TheRateOfTheCardPreparedLastEndsWithItsContext) {
+  CoreContext* ctx = Vantor_Init();
+  DisplayObject* display = Vantor_CreateDisplay(ctx);
+  const StructBoardParam board = *display->boardParams[0];
+  const StructDispParam disp = *display->dispParams[0];
+  auto freshRate = [&] {
+    StructBoardParam b = board;
+    StructDispParam d = disp;
+    return Vantor_Driver_GetFreshRate(Vantor_Init(), &b, &d);
+  };
+  auto expectedAt = [&](float rate) {
+    StructDispParam d = disp;
+    return GetRefreshMultiple(board, d, rate) * static_cast<int>(rate);
+  };
+  ASSERT_NE(expectedAt(50.0f), expectedAt(60.0f));
+  EXPECT_EQ(freshRate(), expectedAt(60.0f));
+
+  // No sending card: a card runs at the source rate once it is prepared.
+  Vantor_SetSrcFrameRate(ctx, 50.0f);
+  EXPECT_EQ(freshRate(), expectedAt(60.0f));
+  // Without correction data nothing is sent, but every card is prepared.
+  EXPECT_EQ(Vantor_DisplayDemuraDataWrite(display, 0, nullptr), 0);
+  EXPECT_EQ(freshRate(), expectedAt(50.0f));
+
+  Vantor_DeInit(ctx);
+  EXPECT_FLOAT_EQ(Vantor_GetSrcFrameRate(Vantor_Init()), 50.0f);
+  EXPECT_EQ(freshRate(), expectedAt(60.0f));
 }
 
 TEST_F(ContextExports, SourceFrameRateIsClamped) {

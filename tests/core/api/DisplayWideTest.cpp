@@ -51,7 +51,7 @@ class DisplayWide : public EmulatedCoreTest {
   }
 
   std::vector<uint8_t> Gamma(DisplayObject& d) {
-    const CardTiming timing = PrepareTiming(*d.Card(0, 0), d);
+    const CardTiming timing = PrepareTiming(*d.Card(0, 0), d, ctx->lastPreparedCardRate);
     return BuildGroupBlock(d, *d.Card(0, 0), ParamGroup::Gamma, timing).bytes;
   }
 

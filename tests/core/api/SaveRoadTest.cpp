@@ -233,7 +233,7 @@ TEST_F(SaveRoad, ControlDataOfEachCardIsVerified) {
     for (int i = 0; i < c.cardsPresent && c.result == 0; ++i) {
       const CCardRecASIC& card = *d->Card(0, i);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      CardTiming timing = PrepareTiming(card, *d);
+      CardTiming timing = PrepareTiming(card, *d, ctx->lastPreparedCardRate);
       BuildControlData(card, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, card, timing),
                        timing);
       EXPECT_EQ(controller.FindCard(0, 0, card.cardAddress)->flash.Read(CardFlash::kCtrlData, 128),
@@ -283,7 +283,7 @@ TEST_F(SaveRoad, ProbeTellsAnAbsentCardFromADamagedReply) {
     }
     EXPECT_EQ(probes, c.probes);
     uint8_t block[CardFlash::kCtrlDataSize] = {};
-    CardTiming timing = PrepareTiming(firstCard, *d);
+    CardTiming timing = PrepareTiming(firstCard, *d, ctx->lastPreparedCardRate);
     BuildControlData(firstCard, block, *d, ctx->displays,
                      ControlWaveLayout(nullptr, *d, firstCard, timing), timing);
     const std::vector<uint8_t> saved(block, block + 128);
@@ -344,7 +344,7 @@ TEST_F(SaveRoad, PortSearchTellsASilentPortFromADamagedReply) {
     for (int i = 0; i < 2; ++i) {
       const CCardRecASIC& card = *d->Card(0, i);
       uint8_t block[CardFlash::kCtrlDataSize] = {};
-      CardTiming timing = PrepareTiming(card, *d);
+      CardTiming timing = PrepareTiming(card, *d, ctx->lastPreparedCardRate);
       BuildControlData(card, block, *d, ctx->displays, ControlWaveLayout(nullptr, *d, card, timing),
                        timing);
       const std::vector<uint8_t> saved(block, block + 128);

@@ -62,7 +62,7 @@ class SmartSetting : public EmulatedCoreTest {
 
 TEST_F(SmartSetting, TrialReachesTheBuiltInCardAndThePortLayoutOfSendingCardZero) {
   emu::ReceivingCard& emulated = SixteenPortCard();
-  CardBlockCache before;
+  CardBlockCache before(ctx->lastPreparedCardRate);
   const int64_t sizeBefore = DisplayWriteSize(*trial, false, before);
 
   ASSERT_EQ(Vantor_SmartSetting(ctx, 8, 255, 128, &board, RecordProgress, &reports), 0);
@@ -78,7 +78,7 @@ TEST_F(SmartSetting, TrialReachesTheBuiltInCardAndThePortLayoutOfSendingCardZero
 
   // The gamma block built from the derived record is what the card holds.
   const CCardRecASIC& card = *trial->Card(0, 0);
-  const CardTiming timing = PrepareTiming(card, *trial);
+  const CardTiming timing = PrepareTiming(card, *trial, ctx->lastPreparedCardRate);
   const std::vector<uint8_t> gamma = BuildGroupBlock(*trial, card, ParamGroup::Gamma, timing).bytes;
   EXPECT_EQ(emulated.ram.Read(CardRam::kGammaRed, 512),
             std::vector(gamma.begin(), gamma.begin() + 512));
@@ -92,7 +92,7 @@ TEST_F(SmartSetting, TrialReachesTheBuiltInCardAndThePortLayoutOfSendingCardZero
   }
 
   // The total measures the derived records, not those the display had.
-  CardBlockCache after;
+  CardBlockCache after(ctx->lastPreparedCardRate);
   const int64_t sizeAfter = DisplayWriteSize(*trial, false, after);
   EXPECT_NE(sizeAfter, sizeBefore);
   EXPECT_EQ(ctx->progressTotal, sizeAfter);

@@ -52,7 +52,7 @@ class WriteRoad : public EmulatedCoreTest {
   }
 
   std::vector<uint8_t> Built(DisplayObject& d, const CCardRecASIC& card, ParamGroup group) {
-    const CardTiming timing = PrepareTiming(card, d);
+    const CardTiming timing = PrepareTiming(card, d, ctx->lastPreparedCardRate);
     return BuildGroupBlock(d, card, group, timing).bytes;
   }
 

@@ -78,7 +78,7 @@ class CardWriters : public EmulatedCoreTest {
     chunks.clear();
     context.StartProgress(Listen, &heard);
     context.progressTotal = 1 << 30;
-    timing = PrepareTiming(*card, *display);
+    timing = PrepareTiming(*card, *display, ctx->lastPreparedCardRate);
   }
 
   // What the chunk callback heard, in the order heard.
@@ -96,7 +96,7 @@ class CardWriters : public EmulatedCoreTest {
 };
 
 TEST_F(CardWriters, MemoBuildsEachBlockOnceUntilTheRecordsChange) {
-  CardBlockCache cache;
+  CardBlockCache cache(ctx->lastPreparedCardRate);
   const std::vector<uint8_t> first = cache.Get(*display, *card, ParamGroup::Gamma).bytes;
   cache.Get(*display, *card, ParamGroup::Gamma);
   cache.Get(*display, *card, ParamGroup::BufWrite);
@@ -105,7 +105,7 @@ TEST_F(CardWriters, MemoBuildsEachBlockOnceUntilTheRecordsChange) {
   const std::vector<uint8_t> dimmer = cache.Get(*display, *card, ParamGroup::Gamma).bytes;
   EXPECT_EQ(cache.builds(), 3);
   EXPECT_NE(first, dimmer);
-  timing = PrepareTiming(*card, *display);
+  timing = PrepareTiming(*card, *display, ctx->lastPreparedCardRate);
   EXPECT_EQ(dimmer, BuildGroupBlock(*display, *card, ParamGroup::Gamma, timing).bytes);
 }
 
@@ -113,7 +113,7 @@ TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
   Vantor_SetRevNumH(display, 3);
   for (int c = 0; c < 3; ++c) Vantor_RevEnterActive(display, 0, c);
   display->SetCardSize(0, 2, 384, 64);
-  CardBlockCache cache;
+  CardBlockCache cache(ctx->lastPreparedCardRate);
   auto wave = [&](int column) {
     return cache.Get(*display, *display->Card(0, column), ParamGroup::WaveCode).bytes;
   };
@@ -126,7 +126,8 @@ TEST_F(CardWriters, CardsWithEqualWaveInputShareOneWaveCode) {
   const std::vector<uint8_t> wide = wave(2);
   EXPECT_EQ(cache.waveBuilds(), 2);
   EXPECT_NE(wide, first);
-  const CardTiming timing = PrepareTiming(*display->Card(0, 2), *display);
+  const CardTiming timing =
+      PrepareTiming(*display->Card(0, 2), *display, ctx->lastPreparedCardRate);
   EXPECT_EQ(wide,
             BuildGroupBlock(*display, *display->Card(0, 2), ParamGroup::WaveCode, timing).bytes);
   // Changed records make a new one for every card that uses them.
@@ -191,7 +192,7 @@ TEST_F(CardWriters, ControlDataInBankOneWaitsOneFrameOfTheCardsRate) {
   };
   for (const Case& c : {Case{50.0f, 1, 20}, Case{60.0f, 1, 16}}) {
     Settings().srcFrameRate = c.rate;  // no sending card: the source rate
-    timing = PrepareTiming(*card, *display);
+    timing = PrepareTiming(*card, *display, ctx->lastPreparedCardRate);
     ASSERT_EQ(WriteCtrlDataToRam(*card, *display, AddressMode::OneCard, c.bank, timing, nullptr,
                                  &context),
               0);
@@ -237,7 +238,7 @@ TEST_F(CardWriters, FixedScanOrderGoesToFlashAlwaysAndToRamOnlyForDataType9) {
   display->boardParams[0]->icType = 1280;
   display->boardParams[0]->uDataType = 0;
   target->flash.SetWriteProtected(false);
-  timing = PrepareTiming(*card, *display);
+  timing = PrepareTiming(*card, *display, ctx->lastPreparedCardRate);
   ASSERT_EQ(
       SaveScanOrderDataToFlash(*card, *display, AddressMode::OneCard, timing, nullptr, &context),
       0);
@@ -384,7 +385,7 @@ TEST_F(CardWriters, DriverRegisterPairLeavesTheRecordAlone) {
   d.tbl_DriverRegRed[1] = 0x12340000;
   const StructDispParam before = d;
   uint8_t raw[1024];
-  const int length = BuildDriverRegPair(*display, *card, raw, sizeof raw);
+  const int length = BuildDriverRegPair(*display, *card, raw, sizeof raw, kUnpreparedFrameRate);
   EXPECT_TRUE(d == before);
   EXPECT_EQ(std::vector(raw, raw + 3), (std::vector<uint8_t>{0x03, 0x02, 0x32}));
   const int first = raw[3] | raw[4] << 8;

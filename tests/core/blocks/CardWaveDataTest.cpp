@@ -11,7 +11,6 @@
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
 #include "core/engine/BitTimingComputation.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
 #include "core/model/DisplayList.h"
@@ -50,21 +49,23 @@ class CardWaveDataTest : public CoreTest {
 
   DisplayList displays;
   DisplayObject* display = nullptr;
+  float lastPreparedCardRate = kUnpreparedFrameRate;
 };
 
 TEST_F(CardWaveDataTest, CardFrameRateComesFromTheCardsSendingCard) {
   Settings().srcFrameRate = 75.0f;
-  EXPECT_EQ(PrepareTiming(Card(0), *display).frameRate, 75.0f);  // the list is empty
-  EXPECT_EQ(CardFrameRate(), 75.0f);
+  EXPECT_EQ(PrepareTiming(Card(0), *display, lastPreparedCardRate).frameRate,
+            75.0f);  // the list is empty
+  EXPECT_EQ(lastPreparedCardRate, 75.0f);
 
   AddVirtualSocCard();
   FindSendingCard(0)->frameRate = 50.0f;
-  EXPECT_EQ(PrepareTiming(Card(0), *display).frameRate, 50.0f);
-  EXPECT_EQ(CardFrameRate(), 50.0f);
+  EXPECT_EQ(PrepareTiming(Card(0), *display, lastPreparedCardRate).frameRate, 50.0f);
+  EXPECT_EQ(lastPreparedCardRate, 50.0f);
 
   Card(1).transCardID = 3;  // no sending card of that id
-  EXPECT_EQ(PrepareTiming(Card(1), *display).frameRate, 75.0f);
-  EXPECT_EQ(CardFrameRate(), 75.0f);
+  EXPECT_EQ(PrepareTiming(Card(1), *display, lastPreparedCardRate).frameRate, 75.0f);
+  EXPECT_EQ(lastPreparedCardRate, 75.0f);
 }
 
 // The timing runs on the card's own records (and may write them), with the
@@ -86,20 +87,21 @@ TEST_F(CardWaveDataTest, PrepareTimingGivesTheCardsClockAndBitTimingAndTheDispla
   ComputeClockParam(board, disp, clock, 1);
   ComputeBitTiming(board, disp, clock, timing, {}, 60.0f);
 
-  const CardTiming prepared = PrepareTiming(Card(1), *display);
+  const CardTiming prepared = PrepareTiming(Card(1), *display, lastPreparedCardRate);
   EXPECT_TRUE(prepared.clock == clock);
   EXPECT_TRUE(prepared.bitTiming == timing);
   EXPECT_TRUE(display->carriedClock == clock);
   EXPECT_EQ(Disp().uSubframe_num, 1);
 
   // A shift chip with its jump flag: the jump switch reaches the clock step.
-  EXPECT_EQ(PrepareTiming(Card(0), *display).clock.uSignalMask & 0x4000, 0);
+  EXPECT_EQ(PrepareTiming(Card(0), *display, lastPreparedCardRate).clock.uSignalMask & 0x4000, 0);
   Board().bJump = 1;
-  EXPECT_EQ(PrepareTiming(Card(0), *display).clock.uSignalMask & 0x4000, 0x4000);
+  EXPECT_EQ(PrepareTiming(Card(0), *display, lastPreparedCardRate).clock.uSignalMask & 0x4000,
+            0x4000);
 
   // No clock step sets the chain divisor: the carried one stays.
   display->carriedClock.uChainDivisor = 7;
-  EXPECT_EQ(PrepareTiming(Card(0), *display).clock.uChainDivisor, 7);
+  EXPECT_EQ(PrepareTiming(Card(0), *display, lastPreparedCardRate).clock.uChainDivisor, 7);
 }
 
 TEST_F(CardWaveDataTest, InputRecordFromTheCardAndTheDisplay) {
@@ -108,7 +110,7 @@ TEST_F(CardWaveDataTest, InputRecordFromTheCardAndTheDisplay) {
   Settings().sysPwmWeightOption = 0;
   Settings().sysWaveOption = 2;
   Settings().simuDataToFile = 1;
-  const CardTiming timing = PrepareTiming(Card(0), *display);
+  const CardTiming timing = PrepareTiming(Card(0), *display, lastPreparedCardRate);
   const WaveGenInput in = Input(0, timing);
   EXPECT_TRUE(in.board == Board());
   EXPECT_TRUE(in.disp == Disp());
@@ -150,7 +152,7 @@ TEST_F(CardWaveDataTest, FrameTicksAtTheCardFrameRate) {
     SCOPED_TRACE(testing::Message() << c.rate << " Hz, DCLK " << int(c.dclk));
     FindSendingCard(0)->frameRate = c.rate;
     Disp().uDclk = c.dclk;
-    const WaveGenInput in = Input(0, PrepareTiming(Card(0), *display));
+    const WaveGenInput in = Input(0, PrepareTiming(Card(0), *display, lastPreparedCardRate));
     EXPECT_EQ(in.frameTicks, c.frame);
     EXPECT_EQ(in.frameBlankTicks, c.blank);
   }
@@ -164,7 +166,7 @@ TEST_F(CardWaveDataTest, WaveDataWithAndWithoutOutputs) {
     SCOPED_TRACE(chip);
     Board().icType = chip;
     SetDefaultDriverRegisters(Board(), Disp(), 60.0f);
-    const CardTiming timing = PrepareTiming(Card(0), *display);
+    const CardTiming timing = PrepareTiming(Card(0), *display, lastPreparedCardRate);
     const int sizeOnly =
         BuildWaveData(Card(0), *display, timing, nullptr, nullptr, nullptr, nullptr);
     std::vector<uint8_t> buffer(CardFlash::kWaveDataMaxSize, 0xEE);

@@ -67,7 +67,7 @@ TEST_F(SmartSettingRecord, PortNumbersAndSize) {
     disp().nMaxPortCnt = c.maxPorts;
     disp().nCardHeight = c.heightBefore;
     for (int i = 0; i < 128; ++i) disp().tbl_portNO[i] = 200;
-    ComputeSmartSetting(*card, c.activePort, 160, *display);
+    ComputeSmartSetting(*card, c.activePort, 160, *display, kUnpreparedFrameRate);
     EXPECT_EQ(std::vector<int>(disp().tbl_portNO, disp().tbl_portNO + 5), c.firstNumbers);
     EXPECT_EQ(disp().nCardWidth, 160);
     EXPECT_EQ(disp().nCardHeight, c.height);
@@ -80,7 +80,7 @@ TEST_F(SmartSettingRecord, NumbersAtMost72Ports) {
   board().uDataType = 1;
   disp().nMaxPortCnt = 32;
   for (int i = 0; i < 128; ++i) disp().tbl_portNO[i] = 200;
-  ComputeSmartSetting(*card, 255, 128, *display);
+  ComputeSmartSetting(*card, 255, 128, *display, kUnpreparedFrameRate);
   EXPECT_EQ(disp().tbl_portNO[71], 71);
   EXPECT_EQ(disp().tbl_portNO[72], 200);
 }
@@ -88,7 +88,7 @@ TEST_F(SmartSettingRecord, NumbersAtMost72Ports) {
 TEST_F(SmartSettingRecord, PlainShiftChipWiderThanAnyLoadEndsInMode3) {
   board().icType = 512;
   board().width = 2000;
-  ComputeSmartSetting(*card, 255, 2000, *display);
+  ComputeSmartSetting(*card, 255, 2000, *display, kUnpreparedFrameRate);
   EXPECT_EQ(disp().uMode, 3);
   EXPECT_EQ(disp().uSubframe_num, 1);
   EXPECT_EQ(disp().ufresh_num, 1);
@@ -107,7 +107,7 @@ TEST_F(SmartSettingRecord, RegisterShiftChipsStartOnTheirClock) {
     board().icType = c.icType;
     board().width = 2000;
     disp().uMode = 5;
-    ComputeSmartSetting(*card, 255, 2000, *display);
+    ComputeSmartSetting(*card, 255, 2000, *display, kUnpreparedFrameRate);
     EXPECT_EQ(disp().uDclk, c.dclk);
     EXPECT_EQ(disp().uSubframe_num, 8);
     EXPECT_EQ(disp().ufresh_num, 1);
@@ -123,7 +123,7 @@ TEST_F(SmartSettingRecord, SingleWireChipTakesItsTimingWithoutSearch) {
   disp().uDclk = 20;
   disp().bDmx512ReverseOdd = 1;
   disp().bDmx512ReverseEven = 1;
-  ComputeSmartSetting(*card, 255, 2000, *display);
+  ComputeSmartSetting(*card, 255, 2000, *display, kUnpreparedFrameRate);
   EXPECT_EQ(disp().dataRate_of_zeroChip, 500);
   EXPECT_EQ(disp().logic_0_time_ns_h, 500);
   EXPECT_EQ(disp().logic_1_time_ns_h, 1500);
@@ -152,7 +152,7 @@ TEST_F(SmartSettingRecord, ClockSearchStopsAtTheFirstClockOf17MHz) {
     board().icType = 310;
     board().width = c.width;
     disp().bDmx512ReverseOdd = 1;
-    ComputeSmartSetting(*card, 255, c.width, *display);
+    ComputeSmartSetting(*card, 255, c.width, *display, kUnpreparedFrameRate);
     EXPECT_EQ(disp().uDclk, c.dclk);
     EXPECT_EQ(disp().bDmx512ReverseOdd, 0);
     EXPECT_EQ(display->carriedClock.uChainDivisor, 2);
@@ -165,7 +165,7 @@ TEST_F(SmartSettingRecord, OtherChipsTakeTheirStartingValues) {
   // gives no load limit.
   board().icType = 534;
   board().width = 16;
-  ComputeSmartSetting(*card, 255, 16, *display);
+  ComputeSmartSetting(*card, 255, 16, *display, kUnpreparedFrameRate);
   EXPECT_EQ(disp().nGray, 8192);
   EXPECT_EQ(disp().nLineBlankLen, 3);
   EXPECT_EQ(disp().nLightEndTime, 2);
@@ -180,7 +180,7 @@ TEST_F(SmartSettingRecord, OtherChipsTakeTheirStartingValues) {
   disp().ufresh_num = 3;
   disp().uSubframe_num = 5;
   disp().uPhaseDCLK = 5;
-  ComputeSmartSetting(*card, 255, 16, *display);
+  ComputeSmartSetting(*card, 255, 16, *display, kUnpreparedFrameRate);
   EXPECT_EQ(disp().ufresh_num, 1);
   EXPECT_EQ(disp().uSubframe_num, 16);
   EXPECT_EQ(disp().uPhaseDCLK, 2);
@@ -189,7 +189,7 @@ TEST_F(SmartSettingRecord, OtherChipsTakeTheirStartingValues) {
   // Chip 261 alone takes DCLK phase 8.
   Reset();
   board().icType = 261;
-  ComputeSmartSetting(*card, 255, 128, *display);
+  ComputeSmartSetting(*card, 255, 128, *display, kUnpreparedFrameRate);
   EXPECT_EQ(disp().uPhaseDCLK, 8);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/engine/BitTimingComputation.h"
 #include "core/engine/BitTimingLimits.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
 #include "core/engine/ClockTable.h"

@@ -10,12 +10,12 @@
 #include <random>
 #include <vector>
 
+#include "core/api/CoreContext.h"
 #include "core/base/LibrarySettings.h"
 #include "core/blocks/CardBlockCache.h"
 #include "core/blocks/CardWaveData.h"
 #include "core/blocks/ControlDataBlock.h"
 #include "core/cards/CardMemoryMap.h"
-#include "core/engine/CardFrameRate.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/model/DisplayList.h"
@@ -52,7 +52,7 @@ TEST_F(HostileRecordsTest, QueriesSurviveExtremeAndRandomRecords) {
       board.SetDefaults();
       disp.SetDefaults();
       board.icType = static_cast<uint16_t>(code);
-      SetCardFrameRate(kRates[round % 4]);
+      ctx->lastPreparedCardRate = kRates[round % 4];
       if (round > 0) {
         board.width = static_cast<uint16_t>(rng());
         board.scanNum = static_cast<uint8_t>(round % 5 == 4 ? 0 : rng());
@@ -123,6 +123,7 @@ TEST_F(HostileRecordsTest, QueriesSurviveExtremeAndRandomRecords) {
 TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
   DisplayList displays;
   DisplayObject& display = *displays.Add();
+  float lastPreparedCardRate = kUnpreparedFrameRate;
   CCardRecASIC& card = *display.Card(0, 0);
   StructBoardParam& board = *display.boardParams[0];
   StructDispParam& disp = *display.dispParams[0];
@@ -186,7 +187,7 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
         display.twoBankFlag = static_cast<int32_t>(rng() & 1);
         settings.workMode = static_cast<int>(rng() % 4);
       }
-      CardTiming timing = PrepareTiming(card, display);
+      CardTiming timing = PrepareTiming(card, display, lastPreparedCardRate);
       if (round % 3 == 2) timing.clock.uChannels = 0;
 
       WaveGenInput in;
@@ -210,7 +211,7 @@ TEST_F(HostileRecordsTest, WaveAndControlDataSurviveExtremeAndRandomRecords) {
       // The control data over the same timing records and the same random
       // geometry: module widths up to 65535, any break count, ports of any
       // size the record holds.
-      timing = PrepareTiming(card, display);
+      timing = PrepareTiming(card, display, lastPreparedCardRate);
       settings.writeWaveData = round % 2;
       uint8_t block[kControlDataBufferSize] = {};
       BuildControlData(card, block, display, displays,

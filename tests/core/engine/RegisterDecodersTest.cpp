@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/engine/CardFrameRate.h"
+#include "core/api/CoreContext.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/engine/SingleWireCodes.h"
@@ -227,10 +227,10 @@ TEST_F(DecoderTest, CodePatternsAndTheirSixteenSlotBound) {
 TEST_F(DecoderTest, Exports) {
   CoreContext* ctx = Vantor_Init();
   Defaults(271);
-  SetCardFrameRate(59.6f);  // rounds to 60; the budget uses 59.6 itself
+  ctx->lastPreparedCardRate = 59.6f;  // rounds to 60; the budget uses 59.6 itself
   const int refresh = GetRefreshMultiple(board, disp, 59.6f);
   EXPECT_EQ(Vantor_Driver_GetFreshRate(ctx, &board, &disp), refresh * 60);
-  SetCardFrameRate(60.0f);
+  ctx->lastPreparedCardRate = 60.0f;
   EXPECT_EQ(Vantor_Driver_GetFreshRate(ctx, &board, &disp), 41 * 60);
   EXPECT_EQ(Vantor_Driver_GetFreshRate(nullptr, &board, &disp), 0);
   EXPECT_EQ(Vantor_Driver_GetFreshRate(ctx, nullptr, &disp), 0);

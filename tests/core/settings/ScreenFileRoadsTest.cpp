@@ -119,7 +119,7 @@ class ScreenFileRoads : public CoreTest {
     Settings().lightOrderProcFront = 7;
     Outcome out;
     try {
-      out.result = LoadSettingsFileVia(displays, path, road, &out.decided);
+      out.result = LoadSettingsFileVia(displays, path, kUnpreparedFrameRate, road, &out.decided);
     } catch (const std::exception&) {
       // JsonCpp's reader throws past its nesting limit; the export guard
       // turns that into a result, the same for either road.

@@ -460,7 +460,7 @@ TEST_F(ScreenFile, HostileFilesNeverCrashAndFailWithoutChanges) {
     DisplayObject* before = ctx->displays.Add();
     before->SetName(u"before");
     Settings().srcFrameRate = 33.0f;
-    ASSERT_EQ(LoadSettingsFile(ctx->displays, path), c.result);
+    ASSERT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), c.result);
     ASSERT_EQ(ctx->displays.Count(), 1);
     if (!c.check) {
       EXPECT_EQ(ctx->displays[0], before);
@@ -489,13 +489,13 @@ TEST_F(ScreenFile, UnreadableFilesLeaveTheModel) {
     if (c.text) TempDir::Write(path, c.text);
     if (std::string(c.what) == "a folder") std::filesystem::create_directory(path);
     ctx->displays.Clear();
-    EXPECT_EQ(LoadSettingsFile(ctx->displays, path), c.result);
+    EXPECT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), c.result);
     ASSERT_EQ(ctx->displays.Count(), 1);  // an empty context gets one display
     EXPECT_EQ(ctx->displays[0]->GetColumnCount(kTargetGrid), 1);
 
     DisplayObject* kept = ctx->displays[0];
     ctx->displays.Add();
-    EXPECT_EQ(LoadSettingsFile(ctx->displays, path), c.result);
+    EXPECT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), c.result);
     ASSERT_EQ(ctx->displays.Count(), 2);
     EXPECT_EQ(ctx->displays[0], kept);
   }
@@ -508,7 +508,7 @@ TEST_F(ScreenFile, EmptyScreensStillLeaveOneDisplay) {
   TempDir::Write(path, "// comments are allowed\n{\"fileVer\": \"0.2\", \"screens\": [null, {}]}");
   ctx->displays.Add();
   ctx->displays.Add();
-  EXPECT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
+  EXPECT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), VANTOR_OK);
   EXPECT_EQ(ctx->displays.Count(), 1);
 }
 
@@ -516,7 +516,7 @@ TEST_F(ScreenFile, SingleRecordLayoutOfVersion01) {
   TempDir::Write(path, R"({"fileVer": "0.1", "screens": [{
       "boardParam": {"icType": 2038, "scanNum": 0},
       "dispParam": {"uBright": 90, "nSrcFrameRate": 50.0}}]})");
-  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), VANTOR_OK);
   const DisplayObject& d = *ctx->displays[0];
   ASSERT_EQ(d.BoardParamCount(), 1);
   ASSERT_EQ(d.DispParamCount(), 1);
@@ -527,7 +527,8 @@ TEST_F(ScreenFile, SingleRecordLayoutOfVersion01) {
 
   // The same objects without "fileVer" are read as the list layout.
   TempDir::Write(path, R"({"screens": [{"boardParam": {"icType": 2038}}]})");
-  EXPECT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_FILE_PARSE_FAILED);
+  EXPECT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate),
+            VANTOR_FILE_PARSE_FAILED);
 }
 
 TEST_F(ScreenFile, Version01RecordStartsFromTheChipsDefaultRegisters) {
@@ -535,7 +536,7 @@ TEST_F(ScreenFile, Version01RecordStartsFromTheChipsDefaultRegisters) {
   TempDir::Write(path, R"({"fileVer": "0.1", "screens": [{
       "boardParam": {"icType": 260},
       "dispParam": {"uBright": 90, "tbl_DriverRegGreen": [17]}}]})");
-  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), VANTOR_OK);
   const StructDispParam& disp = *ctx->displays[0]->dispParams[0];
   EXPECT_EQ(disp.tbl_DriverRegRed[0], 0xFF40);
   EXPECT_EQ(disp.tbl_DriverRegRed[1], 0x0160);
@@ -546,7 +547,7 @@ TEST_F(ScreenFile, Version01RecordStartsFromTheChipsDefaultRegisters) {
   // The list layout keeps the working record's registers as they were.
   TempDir::Write(path, R"({"fileVer": "0.2", "screens": [{
       "boardParam": [{"icType": 260}], "dispParam": [{"uBright": 90}]}]})");
-  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), VANTOR_OK);
   EXPECT_EQ(ctx->displays[0]->dispParams[0]->tbl_DriverRegRed[0], 0);
 }
 
@@ -555,7 +556,7 @@ TEST_F(ScreenFile, MissingKeysCarryOverFromTheRecordReadBefore) {
       {"boardParam": [{"icType": 2000, "width": 64}, {"icType": 3000}, {"icType": 3000}],
        "dispParam": [{"uBright": 10, "nSrcFrameRate": 200}, {"uContrast": 5}]},
       {"boardParam": [{"scanNum": 8}]}]})");
-  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), VANTOR_OK);
   const DisplayObject& first = *ctx->displays[0];
   ASSERT_EQ(first.BoardParamCount(), 2);  // the third equals the second
   EXPECT_EQ(first.boardParams[1]->icType, 3000);
@@ -574,7 +575,7 @@ TEST_F(ScreenFile, MissingKeysCarryOverFromTheRecordReadBefore) {
 TEST_F(ScreenFile, PortNumbersCarryTheirClockInBit7) {
   TempDir::Write(path, R"({"screens": [{"dispParam": [
       {"tbl_portNO": [133, 133, 7], "tbl_portClk": [null, 0], "nSrcFrameRate": 200}]}]})");
-  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), VANTOR_OK);
   const StructDispParam& d = *ctx->displays[0]->dispParams[0];
   EXPECT_EQ(d.tbl_portNO[0], 5);
   EXPECT_EQ(d.tbl_portClk[0], 1);
@@ -594,7 +595,8 @@ TEST_F(ScreenFile, IrregularPortsPerRowFallBackToThePortBreakCount) {
                {R"({"bIrregular": 0, "portBreakNum": 4, "nPortNumH_Irregular": 6})", 1}};
   for (const auto& c : cases) {
     TempDir::Write(path, std::string(R"({"screens": [{"dispParam": [)") + c.record + "]}]}");
-    ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK) << c.record;
+    ASSERT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), VANTOR_OK)
+        << c.record;
     EXPECT_EQ(ctx->displays[0]->dispParams[0]->nPortNumH_Irregular, c.portsPerRow) << c.record;
   }
 }
@@ -602,7 +604,7 @@ TEST_F(ScreenFile, IrregularPortsPerRowFallBackToThePortBreakCount) {
 TEST_F(ScreenFile, CardEntriesFillTheLayoutRowByRow) {
   TempDir::Write(path, R"({"screens": [{"uCardCountV": 2, "uCardCountH": 2,
       "tbl_cards": [{"state": 0}, {}, {"state": 257, "ID": 4, "uScreenID": 9}, {"state": 2}]}]})");
-  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), VANTOR_OK);
   const DisplayObject& d = *ctx->displays[0];
   EXPECT_EQ(d.Card(0, 0)->state, kCardInit);  // was the new display's active card
   EXPECT_EQ(d.Card(0, 0)->widthUser, 64);
@@ -615,7 +617,7 @@ TEST_F(ScreenFile, CardEntriesFillTheLayoutRowByRow) {
 TEST_F(ScreenFile, NamesInAChineseCodePageAreDecoded) {
   // "屏幕" in GB18030, as older programs wrote it.
   TempDir::Write(path, "{\"screens\": [{\"name\": \"\xc6\xc1\xc4\xbb\"}]}");
-  ASSERT_EQ(LoadSettingsFile(ctx->displays, path), VANTOR_OK);
+  ASSERT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), VANTOR_OK);
   EXPECT_EQ(ctx->displays[0]->name, u"\u5c4f\u5e55");
 }
 

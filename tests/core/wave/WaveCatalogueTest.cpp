@@ -90,6 +90,7 @@ TEST_F(WaveCatalogueTest, EveryNamedCodeGivesWellFormedWaveData) {
   constexpr int32_t kCapacity = static_cast<int32_t>(CardFlash::kWaveDataMaxSize);
   std::vector<uint8_t> buffer(kCapacity);
   LibrarySettings& settings = Settings();
+  float lastPreparedCardRate = kUnpreparedFrameRate;
   for (int code : NamedChipCodes()) {
     for (int option = 0; option < 4; ++option) {
       SCOPED_TRACE(testing::Message() << "chip " << code << " option " << option);
@@ -102,7 +103,7 @@ TEST_F(WaveCatalogueTest, EveryNamedCodeGivesWellFormedWaveData) {
       settings.sysPwmWeightOption = option / 2;
       settings.sysJumpOption = option == 3;
       WaveGenInput in;
-      FillWaveGenInput(card, display, PrepareTiming(card, display), in);
+      FillWaveGenInput(card, display, PrepareTiming(card, display, lastPreparedCardRate), in);
 
       CWaveformGenerator generator;
       uint16_t offsets[kWaveChannelCount];
