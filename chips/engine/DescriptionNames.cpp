@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <QWidget>
@@ -52,6 +53,8 @@ const char* expectText(Expect expect) {
       return "combo box field";
     case Expect::Spin:
       return "spin box field";
+    case Expect::DoubleSpin:
+      return "decimal spin box field";
     case Expect::Check:
       return "check box field";
     case Expect::ComboOrLabel:
@@ -83,6 +86,49 @@ Expect boundAs(BindKind kind) {
   }
   return Expect::Combo;
 }
+
+namespace {
+
+Expect editorKind(editor_desc::WidgetKind kind) {
+  switch (kind) {
+    case editor_desc::WidgetKind::Combo:
+      return Expect::Combo;
+    case editor_desc::WidgetKind::Spin:
+      return Expect::Spin;
+    case editor_desc::WidgetKind::DoubleSpin:
+      return Expect::DoubleSpin;
+    case editor_desc::WidgetKind::Check:
+      return Expect::Check;
+    case editor_desc::WidgetKind::Push:
+      break;
+  }
+  return Expect::Widget;
+}
+
+// The class a codec's load and store work on; Widget where it reads a
+// combo index, a spin value and a check state alike.
+Expect codecKind(editor_desc::Codec codec) {
+  switch (codec) {
+    case editor_desc::Codec::InvertedCheck:
+    case editor_desc::Codec::SwitchList:
+      return Expect::Check;
+    case editor_desc::Codec::GammaSplit:
+    case editor_desc::Codec::GammaSplitFlagged:
+      return Expect::Spin;
+    case editor_desc::Codec::CoefficientTable:
+    case editor_desc::Codec::ClockCoefficient:
+      return Expect::DoubleSpin;
+    case editor_desc::Codec::CodeTable:
+      return Expect::Combo;
+    case editor_desc::Codec::Plain:
+    case editor_desc::Codec::InvertedNumber:
+    case editor_desc::Codec::Pattern:
+      break;
+  }
+  return Expect::Widget;
+}
+
+}  // namespace
 
 std::vector<NameUse> panelNames(const Description& description,
                                 const std::vector<const char*>& hookNames) {
@@ -140,17 +186,19 @@ std::vector<NameUse> editorNames(const editor_desc::Editor& description,
                                  const std::vector<const char*>& hookNames) {
   std::vector<NameUse> uses;
   // A colour the description leaves without a name has no widget to find.
-  const auto add = [&uses](const char* role, const char* name) {
-    if (name) uses.push_back({role, name, Expect::Widget});
+  const auto add = [&uses](const char* role, const char* name, Expect expect = Expect::Widget) {
+    if (name) uses.push_back({role, name, expect});
   };
   for (const editor_desc::Field& field : description.fields) {
     const int colours = field.scope == editor_desc::Scope::PerColour ? 3 : 1;
-    for (int c = 0; c < colours; ++c) add("field", field.widgets[c]);
+    for (int c = 0; c < colours; ++c) add("field", field.widgets[c], editorKind(field.kind));
+    const Expect codec = codecKind(field.codec);
+    if (codec != Expect::Widget) add("field's codec", field.widgets[0], codec);
     if (field.codec == editor_desc::Codec::SwitchList) {
       if (!field.list) uses.push_back({"switch list", nullptr, Expect::Widget});
-      add("switch list", field.list);
+      add("switch list", field.list, Expect::Combo);
     }
-    add("field's switch", field.onlyWhileChecked);
+    add("field's switch", field.onlyWhileChecked, Expect::Check);
   }
   for (const editor_desc::DefaultRow& row : description.defaults)
     for (const char* name : row.widgets) add("defaults", name);
@@ -182,6 +230,8 @@ bool resolves(const QWidget& form, const Description& description, const NameUse
       return isFieldOf(description, use.name) && qobject_cast<QComboBox*>(widget);
     case Expect::Spin:
       return isFieldOf(description, use.name) && qobject_cast<QSpinBox*>(widget);
+    case Expect::DoubleSpin:
+      return isFieldOf(description, use.name) && qobject_cast<QDoubleSpinBox*>(widget);
     case Expect::Check:
       return isFieldOf(description, use.name) && qobject_cast<QCheckBox*>(widget);
     case Expect::ComboOrLabel:
@@ -196,7 +246,20 @@ bool resolves(const QWidget& form, const Description& description, const NameUse
 }
 
 bool resolves(const QWidget& form, const NameUse& use) {
-  return use.name && form.findChild<QWidget*>(QLatin1String(use.name));
+  if (!use.name) return false;
+  QWidget* widget = form.findChild<QWidget*>(QLatin1String(use.name));
+  switch (use.expect) {
+    case Expect::Combo:
+      return qobject_cast<QComboBox*>(widget);
+    case Expect::Spin:
+      return qobject_cast<QSpinBox*>(widget);
+    case Expect::DoubleSpin:
+      return qobject_cast<QDoubleSpinBox*>(widget);
+    case Expect::Check:
+      return qobject_cast<QCheckBox*>(widget);
+    default:
+      return widget;
+  }
 }
 
 QString refusalText(const char* className, const NameUse& use) {

@@ -34,6 +34,7 @@ enum class Expect {
   // Such a field of the class its use works on.
   Combo,
   Spin,
+  DoubleSpin,
   Check,
   // A read-out's field, filled as a label's text or a one-item combo box.
   ComboOrLabel,
@@ -60,13 +61,16 @@ Expect boundAs(panel_desc::BindKind kind);
 std::vector<NameUse> panelNames(const panel_desc::Description& description,
                                 const std::vector<const char*>& hookNames = {});
 // The names an editor description refers to, followed by hookNames, each
-// as a Widget.
+// as a Widget. A field's widgets are expected of the class its kind names,
+// and its first widget also of the class its codec reads, where the codec
+// reads one class only.
 std::vector<NameUse> editorNames(const editor_desc::Editor& description,
                                  const std::vector<const char*>& hookNames = {});
 
 // Whether the name of use stands in form, built from description, for what
 // the use expects.
 bool resolves(const QWidget& form, const panel_desc::Description& description, const NameUse& use);
+// An editor's: the name stands in form for a widget of the expected class.
 bool resolves(const QWidget& form, const NameUse& use);
 
 // The line a refused name leaves in the log: the class, the use and the

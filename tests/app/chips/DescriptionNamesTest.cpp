@@ -236,7 +236,9 @@ const char* const kRegisterLabels[] = {"Reg 1 ："};
 
 // One row of three level boxes over word 2 bits 1-0; the field and the
 // defaults misspell green's box, a behaviour and the pulse hook name
-// widgets no row builds.
+// widgets no row builds. A second row's spin box is described as a combo
+// box's field, and its check box as the field of a codec that reads a spin
+// box.
 const ed::Row kLevelRow[] = {
     {.name = "row0",
      .label = "label0",
@@ -247,6 +249,13 @@ const ed::Row kLevelRow[] = {
                 .widgets = {{.kind = ed::WidgetKind::Combo, .name = "cbbLevel_Green"}}},
                {.name = "row0Blue",
                 .widgets = {{.kind = ed::WidgetKind::Combo, .name = "cbbLevel_Blue"}}}}},
+    {.name = "row1",
+     .label = "label1",
+     .labelText = "Count ：",
+     .cells = {{.name = "row1Red", .widgets = {{.kind = ed::WidgetKind::Spin, .name = "sbCount"}}},
+               {.name = "row1Green",
+                .widgets = {{.kind = ed::WidgetKind::Check, .name = "cbFlag"}}},
+               {.name = "row1Blue"}}},
 };
 const ed::Field kLevelField[] = {
     {.kind = ed::WidgetKind::Combo,
@@ -254,6 +263,18 @@ const ed::Field kLevelField[] = {
      .word = 2,
      .bits = chip_kernels::BitRange{1, 0},
      .items = {.texts = ed::listOf(kLevels)}},
+    {.kind = ed::WidgetKind::Combo,
+     .widgets = {"sbCount"},
+     .scope = ed::Scope::Shared,
+     .word = 3,
+     .bits = chip_kernels::BitRange{3, 0},
+     .items = {.texts = ed::listOf(kLevels)}},
+    {.kind = ed::WidgetKind::Check,
+     .widgets = {"cbFlag"},
+     .scope = ed::Scope::Shared,
+     .word = 4,
+     .bits = chip_kernels::BitRange{7, 0},
+     .codec = ed::Codec::GammaSplit},
 };
 const ed::DefaultRow kLevelDefaults[] = {
     {.widgets = {"cbbLevel_Red", "cbbLevel_Gren", "cbbLevel_Blue"}, .values = {1, 1, 1}},
@@ -298,7 +319,8 @@ TEST(EditorNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
   for (int c = 0; c < 3; ++c) editor_test::colourTable(disp, c)[2] = 3 - c;
   RefusalCapture refusals;
   h.editor = std::make_unique<ProbeEditor>(&h.window, &h.service);
-  const QStringList refused{"cbbLevel_Gren", "cbbLevel_Gren", "cbNone", "pbNone"};
+  const QStringList refused{"cbbLevel_Gren", "sbCount", "cbFlag",
+                            "cbbLevel_Gren", "cbNone",  "pbNone"};
   ASSERT_EQ(refusals.lines.size(), refused.size())
       << refusals.lines.join(QLatin1Char('\n')).toStdString();
   for (int i = 0; i < refused.size(); ++i) {
@@ -307,6 +329,11 @@ TEST(EditorNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
     EXPECT_TRUE(refusals.lines[i].contains(QLatin1Char('"') + refused[i] + QLatin1Char('"')))
         << refusals.lines[i].toStdString();
   }
+  // A widget of the wrong class is named with the class its use needs.
+  EXPECT_TRUE(refusals.lines[1].contains(QLatin1String("no combo box field")))
+      << refusals.lines[1].toStdString();
+  EXPECT_TRUE(refusals.lines[2].contains(QLatin1String("no spin box field")))
+      << refusals.lines[2].toStdString();
   EXPECT_EQ(h.value("cbbLevel_Red"), std::optional<double>(3));
   EXPECT_EQ(h.value("cbbLevel_Blue"), std::optional<double>(1));
   h.defaults(true);
