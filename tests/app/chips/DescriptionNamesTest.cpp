@@ -17,6 +17,7 @@
 #include "chips/engine/ChipRegistries.h"
 #include "chips/engine/DescriptionNames.h"
 #include "chips/engine/RegisterEditorEngine.h"
+#include "tests/app/chips/CategoryLogCapture.h"
 #include "tests/app/chips/EditorFixture.h"
 #include "tests/app/chips/FakeChips.h"
 #include "tests/app/chips/PanelFixture.h"
@@ -29,43 +30,10 @@ using panel_test::patternWord;
 namespace {
 
 // The lines the descriptions' category logs while it lives.
-class RefusalCapture {
+class RefusalCapture : public CategoryLogCapture {
  public:
-  RefusalCapture() {
-    sink() = &lines;
-    previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context,
-                                         const QString& message) {
-      if (sink() && QLatin1String(context.category) == QLatin1String("pivora.chips.descriptions"))
-        *sink() << message;
-    });
-  }
-  ~RefusalCapture() {
-    qInstallMessageHandler(previous);
-    sink() = nullptr;
-  }
-  RefusalCapture(const RefusalCapture&) = delete;
-  RefusalCapture& operator=(const RefusalCapture&) = delete;
-
-  QStringList lines;
-
- private:
-  static QStringList*& sink() {
-    static QStringList* current = nullptr;
-    return current;
-  }
-  QtMessageHandler previous = nullptr;
+  RefusalCapture() : CategoryLogCapture("pivora.chips.descriptions") {}
 };
-
-// Every editor class the chip table and the decoder list name.
-QSet<QString> editorClasses() {
-  QSet<QString> classes;
-  for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows())
-    if (row.editor) classes.insert(QLatin1String(row.editor));
-  for (uint32_t mos = 0; mos <= 0xFFFF; ++mos)
-    if (const char* editor = chip_dispatch::decoderEditor(static_cast<uint16_t>(mos)))
-      classes.insert(QLatin1String(editor));
-  return classes;
-}
 
 std::string where(const char* className, const NameUse& use) {
   return description_names::refusalText(className, use).toStdString();
@@ -95,7 +63,7 @@ TEST(DescriptionNames, EveryRegisteredPanelAndEditorBuildsEveryNameItRefersTo) {
   ReceiverConfigService service;
   service.boardParam()->icType = 1702;
   int editors = 0;
-  for (const QString& name : editorClasses()) {
+  for (const QString& name : chip_test::editorClassNames()) {
     std::unique_ptr<RegisterEditor> made =
         RegisterEditorRegistry::instance().create(name, nullptr, &service);
     ASSERT_NE(made, nullptr) << name.toStdString();

@@ -4,6 +4,7 @@
 // order in which the page bound, saved and refreshed its panels.
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/corelink/ReceiverConfigService.h"
+#include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipPanel.h"
 #include "chips/engine/ChipRegistries.h"
 #include "chips/engine/RegisterEditor.h"
@@ -73,6 +75,22 @@ class FakeEditor : public RegisterEditor {
  protected:
   void retranslate() override {}
 };
+
+namespace chip_test {
+
+// Every editor class the chip table names: the driver chips' and the
+// decoders'.
+inline QSet<QString> editorClassNames() {
+  QSet<QString> classes;
+  for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows())
+    if (row.editor) classes.insert(QLatin1String(row.editor));
+  for (uint32_t mos = 0; mos <= 0xFFFF; ++mos)
+    if (const char* editor = chip_dispatch::decoderEditor(static_cast<uint16_t>(mos)))
+      classes.insert(QLatin1String(editor));
+  return classes;
+}
+
+}  // namespace chip_test
 
 // Both registries as they are now, put back when the object goes: whatever
 // a test registers, the next test sees the registries it would have seen.

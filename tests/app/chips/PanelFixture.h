@@ -27,6 +27,7 @@
 #include "chips/engine/ChipPanel.h"
 #include "chips/engine/PanelFigures.h"
 #include "tests/app/FakeRevCardOps.h"
+#include "tests/app/chips/CategoryLogCapture.h"
 
 namespace panel_test {
 
@@ -117,33 +118,9 @@ struct FieldCase {
 };
 
 // The panels' load lines while it lives, with their category turned on.
-class PanelLogCapture {
+class PanelLogCapture : public CategoryLogCapture {
  public:
-  PanelLogCapture() {
-    sink() = &lines;
-    QLoggingCategory::setFilterRules(QStringLiteral("pivora.chips.panels.debug=true"));
-    previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext& context, const QString& message) {
-          if (sink() && QLatin1String(context.category) == QLatin1String("pivora.chips.panels"))
-            *sink() << message;
-        });
-  }
-  ~PanelLogCapture() {
-    qInstallMessageHandler(previous);
-    QLoggingCategory::setFilterRules(QString());
-    sink() = nullptr;
-  }
-  PanelLogCapture(const PanelLogCapture&) = delete;
-  PanelLogCapture& operator=(const PanelLogCapture&) = delete;
-
-  QStringList lines;
-
- private:
-  static QStringList*& sink() {
-    static QStringList* current = nullptr;
-    return current;
-  }
-  QtMessageHandler previous = nullptr;
+  PanelLogCapture() : CategoryLogCapture("pivora.chips.panels", true) {}
 };
 
 // Lets a language installed or removed reach the widgets, as the event loop

@@ -14,17 +14,6 @@
 
 namespace {
 
-// Every editor class the table names: the driver chips' and the decoders'.
-QSet<QString> editorClasses() {
-  QSet<QString> classes;
-  for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows())
-    if (row.editor) classes.insert(QLatin1String(row.editor));
-  for (uint32_t mos = 0; mos <= 0xFFFF; ++mos)
-    if (const char* editor = chip_dispatch::decoderEditor(static_cast<uint16_t>(mos)))
-      classes.insert(QLatin1String(editor));
-  return classes;
-}
-
 TEST(ChipRegistration, EveryClassTheTableNamesIsRegistered) {
   const KeptRegistries kept;
   registerChipClasses();
@@ -39,7 +28,7 @@ TEST(ChipRegistration, EveryClassTheTableNamesIsRegistered) {
   }
 
   // That each editor name builds its own class is the editors' own test.
-  const QSet<QString> editors = editorClasses();
+  const QSet<QString> editors = chip_test::editorClassNames();
   EXPECT_FALSE(editors.isEmpty());
   for (const QString& editor : editors)
     EXPECT_TRUE(RegisterEditorRegistry::instance().contains(editor)) << editor.toStdString();
