@@ -76,6 +76,8 @@ void RegisterEditorEngine::build() {
   tables = register_tables::WorkingTables::copiedFrom(*service->dispParam());
   loadRegisters();
   connectSignals();
+  // Their texts and the style sheet's font are in place only now.
+  for (form::FitColumn* fit : boundedWidths) fit->fit();
 }
 
 // ------------------------------------------------------------- commands ---

@@ -29,7 +29,6 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
-class QVBoxLayout;
 class QStandardItemModel;
 class ReceiverConfigService;
 
@@ -110,9 +109,18 @@ class RegisterEditorEngine : public RegisterEditor {
   QString formText(const char* text) const;
 
   void buildForm();
-  QWidget* remember(QWidget* w);
-  void buildCommonGroup(QWidget* configPage, QVBoxLayout* configLayout);
-  void buildGainGroup(QWidget* configPage, QVBoxLayout* configLayout);
+  // Keeps w under its object name for widget() and returns it.
+  template <typename W>
+  W* remember(W* w) {
+    named.insert(w->objectName(), w);
+    return w;
+  }
+  // A page's colour header row of the given name: a blank over the row
+  // labels that grows with captions, then the red, green and blue headers.
+  QWidget* colourHeader(QWidget* group, const char* name, int blankWidth,
+                        form::FitColumn* captions);
+  QWidget* buildCommonGroup(QWidget* configPage);
+  QWidget* buildGainGroup(QWidget* configPage);
   void buildRegisterPage();
   void buildRows(QWidget* items);
   void buildRegisterRows(QWidget* items);
@@ -186,5 +194,8 @@ class RegisterEditorEngine : public RegisterEditor {
   // The mode button, the form's 120 px at least and as wide as the page it
   // names ("Advanced Mode" is wider in English).
   form::FitColumn* switchModeWidth = nullptr;
+  // The widths of the widgets the measures hold to a maximum, fitted to
+  // their texts once the form is set up.
+  QList<form::FitColumn*> boundedWidths;
   int widened = 0;
 };

@@ -14,7 +14,6 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSlider>
-#include <QSpacerItem>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -52,50 +51,48 @@ QString suffixed(const char* stem, int colour) {
   return QLatin1String(stem) + QLatin1Char('_') + QLatin1String(kSuffix[colour]);
 }
 
-QWidget* namedWidget(QWidget* parent, const QString& name) {
-  auto* widget = new QWidget(parent);
-  widget->setObjectName(name);
-  return widget;
-}
-
-QHBoxLayout* hbox(QWidget* owner, const QMargins& m, int spacing) {
-  auto* layout = new QHBoxLayout(owner);
-  layout->setContentsMargins(m);
-  layout->setSpacing(spacing);
-  return layout;
-}
-
-QVBoxLayout* vbox(QWidget* owner, const QMargins& m, int spacing) {
-  auto* layout = new QVBoxLayout(owner);
-  layout->setContentsMargins(m);
-  layout->setSpacing(spacing);
-  return layout;
-}
-
-void addExpanding(QBoxLayout* layout) {
-  layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-}
-
-void addVerticalExpanding(QBoxLayout* layout) {
-  layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-}
-
-void setHeight(QWidget* widget, int height) {
-  widget->setMinimumHeight(height);
-  widget->setMaximumHeight(height);
-}
-
-void setWidth(QWidget* widget, int width) {
-  widget->setMinimumWidth(width);
-  widget->setMaximumWidth(width);
-}
-
-void applySize(QWidget* widget, int width, int height) {
-  if (width > 0) setWidth(widget, width);
-  if (height > 0) setHeight(widget, height);
-}
-
 int colourCount(const Field& field) { return field.scope == Scope::PerColour ? 3 : 1; }
+
+// The spacer a cell's lead stands for, as its form measures it.
+form::Spacer leadSpacer(const Lead& lead) {
+  switch (lead.kind) {
+    case LeadKind::Fixed:
+      return {lead.width, 20, QSizePolicy::Fixed};
+    case LeadKind::Minimum:
+      return {lead.width, 20, QSizePolicy::Minimum};
+    case LeadKind::None:
+    case LeadKind::Expanding:
+      break;
+  }
+  return {};
+}
+
+// The entry of the given name in one of the editor's lists of measures.
+template <typename T>
+const T* measured(const List<T>& list, const char* T::*name, const char* wanted) {
+  for (const T& entry : list)
+    if (entry.*name && qstrcmp(entry.*name, wanted) == 0) return &entry;
+  return nullptr;
+}
+
+QWidget* makeWidget(QWidget* cell, const Widget& w) {
+  const form::Fixed size = {w.width, w.height};
+  switch (w.kind) {
+    case WidgetKind::Combo:
+      return form::make<QComboBox>(cell, w.name, size);
+    case WidgetKind::Spin:
+      return form::make<QSpinBox>(cell, w.name, size);
+    case WidgetKind::DoubleSpin:
+      return form::make<QDoubleSpinBox>(cell, w.name, size);
+    case WidgetKind::Check:
+      return form::make<QCheckBox>(cell, w.name, size);
+    case WidgetKind::Push:
+      return form::make<QPushButton>(cell, w.name, size);
+    case WidgetKind::Blank:
+      break;
+  }
+  return form::make<QWidget>(cell, w.name, size);
+}
 
 }  // namespace
 
@@ -104,117 +101,89 @@ void RegisterEditorEngine::buildForm() {
   resize(desc.frame.width, desc.frame.height);
   outerLayout()->setSpacing(0);
   QVBoxLayout* body = addContentBody({0, 0, 0, 0}, 0);
-  QWidget* content = body->parentWidget();
-  named.insert(content->objectName(), content);
-
-  contentTop = new QStackedWidget(content);
-  contentTop->setObjectName(QStringLiteral("contentTop"));
-  remember(contentTop);
+  QWidget* content = remember(body->parentWidget());
+  contentTop = remember(form::make<QStackedWidget>(content, "contentTop"));
   body->addWidget(contentTop);
 
   // The normal page: the field rows, then the gain group; an editor may
   // lack either.
-  auto* configPage = new QWidget;
-  configPage->setObjectName(QStringLiteral("configPage"));
-  remember(configPage);
-  QVBoxLayout* configLayout = vbox(configPage, {12, 6, 12, 6}, 12);
-  if (desc.frame.commonGroup) buildCommonGroup(configPage, configLayout);
-  if (hasGain()) buildGainGroup(configPage, configLayout);
+  auto* configPage = remember(form::make<QWidget>(nullptr, "configPage"));
+  QVBoxLayout* configLayout = form::vbox(configPage, {12, 6, 12, 6}, 12);
+  if (desc.frame.commonGroup) configLayout->addWidget(buildCommonGroup(configPage));
+  if (hasGain()) configLayout->addWidget(buildGainGroup(configPage));
   contentTop->addWidget(configPage);
   // The advanced page is built at the first switch to it: every editor
   // opens on the normal page, and the hex edits are filled at the switch.
 
   // The button bar under both pages.
-  QHBoxLayout* bar = namedRow(content, "contentBottom", {15, 0, 15, 0}, 10);
+  QHBoxLayout* bar = form::namedRow(content, "contentBottom", {15, 0, 15, 0}, 10);
   QWidget* contentBottom = remember(bar->parentWidget());
-  setHeight(contentBottom, kButtonBarHeight);
-  auto button = [&](const char* name, int width) {
-    auto* b = new QPushButton(contentBottom);
-    b->setObjectName(QLatin1String(name));
-    b->setFixedSize(width, 26);
-    remember(b);
-    bar->addWidget(b);
-    return b;
+  form::applyFixed(contentBottom, {0, kButtonBarHeight});
+  const auto button = [&](const char* name, int width) {
+    return remember(form::make<QPushButton>(contentBottom, name, {width, 26}));
   };
   pbSwitchMode = button("pbSwitchMode", 120);
   switchModeWidth = new form::FitColumn(this, 120);
   switchModeWidth->add(pbSwitchMode);
   pbDefault = button(desc.defaultButtons == DefaultButtons::One ? "pbDefault" : "pbDefault_1", 70);
   if (desc.defaultButtons == DefaultButtons::Two) pbSecondDefault = button("pbDefault_2", 70);
-  addExpanding(bar);
   pbSend = button("pbSend", 70);
   pbEffect = button("pbEffect", 70);
   pbClose = button("pbClose", 70);
+  form::fill(bar,
+             {pbSwitchMode, pbDefault, pbSecondDefault, form::Spacer{}, pbSend, pbEffect, pbClose});
   body->addWidget(contentBottom);
 
   retranslateForm();
 }
 
-QWidget* RegisterEditorEngine::remember(QWidget* w) {
-  named.insert(w->objectName(), w);
-  return w;
-}
-
-void RegisterEditorEngine::buildCommonGroup(QWidget* configPage, QVBoxLayout* configLayout) {
-  auto* groupCommon = new QFrame(configPage);
-  groupCommon->setObjectName(QStringLiteral("groupCommon"));
-  remember(groupCommon);
-  QVBoxLayout* commonLayout =
-      vbox(groupCommon, margins(desc.frame.commonMargins), desc.frame.commonSpacing);
-  QWidget* commonHeader = remember(namedWidget(groupCommon, QStringLiteral("commonHeader")));
-  setHeight(commonHeader, kHeaderHeight);
-  QHBoxLayout* commonHeaderLayout = hbox(commonHeader, {}, 0);
-  QWidget* commonBlank = remember(namedWidget(commonHeader, QStringLiteral("commonHeaderBlank")));
-  setWidth(commonBlank, desc.frame.commonHeaderBlankWidth);
+QWidget* RegisterEditorEngine::colourHeader(QWidget* group, const char* name, int blankWidth,
+                                            form::FitColumn* captions) {
+  QHBoxLayout* header = form::namedRow(group, name, {}, 0);
+  QWidget* headerWidget = remember(header->parentWidget());
+  form::applyFixed(headerWidget, {0, kHeaderHeight});
+  const QString stem = QLatin1String(name);
+  QWidget* blank =
+      remember(form::make<QWidget>(headerWidget, stem + QLatin1String("Blank"), {blankWidth, 0}));
   // The blank over the row labels keeps the colour headers over their cells
   // however wide the labels grow.
-  commonCaptions = fittedCaptions(desc.frame.labelWidth);
-  commonCaptions->follow(commonBlank, desc.frame.commonHeaderBlankWidth);
-  commonHeaderLayout->addWidget(commonBlank);
-  QWidget* commonHeaderContent =
-      remember(namedWidget(commonHeader, QStringLiteral("commonHeaderContent")));
-  QHBoxLayout* commonHeaderContentLayout = hbox(commonHeaderContent, {}, 0);
+  captions->follow(blank, blankWidth);
+  QHBoxLayout* labels = form::namedRow(headerWidget, stem + QLatin1String("Content"), {}, 0);
   for (int c = 0; c < 3; ++c) {
-    auto* label = new QLabel(commonHeaderContent);
-    label->setObjectName(suffixed("commonHeader", c));
+    auto* label = remember(form::make<QLabel>(labels->parentWidget(), suffixed(name, c)));
     label->setAlignment(kHeaderAlignment);
-    remember(label);
-    commonHeaderContentLayout->addWidget(label);
+    labels->addWidget(label);
   }
-  commonHeaderLayout->addWidget(commonHeaderContent);
-  commonLayout->addWidget(commonHeader);
-  auto* commonScroll = new QScrollArea(groupCommon);
-  commonScroll->setObjectName(QStringLiteral("commonScroll"));
+  form::fill(header, {blank, remember(labels->parentWidget())});
+  return headerWidget;
+}
+
+QWidget* RegisterEditorEngine::buildCommonGroup(QWidget* configPage) {
+  auto* groupCommon = remember(form::make<QFrame>(configPage, "groupCommon"));
+  QVBoxLayout* commonLayout =
+      form::vbox(groupCommon, margins(desc.frame.commonMargins), desc.frame.commonSpacing);
+  commonCaptions = fittedCaptions(desc.frame.labelWidth);
+  QWidget* header =
+      colourHeader(groupCommon, "commonHeader", desc.frame.commonHeaderBlankWidth, commonCaptions);
+  auto* commonScroll = remember(form::make<QScrollArea>(groupCommon, "commonScroll"));
   commonScroll->setWidgetResizable(true);
-  remember(commonScroll);
-  auto* commonItems = new QWidget;
-  commonItems->setObjectName(QStringLiteral("commonItems"));
-  remember(commonItems);
+  auto* commonItems = remember(form::make<QWidget>(nullptr, "commonItems"));
   buildRows(commonItems);
   commonScroll->setWidget(commonItems);
   form::keepContentWidth(commonScroll);
-  commonLayout->addWidget(commonScroll);
-  configLayout->addWidget(groupCommon);
+  form::fill(commonLayout, {header, commonScroll});
+  return groupCommon;
 }
 
-void RegisterEditorEngine::buildGainGroup(QWidget* configPage, QVBoxLayout* configLayout) {
-  auto* groupGain = new QFrame(configPage);
-  groupGain->setObjectName(QStringLiteral("groupGain"));
-  remember(groupGain);
-  setHeight(groupGain, kGainGroupHeight);
-  QVBoxLayout* gainLayout = vbox(groupGain, {15, 0, 15, 0}, 0);
-  QWidget* gainHeader = remember(namedWidget(groupGain, QStringLiteral("gainHeader")));
-  setHeight(gainHeader, kHeaderHeight);
-  QHBoxLayout* gainHeaderLayout = hbox(gainHeader, {}, 0);
-  auto* groupNameGain = new QLabel(gainHeader);
-  groupNameGain->setObjectName(QStringLiteral("groupNameGain"));
-  remember(groupNameGain);
-  gainHeaderLayout->addWidget(groupNameGain);
-  addExpanding(gainHeaderLayout);
-  cbSynchronization = new QCheckBox(gainHeader);
-  cbSynchronization->setObjectName(QStringLiteral("cbSynchronization"));
-  remember(cbSynchronization);
-  gainHeaderLayout->addWidget(cbSynchronization);
+QWidget* RegisterEditorEngine::buildGainGroup(QWidget* configPage) {
+  auto* groupGain = remember(form::make<QFrame>(configPage, "groupGain", {0, kGainGroupHeight}));
+  QVBoxLayout* gainLayout = form::vbox(groupGain, {15, 0, 15, 0}, 0);
+  QHBoxLayout* header = form::namedRow(groupGain, "gainHeader", {}, 0);
+  QWidget* gainHeader = remember(header->parentWidget());
+  form::applyFixed(gainHeader, {0, kHeaderHeight});
+  QLabel* groupNameGain = remember(form::make<QLabel>(gainHeader, "groupNameGain"));
+  cbSynchronization = remember(form::make<QCheckBox>(gainHeader, "cbSynchronization"));
+  form::fill(header, {groupNameGain, form::Spacer{}, cbSynchronization});
   gainLayout->addWidget(gainHeader);
   // The value labels hold every gain their sliders can show.
   auto* gainTexts = new form::FitColumn(this, 40);
@@ -223,83 +192,44 @@ void RegisterEditorEngine::buildGainGroup(QWidget* configPage, QVBoxLayout* conf
   for (int value = gain.minimum; value <= gain.maximum; ++value) texts << gain.text(value);
   gainTexts->measureTexts(texts);
   for (int c = 0; c < 3; ++c) {
-    QWidget* item = remember(namedWidget(groupGain, suffixed("gainItem", c)));
-    QHBoxLayout* itemLayout = hbox(item, {15, 0, 15, 0}, 0);
-    auto* caption = new QLabel(item);
-    caption->setObjectName(QLatin1String("labelGain") + QLatin1String(kSuffix[c]));
-    caption->setAlignment(kLabelAlignment);
-    setWidth(caption, 30);
-    remember(caption);
-    itemLayout->addWidget(caption);
-    gainSliders[c] = new QSlider(Qt::Horizontal, item);
-    gainSliders[c]->setObjectName(suffixed("gainSlider", c));
-    remember(gainSliders[c]);
-    itemLayout->addWidget(gainSliders[c]);
+    QHBoxLayout* line = form::namedRow(groupGain, suffixed("gainItem", c), {15, 0, 15, 0}, 0);
+    QWidget* item = remember(line->parentWidget());
+    QLabel* caption = remember(
+        form::caption(item, QLatin1String("labelGain") + QLatin1String(kSuffix[c]), {30, 0}));
+    gainSliders[c] = remember(form::make<QSlider>(item, suffixed("gainSlider", c)));
+    gainSliders[c]->setOrientation(Qt::Horizontal);
+    gainValues[c] = remember(form::caption(item, suffixed("gainValue", c),
+                                           {desc.gain.unitLabels ? 40 : kUnitGainValueWidth, 0}));
+    gainTexts->add(gainValues[c]);
+    QLabel* percent = desc.gain.unitLabels
+                          ? remember(form::make<QLabel>(item, suffixed("gainPercent", c)))
+                          : nullptr;
     // A text that carries its unit ("6.5mA") needs more room than a bare
     // number, and a gap keeps the handle at the slider's end off its first
     // digit.
-    if (!desc.gain.unitLabels) itemLayout->addSpacing(kUnitGainGap);
-    gainValues[c] = new QLabel(item);
-    gainValues[c]->setObjectName(suffixed("gainValue", c));
-    gainValues[c]->setAlignment(kLabelAlignment);
-    setWidth(gainValues[c], desc.gain.unitLabels ? 40 : kUnitGainValueWidth);
-    gainTexts->add(gainValues[c]);
-    remember(gainValues[c]);
-    itemLayout->addWidget(gainValues[c]);
-    if (desc.gain.unitLabels) {
-      auto* percent = new QLabel(item);
-      percent->setObjectName(suffixed("gainPercent", c));
-      remember(percent);
-      itemLayout->addWidget(percent);
-    }
+    form::fill(line, {caption, gainSliders[c]});
+    if (!desc.gain.unitLabels) line->addSpacing(kUnitGainGap);
+    form::fill(line, {gainValues[c], percent});
     gainLayout->addWidget(item);
   }
   gainTexts->fit();
-  configLayout->addWidget(groupGain);
+  return groupGain;
 }
 
 void RegisterEditorEngine::buildRegisterPage() {
   registerCaptions = fittedCaptions(kRegisterLabelWidth);
-  registerPage = new QWidget;
-  registerPage->setObjectName(QStringLiteral("registerPage"));
-  remember(registerPage);
-  QVBoxLayout* registerLayout = vbox(registerPage, {12, 6, 12, 6}, 12);
-  auto* groupRegister = new QFrame(registerPage);
-  groupRegister->setObjectName(QStringLiteral("groupRegister"));
-  remember(groupRegister);
+  registerPage = remember(form::make<QWidget>(nullptr, "registerPage"));
+  QVBoxLayout* registerLayout = form::vbox(registerPage, {12, 6, 12, 6}, 12);
+  auto* groupRegister = remember(form::make<QFrame>(registerPage, "groupRegister"));
   QVBoxLayout* groupRegisterLayout =
-      vbox(groupRegister, margins(desc.frame.registerMargins), desc.frame.registerSpacing);
+      form::vbox(groupRegister, margins(desc.frame.registerMargins), desc.frame.registerSpacing);
   // A packed word belongs to no colour: its page has no colour headers.
-  if (!desc.packed) {
-    QWidget* registerHeader =
-        remember(namedWidget(groupRegister, QStringLiteral("registerHeader")));
-    setHeight(registerHeader, kHeaderHeight);
-    QHBoxLayout* registerHeaderLayout = hbox(registerHeader, {}, 0);
-    QWidget* registerBlank =
-        remember(namedWidget(registerHeader, QStringLiteral("registerHeaderBlank")));
-    setWidth(registerBlank, desc.frame.registerHeaderBlankWidth);
-    registerCaptions->follow(registerBlank, desc.frame.registerHeaderBlankWidth);
-    registerHeaderLayout->addWidget(registerBlank);
-    QWidget* registerHeaderContent =
-        remember(namedWidget(registerHeader, QStringLiteral("registerHeaderContent")));
-    QHBoxLayout* registerHeaderContentLayout = hbox(registerHeaderContent, {}, 0);
-    for (int c = 0; c < 3; ++c) {
-      auto* label = new QLabel(registerHeaderContent);
-      label->setObjectName(suffixed("registerHeader", c));
-      label->setAlignment(kHeaderAlignment);
-      remember(label);
-      registerHeaderContentLayout->addWidget(label);
-    }
-    registerHeaderLayout->addWidget(registerHeaderContent);
-    groupRegisterLayout->addWidget(registerHeader);
-  }
-  auto* registersScroll = new QScrollArea(groupRegister);
-  registersScroll->setObjectName(QStringLiteral("registersScroll"));
+  if (!desc.packed)
+    groupRegisterLayout->addWidget(colourHeader(
+        groupRegister, "registerHeader", desc.frame.registerHeaderBlankWidth, registerCaptions));
+  auto* registersScroll = remember(form::make<QScrollArea>(groupRegister, "registersScroll"));
   registersScroll->setWidgetResizable(true);
-  remember(registersScroll);
-  auto* scrollContents = new QWidget;
-  scrollContents->setObjectName(QStringLiteral("scrollContents"));
-  remember(scrollContents);
+  auto* scrollContents = remember(form::make<QWidget>(nullptr, "scrollContents"));
   if (desc.packed)
     buildPackedRow(scrollContents);
   else
@@ -321,143 +251,95 @@ void RegisterEditorEngine::buildRegisterPage() {
 }
 
 void RegisterEditorEngine::buildRows(QWidget* items) {
-  QVBoxLayout* itemsLayout = vbox(items, {}, 0);
+  QVBoxLayout* itemsLayout = form::vbox(items, {}, 0);
+  const Measures& measures = desc.measures;
   for (const Row& row : desc.rows) {
-    QWidget* rowWidget = namedWidget(items, QLatin1String(row.name));
-    named.insert(rowWidget->objectName(), rowWidget);
-    setHeight(rowWidget, kRowHeight);
-    QHBoxLayout* rowLayout = hbox(rowWidget, margins(desc.frame.rowMargins), desc.frame.rowSpacing);
-    auto* label = new QLabel(rowWidget);
-    label->setObjectName(QLatin1String(row.label));
-    label->setAlignment(kLabelAlignment);
-    applySize(label, desc.frame.labelWidth, desc.frame.labelHeight);
+    const RowMargins* own = measured(measures.rowMargins, &RowMargins::row, row.name);
+    QHBoxLayout* rowLayout =
+        form::namedRow(items, row.name, margins(own ? own->margins : desc.frame.rowMargins),
+                       desc.frame.rowSpacing);
+    QWidget* rowWidget = remember(rowLayout->parentWidget());
+    form::applyFixed(rowWidget, {0, kRowHeight});
+    QLabel* label = remember(
+        form::caption(rowWidget, row.label, {desc.frame.labelWidth, desc.frame.labelHeight}));
     commonCaptions->add(label);
-    named.insert(label->objectName(), label);
     rowLayout->addWidget(label);
 
-    QWidget* cellParent = rowWidget;
     QHBoxLayout* cellLayout = rowLayout;
-    if (row.wrapper) {
-      cellParent = namedWidget(rowWidget, QLatin1String(row.wrapper));
-      named.insert(cellParent->objectName(), cellParent);
-      cellLayout = hbox(cellParent, {}, 0);
-    }
+    if (row.wrapper) cellLayout = form::namedRow(rowWidget, row.wrapper, {}, 0);
+    QWidget* cellParent = remember(cellLayout->parentWidget());
     for (const Cell& cell : row.cells) {
       if (row.oneContainer && &cell != &row.cells[0]) break;
-      QWidget* cellWidget = namedWidget(cellParent, QLatin1String(cell.name));
-      named.insert(cellWidget->objectName(), cellWidget);
-      QHBoxLayout* layout = hbox(cellWidget, {}, cell.spacing);
-      switch (cell.lead.kind) {
-        case LeadKind::None:
-          break;
-        case LeadKind::Fixed:
-          layout->addItem(
-              new QSpacerItem(cell.lead.width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-          break;
-        case LeadKind::Minimum:
-          layout->addItem(
-              new QSpacerItem(cell.lead.width, 20, QSizePolicy::Minimum, QSizePolicy::Minimum));
-          break;
-        case LeadKind::Expanding:
-          addExpanding(layout);
-          break;
-      }
+      const CellMeasures* exact = measured(measures.cells, &CellMeasures::cell, cell.name);
+      QHBoxLayout* layout = form::namedRow(
+          cellParent, cell.name, exact ? margins(exact->margins) : QMargins(), cell.spacing);
+      QWidget* cellWidget = remember(layout->parentWidget());
+      if (cell.lead.kind != LeadKind::None)
+        form::fill(layout, {exact ? exact->lead : leadSpacer(cell.lead)});
       for (const Widget& w : cell.widgets) {
         if (!w.name) break;
-        QWidget* made = nullptr;
-        switch (w.kind) {
-          case WidgetKind::Combo:
-            made = new QComboBox(cellWidget);
-            break;
-          case WidgetKind::Spin:
-            made = new QSpinBox(cellWidget);
-            break;
-          case WidgetKind::DoubleSpin:
-            made = new QDoubleSpinBox(cellWidget);
-            break;
-          case WidgetKind::Check:
-            made = new QCheckBox(cellWidget);
-            break;
-          case WidgetKind::Push:
-            made = new QPushButton(cellWidget);
-            break;
-        }
-        made->setObjectName(QLatin1String(w.name));
-        applySize(made, w.width, w.height);
+        QWidget* made = remember(makeWidget(cellWidget, w));
         // A check box's form width held its text in the form's font; it
         // widens for a longer one once its text and font are set.
         if (w.kind == WidgetKind::Check && w.width > 0)
           (new form::FitColumn(made, w.width))->add(made);
-        named.insert(made->objectName(), made);
+        if (const MaxWidth* max = measured(measures.maxWidths, &MaxWidth::widget, w.name)) {
+          made->setMaximumWidth(max->width);
+          auto* fit = new form::FitColumn(made, 0, max->width);
+          fit->add(made);
+          boundedWidths << fit;
+        }
         // In a row's one container each widget is centred in its share.
-        if (row.oneContainer) addExpanding(layout);
-        layout->addWidget(made);
-        if (row.oneContainer) addExpanding(layout);
+        if (row.oneContainer)
+          form::fill(layout, {form::Spacer{}, made, form::Spacer{}});
+        else
+          layout->addWidget(made);
       }
-      if (!row.oneContainer) addExpanding(layout);
+      if (!row.oneContainer) form::fill(layout, {exact ? exact->close : form::Spacer{}});
       cellLayout->addWidget(cellWidget, cell.stretch);
     }
     if (row.wrapper) rowLayout->addWidget(cellParent);
     if (row.hidden) rowWidget->hide();
     itemsLayout->addWidget(rowWidget);
   }
-  addVerticalExpanding(itemsLayout);
+  form::fill(itemsLayout, {form::kColumnSpacer});
 }
 
 void RegisterEditorEngine::buildRegisterRows(QWidget* items) {
-  QVBoxLayout* itemsLayout = vbox(items, {}, 0);
+  QVBoxLayout* itemsLayout = form::vbox(items, {}, 0);
   for (int i = 0; i < desc.frame.registerCount; ++i) {
-    QWidget* rowWidget = namedWidget(items, QStringLiteral("register_%1").arg(i));
-    named.insert(rowWidget->objectName(), rowWidget);
-    setHeight(rowWidget, kRowHeight);
-    QHBoxLayout* rowLayout = hbox(rowWidget, {}, 0);
-    auto* label = new QLabel(rowWidget);
-    label->setObjectName(QStringLiteral("registerLabel%1").arg(i));
-    label->setAlignment(kLabelAlignment);
-    setWidth(label, kRegisterLabelWidth);
+    QHBoxLayout* rowLayout = form::namedRow(items, QStringLiteral("register_%1").arg(i), {}, 0);
+    QWidget* rowWidget = remember(rowLayout->parentWidget());
+    form::applyFixed(rowWidget, {0, kRowHeight});
+    QLabel* label = remember(form::caption(rowWidget, QStringLiteral("registerLabel%1").arg(i),
+                                           {kRegisterLabelWidth, 0}));
     registerCaptions->add(label);
-    named.insert(label->objectName(), label);
     rowLayout->addWidget(label);
     for (int c = 0; c < 3; ++c) {
-      QWidget* cell = namedWidget(
-          rowWidget, QStringLiteral("register_%1_%2").arg(i).arg(QLatin1String(kSuffix[c])));
-      named.insert(cell->objectName(), cell);
-      QHBoxLayout* cellLayout = hbox(cell, {}, 0);
-      addExpanding(cellLayout);
-      auto* edit = new QLineEdit(cell);
-      edit->setObjectName(
-          QStringLiteral("txtRegister_%1_%2").arg(i).arg(QLatin1String(kSuffix[c])));
-      edit->setFixedSize(100, 30);
-      named.insert(edit->objectName(), edit);
-      cellLayout->addWidget(edit);
-      addExpanding(cellLayout);
+      QHBoxLayout* cellLayout = form::namedRow(
+          rowWidget, QStringLiteral("register_%1_%2").arg(i).arg(QLatin1String(kSuffix[c])), {}, 0);
+      QWidget* cell = remember(cellLayout->parentWidget());
+      auto* edit = remember(form::make<QLineEdit>(
+          cell, QStringLiteral("txtRegister_%1_%2").arg(i).arg(QLatin1String(kSuffix[c])),
+          {100, 30}));
+      form::fill(cellLayout, {form::Spacer{}, edit, form::Spacer{}});
       rowLayout->addWidget(cell);
     }
     itemsLayout->addWidget(rowWidget);
   }
-  addVerticalExpanding(itemsLayout);
+  form::fill(itemsLayout, {form::kColumnSpacer});
 }
 
 void RegisterEditorEngine::buildPackedRow(QWidget* items) {
-  QVBoxLayout* itemsLayout = vbox(items, {}, 0);
-  QWidget* rowWidget = remember(namedWidget(items, QStringLiteral("register_0")));
-  setHeight(rowWidget, kRowHeight);
-  QHBoxLayout* rowLayout = hbox(rowWidget, {}, 0);
-  auto* label = new QLabel(rowWidget);
-  label->setObjectName(QStringLiteral("registerLabel0"));
-  label->setAlignment(kLabelAlignment);
-  setWidth(label, kRegisterLabelWidth);
+  QVBoxLayout* itemsLayout = form::vbox(items, {}, 0);
+  QHBoxLayout* rowLayout = form::namedRow(items, "register_0", {}, 0);
+  QWidget* rowWidget = remember(rowLayout->parentWidget());
+  form::applyFixed(rowWidget, {0, kRowHeight});
+  QLabel* label = remember(form::caption(rowWidget, "registerLabel0", {kRegisterLabelWidth, 0}));
   registerCaptions->add(label);
-  remember(label);
-  rowLayout->addWidget(label);
-  auto* edit = new QLineEdit(rowWidget);
-  edit->setObjectName(QStringLiteral("txtRegister_0_Red"));
-  edit->setFixedSize(100, 30);
-  remember(edit);
-  rowLayout->addWidget(edit);
-  addExpanding(rowLayout);
-  itemsLayout->addWidget(rowWidget);
-  addVerticalExpanding(itemsLayout);
+  auto* edit = remember(form::make<QLineEdit>(rowWidget, "txtRegister_0_Red", {100, 30}));
+  form::fill(rowLayout, {label, edit, form::Spacer{}});
+  form::fill(itemsLayout, {rowWidget, form::kColumnSpacer});
 }
 
 void RegisterEditorEngine::setFormText(const QString& name, const char* text) {
