@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -86,6 +87,10 @@ void Item::addTo(QBoxLayout* layout) const {
       break;
     case Kind::Space:
       layout->addSpacing(factor);
+      break;
+    case Kind::Spacer:
+      layout->addItem(
+          new QSpacerItem(spacer.width, spacer.height, spacer.horizontal, spacer.vertical));
       break;
   }
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QSizePolicy>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -83,21 +84,34 @@ struct Stretch {
 struct Space {
   int pixels;
 };
+// A spacer of its own size hint and policies, as a designed form measures
+// it; the defaults are a row's expanding spacer.
+struct Spacer {
+  int width = 40;
+  int height = 20;
+  QSizePolicy::Policy horizontal = QSizePolicy::Expanding;
+  QSizePolicy::Policy vertical = QSizePolicy::Minimum;
+};
+// A column's expanding spacer.
+constexpr Spacer kColumnSpacer = {20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding};
 
-// One entry of a box row: a widget with its stretch, a stretch or a space.
-// A null widget adds nothing, for the parts a form has only sometimes.
+// One entry of a box row: a widget with its stretch, a stretch, a space or
+// a spacer. A null widget adds nothing, for the parts a form has only
+// sometimes.
 class Item {
  public:
   Item(QWidget* widget, int stretch = 0) : widget(widget), factor(stretch) {}
   Item(Stretch stretch) : factor(stretch.factor), kind(Kind::Stretch) {}
   Item(Space space) : factor(space.pixels), kind(Kind::Space) {}
+  Item(const Spacer& spacer) : spacer(spacer), kind(Kind::Spacer) {}
 
   void addTo(QBoxLayout* layout) const;
 
  private:
-  enum class Kind { Widget, Stretch, Space };
+  enum class Kind { Widget, Stretch, Space, Spacer };
   QWidget* widget = nullptr;
   int factor = 0;
+  Spacer spacer = {};
   Kind kind = Kind::Widget;
 };
 

@@ -2,7 +2,9 @@
 // hands it a description (from its family's folder) and, where its behaviour truly
 // differs, overrides the hooks; the engine builds the form with the form
 // kit, loads and saves the records through the page's service and applies
-// the focus rule to every watched field.
+// the focus rule to every watched field. The form stands in
+// ChipPanelEngineForm.cpp, the loads and saves in ChipPanelEngineBindings.cpp
+// and a refresh's re-selections in ChipPanelEngineRefresh.cpp.
 #pragma once
 
 #include <QHash>

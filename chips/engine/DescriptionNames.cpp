@@ -100,6 +100,7 @@ Expect editorKind(editor_desc::WidgetKind kind) {
     case editor_desc::WidgetKind::Check:
       return Expect::Check;
     case editor_desc::WidgetKind::Push:
+    case editor_desc::WidgetKind::Blank:
       break;
   }
   return Expect::Widget;

@@ -23,6 +23,7 @@
 // writes) follow the same rule.
 #pragma once
 
+#include "app/widgets/FormKit.h"
 #include "chips/engine/ChipKernels.h"
 #include "chips/engine/PackedPage.h"
 #include "chips/engine/RegisterCodecs.h"
@@ -52,6 +53,8 @@ enum class WidgetKind {
   Check,
   // QPushButton.
   Push,
+  // An empty QWidget, as wide as the widgets of the other columns.
+  Blank,
 };
 
 // ---------------------------------------------------------------- frame ---
@@ -183,7 +186,8 @@ constexpr int kMaxCellWidgets = 3;
 // A colour cell: the widget of the given name with a horizontal layout of
 // `spacing` and margins 0 holding the lead, the widgets and, always last, an
 // expanding spacer. A cell without widgets holds that spacer only, so the
-// colour columns stay aligned.
+// colour columns stay aligned. The editor's measures may give a cell its
+// own margins and spacers.
 struct Cell {
   const char* name = nullptr;
   int spacing = 0;
@@ -460,6 +464,41 @@ struct PulseHook {
   const char* failureText = nullptr;  // "Dead pixels removing failed!\nError : "
 };
 
+// ------------------------------------------------------------- measures ---
+
+// The measures of a form that its rows do not carry, for the few editors
+// whose form sets them one by one. The engine gives each to the cell,
+// widget or row of its name as it builds it; a name the form lacks is
+// skipped.
+
+// A colour cell's layout margins, the spacer before its widgets (where the
+// cell has a lead) and the one closing them.
+struct CellMeasures {
+  const char* cell = nullptr;
+  Margins margins = {};
+  form::Spacer lead = {};
+  form::Spacer close = {};
+};
+
+// A widget held to a maximum width, and to its text's width at the least: a
+// text wider than the form's width (another language or font) widens it.
+struct MaxWidth {
+  const char* widget = nullptr;
+  int width = 0;
+};
+
+// A row's own layout margins, in place of the frame's.
+struct RowMargins {
+  const char* row = nullptr;
+  Margins margins = {};
+};
+
+struct Measures {
+  List<CellMeasures> cells = {};
+  List<MaxWidth> maxWidths = {};
+  List<RowMargins> rowMargins = {};
+};
+
 // --------------------------------------------------------------- editor ---
 
 struct Editor {
@@ -497,6 +536,8 @@ struct Editor {
   // word; nullptr for the usual page. Such an editor has no fields: its
   // frame's registerCount is 1 and its normal page is the gain group.
   const packed_page::PackedWord* packed = nullptr;
+  // The measures of a form that sets them cell by cell; none for most.
+  Measures measures = {};
 };
 
 }  // namespace editor_desc

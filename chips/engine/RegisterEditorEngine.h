@@ -3,7 +3,10 @@
 // register tables, moves values between that copy and both pages,
 // writes the copy back into the page's display record and sends it. Each chip
 // class only passes its description and calls build(); being a named
-// subclass gives the texts set in code their translation context.
+// subclass gives the texts set in code their translation context. The form
+// and its texts stand in RegisterEditorEngineForm.cpp, the loads, stores,
+// defaults and gain in RegisterEditorEngineValues.cpp, and the dialog's
+// commands and hooks here, in RegisterEditorEngine.cpp.
 #pragma once
 
 #include <QHash>
@@ -26,7 +29,6 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
-class QVBoxLayout;
 class QStandardItemModel;
 class ReceiverConfigService;
 
@@ -107,9 +109,18 @@ class RegisterEditorEngine : public RegisterEditor {
   QString formText(const char* text) const;
 
   void buildForm();
-  QWidget* remember(QWidget* w);
-  void buildCommonGroup(QWidget* configPage, QVBoxLayout* configLayout);
-  void buildGainGroup(QWidget* configPage, QVBoxLayout* configLayout);
+  // Keeps w under its object name for widget() and returns it.
+  template <typename W>
+  W* remember(W* w) {
+    named.insert(w->objectName(), w);
+    return w;
+  }
+  // A page's colour header row of the given name: a blank over the row
+  // labels that grows with captions, then the red, green and blue headers.
+  QWidget* colourHeader(QWidget* group, const char* name, int blankWidth,
+                        form::FitColumn* captions);
+  QWidget* buildCommonGroup(QWidget* configPage);
+  QWidget* buildGainGroup(QWidget* configPage);
   void buildRegisterPage();
   void buildRows(QWidget* items);
   void buildRegisterRows(QWidget* items);
@@ -183,5 +194,8 @@ class RegisterEditorEngine : public RegisterEditor {
   // The mode button, the form's 120 px at least and as wide as the page it
   // names ("Advanced Mode" is wider in English).
   form::FitColumn* switchModeWidth = nullptr;
+  // The widths of the widgets the measures hold to a maximum, fitted to
+  // their texts once the form is set up.
+  QList<form::FitColumn*> boundedWidths;
   int widened = 0;
 };

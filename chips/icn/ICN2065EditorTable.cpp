@@ -8,11 +8,6 @@ using namespace editor_desc;
 using namespace editor_cells;
 using chip_kernels::BitRange;
 using chip_kernels::BitRuns;
-using form_details::Blank;
-using form_details::CellDetail;
-using form_details::MaxWidth;
-using form_details::RowMargins;
-using form_details::Spacer;
 
 namespace {
 
@@ -26,6 +21,11 @@ constexpr WidgetKind kCheck = WidgetKind::Check;
 
 constexpr Lead kExpanding = {LeadKind::Expanding, 0};
 constexpr Lead kFixed14 = {LeadKind::Fixed, 14};
+
+// An empty widget that keeps its column as wide as a box.
+constexpr Widget kBlank(const char* name) {
+  return {.kind = WidgetKind::Blank, .name = name, .width = 90};
+}
 
 // clang-format off
 constinit const Row kRows[] = {
@@ -63,17 +63,16 @@ constinit const Row kRows[] = {
     boxRow(kCentred, "commonItem_Voltage", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Voltage Inflection ："), kCombo,
            {"voltage_Red", "voltage_Green", "voltage_Blue"},
            {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
-    // The blue cell's blank comes with the form details.
     {.name = "commonItem_Homogeneity", .label = "labelCommon9",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Low Grayscale Smoothing ："),
      .cells = {cell(kIndented, "homogeneity_Red", box(kCentred, kCombo, "cbbHomogeneity")),
                cell(kIndented, "homogeneity_Green", check("cbPwmEnable", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Enhance"))),
-               {.name = "homogeneity_Blue", .spacing = 5, .lead = kFixed14}}},
+               {.name = "homogeneity_Blue", .spacing = 5, .lead = kFixed14, .widgets = {kBlank("homogeneityBlank")}}}},
     {.name = "commonItem_DisplayMode", .label = "labelCommon10",
      .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Energy Saving Mode ："),
      .cells = {cell(kCentred, "displayMode_Red", box(kCentred, kCombo, "cbbDisplayMode")),
-               {.name = "displayMode_Green", .spacing = 5, .lead = kExpanding},
-               {.name = "displayMode_Blue", .spacing = 5, .lead = kExpanding}}},
+               {.name = "displayMode_Green", .spacing = 5, .lead = kExpanding, .widgets = {kBlank("displayModeBlank_Green")}},
+               {.name = "displayMode_Blue", .spacing = 5, .lead = kExpanding, .widgets = {kBlank("displayModeBlank_Blue")}}}},
 };
 // clang-format on
 
@@ -206,6 +205,35 @@ constinit const Behaviour kBehaviours[] = {
     {.kind = BehaviourKind::ToolTipFromText, .source = {"cbRedPWM2", "cbGreenPWM2", "cbBluePWM2"}},
 };
 
+// clang-format off
+// The cells' margins and spacers: most cells keep 59 pixels free on their
+// right; the scan-offset and coupling-2 cells, with a box beside the spin
+// box, keep none.
+constinit const CellMeasures kCells[] = {
+    {"cleanLevel_Red", {0, 0, 59, 0}, {11}, {12}},   {"cleanLevel_Green", {0, 0, 59, 0}, {11}, {12}},   {"cleanLevel_Blue", {0, 0, 59, 0}, {11}, {12}},
+    {"cleanTime_Red", {0, 0, 59, 0}, {11}, {12}},    {"cleanTime_Green", {0, 0, 59, 0}, {11}, {12}},    {"cleanTime_Blue", {0, 0, 59, 0}, {11}, {12}},
+    {"scanOffset_Red", {}, {14, 20, QSizePolicy::Fixed}, {14, 20, QSizePolicy::Fixed}},
+    {"scanOffset_Green", {}, {10}, {14, 20, QSizePolicy::Fixed}},
+    {"scanOffset_Blue", {}, {10}, {11}},
+    {"scanTime_Red", {0, 0, 59, 0}, {11}, {12}},     {"scanTime_Green", {0, 0, 59, 0}, {11}, {12}},     {"scanTime_Blue", {0, 0, 59, 0}, {11}, {12}},
+    {"grayOffset_Red", {0, 0, 59, 0}, {11}, {12}},   {"grayOffset_Green", {0, 0, 59, 0}, {11}, {12}},   {"grayOffset_Blue", {0, 0, 59, 0}, {11}, {12}},
+    {"pwm1_Red", {0, 0, 59, 0}, {11}, {12}},         {"pwm1_Green", {0, 0, 59, 0}, {11}, {12}},         {"pwm1_Blue", {0, 0, 59, 0}, {11}, {12}},
+    {"pwm2_Red", {}, {10, 19}, {11, 19}},            {"pwm2_Green", {}, {10, 19}, {11, 19}},            {"pwm2_Blue", {}, {10, 19}, {11, 19}},
+    {"slowOpen_Red", {0, 0, 59, 0}, {7}, {7}},       {"slowOpen_Green", {0, 0, 59, 0}, {7}, {7}},       {"slowOpen_Blue", {0, 0, 59, 0}, {7}, {7}},
+    {"voltage_Red", {0, 0, 59, 0}, {7}, {7}},        {"voltage_Green", {0, 0, 59, 0}, {7}, {7}},        {"voltage_Blue", {0, 0, 59, 0}, {7}, {7}},
+    {"homogeneity_Red", {0, 0, 59, 0}, {14, 20, QSizePolicy::Fixed}, {7}},
+    {"homogeneity_Green", {0, 0, 30, 0}, {14, 20, QSizePolicy::Fixed}, {7}},
+    {"homogeneity_Blue", {0, 0, 59, 0}, {14, 20, QSizePolicy::Fixed}, {7}},
+    {"displayMode_Red", {0, 0, 59, 0}, {7}, {7}},    {"displayMode_Green", {0, 0, 59, 0}, {7}, {7}},    {"displayMode_Blue", {0, 0, 59, 0}, {7}, {7}},
+};
+// clang-format on
+
+constinit const MaxWidth kMaxWidths[] = {{"cbRedScanOffset", 60},  {"cbGreenScanOffset", 60},
+                                         {"cbBlueScanOffset", 60}, {"cbRedPWM2", 55},
+                                         {"cbGreenPWM2", 55},      {"cbBluePWM2", 55}};
+
+constinit const RowMargins kRowMargins[] = {{"commonItem_PWM2", {5, 0, 5, 0}}};
+
 constinit const Editor kEditor = {
     .frame = {.formContext = "WinRegister_ICN2065Class",
               .classContext = "WinRegister_ICN2065",
@@ -266,48 +294,11 @@ constinit const Editor kEditor = {
     .defaultsLeaveAlone = listOf(kLeftAlone),
     .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Question"),
     .behaviours = listOf(kBehaviours),
+    .measures = {.cells = listOf(kCells),
+                 .maxWidths = listOf(kMaxWidths),
+                 .rowMargins = listOf(kRowMargins)},
 };
-
-// clang-format off
-// The cells' margins and spacers: most cells keep 59 pixels free on their
-// right; the scan-offset and coupling-2 cells, with a box beside the spin
-// box, keep none.
-constinit const CellDetail kCells[] = {
-    {"cleanLevel_Red", {0, 0, 59, 0}, {11}, {12}},   {"cleanLevel_Green", {0, 0, 59, 0}, {11}, {12}},   {"cleanLevel_Blue", {0, 0, 59, 0}, {11}, {12}},
-    {"cleanTime_Red", {0, 0, 59, 0}, {11}, {12}},    {"cleanTime_Green", {0, 0, 59, 0}, {11}, {12}},    {"cleanTime_Blue", {0, 0, 59, 0}, {11}, {12}},
-    {"scanOffset_Red", {}, {14, 20, QSizePolicy::Fixed}, {14, 20, QSizePolicy::Fixed}},
-    {"scanOffset_Green", {}, {10}, {14, 20, QSizePolicy::Fixed}},
-    {"scanOffset_Blue", {}, {10}, {11}},
-    {"scanTime_Red", {0, 0, 59, 0}, {11}, {12}},     {"scanTime_Green", {0, 0, 59, 0}, {11}, {12}},     {"scanTime_Blue", {0, 0, 59, 0}, {11}, {12}},
-    {"grayOffset_Red", {0, 0, 59, 0}, {11}, {12}},   {"grayOffset_Green", {0, 0, 59, 0}, {11}, {12}},   {"grayOffset_Blue", {0, 0, 59, 0}, {11}, {12}},
-    {"pwm1_Red", {0, 0, 59, 0}, {11}, {12}},         {"pwm1_Green", {0, 0, 59, 0}, {11}, {12}},         {"pwm1_Blue", {0, 0, 59, 0}, {11}, {12}},
-    {"pwm2_Red", {}, {10, 19}, {11, 19}},            {"pwm2_Green", {}, {10, 19}, {11, 19}},            {"pwm2_Blue", {}, {10, 19}, {11, 19}},
-    {"slowOpen_Red", {0, 0, 59, 0}, {7}, {7}},       {"slowOpen_Green", {0, 0, 59, 0}, {7}, {7}},       {"slowOpen_Blue", {0, 0, 59, 0}, {7}, {7}},
-    {"voltage_Red", {0, 0, 59, 0}, {7}, {7}},        {"voltage_Green", {0, 0, 59, 0}, {7}, {7}},        {"voltage_Blue", {0, 0, 59, 0}, {7}, {7}},
-    {"homogeneity_Red", {0, 0, 59, 0}, {14, 20, QSizePolicy::Fixed}, {7}},
-    {"homogeneity_Green", {0, 0, 30, 0}, {14, 20, QSizePolicy::Fixed}, {7}},
-    {"homogeneity_Blue", {0, 0, 59, 0}, {14, 20, QSizePolicy::Fixed}, {7}},
-    {"displayMode_Red", {0, 0, 59, 0}, {7}, {7}},    {"displayMode_Green", {0, 0, 59, 0}, {7}, {7}},    {"displayMode_Blue", {0, 0, 59, 0}, {7}, {7}},
-};
-// clang-format on
-
-constinit const Blank kBlanks[] = {{"homogeneity_Blue", "homogeneityBlank", 90},
-                                   {"displayMode_Green", "displayModeBlank_Green", 90},
-                                   {"displayMode_Blue", "displayModeBlank_Blue", 90}};
-
-constinit const MaxWidth kMaxWidths[] = {{"cbRedScanOffset", 60},  {"cbGreenScanOffset", 60},
-                                         {"cbBlueScanOffset", 60}, {"cbRedPWM2", 55},
-                                         {"cbGreenPWM2", 55},      {"cbBluePWM2", 55}};
-
-constinit const RowMargins kRowMargins[] = {{"commonItem_PWM2", {5, 0, 5, 0}}};
-
-constinit const form_details::Details kDetails = {.cells = listOf(kCells),
-                                                  .blanks = listOf(kBlanks),
-                                                  .maxWidths = listOf(kMaxWidths),
-                                                  .rowMargins = listOf(kRowMargins)};
 
 }  // namespace
 
 const Editor& icn2065EditorDescription() { return kEditor; }
-
-const form_details::Details& icn2065FormDetails() { return kDetails; }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QSpinBox>
 
-#include "chips/engine/FormDetails.h"
 #include "chips/icn/ICN2065EditorTable.h"
 
 using chip_kernels::BitRange;
@@ -32,7 +31,6 @@ constexpr std::array<int, 3> kDefaultFine = {0, 16, 0};
 WinRegister_ICN2065::WinRegister_ICN2065(QWidget* parent, ReceiverConfigService* service)
     : RegisterEditorEngine(parent, service, icn2065EditorDescription()) {
   build();
-  form_details::apply(this, icn2065FormDetails());
 }
 
 std::vector<const char*> WinRegister_ICN2065::hookNames() const {

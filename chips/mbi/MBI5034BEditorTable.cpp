@@ -6,7 +6,6 @@
 
 using namespace editor_desc;
 using chip_kernels::BitRange;
-using form_details::MaxWidth;
 
 namespace {
 
@@ -100,6 +99,10 @@ constinit const DefaultRow kDefaults[] = {
 };
 // clang-format on
 
+// The two check boxes stay narrow enough for the empty columns beside them.
+constinit const MaxWidth kMaxWidths[] = {{"cb_0_PowerMode", 105},
+                                         {"cb_ThermalProtectionMode", 105}};
+
 constinit const Editor kEditor = {
     .frame = {.formContext = "WinRegister_MBI5034BClass",
               .classContext = "WinRegister_MBI5034B",
@@ -160,16 +163,9 @@ constinit const Editor kEditor = {
     .gain = {.codec = &register_gains::mbi5034b, .defaultValue = 43},
     .defaults = listOf(kDefaults),
     .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Question"),
+    .measures = {.maxWidths = listOf(kMaxWidths)},
 };
-
-// The two check boxes stay narrow enough for the empty columns beside them.
-constinit const MaxWidth kMaxWidths[] = {{"cb_0_PowerMode", 105},
-                                         {"cb_ThermalProtectionMode", 105}};
-
-constinit const form_details::Details kDetails = {.maxWidths = listOf(kMaxWidths)};
 
 }  // namespace
 
 const Editor& mbi5034bEditorDescription() { return kEditor; }
-
-const form_details::Details& mbi5034bFormDetails() { return kDetails; }

@@ -4,7 +4,5 @@
 #pragma once
 
 #include "chips/engine/EditorDescription.h"
-#include "chips/engine/FormDetails.h"
 
 const editor_desc::Editor& mbi5034bEditorDescription();
-const form_details::Details& mbi5034bFormDetails();

@@ -8,8 +8,7 @@
 using namespace editor_desc;
 using namespace editor_cells;
 using chip_kernels::BitRange;
-using form_details::CellDetail;
-using form_details::Spacer;
+using form::Spacer;
 
 namespace {
 
@@ -18,7 +17,7 @@ constexpr WidgetKind kSpin = WidgetKind::Spin;
 constexpr WidgetKind kCheck = WidgetKind::Check;
 
 // Every cell starts with a fixed 20-pixel spacer; its closing spacer's
-// width comes with the form details.
+// width comes with the cells' measures below.
 constexpr Lead kLead = {LeadKind::Fixed, 20};
 constexpr CellLook kLook{.spacing = 3, .lead = kLead, .boxWidth = 90};
 
@@ -159,6 +158,25 @@ constinit const DefaultRow kDefaults2[] = {
 
 const char* const kLeftAlone[] = {"commonItem_6", "commonItem_7"};
 
+// clang-format off
+// The closing spacer of each cell: the width the form gives it; the empty
+// cells of the red-column rows hold their lead alone.
+constexpr Spacer kLeadSpacer = {20, 20, QSizePolicy::Fixed};
+constexpr Spacer kNone = {0, 20, QSizePolicy::Minimum};
+constinit const CellMeasures kCells[] = {
+    {"commonItem_0_Red", {}, kLeadSpacer, {41}},  {"commonItem_0_Green", {}, kLeadSpacer, {41}},  {"commonItem_0_Blue", {}, kLeadSpacer, {41}},
+    {"commonItem_1_Red", {}, kLeadSpacer, {57}},  {"commonItem_1_Green", {}, kLeadSpacer, {57}},  {"commonItem_1_Blue", {}, kLeadSpacer, {57}},
+    {"commonItem_2_Red", {}, kLeadSpacer, {57}},  {"commonItem_2_Green", {}, kLeadSpacer, {57}},  {"commonItem_2_Blue", {}, kLeadSpacer, {57}},
+    {"commonItem_3_Red", {}, kLeadSpacer, {15}},  {"commonItem_3_Green", {}, kLeadSpacer, {12}},  {"commonItem_3_Blue", {}, kLeadSpacer, {12}},
+    {"commonItem_4_Red", {}, kLeadSpacer, {25}},  {"commonItem_4_Green", {}, kLeadSpacer, {25}},  {"commonItem_4_Blue", {}, kLeadSpacer, {25}},
+    {"commonItem_5_Red", {}, kLeadSpacer, {57}},  {"commonItem_5_Green", {}, kLeadSpacer, {57}},  {"commonItem_5_Blue", {}, kLeadSpacer, {57}},
+    {"commonItem_6_Red", {}, kLeadSpacer, {57}},  {"commonItem_6_Green", {}, kLeadSpacer, kNone}, {"commonItem_6_Blue", {}, kLeadSpacer, kNone},
+    {"commonItem_7_Red", {}, kLeadSpacer, {280}}, {"commonItem_7_Green", {}, kLeadSpacer, kNone}, {"commonItem_7_Blue", {}, kLeadSpacer, kNone},
+    {"commonItem_8_Red", {}, kLeadSpacer, {57}},  {"commonItem_8_Green", {}, kLeadSpacer, kNone}, {"commonItem_8_Blue", {}, kLeadSpacer, kNone},
+    {"commonItem_9_Red", {}, kLeadSpacer, {57}},  {"commonItem_9_Green", {}, kLeadSpacer, kNone}, {"commonItem_9_Blue", {}, kLeadSpacer, kNone},
+};
+// clang-format on
+
 constinit const Editor kEditor = {
     .frame = {.formContext = "WinRegister_SM16169SHClass",
               .classContext = "WinRegister_SM16169SH",
@@ -220,31 +238,9 @@ constinit const Editor kEditor = {
     .secondDefaults = listOf(kDefaults2),
     .defaultsLeaveAlone = listOf(kLeftAlone),
     .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16169SH", "Question"),
+    .measures = {.cells = listOf(kCells)},
 };
-
-// clang-format off
-// The closing spacer of each cell: the width the form gives it; the empty
-// cells of the red-column rows hold their lead alone.
-constexpr Spacer kLeadSpacer = {20, 20, QSizePolicy::Fixed};
-constexpr Spacer kNone = {0, 20, QSizePolicy::Minimum};
-constinit const CellDetail kCells[] = {
-    {"commonItem_0_Red", {}, kLeadSpacer, {41}},  {"commonItem_0_Green", {}, kLeadSpacer, {41}},  {"commonItem_0_Blue", {}, kLeadSpacer, {41}},
-    {"commonItem_1_Red", {}, kLeadSpacer, {57}},  {"commonItem_1_Green", {}, kLeadSpacer, {57}},  {"commonItem_1_Blue", {}, kLeadSpacer, {57}},
-    {"commonItem_2_Red", {}, kLeadSpacer, {57}},  {"commonItem_2_Green", {}, kLeadSpacer, {57}},  {"commonItem_2_Blue", {}, kLeadSpacer, {57}},
-    {"commonItem_3_Red", {}, kLeadSpacer, {15}},  {"commonItem_3_Green", {}, kLeadSpacer, {12}},  {"commonItem_3_Blue", {}, kLeadSpacer, {12}},
-    {"commonItem_4_Red", {}, kLeadSpacer, {25}},  {"commonItem_4_Green", {}, kLeadSpacer, {25}},  {"commonItem_4_Blue", {}, kLeadSpacer, {25}},
-    {"commonItem_5_Red", {}, kLeadSpacer, {57}},  {"commonItem_5_Green", {}, kLeadSpacer, {57}},  {"commonItem_5_Blue", {}, kLeadSpacer, {57}},
-    {"commonItem_6_Red", {}, kLeadSpacer, {57}},  {"commonItem_6_Green", {}, kLeadSpacer, kNone}, {"commonItem_6_Blue", {}, kLeadSpacer, kNone},
-    {"commonItem_7_Red", {}, kLeadSpacer, {280}}, {"commonItem_7_Green", {}, kLeadSpacer, kNone}, {"commonItem_7_Blue", {}, kLeadSpacer, kNone},
-    {"commonItem_8_Red", {}, kLeadSpacer, {57}},  {"commonItem_8_Green", {}, kLeadSpacer, kNone}, {"commonItem_8_Blue", {}, kLeadSpacer, kNone},
-    {"commonItem_9_Red", {}, kLeadSpacer, {57}},  {"commonItem_9_Green", {}, kLeadSpacer, kNone}, {"commonItem_9_Blue", {}, kLeadSpacer, kNone},
-};
-// clang-format on
-
-constinit const form_details::Details kDetails = {.cells = listOf(kCells)};
 
 }  // namespace
 
 const Editor& sm16169shEditorDescription() { return kEditor; }
-
-const form_details::Details& sm16169shFormDetails() { return kDetails; }

@@ -4,7 +4,5 @@
 #pragma once
 
 #include "chips/engine/EditorDescription.h"
-#include "chips/engine/FormDetails.h"
 
 const editor_desc::Editor& sm16169shEditorDescription();
-const form_details::Details& sm16169shFormDetails();

@@ -5,7 +5,5 @@
 #pragma once
 
 #include "chips/engine/EditorDescription.h"
-#include "chips/engine/FormDetails.h"
 
 const editor_desc::Editor& sm16380shEditorDescription();
-const form_details::Details& sm16380shFormDetails();

@@ -1,13 +1,11 @@
 #include "chips/sm/WinRegister_SM16169SH.h"
 
-#include "chips/engine/FormDetails.h"
 #include "chips/sm/SM16169SHEditorTable.h"
 #include "chips/sm/SmGainTables.h"
 
 WinRegister_SM16169SH::WinRegister_SM16169SH(QWidget* parent, ReceiverConfigService* service)
     : RegisterEditorEngine(parent, service, sm16169shEditorDescription()) {
   build();
-  form_details::apply(this, sm16169shFormDetails());
 }
 
 QString WinRegister_SM16169SH::gainText(int code) { return sm_gains::textOrUnity(code); }

@@ -1,10 +1,8 @@
 #include "chips/sm/WinRegister_SM16380SH.h"
 
-#include "chips/engine/FormDetails.h"
 #include "chips/sm/SM16380SHEditorTable.h"
 
 WinRegister_SM16380SH::WinRegister_SM16380SH(QWidget* parent, ReceiverConfigService* service)
     : RegisterEditorEngine(parent, service, sm16380shEditorDescription()) {
   build();
-  form_details::apply(this, sm16380shFormDetails());
 }

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -68,6 +69,27 @@ TEST(FormKit, FillAddsWidgetsStretchesAndSpacesInOrderAndSkipsAbsentWidgets) {
   ASSERT_NE(row->itemAt(3)->spacerItem(), nullptr);
   EXPECT_EQ(row->stretch(3), 0);  // as addStretch() without a factor
   EXPECT_EQ(row->stretch(4), 3);
+}
+
+TEST(FormKit, SpacersKeepTheSizeHintAndPoliciesTheyAreGiven) {
+  QWidget owner;
+  QHBoxLayout* row = form::hbox(&owner);
+  form::fill(row, {form::Spacer{}, form::Spacer{14, 19, QSizePolicy::Fixed}, form::kColumnSpacer});
+  struct Expected {
+    QSize hint;
+    QSizePolicy::Policy horizontal, vertical;
+  };
+  const Expected expected[] = {{{40, 20}, QSizePolicy::Expanding, QSizePolicy::Minimum},
+                               {{14, 19}, QSizePolicy::Fixed, QSizePolicy::Minimum},
+                               {{20, 40}, QSizePolicy::Minimum, QSizePolicy::Expanding}};
+  ASSERT_EQ(row->count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    QSpacerItem* spacer = row->itemAt(i)->spacerItem();
+    ASSERT_NE(spacer, nullptr) << i;
+    EXPECT_EQ(spacer->sizeHint(), expected[i].hint) << i;
+    EXPECT_EQ(spacer->sizePolicy().horizontalPolicy(), expected[i].horizontal) << i;
+    EXPECT_EQ(spacer->sizePolicy().verticalPolicy(), expected[i].vertical) << i;
+  }
 }
 
 TEST(FormKit, BoxesKeepTheStyleSpacingUnlessGivenOne) {

@@ -1,0 +1,342 @@
+// Loading and saving the panel's fields: each binding moves its field's
+// value between the widget and a scalar or register field of the display
+// record, in the description's load and save orders.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+#include <algorithm>
+#include <cstring>
+
+#include "app/corelink/ReceiverConfigService.h"
+#include "chips/engine/ChipKernels.h"
+#include "chips/engine/ChipPanelEngine.h"
+#include "chips/engine/PanelFigures.h"
+#include "chips/engine/PanelLog.h"
+
+using namespace panel_desc;
+
+namespace {
+
+int readScalar(const StructDispParam& disp, Scalar scalar) {
+  switch (scalar) {
+    case Scalar::None:
+      break;
+    case Scalar::uDclk:
+      return disp.uDclk;
+    case Scalar::uPhaseDCLK:
+      return disp.uPhaseDCLK;
+    case Scalar::uGclk:
+      return disp.uGclk;
+    case Scalar::nLineBlankLen:
+      return disp.nLineBlankLen;
+    case Scalar::nCrTime:
+      return disp.nCrTime;
+    case Scalar::nLightEndTime:
+      return disp.nLightEndTime;
+    case Scalar::nGray:
+      return disp.nGray;
+    case Scalar::uMode:
+      return disp.uMode;
+    case Scalar::ufresh_num:
+      return disp.ufresh_num;
+    case Scalar::uSubframe_num:
+      return disp.uSubframe_num;
+    case Scalar::uGrayOffset:
+      return disp.uGrayOffset;
+    case Scalar::dataRate_of_zeroChip:
+      return disp.dataRate_of_zeroChip;
+    case Scalar::bDmx512ReverseEven:
+      return disp.bDmx512ReverseEven;
+    case Scalar::bDmx512ReverseOdd:
+      return disp.bDmx512ReverseOdd;
+    case Scalar::logic_0_time_ns_h:
+      return disp.logic_0_time_ns_h;
+    case Scalar::logic_1_time_ns_h:
+      return disp.logic_1_time_ns_h;
+  }
+  return 0;
+}
+
+// Byte-wide fields keep the low 8 bits; -1 (nothing selected) thus lands as
+// 255.
+void writeScalar(StructDispParam& disp, Scalar scalar, int value) {
+  const auto byte = static_cast<uint8_t>(static_cast<uint32_t>(value) & 0xFFu);
+  switch (scalar) {
+    case Scalar::None:
+      break;
+    case Scalar::uDclk:
+      disp.uDclk = byte;
+      break;
+    case Scalar::uPhaseDCLK:
+      disp.uPhaseDCLK = byte;
+      break;
+    case Scalar::uGclk:
+      disp.uGclk = byte;
+      break;
+    case Scalar::nLineBlankLen:
+      disp.nLineBlankLen = value;
+      break;
+    case Scalar::nCrTime:
+      disp.nCrTime = value;
+      break;
+    case Scalar::nLightEndTime:
+      disp.nLightEndTime = value;
+      break;
+    case Scalar::nGray:
+      disp.nGray = value;
+      break;
+    case Scalar::uMode:
+      disp.uMode = byte;
+      break;
+    case Scalar::ufresh_num:
+      disp.ufresh_num = byte;
+      break;
+    case Scalar::uSubframe_num:
+      disp.uSubframe_num = byte;
+      break;
+    case Scalar::uGrayOffset:
+      disp.uGrayOffset = byte;
+      break;
+    // The 16-bit fields keep the low 16 bits, the flags the low 8.
+    case Scalar::dataRate_of_zeroChip:
+      disp.dataRate_of_zeroChip = static_cast<int16_t>(value);
+      break;
+    case Scalar::bDmx512ReverseEven:
+      disp.bDmx512ReverseEven = byte;
+      break;
+    case Scalar::bDmx512ReverseOdd:
+      disp.bDmx512ReverseOdd = byte;
+      break;
+    case Scalar::logic_0_time_ns_h:
+      disp.logic_0_time_ns_h = static_cast<int16_t>(value);
+      break;
+    case Scalar::logic_1_time_ns_h:
+      disp.logic_1_time_ns_h = static_cast<int16_t>(value);
+      break;
+  }
+}
+
+int32_t* table(StructDispParam& disp, int colour) {
+  switch (colour) {
+    case 0:
+      return disp.tbl_DriverRegRed;
+    case 1:
+      return disp.tbl_DriverRegGreen;
+    default:
+      return disp.tbl_DriverRegBlue;
+  }
+}
+
+bool hasWord(const Register& reg) { return reg.word >= 0 && reg.word < 64; }
+
+// The field's value as the record holds it: a register field read from the
+// red table, or a scalar.
+int readBound(const StructDispParam& disp, const Binding& binding) {
+  if (!hasWord(binding.reg)) return readScalar(disp, binding.scalar);
+  return chip_kernels::readField(disp.tbl_DriverRegRed[binding.reg.word], binding.reg.bits);
+}
+
+// Stores value in the bound field. A register field left without a value
+// (-1: no item, no code) keeps its bits.
+void writeBound(StructDispParam& disp, const Binding& binding, int value) {
+  const Register& reg = binding.reg;
+  if (!hasWord(reg)) {
+    writeScalar(disp, binding.scalar, value);
+    return;
+  }
+  const int colours = reg.colours == Colours::Red ? 1 : 3;
+  for (int colour = 0; colour < colours; ++colour)
+    chip_kernels::writeFieldIfShown(table(disp, colour)[reg.word], reg.bits, value, reg.form);
+  if (reg.alsoWord >= 0 && reg.alsoWord < 64)
+    for (int colour = 0; colour < colours; ++colour)
+      chip_kernels::writeFieldIfShown(table(disp, colour)[reg.alsoWord], reg.bits, value, reg.form);
+}
+
+// The item a register code selects, or the table's load fallback.
+int itemOfCode(const CodeTable& codes, int code) {
+  for (size_t i = 0; i < codes.codes.size(); ++i)
+    if (codes.codes[i] == code) return static_cast<int>(i);
+  return codes.loadMiss;
+}
+
+int codeOfItem(const CodeTable& codes, int index) {
+  if (index < 0 || index >= static_cast<int>(codes.codes.size())) return codes.saveMiss;
+  return codes.codes[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+void ChipPanelEngine::setService(ReceiverConfigService* service) {
+  // Checked once the panel is whole, so the hooks' names count too.
+  if (!namesChecked) refuseUnknownNames();
+  namesChecked = true;
+  boundService = service;
+  loadParam();
+  if (desc.loadLog) qCDebug(lcChipPanels).noquote() << QString::fromUtf8(desc.loadLog);
+}
+
+void ChipPanelEngine::loadParam() {
+  {
+    SelfSetting guard(*this);
+    const StructDispParam& disp = *boundService->dispParam();
+    for (const char* rowName : desc.hiddenOnLoad)
+      if (QWidget* row = findChild<QWidget*>(QLatin1String(rowName))) row->hide();
+    for (const char* name : desc.loadOrder) {
+      if (std::strcmp(name, kRefreshStep) == 0) {
+        refresh();
+        continue;
+      }
+      const Row* row = rowOf(name);
+      if (!row) continue;
+      if (row->readOut != ReadOut::None) {
+        fillReadOut(*row);
+        continue;
+      }
+      beforeLoading(*row);
+      loadRow(*row, disp);
+      if (!row->disabledForChipCodes.empty()) enableForChipCode(*row);
+    }
+  }
+  if (desc.emitAfterLoad) emit paramChanged();
+}
+
+void ChipPanelEngine::loadRow(const Row& row, const StructDispParam& disp) {
+  if (!inForce(row) || !bindable(row)) return;
+  const Binding& binding = row.binding;
+  const int value = readBound(disp, binding);
+  QComboBox* combo = comboBox(row.fieldName);
+  switch (binding.kind) {
+    case BindKind::None:
+      break;
+    case BindKind::Index:
+      // A code no item carries may leave the box as it was.
+      if (binding.reg.codes && binding.reg.codes->keepOnLoadMiss &&
+          std::find(binding.reg.codes->codes.begin(), binding.reg.codes->codes.end(), value) ==
+              binding.reg.codes->codes.end())
+        break;
+      combo->setCurrentIndex(binding.reg.codes ? itemOfCode(*binding.reg.codes, value) : value);
+      break;
+    case BindKind::IndexPlusOne:
+      combo->setCurrentIndex(
+          binding.clampToItems ? std::max(0, std::min(value - 1, combo->count() - 1)) : value - 1);
+      break;
+    case BindKind::DecimalText: {
+      const int found =
+          combo->findText(QString::number(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
+      if (found >= 0)
+        combo->setCurrentIndex(found);
+      else if (binding.miss == TextMiss::FirstItem)
+        combo->setCurrentIndex(0);
+      break;
+    }
+    case BindKind::FirstItemText:
+      combo->setCurrentIndex(0);
+      break;
+    case BindKind::Value:
+      spinBox(row.fieldName)->setValue(value + binding.reg.offset);
+      break;
+    case BindKind::Checked:
+      checkBox(row.fieldName)->setChecked(value != 0);
+      break;
+    case BindKind::Ratio:
+      loadRatio(row, disp);
+      break;
+  }
+}
+
+void ChipPanelEngine::saveParam() {
+  if (!boundService) return;
+  StructDispParam& disp = *boundService->dispParam();
+  for (const char* name : desc.saveOrder)
+    if (const Row* row = rowOf(name)) saveRow(*row, disp);
+}
+
+void ChipPanelEngine::saveRow(const Row& row, StructDispParam& disp) const {
+  if (!inForce(row) || !bindable(row)) return;
+  const Binding& binding = row.binding;
+  const QComboBox* combo = comboBox(row.fieldName);
+  switch (binding.kind) {
+    case BindKind::None:
+      break;
+    case BindKind::Index: {
+      const int index = combo->currentIndex();
+      writeBound(disp, binding, binding.reg.codes ? codeOfItem(*binding.reg.codes, index) : index);
+      break;
+    }
+    case BindKind::IndexPlusOne:
+      writeBound(disp, binding, combo->currentIndex() + 1);
+      break;
+    case BindKind::DecimalText:
+    case BindKind::FirstItemText:
+      if (binding.saveOnlyWithItem && combo->currentIndex() < 0) break;
+      writeBound(disp, binding, chip_kernels::textToInt(combo->currentText()));
+      break;
+    case BindKind::Value:
+      writeBound(disp, binding, spinBox(row.fieldName)->value() - binding.reg.offset);
+      break;
+    case BindKind::Checked:
+      writeBound(disp, binding, checkBox(row.fieldName)->isChecked() ? 1 : 0);
+      break;
+    case BindKind::Ratio:
+      saveRatio(row, disp);
+      break;
+  }
+}
+
+void ChipPanelEngine::loadRatio(const Row& row, const StructDispParam& disp) {
+  const chip_codecs::RatioContext context = ratioContext(row, disp, dclkFrequency());
+  if (row.binding.ratio.onLoad == RatioOnLoad::RebuildAndSelect) rebuildRatioList(row, context);
+  selectDecoded(row, context);
+}
+
+void ChipPanelEngine::saveRatio(const Row& row, StructDispParam& disp) const {
+  // The band of the DCLK as stored, which a save earlier in the order has
+  // just written.
+  const chip_codecs::RatioContext context =
+      ratioContext(row, disp, PanelFigures::current().clkFreq(disp.uDclk));
+  const std::vector<chip_codecs::FieldValue> values =
+      row.binding.ratio.codec->encode(comboBox(row.fieldName)->currentText(), context);
+  for (const chip_codecs::FieldValue& field : values) {
+    if (field.word < 0 || field.word >= 64) continue;
+    for (int colour = 0; colour < 3; ++colour)
+      table(disp, colour)[field.word] =
+          chip_kernels::writeField(table(disp, colour)[field.word], field.bits, field.value,
+                                   chip_kernels::WriteForm::Masked16);
+  }
+}
+
+void ChipPanelEngine::enableForChipCode(const Row& row) {
+  QWidget* field = fields.value(QLatin1String(row.fieldName));
+  if (!field) return;
+  const int code = boundService->boardParam()->icType;
+  const auto& codes = row.disabledForChipCodes;
+  field->setEnabled(std::find(codes.begin(), codes.end(), code) == codes.end());
+}
+
+void ChipPanelEngine::setUpCustomise() {
+  const CustomisePair& pair = desc.customise;
+  QCheckBox* flag = pair.flagField ? checkBox(pair.flagField) : nullptr;
+  if (!flag) return;
+  // Connected before the watched fields: the form follows the flag on every
+  // toggle, a load's included, before a user's toggle reaches the page.
+  connect(flag, &QCheckBox::toggled, this, [this](bool checked) { applyCustomise(checked); });
+  applyCustomise(flag->isChecked());
+}
+
+void ChipPanelEngine::applyCustomise(bool checked) {
+  const CustomisePair& pair = desc.customise;
+  if (QComboBox* list = comboBox(pair.listField)) list->setEnabled(!checked);
+  if (QWidget* row = findChild<QWidget*>(QLatin1String(pair.valueRow))) row->setVisible(checked);
+}
+
+bool ChipPanelEngine::inForce(const Row& row) const {
+  const CustomisePair& pair = desc.customise;
+  if (!pair.flagField || !row.fieldName) return true;
+  const bool listRow = pair.listField && std::strcmp(row.fieldName, pair.listField) == 0;
+  const bool valueRow = pair.valueField && std::strcmp(row.fieldName, pair.valueField) == 0;
+  if (!listRow && !valueRow) return true;
+  const QCheckBox* flag = checkBox(pair.flagField);
+  if (!flag) return true;
+  const bool checked = flag->isChecked();
+  return listRow ? !checked : checked;
+}

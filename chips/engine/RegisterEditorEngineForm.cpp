@@ -1,0 +1,506 @@
+// The register editor's form: the normal page's rows and gain group, the
+// advanced page built at its first showing, the button bar, and the texts
+// of both pages, set again on a language change.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/settings/ChipNames.h"
+#include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/FitColumn.h"
+#include "chips/engine/RegisterEditorColours.h"
+#include "chips/engine/RegisterEditorEngine.h"
+#include "chips/engine/RegisterGains.h"
+
+using namespace editor_desc;
+using editor_colours::kColours;
+using editor_colours::kSuffix;
+using editor_colours::validWord;
+
+namespace {
+
+constexpr int kHeaderHeight = 35;
+constexpr int kGainGroupHeight = 160;
+constexpr int kButtonBarHeight = 45;
+constexpr int kRowHeight = 40;
+constexpr int kRegisterLabelWidth = 80;
+constexpr Qt::Alignment kLabelAlignment = Qt::AlignRight | Qt::AlignVCenter;
+constexpr int kUnitGainGap = 8;
+constexpr int kUnitGainValueWidth = 56;
+constexpr Qt::Alignment kHeaderAlignment = Qt::AlignHCenter | Qt::AlignBottom;
+
+QMargins margins(const Margins& m) { return {m.left, m.top, m.right, m.bottom}; }
+
+QString suffixed(const char* stem, int colour) {
+  return QLatin1String(stem) + QLatin1Char('_') + QLatin1String(kSuffix[colour]);
+}
+
+int colourCount(const Field& field) { return field.scope == Scope::PerColour ? 3 : 1; }
+
+// The spacer a cell's lead stands for, as its form measures it.
+form::Spacer leadSpacer(const Lead& lead) {
+  switch (lead.kind) {
+    case LeadKind::Fixed:
+      return {lead.width, 20, QSizePolicy::Fixed};
+    case LeadKind::Minimum:
+      return {lead.width, 20, QSizePolicy::Minimum};
+    case LeadKind::None:
+    case LeadKind::Expanding:
+      break;
+  }
+  return {};
+}
+
+// The entry of the given name in one of the editor's lists of measures.
+template <typename T>
+const T* measured(const List<T>& list, const char* T::*name, const char* wanted) {
+  for (const T& entry : list)
+    if (entry.*name && qstrcmp(entry.*name, wanted) == 0) return &entry;
+  return nullptr;
+}
+
+QWidget* makeWidget(QWidget* cell, const Widget& w) {
+  const form::Fixed size = {w.width, w.height};
+  switch (w.kind) {
+    case WidgetKind::Combo:
+      return form::make<QComboBox>(cell, w.name, size);
+    case WidgetKind::Spin:
+      return form::make<QSpinBox>(cell, w.name, size);
+    case WidgetKind::DoubleSpin:
+      return form::make<QDoubleSpinBox>(cell, w.name, size);
+    case WidgetKind::Check:
+      return form::make<QCheckBox>(cell, w.name, size);
+    case WidgetKind::Push:
+      return form::make<QPushButton>(cell, w.name, size);
+    case WidgetKind::Blank:
+      break;
+  }
+  return form::make<QWidget>(cell, w.name, size);
+}
+
+}  // namespace
+
+void RegisterEditorEngine::buildForm() {
+  if (objectName().isEmpty()) setObjectName(QLatin1String(desc.frame.formContext));
+  resize(desc.frame.width, desc.frame.height);
+  outerLayout()->setSpacing(0);
+  QVBoxLayout* body = addContentBody({0, 0, 0, 0}, 0);
+  QWidget* content = remember(body->parentWidget());
+  contentTop = remember(form::make<QStackedWidget>(content, "contentTop"));
+  body->addWidget(contentTop);
+
+  // The normal page: the field rows, then the gain group; an editor may
+  // lack either.
+  auto* configPage = remember(form::make<QWidget>(nullptr, "configPage"));
+  QVBoxLayout* configLayout = form::vbox(configPage, {12, 6, 12, 6}, 12);
+  if (desc.frame.commonGroup) configLayout->addWidget(buildCommonGroup(configPage));
+  if (hasGain()) configLayout->addWidget(buildGainGroup(configPage));
+  contentTop->addWidget(configPage);
+  // The advanced page is built at the first switch to it: every editor
+  // opens on the normal page, and the hex edits are filled at the switch.
+
+  // The button bar under both pages.
+  QHBoxLayout* bar = form::namedRow(content, "contentBottom", {15, 0, 15, 0}, 10);
+  QWidget* contentBottom = remember(bar->parentWidget());
+  form::applyFixed(contentBottom, {0, kButtonBarHeight});
+  const auto button = [&](const char* name, int width) {
+    return remember(form::make<QPushButton>(contentBottom, name, {width, 26}));
+  };
+  pbSwitchMode = button("pbSwitchMode", 120);
+  switchModeWidth = new form::FitColumn(this, 120);
+  switchModeWidth->add(pbSwitchMode);
+  pbDefault = button(desc.defaultButtons == DefaultButtons::One ? "pbDefault" : "pbDefault_1", 70);
+  if (desc.defaultButtons == DefaultButtons::Two) pbSecondDefault = button("pbDefault_2", 70);
+  pbSend = button("pbSend", 70);
+  pbEffect = button("pbEffect", 70);
+  pbClose = button("pbClose", 70);
+  form::fill(bar,
+             {pbSwitchMode, pbDefault, pbSecondDefault, form::Spacer{}, pbSend, pbEffect, pbClose});
+  body->addWidget(contentBottom);
+
+  retranslateForm();
+}
+
+QWidget* RegisterEditorEngine::colourHeader(QWidget* group, const char* name, int blankWidth,
+                                            form::FitColumn* captions) {
+  QHBoxLayout* header = form::namedRow(group, name, {}, 0);
+  QWidget* headerWidget = remember(header->parentWidget());
+  form::applyFixed(headerWidget, {0, kHeaderHeight});
+  const QString stem = QLatin1String(name);
+  QWidget* blank =
+      remember(form::make<QWidget>(headerWidget, stem + QLatin1String("Blank"), {blankWidth, 0}));
+  // The blank over the row labels keeps the colour headers over their cells
+  // however wide the labels grow.
+  captions->follow(blank, blankWidth);
+  QHBoxLayout* labels = form::namedRow(headerWidget, stem + QLatin1String("Content"), {}, 0);
+  for (int c = 0; c < 3; ++c) {
+    auto* label = remember(form::make<QLabel>(labels->parentWidget(), suffixed(name, c)));
+    label->setAlignment(kHeaderAlignment);
+    labels->addWidget(label);
+  }
+  form::fill(header, {blank, remember(labels->parentWidget())});
+  return headerWidget;
+}
+
+QWidget* RegisterEditorEngine::buildCommonGroup(QWidget* configPage) {
+  auto* groupCommon = remember(form::make<QFrame>(configPage, "groupCommon"));
+  QVBoxLayout* commonLayout =
+      form::vbox(groupCommon, margins(desc.frame.commonMargins), desc.frame.commonSpacing);
+  commonCaptions = fittedCaptions(desc.frame.labelWidth);
+  QWidget* header =
+      colourHeader(groupCommon, "commonHeader", desc.frame.commonHeaderBlankWidth, commonCaptions);
+  auto* commonScroll = remember(form::make<QScrollArea>(groupCommon, "commonScroll"));
+  commonScroll->setWidgetResizable(true);
+  auto* commonItems = remember(form::make<QWidget>(nullptr, "commonItems"));
+  buildRows(commonItems);
+  commonScroll->setWidget(commonItems);
+  form::keepContentWidth(commonScroll);
+  form::fill(commonLayout, {header, commonScroll});
+  return groupCommon;
+}
+
+QWidget* RegisterEditorEngine::buildGainGroup(QWidget* configPage) {
+  auto* groupGain = remember(form::make<QFrame>(configPage, "groupGain", {0, kGainGroupHeight}));
+  QVBoxLayout* gainLayout = form::vbox(groupGain, {15, 0, 15, 0}, 0);
+  QHBoxLayout* header = form::namedRow(groupGain, "gainHeader", {}, 0);
+  QWidget* gainHeader = remember(header->parentWidget());
+  form::applyFixed(gainHeader, {0, kHeaderHeight});
+  QLabel* groupNameGain = remember(form::make<QLabel>(gainHeader, "groupNameGain"));
+  cbSynchronization = remember(form::make<QCheckBox>(gainHeader, "cbSynchronization"));
+  form::fill(header, {groupNameGain, form::Spacer{}, cbSynchronization});
+  gainLayout->addWidget(gainHeader);
+  // The value labels hold every gain their sliders can show.
+  auto* gainTexts = new form::FitColumn(this, 40);
+  const register_gains::GainCodec& gain = desc.gain.codec();
+  QStringList texts;
+  for (int value = gain.minimum; value <= gain.maximum; ++value) texts << gain.text(value);
+  gainTexts->measureTexts(texts);
+  for (int c = 0; c < 3; ++c) {
+    QHBoxLayout* line = form::namedRow(groupGain, suffixed("gainItem", c), {15, 0, 15, 0}, 0);
+    QWidget* item = remember(line->parentWidget());
+    QLabel* caption = remember(
+        form::caption(item, QLatin1String("labelGain") + QLatin1String(kSuffix[c]), {30, 0}));
+    gainSliders[c] = remember(form::make<QSlider>(item, suffixed("gainSlider", c)));
+    gainSliders[c]->setOrientation(Qt::Horizontal);
+    gainValues[c] = remember(form::caption(item, suffixed("gainValue", c),
+                                           {desc.gain.unitLabels ? 40 : kUnitGainValueWidth, 0}));
+    gainTexts->add(gainValues[c]);
+    QLabel* percent = desc.gain.unitLabels
+                          ? remember(form::make<QLabel>(item, suffixed("gainPercent", c)))
+                          : nullptr;
+    // A text that carries its unit ("6.5mA") needs more room than a bare
+    // number, and a gap keeps the handle at the slider's end off its first
+    // digit.
+    form::fill(line, {caption, gainSliders[c]});
+    if (!desc.gain.unitLabels) line->addSpacing(kUnitGainGap);
+    form::fill(line, {gainValues[c], percent});
+    gainLayout->addWidget(item);
+  }
+  gainTexts->fit();
+  return groupGain;
+}
+
+void RegisterEditorEngine::buildRegisterPage() {
+  registerCaptions = fittedCaptions(kRegisterLabelWidth);
+  registerPage = remember(form::make<QWidget>(nullptr, "registerPage"));
+  QVBoxLayout* registerLayout = form::vbox(registerPage, {12, 6, 12, 6}, 12);
+  auto* groupRegister = remember(form::make<QFrame>(registerPage, "groupRegister"));
+  QVBoxLayout* groupRegisterLayout =
+      form::vbox(groupRegister, margins(desc.frame.registerMargins), desc.frame.registerSpacing);
+  // A packed word belongs to no colour: its page has no colour headers.
+  if (!desc.packed)
+    groupRegisterLayout->addWidget(colourHeader(
+        groupRegister, "registerHeader", desc.frame.registerHeaderBlankWidth, registerCaptions));
+  auto* registersScroll = remember(form::make<QScrollArea>(groupRegister, "registersScroll"));
+  registersScroll->setWidgetResizable(true);
+  auto* scrollContents = remember(form::make<QWidget>(nullptr, "scrollContents"));
+  if (desc.packed)
+    buildPackedRow(scrollContents);
+  else
+    buildRegisterRows(scrollContents);
+  registersScroll->setWidget(scrollContents);
+  form::keepContentWidth(registersScroll);
+  groupRegisterLayout->addWidget(registersScroll);
+  registerLayout->addWidget(groupRegister);
+  contentTop->addWidget(registerPage);
+
+  retranslateRegisterPage();
+  registerCaptions->fit();
+  const QRegularExpression pattern(QStringLiteral("^0x[A-Fa-f0-9]{4}$"));
+  for (int c = 0; c < 3; ++c) {
+    auto* validator = new QRegularExpressionValidator(pattern, this);
+    for (int i = 0; i < desc.frame.registerCount; ++i)
+      if (QLineEdit* edit = registerEdit(i, c)) edit->setValidator(validator);
+  }
+}
+
+void RegisterEditorEngine::buildRows(QWidget* items) {
+  QVBoxLayout* itemsLayout = form::vbox(items, {}, 0);
+  const Measures& measures = desc.measures;
+  for (const Row& row : desc.rows) {
+    const RowMargins* own = measured(measures.rowMargins, &RowMargins::row, row.name);
+    QHBoxLayout* rowLayout =
+        form::namedRow(items, row.name, margins(own ? own->margins : desc.frame.rowMargins),
+                       desc.frame.rowSpacing);
+    QWidget* rowWidget = remember(rowLayout->parentWidget());
+    form::applyFixed(rowWidget, {0, kRowHeight});
+    QLabel* label = remember(
+        form::caption(rowWidget, row.label, {desc.frame.labelWidth, desc.frame.labelHeight}));
+    commonCaptions->add(label);
+    rowLayout->addWidget(label);
+
+    QHBoxLayout* cellLayout = rowLayout;
+    if (row.wrapper) cellLayout = form::namedRow(rowWidget, row.wrapper, {}, 0);
+    QWidget* cellParent = remember(cellLayout->parentWidget());
+    for (const Cell& cell : row.cells) {
+      if (row.oneContainer && &cell != &row.cells[0]) break;
+      const CellMeasures* exact = measured(measures.cells, &CellMeasures::cell, cell.name);
+      QHBoxLayout* layout = form::namedRow(
+          cellParent, cell.name, exact ? margins(exact->margins) : QMargins(), cell.spacing);
+      QWidget* cellWidget = remember(layout->parentWidget());
+      if (cell.lead.kind != LeadKind::None)
+        form::fill(layout, {exact ? exact->lead : leadSpacer(cell.lead)});
+      for (const Widget& w : cell.widgets) {
+        if (!w.name) break;
+        QWidget* made = remember(makeWidget(cellWidget, w));
+        // A check box's form width held its text in the form's font; it
+        // widens for a longer one once its text and font are set.
+        if (w.kind == WidgetKind::Check && w.width > 0)
+          (new form::FitColumn(made, w.width))->add(made);
+        if (const MaxWidth* max = measured(measures.maxWidths, &MaxWidth::widget, w.name)) {
+          made->setMaximumWidth(max->width);
+          auto* fit = new form::FitColumn(made, 0, max->width);
+          fit->add(made);
+          boundedWidths << fit;
+        }
+        // In a row's one container each widget is centred in its share.
+        if (row.oneContainer)
+          form::fill(layout, {form::Spacer{}, made, form::Spacer{}});
+        else
+          layout->addWidget(made);
+      }
+      if (!row.oneContainer) form::fill(layout, {exact ? exact->close : form::Spacer{}});
+      cellLayout->addWidget(cellWidget, cell.stretch);
+    }
+    if (row.wrapper) rowLayout->addWidget(cellParent);
+    if (row.hidden) rowWidget->hide();
+    itemsLayout->addWidget(rowWidget);
+  }
+  form::fill(itemsLayout, {form::kColumnSpacer});
+}
+
+void RegisterEditorEngine::buildRegisterRows(QWidget* items) {
+  QVBoxLayout* itemsLayout = form::vbox(items, {}, 0);
+  for (int i = 0; i < desc.frame.registerCount; ++i) {
+    QHBoxLayout* rowLayout = form::namedRow(items, QStringLiteral("register_%1").arg(i), {}, 0);
+    QWidget* rowWidget = remember(rowLayout->parentWidget());
+    form::applyFixed(rowWidget, {0, kRowHeight});
+    QLabel* label = remember(form::caption(rowWidget, QStringLiteral("registerLabel%1").arg(i),
+                                           {kRegisterLabelWidth, 0}));
+    registerCaptions->add(label);
+    rowLayout->addWidget(label);
+    for (int c = 0; c < 3; ++c) {
+      QHBoxLayout* cellLayout = form::namedRow(
+          rowWidget, QStringLiteral("register_%1_%2").arg(i).arg(QLatin1String(kSuffix[c])), {}, 0);
+      QWidget* cell = remember(cellLayout->parentWidget());
+      auto* edit = remember(form::make<QLineEdit>(
+          cell, QStringLiteral("txtRegister_%1_%2").arg(i).arg(QLatin1String(kSuffix[c])),
+          {100, 30}));
+      form::fill(cellLayout, {form::Spacer{}, edit, form::Spacer{}});
+      rowLayout->addWidget(cell);
+    }
+    itemsLayout->addWidget(rowWidget);
+  }
+  form::fill(itemsLayout, {form::kColumnSpacer});
+}
+
+void RegisterEditorEngine::buildPackedRow(QWidget* items) {
+  QVBoxLayout* itemsLayout = form::vbox(items, {}, 0);
+  QHBoxLayout* rowLayout = form::namedRow(items, "register_0", {}, 0);
+  QWidget* rowWidget = remember(rowLayout->parentWidget());
+  form::applyFixed(rowWidget, {0, kRowHeight});
+  QLabel* label = remember(form::caption(rowWidget, "registerLabel0", {kRegisterLabelWidth, 0}));
+  registerCaptions->add(label);
+  auto* edit = remember(form::make<QLineEdit>(rowWidget, "txtRegister_0_Red", {100, 30}));
+  form::fill(rowLayout, {label, edit, form::Spacer{}});
+  form::fill(itemsLayout, {rowWidget, form::kColumnSpacer});
+}
+
+void RegisterEditorEngine::setFormText(const QString& name, const char* text) {
+  QWidget* w = named.value(name);
+  if (!w || !text) return;
+  if (auto* label = qobject_cast<QLabel*>(w)) label->setText(formText(text));
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(formText(text));
+}
+
+void RegisterEditorEngine::retranslateForm() {
+  const FormTexts& t = desc.formTexts;
+  setWindowTitle(formText(desc.frame.windowTitle));
+  const char* headers[3] = {t.headerRed, t.headerGreen, t.headerBlue};
+  const char* captions[3] = {t.gainRed, t.gainGreen, t.gainBlue};
+  for (int c = 0; c < 3; ++c) setFormText(suffixed("commonHeader", c), headers[c]);
+  for (const Row& row : desc.rows) {
+    setFormText(QLatin1String(row.label), row.labelText);
+    for (const Cell& cell : row.cells)
+      for (const Widget& w : cell.widgets) {
+        if (!w.name) break;
+        setFormText(QLatin1String(w.name), w.text);
+      }
+  }
+  setFormText(QStringLiteral("groupNameGain"), t.gainGroup);
+  setFormText(QStringLiteral("cbSynchronization"), t.synchronize);
+  for (int c = 0; c < 3; ++c) {
+    setFormText(QLatin1String("labelGain") + QLatin1String(kSuffix[c]), captions[c]);
+    if (gainValues[c]) gainValues[c]->clear();
+    setFormText(suffixed("gainPercent", c), t.percent);
+  }
+  retranslateRegisterPage();
+  setFormText(QStringLiteral("pbSwitchMode"), t.advancedMode);
+  if (t.defaults) pbDefault->setText(formText(t.defaults));
+  if (pbSecondDefault && t.secondDefaults) pbSecondDefault->setText(formText(t.secondDefaults));
+  setFormText(QStringLiteral("pbSend"), t.send);
+  setFormText(QStringLiteral("pbEffect"), t.apply);
+  setFormText(QStringLiteral("pbClose"), t.close);
+  for (form::FitColumn* captions : {commonCaptions, registerCaptions, switchModeWidth})
+    if (captions) captions->fit();
+}
+
+form::FitColumn* RegisterEditorEngine::fittedCaptions(int formWidth) {
+  auto* captions = new form::FitColumn(this, formWidth);
+  captions->setOnGrowth([this](int) { widenForCaptions(); });
+  return captions;
+}
+
+void RegisterEditorEngine::widenForCaptions() {
+  // The dialog is as much wider than its form as the wider page's labels.
+  int growth = registerCaptions ? registerCaptions->growth() : 0;
+  if (commonCaptions) growth = std::max(growth, commonCaptions->growth());
+  if (growth == widened) return;
+  resize(width() + growth - widened, height());
+  widened = growth;
+}
+
+void RegisterEditorEngine::retranslateRegisterPage() {
+  if (!registerPage) return;
+  const FormTexts& t = desc.formTexts;
+  const char* headers[3] = {t.headerRed, t.headerGreen, t.headerBlue};
+  for (int c = 0; c < 3; ++c) setFormText(suffixed("registerHeader", c), headers[c]);
+  for (int i = 0; i < desc.frame.registerCount && i < desc.frame.registerLabels.count; ++i)
+    setFormText(QStringLiteral("registerLabel%1").arg(i), desc.frame.registerLabels[i]);
+}
+
+void RegisterEditorEngine::retranslate() {
+  // A language change before the form exists has nothing to set.
+  if (!contentTop) return;
+  retranslateForm();
+  // The form text names the advanced page; on that page the button must
+  // name the normal one, and the gain labels show their sliders again. A
+  // label that tells the register's own gain keeps telling it while its
+  // slider stands where the load put it, as the load wrote it.
+  if (!onNormalPage()) {
+    pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
+    switchModeWidth->fit();
+  }
+  if (!hasGain()) return;
+  const register_gains::GainCodec& gain = desc.gain.codec();
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
+    const bool unmoved = desc.gain.labelFromDecodedValue &&
+                         gainSliders[c]->value() == register_gains::shownValue(gain, word);
+    gainValues[c]->setText(gain.text(unmoved ? gain.decode(word) : gainSliders[c]->value()));
+  }
+}
+
+void RegisterEditorEngine::applyTitle() {
+  QString title = codeText(desc.frame.title);
+  if (desc.frame.titleKind == TitleKind::ChipName)
+    title = title.arg(CommonService::chipName(service->boardParam()->icType));
+  titleBar()->setTitle(title);
+}
+
+// --------------------------------------------------------------- set-up ---
+
+void RegisterEditorEngine::setUpWidgets() {
+  for (const Field& field : desc.fields) {
+    QStandardItemModel* shared = nullptr;
+    if (field.kind == WidgetKind::Combo && field.items.sharedModel) {
+      shared = new QStandardItemModel(this);
+      for (const char* text : field.items.texts) {
+        const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+        auto* item = new QStandardItem(shown);
+        if (field.items.itemToolTips) item->setToolTip(shown);
+        shared->appendRow(item);
+      }
+      models << shared;
+    }
+    for (int c = 0; c < colourCount(field); ++c) {
+      QWidget* w = widget(field.widgets[c]);
+      if (!w) continue;
+      if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (shared) {
+          combo->setModel(shared);
+        } else {
+          for (const char* text : field.items.texts) {
+            const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+            combo->addItem(shown);
+            if (field.items.itemToolTips)
+              combo->setItemData(combo->count() - 1, shown, Qt::ToolTipRole);
+          }
+        }
+      } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
+        dspin->setDecimals(field.decimals);
+        dspin->setRange(field.minimum, field.maximum);
+        dspin->setSingleStep(field.step);
+      } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        spin->setRange(static_cast<int>(field.minimum), static_cast<int>(field.maximum));
+      }
+      if (field.disabled) w->setEnabled(false);
+      if (field.hidden) w->hide();
+    }
+    // A switch's list gets its items the same way when the field names
+    // them (the list of the first load).
+    if (field.codec == Codec::SwitchList) {
+      if (auto* list = qobject_cast<QComboBox*>(widget(field.list))) {
+        for (const char* text : field.items.texts) {
+          const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+          list->addItem(shown);
+          if (field.items.itemToolTips)
+            list->setItemData(list->count() - 1, shown, Qt::ToolTipRole);
+        }
+      }
+    }
+  }
+  for (const Behaviour& b : desc.behaviours) {
+    if (b.kind == BehaviourKind::ToolTipFollowsText && (b.onIndexChangeOnly || b.setUpOnly))
+      refreshToolTips(b, nullptr);
+    if (b.kind == BehaviourKind::ToolTipFromText)
+      for (const char* name : b.source)
+        if (auto* button = qobject_cast<QAbstractButton*>(widget(name)))
+          button->setToolTip(button->text());
+    if (b.kind == BehaviourKind::CheckRebuildsList && b.itemsTranslatedOnce)
+      for (const Items* items : {&b.checkedItems, &b.uncheckedItems})
+        if (items->translated)
+          for (const char* text : items->texts) builtTexts.insert(text, codeText(text));
+  }
+
+  if (hasGain()) {
+    const register_gains::GainCodec& gain = desc.gain.codec();
+    for (QSlider* slider : gainSliders) slider->setRange(gain.minimum, gain.maximum);
+  }
+}

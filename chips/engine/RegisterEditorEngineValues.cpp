@@ -1,0 +1,432 @@
+// Moving values between the editor's widgets and its working copy of the
+// three colours' tables: the fields' loads and stores, the behaviours a load
+// sets again, the advanced page's words, the defaults and the gain.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <cmath>
+
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/widgets/QelMessageBox.h"
+#include "chips/engine/PackedPage.h"
+#include "chips/engine/RegisterCodecs.h"
+#include "chips/engine/RegisterEditorColours.h"
+#include "chips/engine/RegisterEditorEngine.h"
+#include "chips/engine/RegisterGains.h"
+#include "chips/engine/RegisterPatterns.h"
+
+using namespace editor_desc;
+using editor_colours::kColours;
+using editor_colours::validWord;
+using register_tables::Colour;
+
+namespace {
+
+int colourCount(const Field& field) { return field.scope == Scope::PerColour ? 3 : 1; }
+
+bool isSplit(const Field& field) { return field.split.count > 0; }
+
+// The bits of a field in one colour's table, joined into one number.
+uint32_t fieldBits(const Field& field, const register_tables::Table& table) {
+  if (isSplit(field)) return register_patterns::readSplit(table, field.split);
+  return register_tables::readField(table, field.word, field.bits);
+}
+
+int fieldWidth(const Field& field) {
+  return isSplit(field) ? register_patterns::width(field.split) : field.bits.width();
+}
+
+// The value a widget shows as a field value: the combo's index (-1 without
+// item), the spin value, 1 for a checked box.
+int widgetValue(QWidget* w) {
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentIndex();
+  if (auto* spin = qobject_cast<QSpinBox*>(w)) return spin->value();
+  if (auto* check = qobject_cast<QCheckBox*>(w)) return check->isChecked() ? 1 : 0;
+  return -1;
+}
+
+void showValue(QWidget* w, int value) {
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    // An index past the items leaves the box without a current item.
+    combo->setCurrentIndex(value < combo->count() ? value : -1);
+  } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+    spin->setValue(value);
+  } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+    check->setChecked(value != 0);
+  }
+}
+
+// The value a double spin box shows. Its arrows add the step without
+// rounding, so after 0.7 and one step up the box shows 0.8 but holds
+// 0.7999..., which a truncation to tenths would store as 0.7.
+double doubleValue(QWidget* w) {
+  auto* spin = qobject_cast<QDoubleSpinBox*>(w);
+  if (!spin) return 0.0;
+  const double scale = std::pow(10.0, spin->decimals());
+  return std::round(spin->value() * scale) / scale;
+}
+
+void showDouble(QWidget* w, double value) {
+  if (auto* spin = qobject_cast<QDoubleSpinBox*>(w)) spin->setValue(value);
+}
+
+// showValue, with a combo's index past its items held to the last item
+// when the field says so.
+void showIndexOrValue(QWidget* w, int value, bool clampToLastItem) {
+  if (auto* combo = qobject_cast<QComboBox*>(w))
+    if (clampToLastItem && combo->count() > 0 && value >= combo->count())
+      value = combo->count() - 1;
+  showValue(w, value);
+}
+
+bool isChecked(QWidget* w) {
+  auto* check = qobject_cast<QAbstractButton*>(w);
+  return check && check->isChecked();
+}
+
+}  // namespace
+
+int RegisterEditorEngine::dclkMegahertz() const {
+  return register_codecs::dclkWholeMegahertz(static_cast<int>(service->dispParam()->uDclk));
+}
+
+void RegisterEditorEngine::loadRegisters() {
+  beforeLoadHook();
+  loading = true;
+  int megahertz = 0;
+  for (const Field& field : desc.fields)
+    if (field.codec == Codec::ClockCoefficient) megahertz = dclkMegahertz();
+  for (const Field& field : desc.fields) loadField(field, megahertz);
+
+  if (hasGain()) {
+    const register_gains::GainCodec& gain = desc.gain.codec();
+    for (int c = 0; c < 3; ++c) {
+      const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
+      gainSliders[c]->setValue(register_gains::shownValue(gain, word));
+      gainValues[c]->setText(
+          gain.text(desc.gain.labelFromDecodedValue ? gain.decode(word) : gainSliders[c]->value()));
+    }
+  }
+  loading = false;
+  syncBehaviours();
+  afterLoadHook();
+}
+
+void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
+  if (!field.bound) return;
+  if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
+  for (int c = 0; c < colourCount(field); ++c) {
+    QWidget* w = widget(field.widgets[c]);
+    if (!w) continue;
+    const register_tables::Table& table = tables.of(kColours[c]);
+    const uint32_t bits = fieldBits(field, table);
+    const uint32_t word = validWord(field.word) ? table[field.word] : 0;
+    switch (field.codec) {
+      case Codec::Plain:
+        showIndexOrValue(w, static_cast<int>(bits) + field.offset, field.clampToLastItem);
+        break;
+      case Codec::InvertedNumber:
+        showIndexOrValue(w,
+                         static_cast<int>(register_codecs::invertedNumber(static_cast<int>(bits),
+                                                                          fieldWidth(field))),
+                         field.clampToLastItem);
+        break;
+      case Codec::Pattern: {
+        if (!field.pattern) break;
+        const register_patterns::Loaded loaded =
+            register_patterns::loadPattern(table, *field.pattern);
+        if (!loaded.changes) break;
+        // Only a combo can show "no item"; other widgets keep their value.
+        if (loaded.value >= 0 || qobject_cast<QComboBox*>(w))
+          showIndexOrValue(w, loaded.value, field.clampToLastItem);
+        break;
+      }
+      case Codec::InvertedCheck:
+        showValue(w, register_codecs::isChecked(bits, true) ? 1 : 0);
+        break;
+      case Codec::GammaSplit:
+        showValue(w, register_codecs::gammaLevel(bits));
+        break;
+      case Codec::GammaSplitFlagged:
+        showValue(w, register_codecs::gammaLevelFlagged(bits));
+        break;
+      case Codec::CoefficientTable:
+        showDouble(w, register_codecs::coefficientTenths(static_cast<int>(bits)) / 10.0);
+        break;
+      case Codec::ClockCoefficient:
+        showDouble(w, register_codecs::loadClockCoefficient(word, megahertz));
+        break;
+      case Codec::SwitchList: {
+        const register_codecs::SwitchList state =
+            register_codecs::switchListOf(field.switchList, bits);
+        showValue(w, state.checked ? 1 : 0);
+        for (const Behaviour& b : desc.behaviours)
+          if (b.kind == BehaviourKind::CheckRebuildsList && b.runInLoad && b.source[0] &&
+              qstrcmp(b.source[0], field.widgets[c]) == 0)
+            rebuildList(b, state.checked);
+        if (auto* list = qobject_cast<QComboBox*>(widget(field.list))) {
+          list->setEnabled(state.checked);
+          if (state.checked)
+            list->setCurrentIndex(state.index >= 0 && state.index < list->count() ? state.index
+                                                                                  : -1);
+          else if (!field.offKeepsIndex)
+            list->setCurrentIndex(0);
+        }
+        break;
+      }
+      case Codec::CodeTable: {
+        int index = field.codes ? field.codes->loadMiss : -1;
+        if (field.codes)
+          for (int i = 0; i < field.codes->codes.count; ++i)
+            if (static_cast<uint32_t>(field.codes->codes[i]) == bits) {
+              index = i;
+              break;
+            }
+        showValue(w, index);
+        break;
+      }
+    }
+  }
+}
+
+void RegisterEditorEngine::storeRegisters() {
+  beforeStoreHook();
+  int megahertz = 0;
+  for (const Field& field : desc.fields)
+    if (field.codec == Codec::ClockCoefficient) megahertz = dclkMegahertz();
+  for (const Field& field : desc.fields) storeField(field, megahertz);
+
+  if (hasGain()) {
+    const register_gains::GainCodec& gain = desc.gain.codec();
+    if (validWord(gain.word))
+      for (int c = 0; c < 3; ++c) {
+        uint32_t& word = tables.of(kColours[c])[gain.word];
+        word = register_gains::storeGain(gain, word, gainSliders[c]->value());
+      }
+  }
+  afterStoreHook();
+}
+
+void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
+  if (!field.bound) return;
+  if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
+  for (int c = 0; c < colourCount(field); ++c) {
+    QWidget* w = widget(field.widgets[c]);
+    if (!w) continue;
+    // The value to write, or -1 to leave the field as it is.
+    int value = -1;
+    switch (field.codec) {
+      case Codec::Plain:
+        value = widgetValue(w);
+        if (value >= 0 && qobject_cast<QSpinBox*>(w)) value -= field.offset;
+        break;
+      case Codec::InvertedNumber:
+        value = widgetValue(w);
+        if (value >= 0)
+          value = static_cast<int>(register_codecs::invertedNumber(value, fieldWidth(field)));
+        break;
+      case Codec::Pattern: {
+        const int shown = widgetValue(w);
+        if (!field.pattern || shown < 0) continue;
+        if (field.scope == Scope::Shared) {
+          for (const Colour colour : kColours)
+            register_patterns::storePattern(tables.of(colour), *field.pattern, shown);
+        } else {
+          register_patterns::storePattern(tables.of(kColours[c]), *field.pattern, shown);
+        }
+        continue;
+      }
+      case Codec::InvertedCheck:
+        value = static_cast<int>(register_codecs::checkBit(isChecked(w), true));
+        break;
+      case Codec::GammaSplit:
+      case Codec::GammaSplitFlagged:
+        value = static_cast<int>(register_codecs::gammaCode(widgetValue(w)));
+        break;
+      case Codec::CoefficientTable:
+        value = register_codecs::coefficientCode(register_codecs::tenthsOf(doubleValue(w)));
+        break;
+      case Codec::ClockCoefficient:
+        if (validWord(field.word)) {
+          uint32_t& word = tables.of(kColours[c])[field.word];
+          word = register_codecs::storeClockCoefficient(word, doubleValue(w), megahertz);
+        }
+        continue;
+      case Codec::SwitchList: {
+        auto* list = qobject_cast<QComboBox*>(widget(field.list));
+        const std::optional<uint32_t> code = register_codecs::switchListCode(
+            field.switchList, isChecked(w), list ? list->currentIndex() : -1);
+        if (code) value = static_cast<int>(*code);
+        break;
+      }
+      case Codec::CodeTable: {
+        const int index = widgetValue(w);
+        if (field.codes && index >= 0 && index < field.codes->codes.count)
+          value = field.codes->codes[index];
+        break;
+      }
+    }
+    if (value < 0) continue;
+    if (isSplit(field)) {
+      if (field.scope == Scope::Shared)
+        for (const Colour colour : kColours)
+          register_patterns::writeSplit(tables.of(colour), field.split, value);
+      else
+        register_patterns::writeSplit(tables.of(kColours[c]), field.split, value);
+    } else if (field.scope == Scope::Shared) {
+      register_tables::writeShared(tables, field.word, field.bits, value);
+    } else {
+      register_tables::writeField(tables.of(kColours[c]), field.word, field.bits, value);
+    }
+  }
+}
+
+void RegisterEditorEngine::syncBehaviours() {
+  for (const Behaviour& b : desc.behaviours) {
+    switch (b.kind) {
+      case BehaviourKind::CheckEnables:
+        for (int i = 0; i < 3; ++i)
+          if (QWidget* target = widget(b.target[i]))
+            if (QWidget* source = widget(b.source[i])) target->setEnabled(isChecked(source));
+        break;
+      case BehaviourKind::ComboDrivesFollower:
+        for (int c = 0; c < 3; ++c) {
+          auto* leader = qobject_cast<QComboBox*>(widget(b.source[c]));
+          auto* follower = qobject_cast<QComboBox*>(widget(b.target[c]));
+          if (leader && follower) follower->setCurrentIndex(leader->currentIndex());
+        }
+        break;
+      case BehaviourKind::ShownWhileIndex: {
+        auto* combo = qobject_cast<QComboBox*>(widget(b.source[0]));
+        if (QWidget* target = widget(b.target[0]))
+          target->setVisible(combo && combo->currentIndex() == b.index);
+        break;
+      }
+      case BehaviourKind::ToolTipFollowsText:
+        if (!b.onIndexChangeOnly && !b.setUpOnly) refreshToolTips(b, nullptr);
+        break;
+      case BehaviourKind::CheckRebuildsList:
+      case BehaviourKind::ToolTipFromText:
+        break;
+    }
+  }
+}
+
+void RegisterEditorEngine::rebuildList(const Behaviour& b, bool checked) {
+  auto* list = qobject_cast<QComboBox*>(widget(b.target[0]));
+  if (!list) return;
+  const Items& items = checked ? b.checkedItems : b.uncheckedItems;
+  if (!b.checkedItems.texts.empty() || !b.uncheckedItems.texts.empty()) {
+    list->clear();
+    for (const char* text : items.texts) {
+      const QString shown = !items.translated       ? QString::fromUtf8(text)
+                            : b.itemsTranslatedOnce ? builtTexts.value(text)
+                                                    : codeText(text);
+      list->addItem(shown);
+      if (items.itemToolTips) list->setItemData(list->count() - 1, shown, Qt::ToolTipRole);
+    }
+  }
+  list->setCurrentIndex(0);
+  list->setEnabled(checked);
+}
+
+void RegisterEditorEngine::refreshToolTips(const Behaviour& b, QComboBox* changed) {
+  for (const char* name : b.source) {
+    auto* combo = qobject_cast<QComboBox*>(widget(name));
+    if (!combo) continue;
+    if (changed && !b.allOnAnyChange && combo != changed) continue;
+    combo->setToolTip(combo->currentText());
+  }
+}
+
+// ------------------------------------------------------- advanced page ---
+
+void RegisterEditorEngine::fillHexEdits() {
+  if (desc.packed) {
+    if (QLineEdit* edit = registerEdit(0, 0))
+      edit->setText(register_tables::wordText(packed_page::pack(*desc.packed, tables)));
+    return;
+  }
+  for (int i = 0; i < desc.frame.registerCount; ++i)
+    for (int c = 0; c < 3; ++c)
+      if (QLineEdit* edit = registerEdit(i, c))
+        edit->setText(register_tables::wordText(tables.of(kColours[c])[i]));
+}
+
+void RegisterEditorEngine::parseHexEdits() {
+  if (desc.packed) {
+    if (QLineEdit* edit = registerEdit(0, 0))
+      if (const std::optional<uint32_t> word = packed_page::parse(*desc.packed, edit->text()))
+        packed_page::unpack(*desc.packed, tables, *word);
+    return;
+  }
+  for (int i = 0; i < desc.frame.registerCount; ++i)
+    for (int c = 0; c < 3; ++c)
+      if (QLineEdit* edit = registerEdit(i, c))
+        if (const std::optional<uint32_t> word = register_tables::parseWordText(edit->text()))
+          tables.of(kColours[c])[i] = *word;
+}
+
+bool RegisterEditorEngine::applyRegisters(QString& error) {
+  if (onNormalPage()) {
+    storeRegisters();
+  } else {
+    for (int i = 0; i < desc.frame.registerCount; ++i)
+      for (int c = 0; c < 3; ++c) {
+        QLineEdit* edit = registerEdit(i, c);
+        if (edit && edit->text().isEmpty()) {
+          error = codeText(desc.codeTexts.emptyRegister);
+          return false;
+        }
+      }
+    parseHexEdits();
+  }
+  tables.copyInto(*service->dispParam());
+  return true;
+}
+
+void RegisterEditorEngine::askAndSetDefaults(const List<DefaultRow>& defaults, bool second) {
+  const int answer = QelMessageBox::showMessage(this, codeText(desc.defaultQuestionTitle),
+                                                codeText(desc.codeTexts.defaultQuestion),
+                                                QelMessageBox::YesNo, QelMessageBox::Question);
+  if (answer != QelMessageBox::ResultYes) return;
+  beforeDefaultsHook();
+  for (const DefaultRow& row : defaults)
+    for (int c = 0; c < 3; ++c)
+      if (row.widgets[c]) setDefaultValue(row.widgets[c], row.values[c]);
+  if (hasGain()) {
+    const int gain = second ? desc.gain.secondDefaultValue : desc.gain.defaultValue;
+    for (QSlider* slider : gainSliders) slider->setValue(gain);
+    if (desc.gain.defaultWritesTexts)
+      for (int c = 0; c < 3; ++c)
+        gainValues[c]->setText(desc.gain.codec().text(gainSliders[c]->value()));
+  }
+  afterDefaultsHook();
+}
+
+void RegisterEditorEngine::setDefaultValue(const char* name, double value) {
+  QWidget* w = widget(name);
+  if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w))
+    dspin->setValue(value);
+  else
+    showValue(w, static_cast<int>(value));
+}
+
+// ----------------------------------------------------------------- gain ---
+
+void RegisterEditorEngine::onRedGainValueChanged(int value) { onGainValueChanged(0, value); }
+void RegisterEditorEngine::onGreenGainValueChanged(int value) { onGainValueChanged(1, value); }
+void RegisterEditorEngine::onBlueGainValueChanged(int value) { onGainValueChanged(2, value); }
+
+void RegisterEditorEngine::onGainValueChanged(int colour, int value) {
+  gainValues[colour]->setText(desc.gain.codec().text(value));
+  // A load shows each colour's own gain; only a move or Default carries
+  // one slider's value to the others.
+  if (loading || !cbSynchronization->isChecked()) return;
+  for (int other = 0; other < 3; ++other)
+    if (other != colour) gainSliders[other]->setValue(value);
+}
