@@ -10,11 +10,40 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_DP3265 {
+
+// The two mode lists, translated once when the editor is built.
+const char* const kEnergyModes[] = {QT_TR_NOOP("Effect First"),
+                                    QT_TR_NOOP("Blackout Energy Saving"),
+                                    QT_TR_NOOP("Low Power First")};
+const char* const kRefreshModes[] = {QT_TR_NOOP("Synchronous Mode"),
+                                     QT_TR_NOOP("Asynchronous Mode")};
+// What the energy-saving list holds while its switch is off.
+const char* const kEnergyOff[] = {QT_TR_NOOP("Dynamic Energy Saving")};
+constexpr const char* kTitle = QT_TR_NOOP("Register Config %1");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_DP3265
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_DP3265Class {
+
 // Boxes stand 20 pixels into their cells at 90 x 30; a check box "Open" alone
 // in its cell stands 35 pixels in, at its natural size.
 constexpr CellLook kBoxLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 90};
 constexpr CellLook kCheckLook{.spacing = 3, .lead = {LeadKind::Fixed, 35}};
-constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Open");
+constexpr const char* kOpen = QT_TR_NOOP("Open");
 
 constexpr WidgetKind kCombo = WidgetKind::Combo;
 constexpr WidgetKind kSpin = WidgetKind::Spin;
@@ -24,56 +53,56 @@ constexpr WidgetKind kDouble = WidgetKind::DoubleSpin;
 // The label numbers leave the row order: the low-gray row is labelCommon14,
 // the two rows after it labelCommon12 and 13.
 constinit const Row kRows[] = {
-    boxRow(kBoxLook, "commonItem_Voltage", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Voltage Inflection（V） ："), kCombo,
+    boxRow(kBoxLook, "commonItem_Voltage", "labelCommon0", QT_TR_NOOP("Voltage Inflection（V） ："), kCombo,
            {"voltage_Red", "voltage_Green", "voltage_Blue"},
            {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
-    boxRow(kBoxLook, "commonItem_Current", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Current Output(mA) ："), kCombo,
+    boxRow(kBoxLook, "commonItem_Current", "labelCommon1", QT_TR_NOOP("Current Output(mA) ："), kCombo,
            {"current_Red", "current_Green", "current_Blue"},
            {"cbbCurrent_Red", "cbbCurrent_Green", "cbbCurrent_Blue"}),
-    boxRow(kBoxLook, "commonItem_LowAshSpot", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Low Grayscale Spots ："), kCombo,
+    boxRow(kBoxLook, "commonItem_LowAshSpot", "labelCommon2", QT_TR_NOOP("Low Grayscale Spots ："), kCombo,
            {"spot_Red", "spot_Green_3", "spot_Blue_3"},
            {"cbbLowAshSpot_Red", "cbbLowAshSpot_Green", "cbbLowAshSpot_Blue"}),
-    boxRow(kBoxLook, "commonItem_Gamma", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Gamma Smoothing Level ："), kSpin,
+    boxRow(kBoxLook, "commonItem_Gamma", "labelCommon3", QT_TR_NOOP("Gamma Smoothing Level ："), kSpin,
            {"gamma_Red", "gamma_Green", "gamma_Blue"},
            {"sbGamma_Red", "sbGamma_Green", "sbGamma_Blue"}),
     {.name = "commonItem_CleanLevel", .label = "labelCommon4",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Ghost Elimination Level ："),
+     .labelText = QT_TR_NOOP("Ghost Elimination Level ："),
      .cells = {boxAndCheckCell(kBoxLook, "cleanLevel_Red", WidgetKind::Spin, "sbCleanLevel_Red", "cbRedCleanLevel"),
                boxAndCheckCell(kBoxLook, "cleanLevel_Green", WidgetKind::Spin, "sbCleanLevel_Green", "cbGreenCleanLevel"),
                boxAndCheckCell(kBoxLook, "cleanLevel_Blue", WidgetKind::Spin, "sbCleanLevel_Blue", "cbBlueCleanLevel")}},
-    boxRow(kBoxLook, "commonItem_CleanMoment", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Ghost Elimination Moment ："), kSpin,
+    boxRow(kBoxLook, "commonItem_CleanMoment", "labelCommon5", QT_TR_NOOP("Ghost Elimination Moment ："), kSpin,
            {"cleanMoment_Red", "cleanMoment_Green", "cleanMoment_Blue"},
            {"sbCleanMoment_Red", "sbCleanMoment_Green", "sbCleanMoment_Blue"}),
-    boxRow(kBoxLook, "commonItem_CleanDuration", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Ghost Elimination Time ："), kSpin,
+    boxRow(kBoxLook, "commonItem_CleanDuration", "labelCommon6", QT_TR_NOOP("Ghost Elimination Time ："), kSpin,
            {"cleanDuration_Red", "cleanDuration_Green", "cleanDuration_Blue"},
            {"sbCleanDuration_Red", "sbCleanDuration_Green", "sbCleanDuration_Blue"}),
-    checkRow(kCheckLook, "commonItem_CouplingEnhance", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Enhance Mode ："), kOpen,
+    checkRow(kCheckLook, "commonItem_CouplingEnhance", "labelCommon7", QT_TR_NOOP("Coupling Enhance Mode ："), kOpen,
              {"couplingEnhance_Red", "couplingEnhance_Green", "couplingEnhance_Blue"},
              {"cbCouplingEnhance_Red", "cbCouplingEnhance_Green", "cbCouplingEnhance_Blue"}),
-    checkRow(kCheckLook, "commonItem_CouplingOptimize", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Enable ："), kOpen,
+    checkRow(kCheckLook, "commonItem_CouplingOptimize", "labelCommon8", QT_TR_NOOP("Coupling Enable ："), kOpen,
              {"couplingOptimize_Red", "couplingOptimize_Green", "couplingOptimize_Blue"},
              {"cbCouplingOptimize_Red", "cbCouplingOptimize_Green", "cbCouplingOptimize_Blue"}),
-    boxRow(kBoxLook, "commonItem_CouplingLevel", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Level ："), kSpin,
+    boxRow(kBoxLook, "commonItem_CouplingLevel", "labelCommon9", QT_TR_NOOP("Coupling Level ："), kSpin,
            {"couplingLevel_Red", "couplingLevel_Green", "couplingLevel_Blue"},
            {"sbCouplingLevel_Red", "sbCouplingLevel_Green", "sbCouplingLevel_Blue"}),
-    boxRow(kBoxLook, "commonItem_CouplingCoefficient", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling Coefficient ："), kDouble,
+    boxRow(kBoxLook, "commonItem_CouplingCoefficient", "labelCommon10", QT_TR_NOOP("Coupling Coefficient ："), kDouble,
            {"couplingCoefficient_Red", "couplingCoefficient_Green", "couplingCoefficient_Blue"},
            {"sbCouplingCoefficient_Red", "sbCouplingCoefficient_Green", "sbCouplingCoefficient_Blue"}),
-    boxRow(kBoxLook, "commonItem_ClouplingOptimize_1", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Coupling 1 ："), kSpin,
+    boxRow(kBoxLook, "commonItem_ClouplingOptimize_1", "labelCommon11", QT_TR_NOOP("Coupling 1 ："), kSpin,
            {"clouplingOptimize_1_Red", "clouplingOptimize_1_Green", "clouplingOptimize_1_Blue"},
            {"sbClouplingOptimize_1_Red", "sbClouplingOptimize_1_Green", "sbClouplingOptimize_1_Blue"}),
-    checkRow(kCheckLook, "commonItem_LowGrayViewEnhancement", "labelCommon14", QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Low Gray Enhancement ："), kOpen,
+    checkRow(kCheckLook, "commonItem_LowGrayViewEnhancement", "labelCommon14", QT_TR_NOOP("Low Gray Enhancement ："), kOpen,
              {"viewEnhancement_Red", "viewEnhancement_Green", "viewEnhancement_Blue"},
              {"cbLowGrayscaleViewEnhancement_Red", "cbLowGrayscaleViewEnhancement_Green", "cbLowGrayscaleViewEnhancement_Blue"}),
     {.name = "commonItem_EnergyEfficient", .label = "labelCommon12",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Energy Saving Mode ："),
+     .labelText = QT_TR_NOOP("Energy Saving Mode ："),
      .cells = {{.name = "energyEfficient_Red", .spacing = 3, .lead = {LeadKind::Fixed, 20},
                 .widgets = {{.kind = kCombo, .name = "cbbEnergyEfficient_Red", .width = 90, .height = 30},
                             {.kind = WidgetKind::Check, .name = "cbRedEnergyEfficient", .text = ""}}},
                emptyCell("energyEfficient_Green"),
                emptyCell("energyEfficient_Blue")}},
     {.name = "commonItem_Refresh", .label = "labelCommon13",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "High Grayscale Refresh ："),
+     .labelText = QT_TR_NOOP("High Grayscale Refresh ："),
      .cells = {{.name = "refresh_Red", .spacing = 3, .lead = {LeadKind::Fixed, 20},
                 .widgets = {{.kind = kCombo, .name = "cbbRefresh_Red", .width = 90, .height = 30},
                             {.kind = WidgetKind::Check, .name = "cbRedRefresh", .text = ""}}},
@@ -83,40 +112,24 @@ constinit const Row kRows[] = {
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 1 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 2 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 3 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 4 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 5 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 6 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 7 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 8 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 9 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 10 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 11 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 12 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Reg 13 ：")};
+const char* const kRegisterLabels[] = {
+    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
+    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
+    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
+    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
+    QT_TR_NOOP("Reg 13 ：")};
 
 const char* const kVoltages[] = {"0.18 - 0.28", "0.2 - 0.3", "0.23 - 0.4", "0.26 - 0.5",
                                  "0.34 - 0.6"};
 const char* const kCurrents[] = {"0.5 ~ 18", "0.5 ~ 21", "0.5 ~ 25", "0.5 ~ 30", "0.5 ~ 36"};
 const char* const kSpots[] = {"0", "1", "2", "3"};
-// The two mode lists, translated once when the editor is built.
-const char* const kEnergyModes[] = {
-    QT_TRANSLATE_NOOP("WinRegister_DP3265", "Effect First"),
-    QT_TRANSLATE_NOOP("WinRegister_DP3265", "Blackout Energy Saving"),
-    QT_TRANSLATE_NOOP("WinRegister_DP3265", "Low Power First")};
-const char* const kRefreshModes[] = {QT_TRANSLATE_NOOP("WinRegister_DP3265", "Synchronous Mode"),
-                                     QT_TRANSLATE_NOOP("WinRegister_DP3265", "Asynchronous Mode")};
-// What the energy-saving list holds while its switch is off.
-const char* const kEnergyOff[] = {QT_TRANSLATE_NOOP("WinRegister_DP3265", "Dynamic Energy Saving")};
 
 constexpr Items kEnergyList = {
-    .texts = listOf(kEnergyModes), .translated = true, .itemToolTips = true};
+    .texts = listOf(WinRegister_DP3265::kEnergyModes), .translated = true, .itemToolTips = true};
 constexpr Items kEnergyOffList = {
-    .texts = listOf(kEnergyOff), .translated = true, .itemToolTips = true};
+    .texts = listOf(WinRegister_DP3265::kEnergyOff), .translated = true, .itemToolTips = true};
 constexpr Items kRefreshList = {
-    .texts = listOf(kRefreshModes), .translated = true, .itemToolTips = true};
+    .texts = listOf(WinRegister_DP3265::kRefreshModes), .translated = true, .itemToolTips = true};
 
 // clang-format off
 // Widgets | word, bits | codec, items or range, in the order the editor
@@ -218,10 +231,10 @@ constinit const Editor kEditor = {
               .registerCount = 13,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::ChipName,
-              .title = QT_TRANSLATE_NOOP("WinRegister_DP3265", "Register Config %1"),
+              .title = WinRegister_DP3265::kTitle,
               .width = 680,
               .height = 930,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "WinRegister_DP3265"),
+              .windowTitle = QT_TR_NOOP("WinRegister_DP3265"),
               .labelWidth = 185,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 185,
@@ -232,45 +245,32 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_DP3265Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_DP3265", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_DP3265", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_DP3265",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_DP3265", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_DP3265",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_DP3265",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_DP3265",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_DP3265", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_DP3265", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_DP3265::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::dp3264, .defaultValue = 1500},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_DP3265", "Question"),
+    .defaultQuestionTitle = WinRegister_DP3265::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
 };
 
+}  // namespace WinRegister_DP3265Class
+
 }  // namespace
 
-const Editor& dp3265EditorDescription() { return kEditor; }
+const Editor& dp3265EditorDescription() { return WinRegister_DP3265Class::kEditor; }

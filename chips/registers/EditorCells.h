@@ -29,8 +29,8 @@ constexpr Widget box(const CellLook& look, WidgetKind kind, const char* name) {
   return {.kind = kind, .name = name, .width = look.boxWidth, .height = look.boxHeight};
 }
 
-// A check box; "" gives it an empty text (the switch beside a box), a
-// QT_TRANSLATE_NOOP text in the form's context a label of its own.
+// A check box; "" gives it an empty text (the switch beside a box), a text
+// marked in the form's context a label of its own.
 constexpr Widget check(const char* name, const char* text = "", int width = 0) {
   return {.kind = WidgetKind::Check, .name = name, .width = width, .text = text};
 }

@@ -12,12 +12,38 @@ using chip_kernels::BitRuns;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_ICN2153S {
+
+const char* const kEnergySavingTexts[] = {
+    QT_TR_NOOP("Effect First"),
+    QT_TR_NOOP("Performance First"),
+    QT_TR_NOOP("Low Power First"),
+};
+constexpr const char* kTitle = QT_TR_NOOP("Register Config ICN2153S");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_ICN2153S
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_ICN2153SClass {
+
 // Boxes stand 20 pixels into their cells at 90 x 30, beside their switch if
 // they have one; a check box "Open" alone in its cell stands 35 pixels in, at
 // its natural size.
 constexpr CellLook kBoxLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 90};
 constexpr CellLook kCheckLook{.spacing = 3, .lead = {LeadKind::Fixed, 35}};
-constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Open");
+constexpr const char* kOpen = QT_TR_NOOP("Open");
 
 constexpr WidgetKind kSpin = WidgetKind::Spin;
 constexpr WidgetKind kCombo = WidgetKind::Combo;
@@ -25,67 +51,67 @@ constexpr WidgetKind kCombo = WidgetKind::Combo;
 // clang-format off
 constinit const Row kRows[] = {
     {.name = "commonItem_0", .label = "labelCommon0",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Ghost Elimination Level ："),
+     .labelText = QT_TR_NOOP("Ghost Elimination Level ："),
      .cells = {boxCell(kBoxLook, "commonItem_0_Red", kSpin, "sbGhostEliminationLevel_Red"),
                boxCell(kBoxLook, "commonItem_0_Green", kSpin, "sbGhostEliminationLevel_Green"),
                boxCell(kBoxLook, "commonItem_0_Blue", kSpin, "sbGhostEliminationLevel_Blue")}},
     {.name = "commonItem_1", .label = "labelCommon1",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Ghost Elimination Time ："),
+     .labelText = QT_TR_NOOP("Ghost Elimination Time ："),
      .cells = {boxCell(kBoxLook, "commonItem_1_Red", kSpin, "sbGhostEliminationTime_Red"),
                boxCell(kBoxLook, "commonItem_1_Green", kSpin, "sbGhostEliminationTime_Green"),
                boxCell(kBoxLook, "commonItem_1_Blue", kSpin, "sbGhostEliminationTime_Blue")}},
     {.name = "commonItem_2", .label = "labelCommon2",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "First Scan Dim Compensation ："),
+     .labelText = QT_TR_NOOP("First Scan Dim Compensation ："),
      .cells = {boxCell(kBoxLook, "commonItem_2_Red", kSpin, "sbFirstScanDimCompensation_Red"),
                boxCell(kBoxLook, "commonItem_2_Green", kSpin, "sbFirstScanDimCompensation_Green"),
                boxCell(kBoxLook, "commonItem_2_Blue", kSpin, "sbFirstScanDimCompensation_Blue")}},
     {.name = "commonItem_3", .label = "labelCommon3",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Time Of 1st Scan Dim Compensation ："),
+     .labelText = QT_TR_NOOP("Time Of 1st Scan Dim Compensation ："),
      .cells = {boxCell(kBoxLook, "commonItem_3_Red", kSpin, "sbTimeOfFirstScanDimCompensation_Red"),
                boxCell(kBoxLook, "commonItem_3_Green", kSpin, "sbTimeOfFirstScanDimCompensation_Green"),
                boxCell(kBoxLook, "commonItem_3_Blue", kSpin, "sbTimeOfFirstScanDimCompensation_Blue")}},
     {.name = "commonItem_4", .label = "labelCommon4",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Low Gray Color Cast Compensation ："),
+     .labelText = QT_TR_NOOP("Low Gray Color Cast Compensation ："),
      .cells = {boxCell(kBoxLook, "commonItem_4_Red", kSpin, "sbLowGrayColorCastCompensation_Red"),
                boxCell(kBoxLook, "commonItem_4_Green", kSpin, "sbLowGrayColorCastCompensation_Green"),
                boxCell(kBoxLook, "commonItem_4_Blue", kSpin, "sbLowGrayColorCastCompensation_Blue")}},
     {.name = "commonItem_5", .label = "labelCommon5",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Coupling Optimization 1 ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization 1 ："),
      .cells = {boxCell(kBoxLook, "commonItem_5_Red", kSpin, "sbCouplingoptimization_1_Red"),
                boxCell(kBoxLook, "commonItem_5_Green", kSpin, "sbCouplingoptimization_1_Green"),
                boxCell(kBoxLook, "commonItem_5_Blue", kSpin, "sbCouplingoptimization_1_Blue")}},
     {.name = "commonItem_6", .label = "labelCommon6",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Coupling Optimization 2 ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization 2 ："),
      .cells = {boxAndCheckCell(kBoxLook, "commonItem_6_Red", WidgetKind::Spin, "sbCouplingoptimization_2_Red", "cbCouplingoptimization_2_Enable_Red"),
                boxAndCheckCell(kBoxLook, "commonItem_6_Green", WidgetKind::Spin, "sbCouplingoptimization_2_Green", "cbCouplingoptimization_2_Enable_Green"),
                boxAndCheckCell(kBoxLook, "commonItem_6_Blue", WidgetKind::Spin, "sbCouplingoptimization_2_Blue", "cbCouplingoptimization_2_Enable_Blue")}},
     {.name = "commonItem_7", .label = "labelCommon7",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Coupling Optimization 2 Enhancement ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization 2 Enhancement ："),
      .cells = {checkCell(kCheckLook, "commonItem_7_Red", "cbCouplingOptimization_2_Enhancement_Red", kOpen),
                emptyCell("commonItem_7_Green", 3, {LeadKind::Fixed, 35}),
                emptyCell("commonItem_7_Blue", 3, {LeadKind::Fixed, 35})}},
     {.name = "commonItem_8", .label = "labelCommon8",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Slow Opening ："),
+     .labelText = QT_TR_NOOP("Slow Opening ："),
      .cells = {boxAndCheckCell(kBoxLook, "commonItem_8_Red", WidgetKind::Combo, "cbbSlowOpening_Red", "cbSlowOpening_Enable_Red"),
                boxAndCheckCell(kBoxLook, "commonItem_8_Green", WidgetKind::Combo, "cbbSlowOpening_Green", "cbSlowOpening_Enable_Green"),
                boxAndCheckCell(kBoxLook, "commonItem_8_Blue", WidgetKind::Combo, "cbbSlowOpening_Blue", "cbSlowOpening_Enable_Blue")}},
     {.name = "commonItem_9", .label = "labelCommon9",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Voltage Inflection ："),
+     .labelText = QT_TR_NOOP("Voltage Inflection ："),
      .cells = {boxCell(kBoxLook, "commonItem_9_Red", kCombo, "cbbVoltageInflection_Red"),
                boxCell(kBoxLook, "commonItem_9_Green", kCombo, "cbbVoltageInflection_Green"),
                boxCell(kBoxLook, "commonItem_9_Blue", kCombo, "cbbVoltageInflection_Blue")}},
     {.name = "commonItem_10", .label = "labelCommon10",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Energy-Saving Mode ："),
+     .labelText = QT_TR_NOOP("Energy-Saving Mode ："),
      .cells = {boxCell(kBoxLook, "commonItem_10_Red", kCombo, "cbbEnergySavingMode"),
                emptyCell("commonItem_10_Green", 3, {LeadKind::Fixed, 20}),
                emptyCell("commonItem_10_Blue", 3, {LeadKind::Fixed, 20})}},
     {.name = "commonItem_11", .label = "labelCommon11",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Low Grayscale Smoothing ："),
+     .labelText = QT_TR_NOOP("Low Grayscale Smoothing ："),
      .cells = {boxCell(kBoxLook, "commonItem_11_Red", kCombo, "cbbLowGrayscaleSmoothing"),
                emptyCell("commonItem_11_Green", 6, {}),
                emptyCell("commonItem_11_Blue", 6, {})}},
     {.name = "commonItem_12", .label = "labelCommon12",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Optimization Of Photography Stripes ："),
+     .labelText = QT_TR_NOOP("Optimization Of Photography Stripes ："),
      .cells = {checkCell(kCheckLook, "commonItem_12_Red", "cbOptimizationOfPhotographyStripes", kOpen),
                emptyCell("commonItem_12_Green", 3, {}),
                emptyCell("commonItem_12_Blue", 3, {})}},
@@ -93,57 +119,30 @@ constinit const Row kRows[] = {
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 6 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 7 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 8 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 9 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 10 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 11 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 12 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 13 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 14 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 15 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 16 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 17 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 18 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 19 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 20 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 21 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 22 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 23 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 24 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 25 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 26 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 27 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 28 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 29 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 30 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 31 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 32 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 33 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Reg 34 ："),
+    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
+    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
+    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
+    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
+    QT_TR_NOOP("Reg 13 ："), QT_TR_NOOP("Reg 14 ："), QT_TR_NOOP("Reg 15 ："),
+    QT_TR_NOOP("Reg 16 ："), QT_TR_NOOP("Reg 17 ："), QT_TR_NOOP("Reg 18 ："),
+    QT_TR_NOOP("Reg 19 ："), QT_TR_NOOP("Reg 20 ："), QT_TR_NOOP("Reg 21 ："),
+    QT_TR_NOOP("Reg 22 ："), QT_TR_NOOP("Reg 23 ："), QT_TR_NOOP("Reg 24 ："),
+    QT_TR_NOOP("Reg 25 ："), QT_TR_NOOP("Reg 26 ："), QT_TR_NOOP("Reg 27 ："),
+    QT_TR_NOOP("Reg 28 ："), QT_TR_NOOP("Reg 29 ："), QT_TR_NOOP("Reg 30 ："),
+    QT_TR_NOOP("Reg 31 ："), QT_TR_NOOP("Reg 32 ："), QT_TR_NOOP("Reg 33 ："),
+    QT_TR_NOOP("Reg 34 ："),
 };
 
 // Every item is its own index, so the index is the field's value.
 const char* const kSlowOpeningTexts[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 const char* const kVoltageInflectionTexts[] = {"1", "2", "3", "4"};
 const char* const kSmoothingTexts[] = {"0", "1", "2", "3"};
-const char* const kEnergySavingTexts[] = {
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153S", "Effect First"),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153S", "Performance First"),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2153S", "Low Power First"),
-};
 
 constexpr Items kSlowOpeningItems = {.texts = listOf(kSlowOpeningTexts)};
 constexpr Items kVoltageInflectionItems = {.texts = listOf(kVoltageInflectionTexts)};
 constexpr Items kSmoothingItems = {.texts = listOf(kSmoothingTexts)};
 // One model the dialog owns, each item carrying its text as tool tip.
-constexpr Items kEnergySavingItems = {.texts = listOf(kEnergySavingTexts),
+constexpr Items kEnergySavingItems = {.texts = listOf(WinRegister_ICN2153S::kEnergySavingTexts),
                                       .translated = true,
                                       .sharedModel = true,
                                       .itemToolTips = true};
@@ -247,10 +246,10 @@ constinit const Editor kEditor = {
               .registerCount = 34,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_ICN2153S", "Register Config ICN2153S"),
+              .title = WinRegister_ICN2153S::kTitle,
               .width = 750,
               .height = 900,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "WinRegister_ICN2153S"),
+              .windowTitle = QT_TR_NOOP("WinRegister_ICN2153S"),
               .labelWidth = 260,
               .labelHeight = 30,
               // Narrower than the labels below it, as the chip's form has it.
@@ -262,46 +261,33 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_ICN2153SClass", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_ICN2153S", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_ICN2153S", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_ICN2153S",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN2153S", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_ICN2153S",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_ICN2153S",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN2153S",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_ICN2153S", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2153S", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_ICN2153S::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::icn2153s, .defaultValue = 63},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2153S", "Question"),
+    .defaultQuestionTitle = WinRegister_ICN2153S::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
     // The receiving-card page reloads its chip panel from every commit.
     .emitsParamChanged = true,
 };
 
+}  // namespace WinRegister_ICN2153SClass
+
 }  // namespace
 
-const Editor& icn2153sEditorDescription() { return kEditor; }
+const Editor& icn2153sEditorDescription() { return WinRegister_ICN2153SClass::kEditor; }

@@ -13,6 +13,27 @@ using form_details::Spacer;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_SM16380SH {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16380SH");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_SM16380SH
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_SM16380SHClass {
+
 constexpr WidgetKind kCombo = WidgetKind::Combo;
 constexpr WidgetKind kSpin = WidgetKind::Spin;
 constexpr WidgetKind kCheck = WidgetKind::Check;
@@ -24,46 +45,46 @@ constexpr CellLook kLook{.spacing = 3, .lead = kLead, .boxWidth = 90};
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Ghost Elimination Level ："), kSpin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Ghost Elimination Level ："), kSpin,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"}),
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Text Ghosting Elimination ："), kCombo,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Text Ghosting Elimination ："), kCombo,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"cbbTextGhostingElimination_Red", "cbbTextGhostingElimination_Green", "cbbTextGhostingElimination_Blue"}),
-    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "First Scan Dark Offset ："), kSpin,
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("First Scan Dark Offset ："), kSpin,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"}),
-    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Grayscale Smoothing ："), kCombo,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TR_NOOP("Low Grayscale Smoothing ："), kCombo,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"}),
-    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Compensation 1 ："), kSpin,
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TR_NOOP("Low Gray Compensation 1 ："), kSpin,
            {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
            {"sbLowGaryCompensation_1_Red", "sbLowGaryCompensation_1_Green", "sbLowGaryCompensation_1_Blue"}),
-    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Compensation 2 ："), kSpin,
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TR_NOOP("Low Gray Compensation 2 ："), kSpin,
            {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
            {"sbLowGaryCompensation_2_Red", "sbLowGaryCompensation_2_Green", "sbLowGaryCompensation_2_Blue"}),
-    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Streak Improve ："), kCombo,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TR_NOOP("Low Gray Streak Improve ："), kCombo,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"cbbLowGrayStreakImprove_Red", "cbbLowGrayStreakImprove_Green", "cbbLowGrayStreakImprove_Blue"}),
     // Rows 7, 9 and 10 are built whole and hidden: the chip has no register
     // field behind them, and row 7's boxes never get items.
     {.name = "commonItem_7", .label = "labelCommon7",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Coupling Optimization ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization ："),
      .cells = {cell(kLook, "commonItem_7_Red", box(kLook, kCombo, "cbbCouplingOptimization_Red")),
                cell(kLook, "commonItem_7_Green", box(kLook, kCombo, "cbbCouplingOptimization_Green")),
                cell(kLook, "commonItem_7_Blue", box(kLook, kCombo, "cbbCouplingOptimization_Blue"))},
      .hidden = true},
     // The red cell's name is the form's own.
-    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Cross Board Optimization ："), kSpin,
+    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TR_NOOP("Cross Board Optimization ："), kSpin,
            {"commonItem_8_Red_2", "commonItem_8_Green", "commonItem_8_Blue"},
            {"sbCrossBoardOptimization_Red", "sbCrossBoardOptimization_Green", "sbCrossBoardOptimization_Blue"}),
     {.name = "commonItem_9", .label = "labelCommon9",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Current Detection Level ："),
+     .labelText = QT_TR_NOOP("Current Detection Level ："),
      .cells = {cell(kLook, "commonItem_9_Red", box(kLook, kSpin, "sbCurrentDetectionLevel_Red")),
                emptyCell("commonItem_9_Green", 3, kLead), emptyCell("commonItem_9_Blue", 3, kLead)},
      .hidden = true},
     {.name = "commonItem_10", .label = "labelCommon10",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Brightness Adjustment ："),
+     .labelText = QT_TR_NOOP("Brightness Adjustment ："),
      .cells = {{.name = "commonItem_10_Red", .spacing = 3, .lead = {LeadKind::Fixed, 17},
                 .widgets = {box(kLook, kSpin, "sbBrightnessAdjustment_Red"),
                             {.kind = kCheck, .name = "cbBrightnessAdjustment", .text = ""}}},
@@ -74,49 +95,28 @@ constinit const Row kRows[] = {
     {.name = "commonItem_11", .label = "labelCommon11", .labelText = "",
      .cells = {cell(kLook, "commonItem_11_Red",
                     {.kind = kCheck, .name = "cbDynamicEnergySaving",
-                     .text = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Dynamic Energy-Saving")}),
+                     .text = QT_TR_NOOP("Dynamic Energy-Saving")}),
                emptyCell("commonItem_11_Green", 3, kLead), emptyCell("commonItem_11_Blue", 3, kLead)}},
     {.name = "commonItem_12", .label = "labelCommon12", .labelText = "",
      .cells = {cell(kLook, "commonItem_12_Red",
                     {.kind = kCheck, .name = "cbStandbyMode",
-                     .text = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Standby Mode")}),
+                     .text = QT_TR_NOOP("Standby Mode")}),
                emptyCell("commonItem_12_Green", 3, kLead), emptyCell("commonItem_12_Blue", 3, kLead)}},
 };
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 6 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 7 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 8 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 9 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 10 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 11 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 12 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 13 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 14 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 15 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 16 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 17 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 18 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 19 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 20 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 21 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 22 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 23 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 24 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 25 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 26 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 27 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 28 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 29 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 30 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 31 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 32 ："),
+    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
+    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
+    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
+    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
+    QT_TR_NOOP("Reg 13 ："), QT_TR_NOOP("Reg 14 ："), QT_TR_NOOP("Reg 15 ："),
+    QT_TR_NOOP("Reg 16 ："), QT_TR_NOOP("Reg 17 ："), QT_TR_NOOP("Reg 18 ："),
+    QT_TR_NOOP("Reg 19 ："), QT_TR_NOOP("Reg 20 ："), QT_TR_NOOP("Reg 21 ："),
+    QT_TR_NOOP("Reg 22 ："), QT_TR_NOOP("Reg 23 ："), QT_TR_NOOP("Reg 24 ："),
+    QT_TR_NOOP("Reg 25 ："), QT_TR_NOOP("Reg 26 ："), QT_TR_NOOP("Reg 27 ："),
+    QT_TR_NOOP("Reg 28 ："), QT_TR_NOOP("Reg 29 ："), QT_TR_NOOP("Reg 30 ："),
+    QT_TR_NOOP("Reg 31 ："), QT_TR_NOOP("Reg 32 ："),
 };
 
 const char* const kFour[] = {"0", "1", "2", "3"};
@@ -192,11 +192,10 @@ constinit const Editor kEditor = {
               .registerCount = 32,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Register Config SM16380SH"),
+              .title = WinRegister_SM16380SH::kTitle,
               .width = 680,
               .height = 730,
-              .windowTitle =
-                  QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "WinRegister_SM16380SH"),
+              .windowTitle = QT_TR_NOOP("WinRegister_SM16380SH"),
               .labelWidth = 185,
               .labelHeight = 30,
               // As wide as the labels it stands over.
@@ -208,37 +207,22 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Default 1"),
-                  .secondDefaults = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Default 2"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_SM16380SH",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_SM16380SH",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_SM16380SH",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16380SH",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default 1"),
+                  .secondDefaults = QT_TR_NOOP("Default 2"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_SM16380SH::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::sm16169sh, .defaultValue = 48, .secondDefaultValue = 48},
@@ -246,7 +230,7 @@ constinit const Editor kEditor = {
     .defaultButtons = DefaultButtons::Two,
     .secondDefaults = listOf(kDefaults2),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Question"),
+    .defaultQuestionTitle = WinRegister_SM16380SH::kQuestionTitle,
 };
 
 // clang-format off
@@ -274,8 +258,10 @@ constinit const CellDetail kCells[] = {
 
 constinit const form_details::Details kDetails = {.cells = listOf(kCells)};
 
+}  // namespace WinRegister_SM16380SHClass
+
 }  // namespace
 
-const Editor& sm16380shEditorDescription() { return kEditor; }
+const Editor& sm16380shEditorDescription() { return WinRegister_SM16380SHClass::kEditor; }
 
-const form_details::Details& sm16380shFormDetails() { return kDetails; }
+const form_details::Details& sm16380shFormDetails() { return WinRegister_SM16380SHClass::kDetails; }

@@ -7,10 +7,13 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace CFD455CDisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "CFD455CDisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "CFD455CDisplay");
+  d.windowTitle = QT_TR_NOOP("CFD455CDisplay");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -23,7 +26,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -32,7 +35,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_1",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -41,7 +44,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_2",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -49,7 +52,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_3",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -61,7 +64,7 @@ Description describe() {
        .placeholderWidth = 120,
        .fieldName = "cbFreqMultiplication",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Mult-Freq"),
+       .checkText = QT_TR_NOOP("Mult-Freq"),
        .holderName = "widget_9",
        .holderWidth = 180,
        .holderSpacing = 10,
@@ -70,14 +73,14 @@ Description describe() {
       {.column = Column::Left,
        .fieldName = "cbFreqMixing",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Mix-Freq"),
+       .checkText = QT_TR_NOOP("Mix-Freq"),
        .joinsPreviousHolder = true,
        .slotGroup = "onFreqMixingChecked",
        .binding = {.kind = BindKind::Checked, .reg = {.word = 4, .bits = BitRange{10, 10}}}},
       {.column = Column::Right,
        .rowName = "displayItem_5",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"16", "15", "14", "13"}},
@@ -86,7 +89,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_6",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "4", "8"}},
@@ -95,7 +98,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_7",
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .holderName = "widget_14",
@@ -107,7 +110,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_8",
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .holderName = "widget_15",
@@ -118,7 +121,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_9",
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .holderName = "widget_16",
@@ -138,9 +141,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace CFD455CDisplayClass
+
 }  // namespace
 
 const Description& cfd455cDisplayTable() {
-  static const Description description = describe();
+  static const Description description = CFD455CDisplayClass::describe();
   return description;
 }

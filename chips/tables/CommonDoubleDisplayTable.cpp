@@ -6,10 +6,13 @@ using namespace panel_desc;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace CommonDoubleDisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "CommonDoubleDisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "CommonDoubleDisplay");
+  d.windowTitle = QT_TR_NOOP("CommonDoubleDisplay");
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
   d.frame.left = {
@@ -25,7 +28,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
@@ -36,7 +39,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_5",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cppRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts,
@@ -47,7 +50,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_10",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -56,7 +59,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_6",
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .low = 3,
@@ -66,7 +69,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_8",
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .low = 1,
@@ -75,7 +78,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_9",
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .low = 2,
@@ -84,7 +87,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "widget",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Gray Level ："),
+       .labelText = QT_TR_NOOP("Gray Level ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"4096", "8192", "16384", "32768", "65536"}},
@@ -93,7 +96,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "widget_4",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -103,7 +106,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "widget_2",
        .labelName = "grayOffset",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Gray Offset ："),
+       .labelText = QT_TR_NOOP("Gray Offset ："),
        .fieldName = "sbGrayOffset",
        .kind = FieldKind::Spin,
        .holderName = "widget_11",
@@ -123,9 +126,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace CommonDoubleDisplayClass
+
 }  // namespace
 
 const Description& commonDoubleDisplayTable() {
-  static const Description description = describe();
+  static const Description description = CommonDoubleDisplayClass::describe();
   return description;
 }

@@ -7,10 +7,24 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The translated items, looked up in the panel class's context.
+namespace DP3153Display {
+
+Items lineModes() {
+  return {.kind = ItemsKind::Texts,
+          .texts = {QT_TR_NOOP("Single"), QT_TR_NOOP("Double")},
+          .context = "DP3153Display"};
+}
+
+}  // namespace DP3153Display
+
+// The form and its texts, looked up in the form context.
+namespace DP3153DisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "DP3153DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("DP3153DisplayClass", "DP3153Display");
+  d.windowTitle = QT_TR_NOOP("DP3153Display");
   d.frame.layoutName = "horizontalLayout_8";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -24,7 +38,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -33,7 +47,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_1",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -42,7 +56,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_2",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -50,7 +64,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -60,7 +74,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_4",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 8},
@@ -70,7 +84,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "widget_5",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -79,22 +93,19 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "widget_6",
        .labelName = "edgeSelection",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Edge Selection ："),
+       .labelText = QT_TR_NOOP("Edge Selection ："),
        .fieldName = "cbbEdgeSelection",
        .kind = FieldKind::Combo,
        // Translated once, in the panel's own context: a language change
        // leaves them as built.
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {QT_TRANSLATE_NOOP("DP3153Display", "Single"),
-                           QT_TRANSLATE_NOOP("DP3153Display", "Double")},
-                 .context = "DP3153Display"},
+       .items = DP3153Display::lineModes(),
        .binding = {.kind = BindKind::Index, .reg = {.word = 21, .bits = BitRange{0, 0}}}},
       {.column = Column::Right,
        .rowName = "widget_7",
        .innerName = "widget_7_0",
        .innerWidth = 310,
        .labelName = "rowGclkCount",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "GCLK Num Per Row ："),
+       .labelText = QT_TR_NOOP("GCLK Num Per Row ："),
        .fieldName = "sbRowGclkCount",
        .kind = FieldKind::Spin,
        .holderName = "widget_7_1",
@@ -109,7 +120,7 @@ Description describe() {
        .innerName = "widget_8_0",
        .innerWidth = 310,
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .holderName = "widget_8_1",
@@ -123,7 +134,7 @@ Description describe() {
        .innerName = "widget_9_0",
        .innerWidth = 310,
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .holderName = "widget_9_1",
@@ -136,7 +147,7 @@ Description describe() {
        .innerName = "widget_10_0",
        .innerWidth = 310,
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .holderName = "widget_10_1",
@@ -155,9 +166,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace DP3153DisplayClass
+
 }  // namespace
 
 const Description& dp3153DisplayTable() {
-  static const Description description = describe();
+  static const Description description = DP3153DisplayClass::describe();
   return description;
 }

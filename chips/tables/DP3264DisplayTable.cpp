@@ -7,10 +7,13 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace DP3264DisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "DP3264DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("DP3264DisplayClass", "DP3264Display");
+  d.windowTitle = QT_TR_NOOP("DP3264Display");
   d.frame.layoutName = "horizontalLayout_8";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -28,7 +31,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .readOut = ReadOut::RefreshRate,
@@ -36,7 +39,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_4",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -45,7 +48,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_5",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -53,7 +56,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_2",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .readOut = ReadOut::GclkByRatio,
@@ -62,7 +65,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_6",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4", "5", "6", "7", "8"}},
@@ -72,7 +75,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "widget_10",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .readOut = ReadOut::BitCount,
@@ -82,7 +85,7 @@ Description describe() {
        .innerName = "widget_11_0",
        .innerWidth = 310,
        .labelName = "rowGclkCount",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "GCLK Num Per Row ："),
+       .labelText = QT_TR_NOOP("GCLK Num Per Row ："),
        .fieldName = "sbRowGclkCount",
        .kind = FieldKind::Spin,
        .holderName = "widget_8",
@@ -97,7 +100,7 @@ Description describe() {
        .innerName = "widget_12_0",
        .innerWidth = 310,
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .holderName = "widget_14",
@@ -111,7 +114,7 @@ Description describe() {
        .innerName = "widget_13_0",
        .innerWidth = 310,
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .holderName = "widget_15",
@@ -124,7 +127,7 @@ Description describe() {
        .innerName = "widget_14_0",
        .innerWidth = 310,
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .holderName = "widget_16",
@@ -144,9 +147,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace DP3264DisplayClass
+
 }  // namespace
 
 const Description& dp3264DisplayTable() {
-  static const Description description = describe();
+  static const Description description = DP3264DisplayClass::describe();
   return description;
 }

@@ -104,20 +104,31 @@ panel_desc::Description gclkListPanel(const GclkListPanelTexts& t) {
   return d;
 }
 
+namespace {
+
+// The form texts, looked up in the form context.
+namespace FM6363DisplayClass {
+
+constexpr GclkListPanelTexts kTexts = {
+    .formName = "FM6363DisplayClass",
+    .windowTitle = QT_TR_NOOP("FM6363Display"),
+    .refreshRate = QT_TR_NOOP("Refresh Rate(Hz) ："),
+    .dclkRate = QT_TR_NOOP("DCLK Freq(MHz) ："),
+    .dclkPhase = QT_TR_NOOP("DCLK Phase ："),
+    .gclkRate = QT_TR_NOOP("GCLK Freq(MHz) ："),
+    .grayLevel = QT_TR_NOOP("Grayscale Bits ："),
+    .lineBlank = QT_TR_NOOP("Row Blank Time ："),
+    .lineBreak = QT_TR_NOOP("Line Change Time ："),
+    .lightEnd = QT_TR_NOOP("Lighting End Time ："),
+    // Binding writes no debug line.
+    .loadLog = nullptr,
+};
+
+}  // namespace FM6363DisplayClass
+
+}  // namespace
+
 const Description& fm6363DisplayTable() {
-  static const Description description = gclkListPanel({
-      .formName = "FM6363DisplayClass",
-      .windowTitle = QT_TRANSLATE_NOOP("FM6363DisplayClass", "FM6363Display"),
-      .refreshRate = QT_TRANSLATE_NOOP("FM6363DisplayClass", "Refresh Rate(Hz) ："),
-      .dclkRate = QT_TRANSLATE_NOOP("FM6363DisplayClass", "DCLK Freq(MHz) ："),
-      .dclkPhase = QT_TRANSLATE_NOOP("FM6363DisplayClass", "DCLK Phase ："),
-      .gclkRate = QT_TRANSLATE_NOOP("FM6363DisplayClass", "GCLK Freq(MHz) ："),
-      .grayLevel = QT_TRANSLATE_NOOP("FM6363DisplayClass", "Grayscale Bits ："),
-      .lineBlank = QT_TRANSLATE_NOOP("FM6363DisplayClass", "Row Blank Time ："),
-      .lineBreak = QT_TRANSLATE_NOOP("FM6363DisplayClass", "Line Change Time ："),
-      .lightEnd = QT_TRANSLATE_NOOP("FM6363DisplayClass", "Lighting End Time ："),
-      // Binding writes no debug line.
-      .loadLog = nullptr,
-  });
+  static const Description description = gclkListPanel(FM6363DisplayClass::kTexts);
   return description;
 }

@@ -8,10 +8,13 @@ using namespace panel_desc;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace HX8863DisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "HX8863DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("HX8863DisplayClass", "HX8863Display");
+  d.windowTitle = QT_TR_NOOP("HX8863Display");
   d.frame.margins = {1, 0, 10, 0};
   d.frame.spacing = 6;
   d.frame.left = {.name = "displayLeft",
@@ -29,7 +32,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -38,7 +41,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_1",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -47,7 +50,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_2",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -55,7 +58,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_3",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -65,7 +68,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_4",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        // The list of the DCLK band and the mode; a DCLK change keeps the
@@ -80,7 +83,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        // The multiples of the mode, kept as a code in word 4 bits 3-2.
@@ -93,7 +96,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"13", "14"}},
@@ -105,7 +108,7 @@ Description describe() {
        .innerName = "widget_3",
        .innerWidth = 310,
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .low = 3,
@@ -117,7 +120,7 @@ Description describe() {
        .innerName = "widget_4",
        .innerWidth = 310,
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .low = 1,
@@ -128,7 +131,7 @@ Description describe() {
        .innerName = "widget_5",
        .innerWidth = 310,
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .low = 2,
@@ -144,7 +147,7 @@ Description describe() {
        .fieldName = "cbHighFrequency",
        .kind = FieldKind::Check,
        // The panel's own setting: never loaded nor saved, kept across loads.
-       .checkText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "High-Frequency Mode"),
+       .checkText = QT_TR_NOOP("High-Frequency Mode"),
        .slotGroup = "onCheckBoxChecked"},
   };
   d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshRate",
@@ -156,9 +159,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace HX8863DisplayClass
+
 }  // namespace
 
 const Description& hx8863DisplayTable() {
-  static const Description description = describe();
+  static const Description description = HX8863DisplayClass::describe();
   return description;
 }

@@ -8,10 +8,25 @@ using chip_kernels::WriteForm;
 
 namespace {
 
+// The translated items, looked up in the panel class's context.
+namespace ICN1063Display {
+
+Items controlModes() {
+  return {.kind = ItemsKind::Texts,
+          .texts = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")},
+          .context = "ICN1063Display",
+          .retextOnLanguageChange = true};
+}
+
+}  // namespace ICN1063Display
+
+// The form and its texts, looked up in the form context.
+namespace ICN1063DisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "ICN1063DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "ICN1063Display");
+  d.windowTitle = QT_TR_NOOP("ICN1063Display");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -25,7 +40,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1920", "3840"}},
@@ -34,7 +49,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_1",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -43,7 +58,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_2",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -51,7 +66,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -60,14 +75,10 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_4",
        .labelName = "controlMode",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Control Mode ："),
+       .labelText = QT_TR_NOOP("Control Mode ："),
        .fieldName = "cbbControlMode",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {QT_TRANSLATE_NOOP("ICN1063Display", "Mode 1"),
-                           QT_TRANSLATE_NOOP("ICN1063Display", "Mode 2")},
-                 .context = "ICN1063Display",
-                 .retextOnLanguageChange = true},
+       .items = ICN1063Display::controlModes(),
        .slotGroup = "onComboBoxIndexChanged",
        // Loaded from bit 0; saved as the whole word, every other bit cleared.
        .binding = {.kind = BindKind::Index,
@@ -75,7 +86,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"16", "8", "4"}},
@@ -85,7 +96,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        // Nothing shown, and editable-looking, before a service is bound.
@@ -96,7 +107,7 @@ Description describe() {
        .innerName = "widget_12",
        .innerWidth = 310,
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .low = 3,
@@ -108,7 +119,7 @@ Description describe() {
        .innerName = "widget_13",
        .innerWidth = 310,
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .low = 1,
@@ -119,7 +130,7 @@ Description describe() {
        .innerName = "widget_14",
        .innerWidth = 310,
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .low = 2,
@@ -137,9 +148,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace ICN1063DisplayClass
+
 }  // namespace
 
 const Description& icn1063DisplayTable() {
-  static const Description description = describe();
+  static const Description description = ICN1063DisplayClass::describe();
   return description;
 }

@@ -14,6 +14,9 @@ namespace {
 // an unknown value shows "4", a box without an item writes 64.
 const CodeTable kRefreshValues{.codes = {64, 32, 16, 8}, .loadMiss = 0, .saveMiss = 64};
 
+// The form and its texts, looked up in the form context.
+namespace ICN1065LDisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "ICN1065LDisplayClass";
@@ -30,7 +33,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -38,7 +41,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_1",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -46,7 +49,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_2",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -55,7 +58,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_3",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -63,7 +66,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_4",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -72,7 +75,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_5",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        .slotGroup = "onGclkDivisionComboBoxIndexChanged",
@@ -84,7 +87,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_6",
        .labelName = "frameInsertion",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Groups Num ："),
+       .labelText = QT_TR_NOOP("Groups Num ："),
        .fieldName = "sbGroupsNumber",
        .kind = FieldKind::Spin,
        .fieldWidth = 60,
@@ -99,14 +102,14 @@ Description describe() {
       {.column = Column::Right,
        .fieldName = "cbFrameInsertionMode",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Fra-Insert"),
+       .checkText = QT_TR_NOOP("Fra-Insert"),
        .joinsPreviousHolder = true,
        .slotGroup = "onCheckBoxChecked",
        .binding = {.kind = BindKind::Checked, .reg = {.word = 18, .bits = BitRange{0, 0}}}},
       {.column = Column::Right,
        .rowName = "displayItem_7",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Refresh Rate ："),
+       .labelText = QT_TR_NOOP("Refresh Rate ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .fieldWidth = 60,
@@ -120,7 +123,7 @@ Description describe() {
       {.column = Column::Right,
        .fieldName = "cbCustomizeRefreshRate",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Customize"),
+       .checkText = QT_TR_NOOP("Customize"),
        .joinsPreviousHolder = true,
        .slotGroup = "onCustomizeRefreshRateChecked",
        // The flag is the whole word: 1 customised, 0 not.
@@ -129,7 +132,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_8",
        .labelName = "customRefreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Cust-Refresh Rate ："),
+       .labelText = QT_TR_NOOP("Cust-Refresh Rate ："),
        .fieldName = "sbCustomRefreshRate",
        .kind = FieldKind::Spin,
        .holderName = "item_8_Content",
@@ -141,7 +144,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_9",
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .holderName = "item_9_Content",
@@ -153,7 +156,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_10",
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .holderName = "item_10_Content",
@@ -164,7 +167,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_11",
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065LDisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .holderName = "item_11_Content",
@@ -199,9 +202,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace ICN1065LDisplayClass
+
 }  // namespace
 
 const Description& icn1065lDisplayTable() {
-  static const Description description = describe();
+  static const Description description = ICN1065LDisplayClass::describe();
   return description;
 }

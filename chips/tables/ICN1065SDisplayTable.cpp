@@ -14,6 +14,9 @@ namespace {
 // unknown code shows "1", a box without an item writes 255.
 const CodeTable kRefreshCodes{.codes = {255, 128, 64, 32, 16}, .loadMiss = 0, .saveMiss = 255};
 
+// The form and its texts, looked up in the form context.
+namespace ICN1065SDisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "ICN1065SDisplayClass";
@@ -27,7 +30,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -36,7 +39,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_1",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -45,7 +48,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_2",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -54,7 +57,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_3",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -62,7 +65,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_4",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -72,7 +75,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_5",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        .fieldWidth = 75,
@@ -90,7 +93,7 @@ Description describe() {
       {.column = Column::Left,
        .fieldName = "cbDivisionEnhancement",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Enhancement"),
+       .checkText = QT_TR_NOOP("Enhancement"),
        .fieldWidth = 85,
        .joinsPreviousHolder = true,
        .slotGroup = "onCheckBoxChecked",
@@ -100,7 +103,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_7",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Refresh Rate ："),
+       .labelText = QT_TR_NOOP("Refresh Rate ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .fieldWidth = 60,
@@ -114,7 +117,7 @@ Description describe() {
       {.column = Column::Right,
        .fieldName = "cbCustomizeRefreshRate",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Customize"),
+       .checkText = QT_TR_NOOP("Customize"),
        .joinsPreviousHolder = true,
        .slotGroup = "onCustomizeRefreshRateChecked",
        // The flag is the whole word: 1 customised, 0 not.
@@ -123,7 +126,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_8",
        .labelName = "customRefreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Cust-Refresh Rate ："),
+       .labelText = QT_TR_NOOP("Cust-Refresh Rate ："),
        .fieldName = "sbCustomRefreshRate",
        .kind = FieldKind::Spin,
        .holderName = "item_8_Content",
@@ -135,7 +138,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_9",
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .holderName = "item_9_Content",
@@ -147,7 +150,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_10",
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .holderName = "item_10_Content",
@@ -158,7 +161,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_11",
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .holderName = "item_11_Content",
@@ -185,9 +188,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace ICN1065SDisplayClass
+
 }  // namespace
 
 const Description& icn1065sDisplayTable() {
-  static const Description description = describe();
+  static const Description description = ICN1065SDisplayClass::describe();
   return description;
 }

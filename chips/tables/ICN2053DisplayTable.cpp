@@ -6,10 +6,13 @@ using namespace panel_desc;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace ICN2053DisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "ICN2053DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "ICN2053Display");
+  d.windowTitle = QT_TR_NOOP("ICN2053Display");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -24,7 +27,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -32,7 +35,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_4",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -41,7 +44,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_5",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -49,7 +52,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_2",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -58,7 +61,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        // Shown until the first load replaces them.
@@ -68,7 +71,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"8"}},
@@ -79,7 +82,7 @@ Description describe() {
        .innerName = "widget_12",
        .innerWidth = 310,
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .low = 3,
@@ -91,7 +94,7 @@ Description describe() {
        .innerName = "widget_13",
        .innerWidth = 310,
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .low = 1,
@@ -102,7 +105,7 @@ Description describe() {
        .innerName = "widget_14",
        .innerWidth = 310,
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .low = 2,
@@ -119,9 +122,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace ICN2053DisplayClass
+
 }  // namespace
 
 const Description& icn2053DisplayTable() {
-  static const Description description = describe();
+  static const Description description = ICN2053DisplayClass::describe();
   return description;
 }

@@ -14,10 +14,13 @@ namespace {
 // unknown code shows "1", a box without an item writes 255.
 const CodeTable kRefreshCodes{.codes = {255, 128, 64, 32}, .loadMiss = 0, .saveMiss = 255};
 
+// The form and its texts, looked up in the form context.
+namespace ICN2153SDisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "ICN2153SDisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Form");
+  d.windowTitle = QT_TR_NOOP("Form");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.left = {.name = "displayLeft", .labelWidth = 130, .endSpacerHeight = 197};
@@ -27,7 +30,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -36,7 +39,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_1",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -45,7 +48,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_2",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -54,7 +57,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_3",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -62,7 +65,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_4",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -72,7 +75,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_5",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        .fieldWidth = 75,
@@ -90,7 +93,7 @@ Description describe() {
       {.column = Column::Left,
        .fieldName = "cbDivisionEnhancement",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Enhancement"),
+       .checkText = QT_TR_NOOP("Enhancement"),
        .fieldWidth = 85,
        .joinsPreviousHolder = true,
        .slotGroup = "onCheckBoxChecked",
@@ -100,10 +103,10 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_6",
        .labelName = "frameInsertion",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Frame Insertion ："),
+       .labelText = QT_TR_NOOP("Frame Insertion ："),
        .fieldName = "cbFrameInsertionMode",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Open"),
+       .checkText = QT_TR_NOOP("Open"),
        .holderName = "item_6_Content",
        .holderWidth = 170,
        // Every load hides the row, and the box would reach word 23 only
@@ -112,7 +115,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_7",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Refresh Rate ："),
+       .labelText = QT_TR_NOOP("Refresh Rate ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .fieldWidth = 60,
@@ -126,7 +129,7 @@ Description describe() {
       {.column = Column::Right,
        .fieldName = "cbCustomizeRefreshRate",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Customize"),
+       .checkText = QT_TR_NOOP("Customize"),
        .joinsPreviousHolder = true,
        .slotGroup = "onCustomizeRefreshRateChecked",
        // The flag is the whole word: 1 customised, 0 not.
@@ -135,7 +138,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_8",
        .labelName = "customRefreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Cust-Refresh Rate ："),
+       .labelText = QT_TR_NOOP("Cust-Refresh Rate ："),
        .fieldName = "sbCustomRefreshRate",
        .kind = FieldKind::Spin,
        .holderName = "item_8_Content",
@@ -147,7 +150,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_9",
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .holderName = "item_9_Content",
@@ -159,7 +162,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_10",
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .holderName = "item_10_Content",
@@ -170,7 +173,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_11",
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("ICN2153SDisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .holderName = "item_11_Content",
@@ -198,9 +201,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace ICN2153SDisplayClass
+
 }  // namespace
 
 const Description& icn2153sDisplayTable() {
-  static const Description description = describe();
+  static const Description description = ICN2153SDisplayClass::describe();
   return description;
 }

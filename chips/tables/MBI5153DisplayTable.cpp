@@ -8,11 +8,14 @@ using chip_kernels::WriteForm;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace MBI5253DisplayClass {
+
 Description describe() {
   Description d;
   // The form carries the sibling chip's name; texts are translated under it.
   d.formName = "MBI5253DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "MBI5253Display");
+  d.windowTitle = QT_TR_NOOP("MBI5253Display");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -29,7 +32,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -37,7 +40,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_4",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -46,7 +49,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_5",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -54,7 +57,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_6",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -66,14 +69,14 @@ Description describe() {
        .placeholderWidth = 135,
        .fieldName = "cbGCLKMultiply",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "GCLK Mult-Frequency"),
+       .checkText = QT_TR_NOOP("GCLK Mult-Frequency"),
        .slotGroup = "onGlckMultiplyChecked",
        .binding = {.kind = BindKind::Checked,
                    .reg = {.word = 0, .bits = BitRange{6, 6}, .form = WriteForm::KeepHigh}}},
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"14", "13"}},
@@ -82,7 +85,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1", "2"}},
@@ -94,7 +97,7 @@ Description describe() {
        .innerName = "widget_13",
        .innerWidth = 310,
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .low = 3,
@@ -106,7 +109,7 @@ Description describe() {
        .innerName = "widget_14",
        .innerWidth = 310,
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .low = 1,
@@ -117,7 +120,7 @@ Description describe() {
        .innerName = "widget_15",
        .innerWidth = 310,
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .low = 2,
@@ -135,9 +138,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace MBI5253DisplayClass
+
 }  // namespace
 
 const Description& mbi5153DisplayTable() {
-  static const Description description = describe();
+  static const Description description = MBI5253DisplayClass::describe();
   return description;
 }

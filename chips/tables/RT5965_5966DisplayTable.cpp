@@ -7,10 +7,13 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace RT5965_5966DisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "RT5965_5966DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "RT5965_5966Display");
+  d.windowTitle = QT_TR_NOOP("RT5965_5966Display");
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
   d.frame.left = {.name = "commonDoubleLeft",
@@ -28,7 +31,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -37,7 +40,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_1",
        .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "DCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("DCLK Freq(MHz) ："),
        .fieldName = "cbbDCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -46,7 +49,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_2",
        .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "DCLK Phase ："),
+       .labelText = QT_TR_NOOP("DCLK Phase ："),
        .fieldName = "cbbDCLKPhase",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
@@ -54,7 +57,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_3",
        .labelName = "grayOffset",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -67,13 +70,13 @@ Description describe() {
        .placeholderWidth = 130,
        .fieldName = "cb_superGray",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Super Grayscale Mode"),
+       .checkText = QT_TR_NOOP("Super Grayscale Mode"),
        .slotGroup = "onSuperGrayChecked",
        .binding = {.kind = BindKind::Checked, .reg = {.word = 0, .bits = BitRange{9, 9}}}},
       {.column = Column::Right,
        .rowName = "rightItem_8",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -82,7 +85,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_9",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4"}},
@@ -93,7 +96,7 @@ Description describe() {
        .innerName = "rightItem_2",
        .innerWidth = 310,
        .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Row Blank Time ："),
+       .labelText = QT_TR_NOOP("Row Blank Time ："),
        .fieldName = "sbLineBlank",
        .kind = FieldKind::Spin,
        .low = 3,
@@ -105,7 +108,7 @@ Description describe() {
        .innerName = "rightItem_3",
        .innerWidth = 310,
        .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Line Change Time ："),
+       .labelText = QT_TR_NOOP("Line Change Time ："),
        .fieldName = "sbLineBreakTime",
        .kind = FieldKind::Spin,
        .low = 1,
@@ -116,7 +119,7 @@ Description describe() {
        .innerName = "rightItemContent_4",
        .innerWidth = 310,
        .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Lighting End Time ："),
+       .labelText = QT_TR_NOOP("Lighting End Time ："),
        .fieldName = "sbLightEnd",
        .kind = FieldKind::Spin,
        .low = 2,
@@ -131,9 +134,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace RT5965_5966DisplayClass
+
 }  // namespace
 
 const Description& rt5965_5966DisplayTable() {
-  static const Description description = describe();
+  static const Description description = RT5965_5966DisplayClass::describe();
   return description;
 }
