@@ -17,31 +17,17 @@ namespace {
 namespace WinRegister_SM16380SH {
 
 constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16380SH");
-constexpr CodeTexts kCodeTexts = {
-    .tips = QT_TR_NOOP("Tips"),
-    .error = QT_TR_NOOP("Error"),
-    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
-    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
-    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
-    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
-    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
-    .normalMode = QT_TR_NOOP("Normal Mode"),
-    .advancedMode = QT_TR_NOOP("Advanced Mode")};
-constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+#include "chips/registers/SM16169SHClassTexts.inc"
 
 }  // namespace WinRegister_SM16380SH
 
-// The form and its texts, looked up in the form context.
+// The SM16169SH's skeleton with rows and fields of its own, looked up in the
+// form context.
 namespace WinRegister_SM16380SHClass {
 
-constexpr WidgetKind kCombo = WidgetKind::Combo;
-constexpr WidgetKind kSpin = WidgetKind::Spin;
-constexpr WidgetKind kCheck = WidgetKind::Check;
+using namespace WinRegister_SM16380SH;
 
-// Every cell starts with a fixed 20-pixel spacer; its closing spacer's
-// width comes with the form details.
-constexpr Lead kLead = {LeadKind::Fixed, 20};
-constexpr CellLook kLook{.spacing = 3, .lead = kLead, .boxWidth = 90};
+#include "chips/registers/SM16169SHForm.inc"
 
 // clang-format off
 constinit const Row kRows[] = {
@@ -104,22 +90,6 @@ constinit const Row kRows[] = {
                emptyCell("commonItem_12_Green", 3, kLead), emptyCell("commonItem_12_Blue", 3, kLead)}},
 };
 // clang-format on
-
-const char* const kRegisterLabels[] = {
-    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
-    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
-    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
-    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
-    QT_TR_NOOP("Reg 13 ："), QT_TR_NOOP("Reg 14 ："), QT_TR_NOOP("Reg 15 ："),
-    QT_TR_NOOP("Reg 16 ："), QT_TR_NOOP("Reg 17 ："), QT_TR_NOOP("Reg 18 ："),
-    QT_TR_NOOP("Reg 19 ："), QT_TR_NOOP("Reg 20 ："), QT_TR_NOOP("Reg 21 ："),
-    QT_TR_NOOP("Reg 22 ："), QT_TR_NOOP("Reg 23 ："), QT_TR_NOOP("Reg 24 ："),
-    QT_TR_NOOP("Reg 25 ："), QT_TR_NOOP("Reg 26 ："), QT_TR_NOOP("Reg 27 ："),
-    QT_TR_NOOP("Reg 28 ："), QT_TR_NOOP("Reg 29 ："), QT_TR_NOOP("Reg 30 ："),
-    QT_TR_NOOP("Reg 31 ："), QT_TR_NOOP("Reg 32 ："),
-};
-
-const char* const kFour[] = {"0", "1", "2", "3"};
 
 // Cross Board Optimization: a ten-bit value, its low byte in word 10 bits
 // 0-7 and its two high bits in word 9 bits 0-1.
@@ -186,58 +156,13 @@ constinit const DefaultRow kDefaults2[] = {
 
 const char* const kLeftAlone[] = {"commonItem_7", "commonItem_9", "commonItem_10"};
 
-constinit const Editor kEditor = {
-    .frame = {.formContext = "WinRegister_SM16380SHClass",
-              .classContext = "WinRegister_SM16380SH",
-              .registerCount = 32,
-              .registerLabels = listOf(kRegisterLabels),
-              .titleKind = TitleKind::Fixed,
-              .title = WinRegister_SM16380SH::kTitle,
-              .width = 680,
-              .height = 730,
-              .windowTitle = QT_TR_NOOP("WinRegister_SM16380SH"),
-              .labelWidth = 185,
-              .labelHeight = 30,
-              // As wide as the labels it stands over.
-              .commonHeaderBlankWidth = 185,
-              .registerHeaderBlankWidth = 80,
-              .commonMargins = {15, 0, 15, 0},
-              .commonSpacing = 0,
-              .rowMargins = {0, 0, 0, 0},
-              .rowSpacing = 0,
-              .registerMargins = {15, 0, 15, 0},
-              .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TR_NOOP("R"),
-                  .headerGreen = QT_TR_NOOP("G"),
-                  .headerBlue = QT_TR_NOOP("B"),
-                  .gainGroup = QT_TR_NOOP("Current Gain"),
-                  .synchronize = QT_TR_NOOP("Synchronize"),
-                  .gainRed = QT_TR_NOOP("R ："),
-                  .gainGreen = QT_TR_NOOP("G ："),
-                  .gainBlue = QT_TR_NOOP("B ："),
-                  .percent = QT_TR_NOOP("%"),
-                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
-                  .defaults = QT_TR_NOOP("Default 1"),
-                  .secondDefaults = QT_TR_NOOP("Default 2"),
-                  .send = QT_TR_NOOP("Send"),
-                  .apply = QT_TR_NOOP("Apply"),
-                  .close = QT_TR_NOOP("Close")},
-    .codeTexts = WinRegister_SM16380SH::kCodeTexts,
-    .rows = listOf(kRows),
-    .fields = listOf(kFields),
-    .gain = {.codec = &register_gains::sm16169sh, .defaultValue = 48, .secondDefaultValue = 48},
-    .defaults = listOf(kDefaults1),
-    .defaultButtons = DefaultButtons::Two,
-    .secondDefaults = listOf(kDefaults2),
-    .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = WinRegister_SM16380SH::kQuestionTitle,
-};
+constinit const Editor kEditor = editor(
+    formFrame("WinRegister_SM16380SHClass", "WinRegister_SM16380SH", 730, 0, kTitle,
+              QT_TR_NOOP("WinRegister_SM16380SH")),
+    listOf(kRows), listOf(kFields), listOf(kDefaults1), listOf(kDefaults2), listOf(kLeftAlone));
 
 // clang-format off
-// The closing spacer of each cell: the width the form gives it; the empty
-// cells of the red-column rows hold their lead alone.
-constexpr Spacer kLeadSpacer = {20, 20, QSizePolicy::Fixed};
-constexpr Spacer kNone = {0, 20, QSizePolicy::Minimum};
+// The closing spacer of each cell: the width the form gives it.
 constinit const CellDetail kCells[] = {
     {"commonItem_0_Red", {}, kLeadSpacer, {41}},    {"commonItem_0_Green", {}, kLeadSpacer, {41}},   {"commonItem_0_Blue", {}, kLeadSpacer, {41}},
     {"commonItem_1_Red", {}, kLeadSpacer, {57}},    {"commonItem_1_Green", {}, kLeadSpacer, {57}},   {"commonItem_1_Blue", {}, kLeadSpacer, {57}},
