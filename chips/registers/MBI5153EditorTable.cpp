@@ -16,34 +16,16 @@ namespace {
 namespace WinRegister_MBI5153 {
 
 constexpr const char* kTitle = QT_TR_NOOP("Register Config MBI5153");
-constexpr CodeTexts kCodeTexts = {
-    .tips = QT_TR_NOOP("Tips"),
-    .error = QT_TR_NOOP("Error"),
-    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
-    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
-    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
-    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
-    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
-    .normalMode = QT_TR_NOOP("Normal Mode"),
-    .advancedMode = QT_TR_NOOP("Advanced Mode"),
-};
-constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+#include "chips/registers/MBI5153ClassTexts.inc"
 
 }  // namespace WinRegister_MBI5153
 
 // The form and its texts, looked up in the form context.
 namespace WinRegister_MBI5153Class {
 
-// Every widget stands centred in its colour's cell: spin and combo boxes
-// at 75 x 30, check boxes at their own size.
-constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 75};
-constexpr const char* kEnabled = QT_TR_NOOP("Enabled");
+using namespace WinRegister_MBI5153;
 
-constexpr WidgetKind kCombo = WidgetKind::Combo;
-constexpr WidgetKind kSpin = WidgetKind::Spin;
-constexpr WidgetKind kCheck = WidgetKind::Check;
-
-constexpr Lead kExpanding = {LeadKind::Expanding, 0};
+#include "chips/registers/MBI5153Form.inc"
 
 // clang-format off
 constinit const Row kRows[] = {
@@ -161,52 +143,17 @@ constinit const DefaultRow kDefaults[] = {
 };
 // clang-format on
 
-constinit const Editor kEditor = {
-    .frame = {.formContext = "WinRegister_MBI5153Class",
-              .classContext = "WinRegister_MBI5153",
-              .registerCount = 3,
-              .registerLabels = listOf(kRegisterLabels),
-              .titleKind = TitleKind::Fixed,
-              .title = WinRegister_MBI5153::kTitle,
-              .width = 720,
-              .height = 760,
-              .windowTitle = QT_TR_NOOP("WinRegister_MBI5153"),
-              .labelWidth = 230,
-              .labelHeight = 30,
-              // As wide as the labels it stands over.
-              .commonHeaderBlankWidth = 230,
-              .registerHeaderBlankWidth = 80,
-              .commonMargins = {15, 0, 15, 0},
-              .commonSpacing = 0,
-              .rowMargins = {0, 0, 0, 0},
-              .rowSpacing = 0,
-              .registerMargins = {15, 0, 15, 0},
-              .registerSpacing = 0},
-    .formTexts =
-        {
-            .headerRed = QT_TR_NOOP("R"),
-            .headerGreen = QT_TR_NOOP("G"),
-            .headerBlue = QT_TR_NOOP("B"),
-            .gainGroup = QT_TR_NOOP("Current Gain"),
-            .synchronize = QT_TR_NOOP("Synchronize"),
-            .gainRed = QT_TR_NOOP("R ："),
-            .gainGreen = QT_TR_NOOP("G ："),
-            .gainBlue = QT_TR_NOOP("B ："),
-            .percent = QT_TR_NOOP("%"),
-            .advancedMode = QT_TR_NOOP("Advanced Mode"),
-            .defaults = QT_TR_NOOP("Default"),
-            .send = QT_TR_NOOP("Send"),
-            .apply = QT_TR_NOOP("Apply"),
-            .close = QT_TR_NOOP("Close"),
-        },
-    .codeTexts = WinRegister_MBI5153::kCodeTexts,
-
-    .rows = listOf(kRows),
-    .fields = listOf(kFields),
-    .gain = {.codec = &register_gains::mbi5153, .defaultValue = 43},
-    .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = WinRegister_MBI5153::kQuestionTitle,
-};
+constinit const Editor kEditor =
+    editor(formFrame({.formContext = "WinRegister_MBI5153Class",
+                      .classContext = "WinRegister_MBI5153",
+                      .registerLabels = listOf(kRegisterLabels),
+                      .width = 720,
+                      .height = 760,
+                      .labelWidth = 230,
+                      .title = kTitle,
+                      .windowTitle = QT_TR_NOOP("WinRegister_MBI5153")}),
+           listOf(kRows), listOf(kFields), {.codec = &register_gains::mbi5153, .defaultValue = 43},
+           listOf(kDefaults));
 
 }  // namespace WinRegister_MBI5153Class
 
