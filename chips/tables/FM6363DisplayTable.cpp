@@ -109,20 +109,11 @@ namespace {
 // The form texts, looked up in the form context.
 namespace FM6363DisplayClass {
 
-constexpr GclkListPanelTexts kTexts = {
-    .formName = "FM6363DisplayClass",
-    .windowTitle = QT_TR_NOOP("FM6363Display"),
-    .refreshRate = QT_TR_NOOP("Refresh Rate(Hz) ："),
-    .dclkRate = QT_TR_NOOP("DCLK Freq(MHz) ："),
-    .dclkPhase = QT_TR_NOOP("DCLK Phase ："),
-    .gclkRate = QT_TR_NOOP("GCLK Freq(MHz) ："),
-    .grayLevel = QT_TR_NOOP("Grayscale Bits ："),
-    .lineBlank = QT_TR_NOOP("Row Blank Time ："),
-    .lineBreak = QT_TR_NOOP("Line Change Time ："),
-    .lightEnd = QT_TR_NOOP("Lighting End Time ："),
-    // Binding writes no debug line.
-    .loadLog = nullptr,
-};
+#include "chips/tables/GclkListTexts.inc"
+
+// Binding writes no debug line.
+constexpr GclkListPanelTexts kTexts =
+    gclkListTexts("FM6363DisplayClass", QT_TR_NOOP("FM6363Display"), nullptr);
 
 }  // namespace FM6363DisplayClass
 

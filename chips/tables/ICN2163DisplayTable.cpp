@@ -9,19 +9,10 @@ namespace {
 // The form texts, looked up in the form context.
 namespace ICN2163DisplayClass {
 
-constexpr GclkListPanelTexts kTexts = {
-    .formName = "ICN2163DisplayClass",
-    .windowTitle = QT_TR_NOOP("ICN2163Display"),
-    .refreshRate = QT_TR_NOOP("Refresh Rate(Hz) ："),
-    .dclkRate = QT_TR_NOOP("DCLK Freq(MHz) ："),
-    .dclkPhase = QT_TR_NOOP("DCLK Phase ："),
-    .gclkRate = QT_TR_NOOP("GCLK Freq(MHz) ："),
-    .grayLevel = QT_TR_NOOP("Grayscale Bits ："),
-    .lineBlank = QT_TR_NOOP("Row Blank Time ："),
-    .lineBreak = QT_TR_NOOP("Line Change Time ："),
-    .lightEnd = QT_TR_NOOP("Lighting End Time ："),
-    .loadLog = "______ICN2163 数据已加载!",
-};
+#include "chips/tables/GclkListTexts.inc"
+
+constexpr GclkListPanelTexts kTexts =
+    gclkListTexts("ICN2163DisplayClass", QT_TR_NOOP("ICN2163Display"), "______ICN2163 数据已加载!");
 
 }  // namespace ICN2163DisplayClass
 

@@ -16,21 +16,11 @@ const CodeTable kSubFrames = {.codes = {2, 0}, .loadMiss = 1, .saveMiss = 2};
 // The form and its texts, looked up in the form context.
 namespace SM16169SHDisplayClass {
 
+#include "chips/tables/DivisionSubframeTexts.inc"
+
 Description describe() {
-  division_subframe::Texts t;
-  t.formName = "SM16169SHDisplayClass";
-  t.windowTitle = QT_TR_NOOP("SM16169SHDisplay");
-  t.refreshRate = QT_TR_NOOP("Refresh Rate(Hz) ：");
-  t.dclkRate = QT_TR_NOOP("DCLK Freq(MHz) ：");
-  t.dclkPhase = QT_TR_NOOP("DCLK Phase ：");
-  t.gclkRate = QT_TR_NOOP("GCLK Freq(MHz) ：");
-  t.gclkDivision = QT_TR_NOOP("GCLK Division ：");
-  t.grayLevel = QT_TR_NOOP("Grayscale Bits ：");
-  t.grayScaleOfRow = QT_TR_NOOP("Row Scan Grayscale ：");
-  t.subFrameRate = QT_TR_NOOP("SubFrame Rate ：");
-  t.lineBlank = QT_TR_NOOP("Row Blank Time ：");
-  t.lineBreak = QT_TR_NOOP("Line Change Time ：");
-  t.lightEnd = QT_TR_NOOP("Lighting End Time ：");
+  division_subframe::Texts t =
+      divisionSubframeTexts("SM16169SHDisplayClass", QT_TR_NOOP("SM16169SHDisplay"));
   t.divisions = {"1", "2"};
   t.rowGrayscales = {"128", "256", "512", "1024"};
   t.subFrames = {"32", "64"};
