@@ -29,13 +29,7 @@ using namespace WinRegister_SM16169SH;
 #include "chips/registers/SM16169SHForm.inc"
 
 // clang-format off
-constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Ghost Elimination Level ："), kSpin,
-           {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
-           {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"}),
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Text Ghosting Elimination ："), kCombo,
-           {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
-           {"cbbTextGhostingElimination_Red", "cbbTextGhostingElimination_Green", "cbbTextGhostingElimination_Blue"}),
+constinit const Row kOwnRows[] = {
     boxRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("Low Grayscale Smoothing ："), kCombo,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"}),
@@ -74,20 +68,18 @@ constinit const Row kRows[] = {
                      .text = QT_TR_NOOP("Standby Mode")}),
                emptyCell("commonItem_9_Green", 3, kLead), emptyCell("commonItem_9_Blue", 3, kLead)}},
 };
+constinit const auto kRows = joined(kGhostRows, kOwnRows);
 // clang-format on
 
 const char* const kTwo[] = {"0", "1"};
 
 // clang-format off
-// Widgets | word, bits | codec, items or range, in load and store order;
+// Widgets | word, bits | codec, items or range, in load and store order
+// between the shared ghost-elimination fields and the two chip-wide boxes;
 // the gain of word 20 follows last. The two chip-wide boxes are read from
 // red and written into all three colours; the widgets of the hidden rows
 // are neither.
-constinit const Field kFields[] = {
-    {.kind = kSpin, .widgets = {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"},
-     .word = 23, .bits = BitRange{2, 0}, .minimum = 0, .maximum = 7},
-    {.kind = kCombo, .widgets = {"cbbTextGhostingElimination_Red", "cbbTextGhostingElimination_Green", "cbbTextGhostingElimination_Blue"},
-     .word = 22, .bits = BitRange{1, 0}, .items = {.texts = listOf(kFour)}},
+constinit const Field kOwnFields[] = {
     {.kind = kCombo, .widgets = {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"},
      .word = 9, .bits = BitRange{3, 2}, .items = {.texts = listOf(kFour)}},
     {.kind = kSpin, .widgets = {"sbLowGaryCompensation_Red", "sbLowGaryCompensation_Green", "sbLowGaryCompensation_Blue"},
@@ -96,12 +88,8 @@ constinit const Field kFields[] = {
      .word = 13, .bits = BitRange{7, 7}, .items = {.texts = listOf(kTwo)}},
     {.kind = kCombo, .widgets = {"cbbCrossBoardOptimization_Red", "cbbCrossBoardOptimization_Green", "cbbCrossBoardOptimization_Blue"},
      .word = 10, .bits = BitRange{1, 0}, .items = {.texts = listOf(kFour)}},
-    {.kind = kCheck, .widgets = {"cbDynamicEnergySaving"}, .scope = Scope::Shared,
-     .word = 9, .bits = BitRange{5, 5}},
-    // Checked while the bit is 0.
-    {.kind = kCheck, .widgets = {"cbStandbyMode"}, .scope = Scope::Shared,
-     .word = 8, .bits = BitRange{7, 7}, .codec = Codec::InvertedCheck},
 };
+constinit const auto kFields = joined(kGhostFields, kOwnFields, kSwitchFields);
 
 // What "Default 1" and "Default 2" set, red, green, blue, in this order;
 // both then put the gain sliders at 48 (100 %).

@@ -30,13 +30,7 @@ using namespace WinRegister_SM16380SH;
 #include "chips/registers/SM16169SHForm.inc"
 
 // clang-format off
-constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Ghost Elimination Level ："), kSpin,
-           {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
-           {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"}),
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Text Ghosting Elimination ："), kCombo,
-           {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
-           {"cbbTextGhostingElimination_Red", "cbbTextGhostingElimination_Green", "cbbTextGhostingElimination_Blue"}),
+constinit const Row kOwnRows[] = {
     boxRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("First Scan Dark Offset ："), kSpin,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"}),
@@ -89,6 +83,7 @@ constinit const Row kRows[] = {
                      .text = QT_TR_NOOP("Standby Mode")}),
                emptyCell("commonItem_12_Green", 3, kLead), emptyCell("commonItem_12_Blue", 3, kLead)}},
 };
+constinit const auto kRows = joined(kGhostRows, kOwnRows);
 // clang-format on
 
 // Cross Board Optimization: a ten-bit value, its low byte in word 10 bits
@@ -96,16 +91,13 @@ constinit const Row kRows[] = {
 constexpr Split kCrossBoard = {.parts = {{10, BitRange{7, 0}}, {9, BitRange{1, 0}}}, .count = 2};
 
 // clang-format off
-// Widgets | word, bits | codec, items or range, in load and store order;
+// Widgets | word, bits | codec, items or range, in load and store order
+// between the shared ghost-elimination fields and the two chip-wide boxes;
 // the gain of word 20 follows last. Word 9 holds three fields of a colour
 // (cross-board bits 8-9, smoothing, energy saving). The two chip-wide boxes
 // are read from red and written into all three colours; the widgets of the
 // hidden rows are neither.
-constinit const Field kFields[] = {
-    {.kind = kSpin, .widgets = {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"},
-     .word = 23, .bits = BitRange{2, 0}, .minimum = 0, .maximum = 7},
-    {.kind = kCombo, .widgets = {"cbbTextGhostingElimination_Red", "cbbTextGhostingElimination_Green", "cbbTextGhostingElimination_Blue"},
-     .word = 22, .bits = BitRange{1, 0}, .items = {.texts = listOf(kFour)}},
+constinit const Field kOwnFields[] = {
     {.kind = kSpin, .widgets = {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"},
      .word = 24, .bits = BitRange{2, 0}, .minimum = 0, .maximum = 7},
     {.kind = kCombo, .widgets = {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"},
@@ -118,12 +110,8 @@ constinit const Field kFields[] = {
      .word = 13, .bits = BitRange{7, 6}, .items = {.texts = listOf(kFour)}},
     {.kind = kSpin, .widgets = {"sbCrossBoardOptimization_Red", "sbCrossBoardOptimization_Green", "sbCrossBoardOptimization_Blue"},
      .minimum = 0, .maximum = 1023, .split = kCrossBoard},
-    {.kind = kCheck, .widgets = {"cbDynamicEnergySaving"}, .scope = Scope::Shared,
-     .word = 9, .bits = BitRange{5, 5}},
-    // Checked while the bit is 0.
-    {.kind = kCheck, .widgets = {"cbStandbyMode"}, .scope = Scope::Shared,
-     .word = 8, .bits = BitRange{7, 7}, .codec = Codec::InvertedCheck},
 };
+constinit const auto kFields = joined(kGhostFields, kOwnFields, kSwitchFields);
 
 // What "Default 1" and "Default 2" set, red, green, blue, in this order;
 // both then put the gain sliders at 48 (100 %). Every cross-board default
