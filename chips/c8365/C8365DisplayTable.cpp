@@ -7,6 +7,11 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace C8365DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "C8365DisplayClass";
@@ -20,33 +25,20 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
        .readOut = ReadOut::RefreshRate,
        .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "displayItem_1",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "displayItem_2",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow({.column = Column::Left,
+                   .rowName = "displayItem_1",
+                   .slotGroup = "onComboBoxIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_2"}),
       {.column = Column::Left,
        .rowName = "displayItem_3",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .readOut = ReadOut::GclkByProduct,
@@ -56,7 +48,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_4",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4"}},
@@ -66,7 +58,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_5",
        .labelName = "gclkMultiolier",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "GCLK Multiolier ："),
+       .labelText = QT_TR_NOOP("GCLK Multiolier ："),
        .fieldName = "cbbGCLKMultiolier",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
@@ -76,7 +68,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_6",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"2", "4", "8", "16"}},
@@ -85,7 +77,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_7",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        // Shown until the first refresh replaces them.
@@ -95,10 +87,10 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_8",
        .labelName = "grayscaleEnhancement",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Grayscale Enhance ："),
+       .labelText = QT_TR_NOOP("Grayscale Enhance ："),
        .fieldName = "cbGrayscaleEnhancement",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Open"),
+       .checkText = QT_TR_NOOP("Open"),
        .fieldWidth = 100,
        .holderName = "widget_17",
        .holderWidth = 170,
@@ -106,40 +98,19 @@ Description describe() {
        .binding = {.kind = BindKind::Checked,
                    .reg = {.word = 5, .bits = BitRange{2, 2}, .colours = Colours::Red}},
        .reselect = Reselect::FromRecord},
-      {.column = Column::Right,
-       .rowName = "displayItem_9",
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_14",
-       .holderWidth = 170,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "displayItem_10",
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_15",
-       .holderWidth = 170,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "displayItem_11",
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("C8365DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_16",
-       .holderWidth = 170,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "displayItem_9",
+                    .holderName = "widget_14",
+                    .holderWidth = 170,
+                    .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "displayItem_10",
+                    .holderName = "widget_15",
+                    .holderWidth = 170}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "displayItem_11",
+                   .holderName = "widget_16",
+                   .holderWidth = 170}),
   };
   d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase",    "cbbRefreshRate", "cbGrayscaleEnhancement",
                  "sbLineBlank", "sbLineBreakTime", "sbLightEnd",     kRefreshStep};
@@ -158,9 +129,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace C8365DisplayClass
+
 }  // namespace
 
 const Description& c8365DisplayTable() {
-  static const Description description = describe();
+  static const Description description = C8365DisplayClass::describe();
   return description;
 }

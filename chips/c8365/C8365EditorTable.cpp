@@ -10,91 +10,117 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_C8365 {
+
+const char* const kModes[] = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")};
+
+constinit const PulseHook kDeadPixelDetection = {
+    .button = "pbDeadPixelDetection",
+    .word = 1,
+    .bit = 3,
+    .waitMs = 50,
+    .successText = QT_TR_NOOP("Dead pixels removed successfully!"),
+    .failureText = QT_TR_NOOP("Dead pixels removing failed!\nError : "),
+};
+constexpr const char* kTitle = QT_TR_NOOP("Register Config C8365");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_C8365
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_C8365Class {
+
 // Boxes stand 20 pixels into their cells at 90 x 30; the check boxes are
 // centred at their natural size.
 constexpr CellLook kBoxLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 90};
 constexpr CellLook kCheckLook{.spacing = 3, .lead = {LeadKind::Expanding}};
-constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Open");
+constexpr const char* kOpen = QT_TR_NOOP("Open");
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow(kBoxLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Grayscale Smoothing ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Low Grayscale Smoothing ："), WidgetKind::Combo,
              {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
              {"cbbLowGrayscaleSmoothing_Red", "cbbLowGrayscaleSmoothing_Green", "cbbLowGrayscaleSmoothing_Blue"}),
-    boxRow(kBoxLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Grayscale Compensation Mode ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Low Grayscale Compensation Mode ："), WidgetKind::Combo,
              {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
              {"cbbLowGrayscaleCompensationMode_Red", "cbbLowGrayscaleCompensationMode_Green", "cbbLowGrayscaleCompensationMode_Blue"}),
-    boxRow(kBoxLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Grayscale Compensation Time ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("Low Grayscale Compensation Time ："), WidgetKind::Combo,
              {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
              {"cbbLowGrayscaleCompensationTime_Red", "cbbLowGrayscaleCompensationTime_Green", "cbbLowGrayscaleCompensationTime_Blue"}),
-    boxRow(kBoxLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Low Gray Compensation Intensity ："), WidgetKind::Spin,
+    boxRow(kBoxLook, "commonItem_3", "labelCommon3", QT_TR_NOOP("Low Gray Compensation Intensity ："), WidgetKind::Spin,
             {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
             {"sbLowGrayscaleCompensationIntensity_Red", "sbLowGrayscaleCompensationIntensity_Green", "sbLowGrayscaleCompensationIntensity_Blue"}),
-    boxRow(kBoxLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Column Ghost Elimination Range ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_4", "labelCommon4", QT_TR_NOOP("Column Ghost Elimination Range ："), WidgetKind::Combo,
              {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
              {"cbbGhostEliminationRange_Red", "cbbGhostEliminationRange_Green", "cbbGhostEliminationRange_Blue"}),
-    boxRow(kBoxLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Line-Break Ghost Elimination Mode ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_5", "labelCommon5", QT_TR_NOOP("Line-Break Ghost Elimination Mode ："), WidgetKind::Combo,
              {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
              {"cbbLineBreakGhostEliminationMode_Red", "cbbLineBreakGhostEliminationMode_Green", "cbbLineBreakGhostEliminationMode_Blue"}),
-    boxRow(kBoxLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Line-Break Ghost Elimination Grade ："), WidgetKind::Spin,
+    boxRow(kBoxLook, "commonItem_6", "labelCommon6", QT_TR_NOOP("Line-Break Ghost Elimination Grade ："), WidgetKind::Spin,
             {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
             {"sbLineBreakGhostEliminationGrade_Red", "sbLineBreakGhostEliminationGrade_Green", "sbLineBreakGhostEliminationGrade_Blue"}),
-    boxRow(kBoxLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Ghost Elimination Mode ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_7", "labelCommon7", QT_TR_NOOP("Coupling Ghost Elimination Mode ："), WidgetKind::Combo,
              {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
              {"cbbCouplingGhostEliminationMode_Red", "cbbCouplingGhostEliminationMode_Green", "cbbCouplingGhostEliminationMode_Blue"}),
-    boxRow(kBoxLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Ghost Elimination Grade ："), WidgetKind::Spin,
+    boxRow(kBoxLook, "commonItem_8", "labelCommon8", QT_TR_NOOP("Coupling Ghost Elimination Grade ："), WidgetKind::Spin,
             {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
             {"sbCouplingGhostEliminationGrade_Red", "sbCouplingGhostEliminationGrade_Green", "sbCouplingGhostEliminationGrade_Blue"}),
-    boxRow(kBoxLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Ghost Elimination Intensity ："), WidgetKind::Spin,
+    boxRow(kBoxLook, "commonItem_9", "labelCommon9", QT_TR_NOOP("Coupling Ghost Elimination Intensity ："), WidgetKind::Spin,
             {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
             {"sbCouplingGhostEliminationIntensity_Red", "sbCouplingGhostEliminationIntensity_Green", "sbCouplingGhostEliminationIntensity_Blue"}),
-    boxRow(kBoxLook, "commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Optimization Mode ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_10", "labelCommon10", QT_TR_NOOP("Coupling Optimization Mode ："), WidgetKind::Combo,
              {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
              {"cbbCouplingOptimizationMode_Red", "cbbCouplingOptimizationMode_Green", "cbbCouplingOptimizationMode_Blue"}),
-    boxRow(kBoxLook, "commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Coupling Optimization Time ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_11", "labelCommon11", QT_TR_NOOP("Coupling Optimization Time ："), WidgetKind::Combo,
              {"commonItem_11_Red", "commonItem_11_Green", "commonItem_11_Blue"},
              {"cbbCouplingOptimizationTime_Red", "cbbCouplingOptimizationTime_Green", "cbbCouplingOptimizationTime_Blue"}),
-    boxRow(kBoxLook, "commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "PWM Starting Point Setting ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_12", "labelCommon12", QT_TR_NOOP("PWM Starting Point Setting ："), WidgetKind::Combo,
              {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
              {"cbbPwmStartingPointSetting_Red", "cbbPwmStartingPointSetting_Green", "cbbPwmStartingPointSetting_Blue"}),
-    boxRow(kBoxLook, "commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Voltage Inflection(V) ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_13", "labelCommon13", QT_TR_NOOP("Voltage Inflection(V) ："), WidgetKind::Combo,
              {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
              {"cbbVoltageInflection_Red", "cbbVoltageInflection_Green", "cbbVoltageInflection_Blue"}),
-    boxRow(kBoxLook, "commonItem_14", "labelCommon14", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Current Level ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_14", "labelCommon14", QT_TR_NOOP("Current Level ："), WidgetKind::Combo,
              {"commonItem_14_Red", "commonItem_14_Green", "commonItem_14_Blue"},
              {"cbbCurrentLevel_Red", "cbbCurrentLevel_Green", "cbbCurrentLevel_Blue"}),
-    boxRow(kBoxLook, "commonItem_15", "labelCommon15", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Open Circuit Detection Voltage(V) ："), WidgetKind::Combo,
+    boxRow(kBoxLook, "commonItem_15", "labelCommon15", QT_TR_NOOP("Open Circuit Detection Voltage(V) ："), WidgetKind::Combo,
              {"commonItem_15_Red", "commonItem_15_Green", "commonItem_15_Blue"},
              {"cbbOpenCircuitDetectionVoltage_Red", "cbbOpenCircuitDetectionVoltage_Green", "cbbOpenCircuitDetectionVoltage_Blue"}),
-    checkRow(kCheckLook, "commonItem_16", "labelCommon16", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Dynamic Energy-Saving ："), kOpen,
+    checkRow(kCheckLook, "commonItem_16", "labelCommon16", QT_TR_NOOP("Dynamic Energy-Saving ："), kOpen,
              {"commonItem_16_Red", "commonItem_16_Green", "commonItem_16_Blue"},
              {"cbDynamicEnergySaving_Red", "cbDynamicEnergySaving_Green", "cbDynamicEnergySaving_Blue"}),
-    checkRow(kCheckLook, "commonItem_17", "labelCommon17", QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Parity Scan ："), kOpen,
+    checkRow(kCheckLook, "commonItem_17", "labelCommon17", QT_TR_NOOP("Parity Scan ："), kOpen,
              {"commonItem_17_Red", "commonItem_17_Green", "commonItem_17_Blue"},
              {"cbParityScan_Red", "cbParityScan_Green", "cbParityScan_Blue"}),
     {.name = "commonItem_18",
      .label = "labelCommon18",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Dead Pixels Removal ："),
+     .labelText = QT_TR_NOOP("Dead Pixels Removal ："),
      .cells = {{.name = "commonItem_18_Red", .spacing = 3, .lead = {LeadKind::Minimum, 40},
-                .widgets = {{.kind = WidgetKind::Check, .name = "cbDeadPixelsRemoval", .text = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Open")}}},
+                .widgets = {{.kind = WidgetKind::Check, .name = "cbDeadPixelsRemoval", .text = QT_TR_NOOP("Open")}}},
                {.name = "commonItem_18_Green", .spacing = 3, .lead = {LeadKind::Expanding},
                 .widgets = {{.kind = WidgetKind::Push, .name = "pbDeadPixelDetection", .width = 150, .height = 28,
-                             .text = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Remove Dead Pixels")}}},
+                             .text = QT_TR_NOOP("Remove Dead Pixels")}}},
                {.name = "commonItem_18_Blue", .spacing = 3}}},
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Reg 1 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Reg 2 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Reg 3 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Reg 4 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Reg 5 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Reg 6 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："),
+                                       QT_TR_NOOP("Reg 3 ："), QT_TR_NOOP("Reg 4 ："),
+                                       QT_TR_NOOP("Reg 5 ："), QT_TR_NOOP("Reg 6 ：")};
 
 const char* const kFourLevels[] = {"1", "2", "3", "4"};
 const char* const kTwoLevels[] = {"1", "2"};
-const char* const kModes[] = {QT_TRANSLATE_NOOP("WinRegister_C8365", "Mode 1"),
-                              QT_TRANSLATE_NOOP("WinRegister_C8365", "Mode 2")};
 const char* const kVoltageInflection[] = {"0.5", "0.4", "0.3", "0.2"};
 const char* const kOpenCircuitVoltage[] = {"0.2", "0.6", "1.0", "1.6"};
 
@@ -120,13 +146,13 @@ constinit const Field kFields[] = {
     {.kind = WidgetKind::Spin, .widgets = {"sbLineBreakGhostEliminationGrade_Red", "sbLineBreakGhostEliminationGrade_Green", "sbLineBreakGhostEliminationGrade_Blue"},
      .word = 1, .bits = BitRange{15, 12}, .minimum = 0, .maximum = 15},
     {.kind = WidgetKind::Combo, .widgets = {"cbbCouplingGhostEliminationMode_Red", "cbbCouplingGhostEliminationMode_Green", "cbbCouplingGhostEliminationMode_Blue"},
-     .word = 5, .bits = BitRange{9, 9}, .items = {.texts = listOf(kModes), .translated = true}},
+     .word = 5, .bits = BitRange{9, 9}, .items = {.texts = listOf(WinRegister_C8365::kModes), .translated = true}},
     {.kind = WidgetKind::Spin, .widgets = {"sbCouplingGhostEliminationGrade_Red", "sbCouplingGhostEliminationGrade_Green", "sbCouplingGhostEliminationGrade_Blue"},
      .word = 1, .bits = BitRange{11, 8}, .minimum = 0, .maximum = 15},
     {.kind = WidgetKind::Spin, .widgets = {"sbCouplingGhostEliminationIntensity_Red", "sbCouplingGhostEliminationIntensity_Green", "sbCouplingGhostEliminationIntensity_Blue"},
      .word = 2, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
     {.kind = WidgetKind::Combo, .widgets = {"cbbCouplingOptimizationMode_Red", "cbbCouplingOptimizationMode_Green", "cbbCouplingOptimizationMode_Blue"},
-     .word = 2, .bits = BitRange{5, 5}, .items = {.texts = listOf(kModes), .translated = true}},
+     .word = 2, .bits = BitRange{5, 5}, .items = {.texts = listOf(WinRegister_C8365::kModes), .translated = true}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbCouplingOptimizationTime_Red", "cbbCouplingOptimizationTime_Green", "cbbCouplingOptimizationTime_Blue"},
      .word = 3, .bits = BitRange{8, 8}, .items = kTwo},
     {.kind = WidgetKind::Combo, .widgets = {"cbbPwmStartingPointSetting_Red", "cbbPwmStartingPointSetting_Green", "cbbPwmStartingPointSetting_Blue"},
@@ -175,25 +201,16 @@ constinit const Behaviour kBehaviours[] = {
      .target = {"pbDeadPixelDetection"}},
 };
 
-constinit const PulseHook kDeadPixelDetection = {
-    .button = "pbDeadPixelDetection",
-    .word = 1,
-    .bit = 3,
-    .waitMs = 50,
-    .successText = QT_TRANSLATE_NOOP("WinRegister_C8365", "Dead pixels removed successfully!"),
-    .failureText = QT_TRANSLATE_NOOP("WinRegister_C8365", "Dead pixels removing failed!\nError : "),
-};
-
 constinit const Editor kEditor = {
     .frame = {.formContext = "WinRegister_C8365Class",
               .classContext = "WinRegister_C8365",
               .registerCount = 6,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_C8365", "Register Config C8365"),
+              .title = WinRegister_C8365::kTitle,
               .width = 700,
               .height = 1100,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "WinRegister_C8365"),
+              .windowTitle = QT_TR_NOOP("WinRegister_C8365"),
               .labelWidth = 240,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 240,
@@ -204,45 +221,33 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_C8365Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_C8365", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_C8365", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_C8365",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk = QT_TRANSLATE_NOOP("WinRegister_C8365", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_C8365",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_C8365",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_C8365",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_C8365", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_C8365", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_C8365::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::c8365, .defaultValue = 63},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_C8365", "Question"),
+    .defaultQuestionTitle = WinRegister_C8365::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
-    .pulse = &kDeadPixelDetection,
+    .pulse = &WinRegister_C8365::kDeadPixelDetection,
 };
+
+}  // namespace WinRegister_C8365Class
 
 }  // namespace
 
-const Editor& c8365EditorDescription() { return kEditor; }
+const Editor& c8365EditorDescription() { return WinRegister_C8365Class::kEditor; }

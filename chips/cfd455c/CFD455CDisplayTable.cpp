@@ -7,10 +7,15 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace CFD455CDisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "CFD455CDisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "CFD455CDisplay");
+  d.windowTitle = QT_TR_NOOP("CFD455CDisplay");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -23,33 +28,20 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
        .readOut = ReadOut::RefreshRate,
        .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "displayItem_1",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "displayItem_2",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow({.column = Column::Left,
+                   .rowName = "displayItem_1",
+                   .slotGroup = "onComboBoxIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_2"}),
       {.column = Column::Left,
        .rowName = "displayItem_3",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -61,7 +53,7 @@ Description describe() {
        .placeholderWidth = 120,
        .fieldName = "cbFreqMultiplication",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Mult-Freq"),
+       .checkText = QT_TR_NOOP("Mult-Freq"),
        .holderName = "widget_9",
        .holderWidth = 180,
        .holderSpacing = 10,
@@ -70,14 +62,14 @@ Description describe() {
       {.column = Column::Left,
        .fieldName = "cbFreqMixing",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Mix-Freq"),
+       .checkText = QT_TR_NOOP("Mix-Freq"),
        .joinsPreviousHolder = true,
        .slotGroup = "onFreqMixingChecked",
        .binding = {.kind = BindKind::Checked, .reg = {.word = 4, .bits = BitRange{10, 10}}}},
       {.column = Column::Right,
        .rowName = "displayItem_5",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"16", "15", "14", "13"}},
@@ -86,46 +78,25 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_6",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "4", "8"}},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 0, .bits = BitRange{13, 12}}}},
-      {.column = Column::Right,
-       .rowName = "displayItem_7",
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_14",
-       .holderWidth = 170,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "displayItem_8",
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_15",
-       .holderWidth = 170,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "displayItem_9",
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("CFD455CDisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_16",
-       .holderWidth = 170,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "displayItem_7",
+                    .holderName = "widget_14",
+                    .holderWidth = 170,
+                    .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "displayItem_8",
+                    .holderName = "widget_15",
+                    .holderWidth = 170}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "displayItem_9",
+                   .holderName = "widget_16",
+                   .holderWidth = 170}),
   };
   d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKRate",          "cbbRefreshRate",
                  "cbbGrayLevel",    "cbFreqMixing", "cbFreqMultiplication", "sbLineBlank",
@@ -138,9 +109,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace CFD455CDisplayClass
+
 }  // namespace
 
 const Description& cfd455cDisplayTable() {
-  static const Description description = describe();
+  static const Description description = CFD455CDisplayClass::describe();
   return description;
 }

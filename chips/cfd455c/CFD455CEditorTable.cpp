@@ -7,6 +7,34 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_CFD455C {
+
+const char* const kCleanTimes[] = {QT_TR_NOOP("Short"), QT_TR_NOOP("Long")};
+const char* const kCouplingModes[] = {QT_TR_NOOP("Manual"), QT_TR_NOOP("Auto")};
+const char* const kOutputEdges[] = {QT_TR_NOOP("Falling Edge"), QT_TR_NOOP("Rising Edge")};
+const char* const kScanModes[] = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")};
+const char* const kStartSpeeds[] = {QT_TR_NOOP("Quickly"), QT_TR_NOOP("Slowly")};
+const char* const kCurrentGrades[] = {QT_TR_NOOP("Grade 1"), QT_TR_NOOP("Grade 2"),
+                                      QT_TR_NOOP("Grade 3"), QT_TR_NOOP("Grade 4")};
+constexpr const char* kTitle = QT_TR_NOOP("Register Config %1");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_CFD455C
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_CFD455CClass {
+
 // Every widget of this form stands centred in its cell, check boxes at their
 // natural size, combo and spin boxes at 90 x 30.
 constexpr Cell centred(const char* cell, WidgetKind kind, const char* widget) {
@@ -18,8 +46,7 @@ constexpr Cell centred(const char* cell, WidgetKind kind, const char* widget) {
                        .name = widget,
                        .width = check ? 0 : 90,
                        .height = check ? 0 : 30,
-                       .text = check ? QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Enabled")
-                                     : nullptr}}};
+                       .text = check ? QT_TR_NOOP("Enabled") : nullptr}}};
 }
 
 constexpr Row row(const char* name, const char* label, const char* text, WidgetKind kind,
@@ -37,99 +64,83 @@ constexpr WidgetKind Check = WidgetKind::Check;
 
 // clang-format off
 constinit const Row kRows[] = {
-    row("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Low Grays Smooth Improvement ："), Combo,
+    row("commonItem_0", "labelCommon0", QT_TR_NOOP("Low Grays Smooth Improvement ："), Combo,
         {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
         {"cbbLowAshSmooth_Red", "cbbLowAshSmooth_Green", "cbbLowAshSmooth_Blue"}),
-    row("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Low Grayscale Compensation ："), Spin,
+    row("commonItem_1", "labelCommon1", QT_TR_NOOP("Low Grayscale Compensation ："), Spin,
         {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
         {"sbLowAshOffset_Red", "sbLowAshOffset_Green", "sbLowAshOffset_Blue"}),
-    row("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Low Grayscale Scattering Mode ："), Combo,
+    row("commonItem_2", "labelCommon2", QT_TR_NOOP("Low Grayscale Scattering Mode ："), Combo,
         {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
         {"cbbLowAshScatter_Red", "cbbLowAshScatter_Green", "cbbLowAshScatter_Blue"}),
-    row("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Column Ghost Elimination Enhance ："), Check,
+    row("commonItem_3", "labelCommon3", QT_TR_NOOP("Column Ghost Elimination Enhance ："), Check,
         {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
         {"cbCleanEnable_Red", "cbCleanEnable_Green", "cbCleanEnable_Blue"}),
-    row("commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Column Ghost Elimination Offset ："), Combo,
+    row("commonItem_4", "labelCommon4", QT_TR_NOOP("Column Ghost Elimination Offset ："), Combo,
         {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
         {"cbbCleanOffset_Red", "cbbCleanOffset_Green", "cbbCleanOffset_Blue"}),
-    row("commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Column Ghost Elimination Time ："), Combo,
+    row("commonItem_5", "labelCommon5", QT_TR_NOOP("Column Ghost Elimination Time ："), Combo,
         {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
         {"cbbCleanTime_Red", "cbbCleanTime_Green", "cbbCleanTime_Blue"}),
-    row("commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Pre Drive Enable ："), Check,
+    row("commonItem_6", "labelCommon6", QT_TR_NOOP("Pre Drive Enable ："), Check,
         {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
         {"cbPerDriveEnable_Red", "cbPerDriveEnable_Green", "cbPerDriveEnable_Blue"}),
-    row("commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Pre Drive Time ："), Combo,
+    row("commonItem_7", "labelCommon7", QT_TR_NOOP("Pre Drive Time ："), Combo,
         {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
         {"cbbPerDriveTime_Red", "cbbPerDriveTime_Green", "cbbPerDriveTime_Blue"}),
-    row("commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Pre Drive Mode ："), Combo,
+    row("commonItem_8", "labelCommon8", QT_TR_NOOP("Pre Drive Mode ："), Combo,
         {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
         {"cbbPerDriveMode_Red", "cbbPerDriveMode_Green", "cbbPerDriveMode_Blue"}),
-    row("commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Coupling Optimization Enable ："), Check,
+    row("commonItem_9", "labelCommon9", QT_TR_NOOP("Coupling Optimization Enable ："), Check,
         {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
         {"cbCouplingEnable_Red", "cbCouplingEnable_Green", "cbCouplingEnable_Blue"}),
-    row("commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Coupling Optimization Mode ："), Combo,
+    row("commonItem_10", "labelCommon10", QT_TR_NOOP("Coupling Optimization Mode ："), Combo,
         {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
         {"cbbCouplingMode_Red", "cbbCouplingMode_Green", "cbbCouplingMode_Blue"}),
-    row("commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Coupling Optimization Offset ："), Combo,
+    row("commonItem_11", "labelCommon11", QT_TR_NOOP("Coupling Optimization Offset ："), Combo,
         {"commonItem_11_Red", "commonItem_11_Green", "commonItem_11_Blue"},
         {"cbbCouplingOffset_Red", "cbbCouplingOffset_Green", "cbbCouplingOffset_Blue"}),
-    row("commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Coupling Optimization Scope ："), Combo,
+    row("commonItem_12", "labelCommon12", QT_TR_NOOP("Coupling Optimization Scope ："), Combo,
         {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
         {"cbbCouplingOffset_1_Red", "cbbCouplingOffset_1_Green", "cbbCouplingOffset_1_Blue"}),
-    row("commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Wake Up Settings ："), Combo,
+    row("commonItem_13", "labelCommon13", QT_TR_NOOP("Wake Up Settings ："), Combo,
         {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
         {"cbbWeakUp_Red", "cbbWeakUp_Green", "cbbWeakUp_Blue"}),
-    row("commonItem_14", "labelCommon14", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Data Output Mode ："), Combo,
+    row("commonItem_14", "labelCommon14", QT_TR_NOOP("Data Output Mode ："), Combo,
         {"commonItem_14_Red", "commonItem_14_Green", "commonItem_14_Blue"},
         {"cbbDataOutput_Red", "cbbDataOutput_Green", "cbbDataOutput_Blue"}),
-    row("commonItem_15", "labelCommon15", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Scan Mode ："), Combo,
+    row("commonItem_15", "labelCommon15", QT_TR_NOOP("Scan Mode ："), Combo,
         {"commonItem_15_Red", "commonItem_15_Green", "commonItem_15_Blue"},
         {"cbbScanMode_Red", "cbbScanMode_Green", "cbbScanMode_Blue"}),
-    row("commonItem_16", "labelCommon16", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Starting Mode ："), Combo,
+    row("commonItem_16", "labelCommon16", QT_TR_NOOP("Starting Mode ："), Combo,
         {"commonItem_16_Red", "commonItem_16_Green", "commonItem_16_Blue"},
         {"cbbOpenSpeed_Red", "cbbOpenSpeed_Green", "cbbOpenSpeed_Blue"}),
-    row("commonItem_17", "labelCommon17", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Current Level ："), Combo,
+    row("commonItem_17", "labelCommon17", QT_TR_NOOP("Current Level ："), Combo,
         {"commonItem_17_Red", "commonItem_17_Green", "commonItem_17_Blue"},
         {"cbbCurrentLevel_Red", "cbbCurrentLevel_Green", "cbbCurrentLevel_Blue"}),
-    row("commonItem_18", "labelCommon18", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Voltage Inflection ："), Combo,
+    row("commonItem_18", "labelCommon18", QT_TR_NOOP("Voltage Inflection ："), Combo,
         {"commonItem_18_Red", "commonItem_18_Green", "commonItem_18_Blue"},
         {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
-    row("commonItem_19", "labelCommon19", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Delay 0 ："), Spin,
+    row("commonItem_19", "labelCommon19", QT_TR_NOOP("Delay 0 ："), Spin,
         {"commonItem_19_Red", "commonItem_19_Green", "commonItem_19_Blue"},
         {"sbDelay_0_Red", "sbDelay_0_Green", "sbDelay_0_Blue"}),
-    row("commonItem_20", "labelCommon20", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Delay 1 ："), Spin,
+    row("commonItem_20", "labelCommon20", QT_TR_NOOP("Delay 1 ："), Spin,
         {"commonItem_20_Red", "commonItem_20_Green", "commonItem_20_Blue"},
         {"sbDelay_1_Red", "sbDelay_1_Green", "sbDelay_1_Blue"}),
-    row("commonItem_21", "labelCommon21", QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Dynamic Energy-Saving ："), Check,
+    row("commonItem_21", "labelCommon21", QT_TR_NOOP("Dynamic Energy-Saving ："), Check,
         {"commonItem_21_Red", "commonItem_21_Green", "commonItem_21_Blue"},
         {"cbSaveEnergy_Red", "cbSaveEnergy_Green", "cbSaveEnergy_Blue"}),
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Reg 1 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Reg 2 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Reg 3 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Reg 4A ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Reg 4B ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："),
+                                       QT_TR_NOOP("Reg 3 ："), QT_TR_NOOP("Reg 4A ："),
+                                       QT_TR_NOOP("Reg 4B ：")};
 
 // One list of digits serves every row whose field has as many values.
 const char* const kTwoDigits[] = {"0", "1"};
 const char* const kFourDigits[] = {"0", "1", "2", "3"};
 const char* const kEightDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
-const char* const kCleanTimes[] = {QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Short"),
-                                   QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Long")};
-const char* const kCouplingModes[] = {QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Manual"),
-                                      QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Auto")};
-const char* const kOutputEdges[] = {QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Falling Edge"),
-                                    QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Rising Edge")};
-const char* const kScanModes[] = {QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Mode 1"),
-                                  QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Mode 2")};
-const char* const kStartSpeeds[] = {QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Quickly"),
-                                    QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Slowly")};
-const char* const kCurrentGrades[] = {QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Grade 1"),
-                                      QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Grade 2"),
-                                      QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Grade 3"),
-                                      QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Grade 4")};
 const char* const kVoltages[] = {"0.5 V", "0.4 V", "0.3 V", "0.2 V"};
 
 constexpr Items kTwo = {.texts = listOf(kTwoDigits)};
@@ -152,7 +163,7 @@ constinit const Field kFields[] = {
     {.kind = Combo, .widgets = {"cbbCleanOffset_Red", "cbbCleanOffset_Green", "cbbCleanOffset_Blue"},
      .word = 1, .bits = BitRange{15, 13}, .items = kEight},
     {.kind = Combo, .widgets = {"cbbCleanTime_Red", "cbbCleanTime_Green", "cbbCleanTime_Blue"},
-     .word = 2, .bits = BitRange{0, 0}, .items = translated(listOf(kCleanTimes))},
+     .word = 2, .bits = BitRange{0, 0}, .items = translated(listOf(WinRegister_CFD455C::kCleanTimes))},
     {.kind = Check, .widgets = {"cbPerDriveEnable_Red", "cbPerDriveEnable_Green", "cbPerDriveEnable_Blue"},
      .word = 1, .bits = BitRange{4, 4}},
     {.kind = Combo, .widgets = {"cbbPerDriveTime_Red", "cbbPerDriveTime_Green", "cbbPerDriveTime_Blue"},
@@ -162,7 +173,7 @@ constinit const Field kFields[] = {
     {.kind = Check, .widgets = {"cbCouplingEnable_Red", "cbCouplingEnable_Green", "cbCouplingEnable_Blue"},
      .word = 1, .bits = BitRange{8, 8}},
     {.kind = Combo, .widgets = {"cbbCouplingMode_Red", "cbbCouplingMode_Green", "cbbCouplingMode_Blue"},
-     .word = 1, .bits = BitRange{7, 7}, .items = translated(listOf(kCouplingModes))},
+     .word = 1, .bits = BitRange{7, 7}, .items = translated(listOf(WinRegister_CFD455C::kCouplingModes))},
     {.kind = Combo, .widgets = {"cbbCouplingOffset_Red", "cbbCouplingOffset_Green", "cbbCouplingOffset_Blue"},
      .word = 1, .bits = BitRange{11, 10}, .items = kFour},
     {.kind = Combo, .widgets = {"cbbCouplingOffset_1_Red", "cbbCouplingOffset_1_Green", "cbbCouplingOffset_1_Blue"},
@@ -172,13 +183,13 @@ constinit const Field kFields[] = {
     // One model for the three boxes, each item's tool tip its own text.
     {.kind = Combo, .widgets = {"cbbDataOutput_Red", "cbbDataOutput_Green", "cbbDataOutput_Blue"},
      .word = 4, .bits = BitRange{2, 2},
-     .items = {.texts = listOf(kOutputEdges), .translated = true, .sharedModel = true, .itemToolTips = true}},
+     .items = {.texts = listOf(WinRegister_CFD455C::kOutputEdges), .translated = true, .sharedModel = true, .itemToolTips = true}},
     {.kind = Combo, .widgets = {"cbbScanMode_Red", "cbbScanMode_Green", "cbbScanMode_Blue"},
-     .word = 1, .bits = BitRange{0, 0}, .items = translated(listOf(kScanModes))},
+     .word = 1, .bits = BitRange{0, 0}, .items = translated(listOf(WinRegister_CFD455C::kScanModes))},
     {.kind = Combo, .widgets = {"cbbOpenSpeed_Red", "cbbOpenSpeed_Green", "cbbOpenSpeed_Blue"},
-     .word = 2, .bits = BitRange{14, 14}, .items = translated(listOf(kStartSpeeds))},
+     .word = 2, .bits = BitRange{14, 14}, .items = translated(listOf(WinRegister_CFD455C::kStartSpeeds))},
     {.kind = Combo, .widgets = {"cbbCurrentLevel_Red", "cbbCurrentLevel_Green", "cbbCurrentLevel_Blue"},
-     .word = 2, .bits = BitRange{13, 12}, .items = translated(listOf(kCurrentGrades))},
+     .word = 2, .bits = BitRange{13, 12}, .items = translated(listOf(WinRegister_CFD455C::kCurrentGrades))},
     {.kind = Combo, .widgets = {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"},
      .word = 2, .bits = BitRange{4, 3}, .items = {.texts = listOf(kVoltages)}},
     {.kind = Spin, .widgets = {"sbDelay_0_Red", "sbDelay_0_Green", "sbDelay_0_Blue"},
@@ -231,10 +242,10 @@ constinit const Editor kEditor = {
               .registerCount = 5,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::ChipName,
-              .title = QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Register Config %1"),
+              .title = WinRegister_CFD455C::kTitle,
               .width = 720,
               .height = 1200,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "WinRegister_CFD455C"),
+              .windowTitle = QT_TR_NOOP("WinRegister_CFD455C"),
               .labelWidth = 235,
               // A free height: the style sheet holds the labels at 30.
               .labelHeight = 0,
@@ -246,46 +257,33 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {11, 11, 11, 11},
               .registerSpacing = 6},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_CFD455CClass", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_CFD455C",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_CFD455C",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_CFD455C",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_CFD455C",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_CFD455C::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::cfd455c, .defaultValue = 63},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = {},
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_CFD455C", "Question"),
+    .defaultQuestionTitle = WinRegister_CFD455C::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
     .pulse = nullptr,
 };
 
+}  // namespace WinRegister_CFD455CClass
+
 }  // namespace
 
-const Editor& cfd455cEditorDescription() { return kEditor; }
+const Editor& cfd455cEditorDescription() { return WinRegister_CFD455CClass::kEditor; }

@@ -2,6 +2,19 @@
 
 #include <QtGlobal>
 
+namespace {
+
+// The translated items, looked up in the class context.
+namespace WinRegister_mosChip {
+
+constexpr const char* kSm5366Types[] = {QT_TR_NOOP("Mode 2"), QT_TR_NOOP("Mode 1")};
+constexpr const char* kDp32020Types[] = {QT_TR_NOOP("Normal"),
+                                         QT_TR_NOOP("Open circuit detection enhancement mode")};
+
+}  // namespace WinRegister_mosChip
+
+}  // namespace
+
 namespace mos_chip {
 
 namespace {
@@ -13,12 +26,6 @@ constexpr const char* kIcn2018Voltages[] = {"2.0V", "2.25V", "2.5V", "2.75V",
                                             "3.0V", "3.25V", "3.5V", "3.75V"};
 constexpr const char* kDp32020Voltages[] = {"1.75V", "2.0V", "2.25V", "2.5V",
                                             "2.75V", "3.0V", "3.25V", "3.5V"};
-constexpr const char* kSm5366Types[] = {QT_TRANSLATE_NOOP("WinRegister_mosChip", "Mode 2"),
-                                        QT_TRANSLATE_NOOP("WinRegister_mosChip", "Mode 1")};
-constexpr const char* kDp32020Types[] = {
-    QT_TRANSLATE_NOOP("WinRegister_mosChip", "Normal"),
-    QT_TRANSLATE_NOOP("WinRegister_mosChip", "Open circuit detection enhancement mode")};
-
 constexpr Items kLevels16 = {.source = ItemSource::Numbers, .count = 16};
 
 // clang-format off
@@ -31,7 +38,7 @@ constinit const Decoder kDecoders[] = {
          .bits = BitRange{4, 4}, .defaultValue = 1}}}, .fieldCount = 2},
     {.code = 10, .page = Page::SM5366, .fields = {{
         {.widget = "cb_clearType_sm5366", .control = Control::Combo,
-         .items = {.source = ItemSource::Translated, .texts = kSm5366Types},
+         .items = {.source = ItemSource::Translated, .texts = WinRegister_mosChip::kSm5366Types},
          .bits = BitRange{1, 1}, .defaultValue = 1},
         {.widget = "cb_clearList_sm5366", .control = Control::Combo, .items = kLevels16,
          .bits = BitRange{5, 2}, .defaultValue = 12}}}, .fieldCount = 2},
@@ -41,7 +48,7 @@ constinit const Decoder kDecoders[] = {
     // The level's two low bits sit in bits 0-1 and its third in bit 5.
     {.code = 16, .page = Page::SM5366, .fields = {{
         {.widget = "cb_clearType_sm5366", .control = Control::Combo,
-         .items = {.source = ItemSource::Translated, .texts = kDp32020Types, .itemToolTips = true},
+         .items = {.source = ItemSource::Translated, .texts = WinRegister_mosChip::kDp32020Types, .itemToolTips = true},
          .bits = BitRange{2, 2}, .defaultValue = 0},
         {.widget = "cb_clearList_sm5366", .control = Control::Combo,
          .items = {.source = ItemSource::Literal, .texts = kDp32020Voltages},

@@ -26,19 +26,19 @@ namespace {
 const char* const kFormContext = "WinRegister_mosChipClass";
 const char* const kStyleSheet = ":/style/dialog/registerConfig.qss";
 
-const char* const kWindowTitle =
-    QT_TRANSLATE_NOOP("WinRegister_mosChipClass", "WinRegister_mosChip");
-const char* const kVoltageLabel =
-    QT_TRANSLATE_NOOP("WinRegister_mosChipClass", "Ghost Elimination Voltage ：");
-const char* const kTypeLabel =
-    QT_TRANSLATE_NOOP("WinRegister_mosChipClass", "Ghost Elimination Type ：");
-const char* const kLevelLabel =
-    QT_TRANSLATE_NOOP("WinRegister_mosChipClass", "Ghost Elimination Level ：");
-const char* const kEnhancement =
-    QT_TRANSLATE_NOOP("WinRegister_mosChipClass", "Ghost Elimination Enhancement");
-const char* const kDefault = QT_TRANSLATE_NOOP("WinRegister_mosChipClass", "Default");
-const char* const kApply = QT_TRANSLATE_NOOP("WinRegister_mosChipClass", "Apply");
-const char* const kClose = QT_TRANSLATE_NOOP("WinRegister_mosChipClass", "Close");
+// The form texts, looked up in the form context.
+namespace WinRegister_mosChipClass {
+
+const char* const kWindowTitle = QT_TR_NOOP("WinRegister_mosChip");
+const char* const kVoltageLabel = QT_TR_NOOP("Ghost Elimination Voltage ：");
+const char* const kTypeLabel = QT_TR_NOOP("Ghost Elimination Type ：");
+const char* const kLevelLabel = QT_TR_NOOP("Ghost Elimination Level ：");
+const char* const kEnhancement = QT_TR_NOOP("Ghost Elimination Enhancement");
+const char* const kDefault = QT_TR_NOOP("Default");
+const char* const kApply = QT_TR_NOOP("Apply");
+const char* const kClose = QT_TR_NOOP("Close");
+
+}  // namespace WinRegister_mosChipClass
 
 constexpr int kRowHeight = 40;
 constexpr int kLabelWidth = 180;
@@ -167,15 +167,15 @@ void WinRegister_mosChip::setupUi() {
 void WinRegister_mosChip::retranslate() {
   // A language change before the form exists has nothing to set.
   if (!pbClose) return;
-  setWindowTitle(formText(kWindowTitle));
-  label_vol_icn2018->setText(formText(kVoltageLabel));
-  label_vol_sm5368->setText(formText(kVoltageLabel));
-  lable_clear_sm5366->setText(formText(kTypeLabel));
-  label_vol_list_sm5366->setText(formText(kLevelLabel));
-  cb_clear_en_icn2018->setText(formText(kEnhancement));
-  pbDefault->setText(formText(kDefault));
-  pbEffect->setText(formText(kApply));
-  pbClose->setText(formText(kClose));
+  setWindowTitle(formText(WinRegister_mosChipClass::kWindowTitle));
+  label_vol_icn2018->setText(formText(WinRegister_mosChipClass::kVoltageLabel));
+  label_vol_sm5368->setText(formText(WinRegister_mosChipClass::kVoltageLabel));
+  lable_clear_sm5366->setText(formText(WinRegister_mosChipClass::kTypeLabel));
+  label_vol_list_sm5366->setText(formText(WinRegister_mosChipClass::kLevelLabel));
+  cb_clear_en_icn2018->setText(formText(WinRegister_mosChipClass::kEnhancement));
+  pbDefault->setText(formText(WinRegister_mosChipClass::kDefault));
+  pbEffect->setText(formText(WinRegister_mosChipClass::kApply));
+  pbClose->setText(formText(WinRegister_mosChipClass::kClose));
 }
 
 void WinRegister_mosChip::initWidgets() {

@@ -7,10 +7,26 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The translated items, looked up in the panel class's context.
+namespace DP3153Display {
+
+Items lineModes() {
+  return {.kind = ItemsKind::Texts,
+          .texts = {QT_TR_NOOP("Single"), QT_TR_NOOP("Double")},
+          .context = "DP3153Display"};
+}
+
+}  // namespace DP3153Display
+
+// The form and its texts, looked up in the form context.
+namespace DP3153DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "DP3153DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("DP3153DisplayClass", "DP3153Display");
+  d.windowTitle = QT_TR_NOOP("DP3153Display");
   d.frame.layoutName = "horizontalLayout_8";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -24,33 +40,19 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
        .readOut = ReadOut::RefreshRate,
        .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "widget_1",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "widget_2",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "widget_1", .slotGroup = "onComboBoxIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "widget_2"}),
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -60,7 +62,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_4",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 8},
@@ -70,7 +72,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "widget_5",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -79,22 +81,19 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "widget_6",
        .labelName = "edgeSelection",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Edge Selection ："),
+       .labelText = QT_TR_NOOP("Edge Selection ："),
        .fieldName = "cbbEdgeSelection",
        .kind = FieldKind::Combo,
        // Translated once, in the panel's own context: a language change
        // leaves them as built.
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {QT_TRANSLATE_NOOP("DP3153Display", "Single"),
-                           QT_TRANSLATE_NOOP("DP3153Display", "Double")},
-                 .context = "DP3153Display"},
+       .items = DP3153Display::lineModes(),
        .binding = {.kind = BindKind::Index, .reg = {.word = 21, .bits = BitRange{0, 0}}}},
       {.column = Column::Right,
        .rowName = "widget_7",
        .innerName = "widget_7_0",
        .innerWidth = 310,
        .labelName = "rowGclkCount",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "GCLK Num Per Row ："),
+       .labelText = QT_TR_NOOP("GCLK Num Per Row ："),
        .fieldName = "sbRowGclkCount",
        .kind = FieldKind::Spin,
        .holderName = "widget_7_1",
@@ -104,46 +103,25 @@ Description describe() {
        .slotGroup = "onLineBlankChanged",
        .binding = {.kind = BindKind::Value,
                    .reg = {.word = 2, .bits = BitRange{6, 0}, .offset = 1}}},
-      {.column = Column::Right,
-       .rowName = "widget_8",
-       .innerName = "widget_8_0",
-       .innerWidth = 310,
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_8_1",
-       .holderWidth = 170,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onLineBlankChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "widget_9",
-       .innerName = "widget_9_0",
-       .innerWidth = 310,
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_9_1",
-       .holderWidth = 170,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "widget_10",
-       .innerName = "widget_10_0",
-       .innerWidth = 310,
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("DP3153DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_10_1",
-       .holderWidth = 170,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "widget_8",
+                    .innerName = "widget_8_0",
+                    .innerWidth = 310,
+                    .holderName = "widget_8_1",
+                    .holderWidth = 170,
+                    .slotGroup = "onLineBlankChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "widget_9",
+                    .innerName = "widget_9_0",
+                    .innerWidth = 310,
+                    .holderName = "widget_9_1",
+                    .holderWidth = 170}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "widget_10",
+                   .innerName = "widget_10_0",
+                   .innerWidth = 310,
+                   .holderName = "widget_10_1",
+                   .holderWidth = 170}),
   };
   // The refresh runs before the row timings load: it picks the division
   // from the record and works the GCLK out from the DCLK just loaded.
@@ -155,9 +133,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace DP3153DisplayClass
+
 }  // namespace
 
 const Description& dp3153DisplayTable() {
-  static const Description description = describe();
+  static const Description description = DP3153DisplayClass::describe();
   return description;
 }

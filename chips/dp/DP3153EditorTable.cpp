@@ -10,10 +10,35 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_DP3153 {
+
+const char* const kEnergyModes[] = {QT_TR_NOOP("Effect First"),
+                                    QT_TR_NOOP("Blackout Energy Saving"),
+                                    QT_TR_NOOP("Low Power First")};
+const char* const kEnergyOff[] = {QT_TR_NOOP("Dynamic Energy Saving")};
+constexpr const char* kTitle = QT_TR_NOOP("Register Config DP3153");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_DP3153
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_DP3153Class {
+
 // Every widget of this form stands after a fixed 20-wide spacer: combo and
 // spin boxes at 90 x 30, check boxes at their natural size.
 constexpr CellLook kLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 90};
-constexpr const char* kEnabled = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Enabled");
+constexpr const char* kEnabled = QT_TR_NOOP("Enabled");
 
 constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
@@ -24,93 +49,74 @@ constexpr WidgetKind Check = WidgetKind::Check;
 // In page order: the current output stands above the voltage inflection it
 // follows.
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Current Output(mA) ："), Combo,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Current Output(mA) ："), Combo,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"cbbCurrentOutput_Red", "cbbCurrentOutput_Green", "cbbCurrentOutput_Blue"}),
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Voltage Inflection（V） ："), Combo,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Voltage Inflection（V） ："), Combo,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"cbbVoltageInflection_Red", "cbbVoltageInflection_Green", "cbbVoltageInflection_Blue"}),
-    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Low Grayscale Spots ："), Combo,
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("Low Grayscale Spots ："), Combo,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"cbbLowGrayscaleSpots_Red", "cbbLowGrayscaleSpots_Green", "cbbLowGrayscaleSpots_Blue"}),
-    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Gamma Smoothing Level ："), Spin,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TR_NOOP("Gamma Smoothing Level ："), Spin,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"sbGammaSmoothingLevel_Red", "sbGammaSmoothingLevel_Green", "sbGammaSmoothingLevel_Blue"}),
-    boxAndCheckRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Ghost Elimination Level ："), Spin,
+    boxAndCheckRow(kLook, "commonItem_4", "labelCommon4", QT_TR_NOOP("Ghost Elimination Level ："), Spin,
             {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
             {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"},
             {"cbGostEliminationLevel_Red", "cbGostEliminationLevel_Green", "cbGostEliminationLevel_Blue"}),
-    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Ghost Elimination Moment ："), Spin,
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TR_NOOP("Ghost Elimination Moment ："), Spin,
            {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
            {"sbGostEliminationMoment_Red", "sbGostEliminationMoment_Green", "sbGostEliminationMoment_Blue"}),
-    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Ghost Elimination Time ："), Spin,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TR_NOOP("Ghost Elimination Time ："), Spin,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"sbGostEliminationTime_Red", "sbGostEliminationTime_Green", "sbGostEliminationTime_Blue"}),
-    checkRow(kLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Low Gray Enhancement ："), kEnabled,
+    checkRow(kLook, "commonItem_7", "labelCommon7", QT_TR_NOOP("Low Gray Enhancement ："), kEnabled,
              {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
              {"cbLowGrayscalEnhancement_Red", "cbLowGrayscalEnhancement_Green", "cbLowGrayscalEnhancement_Blue"}),
-    checkRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Enable ："), kEnabled,
+    checkRow(kLook, "commonItem_8", "labelCommon8", QT_TR_NOOP("Coupling Enable ："), kEnabled,
              {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
              {"cbCouplingOptimizationEnable_Red", "cbCouplingOptimizationEnable_Green", "cbCouplingOptimizationEnable_Blue"}),
-    checkRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Enhance Mode ："), kEnabled,
+    checkRow(kLook, "commonItem_9", "labelCommon9", QT_TR_NOOP("Coupling Enhance Mode ："), kEnabled,
              {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
              {"cbCouplingOptimizationEnhancement_Red", "cbCouplingOptimizationEnhancement_Green", "cbCouplingOptimizationEnhancement_Blue"}),
-    boxRow(kLook, "commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Level ："), Spin,
+    boxRow(kLook, "commonItem_10", "labelCommon10", QT_TR_NOOP("Coupling Level ："), Spin,
            {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
            {"sbCouplingLevel_Red", "sbCouplingLevel_Green", "sbCouplingLevel_Blue"}),
-    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Coefficient ："), DoubleSpin,
+    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TR_NOOP("Coupling Coefficient ："), DoubleSpin,
            {"commonItem_11_Red", "commonItem_11_Green", "commonItem_11_Blue"},
            {"sbCouplingCoefficient_Red", "sbCouplingCoefficient_Green", "sbCouplingCoefficient_Blue"}),
-    boxAndCheckRow(kLook, "commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Optimization 1 ："), Spin,
+    boxAndCheckRow(kLook, "commonItem_12", "labelCommon12", QT_TR_NOOP("Coupling Optimization 1 ："), Spin,
             {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
             {"sbCouplingOptimization_1_Red", "sbCouplingOptimization_1_Green", "sbCouplingOptimization_1_Blue"},
             {"cbCouplingOptimization_1_Red", "cbCouplingOptimization_1_Green", "cbCouplingOptimization_1_Blue"}),
-    boxAndCheckRow(kLook, "commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Coupling Optimization 2 ："), Spin,
+    boxAndCheckRow(kLook, "commonItem_13", "labelCommon13", QT_TR_NOOP("Coupling Optimization 2 ："), Spin,
             {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
             {"sbCouplingOptimization_2_Red", "sbCouplingOptimization_2_Green", "sbCouplingOptimization_2_Blue"},
             {"cbCouplingOptimization_2_Red", "cbCouplingOptimization_2_Green", "cbCouplingOptimization_2_Blue"}),
     // One switch and one list for all three colours; the blue cell is empty.
     {.name = "commonItem_14",
      .label = "labelCommon14",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Energy Saving Mode ："),
-     .cells = {cell(kLook, "commonItem_14_Red", check("cbEnergySavingEnabled", QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Enabled"))),
+     .labelText = QT_TR_NOOP("Energy Saving Mode ："),
+     .cells = {cell(kLook, "commonItem_14_Red", check("cbEnergySavingEnabled", QT_TR_NOOP("Enabled"))),
                cell(kLook, "commonItem_14_Green", box(kLook, Combo, "cbbEnergySavingMode")),
                {.name = "commonItem_14_Blue", .spacing = 3}}},
 };
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 6 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 7 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 8 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 9 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 10 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 11 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 12 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 13 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 14 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 15 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 16 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 17 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 18 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 19 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 20 ："),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Reg 21 ："),
+    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
+    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
+    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
+    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
+    QT_TR_NOOP("Reg 13 ："), QT_TR_NOOP("Reg 14 ："), QT_TR_NOOP("Reg 15 ："),
+    QT_TR_NOOP("Reg 16 ："), QT_TR_NOOP("Reg 17 ："), QT_TR_NOOP("Reg 18 ："),
+    QT_TR_NOOP("Reg 19 ："), QT_TR_NOOP("Reg 20 ："), QT_TR_NOOP("Reg 21 ："),
 };
 
 const char* const kVoltageInflections[] = {"0.18 - 0.28", "0.20 - 0.30"};
 const char* const kCurrentOutputs[] = {"0.5 - 18", "0.5 - 36"};
 const char* const kSpots[] = {"0", "1", "2", "3"};
-const char* const kEnergyModes[] = {
-    QT_TRANSLATE_NOOP("WinRegister_DP3153", "Effect First"),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153", "Blackout Energy Saving"),
-    QT_TRANSLATE_NOOP("WinRegister_DP3153", "Low Power First")};
-const char* const kEnergyOff[] = {QT_TRANSLATE_NOOP("WinRegister_DP3153", "Dynamic Energy Saving")};
 
 // clang-format off
 // In load order: widgets | word, bits | codec, items or range. Every field
@@ -194,8 +200,8 @@ constinit const Behaviour kBehaviours[] = {
     {.kind = BehaviourKind::CheckRebuildsList,
      .source = {"cbEnergySavingEnabled"},
      .target = {"cbbEnergySavingMode"},
-     .checkedItems = {.texts = listOf(kEnergyModes), .translated = true},
-     .uncheckedItems = {.texts = listOf(kEnergyOff), .translated = true},
+     .checkedItems = {.texts = listOf(WinRegister_DP3153::kEnergyModes), .translated = true},
+     .uncheckedItems = {.texts = listOf(WinRegister_DP3153::kEnergyOff), .translated = true},
      .runInLoad = true},
 };
 
@@ -205,10 +211,10 @@ constinit const Editor kEditor = {
               .registerCount = 21,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_DP3153", "Register Config DP3153"),
+              .title = WinRegister_DP3153::kTitle,
               .width = 700,
               .height = 915,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "WinRegister_DP3153"),
+              .windowTitle = QT_TR_NOOP("WinRegister_DP3153"),
               .labelWidth = 185,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 185,
@@ -219,46 +225,33 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_DP3153Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_DP3153", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_DP3153", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_DP3153",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_DP3153", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_DP3153",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_DP3153",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_DP3153",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_DP3153", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_DP3153", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_DP3153::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::dp3153, .defaultValue = 91},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_DP3153", "Question"),
+    .defaultQuestionTitle = WinRegister_DP3153::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
     .pulse = nullptr,
 };
 
+}  // namespace WinRegister_DP3153Class
+
 }  // namespace
 
-const Editor& dp3153EditorDescription() { return kEditor; }
+const Editor& dp3153EditorDescription() { return WinRegister_DP3153Class::kEditor; }

@@ -7,10 +7,15 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace DP3264DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "DP3264DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("DP3264DisplayClass", "DP3264Display");
+  d.windowTitle = QT_TR_NOOP("DP3264Display");
   d.frame.layoutName = "horizontalLayout_8";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -28,32 +33,18 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .readOut = ReadOut::RefreshRate,
        .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "widget_4",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "widget_5",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onComboBoxIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
       {.column = Column::Left,
        .rowName = "widget_2",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .readOut = ReadOut::GclkByRatio,
@@ -62,7 +53,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_6",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4", "5", "6", "7", "8"}},
@@ -72,7 +63,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "widget_10",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .readOut = ReadOut::BitCount,
@@ -82,7 +73,7 @@ Description describe() {
        .innerName = "widget_11_0",
        .innerWidth = 310,
        .labelName = "rowGclkCount",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "GCLK Num Per Row ："),
+       .labelText = QT_TR_NOOP("GCLK Num Per Row ："),
        .fieldName = "sbRowGclkCount",
        .kind = FieldKind::Spin,
        .holderName = "widget_8",
@@ -92,46 +83,25 @@ Description describe() {
        .slotGroup = "onSpinBoxValueChanged",
        .binding = {.kind = BindKind::Value,
                    .reg = {.word = 2, .bits = BitRange{5, 0}, .offset = 1}}},
-      {.column = Column::Right,
-       .rowName = "widget_12",
-       .innerName = "widget_12_0",
-       .innerWidth = 310,
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_14",
-       .holderWidth = 170,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "widget_13",
-       .innerName = "widget_13_0",
-       .innerWidth = 310,
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_15",
-       .holderWidth = 170,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "widget_17",
-       .innerName = "widget_14_0",
-       .innerWidth = 310,
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("DP3264DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_16",
-       .holderWidth = 170,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "widget_12",
+                    .innerName = "widget_12_0",
+                    .innerWidth = 310,
+                    .holderName = "widget_14",
+                    .holderWidth = 170,
+                    .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "widget_13",
+                    .innerName = "widget_13_0",
+                    .innerWidth = 310,
+                    .holderName = "widget_15",
+                    .holderWidth = 170}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "widget_17",
+                   .innerName = "widget_14_0",
+                   .innerWidth = 310,
+                   .holderName = "widget_16",
+                   .holderWidth = 170}),
   };
   // The division is never loaded from the record: the refresh shows the
   // core's figure for it.
@@ -144,9 +114,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace DP3264DisplayClass
+
 }  // namespace
 
 const Description& dp3264DisplayTable() {
-  static const Description description = describe();
+  static const Description description = DP3264DisplayClass::describe();
   return description;
 }

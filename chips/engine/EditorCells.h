@@ -4,6 +4,10 @@
 // measures once as a CellLook and builds every cell through these.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "chips/engine/EditorDescription.h"
 
 namespace editor_cells {
@@ -29,8 +33,8 @@ constexpr Widget box(const CellLook& look, WidgetKind kind, const char* name) {
   return {.kind = kind, .name = name, .width = look.boxWidth, .height = look.boxHeight};
 }
 
-// A check box; "" gives it an empty text (the switch beside a box), a
-// QT_TRANSLATE_NOOP text in the form's context a label of its own.
+// A check box; "" gives it an empty text (the switch beside a box), a text
+// marked in the form's context a label of its own.
 constexpr Widget check(const char* name, const char* text = "", int width = 0) {
   return {.kind = WidgetKind::Check, .name = name, .width = width, .text = text};
 }
@@ -106,6 +110,22 @@ constexpr Row boxAndCheckRow(const CellLook& look, const char* row, const char* 
           .cells = {boxAndCheckCell(look, cells[0], kind, boxes[0], checks[0]),
                     boxAndCheckCell(look, cells[1], kind, boxes[1], checks[1]),
                     boxAndCheckCell(look, cells[2], kind, boxes[2], checks[2])}};
+}
+
+// Stretches of rows or fields laid end to end in one array, so a description
+// that shares another's stretches puts its own between them.
+template <typename T, std::size_t... N>
+constexpr std::array<T, (N + ...)> joined(const T (&... parts)[N]) {
+  std::array<T, (N + ...)> all{};
+  std::size_t at = 0;
+  ((std::copy(parts, parts + N, all.begin() + at), at += N), ...);
+  return all;
+}
+
+// The list of a whole joined array.
+template <typename T, std::size_t N>
+constexpr editor_desc::List<T> listOf(const std::array<T, N>& all) {
+  return {all.data(), static_cast<int>(N)};
 }
 
 }  // namespace editor_cells

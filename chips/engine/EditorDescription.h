@@ -10,11 +10,11 @@
 // pointer to a static array and its length (List and listOf, StaticList.h),
 // never an std::initializer_list, which would dangle once a description is
 // copied.
-// Texts are string literals. A text the user sees is marked where the
-// description is written, with QT_TRANSLATE_NOOP in its own context: form
-// texts in the form context ("WinRegister_<Chip>Class"), texts set in code
-// (title, messages, translated items) in the class context
-// ("WinRegister_<Chip>"), so lupdate files every text under its chip.
+// Texts are string literals. A text the user sees is marked QT_TR_NOOP where
+// the description is written, inside a namespace named after its context,
+// which lupdate files it under: form texts in the form context
+// ("WinRegister_<Chip>Class"), texts set in code (title, messages,
+// translated items) in the class context ("WinRegister_<Chip>").
 //
 // Every kind beyond the first editors' (a second set of defaults, a packed
 // advanced page of one edit, editors without a gain group, an Apply that

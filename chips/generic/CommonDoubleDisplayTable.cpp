@@ -6,10 +6,15 @@ using namespace panel_desc;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace CommonDoubleDisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "CommonDoubleDisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "CommonDoubleDisplay");
+  d.windowTitle = QT_TR_NOOP("CommonDoubleDisplay");
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
   d.frame.left = {
@@ -25,7 +30,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
@@ -36,7 +41,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_5",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cppRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts,
@@ -44,66 +49,28 @@ Description describe() {
                            "80", "128"}},
        .slotGroup = "onRefreshRateIndexChanged",
        .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem}},
-      {.column = Column::Left,
-       .rowName = "widget_10",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {BindKind::Index, Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "widget_6",
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {BindKind::Value, Scalar::nLineBlankLen}},
-      {.column = Column::Left,
-       .rowName = "widget_8",
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {BindKind::Value, Scalar::nCrTime}},
-      {.column = Column::Left,
-       .rowName = "widget_9",
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .low = 2,
-       .high = 255,
-       .binding = {BindKind::Value, Scalar::nLightEndTime}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "widget_10", .slotGroup = "onComboBoxIndexChanged"}),
+      lineBlankRow(
+          {.column = Column::Left, .rowName = "widget_6", .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Left, .rowName = "widget_8"}),
+      lightEndRow({.column = Column::Left, .rowName = "widget_9"}),
       {.column = Column::Right,
        .rowName = "widget",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Gray Level ："),
+       .labelText = QT_TR_NOOP("Gray Level ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"4096", "8192", "16384", "32768", "65536"}},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
-      {.column = Column::Right,
-       .rowName = "widget_4",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {BindKind::Index, Scalar::uPhaseDCLK}},
+      dclkPhaseRow({.column = Column::Right, .rowName = "widget_4"}),
       // An empty row keeps the gray offset at the bottom of the column.
       {.column = Column::Right, .rowName = "widget_7"},
       {.column = Column::Right,
        .rowName = "widget_2",
        .labelName = "grayOffset",
-       .labelText = QT_TRANSLATE_NOOP("CommonDoubleDisplayClass", "Gray Offset ："),
+       .labelText = QT_TR_NOOP("Gray Offset ："),
        .fieldName = "sbGrayOffset",
        .kind = FieldKind::Spin,
        .holderName = "widget_11",
@@ -123,9 +90,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace CommonDoubleDisplayClass
+
 }  // namespace
 
 const Description& commonDoubleDisplayTable() {
-  static const Description description = describe();
+  static const Description description = CommonDoubleDisplayClass::describe();
   return description;
 }

@@ -6,10 +6,28 @@ using namespace panel_desc;
 
 namespace {
 
+// The translated items, looked up in the panel class's context.
+namespace CommonSingleDisplay {
+
+Items priorityModes() {
+  return {.kind = ItemsKind::Texts,
+          .texts = {QT_TR_NOOP("Refreshing Rate First"), QT_TR_NOOP("Grayscale First"),
+                    QT_TR_NOOP("Brightness First")},
+          .context = "CommonSingleDisplay",
+          .retextOnLanguageChange = true};
+}
+
+}  // namespace CommonSingleDisplay
+
+// The form and its texts, looked up in the form context.
+namespace CommonSingleDisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "CommonSingleDisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "CommonSingleDisplay");
+  d.windowTitle = QT_TR_NOOP("CommonSingleDisplay");
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 0;
   d.frame.left = {.name = "commonSignalLeft",
@@ -29,7 +47,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
@@ -37,19 +55,12 @@ Description describe() {
        .binding = {.kind = BindKind::IndexPlusOne,
                    .scalar = Scalar::ufresh_num,
                    .clampToItems = true}},
-      {.column = Column::Left,
-       .rowName = "widget_2",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {BindKind::Index, Scalar::uDclk}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "widget_2", .slotGroup = "onComboBoxIndexChanged"}),
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cppRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts,
@@ -57,70 +68,34 @@ Description describe() {
                            "14", "15", "16", "20", "24", "32"}},
        .slotGroup = "onRefreshRateIndexChanged",
        .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem}},
-      {.column = Column::Left,
-       .rowName = "widget_4",
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {BindKind::Value, Scalar::nLineBlankLen}},
-      {.column = Column::Left,
-       .rowName = "widget_5",
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {BindKind::Value, Scalar::nCrTime}},
-      {.column = Column::Left,
-       .rowName = "widget_6",
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .low = 2,
-       .high = 255,
-       .binding = {BindKind::Value, Scalar::nLightEndTime}},
+      lineBlankRow(
+          {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Left, .rowName = "widget_5"}),
+      lightEndRow({.column = Column::Left, .rowName = "widget_6"}),
       {.column = Column::Right,
        .rowName = "widget_7",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Gray Level ："),
+       .labelText = QT_TR_NOOP("Gray Level ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts,
                  .texts = {"1024", "2048", "4096", "8192", "16384", "32768", "65536"}},
        .slotGroup = "onGrayLevelOrPriorityModeChanged",
        .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
-      {.column = Column::Right,
-       .rowName = "widget_8",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {BindKind::Index, Scalar::uPhaseDCLK}},
+      dclkPhaseRow({.column = Column::Right, .rowName = "widget_8"}),
       {.column = Column::Right,
        .rowName = "widget_9",
        .labelName = "priorityMode",
-       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Priority Mode ："),
+       .labelText = QT_TR_NOOP("Priority Mode ："),
        .fieldName = "cbbPriorityMode",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {QT_TRANSLATE_NOOP("CommonSingleDisplay", "Refreshing Rate First"),
-                           QT_TRANSLATE_NOOP("CommonSingleDisplay", "Grayscale First"),
-                           QT_TRANSLATE_NOOP("CommonSingleDisplay", "Brightness First")},
-                 .context = "CommonSingleDisplay",
-                 .retextOnLanguageChange = true},
+       .items = CommonSingleDisplay::priorityModes(),
        .slotGroup = "onGrayLevelOrPriorityModeChanged",
        .binding = {BindKind::Index, Scalar::uMode}},
       {.column = Column::Right,
        .rowName = "widget_10",
        .labelName = "grayOffset",
-       .labelText = QT_TRANSLATE_NOOP("CommonSingleDisplayClass", "Gray Offset ："),
+       .labelText = QT_TR_NOOP("Gray Offset ："),
        .fieldName = "sbGrayOffset",
        .kind = FieldKind::Spin,
        .holderName = "widget_11",
@@ -141,9 +116,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace CommonSingleDisplayClass
+
 }  // namespace
 
 const Description& commonSingleDisplayTable() {
-  static const Description description = describe();
+  static const Description description = CommonSingleDisplayClass::describe();
   return description;
 }

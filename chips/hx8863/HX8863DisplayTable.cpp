@@ -8,10 +8,15 @@ using namespace panel_desc;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace HX8863DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "HX8863DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("HX8863DisplayClass", "HX8863Display");
+  d.windowTitle = QT_TR_NOOP("HX8863Display");
   d.frame.margins = {1, 0, 10, 0};
   d.frame.spacing = 6;
   d.frame.left = {.name = "displayLeft",
@@ -29,33 +34,18 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
        .readOut = ReadOut::RefreshRate,
        .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "leftItem_1",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onDClkChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "leftItem_2",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow({.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onDClkChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
       {.column = Column::Left,
        .rowName = "leftItem_3",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -65,7 +55,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_4",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        // The list of the DCLK band and the mode; a DCLK change keeps the
@@ -80,7 +70,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        // The multiples of the mode, kept as a code in word 4 bits 3-2.
@@ -93,47 +83,26 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"13", "14"}},
        .disabled = true,
        .readOut = ReadOut::BitCount,
        .disableOnFill = true},
-      {.column = Column::Right,
-       .rowName = "rightItem_2",
-       .innerName = "widget_3",
-       .innerWidth = 310,
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "rightItem_3",
-       .innerName = "widget_4",
-       .innerWidth = 310,
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "rightItem_4",
-       .innerName = "widget_5",
-       .innerWidth = 310,
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "rightItem_2",
+                    .innerName = "widget_3",
+                    .innerWidth = 310,
+                    .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "rightItem_3",
+                    .innerName = "widget_4",
+                    .innerWidth = 310}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "rightItem_4",
+                   .innerName = "widget_5",
+                   .innerWidth = 310}),
       {.column = Column::Right,
        .rowName = "rightItem_5",
        .innerName = "widget_2",
@@ -144,7 +113,7 @@ Description describe() {
        .fieldName = "cbHighFrequency",
        .kind = FieldKind::Check,
        // The panel's own setting: never loaded nor saved, kept across loads.
-       .checkText = QT_TRANSLATE_NOOP("HX8863DisplayClass", "High-Frequency Mode"),
+       .checkText = QT_TR_NOOP("High-Frequency Mode"),
        .slotGroup = "onCheckBoxChecked"},
   };
   d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshRate",
@@ -156,9 +125,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace HX8863DisplayClass
+
 }  // namespace
 
 const Description& hx8863DisplayTable() {
-  static const Description description = describe();
+  static const Description description = HX8863DisplayClass::describe();
   return description;
 }

@@ -10,6 +10,27 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_HX8863 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config %1");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_HX8863
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_HX8863Class {
+
 // Boxes stand 25 pixels into their cells at 80 x 30; a spin box with the
 // untitled check box that switches it on leaves 5 pixels between them.
 constexpr CellLook kBoxLook{.spacing = 0, .lead = {LeadKind::Fixed, 25}, .boxWidth = 80};
@@ -23,75 +44,68 @@ constexpr CellLook kSwitchLook{.spacing = 5, .lead = {LeadKind::Fixed, 25}, .box
 // and 4 wrap their cells in a widget of their own.
 constinit const Row kRows[] = {
     {.name = "commonRow0", .label = "labelCommon0",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Ghost Elimination Level ："),
+     .labelText = QT_TR_NOOP("Ghost Elimination Level ："),
      .wrapper = "row0Content",
      .cells = {boxCell(kBoxLook, "row_0_Red", WidgetKind::Spin, "sbCleanLevel_Red"),
                boxCell(kBoxLook, "row_0_Green", WidgetKind::Spin, "sbCleanLevel_Green"),
                boxCell(kBoxLook, "row_0_Blue", WidgetKind::Spin, "sbCleanLevel_Blue")}},
     {.name = "commonRow1", .label = "labelCommon1",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Clamp Adjustment Time ："),
+     .labelText = QT_TR_NOOP("Clamp Adjustment Time ："),
      .wrapper = "row1Content",
      .cells = {boxCell(kBoxLook, "row1Red", WidgetKind::Spin, "sbClampTime_Red"),
                boxCell(kBoxLook, "row1Green", WidgetKind::Spin, "sbClampTime_Green"),
                boxCell(kBoxLook, "row1Blue", WidgetKind::Spin, "sbClampTime_Blue")}},
     {.name = "commonRow2", .label = "labelCommon2",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "First Row Offset Level ："),
+     .labelText = QT_TR_NOOP("First Row Offset Level ："),
      .wrapper = "row2Content",
      .cells = {boxCell(kStretchedLook, "row0Red", WidgetKind::Spin, "sbRowOffset_Red"),
                boxCell(kStretchedLook, "row0Green", WidgetKind::Spin, "sbRowOffset_Green"),
                boxCell(kStretchedLook, "row0Blue", WidgetKind::Spin, "sbRowOffset_Blue")}},
     {.name = "commonRow3", .label = "labelCommon3",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Low Gray Optimization ："),
+     .labelText = QT_TR_NOOP("Low Gray Optimization ："),
      .cells = {boxCell(kBoxLook, "row3Red", WidgetKind::Combo, "cbbLowAshOptimize_Red"),
                boxCell(kBoxLook, "row3Green", WidgetKind::Combo, "cbbLowAshOptimize_Green"),
                boxCell(kBoxLook, "row3Blue", WidgetKind::Combo, "cbbLowAshOptimize_Blue")}},
     {.name = "commonRow4", .label = "labelCommon4",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Low Gray Compensation ："),
+     .labelText = QT_TR_NOOP("Low Gray Compensation ："),
      .wrapper = "row4Content",
      .cells = {boxCell(kBoxLook, "row4Red", WidgetKind::Combo, "cbbGrayOffset_Red"),
                boxCell(kBoxLook, "row4Green", WidgetKind::Combo, "cbbGrayOffset_Green"),
                boxCell(kBoxLook, "row4Blue", WidgetKind::Combo, "cbbGrayOffset_Blue")}},
     {.name = "commonRow5", .label = "labelCommon5",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Coupling Optimization 1 ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization 1 ："),
      .cells = {boxCell(kBoxLook, "row5Red", WidgetKind::Combo, "cbbCouplingOptimize_1_Red"),
                emptyCell("row5Green", 0),
                emptyCell("row5Blue", 0)}},
     {.name = "commonRow6", .label = "labelCommon6",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Coupling Optimization 2 ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization 2 ："),
      .cells = {boxAndCheckCell(kSwitchLook, "row6Red", WidgetKind::Spin, "sbCouplingOptimize_2_Red", "cbCouplingOptimize_2_Red"),
                boxAndCheckCell(kSwitchLook, "row6Green", WidgetKind::Spin, "sbCouplingOptimize_2_Green", "cbCouplingOptimize_2_Green"),
                boxAndCheckCell(kSwitchLook, "row6Blue", WidgetKind::Spin, "sbCouplingOptimize_2_Blue", "cbCouplingOptimize_2_Blue")}},
     {.name = "commonRow7", .label = "labelCommon7",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Coupling Enhancement ："),
+     .labelText = QT_TR_NOOP("Coupling Enhancement ："),
      .cells = {boxAndCheckCell(kSwitchLook, "row7Red", WidgetKind::Spin, "sbCouplingEnhance_Red", "cbCouplingEnhance_Red"),
                boxAndCheckCell(kSwitchLook, "row7Green", WidgetKind::Spin, "sbCouplingEnhance_Green", "cbCouplingEnhance_Green"),
                boxAndCheckCell(kSwitchLook, "row7Blue", WidgetKind::Spin, "sbCouplingEnhance_Blue", "cbCouplingEnhance_Blue")}},
     {.name = "commonRow8", .label = "labelCommon8",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Voltage Inflection ："),
+     .labelText = QT_TR_NOOP("Voltage Inflection ："),
      .cells = {boxCell(kBoxLook, "row8Red", WidgetKind::Combo, "cbbVoltage_Red"),
                boxCell(kBoxLook, "row8Green", WidgetKind::Combo, "cbbVoltage_Green"),
                boxCell(kBoxLook, "row8Blue", WidgetKind::Combo, "cbbVoltage_Blue")}},
     {.name = "commonRow9", .label = "labelCommon9",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Energy Saving Mode ："),
+     .labelText = QT_TR_NOOP("Energy Saving Mode ："),
      .cells = {{.name = "row9Red", .spacing = 5, .lead = {LeadKind::Fixed, 40},
                 .widgets = {{.kind = WidgetKind::Check, .name = "cb_WorkModel",
-                             .text = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Open")}}},
+                             .text = QT_TR_NOOP("Open")}}},
                emptyCell("row9Green", 5),
                emptyCell("row9Blue", 5)}},
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Reg 1 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Reg 2 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Reg 3 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Reg 4 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Reg 5 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Reg 6 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Reg 7 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Reg 8 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Reg 9 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Reg 10 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Reg 11 ：")};
+const char* const kRegisterLabels[] = {
+    QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："), QT_TR_NOOP("Reg 4 ："),
+    QT_TR_NOOP("Reg 5 ："), QT_TR_NOOP("Reg 6 ："),  QT_TR_NOOP("Reg 7 ："), QT_TR_NOOP("Reg 8 ："),
+    QT_TR_NOOP("Reg 9 ："), QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ：")};
 
 // Items that are their own codes, so the index is the field's value.
 const char* const kTwoCodes[] = {"0", "1"};
@@ -158,10 +172,10 @@ constinit const Editor kEditor = {
               .registerCount = 11,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::ChipName,
-              .title = QT_TRANSLATE_NOOP("WinRegister_HX8863", "Register Config %1"),
+              .title = WinRegister_HX8863::kTitle,
               .width = 680,
               .height = 720,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "WinRegister_HX8863"),
+              .windowTitle = QT_TR_NOOP("WinRegister_HX8863"),
               .labelWidth = 180,
               .labelHeight = 0,
               .commonHeaderBlankWidth = 180,
@@ -172,43 +186,30 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_HX8863Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_HX8863", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_HX8863", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_HX8863",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_HX8863", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_HX8863",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_HX8863",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_HX8863",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_HX8863", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_HX8863", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_HX8863::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::hx8863, .defaultValue = 149},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_HX8863", "Question"),
+    .defaultQuestionTitle = WinRegister_HX8863::kQuestionTitle,
 };
+
+}  // namespace WinRegister_HX8863Class
 
 }  // namespace
 
-const Editor& hx8863EditorDescription() { return kEditor; }
+const Editor& hx8863EditorDescription() { return WinRegister_HX8863Class::kEditor; }

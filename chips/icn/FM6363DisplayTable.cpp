@@ -104,20 +104,22 @@ panel_desc::Description gclkListPanel(const GclkListPanelTexts& t) {
   return d;
 }
 
+namespace {
+
+// The form texts, looked up in the form context.
+namespace FM6363DisplayClass {
+
+#include "chips/icn/GclkListTexts.inc"
+
+// Binding writes no debug line.
+constexpr GclkListPanelTexts kTexts =
+    gclkListTexts("FM6363DisplayClass", QT_TR_NOOP("FM6363Display"), nullptr);
+
+}  // namespace FM6363DisplayClass
+
+}  // namespace
+
 const Description& fm6363DisplayTable() {
-  static const Description description = gclkListPanel({
-      .formName = "FM6363DisplayClass",
-      .windowTitle = QT_TRANSLATE_NOOP("FM6363DisplayClass", "FM6363Display"),
-      .refreshRate = QT_TRANSLATE_NOOP("FM6363DisplayClass", "Refresh Rate(Hz) ："),
-      .dclkRate = QT_TRANSLATE_NOOP("FM6363DisplayClass", "DCLK Freq(MHz) ："),
-      .dclkPhase = QT_TRANSLATE_NOOP("FM6363DisplayClass", "DCLK Phase ："),
-      .gclkRate = QT_TRANSLATE_NOOP("FM6363DisplayClass", "GCLK Freq(MHz) ："),
-      .grayLevel = QT_TRANSLATE_NOOP("FM6363DisplayClass", "Grayscale Bits ："),
-      .lineBlank = QT_TRANSLATE_NOOP("FM6363DisplayClass", "Row Blank Time ："),
-      .lineBreak = QT_TRANSLATE_NOOP("FM6363DisplayClass", "Line Change Time ："),
-      .lightEnd = QT_TRANSLATE_NOOP("FM6363DisplayClass", "Lighting End Time ："),
-      // Binding writes no debug line.
-      .loadLog = nullptr,
-  });
+  static const Description description = gclkListPanel(FM6363DisplayClass::kTexts);
   return description;
 }

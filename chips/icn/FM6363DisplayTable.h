@@ -6,9 +6,10 @@
 
 #include "chips/engine/PanelDescription.h"
 
-// The names and texts that tell one panel of this layout from another. Each
-// text is marked for translation in the panel's own form context where the
-// panel's table fills this in.
+// The names and texts that tell one panel of this layout from another. A
+// panel's table fills this in with gclkListTexts() (GclkListTexts.inc),
+// included inside its form context's namespace, so each text is marked in
+// the panel's own context.
 struct GclkListPanelTexts {
   const char* formName = nullptr;
   const char* windowTitle = nullptr;

@@ -10,83 +10,102 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_FM6363 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config FM6363");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_FM6363
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_FM6363Class {
+
 // Boxes stand 20 pixels into their cells at 80 x 30, beside their switch if
 // they have one; a check box alone in its cell stands a little further in,
 // 80 wide.
 constexpr CellLook kBoxLook{.spacing = 3, .lead = {LeadKind::Fixed, 20}, .boxWidth = 80};
 constexpr CellLook kCheckLook{.spacing = 3, .lead = {LeadKind::Fixed, 28}};
-constexpr const char* kEnabled = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Enabled");
+constexpr const char* kEnabled = QT_TR_NOOP("Enabled");
 
 // clang-format off
 constinit const Row kRows[] = {
     {.name = "commonItem_0", .label = "labelCommon0",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Lower Ghost Elimination Level ："),
+     .labelText = QT_TR_NOOP("Lower Ghost Elimination Level ："),
      .cells = {boxAndCheckCell(kBoxLook, "commonItem_0_Red", WidgetKind::Spin, "sbLowerGostEliminationLevel_Red", "cbLowerGostEliminationLevel_Red"),
                boxAndCheckCell(kBoxLook, "commonItem_0_Green", WidgetKind::Spin, "sbLowerGostEliminationLevel_Green", "cbLowerGostEliminationLevel_Green"),
                boxAndCheckCell(kBoxLook, "commonItem_0_Blue", WidgetKind::Spin, "sbLowerGostEliminationLevel_Blue", "cbLowerGostEliminationLevel_Blue")}},
     {.name = "commonItem_1", .label = "labelCommon1",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Low Gray Color Cast Compensation ："),
+     .labelText = QT_TR_NOOP("Low Gray Color Cast Compensation ："),
      .cells = {boxAndCheckCell(kBoxLook, "commonItem_1_Red", WidgetKind::Spin, "sbLowGrayscaleColorCastCompensation_Red", "cbLowGrayscaleColorCastCompensation_Red"),
                boxAndCheckCell(kBoxLook, "commonItem_1_Green", WidgetKind::Spin, "sbLowGrayscaleColorCastCompensation_Green", "cbLowGrayscaleColorCastCompensation_Green"),
                boxAndCheckCell(kBoxLook, "commonItem_1_Blue", WidgetKind::Spin, "sbLowGrayscaleColorCastCompensation_Blue", "cbLowGrayscaleColorCastCompensation_Blue")}},
     {.name = "commonItem_2", .label = "labelCommon2",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "First Scan Of Dim Compensation ："),
+     .labelText = QT_TR_NOOP("First Scan Of Dim Compensation ："),
      .cells = {boxAndCheckCell(kBoxLook, "commonItem_2_Red", WidgetKind::Combo, "cbbFirstScanOfDimCompensation_Red", "cbFirstScanOfDimCompensation_Red"),
                boxAndCheckCell(kBoxLook, "commonItem_2_Green", WidgetKind::Combo, "cbbFirstScanOfDimCompensation_Green", "cbFirstScanOfDimCompensation_Green"),
                boxAndCheckCell(kBoxLook, "commonItem_2_Blue", WidgetKind::Combo, "cbbFirstScanOfDimCompensation_Blue", "cbFirstScanOfDimCompensation_Blue")}},
     {.name = "commonItem_3", .label = "labelCommon3",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Channel Staggering ："),
+     .labelText = QT_TR_NOOP("Channel Staggering ："),
      .cells = {boxCell(kBoxLook, "commonItem_3_Red", WidgetKind::Combo, "cbbChannelStaggering_Red"),
                boxCell(kBoxLook, "commonItem_3_Green", WidgetKind::Combo, "cbbChannelStaggering_Green"),
                boxCell(kBoxLook, "commonItem_3_Blue", WidgetKind::Combo, "cbbChannelStaggering_Blue")}},
     {.name = "commonItem_4", .label = "labelCommon4",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Coupling Optimization ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization ："),
      .cells = {boxAndCheckCell(kBoxLook, "commonItem_4_Red", WidgetKind::Combo, "cbbCouplingOptimization_Red", "cbCouplingOptimization_Red"),
                boxAndCheckCell(kBoxLook, "commonItem_4_Green", WidgetKind::Combo, "cbbCouplingOptimization_Green", "cbCouplingOptimization_Green"),
                boxAndCheckCell(kBoxLook, "commonItem_4_Blue", WidgetKind::Combo, "cbbCouplingOptimization_Blue", "cbCouplingOptimization_Blue")}},
     {.name = "commonItem_5", .label = "labelCommon5",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Channel Opening Speed ："),
+     .labelText = QT_TR_NOOP("Channel Opening Speed ："),
      .cells = {boxCell(kBoxLook, "commonItem_5_Red", WidgetKind::Combo, "cbbChannelOpeningSpeed_Red"),
                boxCell(kBoxLook, "commonItem_5_Green", WidgetKind::Combo, "cbbChannelOpeningSpeed_Green"),
                boxCell(kBoxLook, "commonItem_5_Blue", WidgetKind::Combo, "cbbChannelOpeningSpeed_Blue")}},
     {.name = "commonItem_6", .label = "labelCommon6",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Channel Closing Speed ："),
+     .labelText = QT_TR_NOOP("Channel Closing Speed ："),
      .cells = {boxCell(kBoxLook, "commonItem_6_Red", WidgetKind::Combo, "cbbChannelClosingSpeed_Red"),
                boxCell(kBoxLook, "commonItem_6_Green", WidgetKind::Combo, "cbbChannelClosingSpeed_Green"),
                boxCell(kBoxLook, "commonItem_6_Blue", WidgetKind::Combo, "cbbChannelClosingSpeed_Blue")}},
     {.name = "commonItem_7", .label = "labelCommon7",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Text Ghosting Elimination ："),
+     .labelText = QT_TR_NOOP("Text Ghosting Elimination ："),
      .cells = {checkCell(kCheckLook, "commonItem_7_Red", "cbTextGhostingElimination_Red", kEnabled, 80),
                checkCell(kCheckLook, "commonItem_7_Green", "cbTextGhostingElimination_Green", kEnabled, 80),
                checkCell(kCheckLook, "commonItem_7_Blue", "cbTextGhostingElimination_Blue", kEnabled, 80)}},
     {.name = "commonItem_8", .label = "labelCommon8",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Low Grayscale Spots Improvement ："),
+     .labelText = QT_TR_NOOP("Low Grayscale Spots Improvement ："),
      .cells = {boxCell(kBoxLook, "commonItem_8_Red", WidgetKind::Combo, "cbbLowGrayscaleSpotsImprovement"),
                emptyCell("commonItem_8_Green"),
                emptyCell("commonItem_8_Blue")}},
     {.name = "commonItem_9", .label = "labelCommon9",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Cross-Board Coupling Optimization ："),
+     .labelText = QT_TR_NOOP("Cross-Board Coupling Optimization ："),
      .cells = {checkCell(kCheckLook, "commonItem_9_Red", "cbCrossBoardCouplingOptimization", kEnabled, 80),
                emptyCell("commonItem_9_Green"),
                emptyCell("commonItem_9_Blue")}},
     {.name = "commonItem_10", .label = "labelCommon10",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Ghost Elimination Enhancement ："),
+     .labelText = QT_TR_NOOP("Ghost Elimination Enhancement ："),
      .cells = {checkCell(kCheckLook, "commonItem_10_Red", "cbGhostEliminationEnhancement", kEnabled, 80),
                emptyCell("commonItem_10_Green"),
                emptyCell("commonItem_10_Blue")}},
     {.name = "commonItem_11", .label = "labelCommon11",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Clampling Enhancement ："),
+     .labelText = QT_TR_NOOP("Clampling Enhancement ："),
      .cells = {checkCell(kCheckLook, "commonItem_11_Red", "cbClamplingEnhancement", kEnabled, 80),
                emptyCell("commonItem_11_Green"),
                emptyCell("commonItem_11_Blue")}},
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Reg 1 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Reg 2 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Reg 3 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Reg 4 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Reg 5 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："),
+                                       QT_TR_NOOP("Reg 3 ："), QT_TR_NOOP("Reg 4 ："),
+                                       QT_TR_NOOP("Reg 5 ：")};
 
 // Every item is its own code, so the index is the field's value.
 const char* const kTwoCodes[] = {"0", "1"};
@@ -162,10 +181,10 @@ constinit const Editor kEditor = {
               .registerCount = 5,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_FM6363", "Register Config FM6363"),
+              .title = WinRegister_FM6363::kTitle,
               .width = 700,
               .height = 800,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "WinRegister_FM6363"),
+              .windowTitle = QT_TR_NOOP("WinRegister_FM6363"),
               .labelWidth = 240,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 240,
@@ -176,43 +195,30 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_FM6363Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_FM6363", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_FM6363", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_FM6363",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_FM6363", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_FM6363",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_FM6363",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_FM6363",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_FM6363", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_FM6363", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_FM6363::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::fm6363, .defaultValue = 398},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_FM6363", "Question"),
+    .defaultQuestionTitle = WinRegister_FM6363::kQuestionTitle,
 };
+
+}  // namespace WinRegister_FM6363Class
 
 }  // namespace
 
-const Editor& fm6363EditorDescription() { return kEditor; }
+const Editor& fm6363EditorDescription() { return WinRegister_FM6363Class::kEditor; }

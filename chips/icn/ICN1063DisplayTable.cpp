@@ -8,10 +8,27 @@ using chip_kernels::WriteForm;
 
 namespace {
 
+// The translated items, looked up in the panel class's context.
+namespace ICN1063Display {
+
+Items controlModes() {
+  return {.kind = ItemsKind::Texts,
+          .texts = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")},
+          .context = "ICN1063Display",
+          .retextOnLanguageChange = true};
+}
+
+}  // namespace ICN1063Display
+
+// The form and its texts, looked up in the form context.
+namespace ICN1063DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "ICN1063DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "ICN1063Display");
+  d.windowTitle = QT_TR_NOOP("ICN1063Display");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -25,33 +42,19 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1920", "3840"}},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
-      {.column = Column::Left,
-       .rowName = "widget_1",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "widget_2",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "widget_1", .slotGroup = "onComboBoxIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "widget_2"}),
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -60,14 +63,10 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_4",
        .labelName = "controlMode",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Control Mode ："),
+       .labelText = QT_TR_NOOP("Control Mode ："),
        .fieldName = "cbbControlMode",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {QT_TRANSLATE_NOOP("ICN1063Display", "Mode 1"),
-                           QT_TRANSLATE_NOOP("ICN1063Display", "Mode 2")},
-                 .context = "ICN1063Display",
-                 .retextOnLanguageChange = true},
+       .items = ICN1063Display::controlModes(),
        .slotGroup = "onComboBoxIndexChanged",
        // Loaded from bit 0; saved as the whole word, every other bit cleared.
        .binding = {.kind = BindKind::Index,
@@ -75,7 +74,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"16", "8", "4"}},
@@ -85,46 +84,25 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        // Nothing shown, and editable-looking, before a service is bound.
        .readOut = ReadOut::BitCount,
        .disableOnFill = true},
-      {.column = Column::Right,
-       .rowName = "rightItem_2",
-       .innerName = "widget_12",
-       .innerWidth = 310,
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "rightItem_3",
-       .innerName = "widget_13",
-       .innerWidth = 310,
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "rightItem_4",
-       .innerName = "widget_14",
-       .innerWidth = 310,
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("ICN1063DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "rightItem_2",
+                    .innerName = "widget_12",
+                    .innerWidth = 310,
+                    .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "rightItem_3",
+                    .innerName = "widget_13",
+                    .innerWidth = 310}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "rightItem_4",
+                   .innerName = "widget_14",
+                   .innerWidth = 310}),
   };
   d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKRate",    "cbbDispFrameRate",
                  "cbbRefreshRate",  "cbbGrayLevel", "cbbControlMode", "sbLineBlank",
@@ -137,9 +115,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace ICN1063DisplayClass
+
 }  // namespace
 
 const Description& icn1063DisplayTable() {
-  static const Description description = describe();
+  static const Description description = ICN1063DisplayClass::describe();
   return description;
 }

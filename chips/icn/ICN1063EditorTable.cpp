@@ -11,6 +11,27 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_ICN1063 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config ICN1063");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_ICN1063
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_ICN1063Class {
+
 // Layout: a fixed spacer puts each control 25 pixels into its cell, with 5
 // pixels of spacing; boxes measure 80 x 30, check boxes being left at their
 // size hint.
@@ -20,35 +41,35 @@ constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
 constexpr WidgetKind Check = WidgetKind::Check;
 
-constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Open");
+constexpr const char* kOpen = QT_TR_NOOP("Open");
 
 // clang-format off
 // Rows 0 to 2 hold their cells in a wrapper widget, rows 3 to 7 directly.
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonRow0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Ghost Elimination Level ："), Spin,
+    boxRow(kLook, "commonRow0", "labelCommon0", QT_TR_NOOP("Ghost Elimination Level ："), Spin,
            {"row_0_Red", "row_0_Green", "row_0_Blue"},
            {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}, "row0Content"),
-    boxRow(kLook, "commonRow1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "First Row Dark Offset ："), Spin,
+    boxRow(kLook, "commonRow1", "labelCommon1", QT_TR_NOOP("First Row Dark Offset ："), Spin,
            {"row_1_Red", "row_1_Green", "row_1_Blue"},
            {"sbRowOffset_Red", "sbRowOffset_Green", "sbRowOffset_Blue"}, "row1Content"),
-    boxRow(kLook, "commonRow2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Low Gray Compensation ："), Combo,
+    boxRow(kLook, "commonRow2", "labelCommon2", QT_TR_NOOP("Low Gray Compensation ："), Combo,
            {"row_2_Red", "row_2_Green", "row_2_Blue"},
            {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"}, "row2Content"),
-    boxRow(kLook, "commonRow3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Coupling Optimization 1 ："), Combo,
+    boxRow(kLook, "commonRow3", "labelCommon3", QT_TR_NOOP("Coupling Optimization 1 ："), Combo,
            {"row_3_Red", "row_3_Green", "row_3_Blue"},
            {"cbbCouplingOptimize_1_Red", "cbbCouplingOptimize_1_Green", "cbbCouplingOptimize_1_Blue"}),
     {.name = "commonRow4",
      .label = "labelCommon4",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Coupling Optimization 2 ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization 2 ："),
      .cells = {cell(kLook, "row_4_Red", box(kLook, Spin, "sbCouplingOptimize_2_Red"), check("cbCouplingOptimize_2_Red", "")),
                cell(kLook, "row_4_Green", box(kLook, Spin, "sbCouplingOptimize_2_Green"), check("cbCouplingOptimize_2_Green", "")),
                cell(kLook, "row_4_Blue", box(kLook, Spin, "sbCouplingOptimize_2_Blue"), check("cbCouplingOptimize_2_Blue", ""))}},
-    boxRow(kLook, "commonRow5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Voltage Inflection ："), Combo,
+    boxRow(kLook, "commonRow5", "labelCommon5", QT_TR_NOOP("Voltage Inflection ："), Combo,
            {"row_5_Red", "row_5_Green", "row_5_Blue"},
            {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
     {.name = "commonRow6",
      .label = "labelCommon6",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Slow Opening ："),
+     .labelText = QT_TR_NOOP("Slow Opening ："),
      .cells = {cell(kLook, "row_6_Red", check("cbSlowOpen_Red", kOpen)),
                cell(kLook, "row_6_Green", check("cbSlowOpen_Green", kOpen)),
                cell(kLook, "row_6_Blue", check("cbSlowOpen_Blue", kOpen))}},
@@ -56,7 +77,7 @@ constinit const Row kRows[] = {
     // hold only their closing spacer.
     {.name = "commonRow7",
      .label = "labelCommon7",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Low Grayscale Smoothing ："),
+     .labelText = QT_TR_NOOP("Low Grayscale Smoothing ："),
      .cells = {cell(kLook, "row_7_Red", check("cb_LowAsh_Smooth", kOpen)),
                {.name = "row_7_Green", .spacing = 5},
                {.name = "row_7_Blue", .spacing = 5}}},
@@ -64,22 +85,12 @@ constinit const Row kRows[] = {
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 6 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 7 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 8 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 9 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 10 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 11 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 12 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 13 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 14 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 15 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Reg 16 ："),
+    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
+    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
+    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
+    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
+    QT_TR_NOOP("Reg 13 ："), QT_TR_NOOP("Reg 14 ："), QT_TR_NOOP("Reg 15 ："),
+    QT_TR_NOOP("Reg 16 ："),
 };
 
 const char* const kEight[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
@@ -133,10 +144,10 @@ constinit const Editor kEditor = {
               .registerCount = 16,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_ICN1063", "Register Config ICN1063"),
+              .title = WinRegister_ICN1063::kTitle,
               .width = 680,
               .height = 640,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "WinRegister_ICN1063"),
+              .windowTitle = QT_TR_NOOP("WinRegister_ICN1063"),
               .labelWidth = 180,
               .labelHeight = 0,
               .commonHeaderBlankWidth = 180,
@@ -147,43 +158,30 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_ICN1063Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_ICN1063", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_ICN1063", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_ICN1063",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN1063", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_ICN1063",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_ICN1063",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN1063",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_ICN1063", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN1063", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_ICN1063::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::icn1063, .defaultValue = 64, .defaultWritesTexts = true},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1063", "Question"),
+    .defaultQuestionTitle = WinRegister_ICN1063::kQuestionTitle,
 };
+
+}  // namespace WinRegister_ICN1063Class
 
 }  // namespace
 
-const Editor& icn1063EditorDescription() { return kEditor; }
+const Editor& icn1063EditorDescription() { return WinRegister_ICN1063Class::kEditor; }

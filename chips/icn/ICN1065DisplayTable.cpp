@@ -13,10 +13,27 @@ namespace {
 // Refresh-times codes of "16", "8", "4"; a code 3 leaves the box as it was.
 const CodeTable kRefreshTimesCodes{.codes = {0, 1, 2}, .keepOnLoadMiss = true};
 
+// The translated items, looked up in the panel class's context.
+namespace ICN1065Display {
+
+Items controlModes() {
+  return {.kind = ItemsKind::Texts,
+          .texts = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")},
+          .context = "ICN1065Display",
+          .retextOnLanguageChange = true};
+}
+
+}  // namespace ICN1065Display
+
+// The form and its texts, looked up in the form context.
+namespace ICN1065DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "ICN1065DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "ICN1065Display");
+  d.windowTitle = QT_TR_NOOP("ICN1065Display");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -29,32 +46,19 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .readOut = ReadOut::RefreshRate,
        .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "displayItem_1",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onDCLKRateIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "displayItem_2",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow({.column = Column::Left,
+                   .rowName = "displayItem_1",
+                   .slotGroup = "onDCLKRateIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_2"}),
       {.column = Column::Left,
        .rowName = "displayItem_3",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .readOut = ReadOut::GclkByRatio,
@@ -63,7 +67,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_4",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        // The list of the DCLK band; a load or a focused DCLK change selects
@@ -77,14 +81,10 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "displayItem_11",
        .labelName = "controlMode",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Control Mode ："),
+       .labelText = QT_TR_NOOP("Control Mode ："),
        .fieldName = "cbbControlMode",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {QT_TRANSLATE_NOOP("ICN1065Display", "Mode 1"),
-                           QT_TRANSLATE_NOOP("ICN1065Display", "Mode 2")},
-                 .context = "ICN1065Display",
-                 .retextOnLanguageChange = true},
+       .items = ICN1065Display::controlModes(),
        .slotGroup = "onComboBoxIndexChanged",
        // Loaded from bit 0, saved as the whole word.
        .binding = {.kind = BindKind::Index,
@@ -92,7 +92,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_10",
        .labelName = "refreshNum",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Refreshes ："),
+       .labelText = QT_TR_NOOP("Refreshes ："),
        .fieldName = "cbbRefreshNum",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"32", "64"}},
@@ -101,7 +101,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_6",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"16", "8", "4"}},
@@ -111,45 +111,24 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "displayItem_5",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .readOut = ReadOut::BitCount,
        .disableOnFill = true},
-      {.column = Column::Right,
-       .rowName = "displayItem_7",
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_14",
-       .holderWidth = 170,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "displayItem_8",
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_15",
-       .holderWidth = 170,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "displayItem_9",
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_16",
-       .holderWidth = 170,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "displayItem_7",
+                    .holderName = "widget_14",
+                    .holderWidth = 170,
+                    .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "displayItem_8",
+                    .holderName = "widget_15",
+                    .holderWidth = 170}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "displayItem_9",
+                   .holderName = "widget_16",
+                   .holderWidth = 170}),
   };
   d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshNum",
                  "cbbRefreshRate",  kRefreshStep,   "cbbControlMode",  "sbLineBlank",
@@ -162,9 +141,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace ICN1065DisplayClass
+
 }  // namespace
 
 const Description& icn1065DisplayTable() {
-  static const Description description = describe();
+  static const Description description = ICN1065DisplayClass::describe();
   return description;
 }

@@ -11,6 +11,28 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_ICN1065 {
+
+const char* const kEnergyModes[] = {QT_TR_NOOP("Effect First"), QT_TR_NOOP("Low Power First")};
+constexpr const char* kTitle = QT_TR_NOOP("Register Config %1");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_ICN1065
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_ICN1065Class {
+
 // Layout: each control sits behind a 15-pixel fixed spacer with 3 pixels
 // of spacing; boxes measure 90 x 30, check boxes being left at their size
 // hint.
@@ -24,86 +46,74 @@ constexpr WidgetKind Check = WidgetKind::Check;
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Ghost Elimination Level ："), Spin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Ghost Elimination Level ："), Spin,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}),
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Ghost Elimination Time ："), Spin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Ghost Elimination Time ："), Spin,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"}),
-    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Low Gray Optimization ："), Combo,
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("Low Gray Optimization ："), Combo,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"cbbLowAshOffset_Red", "cbbLowAshOffset_Green", "cbbLowAshOffset_Blue"}),
-    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "First Row Offset ："), Spin,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TR_NOOP("First Row Offset ："), Spin,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"sbFirstRowOffset_Red", "sbFirstRowOffset_Green", "sbFirstRowOffset_Blue"}),
     // "Frist": the form's own spelling, which the style and the tests use.
-    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "First Row Offset Time ："), Spin,
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TR_NOOP("First Row Offset Time ："), Spin,
            {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
            {"sbFristRowOffset_Time_Red", "sbFristRowOffset_Time_Green", "sbFristRowOffset_Time_Blue"}),
-    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Low Gray Offset ："), Spin,
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TR_NOOP("Low Gray Offset ："), Spin,
            {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
            {"sbLowAshOffset_Red", "sbLowAshOffset_Green", "sbLowAshOffset_Blue"}),
-    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Coupling Optimization 1 ："), Spin,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TR_NOOP("Coupling Optimization 1 ："), Spin,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"sbCoupling_1_Red", "sbCoupling_1_Green", "sbCoupling_1_Blue"}),
     {.name = "commonItem_7",
      .label = "labelCommon7",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Coupling Optimization 2 ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization 2 ："),
      .cells = {cell(kLook, "commonItem_7_Red", box(kLook, Spin, "sbCoupling_2_Red"), check("cbCoupling_2_Enable_Red", "")),
                cell(kLook, "commonItem_7_Green", box(kLook, Spin, "sbCoupling_2_Green"), check("cbCoupling_2_Enable_Green", "")),
                cell(kLook, "commonItem_7_Blue", box(kLook, Spin, "sbCoupling_2_Blue"), check("cbCoupling_2_Enable_Blue", ""))}},
-    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Voltage Inflection ："), Combo,
+    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TR_NOOP("Voltage Inflection ："), Combo,
            {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
            {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
-    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Slow Opening ："), Combo,
+    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TR_NOOP("Slow Opening ："), Combo,
            {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
            {"cbbSlowOpen_Red", "cbbSlowOpen_Green", "cbbSlowOpen_Blue"}),
-    boxRow(kLook, "commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Energy Saving Mode ："), Combo,
+    boxRow(kLook, "commonItem_10", "labelCommon10", QT_TR_NOOP("Energy Saving Mode ："), Combo,
            {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
            {"cbbSaveEnergy_Red", "cbbSaveEnergy_Green", "cbbSaveEnergy_Blue"}),
     // Rows 11 to 13: one control for all three colours, in the red cell.
     {.name = "commonItem_11",
      .label = "labelCommon11",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Gradient Optimization ："),
+     .labelText = QT_TR_NOOP("Gradient Optimization ："),
      .cells = {cell(kLook, "commonItem_11_Red", box(kLook, Spin, "sbGradient_Red")),
                emptyCell("commonItem_11_Green", 0), emptyCell("commonItem_11_Blue", 0)}},
     {.name = "commonItem_12",
      .label = "labelCommon12",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Low Grayscale Smoothing ："),
+     .labelText = QT_TR_NOOP("Low Grayscale Smoothing ："),
      .cells = {cell(kLook, "commonItem_12_Red", box(kLook, Combo, "cbbLowAshSmooth_Red")),
                emptyCell("commonItem_12_Green", 0), emptyCell("commonItem_12_Blue", 0)}},
     {.name = "commonItem_13",
      .label = "labelCommon13",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Current Verification ："),
-     .cells = {cell(kVerifyLook, "commonItem_13_Red", check("cbCurrentVerify_Red", QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Open"))),
+     .labelText = QT_TR_NOOP("Current Verification ："),
+     .cells = {cell(kVerifyLook, "commonItem_13_Red", check("cbCurrentVerify_Red", QT_TR_NOOP("Open"))),
                emptyCell("commonItem_13_Green", 0), emptyCell("commonItem_13_Blue", 0)}},
 };
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 6 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 7 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 8 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 9 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 10 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 11 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 12 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 13 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 14 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 15 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Reg 16 ："),
+    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
+    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
+    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
+    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
+    QT_TR_NOOP("Reg 13 ："), QT_TR_NOOP("Reg 14 ："), QT_TR_NOOP("Reg 15 ："),
+    QT_TR_NOOP("Reg 16 ："),
 };
 
 const char* const kThree[] = {"1", "2", "3"};
 const char* const kFour[] = {"1", "2", "3", "4"};
 const char* const kVoltages[] = {"0.16 V", "0.24 V", "0.32 V", "0.40 V"};
-const char* const kEnergyModes[] = {QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Effect First"),
-                                    QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Low Power First")};
 
 // Low Gray Optimization: three items over bits 7-9 of word 4; the other
 // codes stand for no item, and the box keeps what it showed.
@@ -150,7 +160,7 @@ constinit const Field kFields[] = {
     // No register is known for the energy-saving choice: the boxes hold it
     // for the run and write nothing.
     {.kind = Combo, .widgets = {"cbbSaveEnergy_Red", "cbbSaveEnergy_Green", "cbbSaveEnergy_Blue"},
-     .items = {.texts = listOf(kEnergyModes), .translated = true, .sharedModel = true, .itemToolTips = true},
+     .items = {.texts = listOf(WinRegister_ICN1065::kEnergyModes), .translated = true, .sharedModel = true, .itemToolTips = true},
      .bound = false},
     {.kind = Spin, .widgets = {"sbGradient_Red"}, .scope = Scope::Shared,
      .word = 11, .bits = BitRange{7, 5}, .minimum = 0, .maximum = 7},
@@ -193,10 +203,10 @@ constinit const Editor kEditor = {
               .registerCount = 16,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::ChipName,
-              .title = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Register Config %1"),
+              .title = WinRegister_ICN1065::kTitle,
               .width = 680,
               .height = 880,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "WinRegister_ICN1065"),
+              .windowTitle = QT_TR_NOOP("WinRegister_ICN1065"),
               .labelWidth = 185,
               .labelHeight = 0,
               .commonHeaderBlankWidth = 185,
@@ -207,45 +217,32 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {11, 11, 11, 11},
               .registerSpacing = 6},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_ICN1065Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_ICN1065",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_ICN1065",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_ICN1065",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN1065",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_ICN1065::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::icn1063, .defaultValue = 64},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1065", "Question"),
+    .defaultQuestionTitle = WinRegister_ICN1065::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
 };
 
+}  // namespace WinRegister_ICN1065Class
+
 }  // namespace
 
-const Editor& icn1065EditorDescription() { return kEditor; }
+const Editor& icn1065EditorDescription() { return WinRegister_ICN1065Class::kEditor; }

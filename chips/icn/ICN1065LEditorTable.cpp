@@ -11,6 +11,30 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_ICN1065L {
+
+const char* const kModes[] = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2"), QT_TR_NOOP("Mode 3")};
+const char* const kEnergyModes[] = {QT_TR_NOOP("Effect First"), QT_TR_NOOP("Performance First"),
+                                    QT_TR_NOOP("Low Power First")};
+constexpr const char* kTitle = QT_TR_NOOP("Register Config ICN1065L");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_ICN1065L
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_ICN1065LClass {
+
 // Layout: each control sits behind a 20-pixel fixed spacer with 3 pixels
 // of spacing; boxes measure 90 x 30, check boxes being left at their size
 // hint.
@@ -22,94 +46,73 @@ constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
 constexpr WidgetKind Check = WidgetKind::Check;
 
-constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Open");
+constexpr const char* kOpen = QT_TR_NOOP("Open");
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Ghost Elimination Level ："), Spin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Ghost Elimination Level ："), Spin,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"sbGhostEliminationLevel_Red", "sbGhostEliminationLevel_Green", "sbGhostEliminationLevel_Blue"}),
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Ghost Elimination Time ："), Spin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Ghost Elimination Time ："), Spin,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"sbGhostEliminationTime_Red", "sbGhostEliminationTime_Green", "sbGhostEliminationTime_Blue"}),
-    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "First Row Dim Compensation ："), Spin,
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("First Row Dim Compensation ："), Spin,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"sbFirstRowDimCompensation_Red", "sbFirstRowDimCompensation_Green", "sbFirstRowDimCompensation_Blue"}),
-    checkRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coarse-tuning Of 1st Row Compensation ："), kOpen,
+    checkRow(kLook, "commonItem_3", "labelCommon3", QT_TR_NOOP("Coarse-tuning Of 1st Row Compensation ："), kOpen,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"cbCoarseTuningOfFirstRowDimCompensation_Red", "cbCoarseTuningOfFirstRowDimCompensation_Green", "cbCoarseTuningOfFirstRowDimCompensation_Blue"}),
-    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Time Of 1st Row Dim Compensation ："), Spin,
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TR_NOOP("Time Of 1st Row Dim Compensation ："), Spin,
            {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
            {"sbTimeOfFirstRowDimCompensation_Red", "sbTimeOfFirstRowDimCompensation_Green", "sbTimeOfFirstRowDimCompensation_Blue"}),
-    checkRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Low Grayscale Smoothing ："), kOpen,
+    checkRow(kLook, "commonItem_5", "labelCommon5", QT_TR_NOOP("Low Grayscale Smoothing ："), kOpen,
            {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
            {"cbLowGrayscaleSmoothing_Red", "cbLowGrayscaleSmoothing_Green", "cbLowGrayscaleSmoothing_Blue"}),
-    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Low Gray Color Cast Compensation ："), Spin,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TR_NOOP("Low Gray Color Cast Compensation ："), Spin,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"sbLowGrayColorCastCompensation_Red", "sbLowGrayColorCastCompensation_Green", "sbLowGrayColorCastCompensation_Blue"}),
-    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coupling Optimization 1 ："), Spin,
+    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TR_NOOP("Coupling Optimization 1 ："), Spin,
            {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
            {"sbCouplingoptimization_1_Red", "sbCouplingoptimization_1_Green", "sbCouplingoptimization_1_Blue"}),
     {.name = "commonItem_8",
      .label = "labelCommon8",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coupling Optimization 2 ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization 2 ："),
      .cells = {cell(kLook, "commonItem_8_Red", box(kLook, Spin, "sbCouplingoptimization_2_Red"), check("cbCouplingoptimization_2_Enable_Red", "")),
                cell(kLook, "commonItem_8_Green", box(kLook, Spin, "sbCouplingoptimization_2_Green"), check("cbCouplingoptimization_2_Enable_Green", "")),
                cell(kLook, "commonItem_8_Blue", box(kLook, Spin, "sbCouplingoptimization_2_Blue"), check("cbCouplingoptimization_2_Enable_Blue", ""))}},
-    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coupling Optimization Mode ："), Combo,
+    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TR_NOOP("Coupling Optimization Mode ："), Combo,
            {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
            {"cbbCouplingOptimizationMode_Red", "cbbCouplingOptimizationMode_Green", "cbbCouplingOptimizationMode_Blue"}),
     // One box for all three colours in the red cell; every cell of this row
     // stands 35 pixels in, the green and blue ones holding only spacers.
     {.name = "commonItem_10",
      .label = "labelCommon10",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Coupling Enhancement ："),
+     .labelText = QT_TR_NOOP("Coupling Enhancement ："),
      .cells = {cell(kEnhancementLook, "commonItem_10_Red", check("cbCouplingOptimizationEnhancement", kOpen)),
                {.name = "commonItem_10_Green", .spacing = 3, .lead = {LeadKind::Fixed, 35}},
                {.name = "commonItem_10_Blue", .spacing = 3, .lead = {LeadKind::Fixed, 35}}}},
-    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Slow Opening ："), Combo,
+    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TR_NOOP("Slow Opening ："), Combo,
            {"commonItem_11_Red", "commonItem_11_Green", "commonItem_11_Blue"},
            {"cbbSlowOpening_Red", "cbbSlowOpening_Green", "cbbSlowOpening_Blue"}),
-    boxRow(kLook, "commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Voltage Inflection ："), Combo,
+    boxRow(kLook, "commonItem_12", "labelCommon12", QT_TR_NOOP("Voltage Inflection ："), Combo,
            {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
            {"cbbVoltageInflection_Red", "cbbVoltageInflection_Green", "cbbVoltageInflection_Blue"}),
-    boxRow(kLook, "commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Energy-Saving Mode ："), Combo,
+    boxRow(kLook, "commonItem_13", "labelCommon13", QT_TR_NOOP("Energy-Saving Mode ："), Combo,
            {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
            {"cbbEnergySavingMode_Red", "cbbEnergySavingMode_Green", "cbbEnergySavingMode_Blue"}),
 };
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 6 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 7 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 8 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 9 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 10 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 11 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 12 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 13 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 14 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 15 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 16 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 17 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 18 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 19 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 20 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Reg 21 ："),
+    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
+    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
+    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
+    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
+    QT_TR_NOOP("Reg 13 ："), QT_TR_NOOP("Reg 14 ："), QT_TR_NOOP("Reg 15 ："),
+    QT_TR_NOOP("Reg 16 ："), QT_TR_NOOP("Reg 17 ："), QT_TR_NOOP("Reg 18 ："),
+    QT_TR_NOOP("Reg 19 ："), QT_TR_NOOP("Reg 20 ："), QT_TR_NOOP("Reg 21 ："),
 };
-
-const char* const kModes[] = {QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Mode 1"),
-                              QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Mode 2"),
-                              QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Mode 3")};
 const char* const kFour[] = {"1", "2", "3", "4"};
-const char* const kEnergyModes[] = {QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Effect First"),
-                                    QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Performance First"),
-                                    QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Low Power First")};
 
 // Coupling optimization mode over w19.7 and w13.5; "Mode 1" is w13.5 on
 // its own.
@@ -156,7 +159,7 @@ constinit const Field kFields[] = {
     {.kind = Check, .widgets = {"cbCouplingoptimization_2_Enable_Red", "cbCouplingoptimization_2_Enable_Green", "cbCouplingoptimization_2_Enable_Blue"},
      .word = 17, .bits = BitRange{5, 5}},
     {.kind = Combo, .widgets = {"cbbCouplingOptimizationMode_Red", "cbbCouplingOptimizationMode_Green", "cbbCouplingOptimizationMode_Blue"},
-     .codec = Codec::Pattern, .items = {.texts = listOf(kModes), .translated = true}, .pattern = &kCouplingMode},
+     .codec = Codec::Pattern, .items = {.texts = listOf(WinRegister_ICN1065L::kModes), .translated = true}, .pattern = &kCouplingMode},
     {.kind = Check, .widgets = {"cbCouplingOptimizationEnhancement"}, .scope = Scope::Shared,
      .word = 17, .bits = BitRange{6, 6}},
     {.kind = Combo, .widgets = {"cbbSlowOpening_Red", "cbbSlowOpening_Green", "cbbSlowOpening_Blue"},
@@ -165,7 +168,7 @@ constinit const Field kFields[] = {
      .word = 15, .bits = BitRange{3, 2}, .items = {.texts = listOf(kFour)}},
     {.kind = Combo, .widgets = {"cbbEnergySavingMode_Red", "cbbEnergySavingMode_Green", "cbbEnergySavingMode_Blue"},
      .codec = Codec::Pattern,
-     .items = {.texts = listOf(kEnergyModes), .translated = true, .sharedModel = true, .itemToolTips = true},
+     .items = {.texts = listOf(WinRegister_ICN1065L::kEnergyModes), .translated = true, .sharedModel = true, .itemToolTips = true},
      .pattern = &kEnergySaving},
 };
 
@@ -203,10 +206,10 @@ constinit const Editor kEditor = {
               .registerCount = 21,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Register Config ICN1065L"),
+              .title = WinRegister_ICN1065L::kTitle,
               .width = 750,
               .height = 892,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "WinRegister_ICN1065L"),
+              .windowTitle = QT_TR_NOOP("WinRegister_ICN1065L"),
               .labelWidth = 260,
               .labelHeight = 30,
               // Narrower than the labels, as the form has always had it.
@@ -218,45 +221,32 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_ICN1065LClass", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_ICN1065L",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_ICN1065L",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_ICN1065L",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN1065L",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_ICN1065L::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::icn1065l, .defaultValue = 32},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN1065L", "Question"),
+    .defaultQuestionTitle = WinRegister_ICN1065L::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
     .emitsParamChanged = true,
 };
 
+}  // namespace WinRegister_ICN1065LClass
+
 }  // namespace
 
-const Editor& icn1065lEditorDescription() { return kEditor; }
+const Editor& icn1065lEditorDescription() { return WinRegister_ICN1065LClass::kEditor; }

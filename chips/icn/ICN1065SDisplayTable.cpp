@@ -14,180 +14,27 @@ namespace {
 // unknown code shows "1", a box without an item writes 255.
 const CodeTable kRefreshCodes{.codes = {255, 128, 64, 32, 16}, .loadMiss = 0, .saveMiss = 255};
 
+// The form and its texts, looked up in the form context.
+namespace ICN1065SDisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
+#include "chips/icn/ICN1065SPanelForm.inc"
+
 Description describe() {
-  Description d;
-  d.formName = "ICN1065SDisplayClass";
-  // The form's title stays empty.
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.left = {.name = "displayLeft", .labelWidth = 130, .endSpacerHeight = 197};
-  d.frame.right = {
-      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 197};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "displayItem_0",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate,
-       .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "displayItem_1",
-       .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::BitCount,
-       .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "displayItem_2",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onDclkRateComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "displayItem_3",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
-      {.column = Column::Left,
-       .rowName = "displayItem_4",
-       .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::GclkByRatio,
-       .disableOnFill = true,
-       .ratioField = "cbbGCLKDivision"},
-      {.column = Column::Left,
-       .rowName = "displayItem_5",
-       .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "GCLK Division ："),
-       .fieldName = "cbbGCLKDivision",
-       .kind = FieldKind::Combo,
-       .fieldWidth = 75,
-       .holderName = "item_4_Content",
-       .holderWidth = 170,
-       .holderSpacing = 7,
-       .slotGroup = "onGclkDivisionComboBoxIndexChanged",
-       // Empty until the first refresh, which builds the band's list and
-       // selects what words 2-4 read back to (else the first item).
-       .binding = {.kind = BindKind::Ratio,
-                   .ratio = {.codec = &enhanced_pll::icn1065s(),
-                             .modeField = "cbDivisionEnhancement",
-                             .missIndex = 0,
-                             .onRefresh = RatioOnRefresh::RebuildUnlessFocused}}},
-      {.column = Column::Left,
-       .fieldName = "cbDivisionEnhancement",
-       .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Enhancement"),
-       .fieldWidth = 85,
-       .joinsPreviousHolder = true,
-       .slotGroup = "onCheckBoxChecked",
-       // The whole word: 1 on, 0 off; set from the record with the list.
-       .binding = {.kind = BindKind::Checked,
-                   .reg = {.word = 35, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
-      {.column = Column::Right,
-       .rowName = "displayItem_7",
-       .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Refresh Rate ："),
-       .fieldName = "cbbRefreshRate",
-       .kind = FieldKind::Combo,
-       .fieldWidth = 60,
-       .holderName = "item_7_Content",
-       .holderWidth = 170,
-       .holderSpacing = 8,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "4", "8", "16"}},
-       .slotGroup = "onRefreshRateComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 5, .bits = BitRange{7, 0}, .codes = &kRefreshCodes}}},
-      {.column = Column::Right,
-       .fieldName = "cbCustomizeRefreshRate",
-       .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Customize"),
-       .joinsPreviousHolder = true,
-       .slotGroup = "onCustomizeRefreshRateChecked",
-       // The flag is the whole word: 1 customised, 0 not.
-       .binding = {.kind = BindKind::Checked,
-                   .reg = {.word = 34, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
-      {.column = Column::Right,
-       .rowName = "displayItem_8",
-       .labelName = "customRefreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Cust-Refresh Rate ："),
-       .fieldName = "sbCustomRefreshRate",
-       .kind = FieldKind::Spin,
-       .holderName = "item_8_Content",
-       .holderWidth = 170,
-       .low = 16,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .reg = {.word = 5, .bits = BitRange{7, 0}}}},
-      {.column = Column::Right,
-       .rowName = "displayItem_9",
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .holderName = "item_9_Content",
-       .holderWidth = 170,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "displayItem_10",
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .holderName = "item_10_Content",
-       .holderWidth = 170,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "displayItem_11",
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("ICN1065SDisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .holderName = "item_11_Content",
-       .holderWidth = 170,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
-  };
-  d.customise = {.flagField = "cbCustomizeRefreshRate",
-                 .listField = "cbbRefreshRate",
-                 .valueField = "sbCustomRefreshRate",
-                 .valueRow = "displayItem_8"};
-  // The refresh loads the Enhancement box and the multiple.
-  d.loadOrder = {"cbbDCLKRate",         "cbbDCLKPhase",    "cbCustomizeRefreshRate",
-                 "sbCustomRefreshRate", "cbbRefreshRate",  kRefreshStep,
-                 "sbLineBlank",         "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
-  // The dividers last: they follow the band of the DCLK stored first.
-  d.saveOrder = {"cbbDCLKRate",         "cbbDCLKPhase",    "sbLineBlank",
-                 "sbLightEnd",          "sbLineBreakTime", "cbCustomizeRefreshRate",
-                 "sbCustomRefreshRate", "cbbRefreshRate",  "cbDivisionEnhancement",
-                 "cbbGCLKDivision"};
-  d.loadLog = "______ICN1065S 数据已加载!";
-  return d;
+  return describeForm({.formName = "ICN1065SDisplayClass",
+                       .pll = enhanced_pll::icn1065s(),
+                       .refreshItems = {"1", "2", "4", "8", "16"},
+                       .refreshCodes = kRefreshCodes,
+                       .customRefreshLow = 16,
+                       .loadLog = "______ICN1065S 数据已加载!"});
 }
+
+}  // namespace ICN1065SDisplayClass
 
 }  // namespace
 
 const Description& icn1065sDisplayTable() {
-  static const Description description = describe();
+  static const Description description = ICN1065SDisplayClass::describe();
   return description;
 }

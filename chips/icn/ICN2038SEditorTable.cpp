@@ -9,6 +9,27 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_ICN2038S {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config ICN2038s ");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_ICN2038S
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_ICN2038SClass {
+
 // The form puts each row's three combo boxes (100 x 30) straight into one
 // container, Common_Items_<k>, each centred under its colour's header.
 constexpr Cell comboContainer(const char* container, const char* const (&combos)[3]) {
@@ -22,18 +43,17 @@ constexpr Cell comboContainer(const char* container, const char* const (&combos)
 // clang-format off
 constinit const Row kRows[] = {
     {.name = "commonItem_CleanLevel", .label = "labelCommon0",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Ghost Elimination Level ："),
+     .labelText = QT_TR_NOOP("Ghost Elimination Level ："),
      .cells = {comboContainer("Common_Items_0", {"cbbCleanRed", "cbbCleanGreen", "cbbCleanBlue"})},
      .oneContainer = true},
     {.name = "commonItem_GrayOffset", .label = "labelCommon1",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Low Gray Compensation ："),
+     .labelText = QT_TR_NOOP("Low Gray Compensation ："),
      .cells = {comboContainer("Common_Items_1", {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"})},
      .oneContainer = true},
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Reg 1 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Reg 2 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ：")};
 
 // Each item's text is its own level, so the index is what the chip holds.
 const char* const kCleanLevels[] = {"0", "1", "2",  "3",  "4",  "5",  "6",  "7",
@@ -70,10 +90,10 @@ constinit const Editor kEditor = {
               .titleKind = TitleKind::Fixed,
               // The title has a lower-case s and a trailing blank, the
               // text technicians know; translations keep them.
-              .title = QT_TRANSLATE_NOOP("WinRegister_ICN2038S", "Register Config ICN2038s "),
+              .title = WinRegister_ICN2038S::kTitle,
               .width = 600,
               .height = 400,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "WinRegister_ICN2038S"),
+              .windowTitle = QT_TR_NOOP("WinRegister_ICN2038S"),
               .labelWidth = 170,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 170,
@@ -84,43 +104,30 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_ICN2038SClass", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_ICN2038S", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_ICN2038S", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_ICN2038S",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN2038S", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_ICN2038S",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_ICN2038S",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN2038S",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_ICN2038S", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2038S", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_ICN2038S::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::icn2038s, .defaultValue = 14},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2038S", "Question"),
+    .defaultQuestionTitle = WinRegister_ICN2038S::kQuestionTitle,
 };
+
+}  // namespace WinRegister_ICN2038SClass
 
 }  // namespace
 
-const Editor& icn2038sEditorDescription() { return kEditor; }
+const Editor& icn2038sEditorDescription() { return WinRegister_ICN2038SClass::kEditor; }

@@ -6,10 +6,15 @@ using namespace panel_desc;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace ICN2053DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "ICN2053DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "ICN2053Display");
+  d.windowTitle = QT_TR_NOOP("ICN2053Display");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -24,32 +29,18 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
        .readOut = ReadOut::RefreshRate},
-      {.column = Column::Left,
-       .rowName = "widget_4",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "widget_5",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onComboBoxIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
       {.column = Column::Left,
        .rowName = "widget_2",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -58,7 +49,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        // Shown until the first load replaces them.
@@ -68,46 +59,25 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"8"}},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::FirstItemText, .scalar = Scalar::uSubframe_num}},
-      {.column = Column::Right,
-       .rowName = "rightItem_2",
-       .innerName = "widget_12",
-       .innerWidth = 310,
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onLineBlankChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "rightItem_3",
-       .innerName = "widget_13",
-       .innerWidth = 310,
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "rightItem_4",
-       .innerName = "widget_14",
-       .innerWidth = 310,
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("ICN2053DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "rightItem_2",
+                    .innerName = "widget_12",
+                    .innerWidth = 310,
+                    .slotGroup = "onLineBlankChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "rightItem_3",
+                    .innerName = "widget_13",
+                    .innerWidth = 310}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "rightItem_4",
+                   .innerName = "widget_14",
+                   .innerWidth = 310}),
   };
   d.loadOrder = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
                  "cbbRefreshRate", "cbbDispFrameRate", "cbbGrayLevel",
@@ -119,9 +89,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace ICN2053DisplayClass
+
 }  // namespace
 
 const Description& icn2053DisplayTable() {
-  static const Description description = describe();
+  static const Description description = ICN2053DisplayClass::describe();
   return description;
 }

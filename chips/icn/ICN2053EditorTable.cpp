@@ -11,45 +11,66 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_ICN2053 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config ICN2053");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_ICN2053
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_ICN2053Class {
+
 // Every widget of a cell stands at its left after a small fixed indent;
 // combo boxes measure 70 x 30.
 constexpr CellLook kLook{.spacing = 3, .lead = {LeadKind::Fixed, 10}, .boxWidth = 70};
-constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Open");
+constexpr const char* kOpen = QT_TR_NOOP("Open");
 
 // clang-format off
 constinit const Row kRows[] = {
     {.name = "commonRow0", .label = "labelCommon0",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "First Scan Dark Offset ："),
+     .labelText = QT_TR_NOOP("First Scan Dark Offset ："),
      .wrapper = "row0Content",
      .cells = {boxCell(kLook, "row0Red", WidgetKind::Combo, "cbbScanOffset_Red"),
                boxCell(kLook, "row0Green", WidgetKind::Combo, "cbbScanOffset_Green"),
                boxCell(kLook, "row0Blue", WidgetKind::Combo, "cbbScanOffset_Blue")}},
     {.name = "commonRow1", .label = "labelCommon1",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Low Grayscale Smoothing ："),
+     .labelText = QT_TR_NOOP("Low Grayscale Smoothing ："),
      .wrapper = "row1Content",
      .cells = {boxCell(kLook, "row1Red", WidgetKind::Combo, "cbbHomogeneity_Red"),
                emptyCell("row1Green"),
                emptyCell("row1Blue")}},
     {.name = "commonRow2", .label = "labelCommon2",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Low Gray Compensation ："),
+     .labelText = QT_TR_NOOP("Low Gray Compensation ："),
      .wrapper = "row2Content",
      .cells = {boxAndCheckCell(kLook, "row2Red", WidgetKind::Combo, "cbbGrayOffset_Red", "cbRedGrayOffset"),
                boxAndCheckCell(kLook, "row2Green", WidgetKind::Combo, "cbbGrayOffset_Green", "cbGreenGrayOffset"),
                boxAndCheckCell(kLook, "row2Blue", WidgetKind::Combo, "cbbGrayOffset_Blue", "cbBlueGrayOffset")}},
     {.name = "commonRow3", .label = "labelCommon3",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Ghost Elimination Level ："),
+     .labelText = QT_TR_NOOP("Ghost Elimination Level ："),
      .wrapper = "row3Content",
      .cells = {boxCell(kLook, "row3Red", WidgetKind::Combo, "cbbCleanLevel_Red"),
                boxCell(kLook, "row3Green", WidgetKind::Combo, "cbbCleanLevel_Green"),
                boxCell(kLook, "row3Blue", WidgetKind::Combo, "cbbCleanLevel_Blue")}},
     {.name = "commonRow4", .label = "labelCommon4",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Text Ghosting Elimination ："),
+     .labelText = QT_TR_NOOP("Text Ghosting Elimination ："),
      .wrapper = "row4Content",
      .cells = {checkCell(kLook, "row4Red", "cbRedFontClean", kOpen),
                checkCell(kLook, "row4Green", "cbGreenFontClean", kOpen),
                checkCell(kLook, "row4Blue", "cbBlueFontClean", kOpen)}},
     {.name = "commonRow5", .label = "labelCommon5",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Cross-Board Coupling ："),
+     .labelText = QT_TR_NOOP("Cross-Board Coupling ："),
      .wrapper = "row5Content",
      .cells = {checkCell(kLook, "row5Red", "cbPWM", kOpen),
                emptyCell("row5Green"),
@@ -57,10 +78,8 @@ constinit const Row kRows[] = {
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Reg 1 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Reg 2 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Reg 3 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Reg 4 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："),
+                                       QT_TR_NOOP("Reg 3 ："), QT_TR_NOOP("Reg 4 ：")};
 
 const char* const kScanOffsets[] = {"0", "1", "2", "3", "4"};
 const char* const kSmoothing[] = {"0", "1", "2", "3"};
@@ -124,10 +143,10 @@ constinit const Editor kEditor = {
               .registerCount = 4,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Register Config ICN2053"),
+              .title = WinRegister_ICN2053::kTitle,
               .width = 680,
               .height = 560,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "WinRegister_ICN2053"),
+              .windowTitle = QT_TR_NOOP("WinRegister_ICN2053"),
               .labelWidth = 180,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 180,
@@ -138,44 +157,31 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_ICN2053Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_ICN2053",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_ICN2053",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_ICN2053",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN2053",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_ICN2053::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::icn2053, .defaultValue = 1615},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2053", "Question"),
+    .defaultQuestionTitle = WinRegister_ICN2053::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
 };
 
+}  // namespace WinRegister_ICN2053Class
+
 }  // namespace
 
-const Editor& icn2053EditorDescription() { return kEditor; }
+const Editor& icn2053EditorDescription() { return WinRegister_ICN2053Class::kEditor; }

@@ -13,10 +13,15 @@ namespace {
 // "32", and a box without an item saves its code.
 const CodeTable kRefreshCodes = {.codes = {255, 128, 64, 32, 16, 8}, .loadMiss = 5, .saveMiss = 8};
 
+// The form and its texts, looked up in the form context.
+namespace ICN2065DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "ICN2065DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "ICN2065Display");
+  d.windowTitle = QT_TR_NOOP("ICN2065Display");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -33,33 +38,19 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
        .readOut = ReadOut::RefreshRate,
        .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "widget_4",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onDclkRateIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "widget_5",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onDclkRateIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
       {.column = Column::Left,
        .rowName = "widget_2",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -69,7 +60,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_6",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        .slotGroup = "onComboBoxIndexChanged",
@@ -84,7 +75,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -93,7 +84,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "4", "8", "16", "32"}},
@@ -105,40 +96,19 @@ Description describe() {
                            .colours = Colours::Red,
                            .codes = &kRefreshCodes,
                            .alsoWord = 8}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_2",
-       .innerName = "widget_14",
-       .innerWidth = 310,
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onLineBlankChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "rightItem_3",
-       .innerName = "widget_15",
-       .innerWidth = 310,
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "rightItem_4",
-       .innerName = "widget_16",
-       .innerWidth = 310,
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("ICN2065DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "rightItem_2",
+                    .innerName = "widget_14",
+                    .innerWidth = 310,
+                    .slotGroup = "onLineBlankChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "rightItem_3",
+                    .innerName = "widget_15",
+                    .innerWidth = 310}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "rightItem_4",
+                   .innerName = "widget_16",
+                   .innerWidth = 310}),
   };
   d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshRate",
                  kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
@@ -149,9 +119,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace ICN2065DisplayClass
+
 }  // namespace
 
 const Description& icn2065DisplayTable() {
-  static const Description description = describe();
+  static const Description description = ICN2065DisplayClass::describe();
   return description;
 }

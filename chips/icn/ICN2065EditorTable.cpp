@@ -11,6 +11,29 @@ using chip_kernels::BitRuns;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_ICN2065 {
+
+// Translated once, when the editor is built.
+const char* const kDisplayModes[] = {QT_TR_NOOP("Effect First"), QT_TR_NOOP("Low Power First")};
+constexpr const char* kTitle = QT_TR_NOOP("Register Config %1");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_ICN2065
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_ICN2065Class {
+
 // Cells of spacing 5: most centre their widgets, a few stand 14 pixels in.
 constexpr CellLook kCentred{.spacing = 5, .lead = {LeadKind::Expanding, 0}, .boxWidth = 90};
 constexpr CellLook kIndented{.spacing = 5, .lead = {LeadKind::Fixed, 14}, .boxWidth = 90};
@@ -29,47 +52,47 @@ constexpr Widget kBlank(const char* name) {
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow(kCentred, "commonItem_CleanLevel", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Ghost Elimination Level ："), kSpin,
+    boxRow(kCentred, "commonItem_CleanLevel", "labelCommon0", QT_TR_NOOP("Ghost Elimination Level ："), kSpin,
            {"cleanLevel_Red", "cleanLevel_Green", "cleanLevel_Blue"},
            {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}),
-    boxRow(kCentred, "commonItem_CleanTime", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Ghost Elimination Time ："), kSpin,
+    boxRow(kCentred, "commonItem_CleanTime", "labelCommon1", QT_TR_NOOP("Ghost Elimination Time ："), kSpin,
            {"cleanTime_Red", "cleanTime_Green", "cleanTime_Blue"},
            {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"}),
     {.name = "commonItem_ScanOffset", .label = "labelCommon2",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "First Scan Dark Offset ："),
+     .labelText = QT_TR_NOOP("First Scan Dark Offset ："),
      .cells = {cell(kIndented, "scanOffset_Red", box(kCentred, kSpin, "sbScanOffset_Red"),
-                    check("cbRedScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning"))),
+                    check("cbRedScanOffset", QT_TR_NOOP("Fine-Tuning"))),
                cell(kCentred, "scanOffset_Green", box(kCentred, kSpin, "sbScanOffset_Green"),
-                    check("cbGreenScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning"))),
+                    check("cbGreenScanOffset", QT_TR_NOOP("Fine-Tuning"))),
                cell(kCentred, "scanOffset_Blue", box(kCentred, kSpin, "sbScanOffset_Blue"),
-                    check("cbBlueScanOffset", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Fine-Tuning")))}},
-    boxRow(kCentred, "commonItem_ScanTime", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "First Scan Offset Time ："), kSpin,
+                    check("cbBlueScanOffset", QT_TR_NOOP("Fine-Tuning")))}},
+    boxRow(kCentred, "commonItem_ScanTime", "labelCommon3", QT_TR_NOOP("First Scan Offset Time ："), kSpin,
            {"scanTime_Red", "scanTime_Green", "scanTime_Blue"},
            {"sbScanTime_Red", "sbScanTime_Green", "sbScanTime_Blue"}),
-    boxRow(kCentred, "commonItem_GrayOffset", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Low Grayscale Offset ："), kSpin,
+    boxRow(kCentred, "commonItem_GrayOffset", "labelCommon4", QT_TR_NOOP("Low Grayscale Offset ："), kSpin,
            {"grayOffset_Red", "grayOffset_Green", "grayOffset_Blue"},
            {"sbGrayOffset_Red", "sbGrayOffset_Green", "sbGrayOffset_Blue"}),
-    boxRow(kCentred, "commonItem_PWM1", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Optimization 1 ："), kSpin,
+    boxRow(kCentred, "commonItem_PWM1", "labelCommon5", QT_TR_NOOP("Coupling Optimization 1 ："), kSpin,
            {"pwm1_Red", "pwm1_Green", "pwm1_Blue"},
            {"sbPWM1_Red", "sbPWM1_Green", "sbPWM1_Blue"}),
     {.name = "commonItem_PWM2", .label = "labelCommon6",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Optimization 2 ："),
-     .cells = {cell(kCentred, "pwm2_Red", box(kCentred, kSpin, "sbPWM2_Red"), check("cbRedPWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled"))),
-               cell(kCentred, "pwm2_Green", box(kCentred, kSpin, "sbPWM2_Green"), check("cbGreenPWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled"))),
-               cell(kCentred, "pwm2_Blue", box(kCentred, kSpin, "sbPWM2_Blue"), check("cbBluePWM2", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Enabled")))}},
-    boxRow(kCentred, "commonItem_SlowOpen", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Slow Opening ："), kCombo,
+     .labelText = QT_TR_NOOP("Coupling Optimization 2 ："),
+     .cells = {cell(kCentred, "pwm2_Red", box(kCentred, kSpin, "sbPWM2_Red"), check("cbRedPWM2", QT_TR_NOOP("Enabled"))),
+               cell(kCentred, "pwm2_Green", box(kCentred, kSpin, "sbPWM2_Green"), check("cbGreenPWM2", QT_TR_NOOP("Enabled"))),
+               cell(kCentred, "pwm2_Blue", box(kCentred, kSpin, "sbPWM2_Blue"), check("cbBluePWM2", QT_TR_NOOP("Enabled")))}},
+    boxRow(kCentred, "commonItem_SlowOpen", "labelCommon7", QT_TR_NOOP("Slow Opening ："), kCombo,
            {"slowOpen_Red", "slowOpen_Green", "slowOpen_Blue"},
            {"cbbSlowOpen_Red", "cbbSlowOpen_Green", "cbbSlowOpen_Blue"}),
-    boxRow(kCentred, "commonItem_Voltage", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Voltage Inflection ："), kCombo,
+    boxRow(kCentred, "commonItem_Voltage", "labelCommon8", QT_TR_NOOP("Voltage Inflection ："), kCombo,
            {"voltage_Red", "voltage_Green", "voltage_Blue"},
            {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"}),
     {.name = "commonItem_Homogeneity", .label = "labelCommon9",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Low Grayscale Smoothing ："),
+     .labelText = QT_TR_NOOP("Low Grayscale Smoothing ："),
      .cells = {cell(kIndented, "homogeneity_Red", box(kCentred, kCombo, "cbbHomogeneity")),
-               cell(kIndented, "homogeneity_Green", check("cbPwmEnable", QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Coupling Enhance"))),
+               cell(kIndented, "homogeneity_Green", check("cbPwmEnable", QT_TR_NOOP("Coupling Enhance"))),
                {.name = "homogeneity_Blue", .spacing = 5, .lead = kFixed14, .widgets = {kBlank("homogeneityBlank")}}}},
     {.name = "commonItem_DisplayMode", .label = "labelCommon10",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Energy Saving Mode ："),
+     .labelText = QT_TR_NOOP("Energy Saving Mode ："),
      .cells = {cell(kCentred, "displayMode_Red", box(kCentred, kCombo, "cbbDisplayMode")),
                {.name = "displayMode_Green", .spacing = 5, .lead = kExpanding, .widgets = {kBlank("displayModeBlank_Green")}},
                {.name = "displayMode_Blue", .spacing = 5, .lead = kExpanding, .widgets = {kBlank("displayModeBlank_Blue")}}}},
@@ -77,60 +100,26 @@ constinit const Row kRows[] = {
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 6 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 7 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 8 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 9 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 10 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 11 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 12 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 13 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 14 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 15 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 16 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 17 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 18 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 19 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 20 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 21 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 22 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 23 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 24 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 25 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 26 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 27 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 28 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 29 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 30 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 31 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 32 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 33 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 34 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 35 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 36 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 37 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 38 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 39 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 40 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 41 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 42 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 43 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 44 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 45 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 46 ："),
-    QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Reg 47 ："),
+    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
+    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
+    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
+    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
+    QT_TR_NOOP("Reg 13 ："), QT_TR_NOOP("Reg 14 ："), QT_TR_NOOP("Reg 15 ："),
+    QT_TR_NOOP("Reg 16 ："), QT_TR_NOOP("Reg 17 ："), QT_TR_NOOP("Reg 18 ："),
+    QT_TR_NOOP("Reg 19 ："), QT_TR_NOOP("Reg 20 ："), QT_TR_NOOP("Reg 21 ："),
+    QT_TR_NOOP("Reg 22 ："), QT_TR_NOOP("Reg 23 ："), QT_TR_NOOP("Reg 24 ："),
+    QT_TR_NOOP("Reg 25 ："), QT_TR_NOOP("Reg 26 ："), QT_TR_NOOP("Reg 27 ："),
+    QT_TR_NOOP("Reg 28 ："), QT_TR_NOOP("Reg 29 ："), QT_TR_NOOP("Reg 30 ："),
+    QT_TR_NOOP("Reg 31 ："), QT_TR_NOOP("Reg 32 ："), QT_TR_NOOP("Reg 33 ："),
+    QT_TR_NOOP("Reg 34 ："), QT_TR_NOOP("Reg 35 ："), QT_TR_NOOP("Reg 36 ："),
+    QT_TR_NOOP("Reg 37 ："), QT_TR_NOOP("Reg 38 ："), QT_TR_NOOP("Reg 39 ："),
+    QT_TR_NOOP("Reg 40 ："), QT_TR_NOOP("Reg 41 ："), QT_TR_NOOP("Reg 42 ："),
+    QT_TR_NOOP("Reg 43 ："), QT_TR_NOOP("Reg 44 ："), QT_TR_NOOP("Reg 45 ："),
+    QT_TR_NOOP("Reg 46 ："), QT_TR_NOOP("Reg 47 ："),
 };
 
 const char* const kSteps[] = {"1", "2", "3", "4"};
 const char* const kVoltages[] = {"0.16", "0.24", "0.32", "0.4"};
-// Translated once, when the editor is built.
-const char* const kDisplayModes[] = {QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Effect First"),
-                                     QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Low Power First")};
 
 // Red word 19 bits 2 and 4 as one two-bit value: "Low Power First" sets
 // both, "Effect First" neither; a lone bit loads as "Effect First", so the
@@ -171,7 +160,7 @@ constinit const Field kFields[] = {
      .word = 16, .bits = BitRange{7, 6}, .items = {.texts = listOf(kSteps)}},
     {.kind = kCombo, .widgets = {"cbbDisplayMode"}, .scope = Scope::RedOnly,
      .word = 19, .bits = BitRuns{BitRange{2, 2}, BitRange{4, 4}}, .codec = Codec::CodeTable,
-     .items = {.texts = listOf(kDisplayModes), .translated = true, .sharedModel = true, .itemToolTips = true},
+     .items = {.texts = listOf(WinRegister_ICN2065::kDisplayModes), .translated = true, .sharedModel = true, .itemToolTips = true},
      .codes = &kDisplayModeTable},
 };
 
@@ -240,10 +229,10 @@ constinit const Editor kEditor = {
               .registerCount = 47,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::ChipName,
-              .title = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Register Config %1"),
+              .title = WinRegister_ICN2065::kTitle,
               .width = 790,
               .height = 760,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "WinRegister_ICN2065"),
+              .windowTitle = QT_TR_NOOP("WinRegister_ICN2065"),
               .labelWidth = 180,
               .labelHeight = 30,
               // As wide as the labels it stands over.
@@ -255,36 +244,21 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_ICN2065Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_ICN2065",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_ICN2065",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_ICN2065",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN2065",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_ICN2065::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::icn2065,
@@ -292,13 +266,15 @@ constinit const Editor kEditor = {
              .labelFromDecodedValue = true},
     .defaults = listOf(kDefaults),
     .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2065", "Question"),
+    .defaultQuestionTitle = WinRegister_ICN2065::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
     .measures = {.cells = listOf(kCells),
                  .maxWidths = listOf(kMaxWidths),
                  .rowMargins = listOf(kRowMargins)},
 };
 
+}  // namespace WinRegister_ICN2065Class
+
 }  // namespace
 
-const Editor& icn2065EditorDescription() { return kEditor; }
+const Editor& icn2065EditorDescription() { return WinRegister_ICN2065Class::kEditor; }

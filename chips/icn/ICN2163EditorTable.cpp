@@ -11,10 +11,31 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_ICN2163 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config ICN2163");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_ICN2163
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_ICN2163Class {
+
 // Every widget of a cell stands at its left after a small fixed indent;
 // boxes measure 75 x 30.
 constexpr CellLook kLook{.spacing = 3, .lead = {LeadKind::Fixed, 10}, .boxWidth = 75};
-constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Open");
+constexpr const char* kOpen = QT_TR_NOOP("Open");
 
 constexpr WidgetKind kCombo = WidgetKind::Combo;
 constexpr WidgetKind kSpin = WidgetKind::Spin;
@@ -23,42 +44,40 @@ constexpr WidgetKind kSpin = WidgetKind::Spin;
 // "Gary" is how the form spells the compensation's widgets.
 constinit const Row kRows[] = {
     {.name = "commonItem_ScanOffset", .label = "labelCommon0",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "First Scan Dark Offset ："),
+     .labelText = QT_TR_NOOP("First Scan Dark Offset ："),
      .cells = {boxAndCheckCell(kLook, "scanOffset_Red", kCombo, "cbbScanOffset_Red", "cbRedScanOffset"),
                boxAndCheckCell(kLook, "scanOffset_Green", kCombo, "cbbScanOffset_Green", "cbGreenScanOffset"),
                boxAndCheckCell(kLook, "scanOffset_Blue", kCombo, "cbbScanOffset_Blue", "cbBlueScanOffset")}},
     {.name = "commonItem_CleanLevel", .label = "labelCommon1",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Ghost Elimination Level ："),
+     .labelText = QT_TR_NOOP("Ghost Elimination Level ："),
      .cells = {boxAndCheckCell(kLook, "cleanLevel_Red", kSpin, "sbCleanLevel_Red", "cbRedCleanLevel"),
                boxAndCheckCell(kLook, "cleanLevel_Green", kSpin, "sbCleanLevel_Green", "cbGreenCleanLevel"),
                boxAndCheckCell(kLook, "cleanLevel_Blue", kSpin, "sbCleanLevel_Blue", "cbBlueCleanLevel")}},
     {.name = "commonItem_TextClean", .label = "labelCommon2",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Text Ghosting Elimination ："),
+     .labelText = QT_TR_NOOP("Text Ghosting Elimination ："),
      .cells = {checkCell(kLook, "textClean_Red", "cbTextClean_Red", kOpen),
                checkCell(kLook, "textClean_Green", "cbTextClean_Green", kOpen),
                checkCell(kLook, "textClean_Blue", "cbTextClean_Blue", kOpen)}},
     {.name = "commonItem_GaryOffset", .label = "labelCommon3",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Low Gray Compensation ："),
+     .labelText = QT_TR_NOOP("Low Gray Compensation ："),
      .cells = {boxAndCheckCell(kLook, "garyOffset_Red", kCombo, "cbbGaryOffset_Red", "cbRedGaryOffset"),
                boxAndCheckCell(kLook, "garyOffset_Green", kCombo, "cbbGaryOffset_Green", "cbGreenGaryOffset"),
                boxAndCheckCell(kLook, "garyOffset_Blue", kCombo, "cbbGaryOffset_Blue", "cbBlueGaryOffset")}},
     {.name = "commonItem_GrayImprove", .label = "labelCommon4",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Low Grayscale Smoothing ："),
+     .labelText = QT_TR_NOOP("Low Grayscale Smoothing ："),
      .cells = {boxCell(kLook, "grayImprove_Red", WidgetKind::Combo, "cbbGrayImprove_Red"),
                emptyCell("grayImprove_Green"),
                emptyCell("grayImprove_Blue")}},
     {.name = "commonItem_Optimize", .label = "labelCommon5",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Cross-Board Coupling ："),
+     .labelText = QT_TR_NOOP("Cross-Board Coupling ："),
      .cells = {checkCell(kLook, "optimize_Red", "cbRedOptimize", kOpen),
                emptyCell("optimize_Green"),
                emptyCell("optimize_Blue")}},
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Reg 1 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Reg 2 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Reg 3 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Reg 4 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："),
+                                       QT_TR_NOOP("Reg 3 ："), QT_TR_NOOP("Reg 4 ：")};
 
 const char* const kScanOffsets[] = {"1", "2", "3", "4"};
 const char* const kSmoothing[] = {"0", "1", "2", "3"};
@@ -126,10 +145,10 @@ constinit const Editor kEditor = {
               .registerCount = 4,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_ICN2163", "Register Config ICN2163"),
+              .title = WinRegister_ICN2163::kTitle,
               .width = 650,
               .height = 560,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "WinRegister_ICN2163"),
+              .windowTitle = QT_TR_NOOP("WinRegister_ICN2163"),
               .labelWidth = 180,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 180,
@@ -140,44 +159,31 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_ICN2163Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_ICN2163", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_ICN2163", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_ICN2163",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN2163", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_ICN2163",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_ICN2163",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_ICN2163",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_ICN2163", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_ICN2163", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_ICN2163::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::icn2053, .defaultValue = 1615},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_ICN2163", "Question"),
+    .defaultQuestionTitle = WinRegister_ICN2163::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
 };
 
+}  // namespace WinRegister_ICN2163Class
+
 }  // namespace
 
-const Editor& icn2163EditorDescription() { return kEditor; }
+const Editor& icn2163EditorDescription() { return WinRegister_ICN2163Class::kEditor; }

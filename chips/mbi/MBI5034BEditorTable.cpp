@@ -9,6 +9,30 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_MBI5034B {
+
+// Translated once, when the editor is built.
+const char* const kSpeeds[] = {QT_TR_NOOP("High Speed"), QT_TR_NOOP("Low Speed")};
+constexpr const char* kTitle = QT_TR_NOOP("Register Config MBI5034B");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode"),
+};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_MBI5034B
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_MBI5034BClass {
+
 constexpr Lead kExpanding = {LeadKind::Expanding, 0};
 
 // A cell whose widget stands centred under its colour; without a widget it
@@ -44,33 +68,30 @@ constexpr Row checkRow(const char* row, const char* label, const char* text,
 
 // clang-format off
 constinit const Row kRows[] = {
-    comboRow("commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Threshold Of Leakage Detection ："),
+    comboRow("commonItem_0", "labelCommon0", QT_TR_NOOP("Threshold Of Leakage Detection ："),
              {"redItem_0", "greenItem_0", "blueItem_0"},
              {"cbbLeakageDetection_Red", "cbbLeakageDetection_Green", "cbbLeakageDetection_Blue"}),
-    comboRow("commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Short-Circuit Detection(V) ："),
+    comboRow("commonItem_1", "labelCommon1", QT_TR_NOOP("Short-Circuit Detection(V) ："),
              {"redItem_1", "greenItem_1", "blueItem_1"},
              {"cbbShortCircuitDetection_Red", "cbbShortCircuitDetection_Green", "cbbShortCircuitDetection_Blue"}),
-    comboRow("commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Speed Switch ："),
+    comboRow("commonItem_2", "labelCommon2", QT_TR_NOOP("Speed Switch ："),
              {"redItem_2", "greenItem_2", "blueItem_2"},
              {"cbbSpeedSwitch_Red", "cbbSpeedSwitch_Green", "cbbSpeedSwitch_Blue"}),
     // Two blanks before the colon: the text technicians and the
     // translations know.
-    checkRow("commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "0-Power Mode  ："),
+    checkRow("commonItem_3", "labelCommon3", QT_TR_NOOP("0-Power Mode  ："),
              {"redItem_3", "greenItem_3", "blueItem_3"},
-             "cb_0_PowerMode", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Open")),
-    checkRow("commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Thermal Protection Mode ："),
+             "cb_0_PowerMode", QT_TR_NOOP("Open")),
+    checkRow("commonItem_4", "labelCommon4", QT_TR_NOOP("Thermal Protection Mode ："),
              {"redItem_4", "greenItem_4", "blueItem_4"},
-             "cb_ThermalProtectionMode", QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Open")),
+             "cb_ThermalProtectionMode", QT_TR_NOOP("Open")),
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Reg 1 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ：")};
 
 const char* const kShortCircuit[] = {"2.5", "3.0", "4.0", "4.5"};
 const char* const kLeakage[] = {"0.3", "0.4", "0.5", "0.6"};
-// Translated once, when the editor is built.
-const char* const kSpeeds[] = {QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "High Speed"),
-                               QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Low Speed")};
 
 // clang-format off
 // Word 0 of each colour | bits | items; bits 14, 9 and 8 belong to no
@@ -82,7 +103,7 @@ constinit const Field kFields[] = {
     {.kind = WidgetKind::Combo, .widgets = {"cbbLeakageDetection_Red", "cbbLeakageDetection_Green", "cbbLeakageDetection_Blue"},
      .word = 0, .bits = BitRange{11, 10}, .items = {.texts = listOf(kLeakage)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbSpeedSwitch_Red", "cbbSpeedSwitch_Green", "cbbSpeedSwitch_Blue"},
-     .word = 0, .bits = BitRange{15, 15}, .items = {.texts = listOf(kSpeeds), .translated = true}},
+     .word = 0, .bits = BitRange{15, 15}, .items = {.texts = listOf(WinRegister_MBI5034B::kSpeeds), .translated = true}},
     {.kind = WidgetKind::Check, .widgets = {"cb_0_PowerMode"}, .scope = Scope::Shared,
      .word = 0, .bits = BitRange{7, 7}},
     {.kind = WidgetKind::Check, .widgets = {"cb_ThermalProtectionMode"}, .scope = Scope::Shared,
@@ -109,10 +130,10 @@ constinit const Editor kEditor = {
               .registerCount = 1,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Register Config MBI5034B"),
+              .title = WinRegister_MBI5034B::kTitle,
               .width = 700,
               .height = 521,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "WinRegister_MBI5034B"),
+              .windowTitle = QT_TR_NOOP("WinRegister_MBI5034B"),
               .labelWidth = 220,
               .labelHeight = 30,
               // As wide as the labels it stands over.
@@ -126,46 +147,32 @@ constinit const Editor kEditor = {
               .registerSpacing = 0},
     .formTexts =
         {
-            .headerRed = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "R"),
-            .headerGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "G"),
-            .headerBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "B"),
-            .gainGroup = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Current Gain"),
-            .synchronize = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Synchronize"),
-            .gainRed = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "R ："),
-            .gainGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "G ："),
-            .gainBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "B ："),
-            .percent = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "%"),
-            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Advanced Mode"),
-            .defaults = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Default"),
-            .send = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Send"),
-            .apply = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Apply"),
-            .close = QT_TRANSLATE_NOOP("WinRegister_MBI5034BClass", "Close"),
+            .headerRed = QT_TR_NOOP("R"),
+            .headerGreen = QT_TR_NOOP("G"),
+            .headerBlue = QT_TR_NOOP("B"),
+            .gainGroup = QT_TR_NOOP("Current Gain"),
+            .synchronize = QT_TR_NOOP("Synchronize"),
+            .gainRed = QT_TR_NOOP("R ："),
+            .gainGreen = QT_TR_NOOP("G ："),
+            .gainBlue = QT_TR_NOOP("B ："),
+            .percent = QT_TR_NOOP("%"),
+            .advancedMode = QT_TR_NOOP("Advanced Mode"),
+            .defaults = QT_TR_NOOP("Default"),
+            .send = QT_TR_NOOP("Send"),
+            .apply = QT_TR_NOOP("Apply"),
+            .close = QT_TR_NOOP("Close"),
         },
-    .codeTexts =
-        {
-            .tips = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Tips"),
-            .error = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Error"),
-            .emptyRegister =
-                QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "The value of register cannot be empty!"),
-            .sentOk = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Parameters sent successfully!"),
-            .sendFailed =
-                QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Parameters sending failed!\nError : "),
-            .nothingSent = QT_TRANSLATE_NOOP(
-                "WinRegister_MBI5034B",
-                "Nothing was sent: this driver chip has no register data to send."),
-            .defaultQuestion = QT_TRANSLATE_NOOP(
-                "WinRegister_MBI5034B", "Are you sure you want to restore to the default valuse?"),
-            .normalMode = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Normal Mode"),
-            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Advanced Mode"),
-        },
+    .codeTexts = WinRegister_MBI5034B::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::mbi5034b, .defaultValue = 43},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5034B", "Question"),
+    .defaultQuestionTitle = WinRegister_MBI5034B::kQuestionTitle,
     .measures = {.maxWidths = listOf(kMaxWidths)},
 };
 
+}  // namespace WinRegister_MBI5034BClass
+
 }  // namespace
 
-const Editor& mbi5034bEditorDescription() { return kEditor; }
+const Editor& mbi5034bEditorDescription() { return WinRegister_MBI5034BClass::kEditor; }

@@ -7,6 +7,28 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_MBI5124 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config MBI5124");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode"),
+};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_MBI5124
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_MBI5124Class {
+
 constexpr Widget combo(const char* name) {
   return {.kind = WidgetKind::Combo, .name = name, .width = 100, .height = 30};
 }
@@ -28,20 +50,20 @@ constexpr Row comboRow(const char* row, const char* label, const char* text, con
 // Labels finish with " :" (space, ASCII colon): the form technicians
 // know and the translations are keyed on.
 constinit const Row kRows[] = {
-    comboRow("commonItem_CleanLevel", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Ghost Elimination Level :"),
+    comboRow("commonItem_CleanLevel", "labelCommon0", QT_TR_NOOP("Ghost Elimination Level :"),
              "cleanLevelItems", {"cbbCleanRed", "cbbCleanGreen", "cbbCleanBlue"}),
-    comboRow("commonItem_GrayOffset", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Low Gray Compensation :"),
+    comboRow("commonItem_GrayOffset", "labelCommon1", QT_TR_NOOP("Low Gray Compensation :"),
              "widget_2", {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"}),
     // No label: an empty blank and a spacer put the box 185 pixels in, the
     // rest of the row is stretch.
     {.name = "commomItem_Improve", .label = "improveBlank",
      .cells = {{.lead = {LeadKind::Fixed, 15},
                 .widgets = {{.kind = WidgetKind::Check, .name = "cbImprove",
-                             .text = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Low Grayscale Improvement")}}}}},
+                             .text = QT_TR_NOOP("Low Grayscale Improvement")}}}}},
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Reg 1 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ：")};
 
 const char* const kCleanLevels[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 const char* const kGrayOffsets[] = {"0", "1", "2", "3"};
@@ -73,10 +95,10 @@ constinit const Editor kEditor = {
               .registerCount = 1,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Register Config MBI5124"),
+              .title = WinRegister_MBI5124::kTitle,
               .width = 580,
               .height = 280,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "WinRegister_MBI5124"),
+              .windowTitle = QT_TR_NOOP("WinRegister_MBI5124"),
               .labelWidth = 170,
               .labelHeight = 30,
               // As wide as the labels it stands over.
@@ -90,44 +112,30 @@ constinit const Editor kEditor = {
               .registerSpacing = 0},
     .formTexts =
         {
-            .headerRed = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "R"),
-            .headerGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "G"),
-            .headerBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "B"),
-            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Advanced Mode"),
-            .defaults = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Default"),
-            .send = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Send"),
-            .apply = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Apply"),
-            .close = QT_TRANSLATE_NOOP("WinRegister_MBI5124Class", "Close"),
+            .headerRed = QT_TR_NOOP("R"),
+            .headerGreen = QT_TR_NOOP("G"),
+            .headerBlue = QT_TR_NOOP("B"),
+            .advancedMode = QT_TR_NOOP("Advanced Mode"),
+            .defaults = QT_TR_NOOP("Default"),
+            .send = QT_TR_NOOP("Send"),
+            .apply = QT_TR_NOOP("Apply"),
+            .close = QT_TR_NOOP("Close"),
         },
-    .codeTexts =
-        {
-            .tips = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Tips"),
-            .error = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Error"),
-            .emptyRegister =
-                QT_TRANSLATE_NOOP("WinRegister_MBI5124", "The value of register cannot be empty!"),
-            .sentOk = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Parameters sent successfully!"),
-            .sendFailed =
-                QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Parameters sending failed!\nError : "),
-            .nothingSent = QT_TRANSLATE_NOOP(
-                "WinRegister_MBI5124",
-                "Nothing was sent: this driver chip has no register data to send."),
-            .defaultQuestion = QT_TRANSLATE_NOOP(
-                "WinRegister_MBI5124", "Are you sure you want to restore to the default valuse?"),
-            .normalMode = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Normal Mode"),
-            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Advanced Mode"),
-        },
+    .codeTexts = WinRegister_MBI5124::kCodeTexts,
 
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     // No gain group.
     .gain = {},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5124", "Question"),
+    .defaultQuestionTitle = WinRegister_MBI5124::kQuestionTitle,
     // Apply commits and then closes the dialog the way the title bar does,
     // so the run ends Rejected; the page reads no result.
     .applyCloses = true,
 };
 
+}  // namespace WinRegister_MBI5124Class
+
 }  // namespace
 
-const Editor& mbi5124EditorDescription() { return kEditor; }
+const Editor& mbi5124EditorDescription() { return WinRegister_MBI5124Class::kEditor; }

@@ -8,11 +8,16 @@ using chip_kernels::WriteForm;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace MBI5253DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   // The form carries the sibling chip's name; texts are translated under it.
   d.formName = "MBI5253DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "MBI5253Display");
+  d.windowTitle = QT_TR_NOOP("MBI5253Display");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -29,32 +34,18 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
        .readOut = ReadOut::RefreshRate},
-      {.column = Column::Left,
-       .rowName = "widget_4",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "widget_5",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onComboBoxIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
       {.column = Column::Left,
        .rowName = "widget_6",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -66,14 +57,14 @@ Description describe() {
        .placeholderWidth = 135,
        .fieldName = "cbGCLKMultiply",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "GCLK Mult-Frequency"),
+       .checkText = QT_TR_NOOP("GCLK Mult-Frequency"),
        .slotGroup = "onGlckMultiplyChecked",
        .binding = {.kind = BindKind::Checked,
                    .reg = {.word = 0, .bits = BitRange{6, 6}, .form = WriteForm::KeepHigh}}},
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"14", "13"}},
@@ -82,47 +73,26 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1", "2"}},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index,
                    .reg = {.word = 1, .bits = BitRange{10, 10}, .form = WriteForm::KeepHigh}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_2",
-       .innerName = "widget_13",
-       .innerWidth = 310,
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onLineBlankChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "rightItem_3",
-       .innerName = "widget_14",
-       .innerWidth = 310,
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "rightItem_4",
-       .innerName = "widget_15",
-       .innerWidth = 310,
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("MBI5253DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "rightItem_2",
+                    .innerName = "widget_13",
+                    .innerWidth = 310,
+                    .slotGroup = "onLineBlankChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "rightItem_3",
+                    .innerName = "widget_14",
+                    .innerWidth = 310}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "rightItem_4",
+                   .innerName = "widget_15",
+                   .innerWidth = 310}),
   };
   d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase",   "cbbGCLKRate",      "cbbGrayLevel",
                  "cbbRefreshRate",  "cbGCLKMultiply", "cbbDispFrameRate", "sbLineBlank",
@@ -135,9 +105,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace MBI5253DisplayClass
+
 }  // namespace
 
 const Description& mbi5153DisplayTable() {
-  static const Description description = describe();
+  static const Description description = MBI5253DisplayClass::describe();
   return description;
 }

@@ -12,59 +12,63 @@ using chip_kernels::BitRuns;
 
 namespace {
 
-// Every widget stands centred in its colour's cell: spin and combo boxes
-// at 75 x 30, check boxes at their own size.
-constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 75};
-constexpr const char* kEnabled = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Enabled");
+// The texts set in code, looked up in the class context.
+namespace WinRegister_MBI5153 {
 
-constexpr WidgetKind kCombo = WidgetKind::Combo;
-constexpr WidgetKind kSpin = WidgetKind::Spin;
-constexpr WidgetKind kCheck = WidgetKind::Check;
+constexpr const char* kTitle = QT_TR_NOOP("Register Config MBI5153");
+#include "chips/mbi/MBI5153ClassTexts.inc"
 
-constexpr Lead kExpanding = {LeadKind::Expanding, 0};
+}  // namespace WinRegister_MBI5153
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_MBI5153Class {
+
+using namespace WinRegister_MBI5153;
+
+#include "chips/mbi/MBI5153Form.inc"
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_CleanLevel", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Level ："), kCombo,
+    boxRow(kLook, "commonItem_CleanLevel", "labelCommon0", QT_TR_NOOP("Lower Ghost Elimination Level ："), kCombo,
            {"cleanLevel_Red", "cleanLevel_Green", "cleanLevel_Blue"},
            {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"}),
-    checkRow(kLook, "commonItem_CleanIntensify_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Mode 1 ："), kEnabled,
+    checkRow(kLook, "commonItem_CleanIntensify_1", "labelCommon1", QT_TR_NOOP("Lower Ghost Elimination Mode 1 ："), kEnabled,
            {"cleanIntensify_1_Red", "cleanIntensify_1_Green", "cleanIntensify_1_Blue"},
            {"cbCleanIntensify_1_Red", "cbCleanIntensify_1_Green", "cbCleanIntensify_1_Blue"}),
-    checkRow(kLook, "commonItem_CleanIntensify_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Lower Ghost Elimination Mode 2 ："), kEnabled,
+    checkRow(kLook, "commonItem_CleanIntensify_2", "labelCommon2", QT_TR_NOOP("Lower Ghost Elimination Mode 2 ："), kEnabled,
            {"cleanIntensify_2_Red", "cleanIntensify_2_Green", "cleanIntensify_2_Blue"},
            {"cbCleanIntensify_2_Red", "cbCleanIntensify_2_Green", "cbCleanIntensify_2_Blue"}),
-    boxRow(kLook, "commonItem_DarkClean_Major", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Primay) ："), kSpin,
+    boxRow(kLook, "commonItem_DarkClean_Major", "labelCommon3", QT_TR_NOOP("Eliminate 1st Scan Dim(Primay) ："), kSpin,
            {"darkClean_Major_Red", "darkClean_Major_Green", "darkClean_Major_Blue"},
            {"sbDarkClean_Major_Red", "sbDarkClean_Major_Green", "sbDarkClean_Major_Blue"}),
-    checkRow(kLook, "commonItem_DarkClean_Abate", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Weakness) ："), kEnabled,
+    checkRow(kLook, "commonItem_DarkClean_Abate", "labelCommon4", QT_TR_NOOP("Eliminate 1st Scan Dim(Weakness) ："), kEnabled,
            {"darkClean_Abate_Red", "darkClean_Abate_Green", "darkClean_Abate_Blue"},
            {"cbDarkClean_Abate_Red", "cbDarkClean_Abate_Green", "cbDarkClean_Abate_Blue"}),
-    boxRow(kLook, "commonItem_DarkClean_Minor", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Eliminate 1st Scan Dim(Minor) ："), kSpin,
+    boxRow(kLook, "commonItem_DarkClean_Minor", "labelCommon5", QT_TR_NOOP("Eliminate 1st Scan Dim(Minor) ："), kSpin,
            {"darkClean_Minor_Red", "darkClean_Minor_Green", "darkClean_Minor_Blue"},
            {"sbDarkClean_Minor_Red", "sbDarkClean_Minor_Green", "sbDarkClean_Minor_Blue"}),
-    boxRow(kLook, "commonItem_LowAsh_Offset1", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Compensation 1 ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Offset1", "labelCommon6", QT_TR_NOOP("Low Grayscale Compensation 1 ："), kSpin,
            {"lowAsh_Offset1_Red", "lowAsh_Offset1_Green", "lowAsh_Offset1_Blue"},
            {"sbLowAsh_Offset1_Red", "sbLowAsh_Offset1_Green", "sbLowAsh_Offset1_Blue"}),
-    boxRow(kLook, "commonItem_LowAsh_Offset2", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Compensation 2 ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Offset2", "labelCommon7", QT_TR_NOOP("Low Grayscale Compensation 2 ："), kSpin,
            {"lowAsh_Offset2_Red", "lowAsh_Offset2_Green", "lowAsh_Offset2_Blue"},
            {"sbLowAsh_Offset2_Red", "sbLowAsh_Offset2_Green", "sbLowAsh_Offset2_Blue"}),
-    checkRow(kLook, "commonItem_LowAsh_Improve", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Gray Smooth Improvement ："), kEnabled,
+    checkRow(kLook, "commonItem_LowAsh_Improve", "labelCommon8", QT_TR_NOOP("Low Gray Smooth Improvement ："), kEnabled,
            {"LowAsh_Improve_Red", "LowAsh_Improve_Green", "LowAsh_Improve_Blue"},
            {"cbLowAsh_Improve_Red", "cbLowAsh_Improve_Green", "cbLowAsh_Improve_Blue"}),
-    checkRow(kLook, "commonItem_LowAsh_StripeClean", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Low Grayscale Streak Elimination ："), kEnabled,
+    checkRow(kLook, "commonItem_LowAsh_StripeClean", "labelCommon9", QT_TR_NOOP("Low Grayscale Streak Elimination ："), kEnabled,
            {"stripeClean_Red", "stripeClean_Green", "stripeClean_Blue"},
            {"cbLowAsh_StripeClean_Red", "cbLowAsh_StripeClean_Green", "cbLowAsh_StripeClean_Blue"}),
-    checkRow(kLook, "commonItem_SlowOpen", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Slow Opening ："), kEnabled,
+    checkRow(kLook, "commonItem_SlowOpen", "labelCommon10", QT_TR_NOOP("Slow Opening ："), kEnabled,
            {"slowOpen_Red", "slowOpen_Green", "slowOpen_Blue"},
            {"cbSlowOpen_Red", "cbSlowOpen_Green", "cbSlowOpen_Blue"}),
 };
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Reg 3 ："),
+    QT_TR_NOOP("Reg 1 ："),
+    QT_TR_NOOP("Reg 2 ："),
+    QT_TR_NOOP("Reg 3 ："),
 };
 
 const char* const kLevels[] = {"0", "1", "2", "3", "4", "5"};
@@ -139,69 +143,20 @@ constinit const DefaultRow kDefaults[] = {
 };
 // clang-format on
 
-constinit const Editor kEditor = {
-    .frame = {.formContext = "WinRegister_MBI5153Class",
-              .classContext = "WinRegister_MBI5153",
-              .registerCount = 3,
-              .registerLabels = listOf(kRegisterLabels),
-              .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Register Config MBI5153"),
-              .width = 720,
-              .height = 760,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "WinRegister_MBI5153"),
-              .labelWidth = 230,
-              .labelHeight = 30,
-              // As wide as the labels it stands over.
-              .commonHeaderBlankWidth = 230,
-              .registerHeaderBlankWidth = 80,
-              .commonMargins = {15, 0, 15, 0},
-              .commonSpacing = 0,
-              .rowMargins = {0, 0, 0, 0},
-              .rowSpacing = 0,
-              .registerMargins = {15, 0, 15, 0},
-              .registerSpacing = 0},
-    .formTexts =
-        {
-            .headerRed = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "R"),
-            .headerGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "G"),
-            .headerBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "B"),
-            .gainGroup = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Current Gain"),
-            .synchronize = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Synchronize"),
-            .gainRed = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "R ："),
-            .gainGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "G ："),
-            .gainBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "B ："),
-            .percent = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "%"),
-            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Advanced Mode"),
-            .defaults = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Default"),
-            .send = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Send"),
-            .apply = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Apply"),
-            .close = QT_TRANSLATE_NOOP("WinRegister_MBI5153Class", "Close"),
-        },
-    .codeTexts =
-        {
-            .tips = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Tips"),
-            .error = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Error"),
-            .emptyRegister =
-                QT_TRANSLATE_NOOP("WinRegister_MBI5153", "The value of register cannot be empty!"),
-            .sentOk = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Parameters sent successfully!"),
-            .sendFailed =
-                QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Parameters sending failed!\nError : "),
-            .nothingSent = QT_TRANSLATE_NOOP(
-                "WinRegister_MBI5153",
-                "Nothing was sent: this driver chip has no register data to send."),
-            .defaultQuestion = QT_TRANSLATE_NOOP(
-                "WinRegister_MBI5153", "Are you sure you want to restore to the default valuse?"),
-            .normalMode = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Normal Mode"),
-            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Advanced Mode"),
-        },
+constinit const Editor kEditor =
+    editor(formFrame({.formContext = "WinRegister_MBI5153Class",
+                      .classContext = "WinRegister_MBI5153",
+                      .registerLabels = listOf(kRegisterLabels),
+                      .width = 720,
+                      .height = 760,
+                      .labelWidth = 230,
+                      .title = kTitle,
+                      .windowTitle = QT_TR_NOOP("WinRegister_MBI5153")}),
+           listOf(kRows), listOf(kFields), {.codec = &register_gains::mbi5153, .defaultValue = 43},
+           listOf(kDefaults));
 
-    .rows = listOf(kRows),
-    .fields = listOf(kFields),
-    .gain = {.codec = &register_gains::mbi5153, .defaultValue = 43},
-    .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5153", "Question"),
-};
+}  // namespace WinRegister_MBI5153Class
 
 }  // namespace
 
-const Editor& mbi5153EditorDescription() { return kEditor; }
+const Editor& mbi5153EditorDescription() { return WinRegister_MBI5153Class::kEditor; }

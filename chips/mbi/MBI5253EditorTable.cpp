@@ -11,65 +11,66 @@ using chip_kernels::BitRange;
 
 namespace {
 
-// Every widget stands centred in its colour's cell: spin and combo boxes
-// at 75 x 30, check boxes at their own size.
-constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 75};
-constexpr const char* kEnabled = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Enabled");
+// The texts set in code, looked up in the class context.
+namespace WinRegister_MBI5253 {
 
-constexpr WidgetKind kCombo = WidgetKind::Combo;
-constexpr WidgetKind kSpin = WidgetKind::Spin;
-constexpr WidgetKind kCheck = WidgetKind::Check;
+constexpr const char* kTitle = QT_TR_NOOP("Register Config MBI5253");
+#include "chips/mbi/MBI5153ClassTexts.inc"
 
-constexpr Lead kExpanding = {LeadKind::Expanding, 0};
+}  // namespace WinRegister_MBI5253
+
+// The MBI5153's skeleton with rows and fields of its own, looked up in the
+// form context.
+namespace WinRegister_MBI5253Class {
+
+using namespace WinRegister_MBI5253;
+
+#include "chips/mbi/MBI5153Form.inc"
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_DarkOffset_1", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Dark Block Compensation 1 ："), kSpin,
+    boxRow(kLook, "commonItem_DarkOffset_1", "labelCommon0", QT_TR_NOOP("Dark Block Compensation 1 ："), kSpin,
            {"darkOffset_1_Red", "darkOffset_1_Green", "darkOffset_1_Blue"},
            {"sbDarkOffset_1_Red", "sbDarkOffset_1_Green", "sbDarkOffset_1_Blue"}),
-    boxRow(kLook, "commonItem_DarkOffset_2", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Dark Block Compensation 2 ："), kSpin,
+    boxRow(kLook, "commonItem_DarkOffset_2", "labelCommon1", QT_TR_NOOP("Dark Block Compensation 2 ："), kSpin,
            {"darkOffset_2_Red", "darkOffset_2_Green", "darkOffset_2_Blue"},
            {"sbDarkOffset_2_Red", "sbDarkOffset_2_Green", "sbDarkOffset_2_Blue"}),
-    boxRow(kLook, "commonItem_DarkOffset_3", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Dark Block Compensation 3 ："), kSpin,
+    boxRow(kLook, "commonItem_DarkOffset_3", "labelCommon2", QT_TR_NOOP("Dark Block Compensation 3 ："), kSpin,
            {"darkOffset_3_Red", "darkOffset_3_Green", "darkOffset_3_Blue"},
            {"sbDarkOffset_3_Red", "sbDarkOffset_3_Green", "sbDarkOffset_3_Blue"}),
-    boxRow(kLook, "commonItem_FirstScanClean", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "First Scan Dim Elimination ："), kSpin,
+    boxRow(kLook, "commonItem_FirstScanClean", "labelCommon3", QT_TR_NOOP("First Scan Dim Elimination ："), kSpin,
            {"firstScanClean_Red", "firstScanClean_Green", "firstScanClean_Blue"},
            {"sbFirstScanClean_Red", "sbFirstScanClean_Green", "sbFirstScanClean_Blue"}),
-    checkRow(kLook, "commonItem__LowAsh_StripeClean", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Streak Elimination ："), kEnabled,
+    checkRow(kLook, "commonItem__LowAsh_StripeClean", "labelCommon4", QT_TR_NOOP("Low Gray Streak Elimination ："), kEnabled,
            {"stripeClean_Red", "stripeClean_Green", "stripeClean_Blue"},
            {"cbStripeClean_Red", "cbStripeClean_Green", "cbStripeClean_Blue"}),
-    boxRow(kLook, "commonItem__CleanLevel", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Lower Ghost Elimination Level ："), kSpin,
+    boxRow(kLook, "commonItem__CleanLevel", "labelCommon5", QT_TR_NOOP("Lower Ghost Elimination Level ："), kSpin,
            {"cleanLevel_Red", "cleanLevel_Green", "cleanLevel_Blue"},
            {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}),
-    boxRow(kLook, "commonItem_LowAsh_Offset", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Color Cast Compensation ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Offset", "labelCommon6", QT_TR_NOOP("Low Gray Color Cast Compensation ："), kSpin,
            {"lowAsh_Offset_Red", "lowAsh_Offset_Green", "lowAsh_Offset_Blue"},
            {"sbLowAsh_Offset_Red", "sbLowAsh_Offset_Green", "sbLowAsh_Offset_Blue"}),
-    boxRow(kLook, "commonItem_LowAsh_Intensify_1", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Offset Compensation 1 ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Intensify_1", "labelCommon7", QT_TR_NOOP("Low Gray Offset Compensation 1 ："), kSpin,
            {"intensify_1_Red", "intensify_1_Green", "intensify_1_Blue"},
            {"sbLowAsh_Intensify1_Red", "sbLowAsh_Intensify1_Green", "sbLowAsh_Intensify1_Blue"}),
-    boxRow(kLook, "commonItem_LowAsh_Intensify_2", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Offset Compensation 2 ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Intensify_2", "labelCommon8", QT_TR_NOOP("Low Gray Offset Compensation 2 ："), kSpin,
            {"intensify_2_Red", "intensify_2_Green", "intensify_2_Blue"},
            {"sbLowAsh_Intensify2_Red", "sbLowAsh_Intensify2_Green", "sbLowAsh_Intensify2_Blue"}),
-    boxRow(kLook, "commonItem_LowAsh_Intensify_3", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Low Gray Offset Compensation 3 ："), kSpin,
+    boxRow(kLook, "commonItem_LowAsh_Intensify_3", "labelCommon9", QT_TR_NOOP("Low Gray Offset Compensation 3 ："), kSpin,
            {"intensify_3_Red", "intensify_3_Green", "intensify_3_Blue"},
            {"sbLowAsh_Intensify3_Red", "sbLowAsh_Intensify3_Green", "sbLowAsh_Intensify3_Blue"}),
-    boxRow(kLook, "commonItem_GradientOffset_0", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Gradient Compensation 0 ："), kCombo,
+    boxRow(kLook, "commonItem_GradientOffset_0", "labelCommon10", QT_TR_NOOP("Gradient Compensation 0 ："), kCombo,
            {"gradientOffset_0_Red", "gradientOffset_0_Green", "gradientOffset_0_Blue"},
            {"cbbGradientOffset_0_Red", "cbbGradientOffset_0_Green", "cbbGradientOffset_0_Blue"}),
-    boxRow(kLook, "commonItem_GradientOffset_1", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Gradient Compensation 1 ："), kCombo,
+    boxRow(kLook, "commonItem_GradientOffset_1", "labelCommon11", QT_TR_NOOP("Gradient Compensation 1 ："), kCombo,
            {"gradientOffset_1_Red", "gradientOffset_1_Green", "gradientOffset_1_Blue"},
            {"cbbGradientOffset_1_Red", "cbbGradientOffset_1_Green", "cbbGradientOffset_1_Blue"}),
 };
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Reg 6 ："),
+    QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："), QT_TR_NOOP("Reg 3 ："),
+    QT_TR_NOOP("Reg 4 ："), QT_TR_NOOP("Reg 5 ："), QT_TR_NOOP("Reg 6 ："),
 };
 
 const char* const kGradient0[] = {"0", "1", "2", "3"};
@@ -114,69 +115,20 @@ constinit const DefaultRow kDefaults[] = {
 };
 // clang-format on
 
-constinit const Editor kEditor = {
-    .frame = {.formContext = "WinRegister_MBI5253Class",
-              .classContext = "WinRegister_MBI5253",
-              .registerCount = 6,
-              .registerLabels = listOf(kRegisterLabels),
-              .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_MBI5253", "Register Config MBI5253"),
-              .width = 700,
-              .height = 800,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "WinRegister_MBI5253"),
-              .labelWidth = 240,
-              .labelHeight = 30,
-              // As wide as the labels it stands over.
-              .commonHeaderBlankWidth = 240,
-              .registerHeaderBlankWidth = 80,
-              .commonMargins = {15, 0, 15, 0},
-              .commonSpacing = 0,
-              .rowMargins = {0, 0, 0, 0},
-              .rowSpacing = 0,
-              .registerMargins = {15, 0, 15, 0},
-              .registerSpacing = 0},
-    .formTexts =
-        {
-            .headerRed = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "R"),
-            .headerGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "G"),
-            .headerBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "B"),
-            .gainGroup = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Current Gain"),
-            .synchronize = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Synchronize"),
-            .gainRed = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "R ："),
-            .gainGreen = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "G ："),
-            .gainBlue = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "B ："),
-            .percent = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "%"),
-            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Advanced Mode"),
-            .defaults = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Default"),
-            .send = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Send"),
-            .apply = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Apply"),
-            .close = QT_TRANSLATE_NOOP("WinRegister_MBI5253Class", "Close"),
-        },
-    .codeTexts =
-        {
-            .tips = QT_TRANSLATE_NOOP("WinRegister_MBI5253", "Tips"),
-            .error = QT_TRANSLATE_NOOP("WinRegister_MBI5253", "Error"),
-            .emptyRegister =
-                QT_TRANSLATE_NOOP("WinRegister_MBI5253", "The value of register cannot be empty!"),
-            .sentOk = QT_TRANSLATE_NOOP("WinRegister_MBI5253", "Parameters sent successfully!"),
-            .sendFailed =
-                QT_TRANSLATE_NOOP("WinRegister_MBI5253", "Parameters sending failed!\nError : "),
-            .nothingSent = QT_TRANSLATE_NOOP(
-                "WinRegister_MBI5253",
-                "Nothing was sent: this driver chip has no register data to send."),
-            .defaultQuestion = QT_TRANSLATE_NOOP(
-                "WinRegister_MBI5253", "Are you sure you want to restore to the default valuse?"),
-            .normalMode = QT_TRANSLATE_NOOP("WinRegister_MBI5253", "Normal Mode"),
-            .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MBI5253", "Advanced Mode"),
-        },
+constinit const Editor kEditor =
+    editor(formFrame({.formContext = "WinRegister_MBI5253Class",
+                      .classContext = "WinRegister_MBI5253",
+                      .registerLabels = listOf(kRegisterLabels),
+                      .width = 700,
+                      .height = 800,
+                      .labelWidth = 240,
+                      .title = kTitle,
+                      .windowTitle = QT_TR_NOOP("WinRegister_MBI5253")}),
+           listOf(kRows), listOf(kFields), {.codec = &register_gains::mbi5253, .defaultValue = 27},
+           listOf(kDefaults));
 
-    .rows = listOf(kRows),
-    .fields = listOf(kFields),
-    .gain = {.codec = &register_gains::mbi5253, .defaultValue = 27},
-    .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MBI5253", "Question"),
-};
+}  // namespace WinRegister_MBI5253Class
 
 }  // namespace
 
-const Editor& mbi5253EditorDescription() { return kEditor; }
+const Editor& mbi5253EditorDescription() { return WinRegister_MBI5253Class::kEditor; }

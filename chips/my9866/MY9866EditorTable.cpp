@@ -9,12 +9,35 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_MY9866 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config MY9866");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    // The FM6129 (780) opens this editor too, and the core has
+    // no register block for it.
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_MY9866
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_MY9866Class {
+
 // clang-format off
 // The form puts the row's three combo boxes (100 x 30) straight into one
 // container, `widget`, each centred under its colour's header.
 constinit const Row kRows[] = {
     {.name = "commonItem_CurrentSpeed", .label = "labelCommon0",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "Current Reaction Speed ："),
+     .labelText = QT_TR_NOOP("Current Reaction Speed ："),
      .cells = {{.name = "widget",
                 .widgets = {{.kind = WidgetKind::Combo, .name = "cbbRedCurrentSpeed", .width = 100, .height = 30},
                             {.kind = WidgetKind::Combo, .name = "cbbGreenCurrentSpeed", .width = 100, .height = 30},
@@ -24,7 +47,7 @@ constinit const Row kRows[] = {
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "Reg 1 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ：")};
 
 const char* const kSpeeds[] = {"0", "1", "2", "3"};
 
@@ -48,10 +71,10 @@ constinit const Editor kEditor = {
               .registerCount = 1,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_MY9866", "Register Config MY9866"),
+              .title = WinRegister_MY9866::kTitle,
               .width = 600,
               .height = 360,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "WinRegister_MY9866"),
+              .windowTitle = QT_TR_NOOP("WinRegister_MY9866"),
               .labelWidth = 165,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 165,
@@ -62,45 +85,30 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_MY9866Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_MY9866", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_MY9866", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_MY9866",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_MY9866", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_MY9866",
-                                                  "Parameters sending failed!\nError : "),
-                  // The FM6129 (780) opens this editor too, and the core has
-                  // no register block for it.
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_MY9866",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_MY9866",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_MY9866", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_MY9866", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_MY9866::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::my9866, .defaultValue = 63},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_MY9866", "Question"),
+    .defaultQuestionTitle = WinRegister_MY9866::kQuestionTitle,
 };
+
+}  // namespace WinRegister_MY9866Class
 
 }  // namespace
 
-const Editor& my9866EditorDescription() { return kEditor; }
+const Editor& my9866EditorDescription() { return WinRegister_MY9866Class::kEditor; }

@@ -6,10 +6,13 @@ using namespace panel_desc;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace ZeroChipDisplayClass {
+
 Description describe() {
   Description d;
   d.formName = "ZeroChipDisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "ZeroChipDisplay");
+  d.windowTitle = QT_TR_NOOP("ZeroChipDisplay");
   d.frame.layout = Layout::Groups;
   d.frame.layoutName = "verticalLayout";
   d.frame.margins = {10, 16, 30, 0};
@@ -33,7 +36,7 @@ Description describe() {
   d.rows = {
       {.rowName = "dataRate_GroupItem",
        .labelName = "dataRate",
-       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Speed(kbps) ："),
+       .labelText = QT_TR_NOOP("Speed(kbps) ："),
        .fieldName = "sbDataRate",
        .kind = FieldKind::Spin,
        .low = 100,
@@ -43,7 +46,7 @@ Description describe() {
        .group = "topLeftGroup",
        .labelMinWidth = 145},
       {.labelName = "rateDataCycle",
-       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Cycle Time ："),
+       .labelText = QT_TR_NOOP("Cycle Time ："),
        .fieldName = "txtRateDataCycle",
        .kind = FieldKind::Label,
        .fieldWidth = 30,
@@ -54,13 +57,13 @@ Description describe() {
        .labelMinWidth = 95,
        .labelMaxWidth = 96,
        .unitName = "rateDataCycleFlag",
-       .unitText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "us"),
+       .unitText = QT_TR_NOOP("us"),
        .unitMinWidth = 25,
        .unitMaxWidth = 30,
        .initialText = "0"},
       {.rowName = "grayLevel_GroupItem",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Gray Level ："),
+       .labelText = QT_TR_NOOP("Gray Level ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts,
@@ -75,20 +78,20 @@ Description describe() {
       {.rowName = "evenBreak_GroupItem",
        .fieldName = "cbEvenBreakReverse",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Even Break Reverse Enabled"),
+       .checkText = QT_TR_NOOP("Even Break Reverse Enabled"),
        .binding = {.kind = BindKind::Checked, .scalar = Scalar::bDmx512ReverseEven},
        .group = "topRightGroup",
        .itemLeftMargin = 35},
       {.rowName = "oddBreak_GroupItem",
        .fieldName = "cbOddBreakReverse",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Odd Break Reverse Enabled"),
+       .checkText = QT_TR_NOOP("Odd Break Reverse Enabled"),
        .binding = {.kind = BindKind::Checked, .scalar = Scalar::bDmx512ReverseOdd},
        .group = "topRightGroup",
        .itemLeftMargin = 35},
       {.rowName = "logic_0_GroupItem",
        .labelName = "logic0_HighLevelTime",
-       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Logic 0 Length(ns) ："),
+       .labelText = QT_TR_NOOP("Logic 0 Length(ns) ："),
        .fieldName = "sbHighLevelTime_Logic_0",
        .kind = FieldKind::Spin,
        .low = 100,
@@ -98,7 +101,7 @@ Description describe() {
        .group = "displayBottom",
        .labelMinWidth = 145},
       {.labelName = "logic0_LowLevelTime",
-       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Low Level Length ："),
+       .labelText = QT_TR_NOOP("Low Level Length ："),
        .fieldName = "txtLowLevelTime_Logic_0",
        .kind = FieldKind::Label,
        .fieldWidth = 40,
@@ -106,12 +109,12 @@ Description describe() {
        .joinsPreviousItem = true,
        .labelMinWidth = 150,
        .unitName = "lowLevelTimeFlag_0",
-       .unitText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "ns"),
+       .unitText = QT_TR_NOOP("ns"),
        .unitMinWidth = 30,
        .initialText = "0"},
       {.rowName = "logic_1_GroupItem",
        .labelName = "logic1_HighLevelTime",
-       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Logic 1 Length(ns) ："),
+       .labelText = QT_TR_NOOP("Logic 1 Length(ns) ："),
        .fieldName = "sbHighLevelTime_Logic_1",
        .kind = FieldKind::Spin,
        .low = 100,
@@ -121,7 +124,7 @@ Description describe() {
        .group = "displayBottom",
        .labelMinWidth = 145},
       {.labelName = "logic1_LowLevelTime",
-       .labelText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "Low Level Length ："),
+       .labelText = QT_TR_NOOP("Low Level Length ："),
        .fieldName = "txtLowLevelTime_Logic_1",
        .kind = FieldKind::Label,
        .fieldWidth = 40,
@@ -129,7 +132,7 @@ Description describe() {
        .joinsPreviousItem = true,
        .labelMinWidth = 150,
        .unitName = "lowLevelTimeFlag_1",
-       .unitText = QT_TRANSLATE_NOOP("ZeroChipDisplayClass", "ns"),
+       .unitText = QT_TR_NOOP("ns"),
        .unitMinWidth = 30,
        .initialText = "0"},
   };
@@ -151,9 +154,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace ZeroChipDisplayClass
+
 }  // namespace
 
 const Description& zeroChipDisplayTable() {
-  static const Description description = describe();
+  static const Description description = ZeroChipDisplayClass::describe();
   return description;
 }

@@ -8,7 +8,28 @@ using namespace editor_desc;
 
 namespace {
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "Reg 1 ：")};
+// The texts set in code, looked up in the class context.
+namespace WinRegister_zeroChip {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config %1");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_zeroChip
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_zeroChipClass {
+
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ：")};
 
 // Red's step in bits 15-11, green's in 10-6, blue's in 5-1 of one 16-bit
 // word; bit 0 is left clear and ignored when read back.
@@ -22,50 +43,37 @@ constinit const Editor kEditor = {
               .registerLabels = listOf(kRegisterLabels),
               // The editor serves the chip the board names.
               .titleKind = TitleKind::ChipName,
-              .title = QT_TRANSLATE_NOOP("WinRegister_zeroChip", "Register Config %1"),
+              .title = WinRegister_zeroChip::kTitle,
               .width = 530,
               .height = 298,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "WinRegister_zeroChip"),
+              .windowTitle = QT_TR_NOOP("WinRegister_zeroChip"),
               .registerHeaderBlankWidth = 80,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0,
               .commonGroup = false},
-    .formTexts = {.gainGroup = QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "B ："),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_zeroChipClass", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_zeroChip", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_zeroChip", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_zeroChip",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_zeroChip", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_zeroChip",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_zeroChip",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_zeroChip",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_zeroChip", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_zeroChip", "Advanced Mode")},
+    .formTexts = {.gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_zeroChip::kCodeTexts,
     // The steps carry their unit, and a label tells the stored word's step
     // even where the slider's range holds it at 31.
     .gain = {.codec = &register_gains::sk9818,
              .defaultValue = 8,
              .unitLabels = false,
              .labelFromDecodedValue = true},
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_zeroChip", "Question"),
+    .defaultQuestionTitle = WinRegister_zeroChip::kQuestionTitle,
     .packed = &kPacked,
 };
 
+}  // namespace WinRegister_zeroChipClass
+
 }  // namespace
 
-const Editor& zeroChipEditorDescription() { return kEditor; }
+const Editor& zeroChipEditorDescription() { return WinRegister_zeroChipClass::kEditor; }

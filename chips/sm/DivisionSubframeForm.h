@@ -1,8 +1,9 @@
 // The form two driver-chip panels share: a GCLK division read back from the
 // core and multiplying the GCLK read-out, a row-scan grayscale and a
 // subframe rate, all in register words 5 and 1. Each panel gives its own
-// names, label texts (marked in its own translation context), lists and
-// subframe codes; the rows, bindings and orders are built here once.
+// names, label texts (from divisionSubframeTexts(), DivisionSubframeTexts.inc,
+// marked in its own translation context), lists and subframe codes; the
+// rows, bindings and orders are built here once.
 #pragma once
 
 #include <vector>

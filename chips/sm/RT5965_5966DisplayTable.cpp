@@ -7,10 +7,15 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace RT5965_5966DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "RT5965_5966DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "RT5965_5966Display");
+  d.windowTitle = QT_TR_NOOP("RT5965_5966Display");
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
   d.frame.left = {.name = "commonDoubleLeft",
@@ -28,33 +33,19 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
        .readOut = ReadOut::RefreshRate,
        .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "leftItem_1",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "leftItem_2",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
       {.column = Column::Left,
        .rowName = "leftItem_3",
        .labelName = "grayOffset",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -67,13 +58,13 @@ Description describe() {
        .placeholderWidth = 130,
        .fieldName = "cb_superGray",
        .kind = FieldKind::Check,
-       .checkText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Super Grayscale Mode"),
+       .checkText = QT_TR_NOOP("Super Grayscale Mode"),
        .slotGroup = "onSuperGrayChecked",
        .binding = {.kind = BindKind::Checked, .reg = {.word = 0, .bits = BitRange{9, 9}}}},
       {.column = Column::Right,
        .rowName = "rightItem_8",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -82,46 +73,25 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_9",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4"}},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 0, .bits = BitRange{7, 6}}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_7",
-       .innerName = "rightItem_2",
-       .innerWidth = 310,
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "rightItem_6",
-       .innerName = "rightItem_3",
-       .innerWidth = 310,
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "rightItem_4",
-       .innerName = "rightItemContent_4",
-       .innerWidth = 310,
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("RT5965_5966DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "rightItem_7",
+                    .innerName = "rightItem_2",
+                    .innerWidth = 310,
+                    .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "rightItem_6",
+                    .innerName = "rightItem_3",
+                    .innerWidth = 310}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "rightItem_4",
+                   .innerName = "rightItemContent_4",
+                   .innerWidth = 310}),
   };
   d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase",    "cbbGCLKRate", "cbbRefreshRate", "cb_superGray",
                  "sbLineBlank", "sbLineBreakTime", "sbLightEnd",  kRefreshStep};
@@ -131,9 +101,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace RT5965_5966DisplayClass
+
 }  // namespace
 
 const Description& rt5965_5966DisplayTable() {
-  static const Description description = describe();
+  static const Description description = RT5965_5966DisplayClass::describe();
   return description;
 }

@@ -11,6 +11,27 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_RT5967 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config RT5967");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_RT5967
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_RT5967Class {
+
 // A fixed gap before each cell's widgets and a stretch after them keeps
 // every column flush left.
 constexpr Lead kGap = {LeadKind::Fixed, 20};
@@ -18,93 +39,91 @@ constexpr Lead kGap = {LeadKind::Fixed, 20};
 constexpr Lead kCheckGap = {LeadKind::Fixed, 25};
 constexpr CellLook kBoxLook{.spacing = 3, .lead = kGap, .boxWidth = 90};
 constexpr CellLook kCheckLook{.spacing = 3, .lead = kCheckGap};
-constexpr const char* kEnabled = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Enabled");
+constexpr const char* kEnabled = QT_TR_NOOP("Enabled");
 
 // clang-format off
 constinit const Row kRows[] = {
     {.name = "commonItem_0", .label = "labelCommon0",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Ghost Elimination Level ："),
+     .labelText = QT_TR_NOOP("Ghost Elimination Level ："),
      .cells = {boxCell(kBoxLook, "commonItem_0_Red", WidgetKind::Combo, "cbbGhostEliminationLevel_Red"),
                boxCell(kBoxLook, "commonItem_0_Green", WidgetKind::Combo, "cbbGhostEliminationLevel_Green"),
                boxCell(kBoxLook, "commonItem_0_Blue", WidgetKind::Combo, "cbbGhostEliminationLevel_Blue")}},
     {.name = "commonItem_1", .label = "labelCommon1",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Ghost Elimination Enhance ："),
+     .labelText = QT_TR_NOOP("Ghost Elimination Enhance ："),
      .cells = {checkCell(kCheckLook, "commonItem_1_Red", "cbGhostEliminationEnhance_Red", kEnabled),
                checkCell(kCheckLook, "commonItem_1_Green", "cbGhostEliminationEnhance_Green", kEnabled),
                checkCell(kCheckLook, "commonItem_1_Blue", "cbGhostEliminationEnhance_Blue", kEnabled)}},
     {.name = "commonItem_2", .label = "labelCommon2",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Per Decoupling Level ："),
+     .labelText = QT_TR_NOOP("Per Decoupling Level ："),
      .cells = {boxCell(kBoxLook, "commonItem_2_Red", WidgetKind::Spin, "sbPerDecouplingLevel_Red"),
                boxCell(kBoxLook, "commonItem_2_Green", WidgetKind::Spin, "sbPerDecouplingLevel_Green"),
                boxCell(kBoxLook, "commonItem_2_Blue", WidgetKind::Spin, "sbPerDecouplingLevel_Blue")}},
     {.name = "commonItem_3", .label = "labelCommon3",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Dark Block Coupling Optimization ："),
+     .labelText = QT_TR_NOOP("Dark Block Coupling Optimization ："),
      .cells = {boxAndCheckCell(kBoxLook, "commonItem_3_Red", WidgetKind::Spin, "sbDarkCouplingOptimization_Red", "cbDarkCouplingOptimization_Red"),
                boxAndCheckCell(kBoxLook, "commonItem_3_Green", WidgetKind::Spin, "sbDarkCouplingOptimization_Green", "cbDarkCouplingOptimization_Green"),
                boxAndCheckCell(kBoxLook, "commonItem_3_Blue", WidgetKind::Spin, "sbDarkCouplingOptimization_Blue", "cbDarkCouplingOptimization_Blue")}},
     {.name = "commonItem_4", .label = "labelCommon4",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Bright Block Coupling Optimization ："),
+     .labelText = QT_TR_NOOP("Bright Block Coupling Optimization ："),
      .cells = {boxAndCheckCell(kBoxLook, "commonItem_4_Red", WidgetKind::Spin, "sbBrightCouplingOptimization_Red", "cbBrightCouplingOptimization_Red"),
                boxAndCheckCell(kBoxLook, "commonItem_4_Green", WidgetKind::Spin, "sbBrightCouplingOptimization_Green", "cbBrightCouplingOptimization_Green"),
                boxAndCheckCell(kBoxLook, "commonItem_4_Blue", WidgetKind::Spin, "sbBrightCouplingOptimization_Blue", "cbBrightCouplingOptimization_Blue")}},
     {.name = "commonItem_5", .label = "labelCommon5",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Decoupling Intensity ："),
+     .labelText = QT_TR_NOOP("Decoupling Intensity ："),
      .cells = {boxCell(kBoxLook, "commonItem_5_Red", WidgetKind::Combo, "cbbDecouplingIntensity_Red"),
                boxCell(kBoxLook, "commonItem_5_Green", WidgetKind::Combo, "cbbDecouplingIntensity_Green"),
                boxCell(kBoxLook, "commonItem_5_Blue", WidgetKind::Combo, "cbbDecouplingIntensity_Blue")}},
     {.name = "commonItem_6", .label = "labelCommon6",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Compensation Mode ："),
+     .labelText = QT_TR_NOOP("Compensation Mode ："),
      .cells = {boxCell(kBoxLook, "commonItem_6_Red", WidgetKind::Combo, "cbbCompensationMode_Red"),
                boxCell(kBoxLook, "commonItem_6_Green", WidgetKind::Combo, "cbbCompensationMode_Green"),
                boxCell(kBoxLook, "commonItem_6_Blue", WidgetKind::Combo, "cbbCompensationMode_Blue")}},
     {.name = "commonItem_7", .label = "labelCommon7",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Compensation Level ："),
+     .labelText = QT_TR_NOOP("Compensation Level ："),
      .cells = {boxCell(kBoxLook, "commonItem_7_Red", WidgetKind::Spin, "sbCompensationLevel_Red"),
                boxCell(kBoxLook, "commonItem_7_Green", WidgetKind::Spin, "sbCompensationLevel_Green"),
                boxCell(kBoxLook, "commonItem_7_Blue", WidgetKind::Spin, "sbCompensationLevel_Blue")}},
     {.name = "commonItem_8", .label = "labelCommon8",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Offset Level ："),
+     .labelText = QT_TR_NOOP("Offset Level ："),
      .cells = {boxCell(kBoxLook, "commonItem_8_Red", WidgetKind::Combo, "cbbOffsetLevel_Red"),
                boxCell(kBoxLook, "commonItem_8_Green", WidgetKind::Combo, "cbbOffsetLevel_Green"),
                boxCell(kBoxLook, "commonItem_8_Blue", WidgetKind::Combo, "cbbOffsetLevel_Blue")}},
     {.name = "commonItem_9", .label = "labelCommon9",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Dynamic Energy Saving ："),
+     .labelText = QT_TR_NOOP("Dynamic Energy Saving ："),
      .cells = {checkCell(kCheckLook, "commonItem_9_Red", "cbDynamicEnergySaving_Red", kEnabled),
                checkCell(kCheckLook, "commonItem_9_Green", "cbDynamicEnergySaving_Green", kEnabled),
                checkCell(kCheckLook, "commonItem_9_Blue", "cbDynamicEnergySaving_Blue", kEnabled)}},
     {.name = "commonItem_10", .label = "labelCommon10",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Energy Saving Intensity ："),
+     .labelText = QT_TR_NOOP("Energy Saving Intensity ："),
      .cells = {boxCell(kBoxLook, "commonItem_10_Red", WidgetKind::Spin, "sbEnergySavingIntensity_Red"),
                boxCell(kBoxLook, "commonItem_10_Green", WidgetKind::Spin, "sbEnergySavingIntensity_Green"),
                boxCell(kBoxLook, "commonItem_10_Blue", WidgetKind::Spin, "sbEnergySavingIntensity_Blue")}},
     {.name = "commonItem_11", .label = "labelCommon11",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Blank Screen Energy Saving ："),
+     .labelText = QT_TR_NOOP("Blank Screen Energy Saving ："),
      .cells = {checkCell(kCheckLook, "commonItem_11_Red", "cbBlankSceenEnergySaving", kEnabled),
                emptyCell("commonItem_11_Green", 0),
                emptyCell("commonItem_11_Blue", 0)}},
     {.name = "commonItem_12", .label = "labelCommon12",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Ultimate Energy Saving ："),
+     .labelText = QT_TR_NOOP("Ultimate Energy Saving ："),
      .cells = {checkCell(kCheckLook, "commonItem_12_Red", "cbUltimateEnergySaving", kEnabled),
                emptyCell("commonItem_12_Green", 0),
                emptyCell("commonItem_12_Blue", 0)}},
     {.name = "commonItem_13", .label = "labelCommon13",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Gradient Optimization ："),
+     .labelText = QT_TR_NOOP("Gradient Optimization ："),
      .cells = {checkCell(kCheckLook, "commonItem_13_Red", "cbGradientOptimization_Red", kEnabled),
                emptyCell("commonItem_13_Green", 0),
                emptyCell("commonItem_13_Blue", 0)}},
     {.name = "commonItem_14", .label = "labelCommon14",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Low Grayscale High Refresh Level ："),
+     .labelText = QT_TR_NOOP("Low Grayscale High Refresh Level ："),
      .cells = {boxCell(kBoxLook, "commonItem_14_Red", WidgetKind::Combo, "cbbLowGrayHighRefreshLevel"),
                emptyCell("commonItem_14_Green", 0),
                emptyCell("commonItem_14_Blue", 0)}},
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Reg 1 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Reg 2 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Reg 3 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Reg 4 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Reg 5 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："),
+                                       QT_TR_NOOP("Reg 3 ："), QT_TR_NOOP("Reg 4 ："),
+                                       QT_TR_NOOP("Reg 5 ：")};
 
 const char* const kZeroToSeven[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 // The lists shorter than their fields: a loaded value past them leaves the
@@ -189,10 +208,10 @@ constinit const Editor kEditor = {
               .registerCount = 5,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_RT5967", "Register Config RT5967"),
+              .title = WinRegister_RT5967::kTitle,
               .width = 750,
               .height = 860,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "WinRegister_RT5967"),
+              .windowTitle = QT_TR_NOOP("WinRegister_RT5967"),
               .labelWidth = 235,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 235,
@@ -203,43 +222,30 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_RT5967Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_RT5967", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_RT5967", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_RT5967",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_RT5967", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_RT5967",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_RT5967",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_RT5967",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_RT5967", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_RT5967", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_RT5967::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::rt5967, .defaultValue = 26},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_RT5967", "Question"),
+    .defaultQuestionTitle = WinRegister_RT5967::kQuestionTitle,
 };
+
+}  // namespace WinRegister_RT5967Class
 
 }  // namespace
 
-const Editor& rt5967EditorDescription() { return kEditor; }
+const Editor& rt5967EditorDescription() { return WinRegister_RT5967Class::kEditor; }

@@ -10,6 +10,27 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_SM16207 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16207S_208S");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_SM16207
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_SM16207Class {
+
 // Each 80 x 30 spin box stands 20 pixels into its cell, a stretch after it.
 constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Fixed, 20}, .boxWidth = 80};
 
@@ -19,22 +40,22 @@ constexpr WidgetKind kSpin = WidgetKind::Spin;
 // The page's order is not the bits' order: level 1 (bits 13-15), level 2
 // (4-6), low gray (7-9), first scan (10-12).
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Ghost Elimination 1 Level ："), kSpin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Ghost Elimination 1 Level ："), kSpin,
             {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
             {"sbGhostEliminationLevel_1_Red", "sbGhostEliminationLevel_1_Green", "sbGhostEliminationLevel_1_Blue"}),
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Ghost Elimination 2 Level ："), kSpin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Ghost Elimination 2 Level ："), kSpin,
             {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
             {"sbGhostEliminationLevel_2_Red", "sbGhostEliminationLevel_2_Green", "sbGhostEliminationLevel_2_Blue"}),
-    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Low Gray Color Cast Compensation ："), kSpin,
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("Low Gray Color Cast Compensation ："), kSpin,
             {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
             {"sbLowGrayscaleColorCastCompensation_Red", "sbLowGrayscaleColorCastCompensation_Green", "sbLowGrayscaleColorCastCompensation_Blue"}),
-    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "First Scan Dim Compensation ："), kSpin,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TR_NOOP("First Scan Dim Compensation ："), kSpin,
             {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
             {"sbFirstScanDimCompensation_Red", "sbFirstScanDimCompensation_Green", "sbFirstScanDimCompensation_Blue"}),
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Reg 1 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ：")};
 
 // clang-format off
 // Word 0 of each colour, in the page's order; bits 0-3 belong to no field.
@@ -65,44 +86,31 @@ constinit const Editor kEditor = {
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
               // The chip ships as the 207S and the 208S; the title names both.
-              .title = QT_TRANSLATE_NOOP("WinRegister_SM16207", "Register Config SM16207S_208S"),
+              .title = WinRegister_SM16207::kTitle,
               .width = 680,
               .height = 307,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "WinRegister_SM16207"),
+              .windowTitle = QT_TR_NOOP("WinRegister_SM16207"),
               .labelWidth = 240,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 240,
               .registerHeaderBlankWidth = 80},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "B"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_SM16207Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_SM16207", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_SM16207", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_SM16207",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16207", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_SM16207",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_SM16207",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16207",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_SM16207", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16207", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_SM16207::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16207", "Question"),
+    .defaultQuestionTitle = WinRegister_SM16207::kQuestionTitle,
 };
+
+}  // namespace WinRegister_SM16207Class
 
 }  // namespace
 
-const Editor& sm16207EditorDescription() { return kEditor; }
+const Editor& sm16207EditorDescription() { return WinRegister_SM16207Class::kEditor; }

@@ -11,6 +11,27 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_SM16227 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16227");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_SM16227
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_SM16227Class {
+
 // Each 100 x 30 combo stands between two stretches, centred in its colour's
 // column.
 constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 100};
@@ -19,22 +40,22 @@ constexpr WidgetKind kCombo = WidgetKind::Combo;
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_CleanLevel1", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Lower Ghost Elimination 1 ："), kCombo,
+    boxRow(kLook, "commonItem_CleanLevel1", "labelCommon0", QT_TR_NOOP("Lower Ghost Elimination 1 ："), kCombo,
              {"cleanLevel_1_Red", "cleanLevel_1_Green", "cleanLevel_1_Blue"},
              {"cbbCleanLevel_1_Red", "cbbCleanLevel_1_Green", "cbbCleanLevel_1_Blue"}),
-    boxRow(kLook, "commonItem_CleanLevel2", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Lower Ghost Elimination 2 ："), kCombo,
+    boxRow(kLook, "commonItem_CleanLevel2", "labelCommon1", QT_TR_NOOP("Lower Ghost Elimination 2 ："), kCombo,
              {"cleanLevel_2_Red", "cleanLevel_2_Green", "cleanLevel_2_Blue"},
              {"cbbCleanLevel_2_Red", "cbbCleanLevel_2_Green", "cbbCleanLevel_2_Blue"}),
-    boxRow(kLook, "commonItem_GrayOffset", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Color Cast Compensation ："), kCombo,
+    boxRow(kLook, "commonItem_GrayOffset", "labelCommon2", QT_TR_NOOP("Color Cast Compensation ："), kCombo,
              {"grayOffset_Red", "grayOffset_Green", "grayOffset_Blue"},
              {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"}),
-    boxRow(kLook, "commonItem_ScanOffset", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "First Scan Dim Compensation ："), kCombo,
+    boxRow(kLook, "commonItem_ScanOffset", "labelCommon3", QT_TR_NOOP("First Scan Dim Compensation ："), kCombo,
              {"scanOffset_Red", "scanOffset_Green", "scanOffset_Blue"},
              {"cbbScanOffset_Red", "cbbScanOffset_Green", "cbbScanOffset_Blue"}),
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Reg 1 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ：")};
 
 const char* const kFour[] = {"0", "1", "2", "3"};
 
@@ -67,51 +88,38 @@ constinit const Editor kEditor = {
               .registerCount = 1,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_SM16227", "Register Config SM16227"),
+              .title = WinRegister_SM16227::kTitle,
               .width = 680,
               .height = 500,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "WinRegister_SM16227"),
+              .windowTitle = QT_TR_NOOP("WinRegister_SM16227"),
               .labelWidth = 200,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 200,
               .registerHeaderBlankWidth = 80},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_SM16227Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_SM16227", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_SM16227", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_SM16227",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16227", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_SM16227",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_SM16227",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16227",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_SM16227", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16227", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_SM16227::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::sm16227, .defaultValue = 0},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16227", "Question"),
+    .defaultQuestionTitle = WinRegister_SM16227::kQuestionTitle,
 };
+
+}  // namespace WinRegister_SM16227Class
 
 }  // namespace
 
-const Editor& sm16227EditorDescription() { return kEditor; }
+const Editor& sm16227EditorDescription() { return WinRegister_SM16227Class::kEditor; }

@@ -11,6 +11,27 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_SM16237 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16237");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_SM16237
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_SM16237Class {
+
 // Each 80 x 30 box stands 20 pixels into its cell, a stretch after it.
 constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Fixed, 20}, .boxWidth = 80};
 
@@ -19,23 +40,22 @@ constexpr WidgetKind kSpin = WidgetKind::Spin;
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Lower Ghost Elimination 1 Level ："), kSpin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Lower Ghost Elimination 1 Level ："), kSpin,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"sbLowerGostEliminationLevel_1_Red", "sbLowerGostEliminationLevel_1_Green", "sbLowerGostEliminationLevel_1_Blue"}),
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Lower Ghost Elimination 2 Level ："), kSpin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Lower Ghost Elimination 2 Level ："), kSpin,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"sbLowerGostEliminationLevel_2_Red", "sbLowerGostEliminationLevel_2_Green", "sbLowerGostEliminationLevel_2_Blue"}),
-    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Low Gray Color Cast Compensation ："), kSpin,
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("Low Gray Color Cast Compensation ："), kSpin,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"sbLowGrayscaleColorCastCompensation_Red", "sbLowGrayscaleColorCastCompensation_Green", "sbLowGrayscaleColorCastCompensation_Blue"}),
-    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "First Scan Of Dim Compensation ："), kCombo,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TR_NOOP("First Scan Of Dim Compensation ："), kCombo,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"cbbFirstScanOfDimCompensation_Red", "cbbFirstScanOfDimCompensation_Green", "cbbFirstScanOfDimCompensation_Blue"}),
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Reg 1 ："),
-                                       QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Reg 2 ：")};
+const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ：")};
 
 const char* const kEight[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 
@@ -68,51 +88,38 @@ constinit const Editor kEditor = {
               .registerCount = 2,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_SM16237", "Register Config SM16237"),
+              .title = WinRegister_SM16237::kTitle,
               .width = 680,
               .height = 480,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "WinRegister_SM16237"),
+              .windowTitle = QT_TR_NOOP("WinRegister_SM16237"),
               .labelWidth = 240,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 240,
               .registerHeaderBlankWidth = 80},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_SM16237Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_SM16237", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_SM16237", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_SM16237",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16237", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_SM16237",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_SM16237",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16237",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_SM16237", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16237", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_SM16237::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::sm16237, .defaultValue = 31},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16237", "Question"),
+    .defaultQuestionTitle = WinRegister_SM16237::kQuestionTitle,
 };
+
+}  // namespace WinRegister_SM16237Class
 
 }  // namespace
 
-const Editor& sm16237EditorDescription() { return kEditor; }
+const Editor& sm16237EditorDescription() { return WinRegister_SM16237Class::kEditor; }

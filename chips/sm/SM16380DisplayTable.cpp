@@ -11,10 +11,15 @@ namespace {
 // item saves 0, the code of "16".
 const CodeTable kRefreshTimes = {.codes = {1, 2, 3, 0}, .loadMiss = -1, .saveMiss = 0};
 
+// The form and its texts, looked up in the form context.
+namespace SM16380DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "SM16380DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("SM16380DisplayClass", "SM16380Display");
+  d.windowTitle = QT_TR_NOOP("SM16380Display");
   d.frame.layoutName = "horizontalLayout";
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
@@ -30,33 +35,19 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
        .readOut = ReadOut::RefreshRate,
        .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "leftItem_1",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "leftItem_2",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
       {.column = Column::Left,
        .rowName = "leftItem_3",
        .labelName = "grayOffset",
-       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::DclkList},
@@ -65,7 +56,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -74,50 +65,29 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "refreshRate",
-       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Refresh Times ："),
+       .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::Texts, .texts = {"2", "4", "8", "16"}},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index,
                    .reg = {.word = 0, .bits = BitRange{14, 13}, .codes = &kRefreshTimes}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_7",
-       .innerName = "rightItem_2",
-       .innerWidth = 310,
-       .innerFirst = true,
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "rightItem_6",
-       .innerName = "rightItem_3",
-       .innerWidth = 310,
-       .innerFirst = true,
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "rightItem_4",
-       .innerName = "rightItemContent_4",
-       .innerWidth = 310,
-       .innerFirst = true,
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("SM16380DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "rightItem_7",
+                    .innerName = "rightItem_2",
+                    .innerWidth = 310,
+                    .innerFirst = true,
+                    .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "rightItem_6",
+                    .innerName = "rightItem_3",
+                    .innerWidth = 310,
+                    .innerFirst = true}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "rightItem_4",
+                   .innerName = "rightItemContent_4",
+                   .innerWidth = 310,
+                   .innerFirst = true}),
   };
   d.loadOrder = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
                  "cbbRefreshRate", "sbLineBlank",      "sbLineBreakTime",
@@ -129,9 +99,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace SM16380DisplayClass
+
 }  // namespace
 
 const Description& sm16380DisplayTable() {
-  static const Description description = describe();
+  static const Description description = SM16380DisplayClass::describe();
   return description;
 }

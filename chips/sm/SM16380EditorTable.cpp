@@ -11,10 +11,31 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_SM16380 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16380");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_SM16380
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_SM16380Class {
+
 // Every widget is centred in its colour's cell: boxes 90 x 30, check boxes
 // at their own size.
 constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 90};
-constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Open");
+constexpr const char* kOpen = QT_TR_NOOP("Open");
 
 constexpr WidgetKind kCombo = WidgetKind::Combo;
 constexpr WidgetKind kSpin = WidgetKind::Spin;
@@ -23,44 +44,39 @@ constexpr WidgetKind kCheck = WidgetKind::Check;
 // clang-format off
 // There is no row 5; row 4's green cell carries the name the form gave it.
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Ghost Elimination Level ："), kCombo,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Ghost Elimination Level ："), kCombo,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"}),
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Ghost Elimination Time ："), kSpin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Ghost Elimination Time ："), kSpin,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"}),
-    checkRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Ghost Elimination Enhance ："), kOpen,
+    checkRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("Ghost Elimination Enhance ："), kOpen,
              {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
              {"cbCleanEnhance_Red", "cbCleanEnhance_Green", "cbCleanEnhance_Blue"}),
-    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "First Scan Dark Offset ："), kSpin,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TR_NOOP("First Scan Dark Offset ："), kSpin,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"sbScanOffset_Red", "sbScanOffset_Green", "sbScanOffset_Blue"}),
-    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Low Grayscale Offset ："), kCombo,
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TR_NOOP("Low Grayscale Offset ："), kCombo,
            {"commonItem_4_Red", "commonItem_4_Green_5", "commonItem_4_Blue"},
            {"cbbLowAshOffset_Red", "cbbLowAshOffset_Green", "cbbLowAshOffset_Blue"}),
-    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Grayscale Smooth Level ："), kCombo,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TR_NOOP("Grayscale Smooth Level ："), kCombo,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"cbbGraySmooth_Red", "cbbGraySmooth_Green", "cbbGraySmooth_Blue"}),
-    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Coupling Optimization ："), kSpin,
+    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TR_NOOP("Coupling Optimization ："), kSpin,
            {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
            {"sbCouplingOptimization_Red", "sbCouplingOptimization_Green", "sbCouplingOptimization_Blue"}),
-    checkRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Energy Saving Enable ："), kOpen,
+    checkRow(kLook, "commonItem_8", "labelCommon8", QT_TR_NOOP("Energy Saving Enable ："), kOpen,
              {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
              {"cbEnergySave_Red", "cbEnergySave_Green", "cbEnergySave_Blue"}),
-    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Energy Saving Mode ："), kCombo,
+    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TR_NOOP("Energy Saving Mode ："), kCombo,
            {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
            {"cbbEnergySaveMode_Red", "cbbEnergySaveMode_Green", "cbbEnergySaveMode_Blue"}),
 };
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Reg 6 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Reg 7 ："),
+    QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："), QT_TR_NOOP("Reg 3 ："), QT_TR_NOOP("Reg 4 ："),
+    QT_TR_NOOP("Reg 5 ："), QT_TR_NOOP("Reg 6 ："), QT_TR_NOOP("Reg 7 ："),
 };
 
 const char* const kEight[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
@@ -114,52 +130,39 @@ constinit const Editor kEditor = {
               .registerCount = 7,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_SM16380", "Register Config SM16380"),
+              .title = WinRegister_SM16380::kTitle,
               .width = 680,
               .height = 680,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "WinRegister_SM16380"),
+              .windowTitle = QT_TR_NOOP("WinRegister_SM16380"),
               .labelWidth = 180,
               .labelHeight = 30,
               .commonHeaderBlankWidth = 180,
               .registerHeaderBlankWidth = 80},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_SM16380Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_SM16380", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_SM16380", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_SM16380",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16380", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_SM16380",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_SM16380",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16380",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_SM16380", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16380", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_SM16380::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::sm16380, .defaultValue = 57},
     .defaults = listOf(kDefaults),
     // This chip asks its Default question under another title.
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16380", "Question"),
+    .defaultQuestionTitle = WinRegister_SM16380::kQuestionTitle,
 };
+
+}  // namespace WinRegister_SM16380Class
 
 }  // namespace
 
-const Editor& sm16380EditorDescription() { return kEditor; }
+const Editor& sm16380EditorDescription() { return WinRegister_SM16380Class::kEditor; }

@@ -12,57 +12,58 @@ using form::Spacer;
 
 namespace {
 
-constexpr WidgetKind kCombo = WidgetKind::Combo;
-constexpr WidgetKind kSpin = WidgetKind::Spin;
-constexpr WidgetKind kCheck = WidgetKind::Check;
+// The texts set in code, looked up in the class context.
+namespace WinRegister_SM16380SH {
 
-// Every cell starts with a fixed 20-pixel spacer; its closing spacer's
-// width comes with the cells' measures below.
-constexpr Lead kLead = {LeadKind::Fixed, 20};
-constexpr CellLook kLook{.spacing = 3, .lead = kLead, .boxWidth = 90};
+constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16380SH");
+#include "chips/sm/SM16169SHClassTexts.inc"
+
+}  // namespace WinRegister_SM16380SH
+
+// The SM16169SH's skeleton with rows and fields of its own, looked up in the
+// form context.
+namespace WinRegister_SM16380SHClass {
+
+using namespace WinRegister_SM16380SH;
+
+#include "chips/sm/SM16169SHForm.inc"
 
 // clang-format off
-constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Ghost Elimination Level ："), kSpin,
-           {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
-           {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"}),
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Text Ghosting Elimination ："), kCombo,
-           {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
-           {"cbbTextGhostingElimination_Red", "cbbTextGhostingElimination_Green", "cbbTextGhostingElimination_Blue"}),
-    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "First Scan Dark Offset ："), kSpin,
+constinit const Row kOwnRows[] = {
+    boxRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("First Scan Dark Offset ："), kSpin,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"}),
-    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Grayscale Smoothing ："), kCombo,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TR_NOOP("Low Grayscale Smoothing ："), kCombo,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"}),
-    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Compensation 1 ："), kSpin,
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TR_NOOP("Low Gray Compensation 1 ："), kSpin,
            {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
            {"sbLowGaryCompensation_1_Red", "sbLowGaryCompensation_1_Green", "sbLowGaryCompensation_1_Blue"}),
-    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Compensation 2 ："), kSpin,
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TR_NOOP("Low Gray Compensation 2 ："), kSpin,
            {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
            {"sbLowGaryCompensation_2_Red", "sbLowGaryCompensation_2_Green", "sbLowGaryCompensation_2_Blue"}),
-    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Low Gray Streak Improve ："), kCombo,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TR_NOOP("Low Gray Streak Improve ："), kCombo,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"cbbLowGrayStreakImprove_Red", "cbbLowGrayStreakImprove_Green", "cbbLowGrayStreakImprove_Blue"}),
     // Rows 7, 9 and 10 are built whole and hidden: the chip has no register
     // field behind them, and row 7's boxes never get items.
     {.name = "commonItem_7", .label = "labelCommon7",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Coupling Optimization ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization ："),
      .cells = {cell(kLook, "commonItem_7_Red", box(kLook, kCombo, "cbbCouplingOptimization_Red")),
                cell(kLook, "commonItem_7_Green", box(kLook, kCombo, "cbbCouplingOptimization_Green")),
                cell(kLook, "commonItem_7_Blue", box(kLook, kCombo, "cbbCouplingOptimization_Blue"))},
      .hidden = true},
     // The red cell's name is the form's own.
-    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Cross Board Optimization ："), kSpin,
+    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TR_NOOP("Cross Board Optimization ："), kSpin,
            {"commonItem_8_Red_2", "commonItem_8_Green", "commonItem_8_Blue"},
            {"sbCrossBoardOptimization_Red", "sbCrossBoardOptimization_Green", "sbCrossBoardOptimization_Blue"}),
     {.name = "commonItem_9", .label = "labelCommon9",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Current Detection Level ："),
+     .labelText = QT_TR_NOOP("Current Detection Level ："),
      .cells = {cell(kLook, "commonItem_9_Red", box(kLook, kSpin, "sbCurrentDetectionLevel_Red")),
                emptyCell("commonItem_9_Green", 3, kLead), emptyCell("commonItem_9_Blue", 3, kLead)},
      .hidden = true},
     {.name = "commonItem_10", .label = "labelCommon10",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Brightness Adjustment ："),
+     .labelText = QT_TR_NOOP("Brightness Adjustment ："),
      .cells = {{.name = "commonItem_10_Red", .spacing = 3, .lead = {LeadKind::Fixed, 17},
                 .widgets = {box(kLook, kSpin, "sbBrightnessAdjustment_Red"),
                             {.kind = kCheck, .name = "cbBrightnessAdjustment", .text = ""}}},
@@ -73,68 +74,29 @@ constinit const Row kRows[] = {
     {.name = "commonItem_11", .label = "labelCommon11", .labelText = "",
      .cells = {cell(kLook, "commonItem_11_Red",
                     {.kind = kCheck, .name = "cbDynamicEnergySaving",
-                     .text = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Dynamic Energy-Saving")}),
+                     .text = QT_TR_NOOP("Dynamic Energy-Saving")}),
                emptyCell("commonItem_11_Green", 3, kLead), emptyCell("commonItem_11_Blue", 3, kLead)}},
     {.name = "commonItem_12", .label = "labelCommon12", .labelText = "",
      .cells = {cell(kLook, "commonItem_12_Red",
                     {.kind = kCheck, .name = "cbStandbyMode",
-                     .text = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Standby Mode")}),
+                     .text = QT_TR_NOOP("Standby Mode")}),
                emptyCell("commonItem_12_Green", 3, kLead), emptyCell("commonItem_12_Blue", 3, kLead)}},
 };
+constinit const auto kRows = joined(kGhostRows, kOwnRows);
 // clang-format on
-
-const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 6 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 7 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 8 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 9 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 10 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 11 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 12 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 13 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 14 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 15 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 16 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 17 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 18 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 19 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 20 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 21 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 22 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 23 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 24 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 25 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 26 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 27 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 28 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 29 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 30 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 31 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Reg 32 ："),
-};
-
-const char* const kFour[] = {"0", "1", "2", "3"};
 
 // Cross Board Optimization: a ten-bit value, its low byte in word 10 bits
 // 0-7 and its two high bits in word 9 bits 0-1.
 constexpr Split kCrossBoard = {.parts = {{10, BitRange{7, 0}}, {9, BitRange{1, 0}}}, .count = 2};
 
 // clang-format off
-// Widgets | word, bits | codec, items or range, in load and store order;
+// Widgets | word, bits | codec, items or range, in load and store order
+// between the shared ghost-elimination fields and the two chip-wide boxes;
 // the gain of word 20 follows last. Word 9 holds three fields of a colour
 // (cross-board bits 8-9, smoothing, energy saving). The two chip-wide boxes
 // are read from red and written into all three colours; the widgets of the
 // hidden rows are neither.
-constinit const Field kFields[] = {
-    {.kind = kSpin, .widgets = {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"},
-     .word = 23, .bits = BitRange{2, 0}, .minimum = 0, .maximum = 7},
-    {.kind = kCombo, .widgets = {"cbbTextGhostingElimination_Red", "cbbTextGhostingElimination_Green", "cbbTextGhostingElimination_Blue"},
-     .word = 22, .bits = BitRange{1, 0}, .items = {.texts = listOf(kFour)}},
+constinit const Field kOwnFields[] = {
     {.kind = kSpin, .widgets = {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"},
      .word = 24, .bits = BitRange{2, 0}, .minimum = 0, .maximum = 7},
     {.kind = kCombo, .widgets = {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"},
@@ -147,12 +109,8 @@ constinit const Field kFields[] = {
      .word = 13, .bits = BitRange{7, 6}, .items = {.texts = listOf(kFour)}},
     {.kind = kSpin, .widgets = {"sbCrossBoardOptimization_Red", "sbCrossBoardOptimization_Green", "sbCrossBoardOptimization_Blue"},
      .minimum = 0, .maximum = 1023, .split = kCrossBoard},
-    {.kind = kCheck, .widgets = {"cbDynamicEnergySaving"}, .scope = Scope::Shared,
-     .word = 9, .bits = BitRange{5, 5}},
-    // Checked while the bit is 0.
-    {.kind = kCheck, .widgets = {"cbStandbyMode"}, .scope = Scope::Shared,
-     .word = 8, .bits = BitRange{7, 7}, .codec = Codec::InvertedCheck},
 };
+constinit const auto kFields = joined(kGhostFields, kOwnFields, kSwitchFields);
 
 // What "Default 1" and "Default 2" set, red, green, blue, in this order;
 // both then put the gain sliders at 48 (100 %). Every cross-board default
@@ -186,10 +144,7 @@ constinit const DefaultRow kDefaults2[] = {
 const char* const kLeftAlone[] = {"commonItem_7", "commonItem_9", "commonItem_10"};
 
 // clang-format off
-// The closing spacer of each cell: the width the form gives it; the empty
-// cells of the red-column rows hold their lead alone.
-constexpr Spacer kLeadSpacer = {20, 20, QSizePolicy::Fixed};
-constexpr Spacer kNone = {0, 20, QSizePolicy::Minimum};
+// The closing spacer of each cell: the width the form gives it.
 constinit const CellMeasures kCells[] = {
     {"commonItem_0_Red", {}, kLeadSpacer, {41}},    {"commonItem_0_Green", {}, kLeadSpacer, {41}},   {"commonItem_0_Blue", {}, kLeadSpacer, {41}},
     {"commonItem_1_Red", {}, kLeadSpacer, {57}},    {"commonItem_1_Green", {}, kLeadSpacer, {57}},   {"commonItem_1_Blue", {}, kLeadSpacer, {57}},
@@ -208,70 +163,14 @@ constinit const CellMeasures kCells[] = {
 };
 // clang-format on
 
-constinit const Editor kEditor = {
-    .frame = {.formContext = "WinRegister_SM16380SHClass",
-              .classContext = "WinRegister_SM16380SH",
-              .registerCount = 32,
-              .registerLabels = listOf(kRegisterLabels),
-              .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Register Config SM16380SH"),
-              .width = 680,
-              .height = 730,
-              .windowTitle =
-                  QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "WinRegister_SM16380SH"),
-              .labelWidth = 185,
-              .labelHeight = 30,
-              // As wide as the labels it stands over.
-              .commonHeaderBlankWidth = 185,
-              .registerHeaderBlankWidth = 80,
-              .commonMargins = {15, 0, 15, 0},
-              .commonSpacing = 0,
-              .rowMargins = {0, 0, 0, 0},
-              .rowSpacing = 0,
-              .registerMargins = {15, 0, 15, 0},
-              .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Default 1"),
-                  .secondDefaults = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Default 2"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_SM16380SHClass", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_SM16380SH",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_SM16380SH",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_SM16380SH",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16380SH",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Advanced Mode")},
-    .rows = listOf(kRows),
-    .fields = listOf(kFields),
-    .gain = {.codec = &register_gains::sm16169sh, .defaultValue = 48, .secondDefaultValue = 48},
-    .defaults = listOf(kDefaults1),
-    .defaultButtons = DefaultButtons::Two,
-    .secondDefaults = listOf(kDefaults2),
-    .defaultsLeaveAlone = listOf(kLeftAlone),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16380SH", "Question"),
-    .measures = {.cells = listOf(kCells)},
-};
+constinit const Editor kEditor =
+    editor(formFrame("WinRegister_SM16380SHClass", "WinRegister_SM16380SH", 730, 0, kTitle,
+                     QT_TR_NOOP("WinRegister_SM16380SH")),
+           listOf(kRows), listOf(kFields), listOf(kDefaults1), listOf(kDefaults2),
+           listOf(kLeftAlone), listOf(kCells));
+
+}  // namespace WinRegister_SM16380SHClass
 
 }  // namespace
 
-const Editor& sm16380shEditorDescription() { return kEditor; }
+const Editor& sm16380shEditorDescription() { return WinRegister_SM16380SHClass::kEditor; }

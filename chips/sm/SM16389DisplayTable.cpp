@@ -9,10 +9,15 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace SM16389DisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "SM16389DisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("SM16389DisplayClass", "SM16389Display");
+  d.windowTitle = QT_TR_NOOP("SM16389Display");
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
   d.frame.left = {.name = "displayLeft",
@@ -30,32 +35,18 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
        .readOut = ReadOut::RefreshRate},
-      {.column = Column::Left,
-       .rowName = "leftItem_1",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "leftItem_2",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
       {.column = Column::Left,
        .rowName = "leftItem_3",
        .labelName = "gclkRate",
-       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -64,7 +55,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_4",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        // Selected at load from the ratio the dividers give; a ratio of no
@@ -77,7 +68,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -85,46 +76,25 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "grayScaleOfRow",
-       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Row Scan Grayscale ："),
+       .labelText = QT_TR_NOOP("Row Scan Grayscale ："),
        .fieldName = "cbbGrayScaleOfRow",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntSteps, .low = 0, .high = 512, .step = 4},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 8, .bits = BitRange{7, 0}}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_2",
-       .innerName = "widget_3",
-       .innerWidth = 310,
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "rightItem_3",
-       .innerName = "widget_4",
-       .innerWidth = 310,
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "rightItem_4",
-       .innerName = "widget_5",
-       .innerWidth = 310,
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("SM16389DisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "rightItem_2",
+                    .innerName = "widget_3",
+                    .innerWidth = 310,
+                    .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "rightItem_3",
+                    .innerName = "widget_4",
+                    .innerWidth = 310}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "rightItem_4",
+                   .innerName = "widget_5",
+                   .innerWidth = 310}),
   };
   d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbGrayScaleOfRow",
                  kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
@@ -134,9 +104,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace SM16389DisplayClass
+
 }  // namespace
 
 const Description& sm16389DisplayTable() {
-  static const Description description = describe();
+  static const Description description = SM16389DisplayClass::describe();
   return description;
 }

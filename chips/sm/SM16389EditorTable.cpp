@@ -11,11 +11,32 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_SM16389 {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16389");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_SM16389
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_SM16389Class {
+
 // Every control stands centred in its colour column between two expanding
 // spacers; spin and combo boxes measure 90 x 30, check boxes keep their
 // size hint.
 constexpr CellLook kLook{.spacing = 0, .lead = {LeadKind::Expanding, 0}, .boxWidth = 90};
-constexpr const char* kOpen = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Open");
+constexpr const char* kOpen = QT_TR_NOOP("Open");
 
 constexpr WidgetKind Combo = WidgetKind::Combo;
 constexpr WidgetKind Spin = WidgetKind::Spin;
@@ -23,95 +44,73 @@ constexpr WidgetKind Check = WidgetKind::Check;
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 1 Level ："), Spin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Ghost Elimination 1 Level ："), Spin,
         {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
         {"sbCleanLevel_1_Red", "sbCleanLevel_1_Green", "sbCleanLevel_1_Blue"}),
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 1 Time ："), Spin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Ghost Elimination 1 Time ："), Spin,
         {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
         {"sbCleanTime_1_Red", "sbCleanTime_1_Green", "sbCleanTime_1_Blue"}),
-    checkRow(kLook, "commonItem_2", "labelCommon2", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 2 Enable ："), kOpen,
+    checkRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("Ghost Elimination 2 Enable ："), kOpen,
         {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
         {"cbCleanEnable_2_Red", "cbCleanEnable_2_Green", "cbCleanEnable_2_Blue"}),
-    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 2 Level ："), Spin,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TR_NOOP("Ghost Elimination 2 Level ："), Spin,
         {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
         {"sbCleanLevel_2_Red", "sbCleanLevel_2_Green", "sbCleanLevel_2_Blue"}),
-    checkRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 3 Enable ："), kOpen,
+    checkRow(kLook, "commonItem_4", "labelCommon4", QT_TR_NOOP("Ghost Elimination 3 Enable ："), kOpen,
         {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
         {"cbCleanEnable_3_Red", "cbCleanEnable_3_Green", "cbCleanEnable_3_Blue"}),
-    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Ghost Elimination 3 Level ："), Spin,
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TR_NOOP("Ghost Elimination 3 Level ："), Spin,
         {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
         {"sbCleanLevel_3_Red", "sbCleanLevel_3_Green", "sbCleanLevel_3_Blue"}),
-    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "First Scan Offset Level ："), Spin,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TR_NOOP("First Scan Offset Level ："), Spin,
         {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
         {"sbScanLevel_Red", "sbScanLevel_Green", "sbScanLevel_Blue"}),
-    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "First Scan Offset Time ："), Spin,
+    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TR_NOOP("First Scan Offset Time ："), Spin,
         {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
         {"sbScanTime_Red", "sbScanTime_Green", "sbScanTime_Blue"}),
-    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Offset 1 ："), Combo,
+    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TR_NOOP("Low Gray Offset 1 ："), Combo,
         {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
         {"cbbLowAshOffset_1_Red", "cbbLowAshOffset_1_Green", "cbbLowAshOffset_1_Blue"}),
-    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Offset 2 ："), Combo,
+    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TR_NOOP("Low Gray Offset 2 ："), Combo,
         {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
         {"cbbLowAshOffset_2_Red", "cbbLowAshOffset_2_Green", "cbbLowAshOffset_2_Blue"}),
-    boxRow(kLook, "commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Streak Improve ："), Combo,
+    boxRow(kLook, "commonItem_10", "labelCommon10", QT_TR_NOOP("Low Gray Streak Improve ："), Combo,
         {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
         {"cbbLowAshStripe_Red", "cbbLowAshStripe_Green", "cbbLowAshStripe_Blue"}),
-    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Low Gray Smooth ："), Combo,
+    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TR_NOOP("Low Gray Smooth ："), Combo,
         {"commonItem_11_Red", "commonItem_11_Green", "commonItem_11_Blue"},
         {"cbbLowAshSmooth_Red", "cbbLowAshSmooth_Green", "cbbLowAshSmooth_Blue"}),
-    checkRow(kLook, "commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Enhanced Mode ："), kOpen,
+    checkRow(kLook, "commonItem_12", "labelCommon12", QT_TR_NOOP("Coupling Enhanced Mode ："), kOpen,
         {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
         {"cbCoupling_Enhance_Red", "cbCoupling_Enhance_Green", "cbCoupling_Enhance_Blue"}),
-    boxRow(kLook, "commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Level ："), Combo,
+    boxRow(kLook, "commonItem_13", "labelCommon13", QT_TR_NOOP("Coupling Level ："), Combo,
         {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
         {"cbbCouplingLevel_Red", "cbbCouplingLevel_Green", "cbbCouplingLevel_Blue"}),
-    boxRow(kLook, "commonItem_14", "labelCommon14", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Optimization 1 ："), Spin,
+    boxRow(kLook, "commonItem_14", "labelCommon14", QT_TR_NOOP("Coupling Optimization 1 ："), Spin,
         {"commonItem_14_Red", "commonItem_14_Green", "commonItem_14_Blue"},
         {"sbCouplingOptimize_1_Red", "sbCouplingOptimize_1_Green", "sbCouplingOptimize_1_Blue"}),
-    boxRow(kLook, "commonItem_15", "labelCommon15", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Coupling Optimization 2 ："), Spin,
+    boxRow(kLook, "commonItem_15", "labelCommon15", QT_TR_NOOP("Coupling Optimization 2 ："), Spin,
         {"commonItem_15_Red", "commonItem_15_Green", "commonItem_15_Blue"},
         {"sbCouplingOptimize_2_Red", "sbCouplingOptimize_2_Green", "sbCouplingOptimize_2_Blue"}),
-    boxRow(kLook, "commonItem_16", "labelCommon16", QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Energy Saving Mode ："), Combo,
+    boxRow(kLook, "commonItem_16", "labelCommon16", QT_TR_NOOP("Energy Saving Mode ："), Combo,
         {"commonItem_16_Red", "commonItem_16_Green", "commonItem_16_Blue"},
         {"cbbSaveEnergy_Red", "cbbSaveEnergy_Green", "cbbSaveEnergy_Blue"}),
 };
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 6 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 7 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 8 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 9 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 10 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 11 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 12 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 13 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 14 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 15 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 16 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 17 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 18 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 19 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 20 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 21 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 22 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 23 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 24 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 25 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 26 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 27 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 28 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 29 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 30 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 31 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 32 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 33 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Reg 34 ："),
+    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
+    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
+    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
+    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
+    QT_TR_NOOP("Reg 13 ："), QT_TR_NOOP("Reg 14 ："), QT_TR_NOOP("Reg 15 ："),
+    QT_TR_NOOP("Reg 16 ："), QT_TR_NOOP("Reg 17 ："), QT_TR_NOOP("Reg 18 ："),
+    QT_TR_NOOP("Reg 19 ："), QT_TR_NOOP("Reg 20 ："), QT_TR_NOOP("Reg 21 ："),
+    QT_TR_NOOP("Reg 22 ："), QT_TR_NOOP("Reg 23 ："), QT_TR_NOOP("Reg 24 ："),
+    QT_TR_NOOP("Reg 25 ："), QT_TR_NOOP("Reg 26 ："), QT_TR_NOOP("Reg 27 ："),
+    QT_TR_NOOP("Reg 28 ："), QT_TR_NOOP("Reg 29 ："), QT_TR_NOOP("Reg 30 ："),
+    QT_TR_NOOP("Reg 31 ："), QT_TR_NOOP("Reg 32 ："), QT_TR_NOOP("Reg 33 ："),
+    QT_TR_NOOP("Reg 34 ："),
 };
 
 const char* const kFour[] = {"0", "1", "2", "3"};
@@ -205,10 +204,10 @@ constinit const Editor kEditor = {
               .registerCount = 34,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title = QT_TRANSLATE_NOOP("WinRegister_SM16389", "Register Config SM16389"),
+              .title = WinRegister_SM16389::kTitle,
               .width = 680,
               .height = 800,
-              .windowTitle = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "WinRegister_SM16389"),
+              .windowTitle = QT_TR_NOOP("WinRegister_SM16389"),
               // The labels have a fixed width only; the style sheet holds
               // their height at 30. The header blank is narrower than them.
               .labelWidth = 180,
@@ -221,43 +220,30 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {11, 11, 11, 11},
               .registerSpacing = 6},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "%"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_SM16389Class", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_SM16389", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_SM16389", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_SM16389",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16389", "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_SM16389",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_SM16389",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16389",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_SM16389", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16389", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_SM16389::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::sm16389, .defaultValue = 57},
     .defaults = listOf(kDefaults),
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16389", "Question"),
+    .defaultQuestionTitle = WinRegister_SM16389::kQuestionTitle,
 };
+
+}  // namespace WinRegister_SM16389Class
 
 }  // namespace
 
-const Editor& sm16389EditorDescription() { return kEditor; }
+const Editor& sm16389EditorDescription() { return WinRegister_SM16389Class::kEditor; }

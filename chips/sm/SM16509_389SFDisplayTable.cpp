@@ -9,10 +9,15 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The form and its texts, looked up in the form context.
+namespace SM16509_389SFDisplayClass {
+
+#include "chips/engine/SharedPanelRows.inc"
+
 Description describe() {
   Description d;
   d.formName = "SM16509_389SFDisplayClass";
-  d.windowTitle = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "SM16509_389SFDisplay");
+  d.windowTitle = QT_TR_NOOP("SM16509_389SFDisplay");
   d.frame.margins = {10, 0, 10, 0};
   d.frame.spacing = 6;
   d.frame.left = {.name = "commonDoubleLeft",
@@ -30,33 +35,19 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_0",
        .labelName = "dispFrameRate",
-       .labelText = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "Refresh Rate(Hz) ："),
+       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
        .disabled = true,
        .readOut = ReadOut::RefreshRate,
        .disableOnFill = true},
-      {.column = Column::Left,
-       .rowName = "leftItem_1",
-       .labelName = "dclkRate",
-       .labelText = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "DCLK Freq(MHz) ："),
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "leftItem_2",
-       .labelName = "dclkPhase",
-       .labelText = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "DCLK Phase ："),
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
+      dclkRateRow(
+          {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
+      dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
       {.column = Column::Left,
        .rowName = "leftItem_3",
        .labelName = "grayOffset",
-       .labelText = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "GCLK Freq(MHz) ："),
+       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
        .fieldName = "cbbGCLKRate",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -66,7 +57,7 @@ Description describe() {
       {.column = Column::Left,
        .rowName = "leftItem_4",
        .labelName = "gclkDivision",
-       .labelText = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "GCLK Division ："),
+       .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
        // Chosen by every refresh from the divider pair of the red words.
@@ -79,7 +70,7 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_0",
        .labelName = "grayLevel",
-       .labelText = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "Grayscale Bits ："),
+       .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        .disabled = true,
@@ -88,46 +79,25 @@ Description describe() {
       {.column = Column::Right,
        .rowName = "rightItem_1",
        .labelName = "grayScaleOfRow",
-       .labelText = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "Row Scan Grayscale ："),
+       .labelText = QT_TR_NOOP("Row Scan Grayscale ："),
        .fieldName = "cbbGrayScaleOfRow",
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntSteps, .low = 0, .high = 512, .step = 4},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 8, .bits = BitRange{7, 0}}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_3",
-       .innerName = "itemContent_0",
-       .innerWidth = 310,
-       .labelName = "lineBlankTime",
-       .labelText = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "Row Blank Time ："),
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "rightItem_4",
-       .innerName = "itemContent_1",
-       .innerWidth = 310,
-       .labelName = "lineBreakTime",
-       .labelText = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "Line Change Time ："),
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "rightItem_5",
-       .innerName = "itemContent_2",
-       .innerWidth = 310,
-       .labelName = "lightEnd",
-       .labelText = QT_TRANSLATE_NOOP("SM16509_389SFDisplayClass", "Lighting End Time ："),
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
+      lineBlankRow({.column = Column::Right,
+                    .rowName = "rightItem_3",
+                    .innerName = "itemContent_0",
+                    .innerWidth = 310,
+                    .slotGroup = "onSpinBoxValueChanged"}),
+      lineBreakRow({.column = Column::Right,
+                    .rowName = "rightItem_4",
+                    .innerName = "itemContent_1",
+                    .innerWidth = 310}),
+      lightEndRow({.column = Column::Right,
+                   .rowName = "rightItem_5",
+                   .innerName = "itemContent_2",
+                   .innerWidth = 310}),
   };
   d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGrayScaleOfRow", "sbLineBlank",
                  "sbLineBreakTime", "sbLightEnd",   kRefreshStep};
@@ -137,9 +107,11 @@ Description describe() {
   return d;
 }
 
+}  // namespace SM16509_389SFDisplayClass
+
 }  // namespace
 
 const Description& sm16509_389SFDisplayTable() {
-  static const Description description = describe();
+  static const Description description = SM16509_389SFDisplayClass::describe();
   return description;
 }

@@ -11,6 +11,27 @@ using chip_kernels::BitRange;
 
 namespace {
 
+// The texts set in code, looked up in the class context.
+namespace WinRegister_SM16509_389SF {
+
+constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16509_389SF");
+constexpr CodeTexts kCodeTexts = {
+    .tips = QT_TR_NOOP("Tips"),
+    .error = QT_TR_NOOP("Error"),
+    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
+    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
+    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
+    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
+    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
+    .normalMode = QT_TR_NOOP("Normal Mode"),
+    .advancedMode = QT_TR_NOOP("Advanced Mode")};
+constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+
+}  // namespace WinRegister_SM16509_389SF
+
+// The form and its texts, looked up in the form context.
+namespace WinRegister_SM16509_389SFClass {
+
 // Every control stands behind a 20-pixel fixed spacer with 3 pixels of
 // spacing; spin and combo boxes measure 90 x 30, check boxes keep their
 // size hint.
@@ -22,61 +43,61 @@ constexpr WidgetKind Check = WidgetKind::Check;
 
 // clang-format off
 constinit const Row kRows[] = {
-    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Ghost Elimination 1 Level ："), Spin,
+    boxRow(kLook, "commonItem_0", "labelCommon0", QT_TR_NOOP("Ghost Elimination 1 Level ："), Spin,
            {"commonItem_0_Red", "commonItem_0_Green", "commonItem_0_Blue"},
            {"sbGostEliminationLevel_1_Red", "sbGostEliminationLevel_1_Green", "sbGostEliminationLevel_1_Blue"}),
-    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Ghost Elimination 1 Time ："), Spin,
+    boxRow(kLook, "commonItem_1", "labelCommon1", QT_TR_NOOP("Ghost Elimination 1 Time ："), Spin,
            {"commonItem_1_Red", "commonItem_1_Green", "commonItem_1_Blue"},
            {"sbGostEliminationTime_1_Red", "sbGostEliminationTime_1_Green", "sbGostEliminationTime_1_Blue"}),
     // The untitled enable boxes of the green and blue cells carry the red
     // column's name with a number, as the form names them.
     {.name = "commonItem_2",
      .label = "labelCommon2",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Ghost Elimination 2 Level ："),
+     .labelText = QT_TR_NOOP("Ghost Elimination 2 Level ："),
      .cells = {cell(kLook, "commonItem_2_Red", box(kLook, Spin, "sbGostEliminationLevel_2_Red"), check("cbGostEliminationLevel_2_Red", "")),
                cell(kLook, "commonItem_2_Green", box(kLook, Spin, "sbGostEliminationLevel_2_Green"), check("cbGostEliminationLevel_2_Red_2", "")),
                cell(kLook, "commonItem_2_Blue", box(kLook, Spin, "sbGostEliminationLevel_2_Blue"), check("cbGostEliminationLevel_2_Red_3", ""))}},
-    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Ghost Elimination 2 Time ："), Spin,
+    boxRow(kLook, "commonItem_3", "labelCommon3", QT_TR_NOOP("Ghost Elimination 2 Time ："), Spin,
            {"commonItem_3_Red", "commonItem_3_Green", "commonItem_3_Blue"},
            {"sbGostEliminationTime_2_Red", "sbGostEliminationTime_2_Green", "sbGostEliminationTime_2_Blue"}),
-    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "1st Scan Dark Offset Level ："), Spin,
+    boxRow(kLook, "commonItem_4", "labelCommon4", QT_TR_NOOP("1st Scan Dark Offset Level ："), Spin,
            {"commonItem_4_Red", "commonItem_4_Green", "commonItem_4_Blue"},
            {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"}),
-    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "1st Scan Dark Offset Time ："), Spin,
+    boxRow(kLook, "commonItem_5", "labelCommon5", QT_TR_NOOP("1st Scan Dark Offset Time ："), Spin,
            {"commonItem_5_Red", "commonItem_5_Green", "commonItem_5_Blue"},
            {"sbFirstScanDarkOffsetTime_Red", "sbFirstScanDarkOffsetTime_Green", "sbFirstScanDarkOffsetTime_Blue"}),
-    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Gray Compensation 1 ："), Spin,
+    boxRow(kLook, "commonItem_6", "labelCommon6", QT_TR_NOOP("Low Gray Compensation 1 ："), Spin,
            {"commonItem_6_Red", "commonItem_6_Green", "commonItem_6_Blue"},
            {"sbLowGaryCompensation_1_Red", "sbLowGaryCompensation_1_Green", "sbLowGaryCompensation_1_Blue"}),
-    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Gray Compensation 2 ："), Spin,
+    boxRow(kLook, "commonItem_7", "labelCommon7", QT_TR_NOOP("Low Gray Compensation 2 ："), Spin,
            {"commonItem_7_Red", "commonItem_7_Green", "commonItem_7_Blue"},
            {"sbLowGaryCompensation_2_Red", "sbLowGaryCompensation_2_Green", "sbLowGaryCompensation_2_Blue"}),
-    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Gray Streak Improve ："), Combo,
+    boxRow(kLook, "commonItem_8", "labelCommon8", QT_TR_NOOP("Low Gray Streak Improve ："), Combo,
            {"commonItem_8_Red", "commonItem_8_Green", "commonItem_8_Blue"},
            {"cbbLowGrayStreakImprove_Red", "cbbLowGrayStreakImprove_Green", "cbbLowGrayStreakImprove_Blue"}),
-    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Low Grayscale Smoothing ："), Combo,
+    boxRow(kLook, "commonItem_9", "labelCommon9", QT_TR_NOOP("Low Grayscale Smoothing ："), Combo,
            {"commonItem_9_Red", "commonItem_9_Green", "commonItem_9_Blue"},
            {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"}),
-    checkRow(kLook, "commonItem_10", "labelCommon10", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Enhance Mode ："), QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Enabled"),
+    checkRow(kLook, "commonItem_10", "labelCommon10", QT_TR_NOOP("Coupling Enhance Mode ："), QT_TR_NOOP("Enabled"),
              {"commonItem_10_Red", "commonItem_10_Green", "commonItem_10_Blue"},
              {"cbCouplingEnhanceMode_Red", "cbCouplingEnhanceMode_Green", "cbCouplingEnhanceMode_Blue"}),
     // "Couping": the form's own spelling, which translations key on.
-    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Couping Level ："), Combo,
+    boxRow(kLook, "commonItem_11", "labelCommon11", QT_TR_NOOP("Couping Level ："), Combo,
            {"commonItem_11_Red", "commonItem_11_Green", "commonItem_11_Blue"},
            {"cbbCoupingLevel_Red", "cbbCoupingLevel_Green", "cbbCoupingLevel_Blue"}),
-    boxRow(kLook, "commonItem_12", "labelCommon12", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Optimization 1 ："), Spin,
+    boxRow(kLook, "commonItem_12", "labelCommon12", QT_TR_NOOP("Coupling Optimization 1 ："), Spin,
            {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
            {"sbCouplingOptimization_1_Red", "sbCouplingOptimization_1_Green", "sbCouplingOptimization_1_Blue"}),
-    boxRow(kLook, "commonItem_13", "labelCommon13", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Optimization 2 ："), Spin,
+    boxRow(kLook, "commonItem_13", "labelCommon13", QT_TR_NOOP("Coupling Optimization 2 ："), Spin,
            {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
            {"sbCouplingOptimization_2_Red", "sbCouplingOptimization_2_Green", "sbCouplingOptimization_2_Blue"}),
     {.name = "commonItem_14",
      .label = "labelCommon14",
-     .labelText = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Optimization 3 ："),
+     .labelText = QT_TR_NOOP("Coupling Optimization 3 ："),
      .cells = {cell(kLook, "commonItem_14_Red", box(kLook, Spin, "sbCouplingOptimization_3_Red"), check("cbCouplingOptimization_3_Red", "")),
                cell(kLook, "commonItem_14_Green", box(kLook, Spin, "sbCouplingOptimization_3_Green"), check("cbCouplingOptimization_3_Green", "")),
                cell(kLook, "commonItem_14_Blue", box(kLook, Spin, "sbCouplingOptimization_3_Blue"), check("cbCouplingOptimization_3_Blue", ""))}},
-    checkRow(kLook, "commonItem_15", "labelCommon15", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Coupling Optimization 4 ："), QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Enabled"),
+    checkRow(kLook, "commonItem_15", "labelCommon15", QT_TR_NOOP("Coupling Optimization 4 ："), QT_TR_NOOP("Enabled"),
              {"commonItem_15_Red", "commonItem_15_Green", "commonItem_15_Blue"},
              {"cbCouplingOptimization_4_Red", "cbCouplingOptimization_4_Green", "cbCouplingOptimization_4_Blue"}),
     // Rows 16 and 17: one check box for all three colours, in the red cell,
@@ -84,51 +105,29 @@ constinit const Row kRows[] = {
     {.name = "commonItem_16",
      .label = "labelCommon16",
      .labelText = "",
-     .cells = {cell(kLook, "commonItem_16_Red", check("cbDynamicEnergySaving", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Dynamic Energy-Saving"))),
+     .cells = {cell(kLook, "commonItem_16_Red", check("cbDynamicEnergySaving", QT_TR_NOOP("Dynamic Energy-Saving"))),
                emptyCell("commonItem_16_Green", 3, kLook.lead), emptyCell("commonItem_16_Blue", 3, kLook.lead)}},
     {.name = "commonItem_17",
      .label = "labelCommon17",
      .labelText = "",
-     .cells = {cell(kLook, "commonItem_17_Red", check("cbStandbyMode", QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Standby Mode"))),
+     .cells = {cell(kLook, "commonItem_17_Red", check("cbStandbyMode", QT_TR_NOOP("Standby Mode"))),
                emptyCell("commonItem_17_Green", 3, kLook.lead), emptyCell("commonItem_17_Blue", 3, kLook.lead)}},
 };
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 1 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 2 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 3 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 4 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 5 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 6 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 7 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 8 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 9 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 10 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 11 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 12 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 13 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 14 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 15 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 16 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 17 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 18 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 19 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 20 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 21 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 22 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 23 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 24 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 25 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 26 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 27 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 28 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 29 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 30 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 31 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 32 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 33 ："),
-    QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Reg 34 ："),
+    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
+    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
+    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
+    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
+    QT_TR_NOOP("Reg 13 ："), QT_TR_NOOP("Reg 14 ："), QT_TR_NOOP("Reg 15 ："),
+    QT_TR_NOOP("Reg 16 ："), QT_TR_NOOP("Reg 17 ："), QT_TR_NOOP("Reg 18 ："),
+    QT_TR_NOOP("Reg 19 ："), QT_TR_NOOP("Reg 20 ："), QT_TR_NOOP("Reg 21 ："),
+    QT_TR_NOOP("Reg 22 ："), QT_TR_NOOP("Reg 23 ："), QT_TR_NOOP("Reg 24 ："),
+    QT_TR_NOOP("Reg 25 ："), QT_TR_NOOP("Reg 26 ："), QT_TR_NOOP("Reg 27 ："),
+    QT_TR_NOOP("Reg 28 ："), QT_TR_NOOP("Reg 29 ："), QT_TR_NOOP("Reg 30 ："),
+    QT_TR_NOOP("Reg 31 ："), QT_TR_NOOP("Reg 32 ："), QT_TR_NOOP("Reg 33 ："),
+    QT_TR_NOOP("Reg 34 ："),
 };
 
 const char* const kFour[] = {"0", "1", "2", "3"};
@@ -232,12 +231,10 @@ constinit const Editor kEditor = {
               .registerCount = 34,
               .registerLabels = listOf(kRegisterLabels),
               .titleKind = TitleKind::Fixed,
-              .title =
-                  QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF", "Register Config SM16509_389SF"),
+              .title = WinRegister_SM16509_389SF::kTitle,
               .width = 680,
               .height = 1040,
-              .windowTitle =
-                  QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "WinRegister_SM16509_389SF"),
+              .windowTitle = QT_TR_NOOP("WinRegister_SM16509_389SF"),
               // 185 x 30; rows 6 to 8 leave the height free, which the
               // style sheet holds at 30 all the same.
               .labelWidth = 185,
@@ -250,37 +247,21 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "R"),
-                  .headerGreen = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "G"),
-                  .headerBlue = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "B"),
-                  .gainGroup = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Current Gain"),
-                  .synchronize = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Synchronize"),
-                  .gainRed = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "R ："),
-                  .gainGreen = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "G ："),
-                  .gainBlue = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "B ："),
-                  .percent = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "%"),
-                  .advancedMode =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Advanced Mode"),
-                  .defaults = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Default"),
-                  .send = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Send"),
-                  .apply = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Apply"),
-                  .close = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SFClass", "Close")},
-    .codeTexts = {.tips = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF", "Tips"),
-                  .error = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF", "Error"),
-                  .emptyRegister = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF",
-                                                     "The value of register cannot be empty!"),
-                  .sentOk = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF",
-                                              "Parameters sent successfully!"),
-                  .sendFailed = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF",
-                                                  "Parameters sending failed!\nError : "),
-                  .nothingSent = QT_TRANSLATE_NOOP(
-                      "WinRegister_SM16509_389SF",
-                      "Nothing was sent: this driver chip has no register data to send."),
-                  .defaultQuestion =
-                      QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF",
-                                        "Are you sure you want to restore to the default valuse?"),
-                  .normalMode = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF", "Normal Mode"),
-                  .advancedMode = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF", "Advanced Mode")},
+    .formTexts = {.headerRed = QT_TR_NOOP("R"),
+                  .headerGreen = QT_TR_NOOP("G"),
+                  .headerBlue = QT_TR_NOOP("B"),
+                  .gainGroup = QT_TR_NOOP("Current Gain"),
+                  .synchronize = QT_TR_NOOP("Synchronize"),
+                  .gainRed = QT_TR_NOOP("R ："),
+                  .gainGreen = QT_TR_NOOP("G ："),
+                  .gainBlue = QT_TR_NOOP("B ："),
+                  .percent = QT_TR_NOOP("%"),
+                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
+                  .defaults = QT_TR_NOOP("Default"),
+                  .send = QT_TR_NOOP("Send"),
+                  .apply = QT_TR_NOOP("Apply"),
+                  .close = QT_TR_NOOP("Close")},
+    .codeTexts = WinRegister_SM16509_389SF::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
     .gain = {.codec = &register_gains::sm16509_389sf,
@@ -288,9 +269,11 @@ constinit const Editor kEditor = {
              .defaultWritesTexts = true},
     .defaults = listOf(kDefaults),
     .defaultButtons = DefaultButtons::OneNumbered,
-    .defaultQuestionTitle = QT_TRANSLATE_NOOP("WinRegister_SM16509_389SF", "Question"),
+    .defaultQuestionTitle = WinRegister_SM16509_389SF::kQuestionTitle,
 };
+
+}  // namespace WinRegister_SM16509_389SFClass
 
 }  // namespace
 
-const Editor& sm16509_389sfEditorDescription() { return kEditor; }
+const Editor& sm16509_389sfEditorDescription() { return WinRegister_SM16509_389SFClass::kEditor; }

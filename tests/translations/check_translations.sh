@@ -16,7 +16,7 @@ for f in platform app screentest tools wizard chips pages shell; do
 done
 names=(lang_zh_CN.ts lang_en_US.ts)
 for n in "${names[@]}"; do cp "$root/resources/translations/$n" "$tmp/$n"; done
-if ! (cd "$root" && "$lupdate" -locations none -no-obsolete -no-ui-lines "${folders[@]}" \
+if ! (cd "$root" && "$lupdate" -I . -locations none -no-obsolete -no-ui-lines "${folders[@]}" \
   -ts "$tmp/${names[0]}" "$tmp/${names[1]}") >"$tmp/lupdate.log" 2>&1; then
   cat "$tmp/lupdate.log"
   echo "lupdate failed"
@@ -56,7 +56,7 @@ for n in "${names[@]}"; do
 done
 if [ "$failed" -ne 0 ]; then
   echo "Regenerate from the repository root with:"
-  echo "  lupdate -locations none -no-obsolete -no-ui-lines ${folders[*]} -ts resources/translations/${names[0]} resources/translations/${names[1]}"
+  echo "  lupdate -I . -locations none -no-obsolete -no-ui-lines ${folders[*]} -ts resources/translations/${names[0]} resources/translations/${names[1]}"
   echo "then translate what is listed."
   exit 1
 fi

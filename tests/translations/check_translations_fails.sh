@@ -23,7 +23,7 @@ folders=()
 for f in platform app screentest tools wizard chips pages shell; do
   if [ -d "$base/$f" ]; then folders+=("$f"); fi
 done
-(cd "$base" && "$lupdate" -locations none -no-obsolete -no-ui-lines "${folders[@]}" \
+(cd "$base" && "$lupdate" -I . -locations none -no-obsolete -no-ui-lines "${folders[@]}" \
   -ts resources/translations/lang_zh_CN.ts resources/translations/lang_en_US.ts) >/dev/null 2>&1
 sed -i 's/<translation type="unfinished">/<translation>/' "$base"/resources/translations/*.ts
 if ! out=$("$check" "$lupdate" "$base" 2>&1); then
@@ -69,7 +69,7 @@ cat >"$tmp/case/app/DriftProbe.cpp" <<'CPP'
 #include <QCoreApplication>
 QString driftProbe() { return QCoreApplication::translate("DriftProbe", "A text no code marks"); }
 CPP
-(cd "$tmp/case" && "$lupdate" -locations none -no-obsolete -no-ui-lines "${folders[@]}" \
+(cd "$tmp/case" && "$lupdate" -I . -locations none -no-obsolete -no-ui-lines "${folders[@]}" \
   -ts resources/translations/lang_zh_CN.ts resources/translations/lang_en_US.ts) >/dev/null 2>&1
 sed -i 's/<translation type="unfinished">/<translation>/' "$tmp/case"/resources/translations/*.ts
 rm "$tmp/case/app/DriftProbe.cpp"
