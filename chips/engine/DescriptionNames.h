@@ -1,8 +1,8 @@
 // Every widget name a panel or editor description refers to beyond the
 // names its rows build (the orders, the fields a binding, a re-selection or
 // a read-out works on, the focus groups' fields, the holders of the group
-// layout, the editors' behaviours, defaults and hook button), each with
-// what the built form must hold under it. A misspelt name would otherwise
+// layout, the editors' behaviours, defaults, measures and hook button), each
+// with what the built form must hold under it. A misspelt name would otherwise
 // give the engine a null widget to work on: each engine checks the list
 // against its form and refuses a name that does not resolve, with a line in
 // the log and a debug assertion, and skips whatever needed it.

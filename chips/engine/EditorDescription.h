@@ -469,7 +469,7 @@ struct PulseHook {
 // The measures of a form that its rows do not carry, for the few editors
 // whose form sets them one by one. The engine gives each to the cell,
 // widget or row of its name as it builds it; a name the form lacks is
-// skipped.
+// refused by the description check and has no effect.
 
 // A colour cell's layout margins, the spacer before its widgets (where the
 // cell has a lead) and the one closing them.

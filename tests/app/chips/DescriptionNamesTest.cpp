@@ -204,9 +204,8 @@ const char* const kRegisterLabels[] = {"Reg 1 ："};
 
 // One row of three level boxes over word 2 bits 1-0; the field and the
 // defaults misspell green's box, a behaviour and the pulse hook name
-// widgets no row builds. A second row's spin box is described as a combo
-// box's field, and its check box as the field of a codec that reads a spin
-// box.
+// widgets no row builds, and so does a cell's measures. A second row's spin box is described as a
+// combo box's field, and its check box as the field of a codec that reads a spin box.
 const ed::Row kLevelRow[] = {
     {.name = "row0",
      .label = "label0",
@@ -250,6 +249,7 @@ const ed::DefaultRow kLevelDefaults[] = {
 const ed::Behaviour kEnables[] = {
     {.kind = ed::BehaviourKind::CheckEnables, .source = {"cbNone"}, .target = {"cbbLevel_Red"}},
 };
+const ed::CellMeasures kCellMeasures[] = {{.cell = "row0Gren", .margins = {0, 0, 9, 0}}};
 const ed::PulseHook kPulse = {.button = "pbNone", .word = 5, .bit = 0};
 
 const ed::Editor kMisspeltEditor = {
@@ -267,6 +267,7 @@ const ed::Editor kMisspeltEditor = {
     .defaultQuestionTitle = "Tips",
     .behaviours = ed::listOf(kEnables),
     .pulse = &kPulse,
+    .measures = {.cells = ed::listOf(kCellMeasures)},
 };
 
 class ProbeEditor : public RegisterEditorEngine {
@@ -287,8 +288,8 @@ TEST(EditorNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
   for (int c = 0; c < 3; ++c) editor_test::colourTable(disp, c)[2] = 3 - c;
   RefusalCapture refusals;
   h.editor = std::make_unique<ProbeEditor>(&h.window, &h.service);
-  const QStringList refused{"cbbLevel_Gren", "sbCount", "cbFlag",
-                            "cbbLevel_Gren", "cbNone",  "pbNone"};
+  const QStringList refused{"cbbLevel_Gren", "sbCount",  "cbFlag", "cbbLevel_Gren",
+                            "cbNone",        "row0Gren", "pbNone"};
   ASSERT_EQ(refusals.lines.size(), refused.size())
       << refusals.lines.join(QLatin1Char('\n')).toStdString();
   for (int i = 0; i < refused.size(); ++i) {
