@@ -203,9 +203,10 @@ const char* const kLevels[] = {"0", "1", "2", "3"};
 const char* const kRegisterLabels[] = {"Reg 1 ："};
 
 // One row of three level boxes over word 2 bits 1-0; the field and the
-// defaults misspell green's box, a behaviour and the pulse hook name
-// widgets no row builds, and so does a cell's measures. A second row's spin box is described as a
-// combo box's field, and its check box as the field of a codec that reads a spin box.
+// defaults misspell green's box, a behaviour, a cell's measures and the
+// pulse hook name widgets no row builds. A second row's spin box is
+// described as a combo box's field, and its check box as the field of a
+// codec that reads a spin box.
 const ed::Row kLevelRow[] = {
     {.name = "row0",
      .label = "label0",
