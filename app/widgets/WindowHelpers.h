@@ -34,11 +34,12 @@ void loadStyleSheet(QWidget* widget, const QString& path);
 // each widget of the window is told once that its style changed.
 void adoptStyleSheet(QWidget* widget, const QString& path);
 
-// While one lives, a page built meanwhile leaves its sheet until it is placed
-// under its parent, then adopts it. Qt polishes again everything under a
-// widget with a sheet of its own whenever that widget is placed: a window
-// that builds a page without a parent and places it under its own sheet has
-// each of the page's widgets resolved once, not twice.
+// While one lives, a page built meanwhile that asks (the receiving-card page
+// does) leaves its sheet until it is placed under its parent, then adopts
+// it. Qt polishes again everything under a widget with a sheet of its own
+// whenever that widget is placed: a window that builds a page without a
+// parent and places it under its own sheet has each of the page's widgets
+// resolved once, not twice.
 class SheetsWaitForPlacing {
  public:
   SheetsWaitForPlacing() { ++depth; }
