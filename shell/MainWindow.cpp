@@ -259,7 +259,12 @@ void MainWindow::buildForm() {
   pageContainer->setObjectName(QStringLiteral("pageContainer"));
   pageSenderConfig = new SenderConfigPage;
   pageSenderConfig->setObjectName(QStringLiteral("pageSenderConfig"));
-  pageReceiverConfig = new ReceiverConfigPage(editionCode);
+  {
+    // The page takes its sheet once it stands in the stack, under the
+    // window's sheet set below.
+    const SheetsWaitForPlacing waits;
+    pageReceiverConfig = new ReceiverConfigPage(editionCode);
+  }
   pageReceiverConfig->setObjectName(QStringLiteral("pageReceiverConfig"));
   pageScreenCreate = new ScreenCreatePage(
       editionCode, [this] { return connectedDevices; }, &pageReceiverConfig->service());

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -54,8 +55,9 @@ int FitColumn::widestText() const {
   int widest = 0;
   for (const QPointer<QWidget>& member : members) {
     if (!member) continue;
-    // The font a style sheet gives comes with the polish.
-    member->ensurePolished();
+    // The font a style sheet gives comes with the polish; without a sheet
+    // the polish changes no font, and is left for its show.
+    if (member->style()->inherits("QStyleSheetStyle")) member->ensurePolished();
     const auto* label = qobject_cast<const QLabel*>(member.data());
     if (!label) {
       widest = std::max(widest, member->sizeHint().width());

@@ -1,11 +1,14 @@
 #include "app/widgets/WindowHelpers.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <cmath>
 
@@ -62,4 +65,30 @@ void loadStyleSheet(QWidget* widget, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return;
   widget->setStyleSheet(QString::fromUtf8(file.readAll()));
+}
+
+void adoptStyleSheet(QWidget* widget, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  // Without a sheet style from its parents, Qt makes the widget one and
+  // tells every child; once polished, it polishes them all again.
+  const bool resolvedByQt = widget->testAttribute(Qt::WA_WState_Polished) ||
+                            !widget->style()->inherits("QStyleSheetStyle");
+  widget->setStyleSheet(QString::fromUtf8(file.readAll()));
+  if (resolvedByQt) return;
+  QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+  widgets.prepend(widget);
+  const QWidget* window = widget->window();
+  for (QWidget* each : widgets) {
+    // A combo box's list is a window of its own that no rule of a page
+    // reaches: it takes the box's font when that changes, and laying the
+    // lists out again would cost more than all the rest.
+    if (each->window() != window) continue;
+    if (each->testAttribute(Qt::WA_WState_Polished)) {
+      each->style()->unpolish(each);
+      each->style()->polish(each);
+    }
+    QEvent changed(QEvent::StyleChange);
+    QCoreApplication::sendEvent(each, &changed);
+  }
 }

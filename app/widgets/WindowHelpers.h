@@ -25,3 +25,30 @@ void centerWidget(QWidget* widget, bool onDesktop = false);
 // Applies the file's contents as the widget's style sheet, leaving the
 // current sheet in place if the file cannot be read.
 void loadStyleSheet(QWidget* widget, const QString& path);
+
+// As loadStyleSheet, for a widget built without its sheet and placed since
+// under parents with sheets of their own, before its first polish. Qt only
+// keeps such a sheet for the polish to come: what it polished before (on a
+// size hint, or shown in a stack) and the metrics its widgets took from the
+// rules they had would stay as they were. So those are polished again and
+// each widget of the window is told once that its style changed.
+void adoptStyleSheet(QWidget* widget, const QString& path);
+
+// While one lives, a page built meanwhile that asks (the receiving-card page
+// does) leaves its sheet until it is placed under its parent, then adopts
+// it. Qt polishes again everything under a widget with a sheet of its own
+// whenever that widget is placed: a window that builds a page without a
+// parent and places it under its own sheet has each of the page's widgets
+// resolved once, not twice.
+class SheetsWaitForPlacing {
+ public:
+  SheetsWaitForPlacing() { ++depth; }
+  ~SheetsWaitForPlacing() { --depth; }
+  SheetsWaitForPlacing(const SheetsWaitForPlacing&) = delete;
+  SheetsWaitForPlacing& operator=(const SheetsWaitForPlacing&) = delete;
+
+  static bool active() { return depth > 0; }
+
+ private:
+  static inline int depth = 0;
+};

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 
+#include "app/widgets/WindowHelpers.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 
 namespace {
@@ -44,6 +45,27 @@ TEST_F(ReceiverConfigPageForm, EditionDecidesTheExportButtonOnly) {
     EXPECT_EQ(widget<QPushButton>("pbMoreSettings")->menu()->actions().size(), 2);
     EXPECT_FALSE(page->styleSheet().isEmpty());
   }
+}
+
+// Built for a window that places it, the page leaves its sheet until it
+// stands under its parent; a caption polished before then takes the page's
+// rules there.
+TEST_F(ReceiverConfigPageForm, ASheetLeftForThePlacingComesUnderTheParentsSheet) {
+  {
+    const SheetsWaitForPlacing waits;
+    makePage();
+  }
+  EXPECT_TRUE(page->styleSheet().isEmpty());
+  auto* caption = widget<QLabel>("boxGroupLabel");
+  caption->ensurePolished();
+  QWidget parent;
+  parent.setStyleSheet(QStringLiteral("QLabel { color: #FF0000; }"));
+  page->setParent(&parent);
+  EXPECT_FALSE(page->styleSheet().isEmpty());
+  EXPECT_EQ(caption->font().pixelSize(), 15);
+  EXPECT_TRUE(caption->font().bold());
+  // The fixture owns the page.
+  page->setParent(nullptr);
 }
 
 TEST_F(ReceiverConfigPageForm, ReloadShowsTheRecordsAndTheModule) {

@@ -306,6 +306,17 @@ TEST_F(MainWindowTest, PlugSearchRunsAtOnceOnTheGuiThreadWhenTheDeviceIsFree) {
   EXPECT_EQ(text(window, "statusDeviceNum"), QStringLiteral("4"));
 }
 
+// The receiving-card page stands in the stack with its own sheet over the
+// window's: its group captions are the page's blue 15-pixel bold.
+TEST_F(MainWindowTest, TheReceivingCardPageTakesItsSheetInTheStack) {
+  MainWindow window(0, &ops, false);
+  EXPECT_FALSE(window.receiverConfigPage()->styleSheet().isEmpty());
+  const QLabel* caption = child<QLabel>(window, "boxGroupLabel");
+  EXPECT_EQ(caption->font().pixelSize(), 15);
+  EXPECT_TRUE(caption->font().bold());
+  EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(QStringLiteral("#234AD8")));
+}
+
 // The window as a reviewer sees it, kept beside the test binary.
 TEST_F(MainWindowTest, ScreenshotShowsDashboardAndStatusBar) {
   MainWindow window(2, &ops, false);

@@ -71,6 +71,29 @@ TEST(FitColumn, CaptionsShareTheWidestTextsWidthTheFormsTheLeast) {
   EXPECT_EQ(reported, 0);
 }
 
+// Fitted at once under a sheet, before any show, a caption is measured in
+// the sheet's font; without a sheet its polish waits for its show.
+TEST(FitColumn, AFitAtOnceTakesTheSheetsFont) {
+  const QString text = QStringLiteral("A caption wider than the form made room for");
+  QWidget plain;
+  auto* unstyled = new QLabel(text, &plain);
+  form::FitColumn plainColumn(&plain, 60);
+  plainColumn.add(unstyled);
+  plainColumn.fit();
+  EXPECT_FALSE(unstyled->testAttribute(Qt::WA_WState_Polished));
+  EXPECT_GE(unstyled->width(), textWidth(*unstyled));
+
+  QWidget styled;
+  styled.setStyleSheet(QStringLiteral("QLabel { font-size: 30px; }"));
+  auto* caption = new QLabel(text, &styled);
+  form::FitColumn column(&styled, 60);
+  column.add(caption);
+  column.fit();
+  EXPECT_EQ(caption->font().pixelSize(), 30);
+  EXPECT_GE(caption->width(), textWidth(*caption));
+  EXPECT_GT(caption->width(), unstyled->width());
+}
+
 // A range keeps its span above the widest text; a check box counts its
 // indicator with its text.
 TEST(FitColumn, ARangeAndACheckBox) {

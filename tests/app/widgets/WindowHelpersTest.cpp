@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -79,6 +83,41 @@ TEST(WindowHelpers, LoadStyleSheet) {
   EXPECT_EQ(widget.styleSheet(), "color: red;");
   loadStyleSheet(&widget, ":/style/common/dialogTitleBar.qss");
   EXPECT_TRUE(widget.styleSheet().contains("#rootBar"));
+}
+
+// A page built without its sheet, placed under a window with a sheet and
+// then given its own: a caption measured and a spin box sized before (both
+// polished then) take the page's rules as well as the window's, as widgets
+// built under both sheets from the start do.
+TEST(WindowHelpers, AnAdoptedSheetReachesWhatWasPolishedBefore) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("page.qss"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("QLabel { font-size: 29px; } QSpinBox { padding: 9px; }");
+  file.close();
+  const QString windowSheet = QStringLiteral("QLabel { color: #FF0000; }");
+
+  QWidget builtStyled;
+  builtStyled.setStyleSheet(windowSheet);
+  auto* styledPage = new QWidget(&builtStyled);
+  loadStyleSheet(styledPage, path);
+  auto* styledSpin = new QSpinBox(styledPage);
+
+  QWidget window;
+  window.setStyleSheet(windowSheet);
+  auto* page = new QWidget;
+  auto* caption = new QLabel(QStringLiteral("Width"), page);
+  auto* spin = new QSpinBox(page);
+  caption->ensurePolished();
+  const QSize unstyled = spin->sizeHint();
+  page->setParent(&window);
+  adoptStyleSheet(page, path);
+
+  EXPECT_EQ(caption->font().pixelSize(), 29);
+  EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+  EXPECT_NE(spin->sizeHint(), unstyled);
+  EXPECT_EQ(spin->sizeHint(), styledSpin->sizeHint());
 }
 
 TEST(WindowHelpers, ShadowRingsAndBody) {
