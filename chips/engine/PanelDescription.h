@@ -5,11 +5,14 @@
 #pragma once
 
 #include <QMargins>
+#include <QString>
 #include <initializer_list>
 #include <vector>
 
 #include "chips/engine/ChipKernels.h"
 #include "chips/engine/RatioCodec.h"
+
+struct StructDispParam;
 
 namespace panel_desc {
 
@@ -192,7 +195,7 @@ enum class ReadOut {
   // The GCLK in MHz: DCLK frequency x multipleField's text as a 32-bit
   // integer product, then divided by divisionField's text.
   GclkByProduct,
-  // A text the panel computes from the record (ChipPanelEngine::readOutText).
+  // A text the row's panelText computes from the record.
   PanelText,
 };
 
@@ -204,6 +207,28 @@ enum class Reselect {
   // The item showing the integer part of the core's GCLK division, else the
   // first item.
   FromDivisionText,
+};
+
+// The part a row's field plays in its panel class's own code. The row names
+// it, so the class finds its fields and tells them apart by this, never by
+// their names.
+enum class Hook {
+  None,
+  // The refresh-times list, which the panel builds before the load sets it.
+  RefreshTimes,
+  // The refresh-rate list, multiples of the chosen refresh times, built
+  // before the load sets it.
+  RefreshRates,
+  // The gray level and the priority mode the refresh-times list is chosen
+  // by.
+  GrayLevel,
+  PriorityMode,
+  // A check box switching the mode of the PLL lists.
+  ModeSwitch,
+  // A ratio list built again for the mode in force, keeping its text.
+  ModeRatio,
+  // A read-out filled again once the mode lists are rebuilt.
+  ModeReadOut,
 };
 
 // One row of a form. A row without label and field is an empty row of its
@@ -283,6 +308,9 @@ struct Row {
   // Chip codes for which a load greys the field out (any other code turns it
   // back on); an empty list keeps its state.
   std::vector<int> disabledForChipCodes = {};
+  Hook hook = Hook::None;
+  // A PanelText read-out's text, computed from the record.
+  QString (*panelText)(const StructDispParam& disp) = nullptr;
 };
 
 // A load-order entry that runs the whole refresh at that point.

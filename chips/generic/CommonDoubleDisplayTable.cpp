@@ -37,7 +37,8 @@ Description describe() {
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::IndexPlusOne,
                    .scalar = Scalar::ufresh_num,
-                   .clampToItems = true}},
+                   .clampToItems = true},
+       .hook = Hook::RefreshRates},
       {.column = Column::Left,
        .rowName = "widget_5",
        .labelName = "refreshRate",
@@ -48,7 +49,8 @@ Description describe() {
                  .texts = {"16", "20", "24", "28", "32", "36", "40", "44", "48", "52", "56", "64",
                            "80", "128"}},
        .slotGroup = "onRefreshRateIndexChanged",
-       .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem}},
+       .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem},
+       .hook = Hook::RefreshTimes},
       dclkRateRow(
           {.column = Column::Left, .rowName = "widget_10", .slotGroup = "onComboBoxIndexChanged"}),
       lineBlankRow(

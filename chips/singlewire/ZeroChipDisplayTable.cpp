@@ -2,9 +2,23 @@
 
 #include <QtGlobal>
 
+#include "chips/singlewire/SingleWireTiming.h"
+#include "vantor/VantorRecords.h"
+
 using namespace panel_desc;
 
 namespace {
+
+// The read-outs come from the record rather than the spin boxes, which clamp
+// what they show.
+single_wire::TimingTexts timingOf(const StructDispParam& disp) {
+  return single_wire::timingTexts(disp.dataRate_of_zeroChip, disp.logic_0_time_ns_h,
+                                  disp.logic_1_time_ns_h);
+}
+
+QString bitPeriod(const StructDispParam& disp) { return timingOf(disp).bitPeriodUs; }
+QString lowLevel0(const StructDispParam& disp) { return timingOf(disp).lowLevel0Ns; }
+QString lowLevel1(const StructDispParam& disp) { return timingOf(disp).lowLevel1Ns; }
 
 // The form and its texts, looked up in the form context.
 namespace ZeroChipDisplayClass {
@@ -60,7 +74,8 @@ Description describe() {
        .unitText = QT_TR_NOOP("us"),
        .unitMinWidth = 25,
        .unitMaxWidth = 30,
-       .initialText = "0"},
+       .initialText = "0",
+       .panelText = bitPeriod},
       {.rowName = "grayLevel_GroupItem",
        .labelName = "grayLevel",
        .labelText = QT_TR_NOOP("Gray Level ："),
@@ -111,7 +126,8 @@ Description describe() {
        .unitName = "lowLevelTimeFlag_0",
        .unitText = QT_TR_NOOP("ns"),
        .unitMinWidth = 30,
-       .initialText = "0"},
+       .initialText = "0",
+       .panelText = lowLevel0},
       {.rowName = "logic_1_GroupItem",
        .labelName = "logic1_HighLevelTime",
        .labelText = QT_TR_NOOP("Logic 1 Length(ns) ："),
@@ -134,7 +150,8 @@ Description describe() {
        .unitName = "lowLevelTimeFlag_1",
        .unitText = QT_TR_NOOP("ns"),
        .unitMinWidth = 30,
-       .initialText = "0"},
+       .initialText = "0",
+       .panelText = lowLevel1},
   };
   d.loadOrder = {"sbDataRate",
                  "cbbGrayLevel",

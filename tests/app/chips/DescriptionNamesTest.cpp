@@ -51,7 +51,7 @@ TEST(DescriptionNames, EveryRegisteredPanelAndEditorBuildsEveryNameItRefersTo) {
     ASSERT_NE(panel, nullptr) << chip_dispatch::panelPages()[page].className;
     const char* className = panel->metaObject()->className();
     const std::vector<NameUse> uses =
-        description_names::panelNames(panel->description(), panel->hookNames());
+        description_names::panelNames(panel->description(), panel->hooks());
     EXPECT_FALSE(uses.empty()) << className;
     for (const NameUse& use : uses)
       EXPECT_TRUE(description_names::resolves(*panel, panel->description(), use))
@@ -85,12 +85,19 @@ TEST(DescriptionNames, EveryRegisteredPanelAndEditorBuildsEveryNameItRefersTo) {
 
 class ProbePanel : public ChipPanelEngine {
  public:
-  explicit ProbePanel(const Description& description) : ChipPanelEngine(description, nullptr) {}
+  explicit ProbePanel(const Description& description, std::vector<Hook> classHooks = {})
+      : ChipPanelEngine(description, nullptr), classHooks(std::move(classHooks)) {}
+
+  std::vector<Hook> hooks() const override { return classHooks; }
+
+ private:
+  std::vector<Hook> classHooks;
 };
 
-// Two columns: one good field over red word 3 bits 2-0, a spin-box binding
-// on a combo, a GCLK read-out over a misspelt ratio and no DCLK box, and
-// orders, a hidden row and a customise flag that name what no row builds.
+// Two columns: one good field over red word 3 bits 2-0 carrying a hook, a
+// spin-box binding on a combo, a GCLK read-out over a misspelt ratio and no
+// DCLK box, and orders, a hidden row and a customise flag that name what no
+// row builds.
 Description misspeltColumns() {
   Description d;
   d.formName = "NamesProbeClass";
@@ -102,7 +109,8 @@ Description misspeltColumns() {
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
        .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::Red}}},
+                   .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::Red}},
+       .hook = Hook::GrayLevel},
       {.rowName = "r1",
        .fieldName = "sbCount",
        .kind = FieldKind::Combo,
@@ -149,26 +157,29 @@ using PanelNames = panel_test::PanelTest;
 
 #ifdef QT_NO_DEBUG
 
-// Each name no widget answers to gives one line naming the class and the
-// name; the good field still loads from and saves into the record.
+// Each name no widget answers to, and each hook of the class that no row
+// carries, gives one line naming the class and the name; the good field
+// still loads from and saves into the record.
 TEST_F(PanelNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
   const struct {
     const char* title;
     Description (*describe)();
+    std::vector<Hook> hooks;
     QStringList refused;
   } cases[] = {
       {"columns",
        misspeltColumns,
+       {Hook::GrayLevel, Hook::RefreshTimes},
        {"cbbLevle", "cbbMissing", "cbbLevle", "rowMissing", "cbNoFlag", "sbCount", "cbbGCLKDivison",
-        "cbbDCLKRate"}},
-      {"groups", misspeltGroups, {"sectoin0", "grop0"}},
+        "cbbDCLKRate", "(no name)"}},
+      {"groups", misspeltGroups, {}, {"sectoin0", "grop0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     fillPattern();
     const Description description = c.describe();
     RefusalCapture refusals;
-    ProbePanel panel(description);
+    ProbePanel panel(description, c.hooks);
     colourTable(disp(), 0)[3] = 5;
     panel.setService(&service);
     panel.updateDerivedValues();
@@ -179,6 +190,11 @@ TEST_F(PanelNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
           << refusals.lines[i].toStdString();
       EXPECT_TRUE(refusals.lines[i].contains(QLatin1Char('"') + c.refused[i] + QLatin1Char('"')))
           << refusals.lines[i].toStdString();
+    }
+    // The hook a row carries resolves to its field; the other one is refused.
+    if (!c.hooks.empty()) {
+      EXPECT_TRUE(refusals.lines.last().contains(QLatin1String("the panel hook names")))
+          << refusals.lines.last().toStdString();
     }
     QComboBox* level = combo(panel, "cbbLevel");
     ASSERT_NE(level, nullptr);
