@@ -96,7 +96,7 @@ Description describe() {
        .holderWidth = 170,
        .slotGroup = "onCheckBoxChecked",
        .binding = {.kind = BindKind::Checked,
-                   .reg = {.word = 5, .bits = BitRange{2, 2}, .colours = Colours::Red}},
+                   .reg = {.word = 5, .bits = BitRange{2, 2}, .colours = Colours::RedOnly}},
        .reselect = Reselect::FromRecord},
       lineBlankRow({.column = Column::Right,
                     .rowName = "displayItem_9",

@@ -1,7 +1,9 @@
 // A driver-chip panel written down as data: its form row by row, each
 // field's list or range, whether a change reaches the page, and the record
 // field it edits. The engine (ChipPanelEngine) reads it; each chip family's
-// folder under chips/ holds one description per panel of the family.
+// folder under chips/ holds one description per panel of the family. Code
+// tables and register fields are the shared vocabulary's
+// (ChipDescription.h).
 #pragma once
 
 #include <QMargins>
@@ -9,12 +11,19 @@
 #include <initializer_list>
 #include <vector>
 
+#include "chips/engine/ChipDescription.h"
 #include "chips/engine/ChipKernels.h"
 #include "chips/engine/RatioCodec.h"
 
 struct StructDispParam;
 
 namespace panel_desc {
+
+using chip_desc::CodeTable;
+using chip_desc::Colours;
+using chip_desc::List;
+using chip_desc::listOf;
+using chip_desc::Register;
 
 enum class Column { Left, Right };
 
@@ -88,41 +97,6 @@ enum class BindKind {
 
 // What a decimal-text load does when no item shows the field's value.
 enum class TextMiss { KeepSelection, FirstItem };
-
-enum class Colours {
-  // The red table only.
-  Red,
-  // Red, green and blue alike; loads read red.
-  RGB,
-};
-
-// A code table between a combo's items and a register field: codes[i] is the
-// field value of item i. A load of a value no item carries selects
-// loadMiss (-1: no item); a save from a box without an item, or from an
-// item past the table, writes saveMiss (-1: the field keeps its bits).
-struct CodeTable {
-  std::vector<int> codes = {};
-  int loadMiss = -1;
-  int saveMiss = -1;
-  // A load of a value no item carries leaves the box as it was, loadMiss
-  // unused.
-  bool keepOnLoadMiss = false;
-};
-
-// A bit field of one word of the driver-register tables.
-struct Register {
-  // Entry of the tables; -1 when the field is a record scalar instead.
-  int word = -1;
-  chip_kernels::BitRange bits = {};
-  Colours colours = Colours::RGB;
-  chip_kernels::WriteForm form = chip_kernels::WriteForm::Masked16;
-  // The field holds the shown value minus this (a count stored less one).
-  int offset = 0;
-  const CodeTable* codes = nullptr;
-  // A further entry the save writes the same bits into, in the same
-  // colours; loads never read it.
-  int alsoWord = -1;
-};
 
 // When a ratio combo's list is built again for the DCLK band, and what it
 // selects then.

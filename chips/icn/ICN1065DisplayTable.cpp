@@ -11,7 +11,8 @@ using chip_kernels::WriteForm;
 namespace {
 
 // Refresh-times codes of "16", "8", "4"; a code 3 leaves the box as it was.
-const CodeTable kRefreshTimesCodes{.codes = {0, 1, 2}, .keepOnLoadMiss = true};
+constexpr int kRefreshTimeCodeValues[] = {0, 1, 2};
+const CodeTable kRefreshTimesCodes{.codes = listOf(kRefreshTimeCodeValues), .keepOnLoadMiss = true};
 
 // The translated items, looked up in the panel class's context.
 namespace ICN1065Display {

@@ -12,7 +12,8 @@ namespace {
 
 // Refresh items "4", "8", "16", "32" and the value each keeps in word 5;
 // an unknown value shows "4", a box without an item writes 64.
-const CodeTable kRefreshValues{.codes = {64, 32, 16, 8}, .loadMiss = 0, .saveMiss = 64};
+constexpr int kRefreshValueList[] = {64, 32, 16, 8};
+const CodeTable kRefreshValues{.codes = listOf(kRefreshValueList), .loadMiss = 0, .saveMiss = 64};
 
 // The form and its texts, looked up in the form context.
 namespace ICN1065LDisplayClass {

@@ -11,7 +11,8 @@ namespace {
 
 // The refresh times as the chip's one-byte code; a code of no item shows
 // "32", and a box without an item saves its code.
-const CodeTable kRefreshCodes = {.codes = {255, 128, 64, 32, 16, 8}, .loadMiss = 5, .saveMiss = 8};
+constexpr int kRefreshCodeValues[] = {255, 128, 64, 32, 16, 8};
+const CodeTable kRefreshCodes = {.codes = listOf(kRefreshCodeValues), .loadMiss = 5, .saveMiss = 8};
 
 // The form and its texts, looked up in the form context.
 namespace ICN2065DisplayClass {
@@ -93,7 +94,7 @@ Description describe() {
        .binding = {.kind = BindKind::Index,
                    .reg = {.word = 7,
                            .bits = BitRange{7, 0},
-                           .colours = Colours::Red,
+                           .colours = Colours::RedOnly,
                            .codes = &kRefreshCodes,
                            .alsoWord = 8}}},
       lineBlankRow({.column = Column::Right,

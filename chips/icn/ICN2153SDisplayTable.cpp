@@ -14,7 +14,8 @@ namespace {
 
 // Refresh items "1", "2", "4", "8" and the code each keeps in word 5; an
 // unknown code shows "1", a box without an item writes 255.
-const CodeTable kRefreshCodes{.codes = {255, 128, 64, 32}, .loadMiss = 0, .saveMiss = 255};
+constexpr int kRefreshCodeValues[] = {255, 128, 64, 32};
+const CodeTable kRefreshCodes{.codes = listOf(kRefreshCodeValues), .loadMiss = 0, .saveMiss = 255};
 
 // The form and its texts, looked up in the form context.
 namespace ICN2153SDisplayClass {

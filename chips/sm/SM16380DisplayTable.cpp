@@ -9,7 +9,8 @@ namespace {
 
 // Refresh times "2", "4", "8", "16" are codes 1, 2, 3, 0; a box without an
 // item saves 0, the code of "16".
-const CodeTable kRefreshTimes = {.codes = {1, 2, 3, 0}, .loadMiss = -1, .saveMiss = 0};
+constexpr int kRefreshTimeCodes[] = {1, 2, 3, 0};
+const CodeTable kRefreshTimes = {.codes = listOf(kRefreshTimeCodes), .loadMiss = -1, .saveMiss = 0};
 
 // The form and its texts, looked up in the form context.
 namespace SM16380DisplayClass {

@@ -109,7 +109,7 @@ Description misspeltColumns() {
        .kind = FieldKind::Combo,
        .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
        .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::Red}},
+                   .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}},
        .hook = Hook::GrayLevel},
       {.rowName = "r1",
        .fieldName = "sbCount",
@@ -146,7 +146,7 @@ Description misspeltGroups() {
              .kind = FieldKind::Combo,
              .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
              .binding = {.kind = BindKind::Index,
-                         .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::Red}},
+                         .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}},
              .group = "grop0"}};
   d.loadOrder = {"cbbLevel"};
   d.saveOrder = {"cbbLevel"};
@@ -249,13 +249,13 @@ const ed::Field kLevelField[] = {
      .items = {.texts = ed::listOf(kLevels)}},
     {.kind = ed::WidgetKind::Combo,
      .widgets = {"sbCount"},
-     .scope = ed::Scope::Shared,
+     .colours = ed::Colours::Shared,
      .word = 3,
      .bits = chip_kernels::BitRange{3, 0},
      .items = {.texts = ed::listOf(kLevels)}},
     {.kind = ed::WidgetKind::Check,
      .widgets = {"cbFlag"},
-     .scope = ed::Scope::Shared,
+     .colours = ed::Colours::Shared,
      .word = 4,
      .bits = chip_kernels::BitRange{7, 0},
      .codec = ed::Codec::GammaSplit},
