@@ -12,6 +12,10 @@ namespace C8365DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kGCLKDivisionTexts[] = {"1", "2", "3", "4"};
+constexpr const char* kRefreshRateTexts[] = {"2", "4", "8", "16"};
+constexpr const char* kGrayLevelTexts[] = {"16", "15", "14", "13"};
+
 Description describe() {
   Description d;
   d.formName = "C8365DisplayClass";
@@ -51,7 +55,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGCLKDivisionTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{7, 6}}},
        .reselect = Reselect::FromRecord},
@@ -71,7 +75,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"2", "4", "8", "16"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 0, .bits = BitRange{13, 12}}}},
       {.column = Column::Right,
@@ -81,7 +85,7 @@ Description describe() {
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        // Shown until the first refresh replaces them.
-       .items = {.kind = ItemsKind::Texts, .texts = {"16", "15", "14", "13"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
        .readOut = ReadOut::BitCount,
        .disableOnFill = true},
       {.column = Column::Right,

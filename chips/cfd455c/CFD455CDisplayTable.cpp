@@ -12,6 +12,9 @@ namespace CFD455CDisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kGrayLevelTexts[] = {"16", "15", "14", "13"};
+constexpr const char* kRefreshRateTexts[] = {"1", "2", "4", "8"};
+
 Description describe() {
   Description d;
   d.formName = "CFD455CDisplayClass";
@@ -72,7 +75,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"16", "15", "14", "13"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 1, .bits = BitRange{3, 2}}}},
       {.column = Column::Right,
@@ -81,7 +84,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "4", "8"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 0, .bits = BitRange{13, 12}}}},
       lineBlankRow({.column = Column::Right,

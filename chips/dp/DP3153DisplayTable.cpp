@@ -10,10 +10,10 @@ namespace {
 // The translated items, looked up in the panel class's context.
 namespace DP3153Display {
 
+constexpr const char* kLineModes[] = {QT_TR_NOOP("Single"), QT_TR_NOOP("Double")};
+
 Items lineModes() {
-  return {.kind = ItemsKind::Texts,
-          .texts = {QT_TR_NOOP("Single"), QT_TR_NOOP("Double")},
-          .context = "DP3153Display"};
+  return {.kind = ItemsKind::Texts, .texts = listOf(kLineModes), .context = "DP3153Display"};
 }
 
 }  // namespace DP3153Display

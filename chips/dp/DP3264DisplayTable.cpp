@@ -12,6 +12,8 @@ namespace DP3264DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kGCLKDivisionTexts[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+
 Description describe() {
   Description d;
   d.formName = "DP3264DisplayClass";
@@ -56,7 +58,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("GCLK Division ："),
        .fieldName = "cbbGCLKDivision",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4", "5", "6", "7", "8"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGCLKDivisionTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{2, 0}}},
        .reselect = Reselect::FromDivisionText},

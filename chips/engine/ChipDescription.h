@@ -1,6 +1,6 @@
 // The vocabulary both chip description formats are written in: the static
-// lists, the code tables between a combo's items and a register field, and
-// the colours a field's bits stand in. The panel format
+// lists, a combo's items, the code tables between the items and a register
+// field, and the register field itself with the colours it stands in. The panel format
 // (PanelDescription.h) and the editor format (EditorDescription.h) build
 // their rows and fields from these; each engine reads them with the same
 // rules.
@@ -10,6 +10,42 @@
 #include "chips/engine/StaticList.h"
 
 namespace chip_desc {
+
+// What a combo box holds when it is built. An editor's combo always holds
+// its texts.
+enum class ItemsKind {
+  None,
+  // The fixed texts of `texts`, translated in `context` when it is set.
+  Texts,
+  // The 31 DCLK frequency texts.
+  DclkList,
+  // The decimal texts low .. high.
+  IntRange,
+  // The decimal texts low, low + step, .. up to high.
+  IntSteps,
+};
+
+// A combo box's items. The kind, context, re-texting and ranges are read by
+// the panels; the last three flags by the editors, which give the items to
+// their boxes before the first load.
+struct Items {
+  ItemsKind kind = ItemsKind::None;
+  List<const char*> texts = {};
+  const char* context = nullptr;
+  // A language change re-texts them in their context, keeping the index.
+  bool retextOnLanguageChange = false;
+  int low = 0;
+  int high = 0;
+  int step = 1;
+  // Translated in the editor's class context when it is built (and keeping
+  // that language); otherwise shown as written (numbers, voltages).
+  bool translated = false;
+  // The three boxes of the field share one item model the dialog owns and
+  // that outlives them.
+  bool sharedModel = false;
+  // Tool tip of every item = that item's text.
+  bool itemToolTips = false;
+};
 
 // Which colour tables a field reads and writes.
 enum class Colours {

@@ -36,6 +36,7 @@ namespace editor_desc {
 
 using chip_desc::CodeTable;
 using chip_desc::Colours;
+using chip_desc::Items;
 using chip_desc::List;
 using chip_desc::listOf;
 
@@ -270,19 +271,6 @@ using register_patterns::PatternRow;
 using register_patterns::PatternTable;
 using register_patterns::Split;
 using register_patterns::WordBits;
-
-// A combo box's items, given to it before the first load. One model for the
-// three colours' boxes belongs to the dialog and outlives them.
-struct Items {
-  List<const char*> texts = {};
-  // Translated in the class context when the editor is built (and keeping
-  // that language); otherwise shown as written (numbers, voltages).
-  bool translated = false;
-  // The three boxes of the field share one item model the dialog owns.
-  bool sharedModel = false;
-  // Tool tip of every item = that item's text.
-  bool itemToolTips = false;
-};
 
 // A field of the normal page: its widgets, where its bits are and how they
 // are coded. Fields load in list order and store in list order.

@@ -3,7 +3,7 @@
 // field it edits. The engine (ChipPanelEngine) reads it; each chip family's
 // folder under chips/ holds one description per panel of the family. Code
 // tables and register fields are the shared vocabulary's
-// (ChipDescription.h).
+// (ChipDescription.h), as are a combo's items.
 #pragma once
 
 #include <QMargins>
@@ -21,6 +21,8 @@ namespace panel_desc {
 
 using chip_desc::CodeTable;
 using chip_desc::Colours;
+using chip_desc::Items;
+using chip_desc::ItemsKind;
 using chip_desc::List;
 using chip_desc::listOf;
 using chip_desc::Register;
@@ -29,30 +31,6 @@ enum class Column { Left, Right };
 
 // Label: a read-out shown as a centred label's text.
 enum class FieldKind { None, Combo, Spin, Check, Label };
-
-// What a combo box holds when it is built.
-enum class ItemsKind {
-  None,
-  // The fixed texts of `texts`, translated in `context` when it is set.
-  Texts,
-  // The 31 DCLK frequency texts.
-  DclkList,
-  // The decimal texts low .. high.
-  IntRange,
-  // The decimal texts low, low + step, .. up to high.
-  IntSteps,
-};
-
-struct Items {
-  ItemsKind kind = ItemsKind::None;
-  std::vector<const char*> texts = {};
-  const char* context = nullptr;
-  // A language change re-texts them in their context, keeping the index.
-  bool retextOnLanguageChange = false;
-  int low = 0;
-  int high = 0;
-  int step = 1;
-};
 
 // The display-record fields a panel edits.
 enum class Scalar {

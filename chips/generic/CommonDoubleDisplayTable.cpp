@@ -11,6 +11,10 @@ namespace CommonDoubleDisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kRefreshRateTexts[] = {"16", "20", "24", "28", "32", "36", "40",
+                                             "44", "48", "52", "56", "64", "80", "128"};
+constexpr const char* kGrayLevelTexts[] = {"4096", "8192", "16384", "32768", "65536"};
+
 Description describe() {
   Description d;
   d.formName = "CommonDoubleDisplayClass";
@@ -45,9 +49,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cppRefreshRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {"16", "20", "24", "28", "32", "36", "40", "44", "48", "52", "56", "64",
-                           "80", "128"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onRefreshRateIndexChanged",
        .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem},
        .hook = Hook::RefreshTimes},
@@ -63,7 +65,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Gray Level ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"4096", "8192", "16384", "32768", "65536"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
       dclkPhaseRow({.column = Column::Right, .rowName = "widget_4"}),

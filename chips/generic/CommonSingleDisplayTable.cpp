@@ -9,10 +9,13 @@ namespace {
 // The translated items, looked up in the panel class's context.
 namespace CommonSingleDisplay {
 
+constexpr const char* kPriorityModes[] = {QT_TR_NOOP("Refreshing Rate First"),
+                                          QT_TR_NOOP("Grayscale First"),
+                                          QT_TR_NOOP("Brightness First")};
+
 Items priorityModes() {
   return {.kind = ItemsKind::Texts,
-          .texts = {QT_TR_NOOP("Refreshing Rate First"), QT_TR_NOOP("Grayscale First"),
-                    QT_TR_NOOP("Brightness First")},
+          .texts = listOf(kPriorityModes),
           .context = "CommonSingleDisplay",
           .retextOnLanguageChange = true};
 }
@@ -23,6 +26,12 @@ Items priorityModes() {
 namespace CommonSingleDisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
+
+constexpr const char* kRefreshRateTexts[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",
+                                             "8",  "9",  "10", "11", "12", "13", "14",
+                                             "15", "16", "20", "24", "32"};
+constexpr const char* kGrayLevelTexts[] = {"1024",  "2048",  "4096", "8192",
+                                           "16384", "32768", "65536"};
 
 Description describe() {
   Description d;
@@ -64,9 +73,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cppRefreshRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
-                           "14", "15", "16", "20", "24", "32"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onRefreshRateIndexChanged",
        .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem},
        .hook = Hook::RefreshTimes},
@@ -80,8 +87,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Gray Level ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {"1024", "2048", "4096", "8192", "16384", "32768", "65536"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
        .slotGroup = "onGrayLevelOrPriorityModeChanged",
        .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection},
        .hook = Hook::GrayLevel},

@@ -13,6 +13,8 @@ namespace HX8863DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kGrayLevelTexts[] = {"13", "14"};
+
 Description describe() {
   Description d;
   d.formName = "HX8863DisplayClass";
@@ -88,7 +90,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"13", "14"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
        .disabled = true,
        .readOut = ReadOut::BitCount,
        .disableOnFill = true,

@@ -4,6 +4,8 @@
 
 using namespace panel_desc;
 
+constexpr const char* kGrayLevelTexts[] = {"4096", "8192", "16384", "32768", "65536"};
+
 panel_desc::Description gclkListPanel(const GclkListPanelTexts& t) {
   Description d;
   d.formName = t.formName;
@@ -56,7 +58,7 @@ panel_desc::Description gclkListPanel(const GclkListPanelTexts& t) {
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        // Shown until the first load replaces them.
-       .items = {.kind = ItemsKind::Texts, .texts = {"4096", "8192", "16384", "32768", "65536"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
        .disabled = true,
        .readOut = ReadOut::BitCount},
       {.column = Column::Right,

@@ -11,9 +11,11 @@ namespace {
 // The translated items, looked up in the panel class's context.
 namespace ICN1063Display {
 
+constexpr const char* kControlModes[] = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")};
+
 Items controlModes() {
   return {.kind = ItemsKind::Texts,
-          .texts = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")},
+          .texts = listOf(kControlModes),
           .context = "ICN1063Display",
           .retextOnLanguageChange = true};
 }
@@ -24,6 +26,9 @@ Items controlModes() {
 namespace ICN1063DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
+
+constexpr const char* kDispFrameRateTexts[] = {"1920", "3840"};
+constexpr const char* kRefreshRateTexts[] = {"16", "8", "4"};
 
 Description describe() {
   Description d;
@@ -45,7 +50,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
        .fieldName = "cbbDispFrameRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1920", "3840"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kDispFrameRateTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
       dclkRateRow(
@@ -77,7 +82,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"16", "8", "4"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        // Code 3 has no item: the box stays empty and a save keeps the bits.
        .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{3, 2}}}},

@@ -17,9 +17,11 @@ const CodeTable kRefreshTimesCodes{.codes = listOf(kRefreshTimeCodeValues), .kee
 // The translated items, looked up in the panel class's context.
 namespace ICN1065Display {
 
+constexpr const char* kControlModes[] = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")};
+
 Items controlModes() {
   return {.kind = ItemsKind::Texts,
-          .texts = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")},
+          .texts = listOf(kControlModes),
           .context = "ICN1065Display",
           .retextOnLanguageChange = true};
 }
@@ -30,6 +32,9 @@ Items controlModes() {
 namespace ICN1065DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
+
+constexpr const char* kRefreshNumTexts[] = {"32", "64"};
+constexpr const char* kRefreshRateTexts[] = {"16", "8", "4"};
 
 Description describe() {
   Description d;
@@ -96,7 +101,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refreshes ："),
        .fieldName = "cbbRefreshNum",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"32", "64"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshNumTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
       {.column = Column::Right,
@@ -105,7 +110,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"16", "8", "4"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index,
                    .reg = {.word = 3, .bits = BitRange{3, 2}, .codes = &kRefreshTimesCodes}}},

@@ -20,6 +20,8 @@ namespace ICN1065LDisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kRefreshRateTexts[] = {"4", "8", "16", "32"};
+
 Description describe() {
   Description d;
   d.formName = "ICN1065LDisplayClass";
@@ -106,7 +108,7 @@ Description describe() {
        .holderName = "item_7_Content",
        .holderWidth = 170,
        .holderSpacing = 5,
-       .items = {.kind = ItemsKind::Texts, .texts = {"4", "8", "16", "32"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onRefreshRateComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index,
                    .reg = {.word = 5, .bits = BitRange{7, 0}, .codes = &kRefreshValues}}},

@@ -22,10 +22,12 @@ namespace ICN1065SDisplayClass {
 
 #include "chips/icn/ICN1065SPanelForm.inc"
 
+constexpr const char* kRefreshItems[] = {"1", "2", "4", "8", "16"};
+
 Description describe() {
   return describeForm({.formName = "ICN1065SDisplayClass",
                        .pll = enhanced_pll::icn1065s(),
-                       .refreshItems = {"1", "2", "4", "8", "16"},
+                       .refreshItems = listOf(kRefreshItems),
                        .refreshCodes = kRefreshCodes,
                        .customRefreshLow = 16,
                        .loadLog = "______ICN1065S 数据已加载!"});

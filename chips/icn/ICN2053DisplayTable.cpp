@@ -11,6 +11,9 @@ namespace ICN2053DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kGrayLevelTexts[] = {"4096", "8192", "16384", "32768", "65536"};
+constexpr const char* kRefreshRateTexts[] = {"8"};
+
 Description describe() {
   Description d;
   d.formName = "ICN2053DisplayClass";
@@ -53,7 +56,7 @@ Description describe() {
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
        // Shown until the first load replaces them.
-       .items = {.kind = ItemsKind::Texts, .texts = {"4096", "8192", "16384", "32768", "65536"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
        .disabled = true,
        .readOut = ReadOut::BitCount},
       {.column = Column::Right,
@@ -62,7 +65,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"8"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::FirstItemText, .scalar = Scalar::uSubframe_num}},
       lineBlankRow({.column = Column::Right,

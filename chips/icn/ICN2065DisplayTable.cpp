@@ -19,6 +19,8 @@ namespace ICN2065DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kRefreshRateTexts[] = {"1", "2", "4", "8", "16", "32"};
+
 Description describe() {
   Description d;
   d.formName = "ICN2065DisplayClass";
@@ -88,7 +90,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "4", "8", "16", "32"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        // Red words 7 and 8 alike; green and blue keep theirs.
        .binding = {.kind = BindKind::Index,

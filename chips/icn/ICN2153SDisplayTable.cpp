@@ -24,13 +24,15 @@ namespace ICN2153SDisplayClass {
 
 #include "chips/icn/ICN1065SPanelForm.inc"
 
+constexpr const char* kRefreshItems[] = {"1", "2", "4", "8"};
+
 // The ICN1065S's form with four refresh items, a custom refresh from 1 and a
 // frame-insertion row before the refresh rate, which every load hides.
 Description describe() {
   Description d = describeForm({.formName = "ICN2153SDisplayClass",
                                 .windowTitle = QT_TR_NOOP("Form"),
                                 .pll = enhanced_pll::icn2153s(),
-                                .refreshItems = {"1", "2", "4", "8"},
+                                .refreshItems = listOf(kRefreshItems),
                                 .refreshCodes = kRefreshCodes,
                                 .customRefreshLow = 1,
                                 .loadLog = "______ICN2153S 数据已加载!"});

@@ -13,6 +13,9 @@ namespace MBI5253DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kGrayLevelTexts[] = {"14", "13"};
+constexpr const char* kRefreshRateTexts[] = {"1", "2"};
+
 Description describe() {
   Description d;
   // The form carries the sibling chip's name; texts are translated under it.
@@ -67,7 +70,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Grayscale Bits ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"14", "13"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
        .binding = {.kind = BindKind::Index,
                    .reg = {.word = 0, .bits = BitRange{7, 7}, .form = WriteForm::KeepHigh}}},
       {.column = Column::Right,
@@ -76,7 +79,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index,
                    .reg = {.word = 1, .bits = BitRange{10, 10}, .form = WriteForm::KeepHigh}}},

@@ -23,6 +23,9 @@ QString lowLevel1(const StructDispParam& disp) { return timingOf(disp).lowLevel1
 // The form and its texts, looked up in the form context.
 namespace ZeroChipDisplayClass {
 
+constexpr const char* kGrayLevelTexts[] = {"1024",  "2048",  "4096", "8192",
+                                           "16384", "32768", "65536"};
+
 Description describe() {
   Description d;
   d.formName = "ZeroChipDisplayClass";
@@ -81,8 +84,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Gray Level ："),
        .fieldName = "cbbGrayLevel",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {"1024", "2048", "4096", "8192", "16384", "32768", "65536"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
        .binding = {.kind = BindKind::DecimalText,
                    .scalar = Scalar::nGray,
                    .miss = TextMiss::KeepSelection,

@@ -28,9 +28,9 @@ struct Texts {
   const char* lineBreak = nullptr;
   const char* lightEnd = nullptr;
   // The three lists; a division item's index is its code.
-  std::vector<const char*> divisions;
-  std::vector<const char*> rowGrayscales;
-  std::vector<const char*> subFrames;
+  panel_desc::List<const char*> divisions;
+  panel_desc::List<const char*> rowGrayscales;
+  panel_desc::List<const char*> subFrames;
   // Subframe items to word 1 bits 7-6 (static lifetime).
   const panel_desc::CodeTable* subFrameCodes = nullptr;
 };

@@ -12,6 +12,8 @@ namespace RT5965_5966DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kRefreshRateTexts[] = {"1", "2", "3", "4"};
+
 Description describe() {
   Description d;
   d.formName = "RT5965_5966DisplayClass";
@@ -76,7 +78,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index, .reg = {.word = 0, .bits = BitRange{7, 6}}}},
       lineBlankRow({.column = Column::Right,

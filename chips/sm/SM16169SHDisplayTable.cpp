@@ -20,12 +20,16 @@ namespace SM16169SHDisplayClass {
 
 #include "chips/sm/DivisionSubframeTexts.inc"
 
+constexpr const char* kDivisionTexts[] = {"1", "2"};
+constexpr const char* kRowGrayscaleTexts[] = {"128", "256", "512", "1024"};
+constexpr const char* kSubFrameTexts[] = {"32", "64"};
+
 Description describe() {
   division_subframe::Texts t =
       divisionSubframeTexts("SM16169SHDisplayClass", QT_TR_NOOP("SM16169SHDisplay"));
-  t.divisions = {"1", "2"};
-  t.rowGrayscales = {"128", "256", "512", "1024"};
-  t.subFrames = {"32", "64"};
+  t.divisions = listOf(kDivisionTexts);
+  t.rowGrayscales = listOf(kRowGrayscaleTexts);
+  t.subFrames = listOf(kSubFrameTexts);
   t.subFrameCodes = &kSubFrames;
   return division_subframe::describe(t);
 }

@@ -17,6 +17,8 @@ namespace SM16380DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kRefreshRateTexts[] = {"2", "4", "8", "16"};
+
 Description describe() {
   Description d;
   d.formName = "SM16380DisplayClass";
@@ -69,7 +71,7 @@ Description describe() {
        .labelText = QT_TR_NOOP("Refresh Times ："),
        .fieldName = "cbbRefreshRate",
        .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"2", "4", "8", "16"}},
+       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
        .slotGroup = "onComboBoxIndexChanged",
        .binding = {.kind = BindKind::Index,
                    .reg = {.word = 0, .bits = BitRange{14, 13}, .codes = &kRefreshTimes}}},

@@ -20,12 +20,16 @@ namespace SM16380SHDisplayClass {
 
 #include "chips/sm/DivisionSubframeTexts.inc"
 
+constexpr const char* kDivisionTexts[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+constexpr const char* kRowGrayscaleTexts[] = {"64", "128", "256", "512"};
+constexpr const char* kSubFrameTexts[] = {"32", "64", "128"};
+
 Description describe() {
   division_subframe::Texts t =
       divisionSubframeTexts("SM16380SHDisplayClass", QT_TR_NOOP("SM16380SHDisplay"));
-  t.divisions = {"1", "2", "3", "4", "5", "6", "7", "8"};
-  t.rowGrayscales = {"64", "128", "256", "512"};
-  t.subFrames = {"32", "64", "128"};
+  t.divisions = listOf(kDivisionTexts);
+  t.rowGrayscales = listOf(kRowGrayscaleTexts);
+  t.subFrames = listOf(kSubFrameTexts);
   t.subFrameCodes = &kSubFrames;
   return division_subframe::describe(t);
 }
