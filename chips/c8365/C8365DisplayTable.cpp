@@ -16,6 +16,22 @@ constexpr const char* kGCLKDivisionTexts[] = {"1", "2", "3", "4"};
 constexpr const char* kRefreshRateTexts[] = {"2", "4", "8", "16"};
 constexpr const char* kGrayLevelTexts[] = {"16", "15", "14", "13"};
 
+constexpr const char* kLoadOrder[] = {
+    "cbbDCLKRate", "cbbDCLKPhase",    "cbbRefreshRate", "cbGrayscaleEnhancement",
+    "sbLineBlank", "sbLineBreakTime", "sbLightEnd",     kRefreshStep};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate",       "cbbGrayLevel",
+                                         "cbGrayscaleEnhancement", "cbbGCLKDivision",
+                                         "cbbGCLKMultiolier",      "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",
+                                      "cbbDCLKPhase",
+                                      "sbLineBlank",
+                                      "sbLightEnd",
+                                      "sbLineBreakTime",
+                                      "cbbRefreshRate",
+                                      "cbGrayscaleEnhancement",
+                                      "cbbGCLKDivision",
+                                      "cbbGCLKMultiolier"};
+
 Description describe() {
   Description d;
   d.formName = "C8365DisplayClass";
@@ -116,19 +132,9 @@ Description describe() {
                    .holderName = "widget_16",
                    .holderWidth = 170}),
   };
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase",    "cbbRefreshRate", "cbGrayscaleEnhancement",
-                 "sbLineBlank", "sbLineBreakTime", "sbLightEnd",     kRefreshStep};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel",      "cbGrayscaleEnhancement",
-                    "cbbGCLKDivision",  "cbbGCLKMultiolier", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate",
-                 "cbbDCLKPhase",
-                 "sbLineBlank",
-                 "sbLightEnd",
-                 "sbLineBreakTime",
-                 "cbbRefreshRate",
-                 "cbGrayscaleEnhancement",
-                 "cbbGCLKDivision",
-                 "cbbGCLKMultiolier"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = "______C8365 数据已加载!";
   return d;
 }

@@ -15,6 +15,15 @@ namespace CFD455CDisplayClass {
 constexpr const char* kGrayLevelTexts[] = {"16", "15", "14", "13"};
 constexpr const char* kRefreshRateTexts[] = {"1", "2", "4", "8"};
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",          "cbbDCLKPhase",    "cbbGCLKRate",
+                                      "cbbRefreshRate",       "cbbGrayLevel",    "cbFreqMixing",
+                                      "cbFreqMultiplication", "sbLineBlank",     "sbLineBreakTime",
+                                      "sbLightEnd",           "cbbDispFrameRate"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate"};
+constexpr const char* kSaveOrder[] = {
+    "cbbRefreshRate", "cbbGrayLevel", "cbFreqMixing", "cbFreqMultiplication", "cbbDCLKRate",
+    "cbbDCLKPhase",   "cbbGCLKRate",  "sbLineBlank",  "sbLightEnd",           "sbLineBreakTime"};
+
 Description describe() {
   Description d;
   d.formName = "CFD455CDisplayClass";
@@ -101,13 +110,9 @@ Description describe() {
                    .holderName = "widget_16",
                    .holderWidth = 170}),
   };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKRate",          "cbbRefreshRate",
-                 "cbbGrayLevel",    "cbFreqMixing", "cbFreqMultiplication", "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd",   "cbbDispFrameRate"};
-  d.refreshOrder = {"cbbDispFrameRate"};
-  d.saveOrder = {"cbbRefreshRate", "cbbGrayLevel",   "cbFreqMixing", "cbFreqMultiplication",
-                 "cbbDCLKRate",    "cbbDCLKPhase",   "cbbGCLKRate",  "sbLineBlank",
-                 "sbLightEnd",     "sbLineBreakTime"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = "______CFD455C 数据已加载!";
   return d;
 }

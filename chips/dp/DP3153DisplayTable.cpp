@@ -23,6 +23,15 @@ namespace DP3153DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",      "cbbDCLKPhase", "sbRowGclkCount",
+                                      "cbbEdgeSelection", kRefreshStep,   "sbLineBlank",
+                                      "sbLineBreakTime",  "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision",
+                                         "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",      "cbbDCLKPhase",    "sbRowGclkCount",
+                                      "cbbEdgeSelection", "cbbGCLKDivision", "sbLineBlank",
+                                      "sbLightEnd",       "sbLineBreakTime"};
+
 Description describe() {
   Description d;
   d.formName = "DP3153DisplayClass";
@@ -125,11 +134,9 @@ Description describe() {
   };
   // The refresh runs before the row timings load: it picks the division
   // from the record and works the GCLK out from the DCLK just loaded.
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "sbRowGclkCount",  "cbbEdgeSelection",
-                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "sbRowGclkCount", "cbbEdgeSelection",
-                 "cbbGCLKDivision", "sbLineBlank",  "sbLightEnd",     "sbLineBreakTime"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   return d;
 }
 

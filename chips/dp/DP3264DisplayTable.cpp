@@ -14,6 +14,15 @@ namespace DP3264DisplayClass {
 
 constexpr const char* kGCLKDivisionTexts[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",     "cbbDCLKPhase", "sbLineBlank",
+                                      "sbLineBreakTime", "sbLightEnd",   "sbRowGclkCount",
+                                      kRefreshStep};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision",
+                                         "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",   "cbbDCLKPhase",    "sbLineBlank",
+                                      "sbLightEnd",    "sbLineBreakTime", "cbbGCLKDivision",
+                                      "sbRowGclkCount"};
+
 Description describe() {
   Description d;
   d.formName = "DP3264DisplayClass";
@@ -107,11 +116,9 @@ Description describe() {
   };
   // The division is never loaded from the record: the refresh shows the
   // core's figure for it.
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase",   "sbLineBlank", "sbLineBreakTime",
-                 "sbLightEnd",  "sbRowGclkCount", kRefreshStep};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase",    "sbLineBlank",   "sbLightEnd",
-                 "sbLineBreakTime", "cbbGCLKDivision", "sbRowGclkCount"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = "______DP3246 数据已加载!";
   return d;
 }

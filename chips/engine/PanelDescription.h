@@ -357,9 +357,9 @@ struct Description {
   // Field object names, in the order a load sets them (a read-out fills
   // itself; kRefreshStep runs the whole refresh), a refresh fills or
   // re-selects them and a save writes them.
-  std::vector<const char*> loadOrder;
-  std::vector<const char*> refreshOrder;
-  std::vector<const char*> saveOrder;
+  List<const char*> loadOrder;
+  List<const char*> refreshOrder;
+  List<const char*> saveOrder;
   // The fixed debug line a load ends with, when the panel has one.
   const char* loadLog = nullptr;
   // The load ends by emitting paramChanged whatever has the focus.
@@ -367,7 +367,7 @@ struct Description {
   CustomisePair customise = {};
   // Row widgets every load hides (before it sets any field), whatever
   // showed them.
-  std::vector<const char*> hiddenOnLoad = {};
+  List<const char*> hiddenOnLoad = {};
 };
 
 }  // namespace panel_desc

@@ -15,6 +15,13 @@ constexpr const char* kRefreshRateTexts[] = {"16", "20", "24", "28", "32", "36",
                                              "44", "48", "52", "56", "64", "80", "128"};
 constexpr const char* kGrayLevelTexts[] = {"4096", "8192", "16384", "32768", "65536"};
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",     "cbbDCLKPhase",     "cbbGrayLevel",
+                                      "cppRefreshRate",  "cbbDispFrameRate", "sbLineBlank",
+                                      "sbLineBreakTime", "sbLightEnd",       "sbGrayOffset"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "cbbDispFrameRate",
+                                      "cppRefreshRate", "cbbGrayLevel",    "sbLineBlank",
+                                      "sbLightEnd",     "sbLineBreakTime", "sbGrayOffset"};
+
 Description describe() {
   Description d;
   d.formName = "CommonDoubleDisplayClass";
@@ -84,12 +91,8 @@ Description describe() {
        .slotGroup = "onSpinBoxValueChanged",
        .binding = {BindKind::Value, Scalar::uGrayOffset}},
   };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase",     "cbbGrayLevel",
-                 "cppRefreshRate",  "cbbDispFrameRate", "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd",       "sbGrayOffset"};
-  d.saveOrder = {"cbbDCLKRate",    "cbbDCLKPhase",    "cbbDispFrameRate",
-                 "cppRefreshRate", "cbbGrayLevel",    "sbLineBlank",
-                 "sbLightEnd",     "sbLineBreakTime", "sbGrayOffset"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.emitAfterLoad = true;
   return d;
 }

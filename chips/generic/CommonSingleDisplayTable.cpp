@@ -33,6 +33,13 @@ constexpr const char* kRefreshRateTexts[] = {"1",  "2",  "3",  "4",  "5",  "6", 
 constexpr const char* kGrayLevelTexts[] = {"1024",  "2048",  "4096", "8192",
                                            "16384", "32768", "65536"};
 
+constexpr const char* kLoadOrder[] = {
+    "cbbDCLKRate",      "cbbDCLKPhase", "cbbPriorityMode", "cbbGrayLevel", "cppRefreshRate",
+    "cbbDispFrameRate", "sbLineBlank",  "sbLineBreakTime", "sbLightEnd",   "sbGrayOffset"};
+constexpr const char* kSaveOrder[] = {
+    "cbbDCLKRate",    "cbbDCLKPhase", "cbbPriorityMode", "cbbGrayLevel",    "cbbDispFrameRate",
+    "cppRefreshRate", "sbLineBlank",  "sbLightEnd",      "sbLineBreakTime", "sbGrayOffset"};
+
 Description describe() {
   Description d;
   d.formName = "CommonSingleDisplayClass";
@@ -115,12 +122,8 @@ Description describe() {
        .slotGroup = "onSpinBoxValueChanged",
        .binding = {BindKind::Value, Scalar::uGrayOffset}},
   };
-  d.loadOrder = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbPriorityMode", "cbbGrayLevel",
-                 "cppRefreshRate", "cbbDispFrameRate", "sbLineBlank",     "sbLineBreakTime",
-                 "sbLightEnd",     "sbGrayOffset"};
-  d.saveOrder = {"cbbDCLKRate",      "cbbDCLKPhase",   "cbbPriorityMode", "cbbGrayLevel",
-                 "cbbDispFrameRate", "cppRefreshRate", "sbLineBlank",     "sbLightEnd",
-                 "sbLineBreakTime",  "sbGrayOffset"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = "______CommonSignal 数据已加载!";
   d.emitAfterLoad = true;
   return d;

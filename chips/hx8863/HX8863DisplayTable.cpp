@@ -15,6 +15,14 @@ namespace HX8863DisplayClass {
 
 constexpr const char* kGrayLevelTexts[] = {"13", "14"};
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKDivision",
+                                      "cbbRefreshRate",  kRefreshStep,   "sbLineBlank",
+                                      "sbLineBreakTime", "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "sbLineBlank",
+                                      "sbLightEnd",     "sbLineBreakTime", "cbbRefreshRate",
+                                      "cbbGCLKDivision"};
+
 Description describe() {
   Description d;
   d.formName = "HX8863DisplayClass";
@@ -122,11 +130,9 @@ Description describe() {
        .slotGroup = "onCheckBoxChecked",
        .hook = Hook::ModeSwitch},
   };
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshRate",
-                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase",   "sbLineBlank",    "sbLightEnd",
-                 "sbLineBreakTime", "cbbRefreshRate", "cbbGCLKDivision"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = "______HX8863/8864 数据已加载!";
   return d;
 }

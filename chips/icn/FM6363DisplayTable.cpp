@@ -6,6 +6,13 @@ using namespace panel_desc;
 
 constexpr const char* kGrayLevelTexts[] = {"4096", "8192", "16384", "32768", "65536"};
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",      "cbbDCLKPhase", "cbbGCLKRate",
+                                      "cbbDispFrameRate", "cbbGrayLevel", "sbLineBlank",
+                                      "sbLineBreakTime",  "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate", "cbbGCLKRate", "cbbDCLKPhase",
+                                      "sbLineBlank", "sbLightEnd",  "sbLineBreakTime"};
+
 panel_desc::Description gclkListPanel(const GclkListPanelTexts& t) {
   Description d;
   d.formName = t.formName;
@@ -97,11 +104,9 @@ panel_desc::Description gclkListPanel(const GclkListPanelTexts& t) {
        .high = 255,
        .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
   };
-  d.loadOrder = {"cbbDCLKRate",  "cbbDCLKPhase", "cbbGCLKRate",     "cbbDispFrameRate",
-                 "cbbGrayLevel", "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate", "cbbGCLKRate", "cbbDCLKPhase",
-                 "sbLineBlank", "sbLightEnd",  "sbLineBreakTime"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = t.loadLog;
   return d;
 }

@@ -30,6 +30,14 @@ namespace ICN1063DisplayClass {
 constexpr const char* kDispFrameRateTexts[] = {"1920", "3840"};
 constexpr const char* kRefreshRateTexts[] = {"16", "8", "4"};
 
+constexpr const char* kLoadOrder[] = {
+    "cbbDCLKRate",  "cbbDCLKPhase",   "cbbGCLKRate", "cbbDispFrameRate", "cbbRefreshRate",
+    "cbbGrayLevel", "cbbControlMode", "sbLineBlank", "sbLineBreakTime",  "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbGCLKRate",      "cbbDCLKPhase",
+                                      "cbbControlMode", "cbbDispFrameRate", "cbbRefreshRate",
+                                      "sbLineBlank",    "sbLightEnd",       "sbLineBreakTime"};
+
 Description describe() {
   Description d;
   d.formName = "ICN1063DisplayClass";
@@ -109,13 +117,9 @@ Description describe() {
                    .innerName = "widget_14",
                    .innerWidth = 310}),
   };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKRate",    "cbbDispFrameRate",
-                 "cbbRefreshRate",  "cbbGrayLevel", "cbbControlMode", "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate",    "cbbGCLKRate",      "cbbDCLKPhase",
-                 "cbbControlMode", "cbbDispFrameRate", "cbbRefreshRate",
-                 "sbLineBlank",    "sbLightEnd",       "sbLineBreakTime"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = "______ICN1063 数据已加载!";
   return d;
 }

@@ -36,6 +36,14 @@ namespace ICN1065DisplayClass {
 constexpr const char* kRefreshNumTexts[] = {"32", "64"};
 constexpr const char* kRefreshRateTexts[] = {"16", "8", "4"};
 
+constexpr const char* kLoadOrder[] = {
+    "cbbDCLKRate", "cbbDCLKPhase",   "cbbGCLKDivision", "cbbRefreshNum",   "cbbRefreshRate",
+    kRefreshStep,  "cbbControlMode", "sbLineBlank",     "sbLineBreakTime", "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGCLKRate", "cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",   "cbbDCLKPhase",   "cbbControlMode",
+                                      "sbLineBlank",   "sbLightEnd",     "sbLineBreakTime",
+                                      "cbbRefreshNum", "cbbRefreshRate", "cbbGCLKDivision"};
+
 Description describe() {
   Description d;
   d.formName = "ICN1065DisplayClass";
@@ -136,13 +144,9 @@ Description describe() {
                    .holderName = "widget_16",
                    .holderWidth = 170}),
   };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshNum",
-                 "cbbRefreshRate",  kRefreshStep,   "cbbControlMode",  "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGCLKRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate",   "cbbDCLKPhase",   "cbbControlMode",
-                 "sbLineBlank",   "sbLightEnd",     "sbLineBreakTime",
-                 "cbbRefreshNum", "cbbRefreshRate", "cbbGCLKDivision"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = "______ICN1065 数据已加载!";
   return d;
 }

@@ -22,6 +22,24 @@ namespace ICN1065LDisplayClass {
 
 constexpr const char* kRefreshRateTexts[] = {"4", "8", "16", "32"};
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",
+                                      "cbbDCLKPhase",
+                                      "cbFrameInsertionMode",
+                                      "sbGroupsNumber",
+                                      "cbCustomizeRefreshRate",
+                                      "sbCustomRefreshRate",
+                                      "cbbRefreshRate",
+                                      kRefreshStep,
+                                      "sbLineBlank",
+                                      "sbLineBreakTime",
+                                      "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision",
+                                         "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {
+    "cbbDCLKRate",         "cbbDCLKPhase",         "sbLineBlank",    "sbLightEnd",
+    "sbLineBreakTime",     "cbFrameInsertionMode", "sbGroupsNumber", "cbCustomizeRefreshRate",
+    "sbCustomRefreshRate", "cbbRefreshRate",       "cbbGCLKDivision"};
+
 Description describe() {
   Description d;
   d.formName = "ICN1065LDisplayClass";
@@ -151,24 +169,11 @@ Description describe() {
                  .listField = "cbbRefreshRate",
                  .valueField = "sbCustomRefreshRate",
                  .valueRow = "displayItem_8"};
-  d.loadOrder = {"cbbDCLKRate",
-                 "cbbDCLKPhase",
-                 "cbFrameInsertionMode",
-                 "sbGroupsNumber",
-                 "cbCustomizeRefreshRate",
-                 "sbCustomRefreshRate",
-                 "cbbRefreshRate",
-                 kRefreshStep,
-                 "sbLineBlank",
-                 "sbLineBreakTime",
-                 "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
   // The refresh value goes last but one, the PLL word last: its above-50-MHz
   // bit follows the DCLK stored first.
-  d.saveOrder = {"cbbDCLKRate",    "cbbDCLKPhase",           "sbLineBlank",
-                 "sbLightEnd",     "sbLineBreakTime",        "cbFrameInsertionMode",
-                 "sbGroupsNumber", "cbCustomizeRefreshRate", "sbCustomRefreshRate",
-                 "cbbRefreshRate", "cbbGCLKDivision"};
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = "______ICN1065L 数据已加载!";
   return d;
 }

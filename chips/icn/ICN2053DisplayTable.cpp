@@ -14,6 +14,14 @@ namespace ICN2053DisplayClass {
 constexpr const char* kGrayLevelTexts[] = {"4096", "8192", "16384", "32768", "65536"};
 constexpr const char* kRefreshRateTexts[] = {"8"};
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
+                                      "cbbRefreshRate", "cbbDispFrameRate", "cbbGrayLevel",
+                                      "sbLineBlank",    "sbLineBreakTime",  "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbGCLKRate", "cbbDCLKPhase",
+                                      "cbbRefreshRate", "sbLineBlank", "sbLightEnd",
+                                      "sbLineBreakTime"};
+
 Description describe() {
   Description d;
   d.formName = "ICN2053DisplayClass";
@@ -82,12 +90,9 @@ Description describe() {
                    .innerName = "widget_14",
                    .innerWidth = 310}),
   };
-  d.loadOrder = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
-                 "cbbRefreshRate", "cbbDispFrameRate", "cbbGrayLevel",
-                 "sbLineBlank",    "sbLineBreakTime",  "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate", "cbbGCLKRate", "cbbDCLKPhase",   "cbbRefreshRate",
-                 "sbLineBlank", "sbLightEnd",  "sbLineBreakTime"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = "______ICN2053 数据已加载!";
   return d;
 }

@@ -21,6 +21,14 @@ namespace ICN2065DisplayClass {
 
 constexpr const char* kRefreshRateTexts[] = {"1", "2", "4", "8", "16", "32"};
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKDivision",
+                                      "cbbRefreshRate",  kRefreshStep,   "sbLineBlank",
+                                      "sbLineBreakTime", "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "sbLineBlank",
+                                      "sbLightEnd",     "sbLineBreakTime", "cbbRefreshRate",
+                                      "cbbGCLKDivision"};
+
 Description describe() {
   Description d;
   d.formName = "ICN2065DisplayClass";
@@ -113,11 +121,9 @@ Description describe() {
                    .innerName = "widget_16",
                    .innerWidth = 310}),
   };
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshRate",
-                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase",   "sbLineBlank",    "sbLightEnd",
-                 "sbLineBreakTime", "cbbRefreshRate", "cbbGCLKDivision"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = "______ICN2065 数据已加载!";
   return d;
 }

@@ -26,6 +26,8 @@ namespace ICN2153SDisplayClass {
 
 constexpr const char* kRefreshItems[] = {"1", "2", "4", "8"};
 
+constexpr const char* kHiddenOnLoad[] = {"displayItem_6"};
+
 // The ICN1065S's form with four refresh items, a custom refresh from 1 and a
 // frame-insertion row before the refresh rate, which every load hides.
 Description describe() {
@@ -51,7 +53,7 @@ Description describe() {
                              // Every load hides the row, and the box would reach word 23 only
                              // while it shows: it is bound to nothing.
                              .slotGroup = "onCheckBoxChecked"});
-  d.hiddenOnLoad = {"displayItem_6"};
+  d.hiddenOnLoad = listOf(kHiddenOnLoad);
   return d;
 }
 

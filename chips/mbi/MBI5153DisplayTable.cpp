@@ -16,6 +16,14 @@ namespace MBI5253DisplayClass {
 constexpr const char* kGrayLevelTexts[] = {"14", "13"};
 constexpr const char* kRefreshRateTexts[] = {"1", "2"};
 
+constexpr const char* kLoadOrder[] = {
+    "cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate", "cbbGrayLevel",    "cbbRefreshRate",
+    "cbGCLKMultiply", "cbbDispFrameRate", "sbLineBlank", "sbLineBreakTime", "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",  "cbbGCLKRate",    "cbbDCLKPhase",
+                                      "cbbGrayLevel", "cbbRefreshRate", "cbGCLKMultiply",
+                                      "sbLineBlank",  "sbLightEnd",     "sbLineBreakTime"};
+
 Description describe() {
   Description d;
   // The form carries the sibling chip's name; texts are translated under it.
@@ -97,13 +105,9 @@ Description describe() {
                    .innerName = "widget_15",
                    .innerWidth = 310}),
   };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase",   "cbbGCLKRate",      "cbbGrayLevel",
-                 "cbbRefreshRate",  "cbGCLKMultiply", "cbbDispFrameRate", "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate"};
-  d.saveOrder = {"cbbDCLKRate",  "cbbGCLKRate",    "cbbDCLKPhase",
-                 "cbbGrayLevel", "cbbRefreshRate", "cbGCLKMultiply",
-                 "sbLineBlank",  "sbLightEnd",     "sbLineBreakTime"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   d.loadLog = "______MBI5153 数据已加载!";
   return d;
 }

@@ -26,6 +26,22 @@ namespace ZeroChipDisplayClass {
 constexpr const char* kGrayLevelTexts[] = {"1024",  "2048",  "4096", "8192",
                                            "16384", "32768", "65536"};
 
+constexpr const char* kLoadOrder[] = {"sbDataRate",
+                                      "cbbGrayLevel",
+                                      "cbEvenBreakReverse",
+                                      "cbOddBreakReverse",
+                                      "sbHighLevelTime_Logic_0",
+                                      "sbHighLevelTime_Logic_1",
+                                      kRefreshStep};
+constexpr const char* kRefreshOrder[] = {"txtRateDataCycle", "txtLowLevelTime_Logic_0",
+                                         "txtLowLevelTime_Logic_1"};
+constexpr const char* kSaveOrder[] = {"sbDataRate",
+                                      "cbbGrayLevel",
+                                      "cbEvenBreakReverse",
+                                      "cbOddBreakReverse",
+                                      "sbHighLevelTime_Logic_0",
+                                      "sbHighLevelTime_Logic_1"};
+
 Description describe() {
   Description d;
   d.formName = "ZeroChipDisplayClass";
@@ -155,20 +171,9 @@ Description describe() {
        .initialText = "0",
        .panelText = lowLevel1},
   };
-  d.loadOrder = {"sbDataRate",
-                 "cbbGrayLevel",
-                 "cbEvenBreakReverse",
-                 "cbOddBreakReverse",
-                 "sbHighLevelTime_Logic_0",
-                 "sbHighLevelTime_Logic_1",
-                 kRefreshStep};
-  d.refreshOrder = {"txtRateDataCycle", "txtLowLevelTime_Logic_0", "txtLowLevelTime_Logic_1"};
-  d.saveOrder = {"sbDataRate",
-                 "cbbGrayLevel",
-                 "cbEvenBreakReverse",
-                 "cbOddBreakReverse",
-                 "sbHighLevelTime_Logic_0",
-                 "sbHighLevelTime_Logic_1"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   // The panel writes no load line.
   return d;
 }

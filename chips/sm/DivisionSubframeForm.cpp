@@ -5,6 +5,15 @@ using chip_kernels::BitRange;
 
 namespace division_subframe {
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase", "cbbSubFrameRate",
+                                      "cbbGrayScaleOfRow", "sbLineBlank",  "sbLineBreakTime",
+                                      "sbLightEnd",        kRefreshStep};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision",
+                                         "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase",    "cbbGCLKDivision",
+                                      "cbbGrayScaleOfRow", "cbbSubFrameRate", "sbLineBlank",
+                                      "sbLightEnd",        "sbLineBreakTime"};
+
 Description describe(const Texts& t) {
   Description d;
   d.formName = t.formName;
@@ -135,11 +144,9 @@ Description describe(const Texts& t) {
   };
   // The division is not loaded from the record: the refresh selects it from
   // the division the core reads back.
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase",    "cbbSubFrameRate", "cbbGrayScaleOfRow",
-                 "sbLineBlank", "sbLineBreakTime", "sbLightEnd",      kRefreshStep};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKDivision", "cbbGrayScaleOfRow",
-                 "cbbSubFrameRate", "sbLineBlank",  "sbLightEnd",      "sbLineBreakTime"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   // No load line.
   return d;
 }

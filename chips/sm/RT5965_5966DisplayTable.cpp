@@ -14,6 +14,14 @@ namespace RT5965_5966DisplayClass {
 
 constexpr const char* kRefreshRateTexts[] = {"1", "2", "3", "4"};
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKRate",
+                                      "cbbRefreshRate",  "cb_superGray", "sbLineBlank",
+                                      "sbLineBreakTime", "sbLightEnd",   kRefreshStep};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",   "cbbGCLKRate",
+                                      "cbbRefreshRate", "cb_superGray",   "sbLineBlank",
+                                      "sbLightEnd",     "sbLineBreakTime"};
+
 Description describe() {
   Description d;
   d.formName = "RT5965_5966DisplayClass";
@@ -95,11 +103,9 @@ Description describe() {
                    .innerName = "rightItemContent_4",
                    .innerWidth = 310}),
   };
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase",    "cbbGCLKRate", "cbbRefreshRate", "cb_superGray",
-                 "sbLineBlank", "sbLineBreakTime", "sbLightEnd",  kRefreshStep};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate",  "cbbDCLKPhase", "cbbGCLKRate", "cbbRefreshRate",
-                 "cb_superGray", "sbLineBlank",  "sbLightEnd",  "sbLineBreakTime"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   return d;
 }
 

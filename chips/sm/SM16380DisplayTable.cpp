@@ -19,6 +19,14 @@ namespace SM16380DisplayClass {
 
 constexpr const char* kRefreshRateTexts[] = {"2", "4", "8", "16"};
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
+                                      "cbbRefreshRate", "sbLineBlank",      "sbLineBreakTime",
+                                      "sbLightEnd",     "cbbDispFrameRate", "cbbGrayLevel"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase", "cbbGCLKRate",
+                                      "cbbRefreshRate", "sbLineBlank",  "sbLightEnd",
+                                      "sbLineBreakTime"};
+
 Description describe() {
   Description d;
   d.formName = "SM16380DisplayClass";
@@ -92,12 +100,9 @@ Description describe() {
                    .innerWidth = 310,
                    .innerFirst = true}),
   };
-  d.loadOrder = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
-                 "cbbRefreshRate", "sbLineBlank",      "sbLineBreakTime",
-                 "sbLightEnd",     "cbbDispFrameRate", "cbbGrayLevel"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKRate",    "cbbRefreshRate",
-                 "sbLineBlank", "sbLightEnd",   "sbLineBreakTime"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   // No load line.
   return d;
 }

@@ -14,6 +14,14 @@ namespace SM16389DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase", "cbbGCLKDivision",
+                                      "cbbGrayScaleOfRow", kRefreshStep,   "sbLineBlank",
+                                      "sbLineBreakTime",   "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbGCLKRate", "cbbDispFrameRate", "cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase", "cbbGCLKDivision",
+                                      "cbbGrayScaleOfRow", "sbLineBlank",  "sbLightEnd",
+                                      "sbLineBreakTime"};
+
 Description describe() {
   Description d;
   d.formName = "SM16389DisplayClass";
@@ -96,11 +104,9 @@ Description describe() {
                    .innerName = "widget_5",
                    .innerWidth = 310}),
   };
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbGrayScaleOfRow",
-                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbGCLKRate", "cbbDispFrameRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbGrayScaleOfRow",
-                 "sbLineBlank", "sbLightEnd",   "sbLineBreakTime"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   return d;
 }
 

@@ -14,6 +14,15 @@ namespace SM16509_389SFDisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate", "cbbDCLKPhase",    "cbbGrayScaleOfRow",
+                                      "sbLineBlank", "sbLineBreakTime", "sbLightEnd",
+                                      kRefreshStep};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision",
+                                         "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase", "cbbGCLKDivision",
+                                      "cbbGrayScaleOfRow", "sbLineBlank",  "sbLightEnd",
+                                      "sbLineBreakTime"};
+
 Description describe() {
   Description d;
   d.formName = "SM16509_389SFDisplayClass";
@@ -99,11 +108,9 @@ Description describe() {
                    .innerName = "itemContent_2",
                    .innerWidth = 310}),
   };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGrayScaleOfRow", "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd",   kRefreshStep};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbGrayScaleOfRow",
-                 "sbLineBlank", "sbLightEnd",   "sbLineBreakTime"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   return d;
 }
 

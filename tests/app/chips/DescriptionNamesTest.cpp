@@ -94,6 +94,11 @@ class ProbePanel : public ChipPanelEngine {
   std::vector<Hook> classHooks;
 };
 
+constexpr const char* kLoadOrder[] = {"cbbLevel", "cbbLevle", "sbCount", "cbbGclk"};
+constexpr const char* kRefreshOrder[] = {"cbbGclk", "cbbMissing"};
+constexpr const char* kSaveOrder[] = {"cbbLevel", "cbbLevle", "sbCount"};
+constexpr const char* kHiddenOnLoad[] = {"rowMissing"};
+
 // Two columns: one good field over red word 3 bits 2-0 carrying a hook, a
 // spin-box binding on a combo, a GCLK read-out over a misspelt ratio and no
 // DCLK box, and orders, a hidden row and a customise flag that name what no
@@ -122,14 +127,16 @@ Description misspeltColumns() {
        .readOut = ReadOut::GclkByRatio,
        .ratioField = "cbbGCLKDivison"},
   };
-  d.loadOrder = {"cbbLevel", "cbbLevle", "sbCount", "cbbGclk"};
-  d.refreshOrder = {"cbbGclk", "cbbMissing"};
-  d.saveOrder = {"cbbLevel", "cbbLevle", "sbCount"};
-  d.hiddenOnLoad = {"rowMissing"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
+  d.hiddenOnLoad = listOf(kHiddenOnLoad);
   d.customise = {
       .flagField = "cbNoFlag", .listField = "cbbLevel", .valueField = "sbCount", .valueRow = "r1"};
   return d;
 }
+
+constexpr const char* kLevelOnly[] = {"cbbLevel"};
 
 // The group layout with a group in a section that does not exist and a row
 // in a group that does not exist.
@@ -148,8 +155,8 @@ Description misspeltGroups() {
              .binding = {.kind = BindKind::Index,
                          .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}},
              .group = "grop0"}};
-  d.loadOrder = {"cbbLevel"};
-  d.saveOrder = {"cbbLevel"};
+  d.loadOrder = listOf(kLevelOnly);
+  d.saveOrder = listOf(kLevelOnly);
   return d;
 }
 

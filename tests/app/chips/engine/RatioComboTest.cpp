@@ -48,6 +48,10 @@ class ProbeCodec : public chip_codecs::RatioCodec {
   mutable int lastHz = 0;
 };
 
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate", "cbbGCLKDivision", kRefreshStep};
+constexpr const char* kRefreshOrder[] = {"cbbGCLKDivision", "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate", "cbbGCLKDivision"};
+
 Description describe(const RatioBinding& ratio) {
   Description d;
   d.formName = "RatioProbeClass";
@@ -72,9 +76,9 @@ Description describe(const RatioBinding& ratio) {
        .readOut = ReadOut::GclkByRatio,
        .ratioField = "cbbGCLKDivision"},
   };
-  d.loadOrder = {"cbbDCLKRate", "cbbGCLKDivision", kRefreshStep};
-  d.refreshOrder = {"cbbGCLKDivision", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate", "cbbGCLKDivision"};
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   return d;
 }
 
