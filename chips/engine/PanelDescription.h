@@ -259,7 +259,7 @@ struct Row {
   const char* initialText = nullptr;
   // Chip codes for which a load greys the field out (any other code turns it
   // back on); an empty list keeps its state.
-  std::vector<int> disabledForChipCodes = {};
+  List<int> disabledForChipCodes = {};
   Hook hook = Hook::None;
   // A PanelText read-out's text, computed from the record.
   QString (*panelText)(const StructDispParam& disp) = nullptr;
@@ -326,8 +326,8 @@ struct Frame {
   Layout layout = Layout::Columns;
   // The group layout's sections, top to bottom, and their groups, left to
   // right.
-  std::vector<Section> sections = {};
-  std::vector<Group> groups = {};
+  List<Section> sections = {};
+  List<Group> groups = {};
   // A group item's least height.
   int itemHeight = 40;
 };

@@ -26,6 +26,20 @@ namespace ZeroChipDisplayClass {
 constexpr const char* kGrayLevelTexts[] = {"1024",  "2048",  "4096", "8192",
                                            "16384", "32768", "65536"};
 
+const Section kSections[] = {
+    {.name = "displayTop",
+     .layoutName = "horizontalLayout",
+     .horizontal = true,
+     .margins = {0, 0, 0, 12}},
+    {.name = "displayBottom", .layoutName = "verticalLayout_2"},
+};
+constexpr Group kGroups[] = {
+    {.name = "topLeftGroup", .layoutName = "verticalLayout_3", .section = "displayTop"},
+    {.name = "topRightGroup", .layoutName = "verticalLayout_4", .section = "displayTop"},
+};
+// The chip codes whose gray level the panel greys out.
+constexpr int kGrayLevelFixed[] = {1792, 1793, 1798};
+
 constexpr const char* kLoadOrder[] = {"sbDataRate",
                                       "cbbGrayLevel",
                                       "cbEvenBreakReverse",
@@ -50,17 +64,8 @@ Description describe() {
   d.frame.layoutName = "verticalLayout";
   d.frame.margins = {10, 16, 30, 0};
   d.frame.spacing = 0;
-  d.frame.sections = {
-      {.name = "displayTop",
-       .layoutName = "horizontalLayout",
-       .horizontal = true,
-       .margins = {0, 0, 0, 12}},
-      {.name = "displayBottom", .layoutName = "verticalLayout_2"},
-  };
-  d.frame.groups = {
-      {.name = "topLeftGroup", .layoutName = "verticalLayout_3", .section = "displayTop"},
-      {.name = "topRightGroup", .layoutName = "verticalLayout_4", .section = "displayTop"},
-  };
+  d.frame.sections = listOf(kSections);
+  d.frame.groups = listOf(kGroups);
   d.frame.comboWidth = 85;
   d.frame.comboHeight = 30;
   d.frame.spinWidth = 85;
@@ -107,7 +112,7 @@ Description describe() {
                    .saveOnlyWithItem = true},
        .group = "topLeftGroup",
        .labelMinWidth = 145,
-       .disabledForChipCodes = {1792, 1793, 1798}},
+       .disabledForChipCodes = listOf(kGrayLevelFixed)},
       {.rowName = "evenBreak_GroupItem",
        .fieldName = "cbEvenBreakReverse",
        .kind = FieldKind::Check,

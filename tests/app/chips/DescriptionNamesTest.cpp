@@ -137,6 +137,9 @@ Description misspeltColumns() {
 }
 
 constexpr const char* kLevelOnly[] = {"cbbLevel"};
+const Section kOneSection[] = {{.name = "section0", .layoutName = "section0Layout"}};
+constexpr Group kMisplacedGroup[] = {
+    {.name = "group0", .layoutName = "group0Layout", .section = "sectoin0"}};
 
 // The group layout with a group in a section that does not exist and a row
 // in a group that does not exist.
@@ -144,8 +147,8 @@ Description misspeltGroups() {
   Description d;
   d.formName = "NamesProbeClass";
   d.frame.layout = Layout::Groups;
-  d.frame.sections = {{.name = "section0", .layoutName = "section0Layout"}};
-  d.frame.groups = {{.name = "group0", .layoutName = "group0Layout", .section = "sectoin0"}};
+  d.frame.sections = listOf(kOneSection);
+  d.frame.groups = listOf(kMisplacedGroup);
   d.rows = {{.rowName = "item0",
              .labelName = "label0",
              .labelText = "Level",
