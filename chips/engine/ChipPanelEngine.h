@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 #include "chips/engine/ChipPanel.h"
 #include "chips/engine/PanelDescription.h"

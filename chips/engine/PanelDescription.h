@@ -3,13 +3,13 @@
 // field it edits. The engine (ChipPanelEngine) reads it; each chip family's
 // folder under chips/ holds one description per panel of the family. Code
 // tables and register fields are the shared vocabulary's
-// (ChipDescription.h), as are a combo's items.
+// (ChipDescription.h), as are a combo's items. Every list is a List over a
+// static array (or over rows a shared form builds once), so a description
+// copied by value still points at its lists.
 #pragma once
 
 #include <QMargins>
 #include <QString>
-#include <initializer_list>
-#include <vector>
 
 #include "chips/engine/ChipDescription.h"
 #include "chips/engine/ChipKernels.h"
@@ -353,7 +353,7 @@ struct Description {
   const char* formName = nullptr;
   const char* windowTitle = nullptr;
   Frame frame;
-  std::vector<Row> rows;
+  List<Row> rows;
   // Field object names, in the order a load sets them (a read-out fills
   // itself; kRefreshStep runs the whole refresh), a refresh fills or
   // re-selects them and a save writes them.

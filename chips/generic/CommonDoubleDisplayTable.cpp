@@ -22,6 +22,61 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "cbbD
                                       "cppRefreshRate", "cbbGrayLevel",    "sbLineBlank",
                                       "sbLightEnd",     "sbLineBreakTime", "sbGrayOffset"};
 
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "widget_3",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::IndexPlusOne,
+                 .scalar = Scalar::ufresh_num,
+                 .clampToItems = true},
+     .hook = Hook::RefreshRates},
+    {.column = Column::Left,
+     .rowName = "widget_5",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cppRefreshRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onRefreshRateIndexChanged",
+     .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem},
+     .hook = Hook::RefreshTimes},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "widget_10", .slotGroup = "onComboBoxIndexChanged"}),
+    lineBlankRow(
+        {.column = Column::Left, .rowName = "widget_6", .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Left, .rowName = "widget_8"}),
+    lightEndRow({.column = Column::Left, .rowName = "widget_9"}),
+    {.column = Column::Right,
+     .rowName = "widget",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Gray Level ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
+    dclkPhaseRow({.column = Column::Right, .rowName = "widget_4"}),
+    // An empty row keeps the gray offset at the bottom of the column.
+    {.column = Column::Right, .rowName = "widget_7"},
+    {.column = Column::Right,
+     .rowName = "widget_2",
+     .labelName = "grayOffset",
+     .labelText = QT_TR_NOOP("Gray Offset ："),
+     .fieldName = "sbGrayOffset",
+     .kind = FieldKind::Spin,
+     .holderName = "widget_11",
+     .holderWidth = 180,
+     .low = 0,
+     .high = 31,
+     .slotGroup = "onSpinBoxValueChanged",
+     .binding = {BindKind::Value, Scalar::uGrayOffset}},
+};
+
 Description describe() {
   Description d;
   d.formName = "CommonDoubleDisplayClass";
@@ -37,60 +92,7 @@ Description describe() {
                    .spacerFirst = true,
                    .endSpacerHeight = 217};
   d.frame.comboWidth = 180;
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "widget_3",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::IndexPlusOne,
-                   .scalar = Scalar::ufresh_num,
-                   .clampToItems = true},
-       .hook = Hook::RefreshRates},
-      {.column = Column::Left,
-       .rowName = "widget_5",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cppRefreshRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
-       .slotGroup = "onRefreshRateIndexChanged",
-       .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem},
-       .hook = Hook::RefreshTimes},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "widget_10", .slotGroup = "onComboBoxIndexChanged"}),
-      lineBlankRow(
-          {.column = Column::Left, .rowName = "widget_6", .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Left, .rowName = "widget_8"}),
-      lightEndRow({.column = Column::Left, .rowName = "widget_9"}),
-      {.column = Column::Right,
-       .rowName = "widget",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Gray Level ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
-      dclkPhaseRow({.column = Column::Right, .rowName = "widget_4"}),
-      // An empty row keeps the gray offset at the bottom of the column.
-      {.column = Column::Right, .rowName = "widget_7"},
-      {.column = Column::Right,
-       .rowName = "widget_2",
-       .labelName = "grayOffset",
-       .labelText = QT_TR_NOOP("Gray Offset ："),
-       .fieldName = "sbGrayOffset",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_11",
-       .holderWidth = 180,
-       .low = 0,
-       .high = 31,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {BindKind::Value, Scalar::uGrayOffset}},
-  };
+  d.rows = listOf(kRows);
   d.loadOrder = listOf(kLoadOrder);
   d.saveOrder = listOf(kSaveOrder);
   d.emitAfterLoad = true;

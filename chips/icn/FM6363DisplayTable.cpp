@@ -13,17 +13,8 @@ constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel"};
 constexpr const char* kSaveOrder[] = {"cbbDCLKRate", "cbbGCLKRate", "cbbDCLKPhase",
                                       "sbLineBlank", "sbLightEnd",  "sbLineBreakTime"};
 
-panel_desc::Description gclkListPanel(const GclkListPanelTexts& t) {
-  Description d;
-  d.formName = t.formName;
-  d.windowTitle = t.windowTitle;
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.left = {
-      .name = "displayLeft", .rowWidth = 330, .labelWidth = 130, .endSpacerHeight = 235};
-  d.frame.right = {
-      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 235};
-  d.rows = {
+std::vector<Row> gclkListRows(const GclkListPanelTexts& t) {
+  return {
       {.column = Column::Left,
        .rowName = "widget_3",
        .labelName = "dispFrameRate",
@@ -104,6 +95,19 @@ panel_desc::Description gclkListPanel(const GclkListPanelTexts& t) {
        .high = 255,
        .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
   };
+}
+
+panel_desc::Description gclkListPanel(const GclkListPanelTexts& t, const std::vector<Row>& rows) {
+  Description d;
+  d.formName = t.formName;
+  d.windowTitle = t.windowTitle;
+  d.frame.layoutName = "horizontalLayout";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.left = {
+      .name = "displayLeft", .rowWidth = 330, .labelWidth = 130, .endSpacerHeight = 235};
+  d.frame.right = {
+      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 235};
+  d.rows = {rows.data(), static_cast<int>(rows.size())};
   d.loadOrder = listOf(kLoadOrder);
   d.refreshOrder = listOf(kRefreshOrder);
   d.saveOrder = listOf(kSaveOrder);
@@ -127,6 +131,7 @@ constexpr GclkListPanelTexts kTexts =
 }  // namespace
 
 const Description& fm6363DisplayTable() {
-  static const Description description = gclkListPanel(FM6363DisplayClass::kTexts);
+  static const std::vector<Row> rows = gclkListRows(FM6363DisplayClass::kTexts);
+  static const Description description = gclkListPanel(FM6363DisplayClass::kTexts, rows);
   return description;
 }

@@ -4,6 +4,8 @@
 // are laid out once by gclkListPanel().
 #pragma once
 
+#include <vector>
+
 #include "chips/engine/PanelDescription.h"
 
 // The names and texts that tell one panel of this layout from another. A
@@ -25,7 +27,11 @@ struct GclkListPanelTexts {
   const char* loadLog = nullptr;
 };
 
+// The rows of the layout with the given texts, built once; the description's
+// rows point into them.
+std::vector<panel_desc::Row> gclkListRows(const GclkListPanelTexts& texts);
 // The rows, orders and frame of the layout, with the given names and texts.
-panel_desc::Description gclkListPanel(const GclkListPanelTexts& texts);
+panel_desc::Description gclkListPanel(const GclkListPanelTexts& texts,
+                                      const std::vector<panel_desc::Row>& rows);
 
 const panel_desc::Description& fm6363DisplayTable();

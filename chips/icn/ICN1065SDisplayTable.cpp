@@ -1,6 +1,7 @@
 #include "chips/icn/ICN1065SDisplayTable.h"
 
 #include <QtGlobal>
+#include <vector>
 
 #include "chips/icn/EnhancedPllCodecs.h"
 
@@ -25,12 +26,14 @@ namespace ICN1065SDisplayClass {
 constexpr const char* kRefreshItems[] = {"1", "2", "4", "8", "16"};
 
 Description describe() {
-  return describeForm({.formName = "ICN1065SDisplayClass",
-                       .pll = enhanced_pll::icn1065s(),
-                       .refreshItems = listOf(kRefreshItems),
-                       .refreshCodes = kRefreshCodes,
-                       .customRefreshLow = 16,
-                       .loadLog = "______ICN1065S 数据已加载!"});
+  static const Own own = {.formName = "ICN1065SDisplayClass",
+                          .pll = enhanced_pll::icn1065s(),
+                          .refreshItems = listOf(kRefreshItems),
+                          .refreshCodes = kRefreshCodes,
+                          .customRefreshLow = 16,
+                          .loadLog = "______ICN1065S 数据已加载!"};
+  static const std::vector<Row> rows = formRows(own);
+  return describeForm(own, rows);
 }
 
 }  // namespace ICN1065SDisplayClass

@@ -19,6 +19,8 @@ constexpr GclkListPanelTexts kTexts =
 }  // namespace
 
 const panel_desc::Description& icn2163DisplayTable() {
-  static const panel_desc::Description description = gclkListPanel(ICN2163DisplayClass::kTexts);
+  static const std::vector<panel_desc::Row> rows = gclkListRows(ICN2163DisplayClass::kTexts);
+  static const panel_desc::Description description =
+      gclkListPanel(ICN2163DisplayClass::kTexts, rows);
   return description;
 }

@@ -14,22 +14,8 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase",    "c
                                       "cbbGrayScaleOfRow", "cbbSubFrameRate", "sbLineBlank",
                                       "sbLightEnd",        "sbLineBreakTime"};
 
-Description describe(const Texts& t) {
-  Description d;
-  d.formName = t.formName;
-  d.windowTitle = t.windowTitle;
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "commonDoubleLeft",
-                  .layoutName = "verticalLayout",
-                  .labelWidth = 130,
-                  .labelHeight = 30};
-  d.frame.right = {.name = "commonDoubleRight",
-                   .layoutName = "verticalLayout_2",
-                   .labelWidth = 140,
-                   .labelHeight = 30};
-  d.rows = {
+std::vector<Row> rows(const Texts& t) {
+  return {
       {.column = Column::Left,
        .rowName = "leftItem_0",
        .labelName = "dispFrameRate",
@@ -142,6 +128,24 @@ Description describe(const Texts& t) {
        .high = 255,
        .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
   };
+}
+
+Description describe(const Texts& t, const std::vector<Row>& rows) {
+  Description d;
+  d.formName = t.formName;
+  d.windowTitle = t.windowTitle;
+  d.frame.layoutName = "horizontalLayout";
+  d.frame.margins = {10, 0, 10, 0};
+  d.frame.spacing = 6;
+  d.frame.left = {.name = "commonDoubleLeft",
+                  .layoutName = "verticalLayout",
+                  .labelWidth = 130,
+                  .labelHeight = 30};
+  d.frame.right = {.name = "commonDoubleRight",
+                   .layoutName = "verticalLayout_2",
+                   .labelWidth = 140,
+                   .labelHeight = 30};
+  d.rows = {rows.data(), static_cast<int>(rows.size())};
   // The division is not loaded from the record: the refresh selects it from
   // the division the core reads back.
   d.loadOrder = listOf(kLoadOrder);

@@ -35,6 +35,8 @@ struct Texts {
   const panel_desc::CodeTable* subFrameCodes = nullptr;
 };
 
-panel_desc::Description describe(const Texts& texts);
+// The form's rows, built once; the description's rows point into them.
+std::vector<panel_desc::Row> rows(const Texts& texts);
+panel_desc::Description describe(const Texts& texts, const std::vector<panel_desc::Row>& rows);
 
 }  // namespace division_subframe

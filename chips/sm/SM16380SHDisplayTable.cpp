@@ -31,7 +31,8 @@ Description describe() {
   t.rowGrayscales = listOf(kRowGrayscaleTexts);
   t.subFrames = listOf(kSubFrameTexts);
   t.subFrameCodes = &kSubFrames;
-  return division_subframe::describe(t);
+  static const std::vector<panel_desc::Row> rows = division_subframe::rows(t);
+  return division_subframe::describe(t, rows);
 }
 
 }  // namespace SM16380SHDisplayClass

@@ -99,6 +99,26 @@ constexpr const char* kRefreshOrder[] = {"cbbGclk", "cbbMissing"};
 constexpr const char* kSaveOrder[] = {"cbbLevel", "cbbLevle", "sbCount"};
 constexpr const char* kHiddenOnLoad[] = {"rowMissing"};
 
+const Row kColumnRows[] = {
+    {.rowName = "r0",
+     .fieldName = "cbbLevel",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}},
+     .hook = Hook::GrayLevel},
+    {.rowName = "r1",
+     .fieldName = "sbCount",
+     .kind = FieldKind::Combo,
+     .binding = {.kind = BindKind::Value, .reg = {.word = 4, .bits = {3, 0}}}},
+    {.column = Column::Right,
+     .rowName = "r2",
+     .fieldName = "cbbGclk",
+     .kind = FieldKind::Combo,
+     .readOut = ReadOut::GclkByRatio,
+     .ratioField = "cbbGCLKDivison"},
+};
+
 // Two columns: one good field over red word 3 bits 2-0 carrying a hook, a
 // spin-box binding on a combo, a GCLK read-out over a misspelt ratio and no
 // DCLK box, and orders, a hidden row and a customise flag that name what no
@@ -108,25 +128,7 @@ Description misspeltColumns() {
   d.formName = "NamesProbeClass";
   d.frame.left = {.name = "left"};
   d.frame.right = {.name = "right"};
-  d.rows = {
-      {.rowName = "r0",
-       .fieldName = "cbbLevel",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
-       .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}},
-       .hook = Hook::GrayLevel},
-      {.rowName = "r1",
-       .fieldName = "sbCount",
-       .kind = FieldKind::Combo,
-       .binding = {.kind = BindKind::Value, .reg = {.word = 4, .bits = {3, 0}}}},
-      {.column = Column::Right,
-       .rowName = "r2",
-       .fieldName = "cbbGclk",
-       .kind = FieldKind::Combo,
-       .readOut = ReadOut::GclkByRatio,
-       .ratioField = "cbbGCLKDivison"},
-  };
+  d.rows = listOf(kColumnRows);
   d.loadOrder = listOf(kLoadOrder);
   d.refreshOrder = listOf(kRefreshOrder);
   d.saveOrder = listOf(kSaveOrder);
@@ -141,6 +143,17 @@ const Section kOneSection[] = {{.name = "section0", .layoutName = "section0Layou
 constexpr Group kMisplacedGroup[] = {
     {.name = "group0", .layoutName = "group0Layout", .section = "sectoin0"}};
 
+const Row kGroupRows[] = {
+    {.rowName = "item0",
+     .labelName = "label0",
+     .labelText = "Level",
+     .fieldName = "cbbLevel",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}},
+     .group = "grop0"}};
+
 // The group layout with a group in a section that does not exist and a row
 // in a group that does not exist.
 Description misspeltGroups() {
@@ -149,15 +162,7 @@ Description misspeltGroups() {
   d.frame.layout = Layout::Groups;
   d.frame.sections = listOf(kOneSection);
   d.frame.groups = listOf(kMisplacedGroup);
-  d.rows = {{.rowName = "item0",
-             .labelName = "label0",
-             .labelText = "Level",
-             .fieldName = "cbbLevel",
-             .kind = FieldKind::Combo,
-             .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
-             .binding = {.kind = BindKind::Index,
-                         .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}},
-             .group = "grop0"}};
+  d.rows = listOf(kGroupRows);
   d.loadOrder = listOf(kLevelOnly);
   d.saveOrder = listOf(kLevelOnly);
   return d;
