@@ -316,8 +316,8 @@ struct Frame {
   const char* layoutName = nullptr;
   QMargins margins = {10, 0, 10, 0};
   int spacing = -1;
-  ColumnShape left;
-  ColumnShape right;
+  ColumnShape left = {};
+  ColumnShape right = {};
   int comboWidth = 170;
   int comboHeight = 30;
   int spinWidth = 100;
@@ -352,14 +352,14 @@ struct Description {
   // and as the context under which the form's texts are translated.
   const char* formName = nullptr;
   const char* windowTitle = nullptr;
-  Frame frame;
-  List<Row> rows;
+  Frame frame = {};
+  List<Row> rows = {};
   // Field object names, in the order a load sets them (a read-out fills
   // itself; kRefreshStep runs the whole refresh), a refresh fills or
   // re-selects them and a save writes them.
-  List<const char*> loadOrder;
-  List<const char*> refreshOrder;
-  List<const char*> saveOrder;
+  List<const char*> loadOrder = {};
+  List<const char*> refreshOrder = {};
+  List<const char*> saveOrder = {};
   // The fixed debug line a load ends with, when the panel has one.
   const char* loadLog = nullptr;
   // The load ends by emitting paramChanged whatever has the focus.

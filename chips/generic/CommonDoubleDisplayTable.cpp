@@ -77,33 +77,30 @@ const Row kRows[] = {
      .binding = {BindKind::Value, Scalar::uGrayOffset}},
 };
 
-Description describe() {
-  Description d;
-  d.formName = "CommonDoubleDisplayClass";
-  d.windowTitle = QT_TR_NOOP("CommonDoubleDisplay");
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {
-      .name = "commonDoubleLeft", .rowWidth = 330, .labelWidth = 130, .endSpacerHeight = 157};
-  d.frame.right = {.name = "commonDoubleRight",
-                   .gridName = "gridLayout_2",
-                   .rowWidth = 300,
-                   .labelWidth = 115,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 217};
-  d.frame.comboWidth = 180;
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  d.emitAfterLoad = true;
-  return d;
-}
+const Description kDescription = {
+    .formName = "CommonDoubleDisplayClass",
+    .windowTitle = QT_TR_NOOP("CommonDoubleDisplay"),
+    .frame = {.margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "commonDoubleLeft",
+                       .rowWidth = 330,
+                       .labelWidth = 130,
+                       .endSpacerHeight = 157},
+              .right = {.name = "commonDoubleRight",
+                        .gridName = "gridLayout_2",
+                        .rowWidth = 300,
+                        .labelWidth = 115,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 217},
+              .comboWidth = 180},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .emitAfterLoad = true,
+};
 
 }  // namespace CommonDoubleDisplayClass
 
 }  // namespace
 
-const Description& commonDoubleDisplayTable() {
-  static const Description description = CommonDoubleDisplayClass::describe();
-  return description;
-}
+const Description& commonDoubleDisplayTable() { return CommonDoubleDisplayClass::kDescription; }

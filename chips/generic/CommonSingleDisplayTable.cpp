@@ -104,38 +104,33 @@ const Row kRows[] = {
      .binding = {BindKind::Value, Scalar::uGrayOffset}},
 };
 
-Description describe() {
-  Description d;
-  d.formName = "CommonSingleDisplayClass";
-  d.windowTitle = QT_TR_NOOP("CommonSingleDisplay");
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 0;
-  d.frame.left = {.name = "commonSignalLeft",
-                  .rowWidth = 330,
-                  .rowSpacing = 0,
-                  .labelWidth = 130,
-                  .endSpacerHeight = 101};
-  d.frame.right = {.name = "commonSingleRight",
-                   .gridName = "gridLayout_2",
-                   .gridSpacing = 0,
-                   .rowWidth = 300,
-                   .labelWidth = 115,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 193};
-  d.frame.comboWidth = 180;
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  d.loadLog = "______CommonSignal 数据已加载!";
-  d.emitAfterLoad = true;
-  return d;
-}
+const Description kDescription = {
+    .formName = "CommonSingleDisplayClass",
+    .windowTitle = QT_TR_NOOP("CommonSingleDisplay"),
+    .frame = {.margins = {10, 0, 10, 0},
+              .spacing = 0,
+              .left = {.name = "commonSignalLeft",
+                       .rowWidth = 330,
+                       .rowSpacing = 0,
+                       .labelWidth = 130,
+                       .endSpacerHeight = 101},
+              .right = {.name = "commonSingleRight",
+                        .gridName = "gridLayout_2",
+                        .gridSpacing = 0,
+                        .rowWidth = 300,
+                        .labelWidth = 115,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 193},
+              .comboWidth = 180},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______CommonSignal 数据已加载!",
+    .emitAfterLoad = true,
+};
 
 }  // namespace CommonSingleDisplayClass
 
 }  // namespace
 
-const Description& commonSingleDisplayTable() {
-  static const Description description = CommonSingleDisplayClass::describe();
-  return description;
-}
+const Description& commonSingleDisplayTable() { return CommonSingleDisplayClass::kDescription; }
