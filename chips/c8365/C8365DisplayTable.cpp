@@ -124,28 +124,25 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "C8365DisplayClass";
-  // The form's title stays empty.
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.left = {.name = "displayLeft", .labelWidth = 130, .endSpacerHeight = 197};
-  d.frame.right = {
-      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 197};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  d.loadLog = "______C8365 数据已加载!";
-  return d;
-}
+const Description kDescription = {
+    .formName = "C8365DisplayClass",
+    // The form's title stays empty.
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .left = {.name = "displayLeft", .labelWidth = 130, .endSpacerHeight = 197},
+              .right = {.name = "displayRight",
+                        .labelWidth = 140,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 197}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______C8365 数据已加载!",
+};
 
 }  // namespace C8365DisplayClass
 
 }  // namespace
 
-const Description& c8365DisplayTable() {
-  static const Description description = C8365DisplayClass::describe();
-  return description;
-}
+const Description& c8365DisplayTable() { return C8365DisplayClass::kDescription; }

@@ -99,31 +99,26 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "CFD455CDisplayClass";
-  d.windowTitle = QT_TR_NOOP("CFD455CDisplay");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130};
-  d.frame.right = {.name = "displayRight",
-                   .layoutName = "verticalLayout_2",
-                   .labelWidth = 140,
-                   .spacerFirst = true};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  d.loadLog = "______CFD455C 数据已加载!";
-  return d;
-}
+const Description kDescription = {
+    .formName = "CFD455CDisplayClass",
+    .windowTitle = QT_TR_NOOP("CFD455CDisplay"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130},
+              .right = {.name = "displayRight",
+                        .layoutName = "verticalLayout_2",
+                        .labelWidth = 140,
+                        .spacerFirst = true}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______CFD455C 数据已加载!",
+};
 
 }  // namespace CFD455CDisplayClass
 
 }  // namespace
 
-const Description& cfd455cDisplayTable() {
-  static const Description description = CFD455CDisplayClass::describe();
-  return description;
-}
+const Description& cfd455cDisplayTable() { return CFD455CDisplayClass::kDescription; }

@@ -119,33 +119,30 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "DP3153DisplayClass";
-  d.windowTitle = QT_TR_NOOP("DP3153Display");
-  d.frame.layoutName = "horizontalLayout_8";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {
-      .name = "displayLeft", .layoutName = "verticalLayout", .rowWidth = 330, .labelWidth = 130};
-  d.frame.right = {.name = "displayRight",
-                   .layoutName = "verticalLayout_2",
-                   .labelWidth = 140,
-                   .spacerFirst = true};
-  d.rows = listOf(kRows);
-  // The refresh runs before the row timings load: it picks the division
-  // from the record and works the GCLK out from the DCLK just loaded.
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  return d;
-}
+const Description kDescription = {
+    .formName = "DP3153DisplayClass",
+    .windowTitle = QT_TR_NOOP("DP3153Display"),
+    .frame = {.layoutName = "horizontalLayout_8",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .layoutName = "verticalLayout",
+                       .rowWidth = 330,
+                       .labelWidth = 130},
+              .right = {.name = "displayRight",
+                        .layoutName = "verticalLayout_2",
+                        .labelWidth = 140,
+                        .spacerFirst = true}},
+    .rows = listOf(kRows),
+    // The refresh runs before the row timings load: it picks the division
+    // from the record and works the GCLK out from the DCLK just loaded.
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+};
 
 }  // namespace DP3153DisplayClass
 
 }  // namespace
 
-const Description& dp3153DisplayTable() {
-  static const Description description = DP3153DisplayClass::describe();
-  return description;
-}
+const Description& dp3153DisplayTable() { return DP3153DisplayClass::kDescription; }

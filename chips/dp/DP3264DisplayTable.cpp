@@ -98,37 +98,34 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "DP3264DisplayClass";
-  d.windowTitle = QT_TR_NOOP("DP3264Display");
-  d.frame.layoutName = "horizontalLayout_8";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "widget",
-                  .layoutName = "verticalLayout",
-                  .gridName = "gridLayout",
-                  .gridSpacing = 0,
-                  .gridRowsFirst = true,
-                  .rowWidth = 330,
-                  .labelWidth = 130};
-  d.frame.right = {
-      .name = "widget_9", .layoutName = "verticalLayout_2", .labelWidth = 140, .spacerFirst = true};
-  d.rows = listOf(kRows);
-  // The division is never loaded from the record: the refresh shows the
-  // core's figure for it.
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  d.loadLog = "______DP3246 数据已加载!";
-  return d;
-}
+const Description kDescription = {
+    .formName = "DP3264DisplayClass",
+    .windowTitle = QT_TR_NOOP("DP3264Display"),
+    .frame = {.layoutName = "horizontalLayout_8",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "widget",
+                       .layoutName = "verticalLayout",
+                       .gridName = "gridLayout",
+                       .gridSpacing = 0,
+                       .gridRowsFirst = true,
+                       .rowWidth = 330,
+                       .labelWidth = 130},
+              .right = {.name = "widget_9",
+                        .layoutName = "verticalLayout_2",
+                        .labelWidth = 140,
+                        .spacerFirst = true}},
+    .rows = listOf(kRows),
+    // The division is never loaded from the record: the refresh shows the
+    // core's figure for it.
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______DP3246 数据已加载!",
+};
 
 }  // namespace DP3264DisplayClass
 
 }  // namespace
 
-const Description& dp3264DisplayTable() {
-  static const Description description = DP3264DisplayClass::describe();
-  return description;
-}
+const Description& dp3264DisplayTable() { return DP3264DisplayClass::kDescription; }

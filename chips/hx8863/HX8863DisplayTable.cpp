@@ -114,36 +114,31 @@ const Row kRows[] = {
      .hook = Hook::ModeSwitch},
 };
 
-Description describe() {
-  Description d;
-  d.formName = "HX8863DisplayClass";
-  d.windowTitle = QT_TR_NOOP("HX8863Display");
-  d.frame.margins = {1, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft",
-                  .spacing = 0,
-                  .labelWidth = 130,
-                  .labelHeight = 30,
-                  .endSpacerHeight = 197};
-  d.frame.right = {.name = "displayRight",
-                   .spacing = 0,
-                   .labelWidth = 140,
-                   .labelHeight = 30,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 197};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  d.loadLog = "______HX8863/8864 数据已加载!";
-  return d;
-}
+const Description kDescription = {
+    .formName = "HX8863DisplayClass",
+    .windowTitle = QT_TR_NOOP("HX8863Display"),
+    .frame = {.margins = {1, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .spacing = 0,
+                       .labelWidth = 130,
+                       .labelHeight = 30,
+                       .endSpacerHeight = 197},
+              .right = {.name = "displayRight",
+                        .spacing = 0,
+                        .labelWidth = 140,
+                        .labelHeight = 30,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 197}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______HX8863/8864 数据已加载!",
+};
 
 }  // namespace HX8863DisplayClass
 
 }  // namespace
 
-const Description& hx8863DisplayTable() {
-  static const Description description = HX8863DisplayClass::describe();
-  return description;
-}
+const Description& hx8863DisplayTable() { return HX8863DisplayClass::kDescription; }

@@ -105,32 +105,29 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "ICN1063DisplayClass";
-  d.windowTitle = QT_TR_NOOP("ICN1063Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {
-      .name = "displayLeft", .layoutName = "verticalLayout", .rowWidth = 330, .labelWidth = 130};
-  d.frame.right = {.name = "displayRight",
-                   .layoutName = "verticalLayout_2",
-                   .labelWidth = 140,
-                   .spacerFirst = true};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  d.loadLog = "______ICN1063 数据已加载!";
-  return d;
-}
+const Description kDescription = {
+    .formName = "ICN1063DisplayClass",
+    .windowTitle = QT_TR_NOOP("ICN1063Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .layoutName = "verticalLayout",
+                       .rowWidth = 330,
+                       .labelWidth = 130},
+              .right = {.name = "displayRight",
+                        .layoutName = "verticalLayout_2",
+                        .labelWidth = 140,
+                        .spacerFirst = true}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______ICN1063 数据已加载!",
+};
 
 }  // namespace ICN1063DisplayClass
 
 }  // namespace
 
-const Description& icn1063DisplayTable() {
-  static const Description description = ICN1063DisplayClass::describe();
-  return description;
-}
+const Description& icn1063DisplayTable() { return ICN1063DisplayClass::kDescription; }

@@ -133,31 +133,26 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "ICN1065DisplayClass";
-  d.windowTitle = QT_TR_NOOP("ICN1065Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130};
-  d.frame.right = {.name = "displayRight",
-                   .layoutName = "verticalLayout_2",
-                   .labelWidth = 140,
-                   .spacerFirst = true};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  d.loadLog = "______ICN1065 数据已加载!";
-  return d;
-}
+const Description kDescription = {
+    .formName = "ICN1065DisplayClass",
+    .windowTitle = QT_TR_NOOP("ICN1065Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130},
+              .right = {.name = "displayRight",
+                        .layoutName = "verticalLayout_2",
+                        .labelWidth = 140,
+                        .spacerFirst = true}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______ICN1065 数据已加载!",
+};
 
 }  // namespace ICN1065DisplayClass
 
 }  // namespace
 
-const Description& icn1065DisplayTable() {
-  static const Description description = ICN1065DisplayClass::describe();
-  return description;
-}
+const Description& icn1065DisplayTable() { return ICN1065DisplayClass::kDescription; }

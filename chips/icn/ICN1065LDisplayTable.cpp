@@ -153,37 +153,32 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "ICN1065LDisplayClass";
-  // The form's title stays empty.
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130};
-  d.frame.right = {.name = "displayRight",
-                   .layoutName = "verticalLayout_2",
-                   .labelWidth = 140,
-                   .spacerFirst = true};
-  d.rows = listOf(kRows);
-  d.customise = {.flagField = "cbCustomizeRefreshRate",
-                 .listField = "cbbRefreshRate",
-                 .valueField = "sbCustomRefreshRate",
-                 .valueRow = "displayItem_8"};
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  // The refresh value goes last but one, the PLL word last: its above-50-MHz
-  // bit follows the DCLK stored first.
-  d.saveOrder = listOf(kSaveOrder);
-  d.loadLog = "______ICN1065L 数据已加载!";
-  return d;
-}
+const Description kDescription = {
+    .formName = "ICN1065LDisplayClass",
+    // The form's title stays empty.
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130},
+              .right = {.name = "displayRight",
+                        .layoutName = "verticalLayout_2",
+                        .labelWidth = 140,
+                        .spacerFirst = true}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    // The refresh value goes last but one, the PLL word last: its above-50-MHz
+    // bit follows the DCLK stored first.
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______ICN1065L 数据已加载!",
+    .customise = {.flagField = "cbCustomizeRefreshRate",
+                  .listField = "cbbRefreshRate",
+                  .valueField = "sbCustomRefreshRate",
+                  .valueRow = "displayItem_8"},
+};
 
 }  // namespace ICN1065LDisplayClass
 
 }  // namespace
 
-const Description& icn1065lDisplayTable() {
-  static const Description description = ICN1065LDisplayClass::describe();
-  return description;
-}
+const Description& icn1065lDisplayTable() { return ICN1065LDisplayClass::kDescription; }

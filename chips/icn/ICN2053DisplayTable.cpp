@@ -77,33 +77,30 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "ICN2053DisplayClass";
-  d.windowTitle = QT_TR_NOOP("ICN2053Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft",
-                  .spacing = 6,
-                  .rowWidth = 330,
-                  .labelWidth = 130,
-                  .endSpacerHeight = 235};
-  d.frame.right = {
-      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 195};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  d.loadLog = "______ICN2053 数据已加载!";
-  return d;
-}
+const Description kDescription = {
+    .formName = "ICN2053DisplayClass",
+    .windowTitle = QT_TR_NOOP("ICN2053Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .spacing = 6,
+                       .rowWidth = 330,
+                       .labelWidth = 130,
+                       .endSpacerHeight = 235},
+              .right = {.name = "displayRight",
+                        .labelWidth = 140,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 195}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______ICN2053 数据已加载!",
+};
 
 }  // namespace ICN2053DisplayClass
 
 }  // namespace
 
-const Description& icn2053DisplayTable() {
-  static const Description description = ICN2053DisplayClass::describe();
-  return description;
-}
+const Description& icn2053DisplayTable() { return ICN2053DisplayClass::kDescription; }

@@ -106,35 +106,32 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "ICN2065DisplayClass";
-  d.windowTitle = QT_TR_NOOP("ICN2065Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft",
-                  .gridName = "gridLayout",
-                  .gridSpacing = 0,
-                  .gridRowsFirst = true,
-                  .rowWidth = 330,
-                  .labelWidth = 130,
-                  .endSpacerHeight = 155};
-  d.frame.right = {
-      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 195};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  d.loadLog = "______ICN2065 数据已加载!";
-  return d;
-}
+const Description kDescription = {
+    .formName = "ICN2065DisplayClass",
+    .windowTitle = QT_TR_NOOP("ICN2065Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .gridName = "gridLayout",
+                       .gridSpacing = 0,
+                       .gridRowsFirst = true,
+                       .rowWidth = 330,
+                       .labelWidth = 130,
+                       .endSpacerHeight = 155},
+              .right = {.name = "displayRight",
+                        .labelWidth = 140,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 195}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______ICN2065 数据已加载!",
+};
 
 }  // namespace ICN2065DisplayClass
 
 }  // namespace
 
-const Description& icn2065DisplayTable() {
-  static const Description description = ICN2065DisplayClass::describe();
-  return description;
-}
+const Description& icn2065DisplayTable() { return ICN2065DisplayClass::kDescription; }

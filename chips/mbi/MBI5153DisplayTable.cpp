@@ -89,36 +89,33 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-Description describe() {
-  Description d;
-  // The form carries the sibling chip's name; texts are translated under it.
-  d.formName = "MBI5253DisplayClass";
-  d.windowTitle = QT_TR_NOOP("MBI5253Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft",
-                  .gridName = "gridLayout",
-                  .gridSpacing = 0,
-                  .gridRowsFirst = true,
-                  .rowWidth = 330,
-                  .labelWidth = 130,
-                  .endSpacerHeight = 195};
-  d.frame.right = {
-      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 195};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  d.loadLog = "______MBI5153 数据已加载!";
-  return d;
-}
+const Description kDescription = {
+    // The form carries the sibling chip's name; texts are translated under it.
+    .formName = "MBI5253DisplayClass",
+    .windowTitle = QT_TR_NOOP("MBI5253Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .gridName = "gridLayout",
+                       .gridSpacing = 0,
+                       .gridRowsFirst = true,
+                       .rowWidth = 330,
+                       .labelWidth = 130,
+                       .endSpacerHeight = 195},
+              .right = {.name = "displayRight",
+                        .labelWidth = 140,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 195}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______MBI5153 数据已加载!",
+};
 
 }  // namespace MBI5253DisplayClass
 
 }  // namespace
 
-const Description& mbi5153DisplayTable() {
-  static const Description description = MBI5253DisplayClass::describe();
-  return description;
-}
+const Description& mbi5153DisplayTable() { return MBI5253DisplayClass::kDescription; }

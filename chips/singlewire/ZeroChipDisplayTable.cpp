@@ -162,34 +162,29 @@ const Row kRows[] = {
      .panelText = lowLevel1},
 };
 
-Description describe() {
-  Description d;
-  d.formName = "ZeroChipDisplayClass";
-  d.windowTitle = QT_TR_NOOP("ZeroChipDisplay");
-  d.frame.layout = Layout::Groups;
-  d.frame.layoutName = "verticalLayout";
-  d.frame.margins = {10, 16, 30, 0};
-  d.frame.spacing = 0;
-  d.frame.sections = listOf(kSections);
-  d.frame.groups = listOf(kGroups);
-  d.frame.comboWidth = 85;
-  d.frame.comboHeight = 30;
-  d.frame.spinWidth = 85;
-  d.frame.spinHeight = 28;
-  d.frame.itemHeight = 40;
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  // The panel writes no load line.
-  return d;
-}
+const Description kDescription = {
+    .formName = "ZeroChipDisplayClass",
+    .windowTitle = QT_TR_NOOP("ZeroChipDisplay"),
+    .frame = {.layoutName = "verticalLayout",
+              .margins = {10, 16, 30, 0},
+              .spacing = 0,
+              .comboWidth = 85,
+              .comboHeight = 30,
+              .spinWidth = 85,
+              .spinHeight = 28,
+              .layout = Layout::Groups,
+              .sections = listOf(kSections),
+              .groups = listOf(kGroups),
+              .itemHeight = 40},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    // The panel writes no load line.
+};
 
 }  // namespace ZeroChipDisplayClass
 
 }  // namespace
 
-const Description& zeroChipDisplayTable() {
-  static const Description description = ZeroChipDisplayClass::describe();
-  return description;
-}
+const Description& zeroChipDisplayTable() { return ZeroChipDisplayClass::kDescription; }

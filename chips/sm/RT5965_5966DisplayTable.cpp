@@ -87,35 +87,30 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "RT5965_5966DisplayClass";
-  d.windowTitle = QT_TR_NOOP("RT5965_5966Display");
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "commonDoubleLeft",
-                  .spacing = 6,
-                  .labelWidth = 130,
-                  .labelHeight = 30,
-                  .endSpacerHeight = 157};
-  d.frame.right = {.name = "commonDoubleRight",
-                   .spacing = 0,
-                   .labelWidth = 140,
-                   .labelHeight = 30,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 217};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  return d;
-}
+const Description kDescription = {
+    .formName = "RT5965_5966DisplayClass",
+    .windowTitle = QT_TR_NOOP("RT5965_5966Display"),
+    .frame = {.margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "commonDoubleLeft",
+                       .spacing = 6,
+                       .labelWidth = 130,
+                       .labelHeight = 30,
+                       .endSpacerHeight = 157},
+              .right = {.name = "commonDoubleRight",
+                        .spacing = 0,
+                        .labelWidth = 140,
+                        .labelHeight = 30,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 217}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+};
 
 }  // namespace RT5965_5966DisplayClass
 
 }  // namespace
 
-const Description& rt5965_5966DisplayTable() {
-  static const Description description = RT5965_5966DisplayClass::describe();
-  return description;
-}
+const Description& rt5965_5966DisplayTable() { return RT5965_5966DisplayClass::kDescription; }

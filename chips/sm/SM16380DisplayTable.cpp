@@ -86,34 +86,29 @@ const Row kRows[] = {
                  .innerFirst = true}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "SM16380DisplayClass";
-  d.windowTitle = QT_TR_NOOP("SM16380Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "commonDoubleLeft",
-                  .layoutName = "verticalLayout_2",
-                  .labelWidth = 130,
-                  .labelHeight = 30};
-  d.frame.right = {.name = "commonDoubleRight",
-                   .layoutName = "verticalLayout",
-                   .labelWidth = 140,
-                   .labelHeight = 30};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  // No load line.
-  return d;
-}
+const Description kDescription = {
+    .formName = "SM16380DisplayClass",
+    .windowTitle = QT_TR_NOOP("SM16380Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "commonDoubleLeft",
+                       .layoutName = "verticalLayout_2",
+                       .labelWidth = 130,
+                       .labelHeight = 30},
+              .right = {.name = "commonDoubleRight",
+                        .layoutName = "verticalLayout",
+                        .labelWidth = 140,
+                        .labelHeight = 30}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    // No load line.
+};
 
 }  // namespace SM16380DisplayClass
 
 }  // namespace
 
-const Description& sm16380DisplayTable() {
-  static const Description description = SM16380DisplayClass::describe();
-  return description;
-}
+const Description& sm16380DisplayTable() { return SM16380DisplayClass::kDescription; }

@@ -88,35 +88,30 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "SM16389DisplayClass";
-  d.windowTitle = QT_TR_NOOP("SM16389Display");
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft",
-                  .spacing = 0,
-                  .labelWidth = 130,
-                  .labelHeight = 30,
-                  .endSpacerHeight = 197};
-  d.frame.right = {.name = "displayRight",
-                   .spacing = 0,
-                   .labelWidth = 140,
-                   .labelHeight = 30,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 197};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  return d;
-}
+const Description kDescription = {
+    .formName = "SM16389DisplayClass",
+    .windowTitle = QT_TR_NOOP("SM16389Display"),
+    .frame = {.margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .spacing = 0,
+                       .labelWidth = 130,
+                       .labelHeight = 30,
+                       .endSpacerHeight = 197},
+              .right = {.name = "displayRight",
+                        .spacing = 0,
+                        .labelWidth = 140,
+                        .labelHeight = 30,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 197}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+};
 
 }  // namespace SM16389DisplayClass
 
 }  // namespace
 
-const Description& sm16389DisplayTable() {
-  static const Description description = SM16389DisplayClass::describe();
-  return description;
-}
+const Description& sm16389DisplayTable() { return SM16389DisplayClass::kDescription; }

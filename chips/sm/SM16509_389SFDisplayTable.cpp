@@ -92,35 +92,30 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-Description describe() {
-  Description d;
-  d.formName = "SM16509_389SFDisplayClass";
-  d.windowTitle = QT_TR_NOOP("SM16509_389SFDisplay");
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "commonDoubleLeft",
-                  .spacing = 0,
-                  .labelWidth = 130,
-                  .labelHeight = 30,
-                  .endSpacerHeight = 157};
-  d.frame.right = {.name = "commonDoubleRight",
-                   .spacing = 0,
-                   .labelWidth = 140,
-                   .labelHeight = 30,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 217};
-  d.rows = listOf(kRows);
-  d.loadOrder = listOf(kLoadOrder);
-  d.refreshOrder = listOf(kRefreshOrder);
-  d.saveOrder = listOf(kSaveOrder);
-  return d;
-}
+const Description kDescription = {
+    .formName = "SM16509_389SFDisplayClass",
+    .windowTitle = QT_TR_NOOP("SM16509_389SFDisplay"),
+    .frame = {.margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "commonDoubleLeft",
+                       .spacing = 0,
+                       .labelWidth = 130,
+                       .labelHeight = 30,
+                       .endSpacerHeight = 157},
+              .right = {.name = "commonDoubleRight",
+                        .spacing = 0,
+                        .labelWidth = 140,
+                        .labelHeight = 30,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 217}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+};
 
 }  // namespace SM16509_389SFDisplayClass
 
 }  // namespace
 
-const Description& sm16509_389SFDisplayTable() {
-  static const Description description = SM16509_389SFDisplayClass::describe();
-  return description;
-}
+const Description& sm16509_389SFDisplayTable() { return SM16509_389SFDisplayClass::kDescription; }
