@@ -1,10 +1,8 @@
 // Description of the FM6363 panel: DCLK and GCLK each chosen from the DCLK
 // frequency list, the refresh rate and grayscale bits read out, no register
-// word. The ICN2163 panel is the same form under its own names, so the rows
-// are laid out once by gclkListPanel().
+// word. The ICN2163 panel is the same form under its own names, so the form
+// is written once, in GclkListForm.inc.
 #pragma once
-
-#include <vector>
 
 #include "chips/engine/PanelDescription.h"
 
@@ -26,12 +24,5 @@ struct GclkListPanelTexts {
   // The load's debug line, or none.
   const char* loadLog = nullptr;
 };
-
-// The rows of the layout with the given texts, built once; the description's
-// rows point into them.
-std::vector<panel_desc::Row> gclkListRows(const GclkListPanelTexts& texts);
-// The rows, orders and frame of the layout, with the given names and texts.
-panel_desc::Description gclkListPanel(const GclkListPanelTexts& texts,
-                                      const std::vector<panel_desc::Row>& rows);
 
 const panel_desc::Description& fm6363DisplayTable();
