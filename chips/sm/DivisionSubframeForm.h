@@ -3,10 +3,8 @@
 // subframe rate, all in register words 5 and 1. Each panel gives its own
 // names, label texts (from divisionSubframeTexts(), DivisionSubframeTexts.inc,
 // marked in its own translation context), lists and subframe codes; the
-// rows, bindings and orders are built here once.
+// rows, bindings and orders are written once, in DivisionSubframeForm.inc.
 #pragma once
-
-#include <vector>
 
 #include "chips/engine/PanelDescription.h"
 
@@ -34,9 +32,5 @@ struct Texts {
   // Subframe items to word 1 bits 7-6 (static lifetime).
   const panel_desc::CodeTable* subFrameCodes = nullptr;
 };
-
-// The form's rows, built once; the description's rows point into them.
-std::vector<panel_desc::Row> rows(const Texts& texts);
-panel_desc::Description describe(const Texts& texts, const std::vector<panel_desc::Row>& rows);
 
 }  // namespace division_subframe

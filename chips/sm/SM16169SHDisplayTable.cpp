@@ -4,9 +4,7 @@
 
 #include "chips/sm/DivisionSubframeForm.h"
 
-using panel_desc::CodeTable;
-using panel_desc::Description;
-using panel_desc::listOf;
+using namespace panel_desc;
 
 namespace {
 
@@ -24,22 +22,14 @@ constexpr const char* kDivisionTexts[] = {"1", "2"};
 constexpr const char* kRowGrayscaleTexts[] = {"128", "256", "512", "1024"};
 constexpr const char* kSubFrameTexts[] = {"32", "64"};
 
-Description describe() {
-  division_subframe::Texts t =
-      divisionSubframeTexts("SM16169SHDisplayClass", QT_TR_NOOP("SM16169SHDisplay"));
-  t.divisions = listOf(kDivisionTexts);
-  t.rowGrayscales = listOf(kRowGrayscaleTexts);
-  t.subFrames = listOf(kSubFrameTexts);
-  t.subFrameCodes = &kSubFrames;
-  static const std::vector<panel_desc::Row> rows = division_subframe::rows(t);
-  return division_subframe::describe(t, rows);
-}
+constexpr division_subframe::Texts kTexts = divisionSubframeTexts(
+    "SM16169SHDisplayClass", QT_TR_NOOP("SM16169SHDisplay"), listOf(kDivisionTexts),
+    listOf(kRowGrayscaleTexts), listOf(kSubFrameTexts), &kSubFrames);
+
+#include "chips/sm/DivisionSubframeForm.inc"
 
 }  // namespace SM16169SHDisplayClass
 
 }  // namespace
 
-const Description& sm16169shDisplayTable() {
-  static const Description description = SM16169SHDisplayClass::describe();
-  return description;
-}
+const Description& sm16169shDisplayTable() { return SM16169SHDisplayClass::kDescription; }
