@@ -167,7 +167,7 @@ constinit const Field kFields[] = {
      .word = 3, .bits = BitRange{7, 7}, .codec = Codec::InvertedCheck},
     {.kind = WidgetKind::Check, .widgets = {"cbParityScan_Red", "cbParityScan_Green", "cbParityScan_Blue"},
      .word = 3, .bits = BitRange{2, 2}},
-    {.kind = WidgetKind::Check, .widgets = {"cbDeadPixelsRemoval"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cbDeadPixelsRemoval"}, .colours = Colours::Shared,
      .word = 1, .bits = BitRange{4, 4}},
 };
 

@@ -12,108 +12,113 @@ namespace CFD455CDisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "CFD455CDisplayClass";
-  d.windowTitle = QT_TR_NOOP("CFD455CDisplay");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130};
-  d.frame.right = {.name = "displayRight",
-                   .layoutName = "verticalLayout_2",
-                   .labelWidth = 140,
-                   .spacerFirst = true};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "displayItem_0",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate,
-       .disableOnFill = true},
-      dclkRateRow({.column = Column::Left,
-                   .rowName = "displayItem_1",
-                   .slotGroup = "onComboBoxIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_2"}),
-      {.column = Column::Left,
-       .rowName = "displayItem_3",
-       .labelName = "gclkRate",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
-      {.column = Column::Left,
-       .rowName = "displayItem_4",
-       .placeholderName = "widget_12",
-       .placeholderWidth = 120,
-       .fieldName = "cbFreqMultiplication",
-       .kind = FieldKind::Check,
-       .checkText = QT_TR_NOOP("Mult-Freq"),
-       .holderName = "widget_9",
-       .holderWidth = 180,
-       .holderSpacing = 10,
-       .slotGroup = "onFreqMultiplicationChecked",
-       .binding = {.kind = BindKind::Checked, .reg = {.word = 2, .bits = BitRange{2, 2}}}},
-      {.column = Column::Left,
-       .fieldName = "cbFreqMixing",
-       .kind = FieldKind::Check,
-       .checkText = QT_TR_NOOP("Mix-Freq"),
-       .joinsPreviousHolder = true,
-       .slotGroup = "onFreqMixingChecked",
-       .binding = {.kind = BindKind::Checked, .reg = {.word = 4, .bits = BitRange{10, 10}}}},
-      {.column = Column::Right,
-       .rowName = "displayItem_5",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"16", "15", "14", "13"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .reg = {.word = 1, .bits = BitRange{3, 2}}}},
-      {.column = Column::Right,
-       .rowName = "displayItem_6",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cbbRefreshRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "4", "8"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .reg = {.word = 0, .bits = BitRange{13, 12}}}},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "displayItem_7",
-                    .holderName = "widget_14",
-                    .holderWidth = 170,
-                    .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "displayItem_8",
-                    .holderName = "widget_15",
-                    .holderWidth = 170}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "displayItem_9",
-                   .holderName = "widget_16",
-                   .holderWidth = 170}),
-  };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKRate",          "cbbRefreshRate",
-                 "cbbGrayLevel",    "cbFreqMixing", "cbFreqMultiplication", "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd",   "cbbDispFrameRate"};
-  d.refreshOrder = {"cbbDispFrameRate"};
-  d.saveOrder = {"cbbRefreshRate", "cbbGrayLevel",   "cbFreqMixing", "cbFreqMultiplication",
-                 "cbbDCLKRate",    "cbbDCLKPhase",   "cbbGCLKRate",  "sbLineBlank",
-                 "sbLightEnd",     "sbLineBreakTime"};
-  d.loadLog = "______CFD455C 数据已加载!";
-  return d;
-}
+constexpr const char* kGrayLevelTexts[] = {"16", "15", "14", "13"};
+constexpr const char* kRefreshRateTexts[] = {"1", "2", "4", "8"};
+
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",          "cbbDCLKPhase",    "cbbGCLKRate",
+                                      "cbbRefreshRate",       "cbbGrayLevel",    "cbFreqMixing",
+                                      "cbFreqMultiplication", "sbLineBlank",     "sbLineBreakTime",
+                                      "sbLightEnd",           "cbbDispFrameRate"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate"};
+constexpr const char* kSaveOrder[] = {
+    "cbbRefreshRate", "cbbGrayLevel", "cbFreqMixing", "cbFreqMultiplication", "cbbDCLKRate",
+    "cbbDCLKPhase",   "cbbGCLKRate",  "sbLineBlank",  "sbLightEnd",           "sbLineBreakTime"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "displayItem_0",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateRow({.column = Column::Left,
+                 .rowName = "displayItem_1",
+                 .slotGroup = "onComboBoxIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_2"}),
+    {.column = Column::Left,
+     .rowName = "displayItem_3",
+     .labelName = "gclkRate",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::DclkList},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+    {.column = Column::Left,
+     .rowName = "displayItem_4",
+     .placeholderName = "widget_12",
+     .placeholderWidth = 120,
+     .fieldName = "cbFreqMultiplication",
+     .kind = FieldKind::Check,
+     .checkText = QT_TR_NOOP("Mult-Freq"),
+     .holderName = "widget_9",
+     .holderWidth = 180,
+     .holderSpacing = 10,
+     .slotGroup = "onFreqMultiplicationChecked",
+     .binding = {.kind = BindKind::Checked, .reg = {.word = 2, .bits = BitRange{2, 2}}}},
+    {.column = Column::Left,
+     .fieldName = "cbFreqMixing",
+     .kind = FieldKind::Check,
+     .checkText = QT_TR_NOOP("Mix-Freq"),
+     .joinsPreviousHolder = true,
+     .slotGroup = "onFreqMixingChecked",
+     .binding = {.kind = BindKind::Checked, .reg = {.word = 4, .bits = BitRange{10, 10}}}},
+    {.column = Column::Right,
+     .rowName = "displayItem_5",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 1, .bits = BitRange{3, 2}}}},
+    {.column = Column::Right,
+     .rowName = "displayItem_6",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cbbRefreshRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 0, .bits = BitRange{13, 12}}}},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "displayItem_7",
+                  .holderName = "widget_14",
+                  .holderWidth = 170,
+                  .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "displayItem_8",
+                  .holderName = "widget_15",
+                  .holderWidth = 170}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "displayItem_9",
+                 .holderName = "widget_16",
+                 .holderWidth = 170}),
+};
+
+const Description kDescription = {
+    .formName = "CFD455CDisplayClass",
+    .windowTitle = QT_TR_NOOP("CFD455CDisplay"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130},
+              .right = {.name = "displayRight",
+                        .layoutName = "verticalLayout_2",
+                        .labelWidth = 140,
+                        .spacerFirst = true}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______CFD455C 数据已加载!",
+};
 
 }  // namespace CFD455CDisplayClass
 
 }  // namespace
 
-const Description& cfd455cDisplayTable() {
-  static const Description description = CFD455CDisplayClass::describe();
-  return description;
-}
+const Description& cfd455cDisplayTable() { return CFD455CDisplayClass::kDescription; }

@@ -10,10 +10,10 @@ namespace {
 // The translated items, looked up in the panel class's context.
 namespace DP3153Display {
 
+constexpr const char* kLineModes[] = {QT_TR_NOOP("Single"), QT_TR_NOOP("Double")};
+
 Items lineModes() {
-  return {.kind = ItemsKind::Texts,
-          .texts = {QT_TR_NOOP("Single"), QT_TR_NOOP("Double")},
-          .context = "DP3153Display"};
+  return {.kind = ItemsKind::Texts, .texts = listOf(kLineModes), .context = "DP3153Display"};
 }
 
 }  // namespace DP3153Display
@@ -23,121 +23,126 @@ namespace DP3153DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "DP3153DisplayClass";
-  d.windowTitle = QT_TR_NOOP("DP3153Display");
-  d.frame.layoutName = "horizontalLayout_8";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {
-      .name = "displayLeft", .layoutName = "verticalLayout", .rowWidth = 330, .labelWidth = 130};
-  d.frame.right = {.name = "displayRight",
-                   .layoutName = "verticalLayout_2",
-                   .labelWidth = 140,
-                   .spacerFirst = true};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "widget_0",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate,
-       .disableOnFill = true},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "widget_1", .slotGroup = "onComboBoxIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "widget_2"}),
-      {.column = Column::Left,
-       .rowName = "widget_3",
-       .labelName = "gclkRate",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::GclkByRatio,
-       .disableOnFill = true,
-       .ratioField = "cbbGCLKDivision"},
-      {.column = Column::Left,
-       .rowName = "widget_4",
-       .labelName = "gclkDivision",
-       .labelText = QT_TR_NOOP("GCLK Division ："),
-       .fieldName = "cbbGCLKDivision",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 8},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{2, 0}}},
-       .reselect = Reselect::FromRecord},
-      {.column = Column::Right,
-       .rowName = "widget_5",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::BitCount,
-       .disableOnFill = true},
-      {.column = Column::Right,
-       .rowName = "widget_6",
-       .labelName = "edgeSelection",
-       .labelText = QT_TR_NOOP("Edge Selection ："),
-       .fieldName = "cbbEdgeSelection",
-       .kind = FieldKind::Combo,
-       // Translated once, in the panel's own context: a language change
-       // leaves them as built.
-       .items = DP3153Display::lineModes(),
-       .binding = {.kind = BindKind::Index, .reg = {.word = 21, .bits = BitRange{0, 0}}}},
-      {.column = Column::Right,
-       .rowName = "widget_7",
-       .innerName = "widget_7_0",
-       .innerWidth = 310,
-       .labelName = "rowGclkCount",
-       .labelText = QT_TR_NOOP("GCLK Num Per Row ："),
-       .fieldName = "sbRowGclkCount",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_7_1",
-       .holderWidth = 170,
-       .low = 1,
-       .high = 128,
-       .slotGroup = "onLineBlankChanged",
-       .binding = {.kind = BindKind::Value,
-                   .reg = {.word = 2, .bits = BitRange{6, 0}, .offset = 1}}},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "widget_8",
-                    .innerName = "widget_8_0",
-                    .innerWidth = 310,
-                    .holderName = "widget_8_1",
-                    .holderWidth = 170,
-                    .slotGroup = "onLineBlankChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "widget_9",
-                    .innerName = "widget_9_0",
-                    .innerWidth = 310,
-                    .holderName = "widget_9_1",
-                    .holderWidth = 170}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "widget_10",
-                   .innerName = "widget_10_0",
-                   .innerWidth = 310,
-                   .holderName = "widget_10_1",
-                   .holderWidth = 170}),
-  };
-  // The refresh runs before the row timings load: it picks the division
-  // from the record and works the GCLK out from the DCLK just loaded.
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "sbRowGclkCount",  "cbbEdgeSelection",
-                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "sbRowGclkCount", "cbbEdgeSelection",
-                 "cbbGCLKDivision", "sbLineBlank",  "sbLightEnd",     "sbLineBreakTime"};
-  return d;
-}
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",      "cbbDCLKPhase", "sbRowGclkCount",
+                                      "cbbEdgeSelection", kRefreshStep,   "sbLineBlank",
+                                      "sbLineBreakTime",  "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision",
+                                         "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",      "cbbDCLKPhase",    "sbRowGclkCount",
+                                      "cbbEdgeSelection", "cbbGCLKDivision", "sbLineBlank",
+                                      "sbLightEnd",       "sbLineBreakTime"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "widget_0",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "widget_1", .slotGroup = "onComboBoxIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "widget_2"}),
+    {.column = Column::Left,
+     .rowName = "widget_3",
+     .labelName = "gclkRate",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::GclkByRatio,
+     .disableOnFill = true,
+     .ratioField = "cbbGCLKDivision"},
+    {.column = Column::Left,
+     .rowName = "widget_4",
+     .labelName = "gclkDivision",
+     .labelText = QT_TR_NOOP("GCLK Division ："),
+     .fieldName = "cbbGCLKDivision",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 8},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{2, 0}}},
+     .reselect = Reselect::FromRecord},
+    {.column = Column::Right,
+     .rowName = "widget_5",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::BitCount,
+     .disableOnFill = true},
+    {.column = Column::Right,
+     .rowName = "widget_6",
+     .labelName = "edgeSelection",
+     .labelText = QT_TR_NOOP("Edge Selection ："),
+     .fieldName = "cbbEdgeSelection",
+     .kind = FieldKind::Combo,
+     // Translated once, in the panel's own context: a language change
+     // leaves them as built.
+     .items = DP3153Display::lineModes(),
+     .binding = {.kind = BindKind::Index, .reg = {.word = 21, .bits = BitRange{0, 0}}}},
+    {.column = Column::Right,
+     .rowName = "widget_7",
+     .innerName = "widget_7_0",
+     .innerWidth = 310,
+     .labelName = "rowGclkCount",
+     .labelText = QT_TR_NOOP("GCLK Num Per Row ："),
+     .fieldName = "sbRowGclkCount",
+     .kind = FieldKind::Spin,
+     .holderName = "widget_7_1",
+     .holderWidth = 170,
+     .low = 1,
+     .high = 128,
+     .slotGroup = "onLineBlankChanged",
+     .binding = {.kind = BindKind::Value, .reg = {.word = 2, .bits = BitRange{6, 0}, .offset = 1}}},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "widget_8",
+                  .innerName = "widget_8_0",
+                  .innerWidth = 310,
+                  .holderName = "widget_8_1",
+                  .holderWidth = 170,
+                  .slotGroup = "onLineBlankChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "widget_9",
+                  .innerName = "widget_9_0",
+                  .innerWidth = 310,
+                  .holderName = "widget_9_1",
+                  .holderWidth = 170}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "widget_10",
+                 .innerName = "widget_10_0",
+                 .innerWidth = 310,
+                 .holderName = "widget_10_1",
+                 .holderWidth = 170}),
+};
+
+const Description kDescription = {
+    .formName = "DP3153DisplayClass",
+    .windowTitle = QT_TR_NOOP("DP3153Display"),
+    .frame = {.layoutName = "horizontalLayout_8",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .layoutName = "verticalLayout",
+                       .rowWidth = 330,
+                       .labelWidth = 130},
+              .right = {.name = "displayRight",
+                        .layoutName = "verticalLayout_2",
+                        .labelWidth = 140,
+                        .spacerFirst = true}},
+    .rows = listOf(kRows),
+    // The refresh runs before the row timings load: it picks the division
+    // from the record and works the GCLK out from the DCLK just loaded.
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+};
 
 }  // namespace DP3153DisplayClass
 
 }  // namespace
 
-const Description& dp3153DisplayTable() {
-  static const Description description = DP3153DisplayClass::describe();
-  return description;
-}
+const Description& dp3153DisplayTable() { return DP3153DisplayClass::kDescription; }

@@ -160,7 +160,7 @@ constinit const Field kFields[] = {
      .word = 12, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
     // 0 while the switch is off, else the list index plus 1; the list gets
     // its items from the switch's behaviour, first in the load.
-    {.kind = Check, .widgets = {"cbEnergySavingEnabled"}, .scope = Scope::Shared,
+    {.kind = Check, .widgets = {"cbEnergySavingEnabled"}, .colours = Colours::Shared,
      .word = 10, .bits = BitRange{5, 4}, .codec = Codec::SwitchList,
      .list = "cbbEnergySavingMode", .switchList = {.offset = 1}},
 };

@@ -12,113 +12,120 @@ namespace DP3264DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "DP3264DisplayClass";
-  d.windowTitle = QT_TR_NOOP("DP3264Display");
-  d.frame.layoutName = "horizontalLayout_8";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "widget",
-                  .layoutName = "verticalLayout",
-                  .gridName = "gridLayout",
-                  .gridSpacing = 0,
-                  .gridRowsFirst = true,
-                  .rowWidth = 330,
-                  .labelWidth = 130};
-  d.frame.right = {
-      .name = "widget_9", .layoutName = "verticalLayout_2", .labelWidth = 140, .spacerFirst = true};
-  d.rows = {
-      // The read-outs stay enabled until the first refresh fills them.
-      {.column = Column::Left,
-       .rowName = "widget_3",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .readOut = ReadOut::RefreshRate,
-       .disableOnFill = true},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onComboBoxIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
-      {.column = Column::Left,
-       .rowName = "widget_2",
-       .labelName = "gclkRate",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .readOut = ReadOut::GclkByRatio,
-       .disableOnFill = true,
-       .ratioField = "cbbGCLKDivision"},
-      {.column = Column::Left,
-       .rowName = "widget_6",
-       .labelName = "gclkDivision",
-       .labelText = QT_TR_NOOP("GCLK Division ："),
-       .fieldName = "cbbGCLKDivision",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4", "5", "6", "7", "8"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{2, 0}}},
-       .reselect = Reselect::FromDivisionText},
-      {.column = Column::Right,
-       .rowName = "widget_10",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .readOut = ReadOut::BitCount,
-       .disableOnFill = true},
-      {.column = Column::Right,
-       .rowName = "widget_11",
-       .innerName = "widget_11_0",
-       .innerWidth = 310,
-       .labelName = "rowGclkCount",
-       .labelText = QT_TR_NOOP("GCLK Num Per Row ："),
-       .fieldName = "sbRowGclkCount",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_8",
-       .holderWidth = 170,
-       .low = 1,
-       .high = 64,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {.kind = BindKind::Value,
-                   .reg = {.word = 2, .bits = BitRange{5, 0}, .offset = 1}}},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "widget_12",
-                    .innerName = "widget_12_0",
-                    .innerWidth = 310,
-                    .holderName = "widget_14",
-                    .holderWidth = 170,
-                    .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "widget_13",
-                    .innerName = "widget_13_0",
-                    .innerWidth = 310,
-                    .holderName = "widget_15",
-                    .holderWidth = 170}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "widget_17",
-                   .innerName = "widget_14_0",
-                   .innerWidth = 310,
-                   .holderName = "widget_16",
-                   .holderWidth = 170}),
-  };
-  // The division is never loaded from the record: the refresh shows the
-  // core's figure for it.
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase",   "sbLineBlank", "sbLineBreakTime",
-                 "sbLightEnd",  "sbRowGclkCount", kRefreshStep};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase",    "sbLineBlank",   "sbLightEnd",
-                 "sbLineBreakTime", "cbbGCLKDivision", "sbRowGclkCount"};
-  d.loadLog = "______DP3246 数据已加载!";
-  return d;
-}
+constexpr const char* kGCLKDivisionTexts[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",     "cbbDCLKPhase", "sbLineBlank",
+                                      "sbLineBreakTime", "sbLightEnd",   "sbRowGclkCount",
+                                      kRefreshStep};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision",
+                                         "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",   "cbbDCLKPhase",    "sbLineBlank",
+                                      "sbLightEnd",    "sbLineBreakTime", "cbbGCLKDivision",
+                                      "sbRowGclkCount"};
+
+const Row kRows[] = {
+    // The read-outs stay enabled until the first refresh fills them.
+    {.column = Column::Left,
+     .rowName = "widget_3",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onComboBoxIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
+    {.column = Column::Left,
+     .rowName = "widget_2",
+     .labelName = "gclkRate",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .readOut = ReadOut::GclkByRatio,
+     .disableOnFill = true,
+     .ratioField = "cbbGCLKDivision"},
+    {.column = Column::Left,
+     .rowName = "widget_6",
+     .labelName = "gclkDivision",
+     .labelText = QT_TR_NOOP("GCLK Division ："),
+     .fieldName = "cbbGCLKDivision",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kGCLKDivisionTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{2, 0}}},
+     .reselect = Reselect::FromDivisionText},
+    {.column = Column::Right,
+     .rowName = "widget_10",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .readOut = ReadOut::BitCount,
+     .disableOnFill = true},
+    {.column = Column::Right,
+     .rowName = "widget_11",
+     .innerName = "widget_11_0",
+     .innerWidth = 310,
+     .labelName = "rowGclkCount",
+     .labelText = QT_TR_NOOP("GCLK Num Per Row ："),
+     .fieldName = "sbRowGclkCount",
+     .kind = FieldKind::Spin,
+     .holderName = "widget_8",
+     .holderWidth = 170,
+     .low = 1,
+     .high = 64,
+     .slotGroup = "onSpinBoxValueChanged",
+     .binding = {.kind = BindKind::Value, .reg = {.word = 2, .bits = BitRange{5, 0}, .offset = 1}}},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "widget_12",
+                  .innerName = "widget_12_0",
+                  .innerWidth = 310,
+                  .holderName = "widget_14",
+                  .holderWidth = 170,
+                  .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "widget_13",
+                  .innerName = "widget_13_0",
+                  .innerWidth = 310,
+                  .holderName = "widget_15",
+                  .holderWidth = 170}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "widget_17",
+                 .innerName = "widget_14_0",
+                 .innerWidth = 310,
+                 .holderName = "widget_16",
+                 .holderWidth = 170}),
+};
+
+const Description kDescription = {
+    .formName = "DP3264DisplayClass",
+    .windowTitle = QT_TR_NOOP("DP3264Display"),
+    .frame = {.layoutName = "horizontalLayout_8",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "widget",
+                       .layoutName = "verticalLayout",
+                       .gridName = "gridLayout",
+                       .gridSpacing = 0,
+                       .gridRowsFirst = true,
+                       .rowWidth = 330,
+                       .labelWidth = 130},
+              .right = {.name = "widget_9",
+                        .layoutName = "verticalLayout_2",
+                        .labelWidth = 140,
+                        .spacerFirst = true}},
+    .rows = listOf(kRows),
+    // The division is never loaded from the record: the refresh shows the
+    // core's figure for it.
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______DP3246 数据已加载!",
+};
 
 }  // namespace DP3264DisplayClass
 
 }  // namespace
 
-const Description& dp3264DisplayTable() {
-  static const Description description = DP3264DisplayClass::describe();
-  return description;
-}
+const Description& dp3264DisplayTable() { return DP3264DisplayClass::kDescription; }

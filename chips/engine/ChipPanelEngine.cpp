@@ -35,41 +35,40 @@ void ChipPanelEngine::setWatching(QWidget* field, bool on) {
   if (watching.contains(field)) return;
   const Row* row = rowOf(field->objectName().toLatin1().constData());
   if (!row || !row->slotGroup) return;
-  const QString group = QLatin1String(row->slotGroup);
   QMetaObject::Connection connection;
   if (auto* combo = qobject_cast<QComboBox*>(field))
     connection = connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                         [this, group](int) { onWatchedSignal(group); });
+                         [this, row](int) { onWatchedSignal(*row); });
   else if (auto* spin = qobject_cast<QSpinBox*>(field))
     connection = connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                         [this, group](int) { onWatchedSignal(group); });
+                         [this, row](int) { onWatchedSignal(*row); });
   else if (auto* check = qobject_cast<QCheckBox*>(field))
     connection =
-        connect(check, &QCheckBox::toggled, this, [this, group](bool) { onWatchedSignal(group); });
+        connect(check, &QCheckBox::toggled, this, [this, row](bool) { onWatchedSignal(*row); });
   watching.insert(field, connection);
 }
 
-void ChipPanelEngine::onWatchedSignal(const QString& group) {
+void ChipPanelEngine::onWatchedSignal(const Row& changed) {
   // While the panel sets its own widgets nothing is the user's, even where a
   // widget kept the focus (a dialog closing hands it back before a reload).
   if (selfSetting > 0) return;
   // Otherwise only a change in a focused field of the group is the user's.
   bool focused = false;
   for (const Row& row : desc.rows)
-    if (row.slotGroup && group == QLatin1String(row.slotGroup))
+    if (row.slotGroup && std::strcmp(row.slotGroup, changed.slotGroup) == 0)
       if (QWidget* field = fields.value(QLatin1String(row.fieldName)); field && field->hasFocus())
         focused = true;
   if (!focused) return;
   {
     SelfSetting guard(*this);
-    onUserChange(group);
+    onUserChange(changed);
   }
   emit paramChanged();
 }
 
 void ChipPanelEngine::beforeLoading(const Row&) {}
 
-void ChipPanelEngine::onUserChange(const QString&) {}
+void ChipPanelEngine::onUserChange(const Row&) {}
 
 bool ChipPanelEngine::event(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
@@ -95,6 +94,12 @@ QCheckBox* ChipPanelEngine::checkBox(const char* name) const {
   return qobject_cast<QCheckBox*>(fields.value(QLatin1String(name)));
 }
 
+QComboBox* ChipPanelEngine::comboBox(Hook hook) const {
+  for (const Row& row : desc.rows)
+    if (row.hook == hook) return comboBox(row.fieldName);
+  return nullptr;
+}
+
 QString ChipPanelEngine::currentText(const char* name) const {
   const QComboBox* box = comboBox(name);
   return box ? box->currentText() : QString();
@@ -114,11 +119,9 @@ bool ChipPanelEngine::bindable(const Row& row) const {
 }
 
 void ChipPanelEngine::refuseUnknownNames() const {
-  for (const description_names::NameUse& use : description_names::panelNames(desc, hookNames()))
+  for (const description_names::NameUse& use : description_names::panelNames(desc, hooks()))
     if (!description_names::resolves(*this, desc, use))
       description_names::refuse(metaObject()->className(), use);
 }
-
-QString ChipPanelEngine::readOutText(const Row&, const StructDispParam&) const { return {}; }
 
 void ChipPanelEngine::onRatioReadBack(const Row&, const chip_codecs::RatioContext&) {}

@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 #include "chips/engine/ChipPanel.h"
 #include "chips/engine/PanelDescription.h"
@@ -38,9 +39,9 @@ class ChipPanelEngine : public ChipPanel {
   void updateDerivedValues() override;
 
   const panel_desc::Description& description() const { return desc; }
-  // The widget names the class's own code looks up, checked with the
-  // description's when the panel is first bound.
-  virtual std::vector<const char*> hookNames() const { return {}; }
+  // The hooks the class's own code works on, each checked to be carried by
+  // a row of the description when the panel is first bound.
+  virtual std::vector<panel_desc::Hook> hooks() const { return {}; }
 
  protected:
   ChipPanelEngine(const panel_desc::Description& description, QWidget* parent);
@@ -53,13 +54,11 @@ class ChipPanelEngine : public ChipPanel {
   // Runs before a load sets the field of row: a panel rebuilds the lists
   // that field's value is chosen from.
   virtual void beforeLoading(const panel_desc::Row& row);
-  // Runs when a watched field of group changed while one of the group's
+  // Runs when the watched field of row changed while one of its group's
   // fields had the focus, before the engine emits paramChanged.
-  virtual void onUserChange(const QString& group);
+  virtual void onUserChange(const panel_desc::Row& changed);
   // Runs after the form's texts were translated again.
   virtual void retranslateItems() {}
-  // The text of a PanelText read-out, computed from the record.
-  virtual QString readOutText(const panel_desc::Row& row, const StructDispParam& disp) const;
   // Runs each time a ratio combo's value is read back from the red table,
   // before its item is selected.
   virtual void onRatioReadBack(const panel_desc::Row& row,
@@ -68,6 +67,8 @@ class ChipPanelEngine : public ChipPanel {
   QComboBox* comboBox(const char* name) const;
   QSpinBox* spinBox(const char* name) const;
   QCheckBox* checkBox(const char* name) const;
+  // The combo box of the first row carrying hook.
+  QComboBox* comboBox(panel_desc::Hook hook) const;
   ReceiverConfigService* service() const { return boundService; }
 
   // Cuts or restores the connection from a watched field to its slot group.
@@ -106,7 +107,7 @@ class ChipPanelEngine : public ChipPanel {
   QWidget* buildRow(QWidget* column, const panel_desc::Row& row);
   QWidget* buildField(QWidget* parent, const panel_desc::Row& row);
   void connectWatched();
-  void onWatchedSignal(const QString& group);
+  void onWatchedSignal(const panel_desc::Row& changed);
   void retranslate();
   void loadRow(const panel_desc::Row& row, const StructDispParam& disp);
   void saveRow(const panel_desc::Row& row, StructDispParam& disp) const;

@@ -144,24 +144,12 @@ void writeBound(StructDispParam& disp, const Binding& binding, int value) {
     writeScalar(disp, binding.scalar, value);
     return;
   }
-  const int colours = reg.colours == Colours::Red ? 1 : 3;
+  const int colours = reg.colours == Colours::RedOnly ? 1 : 3;
   for (int colour = 0; colour < colours; ++colour)
     chip_kernels::writeFieldIfShown(table(disp, colour)[reg.word], reg.bits, value, reg.form);
   if (reg.alsoWord >= 0 && reg.alsoWord < 64)
     for (int colour = 0; colour < colours; ++colour)
       chip_kernels::writeFieldIfShown(table(disp, colour)[reg.alsoWord], reg.bits, value, reg.form);
-}
-
-// The item a register code selects, or the table's load fallback.
-int itemOfCode(const CodeTable& codes, int code) {
-  for (size_t i = 0; i < codes.codes.size(); ++i)
-    if (codes.codes[i] == code) return static_cast<int>(i);
-  return codes.loadMiss;
-}
-
-int codeOfItem(const CodeTable& codes, int index) {
-  if (index < 0 || index >= static_cast<int>(codes.codes.size())) return codes.saveMiss;
-  return codes.codes[static_cast<size_t>(index)];
 }
 
 }  // namespace
@@ -211,10 +199,10 @@ void ChipPanelEngine::loadRow(const Row& row, const StructDispParam& disp) {
     case BindKind::Index:
       // A code no item carries may leave the box as it was.
       if (binding.reg.codes && binding.reg.codes->keepOnLoadMiss &&
-          std::find(binding.reg.codes->codes.begin(), binding.reg.codes->codes.end(), value) ==
-              binding.reg.codes->codes.end())
+          !chip_desc::carries(*binding.reg.codes, value))
         break;
-      combo->setCurrentIndex(binding.reg.codes ? itemOfCode(*binding.reg.codes, value) : value);
+      combo->setCurrentIndex(binding.reg.codes ? chip_desc::itemOfCode(*binding.reg.codes, value)
+                                               : value);
       break;
     case BindKind::IndexPlusOne:
       combo->setCurrentIndex(
@@ -260,7 +248,8 @@ void ChipPanelEngine::saveRow(const Row& row, StructDispParam& disp) const {
       break;
     case BindKind::Index: {
       const int index = combo->currentIndex();
-      writeBound(disp, binding, binding.reg.codes ? codeOfItem(*binding.reg.codes, index) : index);
+      writeBound(disp, binding,
+                 binding.reg.codes ? chip_desc::codeOfItem(*binding.reg.codes, index) : index);
       break;
     }
     case BindKind::IndexPlusOne:

@@ -225,7 +225,7 @@ void ChipPanelEngine::retranslate() {
     if (row.items.kind != ItemsKind::Texts || !row.items.retextOnLanguageChange) continue;
     auto* combo = qobject_cast<QComboBox*>(fields.value(QLatin1String(row.fieldName)));
     if (!combo) continue;
-    const int count = std::min<int>(combo->count(), static_cast<int>(row.items.texts.size()));
+    const int count = std::min<int>(combo->count(), row.items.texts.size());
     for (int i = 0; i < count; ++i)
       combo->setItemText(i, translated(row.items.context, row.items.texts[i]));
   }

@@ -67,7 +67,7 @@ void ChipPanelEngine::fillReadOut(const Row& row) {
           chip_kernels::textToInt(currentText(row.divisionField)));
       break;
     case ReadOut::PanelText:
-      text = readOutText(row, *boundService->dispParam());
+      if (row.panelText) text = row.panelText(*boundService->dispParam());
       break;
   }
   if (auto* label = qobject_cast<QLabel*>(fields.value(QLatin1String(row.fieldName)))) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 
 #include "chips/engine/EditorDescription.h"
@@ -132,7 +133,7 @@ Expect codecKind(editor_desc::Codec codec) {
 }  // namespace
 
 std::vector<NameUse> panelNames(const Description& description,
-                                const std::vector<const char*>& hookNames) {
+                                const std::vector<panel_desc::Hook>& hooks) {
   std::vector<NameUse> uses;
   const auto add = [&uses](const char* role, const char* name, Expect expect) {
     uses.push_back({role, name, expect});
@@ -179,7 +180,13 @@ std::vector<NameUse> panelNames(const Description& description,
                  row.readOut == ReadOut::GclkByProduct;
   }
   if (readsDclk) add("DCLK frequency", "cbbDCLKRate", Expect::Combo);
-  for (const char* name : hookNames) add("panel hook", name, Expect::Field);
+  for (const panel_desc::Hook hook : hooks) {
+    const auto carrier =
+        std::find_if(description.rows.begin(), description.rows.end(),
+                     [hook](const panel_desc::Row& row) { return row.hook == hook; });
+    add("panel hook", carrier != description.rows.end() ? carrier->fieldName : nullptr,
+        Expect::Field);
+  }
   return uses;
 }
 
@@ -191,7 +198,7 @@ std::vector<NameUse> editorNames(const editor_desc::Editor& description,
     if (name) uses.push_back({role, name, expect});
   };
   for (const editor_desc::Field& field : description.fields) {
-    const int colours = field.scope == editor_desc::Scope::PerColour ? 3 : 1;
+    const int colours = field.colours == editor_desc::Colours::PerColour ? 3 : 1;
     for (int c = 0; c < colours; ++c) add("field", field.widgets[c], editorKind(field.kind));
     const Expect codec = codecKind(field.codec);
     if (codec != Expect::Widget) add("field's codec", field.widgets[0], codec);

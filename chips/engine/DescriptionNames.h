@@ -16,6 +16,7 @@ class QWidget;
 namespace panel_desc {
 struct Description;
 enum class BindKind;
+enum class Hook;
 }  // namespace panel_desc
 namespace editor_desc {
 struct Editor;
@@ -56,10 +57,11 @@ struct NameUse {
 // or Field where the binding takes none.
 Expect boundAs(panel_desc::BindKind kind);
 
-// The names a panel description refers to, followed by hookNames (the
-// names the panel class's own code looks up), each as a Field.
+// The names a panel description refers to, followed by the field of the
+// first row carrying each of hooks (the hooks the panel class's own code
+// works on), as a Field; a hook no row carries gives a use without a name.
 std::vector<NameUse> panelNames(const panel_desc::Description& description,
-                                const std::vector<const char*>& hookNames = {});
+                                const std::vector<panel_desc::Hook>& hooks = {});
 // The names an editor description refers to, followed by hookNames, each
 // as a Widget. A field's widgets are expected of the class its kind names,
 // and its first widget also of the class its codec reads, where the codec

@@ -124,7 +124,7 @@ constexpr std::array<T, (N + ...)> joined(const T (&... parts)[N]) {
 
 // The list of a whole joined array.
 template <typename T, std::size_t N>
-constexpr editor_desc::List<T> listOf(const std::array<T, N>& all) {
+constexpr chip_desc::List<T> listOf(const std::array<T, N>& all) {
   return {all.data(), static_cast<int>(N)};
 }
 

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "app/widgets/FormKit.h"
+#include "chips/engine/ChipDescription.h"
 #include "chips/engine/ChipKernels.h"
 #include "chips/engine/PackedPage.h"
 #include "chips/engine/RegisterCodecs.h"
@@ -32,6 +33,12 @@
 #include "chips/engine/StaticList.h"
 
 namespace editor_desc {
+
+using chip_desc::CodeTable;
+using chip_desc::Colours;
+using chip_desc::Items;
+using chip_desc::List;
+using chip_desc::listOf;
 
 // Layout margins, left, top, right, bottom.
 struct Margins {
@@ -221,18 +228,6 @@ struct Row {
 
 // --------------------------------------------------------------- fields ---
 
-// Which tables a field reads and writes.
-enum class Scope {
-  // Each colour's widget edits its own colour's word.
-  PerColour,
-  // One widget (widgets[0]) for all colours: loaded from red, stored into
-  // red, green and blue alike.
-  Shared,
-  // One widget (widgets[0]) over the red table alone: loaded from red,
-  // stored into red; green and blue keep their words.
-  RedOnly,
-};
-
 // How a widget value becomes the field's bits and back.
 enum class Codec {
   // The bits are the combo index, spin value or check state.
@@ -277,34 +272,13 @@ using register_patterns::PatternTable;
 using register_patterns::Split;
 using register_patterns::WordBits;
 
-// The codes of a CodeTable field. A load of a value no item stands for
-// selects loadMiss (-1: no item); a store from a box without an item, or
-// from an item past the table, leaves the field's bits.
-struct CodeTable {
-  List<int> codes = {};
-  int loadMiss = -1;
-};
-
-// A combo box's items, given to it before the first load. One model for the
-// three colours' boxes belongs to the dialog and outlives them.
-struct Items {
-  List<const char*> texts = {};
-  // Translated in the class context when the editor is built (and keeping
-  // that language); otherwise shown as written (numbers, voltages).
-  bool translated = false;
-  // The three boxes of the field share one item model the dialog owns.
-  bool sharedModel = false;
-  // Tool tip of every item = that item's text.
-  bool itemToolTips = false;
-};
-
 // A field of the normal page: its widgets, where its bits are and how they
 // are coded. Fields load in list order and store in list order.
 struct Field {
   WidgetKind kind = WidgetKind::Combo;
-  // Red, green, blue; only widgets[0] for a shared field.
+  // Red, green, blue; only widgets[0] for a Shared or RedOnly field.
   const char* widgets[3] = {};
-  Scope scope = Scope::PerColour;
+  Colours colours = Colours::PerColour;
   int word = 0;
   chip_kernels::BitRuns bits = {};
   Codec codec = Codec::Plain;

@@ -1,46 +1,36 @@
 // A driver-chip panel written down as data: its form row by row, each
 // field's list or range, whether a change reaches the page, and the record
 // field it edits. The engine (ChipPanelEngine) reads it; each chip family's
-// folder under chips/ holds one description per panel of the family.
+// folder under chips/ holds one description per panel of the family. Code
+// tables and register fields are the shared vocabulary's
+// (ChipDescription.h), as are a combo's items. Every list is a List over a
+// static array (or over rows a shared form builds once), so a description
+// copied by value still points at its lists.
 #pragma once
 
 #include <QMargins>
-#include <initializer_list>
-#include <vector>
+#include <QString>
 
+#include "chips/engine/ChipDescription.h"
 #include "chips/engine/ChipKernels.h"
 #include "chips/engine/RatioCodec.h"
 
+struct StructDispParam;
+
 namespace panel_desc {
+
+using chip_desc::CodeTable;
+using chip_desc::Colours;
+using chip_desc::Items;
+using chip_desc::ItemsKind;
+using chip_desc::List;
+using chip_desc::listOf;
+using chip_desc::Register;
 
 enum class Column { Left, Right };
 
 // Label: a read-out shown as a centred label's text.
 enum class FieldKind { None, Combo, Spin, Check, Label };
-
-// What a combo box holds when it is built.
-enum class ItemsKind {
-  None,
-  // The fixed texts of `texts`, translated in `context` when it is set.
-  Texts,
-  // The 31 DCLK frequency texts.
-  DclkList,
-  // The decimal texts low .. high.
-  IntRange,
-  // The decimal texts low, low + step, .. up to high.
-  IntSteps,
-};
-
-struct Items {
-  ItemsKind kind = ItemsKind::None;
-  std::vector<const char*> texts = {};
-  const char* context = nullptr;
-  // A language change re-texts them in their context, keeping the index.
-  bool retextOnLanguageChange = false;
-  int low = 0;
-  int high = 0;
-  int step = 1;
-};
 
 // The display-record fields a panel edits.
 enum class Scalar {
@@ -85,41 +75,6 @@ enum class BindKind {
 
 // What a decimal-text load does when no item shows the field's value.
 enum class TextMiss { KeepSelection, FirstItem };
-
-enum class Colours {
-  // The red table only.
-  Red,
-  // Red, green and blue alike; loads read red.
-  RGB,
-};
-
-// A code table between a combo's items and a register field: codes[i] is the
-// field value of item i. A load of a value no item carries selects
-// loadMiss (-1: no item); a save from a box without an item, or from an
-// item past the table, writes saveMiss (-1: the field keeps its bits).
-struct CodeTable {
-  std::vector<int> codes = {};
-  int loadMiss = -1;
-  int saveMiss = -1;
-  // A load of a value no item carries leaves the box as it was, loadMiss
-  // unused.
-  bool keepOnLoadMiss = false;
-};
-
-// A bit field of one word of the driver-register tables.
-struct Register {
-  // Entry of the tables; -1 when the field is a record scalar instead.
-  int word = -1;
-  chip_kernels::BitRange bits = {};
-  Colours colours = Colours::RGB;
-  chip_kernels::WriteForm form = chip_kernels::WriteForm::Masked16;
-  // The field holds the shown value minus this (a count stored less one).
-  int offset = 0;
-  const CodeTable* codes = nullptr;
-  // A further entry the save writes the same bits into, in the same
-  // colours; loads never read it.
-  int alsoWord = -1;
-};
 
 // When a ratio combo's list is built again for the DCLK band, and what it
 // selects then.
@@ -192,7 +147,7 @@ enum class ReadOut {
   // The GCLK in MHz: DCLK frequency x multipleField's text as a 32-bit
   // integer product, then divided by divisionField's text.
   GclkByProduct,
-  // A text the panel computes from the record (ChipPanelEngine::readOutText).
+  // A text the row's panelText computes from the record.
   PanelText,
 };
 
@@ -204,6 +159,28 @@ enum class Reselect {
   // The item showing the integer part of the core's GCLK division, else the
   // first item.
   FromDivisionText,
+};
+
+// The part a row's field plays in its panel class's own code. The row names
+// it, so the class finds its fields and tells them apart by this, never by
+// their names.
+enum class Hook {
+  None,
+  // The refresh-times list, which the panel builds before the load sets it.
+  RefreshTimes,
+  // The refresh-rate list, multiples of the chosen refresh times, built
+  // before the load sets it.
+  RefreshRates,
+  // The gray level and the priority mode the refresh-times list is chosen
+  // by.
+  GrayLevel,
+  PriorityMode,
+  // A check box switching the mode of the PLL lists.
+  ModeSwitch,
+  // A ratio list built again for the mode in force, keeping its text.
+  ModeRatio,
+  // A read-out filled again once the mode lists are rebuilt.
+  ModeReadOut,
 };
 
 // One row of a form. A row without label and field is an empty row of its
@@ -282,7 +259,10 @@ struct Row {
   const char* initialText = nullptr;
   // Chip codes for which a load greys the field out (any other code turns it
   // back on); an empty list keeps its state.
-  std::vector<int> disabledForChipCodes = {};
+  List<int> disabledForChipCodes = {};
+  Hook hook = Hook::None;
+  // A PanelText read-out's text, computed from the record.
+  QString (*panelText)(const StructDispParam& disp) = nullptr;
 };
 
 // A load-order entry that runs the whole refresh at that point.
@@ -336,8 +316,8 @@ struct Frame {
   const char* layoutName = nullptr;
   QMargins margins = {10, 0, 10, 0};
   int spacing = -1;
-  ColumnShape left;
-  ColumnShape right;
+  ColumnShape left = {};
+  ColumnShape right = {};
   int comboWidth = 170;
   int comboHeight = 30;
   int spinWidth = 100;
@@ -346,8 +326,8 @@ struct Frame {
   Layout layout = Layout::Columns;
   // The group layout's sections, top to bottom, and their groups, left to
   // right.
-  std::vector<Section> sections = {};
-  std::vector<Group> groups = {};
+  List<Section> sections = {};
+  List<Group> groups = {};
   // A group item's least height.
   int itemHeight = 40;
 };
@@ -372,14 +352,14 @@ struct Description {
   // and as the context under which the form's texts are translated.
   const char* formName = nullptr;
   const char* windowTitle = nullptr;
-  Frame frame;
-  std::vector<Row> rows;
+  Frame frame = {};
+  List<Row> rows = {};
   // Field object names, in the order a load sets them (a read-out fills
   // itself; kRefreshStep runs the whole refresh), a refresh fills or
   // re-selects them and a save writes them.
-  std::vector<const char*> loadOrder;
-  std::vector<const char*> refreshOrder;
-  std::vector<const char*> saveOrder;
+  List<const char*> loadOrder = {};
+  List<const char*> refreshOrder = {};
+  List<const char*> saveOrder = {};
   // The fixed debug line a load ends with, when the panel has one.
   const char* loadLog = nullptr;
   // The load ends by emitting paramChanged whatever has the focus.
@@ -387,7 +367,7 @@ struct Description {
   CustomisePair customise = {};
   // Row widgets every load hides (before it sets any field), whatever
   // showed them.
-  std::vector<const char*> hiddenOnLoad = {};
+  List<const char*> hiddenOnLoad = {};
 };
 
 }  // namespace panel_desc

@@ -153,7 +153,7 @@ class RegisterEditorEngine : public RegisterEditor {
   void setDefaultValue(const char* widget, double value);
   // Asks the Default question and, after Yes, sets the widgets to the set
   // and the gain sliders to the first or second default gain.
-  void askAndSetDefaults(const editor_desc::List<editor_desc::DefaultRow>& defaults, bool second);
+  void askAndSetDefaults(const chip_desc::List<editor_desc::DefaultRow>& defaults, bool second);
   bool hasGain() const { return desc.gain.codec != nullptr; }
 
   QLineEdit* registerEdit(int row, int colour) const;

@@ -26,7 +26,7 @@ using register_tables::Colour;
 
 namespace {
 
-int colourCount(const Field& field) { return field.scope == Scope::PerColour ? 3 : 1; }
+int colourCount(const Field& field) { return field.colours == Colours::PerColour ? 3 : 1; }
 
 bool isSplit(const Field& field) { return field.split.count > 0; }
 
@@ -179,14 +179,11 @@ void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
         break;
       }
       case Codec::CodeTable: {
-        int index = field.codes ? field.codes->loadMiss : -1;
-        if (field.codes)
-          for (int i = 0; i < field.codes->codes.count; ++i)
-            if (static_cast<uint32_t>(field.codes->codes[i]) == bits) {
-              index = i;
-              break;
-            }
-        showValue(w, index);
+        const int code = static_cast<int>(bits);
+        // A code no item carries may leave the box as it was.
+        if (field.codes && field.codes->keepOnLoadMiss && !chip_desc::carries(*field.codes, code))
+          break;
+        showValue(w, field.codes ? chip_desc::itemOfCode(*field.codes, code) : -1);
         break;
       }
     }
@@ -232,7 +229,7 @@ void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
       case Codec::Pattern: {
         const int shown = widgetValue(w);
         if (!field.pattern || shown < 0) continue;
-        if (field.scope == Scope::Shared) {
+        if (field.colours == Colours::Shared) {
           for (const Colour colour : kColours)
             register_patterns::storePattern(tables.of(colour), *field.pattern, shown);
         } else {
@@ -264,20 +261,18 @@ void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
         break;
       }
       case Codec::CodeTable: {
-        const int index = widgetValue(w);
-        if (field.codes && index >= 0 && index < field.codes->codes.count)
-          value = field.codes->codes[index];
+        if (field.codes) value = chip_desc::codeOfItem(*field.codes, widgetValue(w));
         break;
       }
     }
     if (value < 0) continue;
     if (isSplit(field)) {
-      if (field.scope == Scope::Shared)
+      if (field.colours == Colours::Shared)
         for (const Colour colour : kColours)
           register_patterns::writeSplit(tables.of(colour), field.split, value);
       else
         register_patterns::writeSplit(tables.of(kColours[c]), field.split, value);
-    } else if (field.scope == Scope::Shared) {
+    } else if (field.colours == Colours::Shared) {
       register_tables::writeShared(tables, field.word, field.bits, value);
     } else {
       register_tables::writeField(tables.of(kColours[c]), field.word, field.bits, value);

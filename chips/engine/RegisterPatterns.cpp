@@ -67,7 +67,7 @@ bool writeSplit(register_tables::Table& table, const Split& split, int value) {
 }
 
 Loaded loadPattern(const register_tables::Table& table, const PatternTable& pattern) {
-  for (const editor_desc::List<PatternRow>* rows : {&pattern.rows, &pattern.alsoLoads})
+  for (const chip_desc::List<PatternRow>* rows : {&pattern.rows, &pattern.alsoLoads})
     for (const PatternRow& row : *rows)
       if (matches(table, pattern, row)) return {true, row.value};
   switch (pattern.miss) {

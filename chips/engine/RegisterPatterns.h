@@ -69,8 +69,8 @@ enum class PatternMiss {
 struct PatternTable {
   WordBits parts[kMaxParts] = {};
   int partCount = 0;
-  editor_desc::List<PatternRow> rows = {};
-  editor_desc::List<PatternRow> alsoLoads = {};
+  chip_desc::List<PatternRow> rows = {};
+  chip_desc::List<PatternRow> alsoLoads = {};
   PatternMiss miss = PatternMiss::KeepValue;
   int missValue = 0;
 };

@@ -1,4 +1,4 @@
-// A view of a static array, the list type of the editor descriptions and of
+// A view of a static array, the list type of the chip descriptions and of
 // the tables they point to. Descriptions live in static storage and are
 // copied by value, so a list is a pointer and a length, never an
 // std::initializer_list, which would dangle once its owner is copied.
@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace editor_desc {
+namespace chip_desc {
 
 // A view of a static array: the array and its length.
 template <typename T>
@@ -17,6 +17,7 @@ struct List {
   constexpr const T* begin() const { return items; }
   constexpr const T* end() const { return items + count; }
   constexpr bool empty() const { return count == 0; }
+  constexpr int size() const { return count; }
   constexpr const T& operator[](int i) const { return items[i]; }
 };
 
@@ -26,4 +27,4 @@ constexpr List<T> listOf(const T (&array)[N]) {
   return {array, static_cast<int>(N)};
 }
 
-}  // namespace editor_desc
+}  // namespace chip_desc

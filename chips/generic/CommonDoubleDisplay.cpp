@@ -1,34 +1,30 @@
 #include "chips/generic/CommonDoubleDisplay.h"
 
 #include <QComboBox>
-#include <cstring>
 
 #include "chips/engine/ChipKernels.h"
 #include "chips/generic/CommonDoubleDisplayTable.h"
 
-namespace {
-
-const char* const kTimes = "cppRefreshRate";
-const char* const kRates = "cbbDispFrameRate";
-
-}  // namespace
+using panel_desc::Hook;
 
 CommonDoubleDisplay::CommonDoubleDisplay(QWidget* parent)
     : ChipPanelEngine(commonDoubleDisplayTable(), parent) {}
 
-std::vector<const char*> CommonDoubleDisplay::hookNames() const { return {kTimes, kRates}; }
-
-void CommonDoubleDisplay::beforeLoading(const panel_desc::Row& row) {
-  if (std::strcmp(row.fieldName, kRates) == 0) fillRefreshRateList();
+std::vector<Hook> CommonDoubleDisplay::hooks() const {
+  return {Hook::RefreshTimes, Hook::RefreshRates};
 }
 
-void CommonDoubleDisplay::onUserChange(const QString& group) {
-  if (group == QLatin1String("onRefreshRateIndexChanged")) fillRefreshRateList();
+void CommonDoubleDisplay::beforeLoading(const panel_desc::Row& row) {
+  if (row.hook == Hook::RefreshRates) fillRefreshRateList();
+}
+
+void CommonDoubleDisplay::onUserChange(const panel_desc::Row& changed) {
+  if (changed.hook == Hook::RefreshTimes) fillRefreshRateList();
 }
 
 void CommonDoubleDisplay::fillRefreshRateList() {
-  const int times = chip_kernels::textToInt(comboBox(kTimes)->currentText());
-  QComboBox* rates = comboBox(kRates);
+  const int times = chip_kernels::textToInt(comboBox(Hook::RefreshTimes)->currentText());
+  QComboBox* rates = comboBox(Hook::RefreshRates);
   const int kept = rates->currentIndex();
   // The box stays connected: the focus is on the refresh times meanwhile.
   rates->clear();

@@ -10,11 +10,11 @@ class CommonDoubleDisplay : public ChipPanelEngine {
  public:
   explicit CommonDoubleDisplay(QWidget* parent = nullptr);
 
-  std::vector<const char*> hookNames() const override;
+  std::vector<panel_desc::Hook> hooks() const override;
 
  protected:
   void beforeLoading(const panel_desc::Row& row) override;
-  void onUserChange(const QString& group) override;
+  void onUserChange(const panel_desc::Row& changed) override;
 
  private:
   void fillRefreshRateList();

@@ -11,90 +11,96 @@ namespace CommonDoubleDisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "CommonDoubleDisplayClass";
-  d.windowTitle = QT_TR_NOOP("CommonDoubleDisplay");
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {
-      .name = "commonDoubleLeft", .rowWidth = 330, .labelWidth = 130, .endSpacerHeight = 157};
-  d.frame.right = {.name = "commonDoubleRight",
-                   .gridName = "gridLayout_2",
-                   .rowWidth = 300,
-                   .labelWidth = 115,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 217};
-  d.frame.comboWidth = 180;
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "widget_3",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::IndexPlusOne,
-                   .scalar = Scalar::ufresh_num,
-                   .clampToItems = true}},
-      {.column = Column::Left,
-       .rowName = "widget_5",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cppRefreshRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {"16", "20", "24", "28", "32", "36", "40", "44", "48", "52", "56", "64",
-                           "80", "128"}},
-       .slotGroup = "onRefreshRateIndexChanged",
-       .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem}},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "widget_10", .slotGroup = "onComboBoxIndexChanged"}),
-      lineBlankRow(
-          {.column = Column::Left, .rowName = "widget_6", .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Left, .rowName = "widget_8"}),
-      lightEndRow({.column = Column::Left, .rowName = "widget_9"}),
-      {.column = Column::Right,
-       .rowName = "widget",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Gray Level ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"4096", "8192", "16384", "32768", "65536"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
-      dclkPhaseRow({.column = Column::Right, .rowName = "widget_4"}),
-      // An empty row keeps the gray offset at the bottom of the column.
-      {.column = Column::Right, .rowName = "widget_7"},
-      {.column = Column::Right,
-       .rowName = "widget_2",
-       .labelName = "grayOffset",
-       .labelText = QT_TR_NOOP("Gray Offset ："),
-       .fieldName = "sbGrayOffset",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_11",
-       .holderWidth = 180,
-       .low = 0,
-       .high = 31,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {BindKind::Value, Scalar::uGrayOffset}},
-  };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase",     "cbbGrayLevel",
-                 "cppRefreshRate",  "cbbDispFrameRate", "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd",       "sbGrayOffset"};
-  d.saveOrder = {"cbbDCLKRate",    "cbbDCLKPhase",    "cbbDispFrameRate",
-                 "cppRefreshRate", "cbbGrayLevel",    "sbLineBlank",
-                 "sbLightEnd",     "sbLineBreakTime", "sbGrayOffset"};
-  d.emitAfterLoad = true;
-  return d;
-}
+constexpr const char* kRefreshRateTexts[] = {"16", "20", "24", "28", "32", "36", "40",
+                                             "44", "48", "52", "56", "64", "80", "128"};
+constexpr const char* kGrayLevelTexts[] = {"4096", "8192", "16384", "32768", "65536"};
+
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",     "cbbDCLKPhase",     "cbbGrayLevel",
+                                      "cppRefreshRate",  "cbbDispFrameRate", "sbLineBlank",
+                                      "sbLineBreakTime", "sbLightEnd",       "sbGrayOffset"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "cbbDispFrameRate",
+                                      "cppRefreshRate", "cbbGrayLevel",    "sbLineBlank",
+                                      "sbLightEnd",     "sbLineBreakTime", "sbGrayOffset"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "widget_3",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::IndexPlusOne,
+                 .scalar = Scalar::ufresh_num,
+                 .clampToItems = true},
+     .hook = Hook::RefreshRates},
+    {.column = Column::Left,
+     .rowName = "widget_5",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cppRefreshRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onRefreshRateIndexChanged",
+     .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem},
+     .hook = Hook::RefreshTimes},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "widget_10", .slotGroup = "onComboBoxIndexChanged"}),
+    lineBlankRow(
+        {.column = Column::Left, .rowName = "widget_6", .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Left, .rowName = "widget_8"}),
+    lightEndRow({.column = Column::Left, .rowName = "widget_9"}),
+    {.column = Column::Right,
+     .rowName = "widget",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Gray Level ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
+    dclkPhaseRow({.column = Column::Right, .rowName = "widget_4"}),
+    // An empty row keeps the gray offset at the bottom of the column.
+    {.column = Column::Right, .rowName = "widget_7"},
+    {.column = Column::Right,
+     .rowName = "widget_2",
+     .labelName = "grayOffset",
+     .labelText = QT_TR_NOOP("Gray Offset ："),
+     .fieldName = "sbGrayOffset",
+     .kind = FieldKind::Spin,
+     .holderName = "widget_11",
+     .holderWidth = 180,
+     .low = 0,
+     .high = 31,
+     .slotGroup = "onSpinBoxValueChanged",
+     .binding = {BindKind::Value, Scalar::uGrayOffset}},
+};
+
+const Description kDescription = {
+    .formName = "CommonDoubleDisplayClass",
+    .windowTitle = QT_TR_NOOP("CommonDoubleDisplay"),
+    .frame = {.margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "commonDoubleLeft",
+                       .rowWidth = 330,
+                       .labelWidth = 130,
+                       .endSpacerHeight = 157},
+              .right = {.name = "commonDoubleRight",
+                        .gridName = "gridLayout_2",
+                        .rowWidth = 300,
+                        .labelWidth = 115,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 217},
+              .comboWidth = 180},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .emitAfterLoad = true,
+};
 
 }  // namespace CommonDoubleDisplayClass
 
 }  // namespace
 
-const Description& commonDoubleDisplayTable() {
-  static const Description description = CommonDoubleDisplayClass::describe();
-  return description;
-}
+const Description& commonDoubleDisplayTable() { return CommonDoubleDisplayClass::kDescription; }

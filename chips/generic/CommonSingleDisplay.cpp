@@ -1,48 +1,40 @@
 #include "chips/generic/CommonSingleDisplay.h"
 
 #include <QComboBox>
-#include <cstring>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/settings/RefreshMultiples.h"
 #include "chips/engine/ChipKernels.h"
 #include "chips/generic/CommonSingleDisplayTable.h"
 
-namespace {
-
-const char* const kTimes = "cppRefreshRate";
-const char* const kRates = "cbbDispFrameRate";
-const char* const kGrayLevel = "cbbGrayLevel";
-const char* const kPriorityMode = "cbbPriorityMode";
-
-}  // namespace
+using panel_desc::Hook;
 
 CommonSingleDisplay::CommonSingleDisplay(QWidget* parent)
     : ChipPanelEngine(commonSingleDisplayTable(), parent) {}
 
-std::vector<const char*> CommonSingleDisplay::hookNames() const {
-  return {kTimes, kRates, kGrayLevel, kPriorityMode};
+std::vector<Hook> CommonSingleDisplay::hooks() const {
+  return {Hook::RefreshTimes, Hook::RefreshRates, Hook::GrayLevel, Hook::PriorityMode};
 }
 
 void CommonSingleDisplay::beforeLoading(const panel_desc::Row& row) {
   // The refresh times are chosen from the record's gray level and mode, not
   // the widgets', and the refresh rates follow the chosen times.
-  if (std::strcmp(row.fieldName, kTimes) == 0) {
+  if (row.hook == Hook::RefreshTimes) {
     const StructDispParam& disp = *service()->dispParam();
     fillRefreshTimesList(disp.nGray, disp.uMode);
-  } else if (std::strcmp(row.fieldName, kRates) == 0) {
+  } else if (row.hook == Hook::RefreshRates) {
     fillRefreshRateList();
   }
 }
 
-void CommonSingleDisplay::onUserChange(const QString& group) {
-  if (group == QLatin1String("onRefreshRateIndexChanged")) {
+void CommonSingleDisplay::onUserChange(const panel_desc::Row& changed) {
+  if (changed.hook == Hook::RefreshTimes) {
     fillRefreshRateList();
-  } else if (group == QLatin1String("onGrayLevelOrPriorityModeChanged")) {
-    QComboBox* times = comboBox(kTimes);
+  } else if (changed.hook == Hook::GrayLevel || changed.hook == Hook::PriorityMode) {
+    QComboBox* times = comboBox(Hook::RefreshTimes);
     const QString kept = times->currentText();
-    fillRefreshTimesList(chip_kernels::textToInt(comboBox(kGrayLevel)->currentText()),
-                         comboBox(kPriorityMode)->currentIndex());
+    fillRefreshTimesList(chip_kernels::textToInt(comboBox(Hook::GrayLevel)->currentText()),
+                         comboBox(Hook::PriorityMode)->currentIndex());
     const int found = times->findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive);
     times->setCurrentIndex(found >= 0 ? found : 0);
     fillRefreshRateList();
@@ -52,14 +44,14 @@ void CommonSingleDisplay::onUserChange(const QString& group) {
 void CommonSingleDisplay::fillRefreshTimesList(int grayLevel, int priorityMode) {
   const QList<int>& options = CommonService::refreshTimesOptions(grayLevel, priorityMode);
   if (options.isEmpty()) return;
-  QComboBox* times = comboBox(kTimes);
+  QComboBox* times = comboBox(Hook::RefreshTimes);
   times->clear();
   for (int option : options) times->addItem(QString::number(option));
 }
 
 void CommonSingleDisplay::fillRefreshRateList() {
-  const int times = chip_kernels::textToInt(comboBox(kTimes)->currentText());
-  QComboBox* rates = comboBox(kRates);
+  const int times = chip_kernels::textToInt(comboBox(Hook::RefreshTimes)->currentText());
+  QComboBox* rates = comboBox(Hook::RefreshRates);
   const int kept = rates->currentIndex();
   // Rebuilding the list is no change of the user's.
   setWatching(rates, false);

@@ -9,10 +9,13 @@ namespace {
 // The translated items, looked up in the panel class's context.
 namespace CommonSingleDisplay {
 
+constexpr const char* kPriorityModes[] = {QT_TR_NOOP("Refreshing Rate First"),
+                                          QT_TR_NOOP("Grayscale First"),
+                                          QT_TR_NOOP("Brightness First")};
+
 Items priorityModes() {
   return {.kind = ItemsKind::Texts,
-          .texts = {QT_TR_NOOP("Refreshing Rate First"), QT_TR_NOOP("Grayscale First"),
-                    QT_TR_NOOP("Brightness First")},
+          .texts = listOf(kPriorityModes),
           .context = "CommonSingleDisplay",
           .retextOnLanguageChange = true};
 }
@@ -24,103 +27,110 @@ namespace CommonSingleDisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "CommonSingleDisplayClass";
-  d.windowTitle = QT_TR_NOOP("CommonSingleDisplay");
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 0;
-  d.frame.left = {.name = "commonSignalLeft",
-                  .rowWidth = 330,
-                  .rowSpacing = 0,
-                  .labelWidth = 130,
-                  .endSpacerHeight = 101};
-  d.frame.right = {.name = "commonSingleRight",
-                   .gridName = "gridLayout_2",
-                   .gridSpacing = 0,
-                   .rowWidth = 300,
-                   .labelWidth = 115,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 193};
-  d.frame.comboWidth = 180;
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "widget",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::IndexPlusOne,
-                   .scalar = Scalar::ufresh_num,
-                   .clampToItems = true}},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "widget_2", .slotGroup = "onComboBoxIndexChanged"}),
-      {.column = Column::Left,
-       .rowName = "widget_3",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cppRefreshRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
-                           "14", "15", "16", "20", "24", "32"}},
-       .slotGroup = "onRefreshRateIndexChanged",
-       .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem}},
-      lineBlankRow(
-          {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Left, .rowName = "widget_5"}),
-      lightEndRow({.column = Column::Left, .rowName = "widget_6"}),
-      {.column = Column::Right,
-       .rowName = "widget_7",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Gray Level ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts,
-                 .texts = {"1024", "2048", "4096", "8192", "16384", "32768", "65536"}},
-       .slotGroup = "onGrayLevelOrPriorityModeChanged",
-       .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
-      dclkPhaseRow({.column = Column::Right, .rowName = "widget_8"}),
-      {.column = Column::Right,
-       .rowName = "widget_9",
-       .labelName = "priorityMode",
-       .labelText = QT_TR_NOOP("Priority Mode ："),
-       .fieldName = "cbbPriorityMode",
-       .kind = FieldKind::Combo,
-       .items = CommonSingleDisplay::priorityModes(),
-       .slotGroup = "onGrayLevelOrPriorityModeChanged",
-       .binding = {BindKind::Index, Scalar::uMode}},
-      {.column = Column::Right,
-       .rowName = "widget_10",
-       .labelName = "grayOffset",
-       .labelText = QT_TR_NOOP("Gray Offset ："),
-       .fieldName = "sbGrayOffset",
-       .kind = FieldKind::Spin,
-       .holderName = "widget_11",
-       .holderWidth = 180,
-       .low = 0,
-       .high = 31,
-       .slotGroup = "onSpinBoxValueChanged",
-       .binding = {BindKind::Value, Scalar::uGrayOffset}},
-  };
-  d.loadOrder = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbPriorityMode", "cbbGrayLevel",
-                 "cppRefreshRate", "cbbDispFrameRate", "sbLineBlank",     "sbLineBreakTime",
-                 "sbLightEnd",     "sbGrayOffset"};
-  d.saveOrder = {"cbbDCLKRate",      "cbbDCLKPhase",   "cbbPriorityMode", "cbbGrayLevel",
-                 "cbbDispFrameRate", "cppRefreshRate", "sbLineBlank",     "sbLightEnd",
-                 "sbLineBreakTime",  "sbGrayOffset"};
-  d.loadLog = "______CommonSignal 数据已加载!";
-  d.emitAfterLoad = true;
-  return d;
-}
+constexpr const char* kRefreshRateTexts[] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",
+                                             "8",  "9",  "10", "11", "12", "13", "14",
+                                             "15", "16", "20", "24", "32"};
+constexpr const char* kGrayLevelTexts[] = {"1024",  "2048",  "4096", "8192",
+                                           "16384", "32768", "65536"};
+
+constexpr const char* kLoadOrder[] = {
+    "cbbDCLKRate",      "cbbDCLKPhase", "cbbPriorityMode", "cbbGrayLevel", "cppRefreshRate",
+    "cbbDispFrameRate", "sbLineBlank",  "sbLineBreakTime", "sbLightEnd",   "sbGrayOffset"};
+constexpr const char* kSaveOrder[] = {
+    "cbbDCLKRate",    "cbbDCLKPhase", "cbbPriorityMode", "cbbGrayLevel",    "cbbDispFrameRate",
+    "cppRefreshRate", "sbLineBlank",  "sbLightEnd",      "sbLineBreakTime", "sbGrayOffset"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "widget",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 16},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::IndexPlusOne,
+                 .scalar = Scalar::ufresh_num,
+                 .clampToItems = true},
+     .hook = Hook::RefreshRates},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "widget_2", .slotGroup = "onComboBoxIndexChanged"}),
+    {.column = Column::Left,
+     .rowName = "widget_3",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cppRefreshRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onRefreshRateIndexChanged",
+     .binding = {BindKind::DecimalText, Scalar::uSubframe_num, TextMiss::FirstItem},
+     .hook = Hook::RefreshTimes},
+    lineBlankRow(
+        {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Left, .rowName = "widget_5"}),
+    lightEndRow({.column = Column::Left, .rowName = "widget_6"}),
+    {.column = Column::Right,
+     .rowName = "widget_7",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Gray Level ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
+     .slotGroup = "onGrayLevelOrPriorityModeChanged",
+     .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection},
+     .hook = Hook::GrayLevel},
+    dclkPhaseRow({.column = Column::Right, .rowName = "widget_8"}),
+    {.column = Column::Right,
+     .rowName = "widget_9",
+     .labelName = "priorityMode",
+     .labelText = QT_TR_NOOP("Priority Mode ："),
+     .fieldName = "cbbPriorityMode",
+     .kind = FieldKind::Combo,
+     .items = CommonSingleDisplay::priorityModes(),
+     .slotGroup = "onGrayLevelOrPriorityModeChanged",
+     .binding = {BindKind::Index, Scalar::uMode},
+     .hook = Hook::PriorityMode},
+    {.column = Column::Right,
+     .rowName = "widget_10",
+     .labelName = "grayOffset",
+     .labelText = QT_TR_NOOP("Gray Offset ："),
+     .fieldName = "sbGrayOffset",
+     .kind = FieldKind::Spin,
+     .holderName = "widget_11",
+     .holderWidth = 180,
+     .low = 0,
+     .high = 31,
+     .slotGroup = "onSpinBoxValueChanged",
+     .binding = {BindKind::Value, Scalar::uGrayOffset}},
+};
+
+const Description kDescription = {
+    .formName = "CommonSingleDisplayClass",
+    .windowTitle = QT_TR_NOOP("CommonSingleDisplay"),
+    .frame = {.margins = {10, 0, 10, 0},
+              .spacing = 0,
+              .left = {.name = "commonSignalLeft",
+                       .rowWidth = 330,
+                       .rowSpacing = 0,
+                       .labelWidth = 130,
+                       .endSpacerHeight = 101},
+              .right = {.name = "commonSingleRight",
+                        .gridName = "gridLayout_2",
+                        .gridSpacing = 0,
+                        .rowWidth = 300,
+                        .labelWidth = 115,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 193},
+              .comboWidth = 180},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______CommonSignal 数据已加载!",
+    .emitAfterLoad = true,
+};
 
 }  // namespace CommonSingleDisplayClass
 
 }  // namespace
 
-const Description& commonSingleDisplayTable() {
-  static const Description description = CommonSingleDisplayClass::describe();
-  return description;
-}
+const Description& commonSingleDisplayTable() { return CommonSingleDisplayClass::kDescription; }

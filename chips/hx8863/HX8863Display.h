@@ -10,8 +10,8 @@ class HX8863Display : public ChipPanelEngine {
  public:
   explicit HX8863Display(QWidget* parent = nullptr);
 
-  std::vector<const char*> hookNames() const override;
+  std::vector<panel_desc::Hook> hooks() const override;
 
  protected:
-  void onUserChange(const QString& group) override;
+  void onUserChange(const panel_desc::Row& changed) override;
 };

@@ -13,123 +13,132 @@ namespace HX8863DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "HX8863DisplayClass";
-  d.windowTitle = QT_TR_NOOP("HX8863Display");
-  d.frame.margins = {1, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft",
-                  .spacing = 0,
-                  .labelWidth = 130,
-                  .labelHeight = 30,
-                  .endSpacerHeight = 197};
-  d.frame.right = {.name = "displayRight",
-                   .spacing = 0,
-                   .labelWidth = 140,
-                   .labelHeight = 30,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 197};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "leftItem_0",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate,
-       .disableOnFill = true},
-      dclkRateRow({.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onDClkChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
-      {.column = Column::Left,
-       .rowName = "leftItem_3",
-       .labelName = "gclkRate",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::GclkByRatio,
-       .disableOnFill = true,
-       .ratioField = "cbbGCLKDivision"},
-      {.column = Column::Left,
-       .rowName = "leftItem_4",
-       .labelName = "gclkDivision",
-       .labelText = QT_TR_NOOP("GCLK Division ："),
-       .fieldName = "cbbGCLKDivision",
-       .kind = FieldKind::Combo,
-       // The list of the DCLK band and the mode; a DCLK change keeps the
-       // ratio shown where the new band offers it.
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Ratio,
-                   .ratio = {.codec = &hx8863::gclkRatio(),
-                             .modeField = "cbHighFrequency",
-                             .missIndex = 0,
-                             .onLoad = RatioOnLoad::RebuildAndSelect,
-                             .onDclkChange = RatioOnDclkChange::RebuildKeepingText}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_0",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cbbRefreshRate",
-       .kind = FieldKind::Combo,
-       // The multiples of the mode, kept as a code in word 4 bits 3-2.
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Ratio,
-                   .ratio = {.codec = &hx8863::refreshTimes(),
-                             .modeField = "cbHighFrequency",
-                             .missIndex = 0,
-                             .onLoad = RatioOnLoad::RebuildAndSelect}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_1",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"13", "14"}},
-       .disabled = true,
-       .readOut = ReadOut::BitCount,
-       .disableOnFill = true},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "rightItem_2",
-                    .innerName = "widget_3",
-                    .innerWidth = 310,
-                    .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "rightItem_3",
-                    .innerName = "widget_4",
-                    .innerWidth = 310}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "rightItem_4",
-                   .innerName = "widget_5",
-                   .innerWidth = 310}),
-      {.column = Column::Right,
-       .rowName = "rightItem_5",
-       .innerName = "widget_2",
-       .innerWidth = 310,
-       .labelName = "blankLabel",
-       .labelText = "",
-       .labelWidth = 115,
-       .fieldName = "cbHighFrequency",
-       .kind = FieldKind::Check,
-       // The panel's own setting: never loaded nor saved, kept across loads.
-       .checkText = QT_TR_NOOP("High-Frequency Mode"),
-       .slotGroup = "onCheckBoxChecked"},
-  };
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshRate",
-                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase",   "sbLineBlank",    "sbLightEnd",
-                 "sbLineBreakTime", "cbbRefreshRate", "cbbGCLKDivision"};
-  d.loadLog = "______HX8863/8864 数据已加载!";
-  return d;
-}
+constexpr const char* kGrayLevelTexts[] = {"13", "14"};
+
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKDivision",
+                                      "cbbRefreshRate",  kRefreshStep,   "sbLineBlank",
+                                      "sbLineBreakTime", "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "sbLineBlank",
+                                      "sbLightEnd",     "sbLineBreakTime", "cbbRefreshRate",
+                                      "cbbGCLKDivision"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "leftItem_0",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateRow({.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onDClkChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
+    {.column = Column::Left,
+     .rowName = "leftItem_3",
+     .labelName = "gclkRate",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::GclkByRatio,
+     .disableOnFill = true,
+     .ratioField = "cbbGCLKDivision"},
+    {.column = Column::Left,
+     .rowName = "leftItem_4",
+     .labelName = "gclkDivision",
+     .labelText = QT_TR_NOOP("GCLK Division ："),
+     .fieldName = "cbbGCLKDivision",
+     .kind = FieldKind::Combo,
+     // The list of the DCLK band and the mode; a DCLK change keeps the
+     // ratio shown where the new band offers it.
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Ratio,
+                 .ratio = {.codec = &hx8863::gclkRatio(),
+                           .modeField = "cbHighFrequency",
+                           .missIndex = 0,
+                           .onLoad = RatioOnLoad::RebuildAndSelect,
+                           .onDclkChange = RatioOnDclkChange::RebuildKeepingText}},
+     .hook = Hook::ModeRatio},
+    {.column = Column::Right,
+     .rowName = "rightItem_0",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cbbRefreshRate",
+     .kind = FieldKind::Combo,
+     // The multiples of the mode, kept as a code in word 4 bits 3-2.
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Ratio,
+                 .ratio = {.codec = &hx8863::refreshTimes(),
+                           .modeField = "cbHighFrequency",
+                           .missIndex = 0,
+                           .onLoad = RatioOnLoad::RebuildAndSelect}},
+     .hook = Hook::ModeRatio},
+    {.column = Column::Right,
+     .rowName = "rightItem_1",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
+     .disabled = true,
+     .readOut = ReadOut::BitCount,
+     .disableOnFill = true,
+     .hook = Hook::ModeReadOut},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "rightItem_2",
+                  .innerName = "widget_3",
+                  .innerWidth = 310,
+                  .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "rightItem_3",
+                  .innerName = "widget_4",
+                  .innerWidth = 310}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "rightItem_4",
+                 .innerName = "widget_5",
+                 .innerWidth = 310}),
+    {.column = Column::Right,
+     .rowName = "rightItem_5",
+     .innerName = "widget_2",
+     .innerWidth = 310,
+     .labelName = "blankLabel",
+     .labelText = "",
+     .labelWidth = 115,
+     .fieldName = "cbHighFrequency",
+     .kind = FieldKind::Check,
+     // The panel's own setting: never loaded nor saved, kept across loads.
+     .checkText = QT_TR_NOOP("High-Frequency Mode"),
+     .slotGroup = "onCheckBoxChecked",
+     .hook = Hook::ModeSwitch},
+};
+
+const Description kDescription = {
+    .formName = "HX8863DisplayClass",
+    .windowTitle = QT_TR_NOOP("HX8863Display"),
+    .frame = {.margins = {1, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .spacing = 0,
+                       .labelWidth = 130,
+                       .labelHeight = 30,
+                       .endSpacerHeight = 197},
+              .right = {.name = "displayRight",
+                        .spacing = 0,
+                        .labelWidth = 140,
+                        .labelHeight = 30,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 197}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______HX8863/8864 数据已加载!",
+};
 
 }  // namespace HX8863DisplayClass
 
 }  // namespace
 
-const Description& hx8863DisplayTable() {
-  static const Description description = HX8863DisplayClass::describe();
-  return description;
-}
+const Description& hx8863DisplayTable() { return HX8863DisplayClass::kDescription; }

@@ -133,7 +133,7 @@ constinit const Field kFields[] = {
      .word = 1, .bits = BitRange{7, 5}, .codec = Codec::CodeTable, .items = {.texts = listOf(kSixCodes)}, .codes = &kLowAsh},
     {.kind = WidgetKind::Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
      .word = 4, .bits = BitRange{7, 5}, .items = {.texts = listOf(kEightCodes)}},
-    {.kind = WidgetKind::Combo, .widgets = {"cbbCouplingOptimize_1_Red"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Combo, .widgets = {"cbbCouplingOptimize_1_Red"}, .colours = Colours::Shared,
      .word = 5, .bits = BitRange{7, 7}, .items = {.texts = listOf(kTwoCodes)}},
     {.kind = WidgetKind::Spin, .widgets = {"sbCouplingOptimize_2_Red", "sbCouplingOptimize_2_Green", "sbCouplingOptimize_2_Blue"},
      .word = 6, .bits = BitRange{3, 0}, .minimum = 0, .maximum = 15},
@@ -145,7 +145,7 @@ constinit const Field kFields[] = {
      .word = 7, .bits = BitRange{5, 5}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"},
      .word = 3, .bits = BitRange{7, 6}, .items = {.texts = listOf(kVoltages)}},
-    {.kind = WidgetKind::Check, .widgets = {"cb_WorkModel"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cb_WorkModel"}, .colours = Colours::Shared,
      .word = 5, .bits = BitRange{4, 4}},
 };
 

@@ -4,106 +4,6 @@
 
 using namespace panel_desc;
 
-panel_desc::Description gclkListPanel(const GclkListPanelTexts& t) {
-  Description d;
-  d.formName = t.formName;
-  d.windowTitle = t.windowTitle;
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.left = {
-      .name = "displayLeft", .rowWidth = 330, .labelWidth = 130, .endSpacerHeight = 235};
-  d.frame.right = {
-      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 235};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "widget_3",
-       .labelName = "dispFrameRate",
-       .labelText = t.refreshRate,
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate},
-      {.column = Column::Left,
-       .rowName = "widget_5",
-       .labelName = "dclkRate",
-       .labelText = t.dclkRate,
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.column = Column::Left,
-       .rowName = "widget_6",
-       .labelName = "dclkPhase",
-       .labelText = t.dclkPhase,
-       .fieldName = "cbbDCLKPhase",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 15},
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uPhaseDCLK}},
-      {.column = Column::Left,
-       .rowName = "widget_7",
-       .labelName = "gclkRate",
-       .labelText = t.gclkRate,
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
-      {.column = Column::Right,
-       .rowName = "rightItem_0",
-       .labelName = "grayLevel",
-       .labelText = t.grayLevel,
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       // Shown until the first load replaces them.
-       .items = {.kind = ItemsKind::Texts, .texts = {"4096", "8192", "16384", "32768", "65536"}},
-       .disabled = true,
-       .readOut = ReadOut::BitCount},
-      {.column = Column::Right,
-       .rowName = "rightItem_1",
-       .innerName = "widget_12",
-       .innerWidth = 310,
-       .labelName = "lineBlankTime",
-       .labelText = t.lineBlank,
-       .fieldName = "sbLineBlank",
-       .kind = FieldKind::Spin,
-       .low = 3,
-       .high = 255,
-       .slotGroup = "onLineBlankChanged",
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLineBlankLen}},
-      {.column = Column::Right,
-       .rowName = "rightItem_2",
-       .innerName = "widget_11",
-       .innerWidth = 310,
-       .labelName = "lineBreakTime",
-       .labelText = t.lineBreak,
-       .fieldName = "sbLineBreakTime",
-       .kind = FieldKind::Spin,
-       .low = 1,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nCrTime}},
-      {.column = Column::Right,
-       .rowName = "rightItem_3",
-       .innerName = "widget_13",
-       .innerWidth = 310,
-       .labelName = "lightEnd",
-       .labelText = t.lightEnd,
-       .fieldName = "sbLightEnd",
-       .kind = FieldKind::Spin,
-       .fieldHeight = 30,
-       .low = 2,
-       .high = 255,
-       .binding = {.kind = BindKind::Value, .scalar = Scalar::nLightEndTime}},
-  };
-  d.loadOrder = {"cbbDCLKRate",  "cbbDCLKPhase", "cbbGCLKRate",     "cbbDispFrameRate",
-                 "cbbGrayLevel", "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate", "cbbGCLKRate", "cbbDCLKPhase",
-                 "sbLineBlank", "sbLightEnd",  "sbLineBreakTime"};
-  d.loadLog = t.loadLog;
-  return d;
-}
-
 namespace {
 
 // The form texts, looked up in the form context.
@@ -115,11 +15,10 @@ namespace FM6363DisplayClass {
 constexpr GclkListPanelTexts kTexts =
     gclkListTexts("FM6363DisplayClass", QT_TR_NOOP("FM6363Display"), nullptr);
 
+#include "chips/icn/GclkListForm.inc"
+
 }  // namespace FM6363DisplayClass
 
 }  // namespace
 
-const Description& fm6363DisplayTable() {
-  static const Description description = gclkListPanel(FM6363DisplayClass::kTexts);
-  return description;
-}
+const Description& fm6363DisplayTable() { return FM6363DisplayClass::kDescription; }

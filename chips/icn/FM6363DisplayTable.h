@@ -1,7 +1,7 @@
 // Description of the FM6363 panel: DCLK and GCLK each chosen from the DCLK
 // frequency list, the refresh rate and grayscale bits read out, no register
-// word. The ICN2163 panel is the same form under its own names, so the rows
-// are laid out once by gclkListPanel().
+// word. The ICN2163 panel is the same form under its own names, so the form
+// is written once, in GclkListForm.inc.
 #pragma once
 
 #include "chips/engine/PanelDescription.h"
@@ -24,8 +24,5 @@ struct GclkListPanelTexts {
   // The load's debug line, or none.
   const char* loadLog = nullptr;
 };
-
-// The rows, orders and frame of the layout, with the given names and texts.
-panel_desc::Description gclkListPanel(const GclkListPanelTexts& texts);
 
 const panel_desc::Description& fm6363DisplayTable();

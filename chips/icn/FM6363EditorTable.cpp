@@ -144,13 +144,13 @@ constinit const Field kFields[] = {
      .word = 3, .bits = BitRange{11, 10}, .items = kFour},
     {.kind = WidgetKind::Check, .widgets = {"cbTextGhostingElimination_Red", "cbTextGhostingElimination_Green", "cbTextGhostingElimination_Blue"},
      .word = 1, .bits = BitRange{0, 0}},
-    {.kind = WidgetKind::Combo, .widgets = {"cbbLowGrayscaleSpotsImprovement"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Combo, .widgets = {"cbbLowGrayscaleSpotsImprovement"}, .colours = Colours::Shared,
      .word = 0, .bits = BitRange{7, 6}, .items = kFour},
-    {.kind = WidgetKind::Check, .widgets = {"cbCrossBoardCouplingOptimization"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cbCrossBoardCouplingOptimization"}, .colours = Colours::Shared,
      .word = 0, .bits = BitRange{3, 3}},
-    {.kind = WidgetKind::Check, .widgets = {"cbGhostEliminationEnhancement"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cbGhostEliminationEnhancement"}, .colours = Colours::Shared,
      .word = 4, .bits = BitRange{10, 10}},
-    {.kind = WidgetKind::Check, .widgets = {"cbClamplingEnhancement"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cbClamplingEnhancement"}, .colours = Colours::Shared,
      .word = 4, .bits = BitRange{9, 9}},
 };
 

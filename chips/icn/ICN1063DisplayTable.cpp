@@ -11,9 +11,11 @@ namespace {
 // The translated items, looked up in the panel class's context.
 namespace ICN1063Display {
 
+constexpr const char* kControlModes[] = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")};
+
 Items controlModes() {
   return {.kind = ItemsKind::Texts,
-          .texts = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")},
+          .texts = listOf(kControlModes),
           .context = "ICN1063Display",
           .retextOnLanguageChange = true};
 }
@@ -25,101 +27,107 @@ namespace ICN1063DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "ICN1063DisplayClass";
-  d.windowTitle = QT_TR_NOOP("ICN1063Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {
-      .name = "displayLeft", .layoutName = "verticalLayout", .rowWidth = 330, .labelWidth = 130};
-  d.frame.right = {.name = "displayRight",
-                   .layoutName = "verticalLayout_2",
-                   .labelWidth = 140,
-                   .spacerFirst = true};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "widget_0",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1920", "3840"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "widget_1", .slotGroup = "onComboBoxIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "widget_2"}),
-      {.column = Column::Left,
-       .rowName = "widget_3",
-       .labelName = "gclkRate",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
-      {.column = Column::Left,
-       .rowName = "widget_4",
-       .labelName = "controlMode",
-       .labelText = QT_TR_NOOP("Control Mode ："),
-       .fieldName = "cbbControlMode",
-       .kind = FieldKind::Combo,
-       .items = ICN1063Display::controlModes(),
-       .slotGroup = "onComboBoxIndexChanged",
-       // Loaded from bit 0; saved as the whole word, every other bit cleared.
-       .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 16, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_0",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cbbRefreshRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"16", "8", "4"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       // Code 3 has no item: the box stays empty and a save keeps the bits.
-       .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{3, 2}}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_1",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       // Nothing shown, and editable-looking, before a service is bound.
-       .readOut = ReadOut::BitCount,
-       .disableOnFill = true},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "rightItem_2",
-                    .innerName = "widget_12",
-                    .innerWidth = 310,
-                    .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "rightItem_3",
-                    .innerName = "widget_13",
-                    .innerWidth = 310}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "rightItem_4",
-                   .innerName = "widget_14",
-                   .innerWidth = 310}),
-  };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKRate",    "cbbDispFrameRate",
-                 "cbbRefreshRate",  "cbbGrayLevel", "cbbControlMode", "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate",    "cbbGCLKRate",      "cbbDCLKPhase",
-                 "cbbControlMode", "cbbDispFrameRate", "cbbRefreshRate",
-                 "sbLineBlank",    "sbLightEnd",       "sbLineBreakTime"};
-  d.loadLog = "______ICN1063 数据已加载!";
-  return d;
-}
+constexpr const char* kDispFrameRateTexts[] = {"1920", "3840"};
+constexpr const char* kRefreshRateTexts[] = {"16", "8", "4"};
+
+constexpr const char* kLoadOrder[] = {
+    "cbbDCLKRate",  "cbbDCLKPhase",   "cbbGCLKRate", "cbbDispFrameRate", "cbbRefreshRate",
+    "cbbGrayLevel", "cbbControlMode", "sbLineBlank", "sbLineBreakTime",  "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbGCLKRate",      "cbbDCLKPhase",
+                                      "cbbControlMode", "cbbDispFrameRate", "cbbRefreshRate",
+                                      "sbLineBlank",    "sbLightEnd",       "sbLineBreakTime"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "widget_0",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kDispFrameRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "widget_1", .slotGroup = "onComboBoxIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "widget_2"}),
+    {.column = Column::Left,
+     .rowName = "widget_3",
+     .labelName = "gclkRate",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::DclkList},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+    {.column = Column::Left,
+     .rowName = "widget_4",
+     .labelName = "controlMode",
+     .labelText = QT_TR_NOOP("Control Mode ："),
+     .fieldName = "cbbControlMode",
+     .kind = FieldKind::Combo,
+     .items = ICN1063Display::controlModes(),
+     .slotGroup = "onComboBoxIndexChanged",
+     // Loaded from bit 0; saved as the whole word, every other bit cleared.
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 16, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
+    {.column = Column::Right,
+     .rowName = "rightItem_0",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cbbRefreshRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     // Code 3 has no item: the box stays empty and a save keeps the bits.
+     .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{3, 2}}}},
+    {.column = Column::Right,
+     .rowName = "rightItem_1",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     // Nothing shown, and editable-looking, before a service is bound.
+     .readOut = ReadOut::BitCount,
+     .disableOnFill = true},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "rightItem_2",
+                  .innerName = "widget_12",
+                  .innerWidth = 310,
+                  .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "rightItem_3",
+                  .innerName = "widget_13",
+                  .innerWidth = 310}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "rightItem_4",
+                 .innerName = "widget_14",
+                 .innerWidth = 310}),
+};
+
+const Description kDescription = {
+    .formName = "ICN1063DisplayClass",
+    .windowTitle = QT_TR_NOOP("ICN1063Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .layoutName = "verticalLayout",
+                       .rowWidth = 330,
+                       .labelWidth = 130},
+              .right = {.name = "displayRight",
+                        .layoutName = "verticalLayout_2",
+                        .labelWidth = 140,
+                        .spacerFirst = true}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______ICN1063 数据已加载!",
+};
 
 }  // namespace ICN1063DisplayClass
 
 }  // namespace
 
-const Description& icn1063DisplayTable() {
-  static const Description description = ICN1063DisplayClass::describe();
-  return description;
-}
+const Description& icn1063DisplayTable() { return ICN1063DisplayClass::kDescription; }

@@ -120,7 +120,7 @@ constinit const Field kFields[] = {
      .word = 9, .bits = BitRange{9, 8}, .items = {.texts = listOf(kFour)}},
     {.kind = Check, .widgets = {"cbSlowOpen_Red", "cbSlowOpen_Green", "cbSlowOpen_Blue"},
      .word = 8, .bits = BitRange{7, 7}},
-    {.kind = Check, .widgets = {"cb_LowAsh_Smooth"}, .scope = Scope::Shared,
+    {.kind = Check, .widgets = {"cb_LowAsh_Smooth"}, .colours = Colours::Shared,
      .word = 3, .bits = BitRange{0, 0}},
 };
 

@@ -11,14 +11,17 @@ using chip_kernels::WriteForm;
 namespace {
 
 // Refresh-times codes of "16", "8", "4"; a code 3 leaves the box as it was.
-const CodeTable kRefreshTimesCodes{.codes = {0, 1, 2}, .keepOnLoadMiss = true};
+constexpr int kRefreshTimeCodeValues[] = {0, 1, 2};
+const CodeTable kRefreshTimesCodes{.codes = listOf(kRefreshTimeCodeValues), .keepOnLoadMiss = true};
 
 // The translated items, looked up in the panel class's context.
 namespace ICN1065Display {
 
+constexpr const char* kControlModes[] = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")};
+
 Items controlModes() {
   return {.kind = ItemsKind::Texts,
-          .texts = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")},
+          .texts = listOf(kControlModes),
           .context = "ICN1065Display",
           .retextOnLanguageChange = true};
 }
@@ -30,122 +33,126 @@ namespace ICN1065DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "ICN1065DisplayClass";
-  d.windowTitle = QT_TR_NOOP("ICN1065Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130};
-  d.frame.right = {.name = "displayRight",
-                   .layoutName = "verticalLayout_2",
-                   .labelWidth = 140,
-                   .spacerFirst = true};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "displayItem_0",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .readOut = ReadOut::RefreshRate,
-       .disableOnFill = true},
-      dclkRateRow({.column = Column::Left,
-                   .rowName = "displayItem_1",
-                   .slotGroup = "onDCLKRateIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_2"}),
-      {.column = Column::Left,
-       .rowName = "displayItem_3",
-       .labelName = "gclkRate",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .readOut = ReadOut::GclkByRatio,
-       .disableOnFill = true,
-       .ratioField = "cbbGCLKDivision"},
-      {.column = Column::Left,
-       .rowName = "displayItem_4",
-       .labelName = "gclkDivision",
-       .labelText = QT_TR_NOOP("GCLK Division ："),
-       .fieldName = "cbbGCLKDivision",
-       .kind = FieldKind::Combo,
-       // The list of the DCLK band; a load or a focused DCLK change selects
-       // what the stored dividers stand for in it.
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Ratio,
-                   .ratio = {.codec = &icn1065::pll(),
-                             .missIndex = 0,
-                             .onLoad = RatioOnLoad::RebuildAndSelect,
-                             .onDclkChange = RatioOnDclkChange::RebuildFromRecord}}},
-      {.column = Column::Left,
-       .rowName = "displayItem_11",
-       .labelName = "controlMode",
-       .labelText = QT_TR_NOOP("Control Mode ："),
-       .fieldName = "cbbControlMode",
-       .kind = FieldKind::Combo,
-       .items = ICN1065Display::controlModes(),
-       .slotGroup = "onComboBoxIndexChanged",
-       // Loaded from bit 0, saved as the whole word.
-       .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 16, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
-      {.column = Column::Right,
-       .rowName = "displayItem_10",
-       .labelName = "refreshNum",
-       .labelText = QT_TR_NOOP("Refreshes ："),
-       .fieldName = "cbbRefreshNum",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"32", "64"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
-      {.column = Column::Right,
-       .rowName = "displayItem_6",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cbbRefreshRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"16", "8", "4"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 3, .bits = BitRange{3, 2}, .codes = &kRefreshTimesCodes}}},
-      {.column = Column::Right,
-       .rowName = "displayItem_5",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .readOut = ReadOut::BitCount,
-       .disableOnFill = true},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "displayItem_7",
-                    .holderName = "widget_14",
-                    .holderWidth = 170,
-                    .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "displayItem_8",
-                    .holderName = "widget_15",
-                    .holderWidth = 170}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "displayItem_9",
-                   .holderName = "widget_16",
-                   .holderWidth = 170}),
-  };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshNum",
-                 "cbbRefreshRate",  kRefreshStep,   "cbbControlMode",  "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGCLKRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate",   "cbbDCLKPhase",   "cbbControlMode",
-                 "sbLineBlank",   "sbLightEnd",     "sbLineBreakTime",
-                 "cbbRefreshNum", "cbbRefreshRate", "cbbGCLKDivision"};
-  d.loadLog = "______ICN1065 数据已加载!";
-  return d;
-}
+constexpr const char* kRefreshNumTexts[] = {"32", "64"};
+constexpr const char* kRefreshRateTexts[] = {"16", "8", "4"};
+
+constexpr const char* kLoadOrder[] = {
+    "cbbDCLKRate", "cbbDCLKPhase",   "cbbGCLKDivision", "cbbRefreshNum",   "cbbRefreshRate",
+    kRefreshStep,  "cbbControlMode", "sbLineBlank",     "sbLineBreakTime", "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGCLKRate", "cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",   "cbbDCLKPhase",   "cbbControlMode",
+                                      "sbLineBlank",   "sbLightEnd",     "sbLineBreakTime",
+                                      "cbbRefreshNum", "cbbRefreshRate", "cbbGCLKDivision"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "displayItem_0",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateRow({.column = Column::Left,
+                 .rowName = "displayItem_1",
+                 .slotGroup = "onDCLKRateIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_2"}),
+    {.column = Column::Left,
+     .rowName = "displayItem_3",
+     .labelName = "gclkRate",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .readOut = ReadOut::GclkByRatio,
+     .disableOnFill = true,
+     .ratioField = "cbbGCLKDivision"},
+    {.column = Column::Left,
+     .rowName = "displayItem_4",
+     .labelName = "gclkDivision",
+     .labelText = QT_TR_NOOP("GCLK Division ："),
+     .fieldName = "cbbGCLKDivision",
+     .kind = FieldKind::Combo,
+     // The list of the DCLK band; a load or a focused DCLK change selects
+     // what the stored dividers stand for in it.
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Ratio,
+                 .ratio = {.codec = &icn1065::pll(),
+                           .missIndex = 0,
+                           .onLoad = RatioOnLoad::RebuildAndSelect,
+                           .onDclkChange = RatioOnDclkChange::RebuildFromRecord}}},
+    {.column = Column::Left,
+     .rowName = "displayItem_11",
+     .labelName = "controlMode",
+     .labelText = QT_TR_NOOP("Control Mode ："),
+     .fieldName = "cbbControlMode",
+     .kind = FieldKind::Combo,
+     .items = ICN1065Display::controlModes(),
+     .slotGroup = "onComboBoxIndexChanged",
+     // Loaded from bit 0, saved as the whole word.
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 16, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
+    {.column = Column::Right,
+     .rowName = "displayItem_10",
+     .labelName = "refreshNum",
+     .labelText = QT_TR_NOOP("Refreshes ："),
+     .fieldName = "cbbRefreshNum",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshNumTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
+    {.column = Column::Right,
+     .rowName = "displayItem_6",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cbbRefreshRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 3, .bits = BitRange{3, 2}, .codes = &kRefreshTimesCodes}}},
+    {.column = Column::Right,
+     .rowName = "displayItem_5",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .readOut = ReadOut::BitCount,
+     .disableOnFill = true},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "displayItem_7",
+                  .holderName = "widget_14",
+                  .holderWidth = 170,
+                  .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "displayItem_8",
+                  .holderName = "widget_15",
+                  .holderWidth = 170}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "displayItem_9",
+                 .holderName = "widget_16",
+                 .holderWidth = 170}),
+};
+
+const Description kDescription = {
+    .formName = "ICN1065DisplayClass",
+    .windowTitle = QT_TR_NOOP("ICN1065Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft", .layoutName = "verticalLayout", .labelWidth = 130},
+              .right = {.name = "displayRight",
+                        .layoutName = "verticalLayout_2",
+                        .labelWidth = 140,
+                        .spacerFirst = true}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______ICN1065 数据已加载!",
+};
 
 }  // namespace ICN1065DisplayClass
 
 }  // namespace
 
-const Description& icn1065DisplayTable() {
-  static const Description description = ICN1065DisplayClass::describe();
-  return description;
-}
+const Description& icn1065DisplayTable() { return ICN1065DisplayClass::kDescription; }

@@ -162,9 +162,9 @@ constinit const Field kFields[] = {
     {.kind = Combo, .widgets = {"cbbSaveEnergy_Red", "cbbSaveEnergy_Green", "cbbSaveEnergy_Blue"},
      .items = {.texts = listOf(WinRegister_ICN1065::kEnergyModes), .translated = true, .sharedModel = true, .itemToolTips = true},
      .bound = false},
-    {.kind = Spin, .widgets = {"sbGradient_Red"}, .scope = Scope::Shared,
+    {.kind = Spin, .widgets = {"sbGradient_Red"}, .colours = Colours::Shared,
      .word = 11, .bits = BitRange{7, 5}, .minimum = 0, .maximum = 7},
-    {.kind = Combo, .widgets = {"cbbLowAshSmooth_Red"}, .scope = Scope::Shared,
+    {.kind = Combo, .widgets = {"cbbLowAshSmooth_Red"}, .colours = Colours::Shared,
      .codec = Codec::Pattern, .items = {.texts = listOf(kThree)}, .pattern = &kSmoothing},
 };
 

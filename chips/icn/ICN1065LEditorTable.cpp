@@ -160,7 +160,7 @@ constinit const Field kFields[] = {
      .word = 17, .bits = BitRange{5, 5}},
     {.kind = Combo, .widgets = {"cbbCouplingOptimizationMode_Red", "cbbCouplingOptimizationMode_Green", "cbbCouplingOptimizationMode_Blue"},
      .codec = Codec::Pattern, .items = {.texts = listOf(WinRegister_ICN1065L::kModes), .translated = true}, .pattern = &kCouplingMode},
-    {.kind = Check, .widgets = {"cbCouplingOptimizationEnhancement"}, .scope = Scope::Shared,
+    {.kind = Check, .widgets = {"cbCouplingOptimizationEnhancement"}, .colours = Colours::Shared,
      .word = 17, .bits = BitRange{6, 6}},
     {.kind = Combo, .widgets = {"cbbSlowOpening_Red", "cbbSlowOpening_Green", "cbbSlowOpening_Blue"},
      .word = 15, .bits = BitRange{7, 6}, .items = {.texts = listOf(kFour)}},

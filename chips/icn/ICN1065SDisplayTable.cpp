@@ -1,6 +1,7 @@
 #include "chips/icn/ICN1065SDisplayTable.h"
 
 #include <QtGlobal>
+#include <vector>
 
 #include "chips/icn/EnhancedPllCodecs.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 // Refresh items "1", "2", "4", "8", "16" and the code each keeps in word 5; an
 // unknown code shows "1", a box without an item writes 255.
-const CodeTable kRefreshCodes{.codes = {255, 128, 64, 32, 16}, .loadMiss = 0, .saveMiss = 255};
+constexpr int kRefreshCodeValues[] = {255, 128, 64, 32, 16};
+const CodeTable kRefreshCodes{.codes = listOf(kRefreshCodeValues), .loadMiss = 0, .saveMiss = 255};
 
 // The form and its texts, looked up in the form context.
 namespace ICN1065SDisplayClass {
@@ -21,13 +23,17 @@ namespace ICN1065SDisplayClass {
 
 #include "chips/icn/ICN1065SPanelForm.inc"
 
+constexpr const char* kRefreshItems[] = {"1", "2", "4", "8", "16"};
+
 Description describe() {
-  return describeForm({.formName = "ICN1065SDisplayClass",
-                       .pll = enhanced_pll::icn1065s(),
-                       .refreshItems = {"1", "2", "4", "8", "16"},
-                       .refreshCodes = kRefreshCodes,
-                       .customRefreshLow = 16,
-                       .loadLog = "______ICN1065S 数据已加载!"});
+  static const Own own = {.formName = "ICN1065SDisplayClass",
+                          .pll = enhanced_pll::icn1065s(),
+                          .refreshItems = listOf(kRefreshItems),
+                          .refreshCodes = kRefreshCodes,
+                          .customRefreshLow = 16,
+                          .loadLog = "______ICN1065S 数据已加载!"};
+  static const std::vector<Row> rows = formRows(own);
+  return describeForm(own, rows);
 }
 
 }  // namespace ICN1065SDisplayClass

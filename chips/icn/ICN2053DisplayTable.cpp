@@ -11,89 +11,96 @@ namespace ICN2053DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "ICN2053DisplayClass";
-  d.windowTitle = QT_TR_NOOP("ICN2053Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft",
-                  .spacing = 6,
-                  .rowWidth = 330,
-                  .labelWidth = 130,
-                  .endSpacerHeight = 235};
-  d.frame.right = {
-      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 195};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "widget_3",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onComboBoxIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
-      {.column = Column::Left,
-       .rowName = "widget_2",
-       .labelName = "gclkRate",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
-      {.column = Column::Right,
-       .rowName = "rightItem_0",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       // Shown until the first load replaces them.
-       .items = {.kind = ItemsKind::Texts, .texts = {"4096", "8192", "16384", "32768", "65536"}},
-       .disabled = true,
-       .readOut = ReadOut::BitCount},
-      {.column = Column::Right,
-       .rowName = "rightItem_1",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cbbRefreshRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"8"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::FirstItemText, .scalar = Scalar::uSubframe_num}},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "rightItem_2",
-                    .innerName = "widget_12",
-                    .innerWidth = 310,
-                    .slotGroup = "onLineBlankChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "rightItem_3",
-                    .innerName = "widget_13",
-                    .innerWidth = 310}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "rightItem_4",
-                   .innerName = "widget_14",
-                   .innerWidth = 310}),
-  };
-  d.loadOrder = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
-                 "cbbRefreshRate", "cbbDispFrameRate", "cbbGrayLevel",
-                 "sbLineBlank",    "sbLineBreakTime",  "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate", "cbbGCLKRate", "cbbDCLKPhase",   "cbbRefreshRate",
-                 "sbLineBlank", "sbLightEnd",  "sbLineBreakTime"};
-  d.loadLog = "______ICN2053 数据已加载!";
-  return d;
-}
+constexpr const char* kGrayLevelTexts[] = {"4096", "8192", "16384", "32768", "65536"};
+constexpr const char* kRefreshRateTexts[] = {"8"};
+
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
+                                      "cbbRefreshRate", "cbbDispFrameRate", "cbbGrayLevel",
+                                      "sbLineBlank",    "sbLineBreakTime",  "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbGCLKRate", "cbbDCLKPhase",
+                                      "cbbRefreshRate", "sbLineBlank", "sbLightEnd",
+                                      "sbLineBreakTime"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "widget_3",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onComboBoxIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
+    {.column = Column::Left,
+     .rowName = "widget_2",
+     .labelName = "gclkRate",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::DclkList},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+    {.column = Column::Right,
+     .rowName = "rightItem_0",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     // Shown until the first load replaces them.
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
+     .disabled = true,
+     .readOut = ReadOut::BitCount},
+    {.column = Column::Right,
+     .rowName = "rightItem_1",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cbbRefreshRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::FirstItemText, .scalar = Scalar::uSubframe_num}},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "rightItem_2",
+                  .innerName = "widget_12",
+                  .innerWidth = 310,
+                  .slotGroup = "onLineBlankChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "rightItem_3",
+                  .innerName = "widget_13",
+                  .innerWidth = 310}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "rightItem_4",
+                 .innerName = "widget_14",
+                 .innerWidth = 310}),
+};
+
+const Description kDescription = {
+    .formName = "ICN2053DisplayClass",
+    .windowTitle = QT_TR_NOOP("ICN2053Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .spacing = 6,
+                       .rowWidth = 330,
+                       .labelWidth = 130,
+                       .endSpacerHeight = 235},
+              .right = {.name = "displayRight",
+                        .labelWidth = 140,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 195}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______ICN2053 数据已加载!",
+};
 
 }  // namespace ICN2053DisplayClass
 
 }  // namespace
 
-const Description& icn2053DisplayTable() {
-  static const Description description = ICN2053DisplayClass::describe();
-  return description;
-}
+const Description& icn2053DisplayTable() { return ICN2053DisplayClass::kDescription; }

@@ -103,7 +103,7 @@ constinit const CodeTable kScanOffset = {.codes = listOf(kScanOffsetCodes), .loa
 constinit const Field kFields[] = {
     {.kind = WidgetKind::Combo, .widgets = {"cbbScanOffset_Red", "cbbScanOffset_Green", "cbbScanOffset_Blue"},
      .word = 3, .bits = BitRange{6, 4}, .codec = Codec::CodeTable, .items = {.texts = listOf(kScanOffsets)}, .codes = &kScanOffset},
-    {.kind = WidgetKind::Combo, .widgets = {"cbbHomogeneity_Red"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Combo, .widgets = {"cbbHomogeneity_Red"}, .colours = Colours::Shared,
      .word = 0, .bits = BitRange{7, 6}, .items = {.texts = listOf(kSmoothing)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
      .word = 2, .bits = BitRange{7, 4}, .codec = Codec::InvertedNumber, .items = {.texts = listOf(kCompensation)}},
@@ -113,7 +113,7 @@ constinit const Field kFields[] = {
      .word = 1, .bits = BitRange{14, 10}, .items = {.texts = listOf(kCleanLevels)}},
     {.kind = WidgetKind::Check, .widgets = {"cbRedFontClean", "cbGreenFontClean", "cbBlueFontClean"},
      .word = 1, .bits = BitRange{0, 0}, .codec = Codec::InvertedCheck},
-    {.kind = WidgetKind::Check, .widgets = {"cbPWM"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cbPWM"}, .colours = Colours::Shared,
      .word = 0, .bits = BitRange{3, 3}},
 };
 

@@ -11,119 +11,127 @@ namespace {
 
 // The refresh times as the chip's one-byte code; a code of no item shows
 // "32", and a box without an item saves its code.
-const CodeTable kRefreshCodes = {.codes = {255, 128, 64, 32, 16, 8}, .loadMiss = 5, .saveMiss = 8};
+constexpr int kRefreshCodeValues[] = {255, 128, 64, 32, 16, 8};
+const CodeTable kRefreshCodes = {.codes = listOf(kRefreshCodeValues), .loadMiss = 5, .saveMiss = 8};
 
 // The form and its texts, looked up in the form context.
 namespace ICN2065DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "ICN2065DisplayClass";
-  d.windowTitle = QT_TR_NOOP("ICN2065Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft",
-                  .gridName = "gridLayout",
-                  .gridSpacing = 0,
-                  .gridRowsFirst = true,
-                  .rowWidth = 330,
-                  .labelWidth = 130,
-                  .endSpacerHeight = 155};
-  d.frame.right = {
-      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 195};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "widget_3",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate,
-       .disableOnFill = true},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onDclkRateIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
-      {.column = Column::Left,
-       .rowName = "widget_2",
-       .labelName = "gclkRate",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::GclkByRatio,
-       .disableOnFill = true,
-       .ratioField = "cbbGCLKDivision"},
-      {.column = Column::Left,
-       .rowName = "widget_6",
-       .labelName = "gclkDivision",
-       .labelText = QT_TR_NOOP("GCLK Division ："),
-       .fieldName = "cbbGCLKDivision",
-       .kind = FieldKind::Combo,
-       .slotGroup = "onComboBoxIndexChanged",
-       // Empty until the first load; built for the band at every load and on
-       // the user's DCLK change, selected from the red dividers each time.
-       .binding = {.kind = BindKind::Ratio,
-                   .ratio = {.codec = &icn2065_pll::codec(),
-                             .missIndex = 0,
-                             .onLoad = RatioOnLoad::RebuildAndSelect,
-                             .onDclkChange = RatioOnDclkChange::RebuildFromRecord,
-                             .quietRebuild = true}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_0",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::BitCount,
-       .disableOnFill = true},
-      {.column = Column::Right,
-       .rowName = "rightItem_1",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cbbRefreshRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "4", "8", "16", "32"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       // Red words 7 and 8 alike; green and blue keep theirs.
-       .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 7,
-                           .bits = BitRange{7, 0},
-                           .colours = Colours::Red,
-                           .codes = &kRefreshCodes,
-                           .alsoWord = 8}}},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "rightItem_2",
-                    .innerName = "widget_14",
-                    .innerWidth = 310,
-                    .slotGroup = "onLineBlankChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "rightItem_3",
-                    .innerName = "widget_15",
-                    .innerWidth = 310}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "rightItem_4",
-                   .innerName = "widget_16",
-                   .innerWidth = 310}),
-  };
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbRefreshRate",
-                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate",     "cbbDCLKPhase",   "sbLineBlank",    "sbLightEnd",
-                 "sbLineBreakTime", "cbbRefreshRate", "cbbGCLKDivision"};
-  d.loadLog = "______ICN2065 数据已加载!";
-  return d;
-}
+constexpr const char* kRefreshRateTexts[] = {"1", "2", "4", "8", "16", "32"};
+
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKDivision",
+                                      "cbbRefreshRate",  kRefreshStep,   "sbLineBlank",
+                                      "sbLineBreakTime", "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "sbLineBlank",
+                                      "sbLightEnd",     "sbLineBreakTime", "cbbRefreshRate",
+                                      "cbbGCLKDivision"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "widget_3",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onDclkRateIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
+    {.column = Column::Left,
+     .rowName = "widget_2",
+     .labelName = "gclkRate",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::GclkByRatio,
+     .disableOnFill = true,
+     .ratioField = "cbbGCLKDivision"},
+    {.column = Column::Left,
+     .rowName = "widget_6",
+     .labelName = "gclkDivision",
+     .labelText = QT_TR_NOOP("GCLK Division ："),
+     .fieldName = "cbbGCLKDivision",
+     .kind = FieldKind::Combo,
+     .slotGroup = "onComboBoxIndexChanged",
+     // Empty until the first load; built for the band at every load and on
+     // the user's DCLK change, selected from the red dividers each time.
+     .binding = {.kind = BindKind::Ratio,
+                 .ratio = {.codec = &icn2065_pll::codec(),
+                           .missIndex = 0,
+                           .onLoad = RatioOnLoad::RebuildAndSelect,
+                           .onDclkChange = RatioOnDclkChange::RebuildFromRecord,
+                           .quietRebuild = true}}},
+    {.column = Column::Right,
+     .rowName = "rightItem_0",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::BitCount,
+     .disableOnFill = true},
+    {.column = Column::Right,
+     .rowName = "rightItem_1",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cbbRefreshRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     // Red words 7 and 8 alike; green and blue keep theirs.
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 7,
+                         .bits = BitRange{7, 0},
+                         .colours = Colours::RedOnly,
+                         .codes = &kRefreshCodes,
+                         .alsoWord = 8}}},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "rightItem_2",
+                  .innerName = "widget_14",
+                  .innerWidth = 310,
+                  .slotGroup = "onLineBlankChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "rightItem_3",
+                  .innerName = "widget_15",
+                  .innerWidth = 310}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "rightItem_4",
+                 .innerName = "widget_16",
+                 .innerWidth = 310}),
+};
+
+const Description kDescription = {
+    .formName = "ICN2065DisplayClass",
+    .windowTitle = QT_TR_NOOP("ICN2065Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .gridName = "gridLayout",
+                       .gridSpacing = 0,
+                       .gridRowsFirst = true,
+                       .rowWidth = 330,
+                       .labelWidth = 130,
+                       .endSpacerHeight = 155},
+              .right = {.name = "displayRight",
+                        .labelWidth = 140,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 195}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______ICN2065 数据已加载!",
+};
 
 }  // namespace ICN2065DisplayClass
 
 }  // namespace
 
-const Description& icn2065DisplayTable() {
-  static const Description description = ICN2065DisplayClass::describe();
-  return description;
-}
+const Description& icn2065DisplayTable() { return ICN2065DisplayClass::kDescription; }

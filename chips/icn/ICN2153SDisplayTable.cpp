@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "chips/icn/EnhancedPllCodecs.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 // Refresh items "1", "2", "4", "8" and the code each keeps in word 5; an
 // unknown code shows "1", a box without an item writes 255.
-const CodeTable kRefreshCodes{.codes = {255, 128, 64, 32}, .loadMiss = 0, .saveMiss = 255};
+constexpr int kRefreshCodeValues[] = {255, 128, 64, 32};
+const CodeTable kRefreshCodes{.codes = listOf(kRefreshCodeValues), .loadMiss = 0, .saveMiss = 255};
 
 // The form and its texts, looked up in the form context.
 namespace ICN2153SDisplayClass {
@@ -23,32 +25,44 @@ namespace ICN2153SDisplayClass {
 
 #include "chips/icn/ICN1065SPanelForm.inc"
 
-// The ICN1065S's form with four refresh items, a custom refresh from 1 and a
-// frame-insertion row before the refresh rate, which every load hides.
-Description describe() {
-  Description d = describeForm({.formName = "ICN2153SDisplayClass",
-                                .windowTitle = QT_TR_NOOP("Form"),
-                                .pll = enhanced_pll::icn2153s(),
-                                .refreshItems = {"1", "2", "4", "8"},
-                                .refreshCodes = kRefreshCodes,
-                                .customRefreshLow = 1,
-                                .loadLog = "______ICN2153S 数据已加载!"});
-  const auto refreshRow = std::find_if(d.rows.begin(), d.rows.end(), [](const Row& row) {
+constexpr const char* kRefreshItems[] = {"1", "2", "4", "8"};
+
+constexpr const char* kHiddenOnLoad[] = {"displayItem_6"};
+
+// The ICN1065S's rows with a frame-insertion row before the refresh rate.
+std::vector<Row> rowsWithFrameInsertion(const Own& own) {
+  std::vector<Row> rows = formRows(own);
+  const auto refreshRow = std::find_if(rows.begin(), rows.end(), [](const Row& row) {
     return row.rowName && std::string_view(row.rowName) == "displayItem_7";
   });
-  d.rows.insert(refreshRow, {.column = Column::Right,
-                             .rowName = "displayItem_6",
-                             .labelName = "frameInsertion",
-                             .labelText = QT_TR_NOOP("Frame Insertion ："),
-                             .fieldName = "cbFrameInsertionMode",
-                             .kind = FieldKind::Check,
-                             .checkText = QT_TR_NOOP("Open"),
-                             .holderName = "item_6_Content",
-                             .holderWidth = 170,
-                             // Every load hides the row, and the box would reach word 23 only
-                             // while it shows: it is bound to nothing.
-                             .slotGroup = "onCheckBoxChecked"});
-  d.hiddenOnLoad = {"displayItem_6"};
+  rows.insert(refreshRow, {.column = Column::Right,
+                           .rowName = "displayItem_6",
+                           .labelName = "frameInsertion",
+                           .labelText = QT_TR_NOOP("Frame Insertion ："),
+                           .fieldName = "cbFrameInsertionMode",
+                           .kind = FieldKind::Check,
+                           .checkText = QT_TR_NOOP("Open"),
+                           .holderName = "item_6_Content",
+                           .holderWidth = 170,
+                           // Every load hides the row, and the box would reach word 23 only
+                           // while it shows: it is bound to nothing.
+                           .slotGroup = "onCheckBoxChecked"});
+  return rows;
+}
+
+// The ICN1065S's form with four refresh items, a custom refresh from 1 and the
+// frame-insertion row, which every load hides.
+Description describe() {
+  static const Own own = {.formName = "ICN2153SDisplayClass",
+                          .windowTitle = QT_TR_NOOP("Form"),
+                          .pll = enhanced_pll::icn2153s(),
+                          .refreshItems = listOf(kRefreshItems),
+                          .refreshCodes = kRefreshCodes,
+                          .customRefreshLow = 1,
+                          .loadLog = "______ICN2153S 数据已加载!"};
+  static const std::vector<Row> rows = rowsWithFrameInsertion(own);
+  Description d = describeForm(own, rows);
+  d.hiddenOnLoad = listOf(kHiddenOnLoad);
   return d;
 }
 

@@ -54,7 +54,7 @@ constinit const Field kCoupling2Switches[] = {
 };
 constinit const Field kStripesFields[] = {
     // Checked turns the optimisation on, which the chip reads as a clear bit.
-    {.kind = WidgetKind::Check, .widgets = {"cbOptimizationOfPhotographyStripes"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cbOptimizationOfPhotographyStripes"}, .colours = Colours::Shared,
      .word = 10, .bits = BitRange{5, 5}, .codec = Codec::InvertedCheck},
 };
 constinit const auto kFields =

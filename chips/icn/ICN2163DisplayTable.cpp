@@ -4,6 +4,8 @@
 
 #include "chips/icn/FM6363DisplayTable.h"
 
+using namespace panel_desc;
+
 namespace {
 
 // The form texts, looked up in the form context.
@@ -14,11 +16,10 @@ namespace ICN2163DisplayClass {
 constexpr GclkListPanelTexts kTexts =
     gclkListTexts("ICN2163DisplayClass", QT_TR_NOOP("ICN2163Display"), "______ICN2163 数据已加载!");
 
+#include "chips/icn/GclkListForm.inc"
+
 }  // namespace ICN2163DisplayClass
 
 }  // namespace
 
-const panel_desc::Description& icn2163DisplayTable() {
-  static const panel_desc::Description description = gclkListPanel(ICN2163DisplayClass::kTexts);
-  return description;
-}
+const Description& icn2163DisplayTable() { return ICN2163DisplayClass::kDescription; }

@@ -105,9 +105,9 @@ constinit const Field kFields[] = {
      .word = 3, .bits = BitRange{14, 14}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbGaryOffset_Red", "cbbGaryOffset_Green", "cbbGaryOffset_Blue"},
      .word = 2, .bits = BitRange{7, 4}, .codec = Codec::InvertedNumber, .items = {.texts = listOf(kCompensation)}},
-    {.kind = WidgetKind::Combo, .widgets = {"cbbGrayImprove_Red"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Combo, .widgets = {"cbbGrayImprove_Red"}, .colours = Colours::Shared,
      .word = 0, .bits = BitRange{7, 6}, .items = {.texts = listOf(kSmoothing)}},
-    {.kind = WidgetKind::Check, .widgets = {"cbRedOptimize"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cbRedOptimize"}, .colours = Colours::Shared,
      .word = 0, .bits = BitRange{3, 3}},
 };
 

@@ -104,9 +104,9 @@ constinit const Field kFields[] = {
      .word = 0, .bits = BitRange{11, 10}, .items = {.texts = listOf(kLeakage)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbSpeedSwitch_Red", "cbbSpeedSwitch_Green", "cbbSpeedSwitch_Blue"},
      .word = 0, .bits = BitRange{15, 15}, .items = {.texts = listOf(WinRegister_MBI5034B::kSpeeds), .translated = true}},
-    {.kind = WidgetKind::Check, .widgets = {"cb_0_PowerMode"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cb_0_PowerMode"}, .colours = Colours::Shared,
      .word = 0, .bits = BitRange{7, 7}},
-    {.kind = WidgetKind::Check, .widgets = {"cb_ThermalProtectionMode"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cb_ThermalProtectionMode"}, .colours = Colours::Shared,
      .word = 0, .bits = BitRange{6, 6}},
 };
 

@@ -77,7 +77,7 @@ constinit const Field kFields[] = {
      .word = 0, .bits = BitRange{12, 10}, .items = {.texts = listOf(kCleanLevels)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
      .word = 0, .bits = BitRange{15, 14}, .items = {.texts = listOf(kGrayOffsets)}},
-    {.kind = WidgetKind::Check, .widgets = {"cbImprove"}, .scope = Scope::RedOnly,
+    {.kind = WidgetKind::Check, .widgets = {"cbImprove"}, .colours = Colours::RedOnly,
      .word = 0, .bits = BitRange{7, 7}},
 };
 

@@ -13,103 +13,109 @@ namespace MBI5253DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  // The form carries the sibling chip's name; texts are translated under it.
-  d.formName = "MBI5253DisplayClass";
-  d.windowTitle = QT_TR_NOOP("MBI5253Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft",
-                  .gridName = "gridLayout",
-                  .gridSpacing = 0,
-                  .gridRowsFirst = true,
-                  .rowWidth = 330,
-                  .labelWidth = 130,
-                  .endSpacerHeight = 195};
-  d.frame.right = {
-      .name = "displayRight", .labelWidth = 140, .spacerFirst = true, .endSpacerHeight = 195};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "widget_3",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onComboBoxIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
-      {.column = Column::Left,
-       .rowName = "widget_6",
-       .labelName = "gclkRate",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
-      {.column = Column::Left,
-       .rowName = "widget_11",
-       .placeholderName = "widget_12",
-       .placeholderWidth = 135,
-       .fieldName = "cbGCLKMultiply",
-       .kind = FieldKind::Check,
-       .checkText = QT_TR_NOOP("GCLK Mult-Frequency"),
-       .slotGroup = "onGlckMultiplyChecked",
-       .binding = {.kind = BindKind::Checked,
-                   .reg = {.word = 0, .bits = BitRange{6, 6}, .form = WriteForm::KeepHigh}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_0",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"14", "13"}},
-       .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 0, .bits = BitRange{7, 7}, .form = WriteForm::KeepHigh}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_1",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cbbRefreshRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 1, .bits = BitRange{10, 10}, .form = WriteForm::KeepHigh}}},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "rightItem_2",
-                    .innerName = "widget_13",
-                    .innerWidth = 310,
-                    .slotGroup = "onLineBlankChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "rightItem_3",
-                    .innerName = "widget_14",
-                    .innerWidth = 310}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "rightItem_4",
-                   .innerName = "widget_15",
-                   .innerWidth = 310}),
-  };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase",   "cbbGCLKRate",      "cbbGrayLevel",
-                 "cbbRefreshRate",  "cbGCLKMultiply", "cbbDispFrameRate", "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbDispFrameRate"};
-  d.saveOrder = {"cbbDCLKRate",  "cbbGCLKRate",    "cbbDCLKPhase",
-                 "cbbGrayLevel", "cbbRefreshRate", "cbGCLKMultiply",
-                 "sbLineBlank",  "sbLightEnd",     "sbLineBreakTime"};
-  d.loadLog = "______MBI5153 数据已加载!";
-  return d;
-}
+constexpr const char* kGrayLevelTexts[] = {"14", "13"};
+constexpr const char* kRefreshRateTexts[] = {"1", "2"};
+
+constexpr const char* kLoadOrder[] = {
+    "cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate", "cbbGrayLevel",    "cbbRefreshRate",
+    "cbGCLKMultiply", "cbbDispFrameRate", "sbLineBlank", "sbLineBreakTime", "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",  "cbbGCLKRate",    "cbbDCLKPhase",
+                                      "cbbGrayLevel", "cbbRefreshRate", "cbGCLKMultiply",
+                                      "sbLineBlank",  "sbLightEnd",     "sbLineBreakTime"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "widget_3",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onComboBoxIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
+    {.column = Column::Left,
+     .rowName = "widget_6",
+     .labelName = "gclkRate",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::DclkList},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+    {.column = Column::Left,
+     .rowName = "widget_11",
+     .placeholderName = "widget_12",
+     .placeholderWidth = 135,
+     .fieldName = "cbGCLKMultiply",
+     .kind = FieldKind::Check,
+     .checkText = QT_TR_NOOP("GCLK Mult-Frequency"),
+     .slotGroup = "onGlckMultiplyChecked",
+     .binding = {.kind = BindKind::Checked,
+                 .reg = {.word = 0, .bits = BitRange{6, 6}, .form = WriteForm::KeepHigh}}},
+    {.column = Column::Right,
+     .rowName = "rightItem_0",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 0, .bits = BitRange{7, 7}, .form = WriteForm::KeepHigh}}},
+    {.column = Column::Right,
+     .rowName = "rightItem_1",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cbbRefreshRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 1, .bits = BitRange{10, 10}, .form = WriteForm::KeepHigh}}},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "rightItem_2",
+                  .innerName = "widget_13",
+                  .innerWidth = 310,
+                  .slotGroup = "onLineBlankChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "rightItem_3",
+                  .innerName = "widget_14",
+                  .innerWidth = 310}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "rightItem_4",
+                 .innerName = "widget_15",
+                 .innerWidth = 310}),
+};
+
+const Description kDescription = {
+    // The form carries the sibling chip's name; texts are translated under it.
+    .formName = "MBI5253DisplayClass",
+    .windowTitle = QT_TR_NOOP("MBI5253Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .gridName = "gridLayout",
+                       .gridSpacing = 0,
+                       .gridRowsFirst = true,
+                       .rowWidth = 330,
+                       .labelWidth = 130,
+                       .endSpacerHeight = 195},
+              .right = {.name = "displayRight",
+                        .labelWidth = 140,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 195}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    .loadLog = "______MBI5153 数据已加载!",
+};
 
 }  // namespace MBI5253DisplayClass
 
 }  // namespace
 
-const Description& mbi5153DisplayTable() {
-  static const Description description = MBI5253DisplayClass::describe();
-  return description;
-}
+const Description& mbi5153DisplayTable() { return MBI5253DisplayClass::kDescription; }

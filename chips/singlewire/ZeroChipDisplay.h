@@ -9,9 +9,4 @@ class ZeroChipDisplay : public ChipPanelEngine {
 
  public:
   explicit ZeroChipDisplay(QWidget* parent = nullptr);
-
-  std::vector<const char*> hookNames() const override;
-
- protected:
-  QString readOutText(const panel_desc::Row& row, const StructDispParam& disp) const override;
 };

@@ -3,10 +3,8 @@
 // subframe rate, all in register words 5 and 1. Each panel gives its own
 // names, label texts (from divisionSubframeTexts(), DivisionSubframeTexts.inc,
 // marked in its own translation context), lists and subframe codes; the
-// rows, bindings and orders are built here once.
+// rows, bindings and orders are written once, in DivisionSubframeForm.inc.
 #pragma once
-
-#include <vector>
 
 #include "chips/engine/PanelDescription.h"
 
@@ -28,13 +26,11 @@ struct Texts {
   const char* lineBreak = nullptr;
   const char* lightEnd = nullptr;
   // The three lists; a division item's index is its code.
-  std::vector<const char*> divisions;
-  std::vector<const char*> rowGrayscales;
-  std::vector<const char*> subFrames;
+  panel_desc::List<const char*> divisions;
+  panel_desc::List<const char*> rowGrayscales;
+  panel_desc::List<const char*> subFrames;
   // Subframe items to word 1 bits 7-6 (static lifetime).
   const panel_desc::CodeTable* subFrameCodes = nullptr;
 };
-
-panel_desc::Description describe(const Texts& texts);
 
 }  // namespace division_subframe

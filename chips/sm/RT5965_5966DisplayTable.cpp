@@ -12,100 +12,105 @@ namespace RT5965_5966DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "RT5965_5966DisplayClass";
-  d.windowTitle = QT_TR_NOOP("RT5965_5966Display");
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "commonDoubleLeft",
-                  .spacing = 6,
-                  .labelWidth = 130,
-                  .labelHeight = 30,
-                  .endSpacerHeight = 157};
-  d.frame.right = {.name = "commonDoubleRight",
-                   .spacing = 0,
-                   .labelWidth = 140,
-                   .labelHeight = 30,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 217};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "leftItem_0",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate,
-       .disableOnFill = true},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
-      {.column = Column::Left,
-       .rowName = "leftItem_3",
-       .labelName = "grayOffset",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
-      // The switch's row sits in the left column under a right-column name.
-      {.column = Column::Left,
-       .rowName = "rightItem_10",
-       .placeholderName = "widget",
-       .placeholderWidth = 130,
-       .fieldName = "cb_superGray",
-       .kind = FieldKind::Check,
-       .checkText = QT_TR_NOOP("Super Grayscale Mode"),
-       .slotGroup = "onSuperGrayChecked",
-       .binding = {.kind = BindKind::Checked, .reg = {.word = 0, .bits = BitRange{9, 9}}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_8",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::BitCount,
-       .disableOnFill = true},
-      {.column = Column::Right,
-       .rowName = "rightItem_9",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cbbRefreshRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"1", "2", "3", "4"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .reg = {.word = 0, .bits = BitRange{7, 6}}}},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "rightItem_7",
-                    .innerName = "rightItem_2",
-                    .innerWidth = 310,
-                    .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "rightItem_6",
-                    .innerName = "rightItem_3",
-                    .innerWidth = 310}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "rightItem_4",
-                   .innerName = "rightItemContent_4",
-                   .innerWidth = 310}),
-  };
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase",    "cbbGCLKRate", "cbbRefreshRate", "cb_superGray",
-                 "sbLineBlank", "sbLineBreakTime", "sbLightEnd",  kRefreshStep};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate",  "cbbDCLKPhase", "cbbGCLKRate", "cbbRefreshRate",
-                 "cb_superGray", "sbLineBlank",  "sbLightEnd",  "sbLineBreakTime"};
-  return d;
-}
+constexpr const char* kRefreshRateTexts[] = {"1", "2", "3", "4"};
+
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKRate",
+                                      "cbbRefreshRate",  "cb_superGray", "sbLineBlank",
+                                      "sbLineBreakTime", "sbLightEnd",   kRefreshStep};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",   "cbbGCLKRate",
+                                      "cbbRefreshRate", "cb_superGray",   "sbLineBlank",
+                                      "sbLightEnd",     "sbLineBreakTime"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "leftItem_0",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
+    {.column = Column::Left,
+     .rowName = "leftItem_3",
+     .labelName = "grayOffset",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::DclkList},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+    // The switch's row sits in the left column under a right-column name.
+    {.column = Column::Left,
+     .rowName = "rightItem_10",
+     .placeholderName = "widget",
+     .placeholderWidth = 130,
+     .fieldName = "cb_superGray",
+     .kind = FieldKind::Check,
+     .checkText = QT_TR_NOOP("Super Grayscale Mode"),
+     .slotGroup = "onSuperGrayChecked",
+     .binding = {.kind = BindKind::Checked, .reg = {.word = 0, .bits = BitRange{9, 9}}}},
+    {.column = Column::Right,
+     .rowName = "rightItem_8",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::BitCount,
+     .disableOnFill = true},
+    {.column = Column::Right,
+     .rowName = "rightItem_9",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cbbRefreshRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 0, .bits = BitRange{7, 6}}}},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "rightItem_7",
+                  .innerName = "rightItem_2",
+                  .innerWidth = 310,
+                  .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "rightItem_6",
+                  .innerName = "rightItem_3",
+                  .innerWidth = 310}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "rightItem_4",
+                 .innerName = "rightItemContent_4",
+                 .innerWidth = 310}),
+};
+
+const Description kDescription = {
+    .formName = "RT5965_5966DisplayClass",
+    .windowTitle = QT_TR_NOOP("RT5965_5966Display"),
+    .frame = {.margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "commonDoubleLeft",
+                       .spacing = 6,
+                       .labelWidth = 130,
+                       .labelHeight = 30,
+                       .endSpacerHeight = 157},
+              .right = {.name = "commonDoubleRight",
+                        .spacing = 0,
+                        .labelWidth = 140,
+                        .labelHeight = 30,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 217}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+};
 
 }  // namespace RT5965_5966DisplayClass
 
 }  // namespace
 
-const Description& rt5965_5966DisplayTable() {
-  static const Description description = RT5965_5966DisplayClass::describe();
-  return description;
-}
+const Description& rt5965_5966DisplayTable() { return RT5965_5966DisplayClass::kDescription; }

@@ -169,13 +169,13 @@ constinit const Field kFields[] = {
      .word = 3, .bits = BitRange{11, 11}},
     {.kind = WidgetKind::Spin, .widgets = {"sbEnergySavingIntensity_Red", "sbEnergySavingIntensity_Green", "sbEnergySavingIntensity_Blue"},
      .word = 3, .bits = BitRange{10, 6}, .minimum = 0, .maximum = 31},
-    {.kind = WidgetKind::Check, .widgets = {"cbBlankSceenEnergySaving"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cbBlankSceenEnergySaving"}, .colours = Colours::Shared,
      .word = 2, .bits = BitRange{0, 0}},
-    {.kind = WidgetKind::Check, .widgets = {"cbUltimateEnergySaving"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cbUltimateEnergySaving"}, .colours = Colours::Shared,
      .word = 2, .bits = BitRange{1, 1}},
-    {.kind = WidgetKind::Check, .widgets = {"cbGradientOptimization_Red"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Check, .widgets = {"cbGradientOptimization_Red"}, .colours = Colours::Shared,
      .word = 0, .bits = BitRange{1, 1}},
-    {.kind = WidgetKind::Combo, .widgets = {"cbbLowGrayHighRefreshLevel"}, .scope = Scope::Shared,
+    {.kind = WidgetKind::Combo, .widgets = {"cbbLowGrayHighRefreshLevel"}, .colours = Colours::Shared,
      .word = 4, .bits = BitRange{2, 0}, .items = {.texts = listOf(kRefreshLevels)}},
 };
 

@@ -4,35 +4,32 @@
 
 #include "chips/sm/DivisionSubframeForm.h"
 
-using panel_desc::CodeTable;
-using panel_desc::Description;
+using namespace panel_desc;
 
 namespace {
 
 // "32" is code 2, "64" code 0; any other code loads as "64", and a box
 // without an item saves 2.
-const CodeTable kSubFrames = {.codes = {2, 0}, .loadMiss = 1, .saveMiss = 2};
+constexpr int kSubFrameCodes[] = {2, 0};
+const CodeTable kSubFrames = {.codes = listOf(kSubFrameCodes), .loadMiss = 1, .saveMiss = 2};
 
 // The form and its texts, looked up in the form context.
 namespace SM16169SHDisplayClass {
 
 #include "chips/sm/DivisionSubframeTexts.inc"
 
-Description describe() {
-  division_subframe::Texts t =
-      divisionSubframeTexts("SM16169SHDisplayClass", QT_TR_NOOP("SM16169SHDisplay"));
-  t.divisions = {"1", "2"};
-  t.rowGrayscales = {"128", "256", "512", "1024"};
-  t.subFrames = {"32", "64"};
-  t.subFrameCodes = &kSubFrames;
-  return division_subframe::describe(t);
-}
+constexpr const char* kDivisionTexts[] = {"1", "2"};
+constexpr const char* kRowGrayscaleTexts[] = {"128", "256", "512", "1024"};
+constexpr const char* kSubFrameTexts[] = {"32", "64"};
+
+constexpr division_subframe::Texts kTexts = divisionSubframeTexts(
+    "SM16169SHDisplayClass", QT_TR_NOOP("SM16169SHDisplay"), listOf(kDivisionTexts),
+    listOf(kRowGrayscaleTexts), listOf(kSubFrameTexts), &kSubFrames);
+
+#include "chips/sm/DivisionSubframeForm.inc"
 
 }  // namespace SM16169SHDisplayClass
 
 }  // namespace
 
-const Description& sm16169shDisplayTable() {
-  static const Description description = SM16169SHDisplayClass::describe();
-  return description;
-}
+const Description& sm16169shDisplayTable() { return SM16169SHDisplayClass::kDescription; }

@@ -9,101 +9,106 @@ namespace {
 
 // Refresh times "2", "4", "8", "16" are codes 1, 2, 3, 0; a box without an
 // item saves 0, the code of "16".
-const CodeTable kRefreshTimes = {.codes = {1, 2, 3, 0}, .loadMiss = -1, .saveMiss = 0};
+constexpr int kRefreshTimeCodes[] = {1, 2, 3, 0};
+const CodeTable kRefreshTimes = {.codes = listOf(kRefreshTimeCodes), .loadMiss = -1, .saveMiss = 0};
 
 // The form and its texts, looked up in the form context.
 namespace SM16380DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "SM16380DisplayClass";
-  d.windowTitle = QT_TR_NOOP("SM16380Display");
-  d.frame.layoutName = "horizontalLayout";
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "commonDoubleLeft",
-                  .layoutName = "verticalLayout_2",
-                  .labelWidth = 130,
-                  .labelHeight = 30};
-  d.frame.right = {.name = "commonDoubleRight",
-                   .layoutName = "verticalLayout",
-                   .labelWidth = 140,
-                   .labelHeight = 30};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "leftItem_0",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate,
-       .disableOnFill = true},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
-      {.column = Column::Left,
-       .rowName = "leftItem_3",
-       .labelName = "grayOffset",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
-      {.column = Column::Right,
-       .rowName = "rightItem_0",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::BitCount,
-       .disableOnFill = true},
-      {.column = Column::Right,
-       .rowName = "rightItem_1",
-       .labelName = "refreshRate",
-       .labelText = QT_TR_NOOP("Refresh Times ："),
-       .fieldName = "cbbRefreshRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::Texts, .texts = {"2", "4", "8", "16"}},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 0, .bits = BitRange{14, 13}, .codes = &kRefreshTimes}}},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "rightItem_7",
-                    .innerName = "rightItem_2",
-                    .innerWidth = 310,
-                    .innerFirst = true,
-                    .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "rightItem_6",
-                    .innerName = "rightItem_3",
-                    .innerWidth = 310,
-                    .innerFirst = true}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "rightItem_4",
-                   .innerName = "rightItemContent_4",
-                   .innerWidth = 310,
-                   .innerFirst = true}),
-  };
-  d.loadOrder = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
-                 "cbbRefreshRate", "sbLineBlank",      "sbLineBreakTime",
-                 "sbLightEnd",     "cbbDispFrameRate", "cbbGrayLevel"};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKRate",    "cbbRefreshRate",
-                 "sbLineBlank", "sbLightEnd",   "sbLineBreakTime"};
-  // No load line.
-  return d;
-}
+constexpr const char* kRefreshRateTexts[] = {"2", "4", "8", "16"};
+
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",     "cbbGCLKRate",
+                                      "cbbRefreshRate", "sbLineBlank",      "sbLineBreakTime",
+                                      "sbLightEnd",     "cbbDispFrameRate", "cbbGrayLevel"};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase", "cbbGCLKRate",
+                                      "cbbRefreshRate", "sbLineBlank",  "sbLightEnd",
+                                      "sbLineBreakTime"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "leftItem_0",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
+    {.column = Column::Left,
+     .rowName = "leftItem_3",
+     .labelName = "grayOffset",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::DclkList},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+    {.column = Column::Right,
+     .rowName = "rightItem_0",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::BitCount,
+     .disableOnFill = true},
+    {.column = Column::Right,
+     .rowName = "rightItem_1",
+     .labelName = "refreshRate",
+     .labelText = QT_TR_NOOP("Refresh Times ："),
+     .fieldName = "cbbRefreshRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 0, .bits = BitRange{14, 13}, .codes = &kRefreshTimes}}},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "rightItem_7",
+                  .innerName = "rightItem_2",
+                  .innerWidth = 310,
+                  .innerFirst = true,
+                  .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "rightItem_6",
+                  .innerName = "rightItem_3",
+                  .innerWidth = 310,
+                  .innerFirst = true}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "rightItem_4",
+                 .innerName = "rightItemContent_4",
+                 .innerWidth = 310,
+                 .innerFirst = true}),
+};
+
+const Description kDescription = {
+    .formName = "SM16380DisplayClass",
+    .windowTitle = QT_TR_NOOP("SM16380Display"),
+    .frame = {.layoutName = "horizontalLayout",
+              .margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "commonDoubleLeft",
+                       .layoutName = "verticalLayout_2",
+                       .labelWidth = 130,
+                       .labelHeight = 30},
+              .right = {.name = "commonDoubleRight",
+                        .layoutName = "verticalLayout",
+                        .labelWidth = 140,
+                        .labelHeight = 30}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+    // No load line.
+};
 
 }  // namespace SM16380DisplayClass
 
 }  // namespace
 
-const Description& sm16380DisplayTable() {
-  static const Description description = SM16380DisplayClass::describe();
-  return description;
-}
+const Description& sm16380DisplayTable() { return SM16380DisplayClass::kDescription; }

@@ -14,101 +14,104 @@ namespace SM16389DisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "SM16389DisplayClass";
-  d.windowTitle = QT_TR_NOOP("SM16389Display");
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "displayLeft",
-                  .spacing = 0,
-                  .labelWidth = 130,
-                  .labelHeight = 30,
-                  .endSpacerHeight = 197};
-  d.frame.right = {.name = "displayRight",
-                   .spacing = 0,
-                   .labelWidth = 140,
-                   .labelHeight = 30,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 197};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "leftItem_0",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
-      {.column = Column::Left,
-       .rowName = "leftItem_3",
-       .labelName = "gclkRate",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::GclkByRatio,
-       .ratioField = "cbbGCLKDivision"},
-      {.column = Column::Left,
-       .rowName = "leftItem_4",
-       .labelName = "gclkDivision",
-       .labelText = QT_TR_NOOP("GCLK Division ："),
-       .fieldName = "cbbGCLKDivision",
-       .kind = FieldKind::Combo,
-       // Selected at load from the ratio the dividers give; a ratio of no
-       // item leaves it without one.
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Ratio,
-                   .ratio = {.codec = &pll_multiples::byRatio(),
-                             .missIndex = -1,
-                             .onLoad = RatioOnLoad::Select}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_0",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::BitCount},
-      {.column = Column::Right,
-       .rowName = "rightItem_1",
-       .labelName = "grayScaleOfRow",
-       .labelText = QT_TR_NOOP("Row Scan Grayscale ："),
-       .fieldName = "cbbGrayScaleOfRow",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntSteps, .low = 0, .high = 512, .step = 4},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .reg = {.word = 8, .bits = BitRange{7, 0}}}},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "rightItem_2",
-                    .innerName = "widget_3",
-                    .innerWidth = 310,
-                    .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "rightItem_3",
-                    .innerName = "widget_4",
-                    .innerWidth = 310}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "rightItem_4",
-                   .innerName = "widget_5",
-                   .innerWidth = 310}),
-  };
-  d.loadOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbGrayScaleOfRow",
-                 kRefreshStep,  "sbLineBlank",  "sbLineBreakTime", "sbLightEnd"};
-  d.refreshOrder = {"cbbGCLKRate", "cbbDispFrameRate", "cbbGrayLevel"};
-  d.saveOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbGrayScaleOfRow",
-                 "sbLineBlank", "sbLightEnd",   "sbLineBreakTime"};
-  return d;
-}
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase", "cbbGCLKDivision",
+                                      "cbbGrayScaleOfRow", kRefreshStep,   "sbLineBlank",
+                                      "sbLineBreakTime",   "sbLightEnd"};
+constexpr const char* kRefreshOrder[] = {"cbbGCLKRate", "cbbDispFrameRate", "cbbGrayLevel"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase", "cbbGCLKDivision",
+                                      "cbbGrayScaleOfRow", "sbLineBlank",  "sbLightEnd",
+                                      "sbLineBreakTime"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "leftItem_0",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
+    {.column = Column::Left,
+     .rowName = "leftItem_3",
+     .labelName = "gclkRate",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::GclkByRatio,
+     .ratioField = "cbbGCLKDivision"},
+    {.column = Column::Left,
+     .rowName = "leftItem_4",
+     .labelName = "gclkDivision",
+     .labelText = QT_TR_NOOP("GCLK Division ："),
+     .fieldName = "cbbGCLKDivision",
+     .kind = FieldKind::Combo,
+     // Selected at load from the ratio the dividers give; a ratio of no
+     // item leaves it without one.
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Ratio,
+                 .ratio = {.codec = &pll_multiples::byRatio(),
+                           .missIndex = -1,
+                           .onLoad = RatioOnLoad::Select}}},
+    {.column = Column::Right,
+     .rowName = "rightItem_0",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::BitCount},
+    {.column = Column::Right,
+     .rowName = "rightItem_1",
+     .labelName = "grayScaleOfRow",
+     .labelText = QT_TR_NOOP("Row Scan Grayscale ："),
+     .fieldName = "cbbGrayScaleOfRow",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::IntSteps, .low = 0, .high = 512, .step = 4},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 8, .bits = BitRange{7, 0}}}},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "rightItem_2",
+                  .innerName = "widget_3",
+                  .innerWidth = 310,
+                  .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "rightItem_3",
+                  .innerName = "widget_4",
+                  .innerWidth = 310}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "rightItem_4",
+                 .innerName = "widget_5",
+                 .innerWidth = 310}),
+};
+
+const Description kDescription = {
+    .formName = "SM16389DisplayClass",
+    .windowTitle = QT_TR_NOOP("SM16389Display"),
+    .frame = {.margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "displayLeft",
+                       .spacing = 0,
+                       .labelWidth = 130,
+                       .labelHeight = 30,
+                       .endSpacerHeight = 197},
+              .right = {.name = "displayRight",
+                        .spacing = 0,
+                        .labelWidth = 140,
+                        .labelHeight = 30,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 197}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+};
 
 }  // namespace SM16389DisplayClass
 
 }  // namespace
 
-const Description& sm16389DisplayTable() {
-  static const Description description = SM16389DisplayClass::describe();
-  return description;
-}
+const Description& sm16389DisplayTable() { return SM16389DisplayClass::kDescription; }

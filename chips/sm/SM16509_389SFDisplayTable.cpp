@@ -14,104 +14,108 @@ namespace SM16509_389SFDisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-Description describe() {
-  Description d;
-  d.formName = "SM16509_389SFDisplayClass";
-  d.windowTitle = QT_TR_NOOP("SM16509_389SFDisplay");
-  d.frame.margins = {10, 0, 10, 0};
-  d.frame.spacing = 6;
-  d.frame.left = {.name = "commonDoubleLeft",
-                  .spacing = 0,
-                  .labelWidth = 130,
-                  .labelHeight = 30,
-                  .endSpacerHeight = 157};
-  d.frame.right = {.name = "commonDoubleRight",
-                   .spacing = 0,
-                   .labelWidth = 140,
-                   .labelHeight = 30,
-                   .spacerFirst = true,
-                   .endSpacerHeight = 217};
-  d.rows = {
-      {.column = Column::Left,
-       .rowName = "leftItem_0",
-       .labelName = "dispFrameRate",
-       .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-       .fieldName = "cbbDispFrameRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::RefreshRate,
-       .disableOnFill = true},
-      dclkRateRow(
-          {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
-      dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
-      {.column = Column::Left,
-       .rowName = "leftItem_3",
-       .labelName = "grayOffset",
-       .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::GclkByRatio,
-       .disableOnFill = true,
-       .ratioField = "cbbGCLKDivision"},
-      {.column = Column::Left,
-       .rowName = "leftItem_4",
-       .labelName = "gclkDivision",
-       .labelText = QT_TR_NOOP("GCLK Division ："),
-       .fieldName = "cbbGCLKDivision",
-       .kind = FieldKind::Combo,
-       // Chosen by every refresh from the divider pair of the red words.
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Ratio,
-                   .ratio = {.codec = &pll_multiples::byPair(),
-                             .missIndex = 0,
-                             .onLoad = RatioOnLoad::Select,
-                             .onRefresh = RatioOnRefresh::Reselect}}},
-      {.column = Column::Right,
-       .rowName = "rightItem_0",
-       .labelName = "grayLevel",
-       .labelText = QT_TR_NOOP("Grayscale Bits ："),
-       .fieldName = "cbbGrayLevel",
-       .kind = FieldKind::Combo,
-       .disabled = true,
-       .readOut = ReadOut::BitCount,
-       .disableOnFill = true},
-      {.column = Column::Right,
-       .rowName = "rightItem_1",
-       .labelName = "grayScaleOfRow",
-       .labelText = QT_TR_NOOP("Row Scan Grayscale ："),
-       .fieldName = "cbbGrayScaleOfRow",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntSteps, .low = 0, .high = 512, .step = 4},
-       .slotGroup = "onComboBoxIndexChanged",
-       .binding = {.kind = BindKind::Index, .reg = {.word = 8, .bits = BitRange{7, 0}}}},
-      lineBlankRow({.column = Column::Right,
-                    .rowName = "rightItem_3",
-                    .innerName = "itemContent_0",
-                    .innerWidth = 310,
-                    .slotGroup = "onSpinBoxValueChanged"}),
-      lineBreakRow({.column = Column::Right,
-                    .rowName = "rightItem_4",
-                    .innerName = "itemContent_1",
-                    .innerWidth = 310}),
-      lightEndRow({.column = Column::Right,
-                   .rowName = "rightItem_5",
-                   .innerName = "itemContent_2",
-                   .innerWidth = 310}),
-  };
-  d.loadOrder = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGrayScaleOfRow", "sbLineBlank",
-                 "sbLineBreakTime", "sbLightEnd",   kRefreshStep};
-  d.refreshOrder = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate", "cbbDCLKPhase", "cbbGCLKDivision", "cbbGrayScaleOfRow",
-                 "sbLineBlank", "sbLightEnd",   "sbLineBreakTime"};
-  return d;
-}
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate", "cbbDCLKPhase",    "cbbGrayScaleOfRow",
+                                      "sbLineBlank", "sbLineBreakTime", "sbLightEnd",
+                                      kRefreshStep};
+constexpr const char* kRefreshOrder[] = {"cbbDispFrameRate", "cbbGrayLevel", "cbbGCLKDivision",
+                                         "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase", "cbbGCLKDivision",
+                                      "cbbGrayScaleOfRow", "sbLineBlank",  "sbLightEnd",
+                                      "sbLineBreakTime"};
+
+const Row kRows[] = {
+    {.column = Column::Left,
+     .rowName = "leftItem_0",
+     .labelName = "dispFrameRate",
+     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
+     .fieldName = "cbbDispFrameRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateRow(
+        {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
+    dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
+    {.column = Column::Left,
+     .rowName = "leftItem_3",
+     .labelName = "grayOffset",
+     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::GclkByRatio,
+     .disableOnFill = true,
+     .ratioField = "cbbGCLKDivision"},
+    {.column = Column::Left,
+     .rowName = "leftItem_4",
+     .labelName = "gclkDivision",
+     .labelText = QT_TR_NOOP("GCLK Division ："),
+     .fieldName = "cbbGCLKDivision",
+     .kind = FieldKind::Combo,
+     // Chosen by every refresh from the divider pair of the red words.
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Ratio,
+                 .ratio = {.codec = &pll_multiples::byPair(),
+                           .missIndex = 0,
+                           .onLoad = RatioOnLoad::Select,
+                           .onRefresh = RatioOnRefresh::Reselect}}},
+    {.column = Column::Right,
+     .rowName = "rightItem_0",
+     .labelName = "grayLevel",
+     .labelText = QT_TR_NOOP("Grayscale Bits ："),
+     .fieldName = "cbbGrayLevel",
+     .kind = FieldKind::Combo,
+     .disabled = true,
+     .readOut = ReadOut::BitCount,
+     .disableOnFill = true},
+    {.column = Column::Right,
+     .rowName = "rightItem_1",
+     .labelName = "grayScaleOfRow",
+     .labelText = QT_TR_NOOP("Row Scan Grayscale ："),
+     .fieldName = "cbbGrayScaleOfRow",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::IntSteps, .low = 0, .high = 512, .step = 4},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 8, .bits = BitRange{7, 0}}}},
+    lineBlankRow({.column = Column::Right,
+                  .rowName = "rightItem_3",
+                  .innerName = "itemContent_0",
+                  .innerWidth = 310,
+                  .slotGroup = "onSpinBoxValueChanged"}),
+    lineBreakRow({.column = Column::Right,
+                  .rowName = "rightItem_4",
+                  .innerName = "itemContent_1",
+                  .innerWidth = 310}),
+    lightEndRow({.column = Column::Right,
+                 .rowName = "rightItem_5",
+                 .innerName = "itemContent_2",
+                 .innerWidth = 310}),
+};
+
+const Description kDescription = {
+    .formName = "SM16509_389SFDisplayClass",
+    .windowTitle = QT_TR_NOOP("SM16509_389SFDisplay"),
+    .frame = {.margins = {10, 0, 10, 0},
+              .spacing = 6,
+              .left = {.name = "commonDoubleLeft",
+                       .spacing = 0,
+                       .labelWidth = 130,
+                       .labelHeight = 30,
+                       .endSpacerHeight = 157},
+              .right = {.name = "commonDoubleRight",
+                        .spacing = 0,
+                        .labelWidth = 140,
+                        .labelHeight = 30,
+                        .spacerFirst = true,
+                        .endSpacerHeight = 217}},
+    .rows = listOf(kRows),
+    .loadOrder = listOf(kLoadOrder),
+    .refreshOrder = listOf(kRefreshOrder),
+    .saveOrder = listOf(kSaveOrder),
+};
 
 }  // namespace SM16509_389SFDisplayClass
 
 }  // namespace
 
-const Description& sm16509_389SFDisplayTable() {
-  static const Description description = SM16509_389SFDisplayClass::describe();
-  return description;
-}
+const Description& sm16509_389SFDisplayTable() { return SM16509_389SFDisplayClass::kDescription; }

@@ -193,10 +193,10 @@ constinit const Field kFields[] = {
     {.kind = Check, .widgets = {"cbCouplingOptimization_4_Red", "cbCouplingOptimization_4_Green", "cbCouplingOptimization_4_Blue"},
      .word = 11, .bits = BitRange{7, 7}},
     // 16: checked while the bit is clear.
-    {.kind = Check, .widgets = {"cbDynamicEnergySaving"}, .scope = Scope::Shared,
+    {.kind = Check, .widgets = {"cbDynamicEnergySaving"}, .colours = Colours::Shared,
      .word = 11, .bits = BitRange{4, 4}, .codec = Codec::InvertedCheck},
     // 17
-    {.kind = Check, .widgets = {"cbStandbyMode"}, .scope = Scope::Shared,
+    {.kind = Check, .widgets = {"cbStandbyMode"}, .colours = Colours::Shared,
      .word = 11, .bits = BitRange{5, 5}},
 };
 

@@ -51,7 +51,7 @@ TEST(DescriptionNames, EveryRegisteredPanelAndEditorBuildsEveryNameItRefersTo) {
     ASSERT_NE(panel, nullptr) << chip_dispatch::panelPages()[page].className;
     const char* className = panel->metaObject()->className();
     const std::vector<NameUse> uses =
-        description_names::panelNames(panel->description(), panel->hookNames());
+        description_names::panelNames(panel->description(), panel->hooks());
     EXPECT_FALSE(uses.empty()) << className;
     for (const NameUse& use : uses)
       EXPECT_TRUE(description_names::resolves(*panel, panel->description(), use))
@@ -85,43 +85,74 @@ TEST(DescriptionNames, EveryRegisteredPanelAndEditorBuildsEveryNameItRefersTo) {
 
 class ProbePanel : public ChipPanelEngine {
  public:
-  explicit ProbePanel(const Description& description) : ChipPanelEngine(description, nullptr) {}
+  explicit ProbePanel(const Description& description, std::vector<Hook> classHooks = {})
+      : ChipPanelEngine(description, nullptr), classHooks(std::move(classHooks)) {}
+
+  std::vector<Hook> hooks() const override { return classHooks; }
+
+ private:
+  std::vector<Hook> classHooks;
 };
 
-// Two columns: one good field over red word 3 bits 2-0, a spin-box binding
-// on a combo, a GCLK read-out over a misspelt ratio and no DCLK box, and
-// orders, a hidden row and a customise flag that name what no row builds.
+constexpr const char* kLoadOrder[] = {"cbbLevel", "cbbLevle", "sbCount", "cbbGclk"};
+constexpr const char* kRefreshOrder[] = {"cbbGclk", "cbbMissing"};
+constexpr const char* kSaveOrder[] = {"cbbLevel", "cbbLevle", "sbCount"};
+constexpr const char* kHiddenOnLoad[] = {"rowMissing"};
+
+const Row kColumnRows[] = {
+    {.rowName = "r0",
+     .fieldName = "cbbLevel",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}},
+     .hook = Hook::GrayLevel},
+    {.rowName = "r1",
+     .fieldName = "sbCount",
+     .kind = FieldKind::Combo,
+     .binding = {.kind = BindKind::Value, .reg = {.word = 4, .bits = {3, 0}}}},
+    {.column = Column::Right,
+     .rowName = "r2",
+     .fieldName = "cbbGclk",
+     .kind = FieldKind::Combo,
+     .readOut = ReadOut::GclkByRatio,
+     .ratioField = "cbbGCLKDivison"},
+};
+
+// Two columns: one good field over red word 3 bits 2-0 carrying a hook, a
+// spin-box binding on a combo, a GCLK read-out over a misspelt ratio and no
+// DCLK box, and orders, a hidden row and a customise flag that name what no
+// row builds.
 Description misspeltColumns() {
   Description d;
   d.formName = "NamesProbeClass";
   d.frame.left = {.name = "left"};
   d.frame.right = {.name = "right"};
-  d.rows = {
-      {.rowName = "r0",
-       .fieldName = "cbbLevel",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
-       .binding = {.kind = BindKind::Index,
-                   .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::Red}}},
-      {.rowName = "r1",
-       .fieldName = "sbCount",
-       .kind = FieldKind::Combo,
-       .binding = {.kind = BindKind::Value, .reg = {.word = 4, .bits = {3, 0}}}},
-      {.column = Column::Right,
-       .rowName = "r2",
-       .fieldName = "cbbGclk",
-       .kind = FieldKind::Combo,
-       .readOut = ReadOut::GclkByRatio,
-       .ratioField = "cbbGCLKDivison"},
-  };
-  d.loadOrder = {"cbbLevel", "cbbLevle", "sbCount", "cbbGclk"};
-  d.refreshOrder = {"cbbGclk", "cbbMissing"};
-  d.saveOrder = {"cbbLevel", "cbbLevle", "sbCount"};
-  d.hiddenOnLoad = {"rowMissing"};
+  d.rows = listOf(kColumnRows);
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
+  d.hiddenOnLoad = listOf(kHiddenOnLoad);
   d.customise = {
       .flagField = "cbNoFlag", .listField = "cbbLevel", .valueField = "sbCount", .valueRow = "r1"};
   return d;
 }
+
+constexpr const char* kLevelOnly[] = {"cbbLevel"};
+const Section kOneSection[] = {{.name = "section0", .layoutName = "section0Layout"}};
+constexpr Group kMisplacedGroup[] = {
+    {.name = "group0", .layoutName = "group0Layout", .section = "sectoin0"}};
+
+const Row kGroupRows[] = {
+    {.rowName = "item0",
+     .labelName = "label0",
+     .labelText = "Level",
+     .fieldName = "cbbLevel",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}},
+     .group = "grop0"}};
 
 // The group layout with a group in a section that does not exist and a row
 // in a group that does not exist.
@@ -129,19 +160,11 @@ Description misspeltGroups() {
   Description d;
   d.formName = "NamesProbeClass";
   d.frame.layout = Layout::Groups;
-  d.frame.sections = {{.name = "section0", .layoutName = "section0Layout"}};
-  d.frame.groups = {{.name = "group0", .layoutName = "group0Layout", .section = "sectoin0"}};
-  d.rows = {{.rowName = "item0",
-             .labelName = "label0",
-             .labelText = "Level",
-             .fieldName = "cbbLevel",
-             .kind = FieldKind::Combo,
-             .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
-             .binding = {.kind = BindKind::Index,
-                         .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::Red}},
-             .group = "grop0"}};
-  d.loadOrder = {"cbbLevel"};
-  d.saveOrder = {"cbbLevel"};
+  d.frame.sections = listOf(kOneSection);
+  d.frame.groups = listOf(kMisplacedGroup);
+  d.rows = listOf(kGroupRows);
+  d.loadOrder = listOf(kLevelOnly);
+  d.saveOrder = listOf(kLevelOnly);
   return d;
 }
 
@@ -149,26 +172,29 @@ using PanelNames = panel_test::PanelTest;
 
 #ifdef QT_NO_DEBUG
 
-// Each name no widget answers to gives one line naming the class and the
-// name; the good field still loads from and saves into the record.
+// Each name no widget answers to, and each hook of the class that no row
+// carries, gives one line naming the class and the name; the good field
+// still loads from and saves into the record.
 TEST_F(PanelNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
   const struct {
     const char* title;
     Description (*describe)();
+    std::vector<Hook> hooks;
     QStringList refused;
   } cases[] = {
       {"columns",
        misspeltColumns,
+       {Hook::GrayLevel, Hook::RefreshTimes},
        {"cbbLevle", "cbbMissing", "cbbLevle", "rowMissing", "cbNoFlag", "sbCount", "cbbGCLKDivison",
-        "cbbDCLKRate"}},
-      {"groups", misspeltGroups, {"sectoin0", "grop0"}},
+        "cbbDCLKRate", "(no name)"}},
+      {"groups", misspeltGroups, {}, {"sectoin0", "grop0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     fillPattern();
     const Description description = c.describe();
     RefusalCapture refusals;
-    ProbePanel panel(description);
+    ProbePanel panel(description, c.hooks);
     colourTable(disp(), 0)[3] = 5;
     panel.setService(&service);
     panel.updateDerivedValues();
@@ -179,6 +205,11 @@ TEST_F(PanelNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
           << refusals.lines[i].toStdString();
       EXPECT_TRUE(refusals.lines[i].contains(QLatin1Char('"') + c.refused[i] + QLatin1Char('"')))
           << refusals.lines[i].toStdString();
+    }
+    // The hook a row carries resolves to its field; the other one is refused.
+    if (!c.hooks.empty()) {
+      EXPECT_TRUE(refusals.lines.last().contains(QLatin1String("the panel hook names")))
+          << refusals.lines.last().toStdString();
     }
     QComboBox* level = combo(panel, "cbbLevel");
     ASSERT_NE(level, nullptr);
@@ -233,13 +264,13 @@ const ed::Field kLevelField[] = {
      .items = {.texts = ed::listOf(kLevels)}},
     {.kind = ed::WidgetKind::Combo,
      .widgets = {"sbCount"},
-     .scope = ed::Scope::Shared,
+     .colours = ed::Colours::Shared,
      .word = 3,
      .bits = chip_kernels::BitRange{3, 0},
      .items = {.texts = ed::listOf(kLevels)}},
     {.kind = ed::WidgetKind::Check,
      .widgets = {"cbFlag"},
-     .scope = ed::Scope::Shared,
+     .colours = ed::Colours::Shared,
      .word = 4,
      .bits = chip_kernels::BitRange{7, 0},
      .codec = ed::Codec::GammaSplit},

@@ -48,33 +48,40 @@ class ProbeCodec : public chip_codecs::RatioCodec {
   mutable int lastHz = 0;
 };
 
-Description describe(const RatioBinding& ratio) {
+constexpr const char* kLoadOrder[] = {"cbbDCLKRate", "cbbGCLKDivision", kRefreshStep};
+constexpr const char* kRefreshOrder[] = {"cbbGCLKDivision", "cbbGCLKRate"};
+constexpr const char* kSaveOrder[] = {"cbbDCLKRate", "cbbGCLKDivision"};
+
+// The probe's rows; each test gives the ratio row (r1) its binding.
+const Row kRows[] = {
+    {.rowName = "r0",
+     .fieldName = "cbbDCLKRate",
+     .kind = FieldKind::Combo,
+     .items = {.kind = ItemsKind::DclkList},
+     .slotGroup = "combos",
+     .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
+    {.rowName = "r1",
+     .fieldName = "cbbGCLKDivision",
+     .kind = FieldKind::Combo,
+     .slotGroup = "combos",
+     .binding = {.kind = BindKind::Ratio}},
+    {.rowName = "r2", .fieldName = "cbMode", .kind = FieldKind::Check},
+    {.rowName = "r3",
+     .fieldName = "cbbGCLKRate",
+     .kind = FieldKind::Combo,
+     .readOut = ReadOut::GclkByRatio,
+     .ratioField = "cbbGCLKDivision"},
+};
+
+Description describe(const List<Row>& rows) {
   Description d;
   d.formName = "RatioProbeClass";
   d.frame.left = {.name = "left"};
   d.frame.right = {.name = "right"};
-  d.rows = {
-      {.rowName = "r0",
-       .fieldName = "cbbDCLKRate",
-       .kind = FieldKind::Combo,
-       .items = {.kind = ItemsKind::DclkList},
-       .slotGroup = "combos",
-       .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-      {.rowName = "r1",
-       .fieldName = "cbbGCLKDivision",
-       .kind = FieldKind::Combo,
-       .slotGroup = "combos",
-       .binding = {.kind = BindKind::Ratio, .ratio = ratio}},
-      {.rowName = "r2", .fieldName = "cbMode", .kind = FieldKind::Check},
-      {.rowName = "r3",
-       .fieldName = "cbbGCLKRate",
-       .kind = FieldKind::Combo,
-       .readOut = ReadOut::GclkByRatio,
-       .ratioField = "cbbGCLKDivision"},
-  };
-  d.loadOrder = {"cbbDCLKRate", "cbbGCLKDivision", kRefreshStep};
-  d.refreshOrder = {"cbbGCLKDivision", "cbbGCLKRate"};
-  d.saveOrder = {"cbbDCLKRate", "cbbGCLKDivision"};
+  d.rows = rows;
+  d.loadOrder = listOf(kLoadOrder);
+  d.refreshOrder = listOf(kRefreshOrder);
+  d.saveOrder = listOf(kSaveOrder);
   return d;
 }
 
@@ -87,7 +94,9 @@ class RatioCombo : public PanelTest {
  protected:
   std::unique_ptr<ProbePanel> make(RatioBinding ratio) {
     ratio.codec = &codec;
-    description = describe(ratio);
+    std::copy(std::begin(kRows), std::end(kRows), std::begin(rows));
+    rows[1].binding.ratio = ratio;
+    description = describe(listOf(rows));
     return std::make_unique<ProbePanel>(description);
   }
   void storeNibble(int value) {
@@ -97,6 +106,7 @@ class RatioCombo : public PanelTest {
   }
 
   ProbeCodec codec;
+  Row rows[std::size(kRows)];
   Description description;
 };
 

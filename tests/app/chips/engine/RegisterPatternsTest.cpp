@@ -66,7 +66,7 @@ const PatternRow kTwoWordRows[] = {{0, {1, 0}}, {1, {0, 0}}, {2, {0, 1}}};
 PatternTable twoWords(PatternMiss miss, int missValue = 0) {
   return {.parts = {{4, BitRange{6, 6}}, {3, BitRange{0, 0}}},
           .partCount = 2,
-          .rows = editor_desc::listOf(kTwoWordRows),
+          .rows = chip_desc::listOf(kTwoWordRows),
           .miss = miss,
           .missValue = missValue};
 }
@@ -116,8 +116,8 @@ const PatternRow kCodeRows[] = {{0, {0}}, {1, {4}}, {2, {5}}, {3, {6}}, {4, {7}}
 const PatternRow kCodeAliases[] = {{0, {1}}, {0, {2}}, {0, {3}}};
 const PatternTable kCode = {.parts = {{3, BitRange{6, 4}}},
                             .partCount = 1,
-                            .rows = editor_desc::listOf(kCodeRows),
-                            .alsoLoads = editor_desc::listOf(kCodeAliases)};
+                            .rows = chip_desc::listOf(kCodeRows),
+                            .alsoLoads = chip_desc::listOf(kCodeAliases)};
 
 TEST(RegisterPattern, AliasesLoadButAreNeverWritten) {
   const int expected[8] = {0, 0, 0, 0, 1, 2, 3, 4};
@@ -142,7 +142,7 @@ TEST(RegisterPattern, ValuesWithoutARowAndPartsOutsideTheTableWriteNothing) {
   // A row's surplus bits never reach beyond its part.
   const PatternRow wide[] = {{0, {0xFF}}};
   const PatternTable narrow = {
-      .parts = {{5, BitRange{1, 0}}}, .partCount = 1, .rows = editor_desc::listOf(wide)};
+      .parts = {{5, BitRange{1, 0}}}, .partCount = 1, .rows = chip_desc::listOf(wide)};
   EXPECT_TRUE(register_patterns::storePattern(table, narrow, 0));
   EXPECT_EQ(table[5], 0x3u);
   EXPECT_EQ(register_patterns::loadPattern(table, narrow).value, 0);
@@ -152,7 +152,7 @@ TEST(RegisterPattern, ValuesWithoutARowAndPartsOutsideTheTableWriteNothing) {
   const PatternRow rows[] = {{0, {1, 0, 0}}, {1, {0, 0, 0}}};
   const PatternTable outside = {.parts = {{5, BitRange{0, 0}}, {70, BitRange{3, 0}}},
                                 .partCount = 9,
-                                .rows = editor_desc::listOf(rows)};
+                                .rows = chip_desc::listOf(rows)};
   table[5] = 1;
   EXPECT_EQ(register_patterns::loadPattern(table, outside).value, 0);
   EXPECT_TRUE(register_patterns::storePattern(table, outside, 1));
@@ -164,7 +164,7 @@ TEST(RegisterPattern, RunsOfOneWordCountAsOnePattern) {
   const PatternRow rows[] = {{0, {0}}, {1, {3}}};
   const PatternTable both = {.parts = {{19, BitRuns(BitRange{2, 2}, BitRange{4, 4})}},
                              .partCount = 1,
-                             .rows = editor_desc::listOf(rows),
+                             .rows = chip_desc::listOf(rows),
                              .miss = PatternMiss::Value,
                              .missValue = 0};
   const std::pair<uint32_t, int> cases[] = {{0x00, 0}, {0x04, 0}, {0x10, 0}, {0x14, 1}, {0x1F, 1}};

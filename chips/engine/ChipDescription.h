@@ -1,0 +1,113 @@
+// The vocabulary both chip description formats are written in: the static
+// lists, a combo's items, the code tables between the items and a register
+// field, and the register field itself with the colours it stands in. The panel format
+// (PanelDescription.h) and the editor format (EditorDescription.h) build
+// their rows and fields from these; each engine reads them with the same
+// rules.
+#pragma once
+
+#include "chips/engine/ChipKernels.h"
+#include "chips/engine/StaticList.h"
+
+namespace chip_desc {
+
+// What a combo box holds when it is built. An editor's combo always holds
+// its texts.
+enum class ItemsKind {
+  None,
+  // The fixed texts of `texts`, translated in `context` when it is set.
+  Texts,
+  // The 31 DCLK frequency texts.
+  DclkList,
+  // The decimal texts low .. high.
+  IntRange,
+  // The decimal texts low, low + step, .. up to high.
+  IntSteps,
+};
+
+// A combo box's items. The kind, context, re-texting and ranges are read by
+// the panels; the last three flags by the editors, which give the items to
+// their boxes before the first load.
+struct Items {
+  ItemsKind kind = ItemsKind::None;
+  List<const char*> texts = {};
+  const char* context = nullptr;
+  // A language change re-texts them in their context, keeping the index.
+  bool retextOnLanguageChange = false;
+  int low = 0;
+  int high = 0;
+  int step = 1;
+  // Translated in the editor's class context when it is built (and keeping
+  // that language); otherwise shown as written (numbers, voltages).
+  bool translated = false;
+  // The three boxes of the field share one item model the dialog owns and
+  // that outlives them.
+  bool sharedModel = false;
+  // Tool tip of every item = that item's text.
+  bool itemToolTips = false;
+};
+
+// Which colour tables a field reads and writes.
+enum class Colours {
+  // Each colour's widget edits its own colour's word. A panel has one
+  // widget per field, which edits all three alike.
+  PerColour,
+  // One widget for all colours: loaded from red, stored into red, green
+  // and blue alike.
+  Shared,
+  // One widget over the red table alone: loaded from red, stored into red;
+  // green and blue keep their words.
+  RedOnly,
+};
+
+// A code table between a combo's items and a register field: codes[i] is
+// the field value of item i. A load of a value no item carries selects
+// loadMiss (-1: no item); a save from a box without an item, or from an
+// item past the table, writes saveMiss (-1: the field keeps its bits).
+struct CodeTable {
+  List<int> codes = {};
+  int loadMiss = -1;
+  int saveMiss = -1;
+  // A load of a value no item carries leaves the box as it was, loadMiss
+  // unused.
+  bool keepOnLoadMiss = false;
+};
+
+// Whether some item of table carries code.
+constexpr bool carries(const CodeTable& table, int code) {
+  for (int value : table.codes)
+    if (value == code) return true;
+  return false;
+}
+
+// The item a load of code selects.
+constexpr int itemOfCode(const CodeTable& table, int code) {
+  for (int i = 0; i < table.codes.count; ++i)
+    if (table.codes[i] == code) return i;
+  return table.loadMiss;
+}
+
+// The code a save from item index writes.
+constexpr int codeOfItem(const CodeTable& table, int index) {
+  if (index < 0 || index >= table.codes.count) return table.saveMiss;
+  return table.codes[index];
+}
+
+// A field of the driver-register tables: where its bits stand and how a
+// widget's value is coded into them.
+struct Register {
+  // Entry of the tables; -1 when a panel's field is a record scalar
+  // instead.
+  int word = -1;
+  chip_kernels::BitRange bits = {};
+  Colours colours = Colours::Shared;
+  chip_kernels::WriteForm form = chip_kernels::WriteForm::Masked16;
+  // The field holds the shown value minus this (a count stored less one).
+  int offset = 0;
+  const CodeTable* codes = nullptr;
+  // A further entry the save writes the same bits into, in the same
+  // colours; loads never read it.
+  int alsoWord = -1;
+};
+
+}  // namespace chip_desc
