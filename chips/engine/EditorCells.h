@@ -112,20 +112,8 @@ constexpr Row boxAndCheckRow(const CellLook& look, const char* row, const char* 
                     boxAndCheckCell(look, cells[2], kind, boxes[2], checks[2])}};
 }
 
-// Stretches of rows or fields laid end to end in one array, so a description
-// that shares another's stretches puts its own between them.
-template <typename T, std::size_t... N>
-constexpr std::array<T, (N + ...)> joined(const T (&... parts)[N]) {
-  std::array<T, (N + ...)> all{};
-  std::size_t at = 0;
-  ((std::copy(parts, parts + N, all.begin() + at), at += N), ...);
-  return all;
-}
-
-// The list of a whole joined array.
-template <typename T, std::size_t N>
-constexpr chip_desc::List<T> listOf(const std::array<T, N>& all) {
-  return {all.data(), static_cast<int>(N)};
-}
+// The shared list helpers, for descriptions that join another's stretches.
+using chip_desc::joined;
+using chip_desc::listOf;
 
 }  // namespace editor_cells

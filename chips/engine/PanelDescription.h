@@ -23,6 +23,7 @@ using chip_desc::CodeTable;
 using chip_desc::Colours;
 using chip_desc::Items;
 using chip_desc::ItemsKind;
+using chip_desc::joined;
 using chip_desc::List;
 using chip_desc::listOf;
 using chip_desc::Register;

@@ -4,6 +4,8 @@
 // std::initializer_list, which would dangle once its owner is copied.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace chip_desc {
@@ -25,6 +27,22 @@ struct List {
 template <typename T, std::size_t N>
 constexpr List<T> listOf(const T (&array)[N]) {
   return {array, static_cast<int>(N)};
+}
+
+// Stretches of rows or fields laid end to end in one array, so a description
+// that shares another's stretches puts its own between them.
+template <typename T, std::size_t... N>
+constexpr std::array<T, (N + ...)> joined(const T (&... parts)[N]) {
+  std::array<T, (N + ...)> all{};
+  std::size_t at = 0;
+  ((std::copy(parts, parts + N, all.begin() + at), at += N), ...);
+  return all;
+}
+
+// The list of a whole joined array.
+template <typename T, std::size_t N>
+constexpr List<T> listOf(const std::array<T, N>& all) {
+  return {all.data(), static_cast<int>(N)};
 }
 
 }  // namespace chip_desc

@@ -1,9 +1,9 @@
 #include "chips/icn/ICN1065SDisplayTable.h"
 
 #include <QtGlobal>
-#include <vector>
 
 #include "chips/icn/EnhancedPllCodecs.h"
+#include "chips/icn/ICN1065SPanelForm.h"
 
 using namespace panel_desc;
 using chip_kernels::BitRange;
@@ -21,26 +21,23 @@ namespace ICN1065SDisplayClass {
 
 #include "chips/engine/SharedPanelRows.inc"
 
-#include "chips/icn/ICN1065SPanelForm.inc"
-
 constexpr const char* kRefreshItems[] = {"1", "2", "4", "8", "16"};
 
-Description describe() {
-  static const Own own = {.formName = "ICN1065SDisplayClass",
-                          .pll = enhanced_pll::icn1065s(),
-                          .refreshItems = listOf(kRefreshItems),
-                          .refreshCodes = kRefreshCodes,
-                          .customRefreshLow = 16,
-                          .loadLog = "______ICN1065S 数据已加载!"};
-  static const std::vector<Row> rows = formRows(own);
-  return describeForm(own, rows);
-}
+const icn1065s_form::Own kOwn = {.formName = "ICN1065SDisplayClass",
+                                 .pll = enhanced_pll::icn1065s(),
+                                 .refreshItems = listOf(kRefreshItems),
+                                 .refreshCodes = kRefreshCodes,
+                                 .customRefreshLow = 16,
+                                 .loadLog = "______ICN1065S 数据已加载!"};
+
+#include "chips/icn/ICN1065SPanelForm.inc"
+
+const auto kRows = joined(kHeadRows, kTailRows);
+
+const Description kDescription = describeForm(kOwn, listOf(kRows));
 
 }  // namespace ICN1065SDisplayClass
 
 }  // namespace
 
-const Description& icn1065sDisplayTable() {
-  static const Description description = ICN1065SDisplayClass::describe();
-  return description;
-}
+const Description& icn1065sDisplayTable() { return ICN1065SDisplayClass::kDescription; }
