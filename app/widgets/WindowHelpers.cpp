@@ -61,21 +61,19 @@ void centerWidget(QWidget* widget, bool onDesktop) {
                reference.y() + (reference.height() - widget->height()) / 2);
 }
 
-void loadStyleSheet(QWidget* widget, const QString& path) {
+bool loadStyleSheet(QWidget* widget, const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return;
+  if (!file.open(QIODevice::ReadOnly)) return false;
   widget->setStyleSheet(QString::fromUtf8(file.readAll()));
+  return true;
 }
 
 void adoptStyleSheet(QWidget* widget, const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return;
   // Without a sheet style from its parents, Qt makes the widget one and
   // tells every child; once polished, it polishes them all again.
   const bool resolvedByQt = widget->testAttribute(Qt::WA_WState_Polished) ||
                             !widget->style()->inherits("QStyleSheetStyle");
-  widget->setStyleSheet(QString::fromUtf8(file.readAll()));
-  if (resolvedByQt) return;
+  if (!loadStyleSheet(widget, path) || resolvedByQt) return;
   QList<QWidget*> widgets = widget->findChildren<QWidget*>();
   widgets.prepend(widget);
   const QWidget* window = widget->window();

@@ -23,8 +23,8 @@ QWidget* findTopLevelWindow(QWidget* widget);
 void centerWidget(QWidget* widget, bool onDesktop = false);
 
 // Applies the file's contents as the widget's style sheet, leaving the
-// current sheet in place if the file cannot be read.
-void loadStyleSheet(QWidget* widget, const QString& path);
+// current sheet in place (and answering false) if the file cannot be read.
+bool loadStyleSheet(QWidget* widget, const QString& path);
 
 // As loadStyleSheet, for a widget built without its sheet and placed since
 // under parents with sheets of their own, before its first polish. Qt only
