@@ -32,7 +32,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",
                                       "cbbGCLKDivision",
                                       "cbbGCLKMultiolier"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "displayItem_0",
      .labelName = "dispFrameRate",
@@ -124,7 +124,7 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "C8365DisplayClass",
     // The form's title stays empty.
     .frame = {.layoutName = "horizontalLayout",

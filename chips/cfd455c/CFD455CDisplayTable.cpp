@@ -24,7 +24,7 @@ constexpr const char* kSaveOrder[] = {
     "cbbRefreshRate", "cbbGrayLevel", "cbFreqMixing", "cbFreqMultiplication", "cbbDCLKRate",
     "cbbDCLKPhase",   "cbbGCLKRate",  "sbLineBlank",  "sbLightEnd",           "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "displayItem_0",
      .labelName = "dispFrameRate",
@@ -99,7 +99,7 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "CFD455CDisplayClass",
     .windowTitle = QT_TR_NOOP("CFD455CDisplay"),
     .frame = {.layoutName = "horizontalLayout",

@@ -12,7 +12,7 @@ namespace DP3153Display {
 
 constexpr const char* kLineModes[] = {QT_TR_NOOP("Single"), QT_TR_NOOP("Double")};
 
-Items lineModes() {
+constexpr Items lineModes() {
   return {.kind = ItemsKind::Texts, .texts = listOf(kLineModes), .context = "DP3153Display"};
 }
 
@@ -32,7 +32,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",      "cbbDCLKPhase",    "sb
                                       "cbbEdgeSelection", "cbbGCLKDivision", "sbLineBlank",
                                       "sbLightEnd",       "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "widget_0",
      .labelName = "dispFrameRate",
@@ -119,7 +119,7 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "DP3153DisplayClass",
     .windowTitle = QT_TR_NOOP("DP3153Display"),
     .frame = {.layoutName = "horizontalLayout_8",

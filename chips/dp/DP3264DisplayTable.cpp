@@ -23,7 +23,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",   "cbbDCLKPhase",    "sbLin
                                       "sbLightEnd",    "sbLineBreakTime", "cbbGCLKDivision",
                                       "sbRowGclkCount"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     // The read-outs stay enabled until the first refresh fills them.
     {.column = Column::Left,
      .rowName = "widget_3",
@@ -98,7 +98,7 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "DP3264DisplayClass",
     .windowTitle = QT_TR_NOOP("DP3264Display"),
     .frame = {.layoutName = "horizontalLayout_8",

@@ -284,7 +284,7 @@ void ChipPanelEngine::saveRatio(const Row& row, StructDispParam& disp) const {
   const chip_codecs::RatioContext context =
       ratioContext(row, disp, PanelFigures::current().clkFreq(disp.uDclk));
   const std::vector<chip_codecs::FieldValue> values =
-      row.binding.ratio.codec->encode(comboBox(row.fieldName)->currentText(), context);
+      row.binding.ratio.codec().encode(comboBox(row.fieldName)->currentText(), context);
   for (const chip_codecs::FieldValue& field : values) {
     if (field.word < 0 || field.word >= 64) continue;
     for (int colour = 0; colour < 3; ++colour)

@@ -101,7 +101,7 @@ void ChipPanelEngine::setUpRatios() {
   for (const Row& row : desc.rows) {
     if (row.binding.kind != BindKind::Ratio) continue;
     if (QComboBox* box = comboBox(row.fieldName))
-      box->addItems(row.binding.ratio.codec->initialItems());
+      box->addItems(row.binding.ratio.codec().initialItems());
     followsDclk |= row.binding.ratio.onDclkChange != RatioOnDclkChange::Nothing;
   }
   // Connected before the watched fields, so the list is rebuilt before the
@@ -127,14 +127,14 @@ void ChipPanelEngine::rebuildRatioList(const Row& row, const chip_codecs::RatioC
   const bool quiet = row.binding.ratio.quietRebuild;
   if (quiet) setWatching(box, false);
   box->clear();
-  box->addItems(row.binding.ratio.codec->items(context));
+  box->addItems(row.binding.ratio.codec().items(context));
   if (quiet) setWatching(box, true);
 }
 
 void ChipPanelEngine::selectDecoded(const Row& row, const chip_codecs::RatioContext& context) {
   QComboBox* box = comboBox(row.fieldName);
   if (!box) return;
-  const QString decoded = row.binding.ratio.codec->decode(context);
+  const QString decoded = row.binding.ratio.codec().decode(context);
   onRatioReadBack(row, context);
   const int found = box->findText(decoded, Qt::MatchExactly | Qt::MatchCaseSensitive);
   box->setCurrentIndex(found >= 0 ? found : row.binding.ratio.missIndex);

@@ -3,9 +3,10 @@
 // field it edits. The engine (ChipPanelEngine) reads it; each chip family's
 // folder under chips/ holds one description per panel of the family. Code
 // tables and register fields are the shared vocabulary's
-// (ChipDescription.h), as are a combo's items. Every list is a List over a
-// static array (or over rows a shared form builds once), so a description
-// copied by value still points at its lists.
+// (ChipDescription.h), as are a combo's items. Every description is a
+// constexpr constant over constexpr arrays, so the compiler refuses one that
+// would need start-up code (a codec is reached through a function for that),
+// and a List over a static array, so a copy still points at its lists.
 #pragma once
 
 #include <QMargins>
@@ -109,7 +110,9 @@ enum class RatioOnRefresh {
 
 // A combo of GCLK multiples whose list, load and save go through a codec.
 struct RatioBinding {
-  const chip_codecs::RatioCodec* codec = nullptr;
+  // The chip's codec (a family's accessor), a function so that a
+  // description stays constant-initialised.
+  const chip_codecs::RatioCodec& (*codec)() = nullptr;
   // A check box whose state the codec takes as its mode.
   const char* modeField = nullptr;
   // The item a decode that no item shows selects (-1: none).

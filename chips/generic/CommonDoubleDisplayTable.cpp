@@ -22,7 +22,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "cbbD
                                       "cppRefreshRate", "cbbGrayLevel",    "sbLineBlank",
                                       "sbLightEnd",     "sbLineBreakTime", "sbGrayOffset"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "widget_3",
      .labelName = "dispFrameRate",
@@ -77,7 +77,7 @@ const Row kRows[] = {
      .binding = {BindKind::Value, Scalar::uGrayOffset}},
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "CommonDoubleDisplayClass",
     .windowTitle = QT_TR_NOOP("CommonDoubleDisplay"),
     .frame = {.margins = {10, 0, 10, 0},

@@ -13,7 +13,7 @@ constexpr const char* kPriorityModes[] = {QT_TR_NOOP("Refreshing Rate First"),
                                           QT_TR_NOOP("Grayscale First"),
                                           QT_TR_NOOP("Brightness First")};
 
-Items priorityModes() {
+constexpr Items priorityModes() {
   return {.kind = ItemsKind::Texts,
           .texts = listOf(kPriorityModes),
           .context = "CommonSingleDisplay",
@@ -40,7 +40,7 @@ constexpr const char* kSaveOrder[] = {
     "cbbDCLKRate",    "cbbDCLKPhase", "cbbPriorityMode", "cbbGrayLevel",    "cbbDispFrameRate",
     "cppRefreshRate", "sbLineBlank",  "sbLightEnd",      "sbLineBreakTime", "sbGrayOffset"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "widget",
      .labelName = "dispFrameRate",
@@ -104,7 +104,7 @@ const Row kRows[] = {
      .binding = {BindKind::Value, Scalar::uGrayOffset}},
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "CommonSingleDisplayClass",
     .windowTitle = QT_TR_NOOP("CommonSingleDisplay"),
     .frame = {.margins = {10, 0, 10, 0},

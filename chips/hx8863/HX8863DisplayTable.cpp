@@ -23,7 +23,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "sbLi
                                       "sbLightEnd",     "sbLineBreakTime", "cbbRefreshRate",
                                       "cbbGCLKDivision"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "leftItem_0",
      .labelName = "dispFrameRate",
@@ -55,7 +55,7 @@ const Row kRows[] = {
      // ratio shown where the new band offers it.
      .slotGroup = "onComboBoxIndexChanged",
      .binding = {.kind = BindKind::Ratio,
-                 .ratio = {.codec = &hx8863::gclkRatio(),
+                 .ratio = {.codec = &hx8863::gclkRatio,
                            .modeField = "cbHighFrequency",
                            .missIndex = 0,
                            .onLoad = RatioOnLoad::RebuildAndSelect,
@@ -70,7 +70,7 @@ const Row kRows[] = {
      // The multiples of the mode, kept as a code in word 4 bits 3-2.
      .slotGroup = "onComboBoxIndexChanged",
      .binding = {.kind = BindKind::Ratio,
-                 .ratio = {.codec = &hx8863::refreshTimes(),
+                 .ratio = {.codec = &hx8863::refreshTimes,
                            .modeField = "cbHighFrequency",
                            .missIndex = 0,
                            .onLoad = RatioOnLoad::RebuildAndSelect}},
@@ -114,7 +114,7 @@ const Row kRows[] = {
      .hook = Hook::ModeSwitch},
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "HX8863DisplayClass",
     .windowTitle = QT_TR_NOOP("HX8863Display"),
     .frame = {.margins = {1, 0, 10, 0},

@@ -13,7 +13,7 @@ namespace ICN1063Display {
 
 constexpr const char* kControlModes[] = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")};
 
-Items controlModes() {
+constexpr Items controlModes() {
   return {.kind = ItemsKind::Texts,
           .texts = listOf(kControlModes),
           .context = "ICN1063Display",
@@ -38,7 +38,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbGCLKRate",      "cbb
                                       "cbbControlMode", "cbbDispFrameRate", "cbbRefreshRate",
                                       "sbLineBlank",    "sbLightEnd",       "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "widget_0",
      .labelName = "dispFrameRate",
@@ -105,7 +105,7 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "ICN1063DisplayClass",
     .windowTitle = QT_TR_NOOP("ICN1063Display"),
     .frame = {.layoutName = "horizontalLayout",

@@ -12,14 +12,15 @@ namespace {
 
 // Refresh-times codes of "16", "8", "4"; a code 3 leaves the box as it was.
 constexpr int kRefreshTimeCodeValues[] = {0, 1, 2};
-const CodeTable kRefreshTimesCodes{.codes = listOf(kRefreshTimeCodeValues), .keepOnLoadMiss = true};
+constexpr CodeTable kRefreshTimesCodes{.codes = listOf(kRefreshTimeCodeValues),
+                                       .keepOnLoadMiss = true};
 
 // The translated items, looked up in the panel class's context.
 namespace ICN1065Display {
 
 constexpr const char* kControlModes[] = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")};
 
-Items controlModes() {
+constexpr Items controlModes() {
   return {.kind = ItemsKind::Texts,
           .texts = listOf(kControlModes),
           .context = "ICN1065Display",
@@ -44,7 +45,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",   "cbbDCLKPhase",   "cbbCon
                                       "sbLineBlank",   "sbLightEnd",     "sbLineBreakTime",
                                       "cbbRefreshNum", "cbbRefreshRate", "cbbGCLKDivision"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "displayItem_0",
      .labelName = "dispFrameRate",
@@ -76,7 +77,7 @@ const Row kRows[] = {
      // what the stored dividers stand for in it.
      .slotGroup = "onComboBoxIndexChanged",
      .binding = {.kind = BindKind::Ratio,
-                 .ratio = {.codec = &icn1065::pll(),
+                 .ratio = {.codec = &icn1065::pll,
                            .missIndex = 0,
                            .onLoad = RatioOnLoad::RebuildAndSelect,
                            .onDclkChange = RatioOnDclkChange::RebuildFromRecord}}},
@@ -133,7 +134,7 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "ICN1065DisplayClass",
     .windowTitle = QT_TR_NOOP("ICN1065Display"),
     .frame = {.layoutName = "horizontalLayout",

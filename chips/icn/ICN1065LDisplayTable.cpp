@@ -13,7 +13,8 @@ namespace {
 // Refresh items "4", "8", "16", "32" and the value each keeps in word 5;
 // an unknown value shows "4", a box without an item writes 64.
 constexpr int kRefreshValueList[] = {64, 32, 16, 8};
-const CodeTable kRefreshValues{.codes = listOf(kRefreshValueList), .loadMiss = 0, .saveMiss = 64};
+constexpr CodeTable kRefreshValues{
+    .codes = listOf(kRefreshValueList), .loadMiss = 0, .saveMiss = 64};
 
 // The form and its texts, looked up in the form context.
 namespace ICN1065LDisplayClass {
@@ -40,7 +41,7 @@ constexpr const char* kSaveOrder[] = {
     "sbLineBreakTime",     "cbFrameInsertionMode", "sbGroupsNumber", "cbCustomizeRefreshRate",
     "sbCustomRefreshRate", "cbbRefreshRate",       "cbbGCLKDivision"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "displayItem_0",
      .labelName = "dispFrameRate",
@@ -79,7 +80,7 @@ const Row kRows[] = {
      .slotGroup = "onGclkDivisionComboBoxIndexChanged",
      // Chosen again from word 2 by every refresh; the load runs one.
      .binding = {.kind = BindKind::Ratio,
-                 .ratio = {.codec = &icn1065l_pll::codec(),
+                 .ratio = {.codec = &icn1065l_pll::codec,
                            .missIndex = 0,
                            .onRefresh = RatioOnRefresh::Reselect}}},
     {.column = Column::Right,
@@ -153,7 +154,7 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "ICN1065LDisplayClass",
     // The form's title stays empty.
     .frame = {.layoutName = "horizontalLayout",

@@ -22,7 +22,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbGCLKRate", "cbbDCLKP
                                       "cbbRefreshRate", "sbLineBlank", "sbLightEnd",
                                       "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "widget_3",
      .labelName = "dispFrameRate",
@@ -77,7 +77,7 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "ICN2053DisplayClass",
     .windowTitle = QT_TR_NOOP("ICN2053Display"),
     .frame = {.layoutName = "horizontalLayout",

@@ -12,7 +12,8 @@ namespace {
 // The refresh times as the chip's one-byte code; a code of no item shows
 // "32", and a box without an item saves its code.
 constexpr int kRefreshCodeValues[] = {255, 128, 64, 32, 16, 8};
-const CodeTable kRefreshCodes = {.codes = listOf(kRefreshCodeValues), .loadMiss = 5, .saveMiss = 8};
+constexpr CodeTable kRefreshCodes = {
+    .codes = listOf(kRefreshCodeValues), .loadMiss = 5, .saveMiss = 8};
 
 // The form and its texts, looked up in the form context.
 namespace ICN2065DisplayClass {
@@ -29,7 +30,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "sbLi
                                       "sbLightEnd",     "sbLineBreakTime", "cbbRefreshRate",
                                       "cbbGCLKDivision"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "widget_3",
      .labelName = "dispFrameRate",
@@ -62,7 +63,7 @@ const Row kRows[] = {
      // Empty until the first load; built for the band at every load and on
      // the user's DCLK change, selected from the red dividers each time.
      .binding = {.kind = BindKind::Ratio,
-                 .ratio = {.codec = &icn2065_pll::codec(),
+                 .ratio = {.codec = &icn2065_pll::codec,
                            .missIndex = 0,
                            .onLoad = RatioOnLoad::RebuildAndSelect,
                            .onDclkChange = RatioOnDclkChange::RebuildFromRecord,
@@ -106,7 +107,7 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "ICN2065DisplayClass",
     .windowTitle = QT_TR_NOOP("ICN2065Display"),
     .frame = {.layoutName = "horizontalLayout",

@@ -14,7 +14,8 @@ namespace {
 // Refresh items "1", "2", "4", "8" and the code each keeps in word 5; an
 // unknown code shows "1", a box without an item writes 255.
 constexpr int kRefreshCodeValues[] = {255, 128, 64, 32};
-const CodeTable kRefreshCodes{.codes = listOf(kRefreshCodeValues), .loadMiss = 0, .saveMiss = 255};
+constexpr CodeTable kRefreshCodes{
+    .codes = listOf(kRefreshCodeValues), .loadMiss = 0, .saveMiss = 255};
 
 // The form and its texts, looked up in the form context.
 namespace ICN2153SDisplayClass {
@@ -27,19 +28,19 @@ constexpr const char* kHiddenOnLoad[] = {"displayItem_6"};
 
 // Four refresh items, a custom refresh from 1 and the frame-insertion row,
 // which every load hides.
-const icn1065s_form::Own kOwn = {.formName = "ICN2153SDisplayClass",
-                                 .windowTitle = QT_TR_NOOP("Form"),
-                                 .pll = enhanced_pll::icn2153s(),
-                                 .refreshItems = listOf(kRefreshItems),
-                                 .refreshCodes = kRefreshCodes,
-                                 .customRefreshLow = 1,
-                                 .loadLog = "______ICN2153S 数据已加载!",
-                                 .hiddenOnLoad = listOf(kHiddenOnLoad)};
+constexpr icn1065s_form::Own kOwn = {.formName = "ICN2153SDisplayClass",
+                                     .windowTitle = QT_TR_NOOP("Form"),
+                                     .pll = &enhanced_pll::icn2153s,
+                                     .refreshItems = listOf(kRefreshItems),
+                                     .refreshCodes = kRefreshCodes,
+                                     .customRefreshLow = 1,
+                                     .loadLog = "______ICN2153S 数据已加载!",
+                                     .hiddenOnLoad = listOf(kHiddenOnLoad)};
 
 #include "chips/icn/ICN1065SPanelForm.inc"
 
 // The ICN1065S's rows with a frame-insertion row before the refresh rate.
-const Row kFrameInsertion[] = {
+constexpr Row kFrameInsertion[] = {
     {.column = Column::Right,
      .rowName = "displayItem_6",
      .labelName = "frameInsertion",
@@ -54,9 +55,9 @@ const Row kFrameInsertion[] = {
      .slotGroup = "onCheckBoxChecked"},
 };
 
-const auto kRows = joined(kHeadRows, kFrameInsertion, kTailRows);
+constexpr auto kRows = joined(kHeadRows, kFrameInsertion, kTailRows);
 
-const Description kDescription = describeForm(kOwn, listOf(kRows));
+constexpr Description kDescription = describeForm(kOwn, listOf(kRows));
 
 }  // namespace ICN2153SDisplayClass
 

@@ -24,7 +24,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",  "cbbGCLKRate",    "cbbDCLK
                                       "cbbGrayLevel", "cbbRefreshRate", "cbGCLKMultiply",
                                       "sbLineBlank",  "sbLightEnd",     "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "widget_3",
      .labelName = "dispFrameRate",
@@ -89,7 +89,7 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     // The form carries the sibling chip's name; texts are translated under it.
     .formName = "MBI5253DisplayClass",
     .windowTitle = QT_TR_NOOP("MBI5253Display"),

@@ -26,7 +26,7 @@ namespace ZeroChipDisplayClass {
 constexpr const char* kGrayLevelTexts[] = {"1024",  "2048",  "4096", "8192",
                                            "16384", "32768", "65536"};
 
-const Section kSections[] = {
+constexpr Section kSections[] = {
     {.name = "displayTop",
      .layoutName = "horizontalLayout",
      .horizontal = true,
@@ -56,7 +56,7 @@ constexpr const char* kSaveOrder[] = {"sbDataRate",
                                       "sbHighLevelTime_Logic_0",
                                       "sbHighLevelTime_Logic_1"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.rowName = "dataRate_GroupItem",
      .labelName = "dataRate",
      .labelText = QT_TR_NOOP("Speed(kbps) ："),
@@ -162,7 +162,7 @@ const Row kRows[] = {
      .panelText = lowLevel1},
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "ZeroChipDisplayClass",
     .windowTitle = QT_TR_NOOP("ZeroChipDisplay"),
     .frame = {.layoutName = "verticalLayout",

@@ -22,7 +22,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",   "cbbGC
                                       "cbbRefreshRate", "cb_superGray",   "sbLineBlank",
                                       "sbLightEnd",     "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "leftItem_0",
      .labelName = "dispFrameRate",
@@ -87,7 +87,7 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "RT5965_5966DisplayClass",
     .windowTitle = QT_TR_NOOP("RT5965_5966Display"),
     .frame = {.margins = {10, 0, 10, 0},

@@ -10,7 +10,8 @@ namespace {
 // Refresh times "2", "4", "8", "16" are codes 1, 2, 3, 0; a box without an
 // item saves 0, the code of "16".
 constexpr int kRefreshTimeCodes[] = {1, 2, 3, 0};
-const CodeTable kRefreshTimes = {.codes = listOf(kRefreshTimeCodes), .loadMiss = -1, .saveMiss = 0};
+constexpr CodeTable kRefreshTimes = {
+    .codes = listOf(kRefreshTimeCodes), .loadMiss = -1, .saveMiss = 0};
 
 // The form and its texts, looked up in the form context.
 namespace SM16380DisplayClass {
@@ -27,7 +28,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase", "cbbGCLK
                                       "cbbRefreshRate", "sbLineBlank",  "sbLightEnd",
                                       "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "leftItem_0",
      .labelName = "dispFrameRate",
@@ -86,7 +87,7 @@ const Row kRows[] = {
                  .innerFirst = true}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "SM16380DisplayClass",
     .windowTitle = QT_TR_NOOP("SM16380Display"),
     .frame = {.layoutName = "horizontalLayout",

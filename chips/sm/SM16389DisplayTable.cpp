@@ -22,7 +22,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase", "cbbG
                                       "cbbGrayScaleOfRow", "sbLineBlank",  "sbLightEnd",
                                       "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "leftItem_0",
      .labelName = "dispFrameRate",
@@ -53,7 +53,7 @@ const Row kRows[] = {
      // item leaves it without one.
      .slotGroup = "onComboBoxIndexChanged",
      .binding = {.kind = BindKind::Ratio,
-                 .ratio = {.codec = &pll_multiples::byRatio(),
+                 .ratio = {.codec = &pll_multiples::byRatio,
                            .missIndex = -1,
                            .onLoad = RatioOnLoad::Select}}},
     {.column = Column::Right,
@@ -88,7 +88,7 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "SM16389DisplayClass",
     .windowTitle = QT_TR_NOOP("SM16389Display"),
     .frame = {.margins = {10, 0, 10, 0},

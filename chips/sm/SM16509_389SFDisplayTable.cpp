@@ -23,7 +23,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase", "cbbG
                                       "cbbGrayScaleOfRow", "sbLineBlank",  "sbLightEnd",
                                       "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "leftItem_0",
      .labelName = "dispFrameRate",
@@ -55,7 +55,7 @@ const Row kRows[] = {
      // Chosen by every refresh from the divider pair of the red words.
      .slotGroup = "onComboBoxIndexChanged",
      .binding = {.kind = BindKind::Ratio,
-                 .ratio = {.codec = &pll_multiples::byPair(),
+                 .ratio = {.codec = &pll_multiples::byPair,
                            .missIndex = 0,
                            .onLoad = RatioOnLoad::Select,
                            .onRefresh = RatioOnRefresh::Reselect}}},
@@ -92,7 +92,7 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-const Description kDescription = {
+constexpr Description kDescription = {
     .formName = "SM16509_389SFDisplayClass",
     .windowTitle = QT_TR_NOOP("SM16509_389SFDisplay"),
     .frame = {.margins = {10, 0, 10, 0},

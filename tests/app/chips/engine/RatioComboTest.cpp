@@ -48,6 +48,14 @@ class ProbeCodec : public chip_codecs::RatioCodec {
   mutable int lastHz = 0;
 };
 
+// A binding reaches its codec through a function, so the probe is one.
+ProbeCodec& probeCodec() {
+  static ProbeCodec codec;
+  return codec;
+}
+
+const chip_codecs::RatioCodec& ratioCodec() { return probeCodec(); }
+
 constexpr const char* kLoadOrder[] = {"cbbDCLKRate", "cbbGCLKDivision", kRefreshStep};
 constexpr const char* kRefreshOrder[] = {"cbbGCLKDivision", "cbbGCLKRate"};
 constexpr const char* kSaveOrder[] = {"cbbDCLKRate", "cbbGCLKDivision"};
@@ -92,8 +100,13 @@ class ProbePanel : public ChipPanelEngine {
 
 class RatioCombo : public PanelTest {
  protected:
+  RatioCombo() {
+    codec.built = 0;
+    codec.lastHz = 0;
+  }
+
   std::unique_ptr<ProbePanel> make(RatioBinding ratio) {
-    ratio.codec = &codec;
+    ratio.codec = &ratioCodec;
     std::copy(std::begin(kRows), std::end(kRows), std::begin(rows));
     rows[1].binding.ratio = ratio;
     description = describe(listOf(rows));
@@ -105,7 +118,7 @@ class RatioCombo : public PanelTest {
           colourTable(disp(), c)[4], kNibble, value, chip_kernels::WriteForm::Masked16);
   }
 
-  ProbeCodec codec;
+  ProbeCodec& codec = probeCodec();
   Row rows[std::size(kRows)];
   Description description;
 };
