@@ -34,8 +34,9 @@ constexpr icn1065s_form::Own kOwn = {.formName = "ICN1065SDisplayClass",
 #include "chips/icn/ICN1065SPanelForm.inc"
 
 constexpr auto kRows = joined(kHeadRows, kTailRows);
+constexpr auto kFields = joined(kHeadFields, kTailFields);
 
-constexpr Description kDescription = describeForm(kOwn, listOf(kRows));
+constexpr Description kDescription = describeForm(kOwn, listOf(kRows), listOf(kFields));
 
 }  // namespace ICN1065SDisplayClass
 

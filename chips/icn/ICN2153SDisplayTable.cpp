@@ -39,8 +39,9 @@ constexpr icn1065s_form::Own kOwn = {.formName = "ICN2153SDisplayClass",
 
 #include "chips/icn/ICN1065SPanelForm.inc"
 
-// The ICN1065S's rows with a frame-insertion row before the refresh rate.
-constexpr Row kFrameInsertion[] = {
+// The ICN1065S's rows and fields with a frame-insertion row and its field
+// before the refresh rate.
+constexpr Row kFrameInsertionRow[] = {
     {.column = Column::Right,
      .rowName = "displayItem_6",
      .labelName = "frameInsertion",
@@ -49,15 +50,20 @@ constexpr Row kFrameInsertion[] = {
      .kind = FieldKind::Check,
      .checkText = QT_TR_NOOP("Open"),
      .holderName = "item_6_Content",
-     .holderWidth = 170,
+     .holderWidth = 170},
+};
+
+constexpr Field kFrameInsertionField[] = {
+    {.name = "cbFrameInsertionMode",
      // Every load hides the row, and the box would reach word 23 only while
      // it shows: it is bound to nothing.
      .slotGroup = "onCheckBoxChecked"},
 };
 
-constexpr auto kRows = joined(kHeadRows, kFrameInsertion, kTailRows);
+constexpr auto kRows = joined(kHeadRows, kFrameInsertionRow, kTailRows);
+constexpr auto kFields = joined(kHeadFields, kFrameInsertionField, kTailFields);
 
-constexpr Description kDescription = describeForm(kOwn, listOf(kRows));
+constexpr Description kDescription = describeForm(kOwn, listOf(kRows), listOf(kFields));
 
 }  // namespace ICN2153SDisplayClass
 

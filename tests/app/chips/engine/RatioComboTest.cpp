@@ -60,33 +60,32 @@ constexpr const char* kLoadOrder[] = {"cbbDCLKRate", "cbbGCLKDivision", kRefresh
 constexpr const char* kRefreshOrder[] = {"cbbGCLKDivision", "cbbGCLKRate"};
 constexpr const char* kSaveOrder[] = {"cbbDCLKRate", "cbbGCLKDivision"};
 
-// The probe's rows; each test gives the ratio row (r1) its binding.
-const Row kRows[] = {
-    {.rowName = "r0",
-     .fieldName = "cbbDCLKRate",
-     .kind = FieldKind::Combo,
+// The probe's rows and fields; each test gives the ratio field
+// (cbbGCLKDivision) its binding.
+constexpr Row kRows[] = {
+    {.rowName = "r0", .fieldName = "cbbDCLKRate", .kind = FieldKind::Combo},
+    {.rowName = "r1", .fieldName = "cbbGCLKDivision", .kind = FieldKind::Combo},
+    {.rowName = "r2", .fieldName = "cbMode", .kind = FieldKind::Check},
+    {.rowName = "r3", .fieldName = "cbbGCLKRate", .kind = FieldKind::Combo},
+};
+
+constexpr Field kFields[] = {
+    {.name = "cbbDCLKRate",
      .items = {.kind = ItemsKind::DclkList},
      .slotGroup = "combos",
      .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-    {.rowName = "r1",
-     .fieldName = "cbbGCLKDivision",
-     .kind = FieldKind::Combo,
-     .slotGroup = "combos",
-     .binding = {.kind = BindKind::Ratio}},
-    {.rowName = "r2", .fieldName = "cbMode", .kind = FieldKind::Check},
-    {.rowName = "r3",
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo,
-     .readOut = ReadOut::GclkByRatio,
-     .ratioField = "cbbGCLKDivision"},
+    {.name = "cbbGCLKDivision", .slotGroup = "combos", .binding = {.kind = BindKind::Ratio}},
+    {.name = "cbMode"},
+    {.name = "cbbGCLKRate", .readOut = ReadOut::GclkByRatio, .ratioField = "cbbGCLKDivision"},
 };
 
-Description describe(const List<Row>& rows) {
+Description describe(const List<Field>& fields) {
   Description d;
   d.formName = "RatioProbeClass";
   d.frame.left = {.name = "left"};
   d.frame.right = {.name = "right"};
-  d.rows = rows;
+  d.rows = listOf(kRows);
+  d.fields = fields;
   d.loadOrder = listOf(kLoadOrder);
   d.refreshOrder = listOf(kRefreshOrder);
   d.saveOrder = listOf(kSaveOrder);
@@ -107,9 +106,9 @@ class RatioCombo : public PanelTest {
 
   std::unique_ptr<ProbePanel> make(RatioBinding ratio) {
     ratio.codec = &ratioCodec;
-    std::copy(std::begin(kRows), std::end(kRows), std::begin(rows));
-    rows[1].binding.ratio = ratio;
-    description = describe(listOf(rows));
+    std::copy(std::begin(kFields), std::end(kFields), std::begin(fields));
+    fields[1].binding.ratio = ratio;
+    description = describe(listOf(fields));
     return std::make_unique<ProbePanel>(description);
   }
   void storeNibble(int value) {
@@ -119,7 +118,7 @@ class RatioCombo : public PanelTest {
   }
 
   ProbeCodec& codec = probeCodec();
-  Row rows[std::size(kRows)];
+  Field fields[std::size(kFields)];
   Description description;
 };
 
