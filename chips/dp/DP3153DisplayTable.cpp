@@ -12,7 +12,7 @@ namespace DP3153Display {
 
 constexpr const char* kLineModes[] = {QT_TR_NOOP("Single"), QT_TR_NOOP("Double")};
 
-Items lineModes() {
+constexpr Items lineModes() {
   return {.kind = ItemsKind::Texts, .texts = listOf(kLineModes), .context = "DP3153Display"};
 }
 
@@ -32,58 +32,39 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",      "cbbDCLKPhase",    "sb
                                       "cbbEdgeSelection", "cbbGCLKDivision", "sbLineBlank",
                                       "sbLightEnd",       "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "widget_0",
      .labelName = "dispFrameRate",
      .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
      .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo,
-     .disabled = true,
-     .readOut = ReadOut::RefreshRate,
-     .disableOnFill = true},
-    dclkRateRow(
-        {.column = Column::Left, .rowName = "widget_1", .slotGroup = "onComboBoxIndexChanged"}),
+     .kind = FieldKind::Combo},
+    dclkRateRow({.column = Column::Left, .rowName = "widget_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "widget_2"}),
     {.column = Column::Left,
      .rowName = "widget_3",
      .labelName = "gclkRate",
      .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
      .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo,
-     .disabled = true,
-     .readOut = ReadOut::GclkByRatio,
-     .disableOnFill = true,
-     .ratioField = "cbbGCLKDivision"},
+     .kind = FieldKind::Combo},
     {.column = Column::Left,
      .rowName = "widget_4",
      .labelName = "gclkDivision",
      .labelText = QT_TR_NOOP("GCLK Division ："),
      .fieldName = "cbbGCLKDivision",
-     .kind = FieldKind::Combo,
-     .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 8},
-     .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{2, 0}}},
-     .reselect = Reselect::FromRecord},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "widget_5",
      .labelName = "grayLevel",
      .labelText = QT_TR_NOOP("Grayscale Bits ："),
      .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo,
-     .disabled = true,
-     .readOut = ReadOut::BitCount,
-     .disableOnFill = true},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "widget_6",
      .labelName = "edgeSelection",
      .labelText = QT_TR_NOOP("Edge Selection ："),
      .fieldName = "cbbEdgeSelection",
-     .kind = FieldKind::Combo,
-     // Translated once, in the panel's own context: a language change
-     // leaves them as built.
-     .items = DP3153Display::lineModes(),
-     .binding = {.kind = BindKind::Index, .reg = {.word = 21, .bits = BitRange{0, 0}}}},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "widget_7",
      .innerName = "widget_7_0",
@@ -93,18 +74,13 @@ const Row kRows[] = {
      .fieldName = "sbRowGclkCount",
      .kind = FieldKind::Spin,
      .holderName = "widget_7_1",
-     .holderWidth = 170,
-     .low = 1,
-     .high = 128,
-     .slotGroup = "onLineBlankChanged",
-     .binding = {.kind = BindKind::Value, .reg = {.word = 2, .bits = BitRange{6, 0}, .offset = 1}}},
+     .holderWidth = 170},
     lineBlankRow({.column = Column::Right,
                   .rowName = "widget_8",
                   .innerName = "widget_8_0",
                   .innerWidth = 310,
                   .holderName = "widget_8_1",
-                  .holderWidth = 170,
-                  .slotGroup = "onLineBlankChanged"}),
+                  .holderWidth = 170}),
     lineBreakRow({.column = Column::Right,
                   .rowName = "widget_9",
                   .innerName = "widget_9_0",
@@ -119,7 +95,40 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-const Description kDescription = {
+constexpr Field kFields[] = {
+    {.name = "cbbDispFrameRate",
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateField("onComboBoxIndexChanged"),
+    dclkPhaseField(),
+    {.name = "cbbGCLKRate",
+     .disabled = true,
+     .readOut = ReadOut::GclkByRatio,
+     .disableOnFill = true,
+     .ratioField = "cbbGCLKDivision"},
+    {.name = "cbbGCLKDivision",
+     .items = {.kind = ItemsKind::IntRange, .low = 1, .high = 8},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 4, .bits = BitRange{2, 0}}},
+     .reselect = Reselect::FromRecord},
+    {.name = "cbbGrayLevel", .disabled = true, .readOut = ReadOut::BitCount, .disableOnFill = true},
+    {.name = "cbbEdgeSelection",
+     // Translated once, in the panel's own context: a language change
+     // leaves them as built.
+     .items = DP3153Display::lineModes(),
+     .binding = {.kind = BindKind::Index, .reg = {.word = 21, .bits = BitRange{0, 0}}}},
+    {.name = "sbRowGclkCount",
+     .low = 1,
+     .high = 128,
+     .slotGroup = "onLineBlankChanged",
+     .binding = {.kind = BindKind::Value, .reg = {.word = 2, .bits = BitRange{6, 0}, .offset = 1}}},
+    lineBlankField("onLineBlankChanged"),
+    lineBreakField(),
+    lightEndField(),
+};
+
+constexpr Description kDescription = {
     .formName = "DP3153DisplayClass",
     .windowTitle = QT_TR_NOOP("DP3153Display"),
     .frame = {.layoutName = "horizontalLayout_8",
@@ -134,6 +143,7 @@ const Description kDescription = {
                         .labelWidth = 140,
                         .spacerFirst = true}},
     .rows = listOf(kRows),
+    .fields = listOf(kFields),
     // The refresh runs before the row timings load: it picks the division
     // from the record and works the GCLK out from the DCLK just loaded.
     .loadOrder = listOf(kLoadOrder),

@@ -13,6 +13,7 @@ using namespace panel_desc;
 ChipPanelEngine::ChipPanelEngine(const Description& description, QWidget* parent)
     : ChipPanel(parent), desc(description) {
   buildForm();
+  setUpFields();
   setUpRatios();
   setUpCustomise();
   retranslate();
@@ -20,10 +21,9 @@ ChipPanelEngine::ChipPanelEngine(const Description& description, QWidget* parent
 }
 
 void ChipPanelEngine::connectWatched() {
-  for (const Row& row : desc.rows) {
-    if (!row.slotGroup) continue;
-    QWidget* field = fields.value(QLatin1String(row.fieldName));
-    if (field) setWatching(field, true);
+  for (const Field& field : desc.fields) {
+    if (!field.slotGroup) continue;
+    if (QWidget* widget = fieldWidgets.value(QLatin1String(field.name))) setWatching(widget, true);
   }
 }
 
@@ -33,30 +33,31 @@ void ChipPanelEngine::setWatching(QWidget* field, bool on) {
     return;
   }
   if (watching.contains(field)) return;
-  const Row* row = rowOf(field->objectName().toLatin1().constData());
-  if (!row || !row->slotGroup) return;
+  const Field* described = fieldOf(field->objectName().toLatin1().constData());
+  if (!described || !described->slotGroup) return;
   QMetaObject::Connection connection;
   if (auto* combo = qobject_cast<QComboBox*>(field))
     connection = connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                         [this, row](int) { onWatchedSignal(*row); });
+                         [this, described](int) { onWatchedSignal(*described); });
   else if (auto* spin = qobject_cast<QSpinBox*>(field))
     connection = connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                         [this, row](int) { onWatchedSignal(*row); });
+                         [this, described](int) { onWatchedSignal(*described); });
   else if (auto* check = qobject_cast<QCheckBox*>(field))
-    connection =
-        connect(check, &QCheckBox::toggled, this, [this, row](bool) { onWatchedSignal(*row); });
+    connection = connect(check, &QCheckBox::toggled, this,
+                         [this, described](bool) { onWatchedSignal(*described); });
   watching.insert(field, connection);
 }
 
-void ChipPanelEngine::onWatchedSignal(const Row& changed) {
+void ChipPanelEngine::onWatchedSignal(const Field& changed) {
   // While the panel sets its own widgets nothing is the user's, even where a
   // widget kept the focus (a dialog closing hands it back before a reload).
   if (selfSetting > 0) return;
   // Otherwise only a change in a focused field of the group is the user's.
   bool focused = false;
-  for (const Row& row : desc.rows)
-    if (row.slotGroup && std::strcmp(row.slotGroup, changed.slotGroup) == 0)
-      if (QWidget* field = fields.value(QLatin1String(row.fieldName)); field && field->hasFocus())
+  for (const Field& field : desc.fields)
+    if (field.slotGroup && std::strcmp(field.slotGroup, changed.slotGroup) == 0)
+      if (QWidget* widget = fieldWidgets.value(QLatin1String(field.name));
+          widget && widget->hasFocus())
         focused = true;
   if (!focused) return;
   {
@@ -66,37 +67,37 @@ void ChipPanelEngine::onWatchedSignal(const Row& changed) {
   emit paramChanged();
 }
 
-void ChipPanelEngine::beforeLoading(const Row&) {}
+void ChipPanelEngine::beforeLoading(const Field&) {}
 
-void ChipPanelEngine::onUserChange(const Row&) {}
+void ChipPanelEngine::onUserChange(const Field&) {}
 
 bool ChipPanelEngine::event(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
   return ChipPanel::event(event);
 }
 
-const Row* ChipPanelEngine::rowOf(const char* fieldName) const {
-  if (!fieldName) return nullptr;
-  for (const Row& row : desc.rows)
-    if (row.fieldName && std::strcmp(row.fieldName, fieldName) == 0) return &row;
+const Field* ChipPanelEngine::fieldOf(const char* name) const {
+  if (!name) return nullptr;
+  for (const Field& field : desc.fields)
+    if (field.name && std::strcmp(field.name, name) == 0) return &field;
   return nullptr;
 }
 
 QComboBox* ChipPanelEngine::comboBox(const char* name) const {
-  return qobject_cast<QComboBox*>(fields.value(QLatin1String(name)));
+  return qobject_cast<QComboBox*>(fieldWidgets.value(QLatin1String(name)));
 }
 
 QSpinBox* ChipPanelEngine::spinBox(const char* name) const {
-  return qobject_cast<QSpinBox*>(fields.value(QLatin1String(name)));
+  return qobject_cast<QSpinBox*>(fieldWidgets.value(QLatin1String(name)));
 }
 
 QCheckBox* ChipPanelEngine::checkBox(const char* name) const {
-  return qobject_cast<QCheckBox*>(fields.value(QLatin1String(name)));
+  return qobject_cast<QCheckBox*>(fieldWidgets.value(QLatin1String(name)));
 }
 
 QComboBox* ChipPanelEngine::comboBox(Hook hook) const {
-  for (const Row& row : desc.rows)
-    if (row.hook == hook) return comboBox(row.fieldName);
+  for (const Field& field : desc.fields)
+    if (field.hook == hook) return comboBox(field.name);
   return nullptr;
 }
 
@@ -105,14 +106,14 @@ QString ChipPanelEngine::currentText(const char* name) const {
   return box ? box->currentText() : QString();
 }
 
-bool ChipPanelEngine::bindable(const Row& row) const {
-  switch (description_names::boundAs(row.binding.kind)) {
+bool ChipPanelEngine::bindable(const Field& field) const {
+  switch (description_names::boundAs(field.binding.kind)) {
     case description_names::Expect::Spin:
-      return spinBox(row.fieldName) != nullptr;
+      return spinBox(field.name) != nullptr;
     case description_names::Expect::Check:
-      return checkBox(row.fieldName) != nullptr;
+      return checkBox(field.name) != nullptr;
     case description_names::Expect::Combo:
-      return comboBox(row.fieldName) != nullptr;
+      return comboBox(field.name) != nullptr;
     default:
       return true;
   }
@@ -124,4 +125,4 @@ void ChipPanelEngine::refuseUnknownNames() const {
       description_names::refuse(metaObject()->className(), use);
 }
 
-void ChipPanelEngine::onRatioReadBack(const Row&, const chip_codecs::RatioContext&) {}
+void ChipPanelEngine::onRatioReadBack(const Field&, const chip_codecs::RatioContext&) {}

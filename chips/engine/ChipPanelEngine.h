@@ -1,10 +1,12 @@
 // The one implementation of the driver-chip panel contract. A panel class
 // hands it a description (from its family's folder) and, where its behaviour truly
 // differs, overrides the hooks; the engine builds the form with the form
-// kit, loads and saves the records through the page's service and applies
-// the focus rule to every watched field. The form stands in
-// ChipPanelEngineForm.cpp, the loads and saves in ChipPanelEngineBindings.cpp
-// and a refresh's re-selections in ChipPanelEngineRefresh.cpp.
+// kit from the description's rows, sets up, loads and saves its fields
+// through the page's service and applies the focus rule to every watched
+// field. The form stands in ChipPanelEngineForm.cpp and reads only the rows;
+// the fields' set-up in ChipPanelEngineFields.cpp, the loads and saves in
+// ChipPanelEngineBindings.cpp and a refresh's re-selections in
+// ChipPanelEngineRefresh.cpp read only the fields.
 #pragma once
 
 #include <QHash>
@@ -40,7 +42,7 @@ class ChipPanelEngine : public ChipPanel {
 
   const panel_desc::Description& description() const { return desc; }
   // The hooks the class's own code works on, each checked to be carried by
-  // a row of the description when the panel is first bound.
+  // a field of the description when the panel is first bound.
   virtual std::vector<panel_desc::Hook> hooks() const { return {}; }
 
  protected:
@@ -51,23 +53,23 @@ class ChipPanelEngine : public ChipPanel {
   // Sets every loaded field from the records, in the description's order.
   void loadParam();
 
-  // Runs before a load sets the field of row: a panel rebuilds the lists
-  // that field's value is chosen from.
-  virtual void beforeLoading(const panel_desc::Row& row);
-  // Runs when the watched field of row changed while one of its group's
-  // fields had the focus, before the engine emits paramChanged.
-  virtual void onUserChange(const panel_desc::Row& changed);
+  // Runs before a load sets field: a panel rebuilds the lists that field's
+  // value is chosen from.
+  virtual void beforeLoading(const panel_desc::Field& field);
+  // Runs when the watched field changed while one of its group's fields had
+  // the focus, before the engine emits paramChanged.
+  virtual void onUserChange(const panel_desc::Field& changed);
   // Runs after the form's texts were translated again.
   virtual void retranslateItems() {}
   // Runs each time a ratio combo's value is read back from the red table,
   // before its item is selected.
-  virtual void onRatioReadBack(const panel_desc::Row& row,
+  virtual void onRatioReadBack(const panel_desc::Field& field,
                                const chip_codecs::RatioContext& context);
 
   QComboBox* comboBox(const char* name) const;
   QSpinBox* spinBox(const char* name) const;
   QCheckBox* checkBox(const char* name) const;
-  // The combo box of the first row carrying hook.
+  // The combo box of the first field carrying hook.
   QComboBox* comboBox(panel_desc::Hook hook) const;
   ReceiverConfigService* service() const { return boundService; }
 
@@ -97,8 +99,8 @@ class ChipPanelEngine : public ChipPanel {
   // Logs and asserts on every name the description or the hooks refer to
   // that the built form lacks; the uses of such a name are skipped.
   void refuseUnknownNames() const;
-  // Whether row's field is the widget its binding works on.
-  bool bindable(const panel_desc::Row& row) const;
+  // Whether field's widget is of the class its binding works on.
+  bool bindable(const panel_desc::Field& field) const;
   // The current text of a combo box, empty where there is none.
   QString currentText(const char* name) const;
 
@@ -106,21 +108,26 @@ class ChipPanelEngine : public ChipPanel {
   void buildColumn(const panel_desc::ColumnShape& shape, panel_desc::Column column, QLayout* top);
   QWidget* buildRow(QWidget* column, const panel_desc::Row& row);
   QWidget* buildField(QWidget* parent, const panel_desc::Row& row);
+  // Gives each field what it holds once built: items, range, initial text,
+  // enabled state.
+  void setUpFields();
+  // Sets the texts of the items that follow the language again.
+  void retextItems();
   void connectWatched();
-  void onWatchedSignal(const panel_desc::Row& changed);
+  void onWatchedSignal(const panel_desc::Field& changed);
   void retranslate();
-  void loadRow(const panel_desc::Row& row, const StructDispParam& disp);
-  void saveRow(const panel_desc::Row& row, StructDispParam& disp) const;
+  void loadField(const panel_desc::Field& field, const StructDispParam& disp);
+  void saveField(const panel_desc::Field& field, StructDispParam& disp) const;
   void refresh();
-  void fillReadOut(const panel_desc::Row& row);
-  void selectDivisionText(const panel_desc::Row& row);
+  void fillReadOut(const panel_desc::Field& field);
+  void selectDivisionText(const panel_desc::Field& field);
   int dclkFrequency() const;
-  const panel_desc::Row* rowOf(const char* fieldName) const;
+  const panel_desc::Field* fieldOf(const char* name) const;
   // The group layout.
   void buildGroups();
   void buildGroupItem(const panel_desc::Row& row, const QHash<QString, QBoxLayout*>& holders);
   QLabel* groupLabel(QWidget* parent, const char* name, int minWidth, int maxWidth);
-  void enableForChipCode(const panel_desc::Row& row);
+  void enableForChipCode(const panel_desc::Field& field);
   // A new column of widths fitted to their texts, refitted on every
   // retranslation.
   form::FitColumn* fitted(int minWidth, int maxWidth = 0);
@@ -129,28 +136,29 @@ class ChipPanelEngine : public ChipPanel {
 
   // Combos of GCLK multiples kept through a ratio codec.
   void setUpRatios();
-  chip_codecs::RatioContext ratioContext(const panel_desc::Row& row, const StructDispParam& disp,
-                                         int dclkHz) const;
-  void rebuildRatioList(const panel_desc::Row& row, const chip_codecs::RatioContext& context);
-  void selectDecoded(const panel_desc::Row& row, const chip_codecs::RatioContext& context);
-  void loadRatio(const panel_desc::Row& row, const StructDispParam& disp);
-  void refreshRatio(const panel_desc::Row& row);
-  void saveRatio(const panel_desc::Row& row, StructDispParam& disp) const;
+  chip_codecs::RatioContext ratioContext(const panel_desc::Field& field,
+                                         const StructDispParam& disp, int dclkHz) const;
+  void rebuildRatioList(const panel_desc::Field& field, const chip_codecs::RatioContext& context);
+  void selectDecoded(const panel_desc::Field& field, const chip_codecs::RatioContext& context);
+  void loadRatio(const panel_desc::Field& field, const StructDispParam& disp);
+  void refreshRatio(const panel_desc::Field& field);
+  void saveRatio(const panel_desc::Field& field, StructDispParam& disp) const;
   void onRatioDclkChange();
 
   // The list-or-spin-box pair a flag chooses between.
   void setUpCustomise();
   void applyCustomise(bool checked);
-  // Whether row's field is loaded and saved now: always, unless it is the
-  // half of the pair the flag's state leaves out.
-  bool inForce(const panel_desc::Row& row) const;
+  // Whether field is loaded and saved now: always, unless it is the half of
+  // the pair the flag's state leaves out.
+  bool inForce(const panel_desc::Field& field) const;
 
   // A refresh's rebuild of a ratio list whose mode the record holds.
-  void rebuildUnlessFocused(const panel_desc::Row& row);
+  void rebuildUnlessFocused(const panel_desc::Field& field);
 
   const panel_desc::Description& desc;
   ReceiverConfigService* boundService = nullptr;
-  QHash<QString, QWidget*> fields;
+  // The field widgets by name.
+  QHash<QString, QWidget*> fieldWidgets;
   QHash<QString, QLabel*> labels;
   QHash<QWidget*, QMetaObject::Connection> watching;
   int selfSetting = 0;

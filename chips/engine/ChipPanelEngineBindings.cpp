@@ -174,25 +174,25 @@ void ChipPanelEngine::loadParam() {
         refresh();
         continue;
       }
-      const Row* row = rowOf(name);
-      if (!row) continue;
-      if (row->readOut != ReadOut::None) {
-        fillReadOut(*row);
+      const Field* field = fieldOf(name);
+      if (!field) continue;
+      if (field->readOut != ReadOut::None) {
+        fillReadOut(*field);
         continue;
       }
-      beforeLoading(*row);
-      loadRow(*row, disp);
-      if (!row->disabledForChipCodes.empty()) enableForChipCode(*row);
+      beforeLoading(*field);
+      loadField(*field, disp);
+      if (!field->disabledForChipCodes.empty()) enableForChipCode(*field);
     }
   }
   if (desc.emitAfterLoad) emit paramChanged();
 }
 
-void ChipPanelEngine::loadRow(const Row& row, const StructDispParam& disp) {
-  if (!inForce(row) || !bindable(row)) return;
-  const Binding& binding = row.binding;
+void ChipPanelEngine::loadField(const Field& field, const StructDispParam& disp) {
+  if (!inForce(field) || !bindable(field)) return;
+  const Binding& binding = field.binding;
   const int value = readBound(disp, binding);
-  QComboBox* combo = comboBox(row.fieldName);
+  QComboBox* combo = comboBox(field.name);
   switch (binding.kind) {
     case BindKind::None:
       break;
@@ -221,13 +221,13 @@ void ChipPanelEngine::loadRow(const Row& row, const StructDispParam& disp) {
       combo->setCurrentIndex(0);
       break;
     case BindKind::Value:
-      spinBox(row.fieldName)->setValue(value + binding.reg.offset);
+      spinBox(field.name)->setValue(value + binding.reg.offset);
       break;
     case BindKind::Checked:
-      checkBox(row.fieldName)->setChecked(value != 0);
+      checkBox(field.name)->setChecked(value != 0);
       break;
     case BindKind::Ratio:
-      loadRatio(row, disp);
+      loadRatio(field, disp);
       break;
   }
 }
@@ -236,13 +236,13 @@ void ChipPanelEngine::saveParam() {
   if (!boundService) return;
   StructDispParam& disp = *boundService->dispParam();
   for (const char* name : desc.saveOrder)
-    if (const Row* row = rowOf(name)) saveRow(*row, disp);
+    if (const Field* field = fieldOf(name)) saveField(*field, disp);
 }
 
-void ChipPanelEngine::saveRow(const Row& row, StructDispParam& disp) const {
-  if (!inForce(row) || !bindable(row)) return;
-  const Binding& binding = row.binding;
-  const QComboBox* combo = comboBox(row.fieldName);
+void ChipPanelEngine::saveField(const Field& field, StructDispParam& disp) const {
+  if (!inForce(field) || !bindable(field)) return;
+  const Binding& binding = field.binding;
+  const QComboBox* combo = comboBox(field.name);
   switch (binding.kind) {
     case BindKind::None:
       break;
@@ -261,45 +261,45 @@ void ChipPanelEngine::saveRow(const Row& row, StructDispParam& disp) const {
       writeBound(disp, binding, chip_kernels::textToInt(combo->currentText()));
       break;
     case BindKind::Value:
-      writeBound(disp, binding, spinBox(row.fieldName)->value() - binding.reg.offset);
+      writeBound(disp, binding, spinBox(field.name)->value() - binding.reg.offset);
       break;
     case BindKind::Checked:
-      writeBound(disp, binding, checkBox(row.fieldName)->isChecked() ? 1 : 0);
+      writeBound(disp, binding, checkBox(field.name)->isChecked() ? 1 : 0);
       break;
     case BindKind::Ratio:
-      saveRatio(row, disp);
+      saveRatio(field, disp);
       break;
   }
 }
 
-void ChipPanelEngine::loadRatio(const Row& row, const StructDispParam& disp) {
-  const chip_codecs::RatioContext context = ratioContext(row, disp, dclkFrequency());
-  if (row.binding.ratio.onLoad == RatioOnLoad::RebuildAndSelect) rebuildRatioList(row, context);
-  selectDecoded(row, context);
+void ChipPanelEngine::loadRatio(const Field& field, const StructDispParam& disp) {
+  const chip_codecs::RatioContext context = ratioContext(field, disp, dclkFrequency());
+  if (field.binding.ratio.onLoad == RatioOnLoad::RebuildAndSelect) rebuildRatioList(field, context);
+  selectDecoded(field, context);
 }
 
-void ChipPanelEngine::saveRatio(const Row& row, StructDispParam& disp) const {
+void ChipPanelEngine::saveRatio(const Field& field, StructDispParam& disp) const {
   // The band of the DCLK as stored, which a save earlier in the order has
   // just written.
   const chip_codecs::RatioContext context =
-      ratioContext(row, disp, PanelFigures::current().clkFreq(disp.uDclk));
+      ratioContext(field, disp, PanelFigures::current().clkFreq(disp.uDclk));
   const std::vector<chip_codecs::FieldValue> values =
-      row.binding.ratio.codec->encode(comboBox(row.fieldName)->currentText(), context);
-  for (const chip_codecs::FieldValue& field : values) {
-    if (field.word < 0 || field.word >= 64) continue;
+      field.binding.ratio.codec().encode(comboBox(field.name)->currentText(), context);
+  for (const chip_codecs::FieldValue& value : values) {
+    if (value.word < 0 || value.word >= 64) continue;
     for (int colour = 0; colour < 3; ++colour)
-      table(disp, colour)[field.word] =
-          chip_kernels::writeField(table(disp, colour)[field.word], field.bits, field.value,
+      table(disp, colour)[value.word] =
+          chip_kernels::writeField(table(disp, colour)[value.word], value.bits, value.value,
                                    chip_kernels::WriteForm::Masked16);
   }
 }
 
-void ChipPanelEngine::enableForChipCode(const Row& row) {
-  QWidget* field = fields.value(QLatin1String(row.fieldName));
-  if (!field) return;
+void ChipPanelEngine::enableForChipCode(const Field& field) {
+  QWidget* widget = fieldWidgets.value(QLatin1String(field.name));
+  if (!widget) return;
   const int code = boundService->boardParam()->icType;
-  const auto& codes = row.disabledForChipCodes;
-  field->setEnabled(std::find(codes.begin(), codes.end(), code) == codes.end());
+  const auto& codes = field.disabledForChipCodes;
+  widget->setEnabled(std::find(codes.begin(), codes.end(), code) == codes.end());
 }
 
 void ChipPanelEngine::setUpCustomise() {
@@ -318,11 +318,11 @@ void ChipPanelEngine::applyCustomise(bool checked) {
   if (QWidget* row = findChild<QWidget*>(QLatin1String(pair.valueRow))) row->setVisible(checked);
 }
 
-bool ChipPanelEngine::inForce(const Row& row) const {
+bool ChipPanelEngine::inForce(const Field& field) const {
   const CustomisePair& pair = desc.customise;
-  if (!pair.flagField || !row.fieldName) return true;
-  const bool listRow = pair.listField && std::strcmp(row.fieldName, pair.listField) == 0;
-  const bool valueRow = pair.valueField && std::strcmp(row.fieldName, pair.valueField) == 0;
+  if (!pair.flagField || !field.name) return true;
+  const bool listRow = pair.listField && std::strcmp(field.name, pair.listField) == 0;
+  const bool valueRow = pair.valueField && std::strcmp(field.name, pair.valueField) == 0;
   if (!listRow && !valueRow) return true;
   const QCheckBox* flag = checkBox(pair.flagField);
   if (!flag) return true;

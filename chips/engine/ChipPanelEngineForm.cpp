@@ -1,5 +1,6 @@
-// The panel's form: the two columns or the groups of its description,
-// built with the form kit, and its texts, set again on a language change.
+// The panel's form: the two columns or the groups of its description's
+// rows, built with the form kit, and its texts, set again on a language
+// change. What the fields hold is theirs (ChipPanelEngineFields.cpp).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,11 +10,9 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/widgets/FitColumn.h"
 #include "app/widgets/FormKit.h"
-#include "chips/engine/ChipKernels.h"
 #include "chips/engine/ChipPanelEngine.h"
 
 using namespace panel_desc;
@@ -22,28 +21,6 @@ namespace {
 
 QString translated(const char* context, const char* text) {
   return context ? QCoreApplication::translate(context, text) : QString::fromUtf8(text);
-}
-
-QStringList itemTexts(const Items& items) {
-  QStringList texts;
-  switch (items.kind) {
-    case ItemsKind::None:
-      break;
-    case ItemsKind::Texts:
-      for (const char* text : items.texts) texts << translated(items.context, text);
-      break;
-    case ItemsKind::DclkList:
-      texts = chip_kernels::dclkTexts();
-      break;
-    case ItemsKind::IntRange:
-      for (int value = items.low; value <= items.high; ++value) texts << QString::number(value);
-      break;
-    case ItemsKind::IntSteps:
-      for (int value = items.low; items.step > 0 && value <= items.high; value += items.step)
-        texts << QString::number(value);
-      break;
-  }
-  return texts;
 }
 
 }  // namespace
@@ -61,9 +38,6 @@ void ChipPanelEngine::buildForm() {
   columnFits[1] = fitted(desc.frame.right.labelWidth);
   buildColumn(desc.frame.left, Column::Left, top);
   buildColumn(desc.frame.right, Column::Right, top);
-  for (const Row& row : desc.rows)
-    if (row.disabled)
-      if (QWidget* field = fields.value(QLatin1String(row.fieldName))) field->setEnabled(false);
 }
 
 void ChipPanelEngine::buildColumn(const ColumnShape& shape, Column column, QLayout* top) {
@@ -115,14 +89,14 @@ QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
     case FieldKind::None:
       return nullptr;
     case FieldKind::Combo:
-      field = form::combo(parent, row.fieldName, itemTexts(row.items),
+      field = form::combo(parent, row.fieldName, {},
                           {row.fieldWidth ? row.fieldWidth : desc.frame.comboWidth,
                            row.fieldHeight ? row.fieldHeight : desc.frame.comboHeight});
       break;
     case FieldKind::Spin:
-      field = form::spin(parent, row.fieldName, row.low, row.high,
-                         {row.fieldWidth ? row.fieldWidth : desc.frame.spinWidth,
-                          row.fieldHeight ? row.fieldHeight : desc.frame.spinHeight});
+      field = form::make<QSpinBox>(parent, row.fieldName,
+                                   {row.fieldWidth ? row.fieldWidth : desc.frame.spinWidth,
+                                    row.fieldHeight ? row.fieldHeight : desc.frame.spinHeight});
       break;
     case FieldKind::Check:
       field = form::make<QCheckBox>(parent, row.fieldName, {row.fieldWidth, 0});
@@ -137,13 +111,11 @@ QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
     case FieldKind::Label: {
       auto* label = form::make<QLabel>(parent, row.fieldName, {row.fieldWidth, 0});
       label->setAlignment(Qt::AlignCenter);
-      // Set once: a language change leaves what a fill showed.
-      if (row.initialText) label->setText(QString::fromUtf8(row.initialText));
       field = label;
       break;
     }
   }
-  fields.insert(QLatin1String(row.fieldName), field);
+  fieldWidgets.insert(QLatin1String(row.fieldName), field);
   return field;
 }
 
@@ -218,17 +190,12 @@ void ChipPanelEngine::retranslate() {
     if (row.labelName)
       labels.value(QLatin1String(row.labelName))->setText(translated(desc.formName, row.labelText));
     if (row.checkText)
-      if (auto* box = qobject_cast<QCheckBox*>(fields.value(QLatin1String(row.fieldName))))
+      if (auto* box = qobject_cast<QCheckBox*>(fieldWidgets.value(QLatin1String(row.fieldName))))
         box->setText(translated(desc.formName, row.checkText));
     if (row.unitName)
       labels.value(QLatin1String(row.unitName))->setText(translated(desc.formName, row.unitText));
-    if (row.items.kind != ItemsKind::Texts || !row.items.retextOnLanguageChange) continue;
-    auto* combo = qobject_cast<QComboBox*>(fields.value(QLatin1String(row.fieldName)));
-    if (!combo) continue;
-    const int count = std::min<int>(combo->count(), row.items.texts.size());
-    for (int i = 0; i < count; ++i)
-      combo->setItemText(i, translated(row.items.context, row.items.texts[i]));
   }
+  retextItems();
   retranslateItems();
   for (form::FitColumn* fit : fits) fit->fit();
 }
@@ -272,9 +239,6 @@ void ChipPanelEngine::buildGroups() {
   }
   for (const Row& row : desc.rows) buildGroupItem(row, holders);
   top->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-  for (const Row& row : desc.rows)
-    if (row.disabled)
-      if (QWidget* field = fields.value(QLatin1String(row.fieldName))) field->setEnabled(false);
 }
 
 void ChipPanelEngine::buildGroupItem(const Row& row, const QHash<QString, QBoxLayout*>& holders) {

@@ -31,24 +31,24 @@ void ChipPanelEngine::updateDerivedValues() {
 
 void ChipPanelEngine::refresh() {
   for (const char* name : desc.refreshOrder) {
-    const Row* found = rowOf(name);
+    const Field* found = fieldOf(name);
     if (!found) continue;
-    const Row& row = *found;
-    if (row.readOut != ReadOut::None)
-      fillReadOut(row);
-    else if (row.reselect == Reselect::FromRecord)
-      loadRow(row, *boundService->dispParam());
-    else if (row.reselect == Reselect::FromDivisionText)
-      selectDivisionText(row);
-    else if (row.binding.kind == BindKind::Ratio)
-      refreshRatio(row);
+    const Field& field = *found;
+    if (field.readOut != ReadOut::None)
+      fillReadOut(field);
+    else if (field.reselect == Reselect::FromRecord)
+      loadField(field, *boundService->dispParam());
+    else if (field.reselect == Reselect::FromDivisionText)
+      selectDivisionText(field);
+    else if (field.binding.kind == BindKind::Ratio)
+      refreshRatio(field);
   }
 }
 
-void ChipPanelEngine::fillReadOut(const Row& row) {
+void ChipPanelEngine::fillReadOut(const Field& field) {
   PanelFigures& figures = PanelFigures::current();
   QString text;
-  switch (row.readOut) {
+  switch (field.readOut) {
     case ReadOut::None:
       return;
     case ReadOut::RefreshRate:
@@ -59,27 +59,27 @@ void ChipPanelEngine::fillReadOut(const Row& row) {
       break;
     case ReadOut::GclkByRatio:
       text = chip_kernels::gclkText(dclkFrequency(),
-                                    chip_kernels::textToFloat(currentText(row.ratioField)));
+                                    chip_kernels::textToFloat(currentText(field.ratioField)));
       break;
     case ReadOut::GclkByProduct:
       text = chip_kernels::gclkTextByProduct(
-          dclkFrequency(), chip_kernels::textToInt(currentText(row.multipleField)),
-          chip_kernels::textToInt(currentText(row.divisionField)));
+          dclkFrequency(), chip_kernels::textToInt(currentText(field.multipleField)),
+          chip_kernels::textToInt(currentText(field.divisionField)));
       break;
     case ReadOut::PanelText:
-      if (row.panelText) text = row.panelText(*boundService->dispParam());
+      if (field.panelText) text = field.panelText(*boundService->dispParam());
       break;
   }
-  if (auto* label = qobject_cast<QLabel*>(fields.value(QLatin1String(row.fieldName)))) {
+  if (auto* label = qobject_cast<QLabel*>(fieldWidgets.value(QLatin1String(field.name)))) {
     label->setText(text);
     return;
   }
-  QComboBox* box = comboBox(row.fieldName);
+  QComboBox* box = comboBox(field.name);
   if (!box) return;
   box->clear();
   box->addItem(text);
   box->setCurrentIndex(0);
-  if (row.disableOnFill) box->setEnabled(false);
+  if (field.disableOnFill) box->setEnabled(false);
 }
 
 int ChipPanelEngine::dclkFrequency() const {
@@ -87,8 +87,8 @@ int ChipPanelEngine::dclkFrequency() const {
   return PanelFigures::current().clkFreq(dclk ? dclk->currentIndex() : -1);
 }
 
-void ChipPanelEngine::selectDivisionText(const Row& row) {
-  QComboBox* box = comboBox(row.fieldName);
+void ChipPanelEngine::selectDivisionText(const Field& field) {
+  QComboBox* box = comboBox(field.name);
   if (!box) return;
   const QString text = divisionText(PanelFigures::current().gclkDivision(*boundService));
   const int found =
@@ -98,11 +98,11 @@ void ChipPanelEngine::selectDivisionText(const Row& row) {
 
 void ChipPanelEngine::setUpRatios() {
   bool followsDclk = false;
-  for (const Row& row : desc.rows) {
-    if (row.binding.kind != BindKind::Ratio) continue;
-    if (QComboBox* box = comboBox(row.fieldName))
-      box->addItems(row.binding.ratio.codec->initialItems());
-    followsDclk |= row.binding.ratio.onDclkChange != RatioOnDclkChange::Nothing;
+  for (const Field& field : desc.fields) {
+    if (field.binding.kind != BindKind::Ratio) continue;
+    if (QComboBox* box = comboBox(field.name))
+      box->addItems(field.binding.ratio.codec().initialItems());
+    followsDclk |= field.binding.ratio.onDclkChange != RatioOnDclkChange::Nothing;
   }
   // Connected before the watched fields, so the list is rebuilt before the
   // change reaches the page and the page saves what the new list shows.
@@ -111,40 +111,42 @@ void ChipPanelEngine::setUpRatios() {
             [this](int) { onRatioDclkChange(); });
 }
 
-chip_codecs::RatioContext ChipPanelEngine::ratioContext(const Row& row, const StructDispParam& disp,
+chip_codecs::RatioContext ChipPanelEngine::ratioContext(const Field& field,
+                                                        const StructDispParam& disp,
                                                         int dclkHz) const {
   chip_codecs::RatioContext context;
   context.dclkHz = dclkHz;
-  if (const char* mode = row.binding.ratio.modeField)
+  if (const char* mode = field.binding.ratio.modeField)
     if (QCheckBox* box = checkBox(mode)) context.checked = box->isChecked();
   context.red = disp.tbl_DriverRegRed;
   return context;
 }
 
-void ChipPanelEngine::rebuildRatioList(const Row& row, const chip_codecs::RatioContext& context) {
-  QComboBox* box = comboBox(row.fieldName);
+void ChipPanelEngine::rebuildRatioList(const Field& field,
+                                       const chip_codecs::RatioContext& context) {
+  QComboBox* box = comboBox(field.name);
   if (!box) return;
-  const bool quiet = row.binding.ratio.quietRebuild;
+  const bool quiet = field.binding.ratio.quietRebuild;
   if (quiet) setWatching(box, false);
   box->clear();
-  box->addItems(row.binding.ratio.codec->items(context));
+  box->addItems(field.binding.ratio.codec().items(context));
   if (quiet) setWatching(box, true);
 }
 
-void ChipPanelEngine::selectDecoded(const Row& row, const chip_codecs::RatioContext& context) {
-  QComboBox* box = comboBox(row.fieldName);
+void ChipPanelEngine::selectDecoded(const Field& field, const chip_codecs::RatioContext& context) {
+  QComboBox* box = comboBox(field.name);
   if (!box) return;
-  const QString decoded = row.binding.ratio.codec->decode(context);
-  onRatioReadBack(row, context);
+  const QString decoded = field.binding.ratio.codec().decode(context);
+  onRatioReadBack(field, context);
   const int found = box->findText(decoded, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  box->setCurrentIndex(found >= 0 ? found : row.binding.ratio.missIndex);
+  box->setCurrentIndex(found >= 0 ? found : field.binding.ratio.missIndex);
 }
 
-void ChipPanelEngine::refreshRatio(const Row& row) {
-  if (row.binding.ratio.onRefresh == RatioOnRefresh::Reselect)
-    selectDecoded(row, ratioContext(row, *boundService->dispParam(), dclkFrequency()));
-  if (row.binding.ratio.onRefresh == RatioOnRefresh::RebuildUnlessFocused)
-    rebuildUnlessFocused(row);
+void ChipPanelEngine::refreshRatio(const Field& field) {
+  if (field.binding.ratio.onRefresh == RatioOnRefresh::Reselect)
+    selectDecoded(field, ratioContext(field, *boundService->dispParam(), dclkFrequency()));
+  if (field.binding.ratio.onRefresh == RatioOnRefresh::RebuildUnlessFocused)
+    rebuildUnlessFocused(field);
 }
 
 void ChipPanelEngine::onRatioDclkChange() {
@@ -152,44 +154,44 @@ void ChipPanelEngine::onRatioDclkChange() {
   const QComboBox* dclk = comboBox("cbbDCLKRate");
   if (selfSetting > 0 || !boundService || !dclk || !dclk->hasFocus()) return;
   SelfSetting guard(*this);
-  for (const Row& row : desc.rows) {
-    if (row.binding.kind == BindKind::Ratio &&
-        row.binding.ratio.onDclkChange == RatioOnDclkChange::RebuildKeepingText) {
-      rebuildRatioKeepingText(row.fieldName);
+  for (const Field& field : desc.fields) {
+    if (field.binding.kind == BindKind::Ratio &&
+        field.binding.ratio.onDclkChange == RatioOnDclkChange::RebuildKeepingText) {
+      rebuildRatioKeepingText(field.name);
       continue;
     }
-    if (row.binding.kind != BindKind::Ratio ||
-        row.binding.ratio.onDclkChange != RatioOnDclkChange::RebuildFromRecord)
+    if (field.binding.kind != BindKind::Ratio ||
+        field.binding.ratio.onDclkChange != RatioOnDclkChange::RebuildFromRecord)
       continue;
     const chip_codecs::RatioContext context =
-        ratioContext(row, *boundService->dispParam(), dclkFrequency());
-    rebuildRatioList(row, context);
-    selectDecoded(row, context);
+        ratioContext(field, *boundService->dispParam(), dclkFrequency());
+    rebuildRatioList(field, context);
+    selectDecoded(field, context);
   }
 }
 
 void ChipPanelEngine::rebuildRatioKeepingText(const char* fieldName) {
-  const Row* row = rowOf(fieldName);
+  const Field* field = fieldOf(fieldName);
   QComboBox* box = comboBox(fieldName);
-  if (!row || !box || row->binding.kind != BindKind::Ratio || !boundService) return;
+  if (!field || !box || field->binding.kind != BindKind::Ratio || !boundService) return;
   const QString shown = box->currentText();
-  rebuildRatioList(*row, ratioContext(*row, *boundService->dispParam(), dclkFrequency()));
+  rebuildRatioList(*field, ratioContext(*field, *boundService->dispParam(), dclkFrequency()));
   const int found = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
   box->setCurrentIndex(found >= 0 ? found : 0);
 }
 
 void ChipPanelEngine::fillReadOutOf(const char* fieldName) {
-  const Row* row = rowOf(fieldName);
-  if (row && row->readOut != ReadOut::None && boundService) fillReadOut(*row);
+  const Field* field = fieldOf(fieldName);
+  if (field && field->readOut != ReadOut::None && boundService) fillReadOut(*field);
 }
 
-void ChipPanelEngine::rebuildUnlessFocused(const Row& row) {
-  const QComboBox* box = comboBox(row.fieldName);
+void ChipPanelEngine::rebuildUnlessFocused(const Field& field) {
+  const QComboBox* box = comboBox(field.name);
   if (!box || box->hasFocus()) return;
   const StructDispParam& disp = *boundService->dispParam();
-  if (const char* mode = row.binding.ratio.modeField)
-    if (const Row* modeRow = rowOf(mode)) loadRow(*modeRow, disp);
-  const chip_codecs::RatioContext context = ratioContext(row, disp, dclkFrequency());
-  rebuildRatioList(row, context);
-  selectDecoded(row, context);
+  if (const char* mode = field.binding.ratio.modeField)
+    if (const Field* modeField = fieldOf(mode)) loadField(*modeField, disp);
+  const chip_codecs::RatioContext context = ratioContext(field, disp, dclkFrequency());
+  rebuildRatioList(field, context);
+  selectDecoded(field, context);
 }

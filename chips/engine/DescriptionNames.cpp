@@ -32,6 +32,12 @@ bool isFieldOf(const Description& description, const char* name) {
   return false;
 }
 
+int descriptionsOf(const Description& description, const char* name) {
+  return static_cast<int>(
+      std::count_if(description.fields.begin(), description.fields.end(),
+                    [name](const panel_desc::Field& field) { return same(field.name, name); }));
+}
+
 bool isSection(const Description& description, const char* name) {
   for (const panel_desc::Section& section : description.frame.sections)
     if (same(section.name, name)) return true;
@@ -50,6 +56,8 @@ const char* expectText(Expect expect) {
       return "widget";
     case Expect::Field:
       return "field";
+    case Expect::Described:
+      return "field described once";
     case Expect::Combo:
       return "combo box field";
     case Expect::Spin:
@@ -153,39 +161,42 @@ std::vector<NameUse> panelNames(const Description& description,
   const bool groups = description.frame.layout == panel_desc::Layout::Groups;
   for (const panel_desc::Group& group : description.frame.groups)
     add("group's section", group.section, Expect::Section);
-  // The DCLK frequency every GCLK figure starts from is read off this box.
-  bool readsDclk = false;
   for (const panel_desc::Row& row : description.rows) {
     if (groups && !row.joinsPreviousItem) add("row's group", row.group, Expect::Holder);
-    // A row's own field is built from its name; what its kind is must fit
-    // what the row does with it.
-    if (row.binding.kind != BindKind::None && row.readOut == ReadOut::None)
-      add("binding", row.fieldName, boundAs(row.binding.kind));
-    if (row.readOut != ReadOut::None) add("read-out", row.fieldName, Expect::ComboOrLabel);
-    if (row.reselect == Reselect::FromDivisionText)
-      add("re-selection", row.fieldName, Expect::Combo);
-    if (row.slotGroup) add("focus group", row.fieldName, Expect::Field);
-    if (row.disabled || !row.disabledForChipCodes.empty())
-      add("disabled field", row.fieldName, Expect::Field);
+    // The widget a row builds does nothing until a field says what it holds
+    // and edits.
+    if (row.fieldName) add("row's field", row.fieldName, Expect::Described);
     if (row.checkText) add("check box text", row.fieldName, Expect::Check);
-    if (row.items.retextOnLanguageChange) add("item texts", row.fieldName, Expect::Combo);
-    if (row.binding.kind == BindKind::Ratio && row.binding.ratio.modeField)
-      add("ratio mode", row.binding.ratio.modeField, Expect::Check);
-    if (row.readOut == ReadOut::GclkByRatio) add("read-out ratio", row.ratioField, Expect::Combo);
-    if (row.readOut == ReadOut::GclkByProduct) {
-      add("read-out multiple", row.multipleField, Expect::Combo);
-      add("read-out division", row.divisionField, Expect::Combo);
+  }
+  // The DCLK frequency every GCLK figure starts from is read off this box.
+  bool readsDclk = false;
+  for (const panel_desc::Field& field : description.fields) {
+    // A field edits the widget a row builds under its name; what its kind
+    // is must fit what the field does with it.
+    add("field", field.name, Expect::Field);
+    if (field.binding.kind != BindKind::None && field.readOut == ReadOut::None)
+      add("binding", field.name, boundAs(field.binding.kind));
+    if (field.readOut != ReadOut::None) add("read-out", field.name, Expect::ComboOrLabel);
+    if (field.reselect == Reselect::FromDivisionText)
+      add("re-selection", field.name, Expect::Combo);
+    if (field.items.retextOnLanguageChange) add("item texts", field.name, Expect::Combo);
+    if (field.binding.kind == BindKind::Ratio && field.binding.ratio.modeField)
+      add("ratio mode", field.binding.ratio.modeField, Expect::Check);
+    if (field.readOut == ReadOut::GclkByRatio)
+      add("read-out ratio", field.ratioField, Expect::Combo);
+    if (field.readOut == ReadOut::GclkByProduct) {
+      add("read-out multiple", field.multipleField, Expect::Combo);
+      add("read-out division", field.divisionField, Expect::Combo);
     }
-    readsDclk |= row.binding.kind == BindKind::Ratio || row.readOut == ReadOut::GclkByRatio ||
-                 row.readOut == ReadOut::GclkByProduct;
+    readsDclk |= field.binding.kind == BindKind::Ratio || field.readOut == ReadOut::GclkByRatio ||
+                 field.readOut == ReadOut::GclkByProduct;
   }
   if (readsDclk) add("DCLK frequency", "cbbDCLKRate", Expect::Combo);
   for (const panel_desc::Hook hook : hooks) {
     const auto carrier =
-        std::find_if(description.rows.begin(), description.rows.end(),
-                     [hook](const panel_desc::Row& row) { return row.hook == hook; });
-    add("panel hook", carrier != description.rows.end() ? carrier->fieldName : nullptr,
-        Expect::Field);
+        std::find_if(description.fields.begin(), description.fields.end(),
+                     [hook](const panel_desc::Field& field) { return field.hook == hook; });
+    add("panel hook", carrier != description.fields.end() ? carrier->name : nullptr, Expect::Field);
   }
   return uses;
 }
@@ -240,6 +251,8 @@ bool resolves(const QWidget& form, const Description& description, const NameUse
       return true;
     case Expect::Field:
       return isFieldOf(description, use.name);
+    case Expect::Described:
+      return isFieldOf(description, use.name) && descriptionsOf(description, use.name) == 1;
     case Expect::Combo:
       return isFieldOf(description, use.name) && qobject_cast<QComboBox*>(widget);
     case Expect::Spin:

@@ -1,6 +1,7 @@
 // Every widget name a panel or editor description refers to beyond the
-// names its rows build (the orders, the fields a binding, a re-selection or
-// a read-out works on, the focus groups' fields, the holders of the group
+// names its rows build (a panel's fields and the field widgets its rows
+// build, each to be described once, the orders, the fields a binding, a
+// re-selection or a read-out works on, the focus groups' fields, the holders of the group
 // layout, the editors' behaviours, defaults, measures and hook button), each
 // with what the built form must hold under it. A misspelt name would otherwise
 // give the engine a null widget to work on: each engine checks the list
@@ -32,6 +33,8 @@ enum class Expect {
   Widget,
   // The field one of the description's rows builds under that name.
   Field,
+  // Such a field that exactly one of the description's fields describes.
+  Described,
   // Such a field of the class its use works on.
   Combo,
   Spin,
@@ -57,8 +60,8 @@ struct NameUse {
 // or Field where the binding takes none.
 Expect boundAs(panel_desc::BindKind kind);
 
-// The names a panel description refers to, followed by the field of the
-// first row carrying each of hooks (the hooks the panel class's own code
+// The names a panel description refers to, followed by the field widget of
+// the first field carrying each of hooks (the hooks the panel class's own code
 // works on), as a Field; a hook no row carries gives a use without a name.
 std::vector<NameUse> panelNames(const panel_desc::Description& description,
                                 const std::vector<panel_desc::Hook>& hooks = {});

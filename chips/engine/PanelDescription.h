@@ -1,11 +1,13 @@
-// A driver-chip panel written down as data: its form row by row, each
-// field's list or range, whether a change reaches the page, and the record
-// field it edits. The engine (ChipPanelEngine) reads it; each chip family's
-// folder under chips/ holds one description per panel of the family. Code
-// tables and register fields are the shared vocabulary's
-// (ChipDescription.h), as are a combo's items. Every list is a List over a
-// static array (or over rows a shared form builds once), so a description
-// copied by value still points at its lists.
+// A driver-chip panel written down as data, its layout apart from its
+// binding: the rows say which widgets stand where, the fields say what each
+// named field widget holds, whether a change reaches the page and the
+// record field it edits. The engine builds the form from the rows alone and
+// loads, saves and refreshes from the fields alone. The engine (ChipPanelEngine) reads it; each
+// chip family's folder under chips/ holds one description per panel of the family. Code tables and
+// register fields are the shared vocabulary's (ChipDescription.h), as are a combo's items. Every
+// description is a constexpr constant over constexpr arrays, so the compiler refuses one that would
+// need start-up code (a codec is reached through a function for that), and a List over a static
+// array, so a copy still points at its lists.
 #pragma once
 
 #include <QMargins>
@@ -109,7 +111,9 @@ enum class RatioOnRefresh {
 
 // A combo of GCLK multiples whose list, load and save go through a codec.
 struct RatioBinding {
-  const chip_codecs::RatioCodec* codec = nullptr;
+  // The chip's codec (a family's accessor), a function so that a
+  // description stays constant-initialised.
+  const chip_codecs::RatioCodec& (*codec)() = nullptr;
   // A check box whose state the codec takes as its mode.
   const char* modeField = nullptr;
   // The item a decode that no item shows selects (-1: none).
@@ -148,7 +152,7 @@ enum class ReadOut {
   // The GCLK in MHz: DCLK frequency x multipleField's text as a 32-bit
   // integer product, then divided by divisionField's text.
   GclkByProduct,
-  // A text the row's panelText computes from the record.
+  // A text the field's panelText computes from the record.
   PanelText,
 };
 
@@ -162,8 +166,8 @@ enum class Reselect {
   FromDivisionText,
 };
 
-// The part a row's field plays in its panel class's own code. The row names
-// it, so the class finds its fields and tells them apart by this, never by
+// The part a field plays in its panel class's own code. The field names it,
+// so the class finds its fields and tells them apart by this, never by
 // their names.
 enum class Hook {
   None,
@@ -184,8 +188,9 @@ enum class Hook {
   ModeReadOut,
 };
 
-// One row of a form. A row without label and field is an empty row of its
-// column's size.
+// One row of a form: where its widgets stand and what they are. A row
+// without label and field is an empty row of its column's size. The field
+// widget a row builds is described, under the same name, by one Field.
 struct Row {
   Column column = Column::Left;
   const char* rowName = nullptr;
@@ -219,24 +224,6 @@ struct Row {
   int holderSpacing = -1;
   // The field joins the holder of the row before instead of making a row.
   bool joinsPreviousHolder = false;
-  Items items = {};
-  // Spin-box range.
-  int low = 0;
-  int high = 0;
-  // Disabled from construction on (read-outs the panel disables once).
-  bool disabled = false;
-  // Watched fields reach a slot group; the group's slot emits paramChanged
-  // only while one of its fields has the keyboard focus.
-  const char* slotGroup = nullptr;
-  Binding binding = {};
-  ReadOut readOut = ReadOut::None;
-  // A read-out disabled again each time it is filled.
-  bool disableOnFill = false;
-  // The fields whose texts a GCLK read-out is computed from.
-  const char* ratioField = nullptr;
-  const char* multipleField = nullptr;
-  const char* divisionField = nullptr;
-  Reselect reselect = Reselect::None;
 
   // In the group layout: the group or section whose layout the row's item
   // stands in, and the item's left margin.
@@ -256,6 +243,32 @@ struct Row {
   const char* unitText = nullptr;
   int unitMinWidth = 0;
   int unitMaxWidth = 0;
+};
+
+// What the field widget of that name edits and how it behaves: what it
+// holds once built, the record field it loads and saves, the read-out it
+// shows or the refresh that selects it again, and the part it plays in the
+// panel class's own code.
+struct Field {
+  const char* name = nullptr;
+  Items items = {};
+  // Spin-box range.
+  int low = 0;
+  int high = 0;
+  // Disabled from construction on (read-outs the panel disables once).
+  bool disabled = false;
+  // Watched fields reach a slot group; the group's slot emits paramChanged
+  // only while one of its fields has the keyboard focus.
+  const char* slotGroup = nullptr;
+  Binding binding = {};
+  ReadOut readOut = ReadOut::None;
+  // A read-out disabled again each time it is filled.
+  bool disableOnFill = false;
+  // The fields whose texts a GCLK read-out is computed from.
+  const char* ratioField = nullptr;
+  const char* multipleField = nullptr;
+  const char* divisionField = nullptr;
+  Reselect reselect = Reselect::None;
   // A label read-out's text from construction until its first fill.
   const char* initialText = nullptr;
   // Chip codes for which a load greys the field out (any other code turns it
@@ -354,7 +367,10 @@ struct Description {
   const char* formName = nullptr;
   const char* windowTitle = nullptr;
   Frame frame = {};
+  // Where the widgets stand, in build order.
   List<Row> rows = {};
+  // What each field widget edits, one entry per name a row builds.
+  List<Field> fields = {};
   // Field object names, in the order a load sets them (a read-out fills
   // itself; kRefreshStep runs the whole refresh), a refresh fills or
   // re-selects them and a save writes them.

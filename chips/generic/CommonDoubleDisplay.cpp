@@ -14,11 +14,11 @@ std::vector<Hook> CommonDoubleDisplay::hooks() const {
   return {Hook::RefreshTimes, Hook::RefreshRates};
 }
 
-void CommonDoubleDisplay::beforeLoading(const panel_desc::Row& row) {
-  if (row.hook == Hook::RefreshRates) fillRefreshRateList();
+void CommonDoubleDisplay::beforeLoading(const panel_desc::Field& field) {
+  if (field.hook == Hook::RefreshRates) fillRefreshRateList();
 }
 
-void CommonDoubleDisplay::onUserChange(const panel_desc::Row& changed) {
+void CommonDoubleDisplay::onUserChange(const panel_desc::Field& changed) {
   if (changed.hook == Hook::RefreshTimes) fillRefreshRateList();
 }
 

@@ -13,8 +13,8 @@ class CommonDoubleDisplay : public ChipPanelEngine {
   std::vector<panel_desc::Hook> hooks() const override;
 
  protected:
-  void beforeLoading(const panel_desc::Row& row) override;
-  void onUserChange(const panel_desc::Row& changed) override;
+  void beforeLoading(const panel_desc::Field& field) override;
+  void onUserChange(const panel_desc::Field& changed) override;
 
  private:
   void fillRefreshRateList();

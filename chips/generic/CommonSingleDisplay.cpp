@@ -16,18 +16,18 @@ std::vector<Hook> CommonSingleDisplay::hooks() const {
   return {Hook::RefreshTimes, Hook::RefreshRates, Hook::GrayLevel, Hook::PriorityMode};
 }
 
-void CommonSingleDisplay::beforeLoading(const panel_desc::Row& row) {
+void CommonSingleDisplay::beforeLoading(const panel_desc::Field& field) {
   // The refresh times are chosen from the record's gray level and mode, not
   // the widgets', and the refresh rates follow the chosen times.
-  if (row.hook == Hook::RefreshTimes) {
+  if (field.hook == Hook::RefreshTimes) {
     const StructDispParam& disp = *service()->dispParam();
     fillRefreshTimesList(disp.nGray, disp.uMode);
-  } else if (row.hook == Hook::RefreshRates) {
+  } else if (field.hook == Hook::RefreshRates) {
     fillRefreshRateList();
   }
 }
 
-void CommonSingleDisplay::onUserChange(const panel_desc::Row& changed) {
+void CommonSingleDisplay::onUserChange(const panel_desc::Field& changed) {
   if (changed.hook == Hook::RefreshTimes) {
     fillRefreshRateList();
   } else if (changed.hook == Hook::GrayLevel || changed.hook == Hook::PriorityMode) {

@@ -132,12 +132,12 @@ std::vector<FieldValue> RefreshTimesCodec::encode(const QString& text, const Rat
   return {{kRefreshWord, kRefreshCode, code}};
 }
 
-const GclkRatioCodec& gclkRatio() {
+const chip_codecs::RatioCodec& gclkRatio() {
   static const GclkRatioCodec codec;
   return codec;
 }
 
-const RefreshTimesCodec& refreshTimes() {
+const chip_codecs::RatioCodec& refreshTimes() {
   static const RefreshTimesCodec codec;
   return codec;
 }

@@ -49,7 +49,7 @@ class RefreshTimesCodec : public chip_codecs::RatioCodec {
       const QString& text, const chip_codecs::RatioContext& context) const override;
 };
 
-const GclkRatioCodec& gclkRatio();
-const RefreshTimesCodec& refreshTimes();
+const chip_codecs::RatioCodec& gclkRatio();
+const chip_codecs::RatioCodec& refreshTimes();
 
 }  // namespace hx8863

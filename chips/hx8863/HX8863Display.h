@@ -13,5 +13,5 @@ class HX8863Display : public ChipPanelEngine {
   std::vector<panel_desc::Hook> hooks() const override;
 
  protected:
-  void onUserChange(const panel_desc::Row& changed) override;
+  void onUserChange(const panel_desc::Field& changed) override;
 };

@@ -191,12 +191,12 @@ std::vector<FieldValue> EnhancedPllCodec::encode(const QString& text,
           {kPostWord, kPostCode, postCode(dividers.n)}};
 }
 
-const EnhancedPllCodec& icn1065s() {
+const chip_codecs::RatioCodec& icn1065s() {
   static const EnhancedPllCodec codec(kIcn1065s);
   return codec;
 }
 
-const EnhancedPllCodec& icn2153s() {
+const chip_codecs::RatioCodec& icn2153s() {
   static const EnhancedPllCodec codec(kIcn2153s);
   return codec;
 }

@@ -64,9 +64,9 @@ class EnhancedPllCodec : public chip_codecs::RatioCodec {
 };
 
 // The ICN1065S chip's tables: one list per band, either Enhancement state.
-const EnhancedPllCodec& icn1065s();
+const chip_codecs::RatioCodec& icn1065s();
 // The ICN2153S chip's tables: the upper band lists fewer multiples while
 // Enhancement is stored on.
-const EnhancedPllCodec& icn2153s();
+const chip_codecs::RatioCodec& icn2153s();
 
 }  // namespace enhanced_pll

@@ -13,7 +13,7 @@ namespace ICN1063Display {
 
 constexpr const char* kControlModes[] = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")};
 
-Items controlModes() {
+constexpr Items controlModes() {
   return {.kind = ItemsKind::Texts,
           .texts = listOf(kControlModes),
           .context = "ICN1063Display",
@@ -38,63 +38,43 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbGCLKRate",      "cbb
                                       "cbbControlMode", "cbbDispFrameRate", "cbbRefreshRate",
                                       "sbLineBlank",    "sbLightEnd",       "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "widget_0",
      .labelName = "dispFrameRate",
      .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
      .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo,
-     .items = {.kind = ItemsKind::Texts, .texts = listOf(kDispFrameRateTexts)},
-     .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
-    dclkRateRow(
-        {.column = Column::Left, .rowName = "widget_1", .slotGroup = "onComboBoxIndexChanged"}),
+     .kind = FieldKind::Combo},
+    dclkRateRow({.column = Column::Left, .rowName = "widget_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "widget_2"}),
     {.column = Column::Left,
      .rowName = "widget_3",
      .labelName = "gclkRate",
      .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
      .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo,
-     .items = {.kind = ItemsKind::DclkList},
-     .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+     .kind = FieldKind::Combo},
     {.column = Column::Left,
      .rowName = "widget_4",
      .labelName = "controlMode",
      .labelText = QT_TR_NOOP("Control Mode ："),
      .fieldName = "cbbControlMode",
-     .kind = FieldKind::Combo,
-     .items = ICN1063Display::controlModes(),
-     .slotGroup = "onComboBoxIndexChanged",
-     // Loaded from bit 0; saved as the whole word, every other bit cleared.
-     .binding = {.kind = BindKind::Index,
-                 .reg = {.word = 16, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "rightItem_0",
      .labelName = "refreshRate",
      .labelText = QT_TR_NOOP("Refresh Times ："),
      .fieldName = "cbbRefreshRate",
-     .kind = FieldKind::Combo,
-     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
-     .slotGroup = "onComboBoxIndexChanged",
-     // Code 3 has no item: the box stays empty and a save keeps the bits.
-     .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{3, 2}}}},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "rightItem_1",
      .labelName = "grayLevel",
      .labelText = QT_TR_NOOP("Grayscale Bits ："),
      .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo,
-     // Nothing shown, and editable-looking, before a service is bound.
-     .readOut = ReadOut::BitCount,
-     .disableOnFill = true},
+     .kind = FieldKind::Combo},
     lineBlankRow({.column = Column::Right,
                   .rowName = "rightItem_2",
                   .innerName = "widget_12",
-                  .innerWidth = 310,
-                  .slotGroup = "onSpinBoxValueChanged"}),
+                  .innerWidth = 310}),
     lineBreakRow({.column = Column::Right,
                   .rowName = "rightItem_3",
                   .innerName = "widget_13",
@@ -105,7 +85,38 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-const Description kDescription = {
+constexpr Field kFields[] = {
+    {.name = "cbbDispFrameRate",
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kDispFrameRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
+    dclkRateField("onComboBoxIndexChanged"),
+    dclkPhaseField(),
+    {.name = "cbbGCLKRate",
+     .items = {.kind = ItemsKind::DclkList},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+    {.name = "cbbControlMode",
+     .items = ICN1063Display::controlModes(),
+     .slotGroup = "onComboBoxIndexChanged",
+     // Loaded from bit 0; saved as the whole word, every other bit cleared.
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 16, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
+    {.name = "cbbRefreshRate",
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     // Code 3 has no item: the box stays empty and a save keeps the bits.
+     .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{3, 2}}}},
+    {.name = "cbbGrayLevel",
+     // Nothing shown, and editable-looking, before a service is bound.
+     .readOut = ReadOut::BitCount,
+     .disableOnFill = true},
+    lineBlankField("onSpinBoxValueChanged"),
+    lineBreakField(),
+    lightEndField(),
+};
+
+constexpr Description kDescription = {
     .formName = "ICN1063DisplayClass",
     .windowTitle = QT_TR_NOOP("ICN1063Display"),
     .frame = {.layoutName = "horizontalLayout",
@@ -120,6 +131,7 @@ const Description kDescription = {
                         .labelWidth = 140,
                         .spacerFirst = true}},
     .rows = listOf(kRows),
+    .fields = listOf(kFields),
     .loadOrder = listOf(kLoadOrder),
     .refreshOrder = listOf(kRefreshOrder),
     .saveOrder = listOf(kSaveOrder),

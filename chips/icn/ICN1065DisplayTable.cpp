@@ -12,14 +12,15 @@ namespace {
 
 // Refresh-times codes of "16", "8", "4"; a code 3 leaves the box as it was.
 constexpr int kRefreshTimeCodeValues[] = {0, 1, 2};
-const CodeTable kRefreshTimesCodes{.codes = listOf(kRefreshTimeCodeValues), .keepOnLoadMiss = true};
+constexpr CodeTable kRefreshTimesCodes{.codes = listOf(kRefreshTimeCodeValues),
+                                       .keepOnLoadMiss = true};
 
 // The translated items, looked up in the panel class's context.
 namespace ICN1065Display {
 
 constexpr const char* kControlModes[] = {QT_TR_NOOP("Mode 1"), QT_TR_NOOP("Mode 2")};
 
-Items controlModes() {
+constexpr Items controlModes() {
   return {.kind = ItemsKind::Texts,
           .texts = listOf(kControlModes),
           .context = "ICN1065Display",
@@ -44,85 +45,55 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",   "cbbDCLKPhase",   "cbbCon
                                       "sbLineBlank",   "sbLightEnd",     "sbLineBreakTime",
                                       "cbbRefreshNum", "cbbRefreshRate", "cbbGCLKDivision"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "displayItem_0",
      .labelName = "dispFrameRate",
      .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
      .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo,
-     .readOut = ReadOut::RefreshRate,
-     .disableOnFill = true},
-    dclkRateRow({.column = Column::Left,
-                 .rowName = "displayItem_1",
-                 .slotGroup = "onDCLKRateIndexChanged"}),
+     .kind = FieldKind::Combo},
+    dclkRateRow({.column = Column::Left, .rowName = "displayItem_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_2"}),
     {.column = Column::Left,
      .rowName = "displayItem_3",
      .labelName = "gclkRate",
      .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
      .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo,
-     .readOut = ReadOut::GclkByRatio,
-     .disableOnFill = true,
-     .ratioField = "cbbGCLKDivision"},
+     .kind = FieldKind::Combo},
     {.column = Column::Left,
      .rowName = "displayItem_4",
      .labelName = "gclkDivision",
      .labelText = QT_TR_NOOP("GCLK Division ："),
      .fieldName = "cbbGCLKDivision",
-     .kind = FieldKind::Combo,
-     // The list of the DCLK band; a load or a focused DCLK change selects
-     // what the stored dividers stand for in it.
-     .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Ratio,
-                 .ratio = {.codec = &icn1065::pll(),
-                           .missIndex = 0,
-                           .onLoad = RatioOnLoad::RebuildAndSelect,
-                           .onDclkChange = RatioOnDclkChange::RebuildFromRecord}}},
+     .kind = FieldKind::Combo},
     {.column = Column::Left,
      .rowName = "displayItem_11",
      .labelName = "controlMode",
      .labelText = QT_TR_NOOP("Control Mode ："),
      .fieldName = "cbbControlMode",
-     .kind = FieldKind::Combo,
-     .items = ICN1065Display::controlModes(),
-     .slotGroup = "onComboBoxIndexChanged",
-     // Loaded from bit 0, saved as the whole word.
-     .binding = {.kind = BindKind::Index,
-                 .reg = {.word = 16, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "displayItem_10",
      .labelName = "refreshNum",
      .labelText = QT_TR_NOOP("Refreshes ："),
      .fieldName = "cbbRefreshNum",
-     .kind = FieldKind::Combo,
-     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshNumTexts)},
-     .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "displayItem_6",
      .labelName = "refreshRate",
      .labelText = QT_TR_NOOP("Refresh Times ："),
      .fieldName = "cbbRefreshRate",
-     .kind = FieldKind::Combo,
-     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
-     .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index,
-                 .reg = {.word = 3, .bits = BitRange{3, 2}, .codes = &kRefreshTimesCodes}}},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "displayItem_5",
      .labelName = "grayLevel",
      .labelText = QT_TR_NOOP("Grayscale Bits ："),
      .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo,
-     .readOut = ReadOut::BitCount,
-     .disableOnFill = true},
+     .kind = FieldKind::Combo},
     lineBlankRow({.column = Column::Right,
                   .rowName = "displayItem_7",
                   .holderName = "widget_14",
-                  .holderWidth = 170,
-                  .slotGroup = "onSpinBoxValueChanged"}),
+                  .holderWidth = 170}),
     lineBreakRow({.column = Column::Right,
                   .rowName = "displayItem_8",
                   .holderName = "widget_15",
@@ -133,7 +104,45 @@ const Row kRows[] = {
                  .holderWidth = 170}),
 };
 
-const Description kDescription = {
+constexpr Field kFields[] = {
+    {.name = "cbbDispFrameRate", .readOut = ReadOut::RefreshRate, .disableOnFill = true},
+    dclkRateField("onDCLKRateIndexChanged"),
+    dclkPhaseField(),
+    {.name = "cbbGCLKRate",
+     .readOut = ReadOut::GclkByRatio,
+     .disableOnFill = true,
+     .ratioField = "cbbGCLKDivision"},
+    {.name = "cbbGCLKDivision",
+     // The list of the DCLK band; a load or a focused DCLK change selects
+     // what the stored dividers stand for in it.
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Ratio,
+                 .ratio = {.codec = &icn1065::pll,
+                           .missIndex = 0,
+                           .onLoad = RatioOnLoad::RebuildAndSelect,
+                           .onDclkChange = RatioOnDclkChange::RebuildFromRecord}}},
+    {.name = "cbbControlMode",
+     .items = ICN1065Display::controlModes(),
+     .slotGroup = "onComboBoxIndexChanged",
+     // Loaded from bit 0, saved as the whole word.
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 16, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
+    {.name = "cbbRefreshNum",
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshNumTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
+    {.name = "cbbRefreshRate",
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 3, .bits = BitRange{3, 2}, .codes = &kRefreshTimesCodes}}},
+    {.name = "cbbGrayLevel", .readOut = ReadOut::BitCount, .disableOnFill = true},
+    lineBlankField("onSpinBoxValueChanged"),
+    lineBreakField(),
+    lightEndField(),
+};
+
+constexpr Description kDescription = {
     .formName = "ICN1065DisplayClass",
     .windowTitle = QT_TR_NOOP("ICN1065Display"),
     .frame = {.layoutName = "horizontalLayout",
@@ -145,6 +154,7 @@ const Description kDescription = {
                         .labelWidth = 140,
                         .spacerFirst = true}},
     .rows = listOf(kRows),
+    .fields = listOf(kFields),
     .loadOrder = listOf(kLoadOrder),
     .refreshOrder = listOf(kRefreshOrder),
     .saveOrder = listOf(kSaveOrder),

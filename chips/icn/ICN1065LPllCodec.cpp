@@ -75,7 +75,7 @@ std::vector<FieldValue> GclkCodec::encode(const QString& text, const RatioContex
           {kWord, kAbove50MHz, above ? 1 : 0}};
 }
 
-const GclkCodec& codec() {
+const chip_codecs::RatioCodec& codec() {
   static const GclkCodec instance;
   return instance;
 }

@@ -31,6 +31,6 @@ class GclkCodec : public chip_codecs::RatioCodec {
       const QString& text, const chip_codecs::RatioContext& context) const override;
 };
 
-const GclkCodec& codec();
+const chip_codecs::RatioCodec& codec();
 
 }  // namespace icn1065l_pll

@@ -111,7 +111,7 @@ std::vector<FieldValue> PllCodec::encode(const QString& text, const RatioContext
   return fields(mn.first, mn.second);
 }
 
-const PllCodec& pll() {
+const chip_codecs::RatioCodec& pll() {
   static const PllCodec codec;
   return codec;
 }

@@ -29,6 +29,6 @@ class PllCodec : public chip_codecs::RatioCodec {
       const QString& text, const chip_codecs::RatioContext& context) const override;
 };
 
-const PllCodec& pll();
+const chip_codecs::RatioCodec& pll();
 
 }  // namespace icn1065

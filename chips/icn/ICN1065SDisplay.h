@@ -11,6 +11,6 @@ class ICN1065SDisplay : public ChipPanelEngine {
 
  protected:
   // Logs the dividers read back.
-  void onRatioReadBack(const panel_desc::Row& row,
+  void onRatioReadBack(const panel_desc::Field& field,
                        const chip_codecs::RatioContext& context) override;
 };

@@ -11,7 +11,7 @@ struct Own {
   const char* formName = nullptr;
   // nullptr: the form's title stays empty.
   const char* windowTitle = nullptr;
-  const enhanced_pll::EnhancedPllCodec& pll;
+  const chip_codecs::RatioCodec& (*pll)() = nullptr;
   panel_desc::List<const char*> refreshItems;
   // The code each refresh item keeps in word 5.
   const panel_desc::CodeTable& refreshCodes;

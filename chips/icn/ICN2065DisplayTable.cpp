@@ -12,7 +12,8 @@ namespace {
 // The refresh times as the chip's one-byte code; a code of no item shows
 // "32", and a box without an item saves its code.
 constexpr int kRefreshCodeValues[] = {255, 128, 64, 32, 16, 8};
-const CodeTable kRefreshCodes = {.codes = listOf(kRefreshCodeValues), .loadMiss = 5, .saveMiss = 8};
+constexpr CodeTable kRefreshCodes = {
+    .codes = listOf(kRefreshCodeValues), .loadMiss = 5, .saveMiss = 8};
 
 // The form and its texts, looked up in the form context.
 namespace ICN2065DisplayClass {
@@ -29,73 +30,43 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "sbLi
                                       "sbLightEnd",     "sbLineBreakTime", "cbbRefreshRate",
                                       "cbbGCLKDivision"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "widget_3",
      .labelName = "dispFrameRate",
      .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
      .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo,
-     .disabled = true,
-     .readOut = ReadOut::RefreshRate,
-     .disableOnFill = true},
-    dclkRateRow(
-        {.column = Column::Left, .rowName = "widget_4", .slotGroup = "onDclkRateIndexChanged"}),
+     .kind = FieldKind::Combo},
+    dclkRateRow({.column = Column::Left, .rowName = "widget_4"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
     {.column = Column::Left,
      .rowName = "widget_2",
      .labelName = "gclkRate",
      .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
      .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo,
-     .disabled = true,
-     .readOut = ReadOut::GclkByRatio,
-     .disableOnFill = true,
-     .ratioField = "cbbGCLKDivision"},
+     .kind = FieldKind::Combo},
     {.column = Column::Left,
      .rowName = "widget_6",
      .labelName = "gclkDivision",
      .labelText = QT_TR_NOOP("GCLK Division ："),
      .fieldName = "cbbGCLKDivision",
-     .kind = FieldKind::Combo,
-     .slotGroup = "onComboBoxIndexChanged",
-     // Empty until the first load; built for the band at every load and on
-     // the user's DCLK change, selected from the red dividers each time.
-     .binding = {.kind = BindKind::Ratio,
-                 .ratio = {.codec = &icn2065_pll::codec(),
-                           .missIndex = 0,
-                           .onLoad = RatioOnLoad::RebuildAndSelect,
-                           .onDclkChange = RatioOnDclkChange::RebuildFromRecord,
-                           .quietRebuild = true}}},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "rightItem_0",
      .labelName = "grayLevel",
      .labelText = QT_TR_NOOP("Grayscale Bits ："),
      .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo,
-     .disabled = true,
-     .readOut = ReadOut::BitCount,
-     .disableOnFill = true},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "rightItem_1",
      .labelName = "refreshRate",
      .labelText = QT_TR_NOOP("Refresh Times ："),
      .fieldName = "cbbRefreshRate",
-     .kind = FieldKind::Combo,
-     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
-     .slotGroup = "onComboBoxIndexChanged",
-     // Red words 7 and 8 alike; green and blue keep theirs.
-     .binding = {.kind = BindKind::Index,
-                 .reg = {.word = 7,
-                         .bits = BitRange{7, 0},
-                         .colours = Colours::RedOnly,
-                         .codes = &kRefreshCodes,
-                         .alsoWord = 8}}},
+     .kind = FieldKind::Combo},
     lineBlankRow({.column = Column::Right,
                   .rowName = "rightItem_2",
                   .innerName = "widget_14",
-                  .innerWidth = 310,
-                  .slotGroup = "onLineBlankChanged"}),
+                  .innerWidth = 310}),
     lineBreakRow({.column = Column::Right,
                   .rowName = "rightItem_3",
                   .innerName = "widget_15",
@@ -106,7 +77,45 @@ const Row kRows[] = {
                  .innerWidth = 310}),
 };
 
-const Description kDescription = {
+constexpr Field kFields[] = {
+    {.name = "cbbDispFrameRate",
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateField("onDclkRateIndexChanged"),
+    dclkPhaseField(),
+    {.name = "cbbGCLKRate",
+     .disabled = true,
+     .readOut = ReadOut::GclkByRatio,
+     .disableOnFill = true,
+     .ratioField = "cbbGCLKDivision"},
+    {.name = "cbbGCLKDivision",
+     .slotGroup = "onComboBoxIndexChanged",
+     // Empty until the first load; built for the band at every load and on
+     // the user's DCLK change, selected from the red dividers each time.
+     .binding = {.kind = BindKind::Ratio,
+                 .ratio = {.codec = &icn2065_pll::codec,
+                           .missIndex = 0,
+                           .onLoad = RatioOnLoad::RebuildAndSelect,
+                           .onDclkChange = RatioOnDclkChange::RebuildFromRecord,
+                           .quietRebuild = true}}},
+    {.name = "cbbGrayLevel", .disabled = true, .readOut = ReadOut::BitCount, .disableOnFill = true},
+    {.name = "cbbRefreshRate",
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     // Red words 7 and 8 alike; green and blue keep theirs.
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 7,
+                         .bits = BitRange{7, 0},
+                         .colours = Colours::RedOnly,
+                         .codes = &kRefreshCodes,
+                         .alsoWord = 8}}},
+    lineBlankField("onLineBlankChanged"),
+    lineBreakField(),
+    lightEndField(),
+};
+
+constexpr Description kDescription = {
     .formName = "ICN2065DisplayClass",
     .windowTitle = QT_TR_NOOP("ICN2065Display"),
     .frame = {.layoutName = "horizontalLayout",
@@ -124,6 +133,7 @@ const Description kDescription = {
                         .spacerFirst = true,
                         .endSpacerHeight = 195}},
     .rows = listOf(kRows),
+    .fields = listOf(kFields),
     .loadOrder = listOf(kLoadOrder),
     .refreshOrder = listOf(kRefreshOrder),
     .saveOrder = listOf(kSaveOrder),

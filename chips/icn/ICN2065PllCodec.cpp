@@ -102,7 +102,7 @@ std::vector<FieldValue> Codec::encode(const QString& text, const RatioContext& c
           {kPostWord, kPostCode, codeOfPost(chosen->post)}};
 }
 
-const Codec& codec() {
+const chip_codecs::RatioCodec& codec() {
   static const Codec instance;
   return instance;
 }

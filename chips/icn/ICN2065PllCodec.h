@@ -17,6 +17,6 @@ class Codec : public chip_codecs::RatioCodec {
       const QString& text, const chip_codecs::RatioContext& context) const override;
 };
 
-const Codec& codec();
+const chip_codecs::RatioCodec& codec();
 
 }  // namespace icn2065_pll

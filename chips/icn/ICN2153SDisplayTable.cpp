@@ -14,7 +14,8 @@ namespace {
 // Refresh items "1", "2", "4", "8" and the code each keeps in word 5; an
 // unknown code shows "1", a box without an item writes 255.
 constexpr int kRefreshCodeValues[] = {255, 128, 64, 32};
-const CodeTable kRefreshCodes{.codes = listOf(kRefreshCodeValues), .loadMiss = 0, .saveMiss = 255};
+constexpr CodeTable kRefreshCodes{
+    .codes = listOf(kRefreshCodeValues), .loadMiss = 0, .saveMiss = 255};
 
 // The form and its texts, looked up in the form context.
 namespace ICN2153SDisplayClass {
@@ -27,19 +28,20 @@ constexpr const char* kHiddenOnLoad[] = {"displayItem_6"};
 
 // Four refresh items, a custom refresh from 1 and the frame-insertion row,
 // which every load hides.
-const icn1065s_form::Own kOwn = {.formName = "ICN2153SDisplayClass",
-                                 .windowTitle = QT_TR_NOOP("Form"),
-                                 .pll = enhanced_pll::icn2153s(),
-                                 .refreshItems = listOf(kRefreshItems),
-                                 .refreshCodes = kRefreshCodes,
-                                 .customRefreshLow = 1,
-                                 .loadLog = "______ICN2153S 数据已加载!",
-                                 .hiddenOnLoad = listOf(kHiddenOnLoad)};
+constexpr icn1065s_form::Own kOwn = {.formName = "ICN2153SDisplayClass",
+                                     .windowTitle = QT_TR_NOOP("Form"),
+                                     .pll = &enhanced_pll::icn2153s,
+                                     .refreshItems = listOf(kRefreshItems),
+                                     .refreshCodes = kRefreshCodes,
+                                     .customRefreshLow = 1,
+                                     .loadLog = "______ICN2153S 数据已加载!",
+                                     .hiddenOnLoad = listOf(kHiddenOnLoad)};
 
 #include "chips/icn/ICN1065SPanelForm.inc"
 
-// The ICN1065S's rows with a frame-insertion row before the refresh rate.
-const Row kFrameInsertion[] = {
+// The ICN1065S's rows and fields with a frame-insertion row and its field
+// before the refresh rate.
+constexpr Row kFrameInsertionRow[] = {
     {.column = Column::Right,
      .rowName = "displayItem_6",
      .labelName = "frameInsertion",
@@ -48,15 +50,20 @@ const Row kFrameInsertion[] = {
      .kind = FieldKind::Check,
      .checkText = QT_TR_NOOP("Open"),
      .holderName = "item_6_Content",
-     .holderWidth = 170,
+     .holderWidth = 170},
+};
+
+constexpr Field kFrameInsertionField[] = {
+    {.name = "cbFrameInsertionMode",
      // Every load hides the row, and the box would reach word 23 only while
      // it shows: it is bound to nothing.
      .slotGroup = "onCheckBoxChecked"},
 };
 
-const auto kRows = joined(kHeadRows, kFrameInsertion, kTailRows);
+constexpr auto kRows = joined(kHeadRows, kFrameInsertionRow, kTailRows);
+constexpr auto kFields = joined(kHeadFields, kFrameInsertionField, kTailFields);
 
-const Description kDescription = describeForm(kOwn, listOf(kRows));
+constexpr Description kDescription = describeForm(kOwn, listOf(kRows), listOf(kFields));
 
 }  // namespace ICN2153SDisplayClass
 

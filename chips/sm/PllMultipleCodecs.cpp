@@ -106,12 +106,12 @@ std::vector<FieldValue> ByPairCodec::encode(const QString& text, const RatioCont
   return dividers(rows()[kPairSaveMissRow], 1);
 }
 
-const ByRatioCodec& byRatio() {
+const chip_codecs::RatioCodec& byRatio() {
   static const ByRatioCodec codec;
   return codec;
 }
 
-const ByPairCodec& byPair() {
+const chip_codecs::RatioCodec& byPair() {
   static const ByPairCodec codec;
   return codec;
 }

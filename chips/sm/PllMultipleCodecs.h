@@ -45,7 +45,7 @@ class ByPairCodec : public chip_codecs::RatioCodec {
       const QString& text, const chip_codecs::RatioContext& context) const override;
 };
 
-const ByRatioCodec& byRatio();
-const ByPairCodec& byPair();
+const chip_codecs::RatioCodec& byRatio();
+const chip_codecs::RatioCodec& byPair();
 
 }  // namespace pll_multiples

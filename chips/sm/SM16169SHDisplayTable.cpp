@@ -11,7 +11,7 @@ namespace {
 // "32" is code 2, "64" code 0; any other code loads as "64", and a box
 // without an item saves 2.
 constexpr int kSubFrameCodes[] = {2, 0};
-const CodeTable kSubFrames = {.codes = listOf(kSubFrameCodes), .loadMiss = 1, .saveMiss = 2};
+constexpr CodeTable kSubFrames = {.codes = listOf(kSubFrameCodes), .loadMiss = 1, .saveMiss = 2};
 
 // The form and its texts, looked up in the form context.
 namespace SM16169SHDisplayClass {

@@ -10,7 +10,8 @@ namespace {
 // Refresh times "2", "4", "8", "16" are codes 1, 2, 3, 0; a box without an
 // item saves 0, the code of "16".
 constexpr int kRefreshTimeCodes[] = {1, 2, 3, 0};
-const CodeTable kRefreshTimes = {.codes = listOf(kRefreshTimeCodes), .loadMiss = -1, .saveMiss = 0};
+constexpr CodeTable kRefreshTimes = {
+    .codes = listOf(kRefreshTimeCodes), .loadMiss = -1, .saveMiss = 0};
 
 // The form and its texts, looked up in the form context.
 namespace SM16380DisplayClass {
@@ -27,53 +28,38 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase", "cbbGCLK
                                       "cbbRefreshRate", "sbLineBlank",  "sbLightEnd",
                                       "sbLineBreakTime"};
 
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {.column = Column::Left,
      .rowName = "leftItem_0",
      .labelName = "dispFrameRate",
      .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
      .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo,
-     .disabled = true,
-     .readOut = ReadOut::RefreshRate,
-     .disableOnFill = true},
-    dclkRateRow(
-        {.column = Column::Left, .rowName = "leftItem_1", .slotGroup = "onComboBoxIndexChanged"}),
+     .kind = FieldKind::Combo},
+    dclkRateRow({.column = Column::Left, .rowName = "leftItem_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
     {.column = Column::Left,
      .rowName = "leftItem_3",
      .labelName = "grayOffset",
      .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
      .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo,
-     .items = {.kind = ItemsKind::DclkList},
-     .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "rightItem_0",
      .labelName = "grayLevel",
      .labelText = QT_TR_NOOP("Grayscale Bits ："),
      .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo,
-     .disabled = true,
-     .readOut = ReadOut::BitCount,
-     .disableOnFill = true},
+     .kind = FieldKind::Combo},
     {.column = Column::Right,
      .rowName = "rightItem_1",
      .labelName = "refreshRate",
      .labelText = QT_TR_NOOP("Refresh Times ："),
      .fieldName = "cbbRefreshRate",
-     .kind = FieldKind::Combo,
-     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
-     .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index,
-                 .reg = {.word = 0, .bits = BitRange{14, 13}, .codes = &kRefreshTimes}}},
+     .kind = FieldKind::Combo},
     lineBlankRow({.column = Column::Right,
                   .rowName = "rightItem_7",
                   .innerName = "rightItem_2",
                   .innerWidth = 310,
-                  .innerFirst = true,
-                  .slotGroup = "onSpinBoxValueChanged"}),
+                  .innerFirst = true}),
     lineBreakRow({.column = Column::Right,
                   .rowName = "rightItem_6",
                   .innerName = "rightItem_3",
@@ -86,7 +72,29 @@ const Row kRows[] = {
                  .innerFirst = true}),
 };
 
-const Description kDescription = {
+constexpr Field kFields[] = {
+    {.name = "cbbDispFrameRate",
+     .disabled = true,
+     .readOut = ReadOut::RefreshRate,
+     .disableOnFill = true},
+    dclkRateField("onComboBoxIndexChanged"),
+    dclkPhaseField(),
+    {.name = "cbbGCLKRate",
+     .items = {.kind = ItemsKind::DclkList},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+    {.name = "cbbGrayLevel", .disabled = true, .readOut = ReadOut::BitCount, .disableOnFill = true},
+    {.name = "cbbRefreshRate",
+     .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
+     .slotGroup = "onComboBoxIndexChanged",
+     .binding = {.kind = BindKind::Index,
+                 .reg = {.word = 0, .bits = BitRange{14, 13}, .codes = &kRefreshTimes}}},
+    lineBlankField("onSpinBoxValueChanged"),
+    lineBreakField(),
+    lightEndField(),
+};
+
+constexpr Description kDescription = {
     .formName = "SM16380DisplayClass",
     .windowTitle = QT_TR_NOOP("SM16380Display"),
     .frame = {.layoutName = "horizontalLayout",
@@ -101,6 +109,7 @@ const Description kDescription = {
                         .labelWidth = 140,
                         .labelHeight = 30}},
     .rows = listOf(kRows),
+    .fields = listOf(kFields),
     .loadOrder = listOf(kLoadOrder),
     .refreshOrder = listOf(kRefreshOrder),
     .saveOrder = listOf(kSaveOrder),

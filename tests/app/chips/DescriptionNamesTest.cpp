@@ -99,24 +99,26 @@ constexpr const char* kRefreshOrder[] = {"cbbGclk", "cbbMissing"};
 constexpr const char* kSaveOrder[] = {"cbbLevel", "cbbLevle", "sbCount"};
 constexpr const char* kHiddenOnLoad[] = {"rowMissing"};
 
-const Row kColumnRows[] = {
-    {.rowName = "r0",
-     .fieldName = "cbbLevel",
-     .kind = FieldKind::Combo,
-     .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
-     .binding = {.kind = BindKind::Index,
-                 .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}},
+constexpr Row kColumnRows[] = {
+    {.rowName = "r0", .fieldName = "cbbLevel", .kind = FieldKind::Combo},
+    {.rowName = "r1", .fieldName = "sbCount", .kind = FieldKind::Combo},
+    {.column = Column::Right, .rowName = "r2", .fieldName = "cbbGclk", .kind = FieldKind::Combo},
+};
+
+// The one good field: a level over red word 3 bits 2-0.
+constexpr Field kLevel = {
+    .name = "cbbLevel",
+    .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
+    .binding = {.kind = BindKind::Index,
+                .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}}};
+
+constexpr Field kColumnFields[] = {
+    {.name = kLevel.name,
+     .items = kLevel.items,
+     .binding = kLevel.binding,
      .hook = Hook::GrayLevel},
-    {.rowName = "r1",
-     .fieldName = "sbCount",
-     .kind = FieldKind::Combo,
-     .binding = {.kind = BindKind::Value, .reg = {.word = 4, .bits = {3, 0}}}},
-    {.column = Column::Right,
-     .rowName = "r2",
-     .fieldName = "cbbGclk",
-     .kind = FieldKind::Combo,
-     .readOut = ReadOut::GclkByRatio,
-     .ratioField = "cbbGCLKDivison"},
+    {.name = "sbCount", .binding = {.kind = BindKind::Value, .reg = {.word = 4, .bits = {3, 0}}}},
+    {.name = "cbbGclk", .readOut = ReadOut::GclkByRatio, .ratioField = "cbbGCLKDivison"},
 };
 
 // Two columns: one good field over red word 3 bits 2-0 carrying a hook, a
@@ -129,6 +131,7 @@ Description misspeltColumns() {
   d.frame.left = {.name = "left"};
   d.frame.right = {.name = "right"};
   d.rows = listOf(kColumnRows);
+  d.fields = listOf(kColumnFields);
   d.loadOrder = listOf(kLoadOrder);
   d.refreshOrder = listOf(kRefreshOrder);
   d.saveOrder = listOf(kSaveOrder);
@@ -143,16 +146,13 @@ const Section kOneSection[] = {{.name = "section0", .layoutName = "section0Layou
 constexpr Group kMisplacedGroup[] = {
     {.name = "group0", .layoutName = "group0Layout", .section = "sectoin0"}};
 
-const Row kGroupRows[] = {
-    {.rowName = "item0",
-     .labelName = "label0",
-     .labelText = "Level",
-     .fieldName = "cbbLevel",
-     .kind = FieldKind::Combo,
-     .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
-     .binding = {.kind = BindKind::Index,
-                 .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}},
-     .group = "grop0"}};
+constexpr Row kGroupRows[] = {{.rowName = "item0",
+                               .labelName = "label0",
+                               .labelText = "Level",
+                               .fieldName = "cbbLevel",
+                               .kind = FieldKind::Combo,
+                               .group = "grop0"}};
+constexpr Field kGroupFields[] = {kLevel};
 
 // The group layout with a group in a section that does not exist and a row
 // in a group that does not exist.
@@ -163,6 +163,27 @@ Description misspeltGroups() {
   d.frame.sections = listOf(kOneSection);
   d.frame.groups = listOf(kMisplacedGroup);
   d.rows = listOf(kGroupRows);
+  d.fields = listOf(kGroupFields);
+  d.loadOrder = listOf(kLevelOnly);
+  d.saveOrder = listOf(kLevelOnly);
+  return d;
+}
+
+constexpr Row kFieldRows[] = {
+    {.rowName = "r0", .fieldName = "cbbLevel", .kind = FieldKind::Combo},
+    {.rowName = "r1", .fieldName = "sbLonely", .kind = FieldKind::Spin},
+};
+constexpr Field kMisdescribedFields[] = {kLevel, {.name = "cbbOrphan"}, {.name = "cbbLevel"}};
+
+// Rows and fields that do not pair up: the level is described twice, the
+// spin box not at all, and a field describes a widget no row builds.
+Description misdescribedFields() {
+  Description d;
+  d.formName = "NamesProbeClass";
+  d.frame.left = {.name = "left"};
+  d.frame.right = {.name = "right"};
+  d.rows = listOf(kFieldRows);
+  d.fields = listOf(kMisdescribedFields);
   d.loadOrder = listOf(kLevelOnly);
   d.saveOrder = listOf(kLevelOnly);
   return d;
@@ -172,9 +193,10 @@ using PanelNames = panel_test::PanelTest;
 
 #ifdef QT_NO_DEBUG
 
-// Each name no widget answers to, and each hook of the class that no row
-// carries, gives one line naming the class and the name; the good field
-// still loads from and saves into the record.
+// Each name no widget answers to, each hook of the class that no field
+// carries, and each row's field or field that does not pair up one to one
+// with the other, gives one line naming the class and the name; the good
+// field still loads from and saves into the record.
 TEST_F(PanelNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
   const struct {
     const char* title;
@@ -188,6 +210,7 @@ TEST_F(PanelNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
        {"cbbLevle", "cbbMissing", "cbbLevle", "rowMissing", "cbNoFlag", "sbCount", "cbbGCLKDivison",
         "cbbDCLKRate", "(no name)"}},
       {"groups", misspeltGroups, {}, {"sectoin0", "grop0"}},
+      {"fields", misdescribedFields, {}, {"cbbLevel", "sbLonely", "cbbOrphan"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -206,7 +229,7 @@ TEST_F(PanelNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
       EXPECT_TRUE(refusals.lines[i].contains(QLatin1Char('"') + c.refused[i] + QLatin1Char('"')))
           << refusals.lines[i].toStdString();
     }
-    // The hook a row carries resolves to its field; the other one is refused.
+    // The hook a field carries resolves to its widget; the other one is refused.
     if (!c.hooks.empty()) {
       EXPECT_TRUE(refusals.lines.last().contains(QLatin1String("the panel hook names")))
           << refusals.lines.last().toStdString();
@@ -350,7 +373,7 @@ using PanelNamesDeathTest = PanelNames;
 
 // A debug build stops at the first name a form lacks.
 TEST_F(PanelNamesDeathTest, ADebugBuildStopsAtANameItsFormLacks) {
-  for (Description (*describe)() : {misspeltColumns, misspeltGroups}) {
+  for (Description (*describe)() : {misspeltColumns, misspeltGroups, misdescribedFields}) {
     const Description description = describe();
     EXPECT_DEATH(
         {

@@ -48,37 +48,44 @@ class ProbeCodec : public chip_codecs::RatioCodec {
   mutable int lastHz = 0;
 };
 
+// A binding reaches its codec through a function, so the probe is one.
+ProbeCodec& probeCodec() {
+  static ProbeCodec codec;
+  return codec;
+}
+
+const chip_codecs::RatioCodec& ratioCodec() { return probeCodec(); }
+
 constexpr const char* kLoadOrder[] = {"cbbDCLKRate", "cbbGCLKDivision", kRefreshStep};
 constexpr const char* kRefreshOrder[] = {"cbbGCLKDivision", "cbbGCLKRate"};
 constexpr const char* kSaveOrder[] = {"cbbDCLKRate", "cbbGCLKDivision"};
 
-// The probe's rows; each test gives the ratio row (r1) its binding.
-const Row kRows[] = {
-    {.rowName = "r0",
-     .fieldName = "cbbDCLKRate",
-     .kind = FieldKind::Combo,
+// The probe's rows and fields; each test gives the ratio field
+// (cbbGCLKDivision) its binding.
+constexpr Row kRows[] = {
+    {.rowName = "r0", .fieldName = "cbbDCLKRate", .kind = FieldKind::Combo},
+    {.rowName = "r1", .fieldName = "cbbGCLKDivision", .kind = FieldKind::Combo},
+    {.rowName = "r2", .fieldName = "cbMode", .kind = FieldKind::Check},
+    {.rowName = "r3", .fieldName = "cbbGCLKRate", .kind = FieldKind::Combo},
+};
+
+constexpr Field kFields[] = {
+    {.name = "cbbDCLKRate",
      .items = {.kind = ItemsKind::DclkList},
      .slotGroup = "combos",
      .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-    {.rowName = "r1",
-     .fieldName = "cbbGCLKDivision",
-     .kind = FieldKind::Combo,
-     .slotGroup = "combos",
-     .binding = {.kind = BindKind::Ratio}},
-    {.rowName = "r2", .fieldName = "cbMode", .kind = FieldKind::Check},
-    {.rowName = "r3",
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo,
-     .readOut = ReadOut::GclkByRatio,
-     .ratioField = "cbbGCLKDivision"},
+    {.name = "cbbGCLKDivision", .slotGroup = "combos", .binding = {.kind = BindKind::Ratio}},
+    {.name = "cbMode"},
+    {.name = "cbbGCLKRate", .readOut = ReadOut::GclkByRatio, .ratioField = "cbbGCLKDivision"},
 };
 
-Description describe(const List<Row>& rows) {
+Description describe(const List<Field>& fields) {
   Description d;
   d.formName = "RatioProbeClass";
   d.frame.left = {.name = "left"};
   d.frame.right = {.name = "right"};
-  d.rows = rows;
+  d.rows = listOf(kRows);
+  d.fields = fields;
   d.loadOrder = listOf(kLoadOrder);
   d.refreshOrder = listOf(kRefreshOrder);
   d.saveOrder = listOf(kSaveOrder);
@@ -92,11 +99,16 @@ class ProbePanel : public ChipPanelEngine {
 
 class RatioCombo : public PanelTest {
  protected:
+  RatioCombo() {
+    codec.built = 0;
+    codec.lastHz = 0;
+  }
+
   std::unique_ptr<ProbePanel> make(RatioBinding ratio) {
-    ratio.codec = &codec;
-    std::copy(std::begin(kRows), std::end(kRows), std::begin(rows));
-    rows[1].binding.ratio = ratio;
-    description = describe(listOf(rows));
+    ratio.codec = &ratioCodec;
+    std::copy(std::begin(kFields), std::end(kFields), std::begin(fields));
+    fields[1].binding.ratio = ratio;
+    description = describe(listOf(fields));
     return std::make_unique<ProbePanel>(description);
   }
   void storeNibble(int value) {
@@ -105,8 +117,8 @@ class RatioCombo : public PanelTest {
           colourTable(disp(), c)[4], kNibble, value, chip_kernels::WriteForm::Masked16);
   }
 
-  ProbeCodec codec;
-  Row rows[std::size(kRows)];
+  ProbeCodec& codec = probeCodec();
+  Field fields[std::size(kFields)];
   Description description;
 };
 

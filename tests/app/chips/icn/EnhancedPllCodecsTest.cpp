@@ -92,7 +92,7 @@ QStringList textsOf(const Entry (&entries)[N]) {
 // Every row of one band and state writes its dividers, and they read back
 // to the row's text; a text the table lacks writes fallback.
 template <size_t N>
-void expectTable(const enhanced_pll::EnhancedPllCodec& codec, const Entry (&entries)[N], int hz,
+void expectTable(const chip_codecs::RatioCodec& codec, const Entry (&entries)[N], int hz,
                  bool enhanced, Pmn fallback) {
   for (const Entry& e : entries) {
     SCOPED_TRACE(testing::Message() << e.text << (enhanced ? " on" : " off") << " at " << hz);
