@@ -41,9 +41,9 @@ constinit const auto kRows = joined(kRowsToCoefficient, kOwnRows,
 
 constinit const Field kOwnFields[] = {
     {.kind = WidgetKind::Spin, .widgets = {"sbClouplingOptimize_1_Red", "sbClouplingOptimize_1_Green", "sbClouplingOptimize_1_Blue"},
-     .word = 7, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 7, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
     {.kind = WidgetKind::Check, .widgets = {"cbLowGrayscaleViewEnhancement_Red", "cbLowGrayscaleViewEnhancement_Green", "cbLowGrayscaleViewEnhancement_Blue"},
-     .word = 8, .bits = BitRange{0, 0}},
+     .reg = {.word = 8, .bits = BitRange{0, 0}}},
 };
 constinit const auto kFields = joined(kFieldsToCoefficient, kOwnFields, kSwitchFields);
 

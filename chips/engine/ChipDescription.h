@@ -1,9 +1,10 @@
 // The vocabulary both chip description formats are written in: the static
 // lists, a combo's items, the code tables between the items and a register
-// field, and the register field itself with the colours it stands in. The panel format
-// (PanelDescription.h) and the editor format (EditorDescription.h) build
-// their rows and fields from these; each engine reads them with the same
-// rules.
+// field, and the register field itself with the colours it stands in. The
+// panel format (PanelDescription.h) and the editor format
+// (EditorDescription.h) build their rows and fields from these: a panel's
+// binding and an editor's field each hold one Register, and each engine
+// reads them with the same rules.
 #pragma once
 
 #include "chips/engine/ChipKernels.h"
@@ -50,7 +51,7 @@ struct Items {
 // Which colour tables a field reads and writes.
 enum class Colours {
   // Each colour's widget edits its own colour's word. A panel has one
-  // widget per field, which edits all three alike.
+  // widget per field, which edits all three alike under this and Shared.
   PerColour,
   // One widget for all colours: loaded from red, stored into red, green
   // and blue alike.
@@ -93,17 +94,23 @@ constexpr int codeOfItem(const CodeTable& table, int index) {
   return table.codes[index];
 }
 
-// A field of the driver-register tables: where its bits stand and how a
-// widget's value is coded into them.
+// A field of the driver-register tables: where its bits stand, the colours
+// it stands in and how a widget's value is coded into it. A panel's binding
+// and an editor's field hold one each, and both engines read it alike.
 struct Register {
   // Entry of the tables; -1 when a panel's field is a record scalar
-  // instead.
+  // instead, or when an editor's field lies elsewhere (a pattern, a split).
   int word = -1;
-  chip_kernels::BitRange bits = {};
-  Colours colours = Colours::Shared;
+  // One run, or up to three where the chip's layout splits the field.
+  chip_kernels::BitRuns bits = {};
+  Colours colours = Colours::PerColour;
+  // How a save writes the bits; an editor's compound codecs (a pattern, a
+  // split, the clock coefficient) write their own way.
   chip_kernels::WriteForm form = chip_kernels::WriteForm::Masked16;
   // The field holds the shown value minus this (a count stored less one).
   int offset = 0;
+  // A combo's codes, for a panel's index binding and an editor's CodeTable
+  // codec.
   const CodeTable* codes = nullptr;
   // A further entry the save writes the same bits into, in the same
   // colours; loads never read it.

@@ -13,6 +13,26 @@ uint32_t fieldMask(BitRange bits) {
   return low << bits.low;
 }
 
+// All runs' bits in place.
+uint32_t fieldMask(const BitRuns& field) {
+  uint32_t mask = 0;
+  for (int i = 0; i < field.count; ++i) mask |= fieldMask(field.runs[i]);
+  return mask;
+}
+
+// word with the runs holding value, every other bit kept.
+uint32_t placeRuns(uint32_t word, const BitRuns& field, uint32_t value) {
+  uint32_t result = word;
+  int taken = 0;
+  for (int i = 0; i < field.count; ++i) {
+    const BitRange run = field.runs[i];
+    const uint32_t mask = fieldMask(run);
+    result = (result & ~mask) | (((value >> taken) << run.low) & mask);
+    taken += run.high - run.low + 1;
+  }
+  return result;
+}
+
 }  // namespace
 
 int readField(int32_t word, BitRange bits) {
@@ -21,18 +41,12 @@ int readField(int32_t word, BitRange bits) {
 }
 
 int32_t writeField(int32_t word, BitRange bits, int value, WriteForm form) {
-  const uint32_t raw = static_cast<uint32_t>(word);
-  const uint32_t bitsValue = static_cast<uint32_t>(value);
-  if (form == WriteForm::WholeWord) return static_cast<int32_t>(bitsValue);
-  const uint32_t mask = fieldMask(bits);
-  const uint32_t keep = form == WriteForm::Masked16 ? (~mask & 0xFFFFu) : ~mask;
-  return static_cast<int32_t>((raw & keep) | ((bitsValue << bits.low) & mask));
+  return static_cast<int32_t>(
+      writeField(static_cast<uint32_t>(word), BitRuns(bits), static_cast<uint32_t>(value), form));
 }
 
 bool writeFieldIfShown(int32_t& word, BitRange bits, int value, WriteForm form) {
-  if (value < 0) return false;
-  word = writeField(word, bits, value, form);
-  return true;
+  return writeFieldIfShown(word, BitRuns(bits), value, form);
 }
 
 int BitRuns::width() const {
@@ -52,16 +66,27 @@ uint32_t readField(uint32_t word, const BitRuns& field) {
   return value;
 }
 
+uint32_t writeField(uint32_t word, const BitRuns& field, uint32_t value, WriteForm form) {
+  if (form == WriteForm::WholeWord) return value;
+  const uint32_t placed = placeRuns(word, field, value);
+  return form == WriteForm::Masked16 ? placed & (0xFFFFu | fieldMask(field)) : placed;
+}
+
+bool writeFieldIfShown(int32_t& word, const BitRuns& field, int value, WriteForm form) {
+  if (value < 0) return false;
+  word = static_cast<int32_t>(
+      writeField(static_cast<uint32_t>(word), field, static_cast<uint32_t>(value), form));
+  return true;
+}
+
+bool writeFieldIfShown(uint32_t& word, const BitRuns& field, int value, WriteForm form) {
+  if (value < 0) return false;
+  word = writeField(word, field, static_cast<uint32_t>(value), form);
+  return true;
+}
+
 uint32_t writeField(uint32_t word, const BitRuns& field, uint32_t value) {
-  uint32_t result = word & 0xFFFFu;
-  int taken = 0;
-  for (int i = 0; i < field.count; ++i) {
-    const BitRange run = field.runs[i];
-    const uint32_t mask = fieldMask(run);
-    result = (result & ~mask) | (((value >> taken) << run.low) & mask);
-    taken += run.high - run.low + 1;
-  }
-  return result & 0xFFFFu;
+  return placeRuns(word, field, value) & 0xFFFFu;
 }
 
 bool writeFieldIfShown(uint32_t& word, const BitRuns& field, int value) {

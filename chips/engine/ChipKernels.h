@@ -28,16 +28,6 @@ enum class WriteForm {
   WholeWord,
 };
 
-// The field's bits of word, shifted down to bit 0.
-int readField(int32_t word, BitRange bits);
-
-// word with the field set to value (excess high bits of value dropped).
-int32_t writeField(int32_t word, BitRange bits, int value, WriteForm form);
-
-// Writes value into word unless value is negative (a box without a current
-// item), in which case the word keeps its bits; says whether it wrote.
-bool writeFieldIfShown(int32_t& word, BitRange bits, int value, WriteForm form);
-
 // A field whose bits lie in up to three runs of one 16-bit register word.
 // The value's lowest bits go to the first run, the next ones to the second,
 // and so on, so a field split by the chip's layout still reads as one number.
@@ -55,8 +45,27 @@ struct BitRuns {
   int width() const;
 };
 
+// The field's bits of word, shifted down to bit 0.
+int readField(int32_t word, BitRange bits);
+
+// word with the field set to value (excess high bits of value dropped).
+int32_t writeField(int32_t word, BitRange bits, int value, WriteForm form);
+
+// Writes value into word unless value is negative (a box without a current
+// item), in which case the word keeps its bits; says whether it wrote.
+bool writeFieldIfShown(int32_t& word, BitRange bits, int value, WriteForm form);
+
 // The field's value, its runs joined low run first.
 uint32_t readField(uint32_t word, const BitRuns& field);
+
+// Returns word holding value in the field, its runs filled low run first,
+// in the given form; over one run it is the write of that BitRange.
+uint32_t writeField(uint32_t word, const BitRuns& field, uint32_t value, WriteForm form);
+
+// The same for a widget value that may be absent, in a signed record word
+// or in an editor's unsigned copy of one; says whether it wrote.
+bool writeFieldIfShown(int32_t& word, const BitRuns& field, int value, WriteForm form);
+bool writeFieldIfShown(uint32_t& word, const BitRuns& field, int value, WriteForm form);
 
 // Returns word holding value in the field. Surplus high bits of value are
 // dropped; outside the field the low 16 bits stay and the high 16 are

@@ -209,7 +209,7 @@ std::vector<NameUse> editorNames(const editor_desc::Editor& description,
     if (name) uses.push_back({role, name, expect});
   };
   for (const editor_desc::Field& field : description.fields) {
-    const int colours = field.colours == editor_desc::Colours::PerColour ? 3 : 1;
+    const int colours = field.reg.colours == editor_desc::Colours::PerColour ? 3 : 1;
     for (int c = 0; c < colours; ++c) add("field", field.widgets[c], editorKind(field.kind));
     const Expect codec = codecKind(field.codec);
     if (codec != Expect::Widget) add("field's codec", field.widgets[0], codec);

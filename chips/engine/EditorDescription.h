@@ -1,10 +1,12 @@
 // A register editor written down as data: its frame (sizes, margins, the
 // register rows of the advanced page, the texts), the rows of its normal
-// page widget by widget, the register field each widget edits, the gain, the
-// defaults, the behaviours that tie widgets together and the one hook a chip
-// may have. The engine (RegisterEditorEngine) builds and runs an editor from
-// it and knows no chip; each chip family's folder holds one description per editor,
-// laid out so that it reads like the chip's register map.
+// page widget by widget, the register field each widget edits (the shared
+// vocabulary's Register, ChipDescription.h, as a panel's binding holds
+// one), the gain, the defaults, the behaviours that tie widgets together and
+// the one hook a chip may have. The engine (RegisterEditorEngine) builds and
+// runs an editor from it and knows no chip; each chip family's folder holds
+// one description per editor, laid out so that it reads like the chip's
+// register map: one field a row, its register field beside its widgets.
 //
 // Everything here is a plain aggregate meant for static storage: lists are a
 // pointer to a static array and its length (List and listOf, StaticList.h),
@@ -39,6 +41,7 @@ using chip_desc::Colours;
 using chip_desc::Items;
 using chip_desc::List;
 using chip_desc::listOf;
+using chip_desc::Register;
 
 // Layout margins, left, top, right, bottom.
 struct Margins {
@@ -253,7 +256,7 @@ enum class Codec {
   // then selects code - offset when checked and, when not, leaves the index
   // or selects item 0 as `offKeepsIndex` says.
   SwitchList,
-  // A combo whose item i stands for codes[i] of `codes`.
+  // A combo whose item i stands for codes[i] of the register's `codes`.
   CodeTable,
   // A number stored inverted: the field holds its all-ones value (31 for
   // five bits, 15 for four) minus the widget value, so the chip's "less is
@@ -272,15 +275,18 @@ using register_patterns::PatternTable;
 using register_patterns::Split;
 using register_patterns::WordBits;
 
-// A field of the normal page: its widgets, where its bits are and how they
-// are coded. Fields load in list order and store in list order.
+// A field of the normal page: its widgets, the register field it edits (the
+// vocabulary's Register, as a panel's binding holds) and how its value is
+// coded. Fields load in list order and store in list order.
 struct Field {
   WidgetKind kind = WidgetKind::Combo;
   // Red, green, blue; only widgets[0] for a Shared or RedOnly field.
   const char* widgets[3] = {};
-  Colours colours = Colours::PerColour;
-  int word = 0;
-  chip_kernels::BitRuns bits = {};
+  // The register field: word, bits and their write form, colours, the
+  // offset a number is stored less, the codes of a CodeTable codec, a
+  // further word. Its word is -1 where no word holds the field (Pattern,
+  // Split, a field that is not bound).
+  Register reg = {};
   Codec codec = Codec::Plain;
   // Combo items.
   Items items = {};
@@ -289,15 +295,12 @@ struct Field {
   double maximum = 0;
   int decimals = 0;
   double step = 1;
-  // The field holds the shown value minus this (a limit stored less one).
-  int offset = 0;
-  // CodeTable only.
-  const CodeTable* codes = nullptr;
-  // Pattern only: the table; `word` and `bits` are then unused.
+  // Pattern only: the table; the register's word and bits are then unused,
+  // its colours still say which tables the pattern is stored into.
   const PatternTable* pattern = nullptr;
   // With parts, the field's bits lie over several words (a value split by
-  // the chip's layout) and `word` and `bits` are unused; Plain and
-  // InvertedNumber read it as one number of all parts' bits.
+  // the chip's layout) and the register's word and bits are unused; Plain
+  // and InvertedNumber read it as one number of all parts' bits.
   Split split = {};
   // A combo loaded with an index past its items shows its last item (a
   // chip field wider than its list); the store writes that item's index.

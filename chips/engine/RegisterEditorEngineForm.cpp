@@ -51,7 +51,7 @@ QString suffixed(const char* stem, int colour) {
   return QLatin1String(stem) + QLatin1Char('_') + QLatin1String(kSuffix[colour]);
 }
 
-int colourCount(const Field& field) { return field.colours == Colours::PerColour ? 3 : 1; }
+int colourCount(const Field& field) { return field.reg.colours == Colours::PerColour ? 3 : 1; }
 
 // The spacer a cell's lead stands for, as its form measures it.
 form::Spacer leadSpacer(const Lead& lead) {

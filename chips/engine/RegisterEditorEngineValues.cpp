@@ -26,18 +26,18 @@ using register_tables::Colour;
 
 namespace {
 
-int colourCount(const Field& field) { return field.colours == Colours::PerColour ? 3 : 1; }
+int colourCount(const Field& field) { return field.reg.colours == Colours::PerColour ? 3 : 1; }
 
 bool isSplit(const Field& field) { return field.split.count > 0; }
 
 // The bits of a field in one colour's table, joined into one number.
 uint32_t fieldBits(const Field& field, const register_tables::Table& table) {
   if (isSplit(field)) return register_patterns::readSplit(table, field.split);
-  return register_tables::readField(table, field.word, field.bits);
+  return register_tables::readField(table, field.reg.word, field.reg.bits);
 }
 
 int fieldWidth(const Field& field) {
-  return isSplit(field) ? register_patterns::width(field.split) : field.bits.width();
+  return isSplit(field) ? register_patterns::width(field.split) : field.reg.bits.width();
 }
 
 // The value a widget shows as a field value: the combo's index (-1 without
@@ -124,10 +124,10 @@ void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
     if (!w) continue;
     const register_tables::Table& table = tables.of(kColours[c]);
     const uint32_t bits = fieldBits(field, table);
-    const uint32_t word = validWord(field.word) ? table[field.word] : 0;
+    const uint32_t word = validWord(field.reg.word) ? table[field.reg.word] : 0;
     switch (field.codec) {
       case Codec::Plain:
-        showIndexOrValue(w, static_cast<int>(bits) + field.offset, field.clampToLastItem);
+        showIndexOrValue(w, static_cast<int>(bits) + field.reg.offset, field.clampToLastItem);
         break;
       case Codec::InvertedNumber:
         showIndexOrValue(w,
@@ -181,9 +181,9 @@ void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
       case Codec::CodeTable: {
         const int code = static_cast<int>(bits);
         // A code no item carries may leave the box as it was.
-        if (field.codes && field.codes->keepOnLoadMiss && !chip_desc::carries(*field.codes, code))
-          break;
-        showValue(w, field.codes ? chip_desc::itemOfCode(*field.codes, code) : -1);
+        const CodeTable* codes = field.reg.codes;
+        if (codes && codes->keepOnLoadMiss && !chip_desc::carries(*codes, code)) break;
+        showValue(w, codes ? chip_desc::itemOfCode(*codes, code) : -1);
         break;
       }
     }
@@ -219,7 +219,7 @@ void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
     switch (field.codec) {
       case Codec::Plain:
         value = widgetValue(w);
-        if (value >= 0 && qobject_cast<QSpinBox*>(w)) value -= field.offset;
+        if (value >= 0 && qobject_cast<QSpinBox*>(w)) value -= field.reg.offset;
         break;
       case Codec::InvertedNumber:
         value = widgetValue(w);
@@ -229,7 +229,7 @@ void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
       case Codec::Pattern: {
         const int shown = widgetValue(w);
         if (!field.pattern || shown < 0) continue;
-        if (field.colours == Colours::Shared) {
+        if (field.reg.colours == Colours::Shared) {
           for (const Colour colour : kColours)
             register_patterns::storePattern(tables.of(colour), *field.pattern, shown);
         } else {
@@ -248,8 +248,8 @@ void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
         value = register_codecs::coefficientCode(register_codecs::tenthsOf(doubleValue(w)));
         break;
       case Codec::ClockCoefficient:
-        if (validWord(field.word)) {
-          uint32_t& word = tables.of(kColours[c])[field.word];
+        if (validWord(field.reg.word)) {
+          uint32_t& word = tables.of(kColours[c])[field.reg.word];
           word = register_codecs::storeClockCoefficient(word, doubleValue(w), megahertz);
         }
         continue;
@@ -261,21 +261,21 @@ void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
         break;
       }
       case Codec::CodeTable: {
-        if (field.codes) value = chip_desc::codeOfItem(*field.codes, widgetValue(w));
+        if (field.reg.codes) value = chip_desc::codeOfItem(*field.reg.codes, widgetValue(w));
         break;
       }
     }
     if (value < 0) continue;
     if (isSplit(field)) {
-      if (field.colours == Colours::Shared)
+      if (field.reg.colours == Colours::Shared)
         for (const Colour colour : kColours)
           register_patterns::writeSplit(tables.of(colour), field.split, value);
       else
         register_patterns::writeSplit(tables.of(kColours[c]), field.split, value);
-    } else if (field.colours == Colours::Shared) {
-      register_tables::writeShared(tables, field.word, field.bits, value);
+    } else if (field.reg.colours == Colours::Shared) {
+      register_tables::writeShared(tables, field.reg, value);
     } else {
-      register_tables::writeField(tables.of(kColours[c]), field.word, field.bits, value);
+      register_tables::writeRegister(tables.of(kColours[c]), field.reg, value);
     }
   }
 }

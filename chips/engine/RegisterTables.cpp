@@ -66,10 +66,19 @@ uint32_t readShared(const WorkingTables& tables, int word, const chip_kernels::B
   return readField(tables.red, word, field);
 }
 
-bool writeShared(WorkingTables& tables, int word, const chip_kernels::BitRuns& field, int value) {
-  const bool wrote = writeField(tables.red, word, field, value);
-  writeField(tables.green, word, field, value);
-  writeField(tables.blue, word, field, value);
+bool writeRegister(Table& table, const chip_desc::Register& reg, int value) {
+  if (value < 0 || !inTable(reg.word)) return false;
+  chip_kernels::writeFieldIfShown(table[static_cast<size_t>(reg.word)], reg.bits, value, reg.form);
+  if (inTable(reg.alsoWord))
+    chip_kernels::writeFieldIfShown(table[static_cast<size_t>(reg.alsoWord)], reg.bits, value,
+                                    reg.form);
+  return true;
+}
+
+bool writeShared(WorkingTables& tables, const chip_desc::Register& reg, int value) {
+  const bool wrote = writeRegister(tables.red, reg, value);
+  writeRegister(tables.green, reg, value);
+  writeRegister(tables.blue, reg, value);
   return wrote;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "chips/engine/ChipDescription.h"
 #include "chips/engine/ChipKernels.h"
 
 struct StructDispParam;
@@ -41,10 +42,16 @@ uint32_t readField(const Table& table, int word, const chip_kernels::BitRuns& fi
 // whether it wrote.
 bool writeField(Table& table, int word, const chip_kernels::BitRuns& field, int value);
 
+// A description's register field in one colour's table: its bits written
+// in its write form into its word and, where it has one, its further word.
+// A negative value or a word outside the table writes nothing; says
+// whether it wrote.
+bool writeRegister(Table& table, const chip_desc::Register& reg, int value);
+
 // A field one control sets for all three colours: shown from red, stored
 // into red, green and blue alike.
 uint32_t readShared(const WorkingTables& tables, int word, const chip_kernels::BitRuns& field);
-bool writeShared(WorkingTables& tables, int word, const chip_kernels::BitRuns& field, int value);
+bool writeShared(WorkingTables& tables, const chip_desc::Register& reg, int value);
 
 // "0x" and the word in upper-case hexadecimal, at least four digits, read
 // as unsigned 32 bits so every word can be shown.

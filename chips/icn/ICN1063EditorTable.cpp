@@ -104,24 +104,24 @@ const char* const kFour[] = {"0", "1", "2", "3"};
 constinit const Field kFields[] = {
     // Stored inverted: the field holds 31 minus the level.
     {.kind = Spin, .widgets = {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"},
-     .word = 6, .bits = BitRange{11, 7}, .codec = Codec::InvertedNumber, .minimum = 0, .maximum = 31},
+     .reg = {.word = 6, .bits = BitRange{11, 7}}, .codec = Codec::InvertedNumber, .minimum = 0, .maximum = 31},
     {.kind = Spin, .widgets = {"sbRowOffset_Red", "sbRowOffset_Green", "sbRowOffset_Blue"},
-     .word = 6, .bits = BitRange{6, 2}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 6, .bits = BitRange{6, 2}}, .minimum = 0, .maximum = 31},
     {.kind = Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
-     .word = 4, .bits = BitRange{2, 0}, .items = {.texts = listOf(kEight)}},
+     .reg = {.word = 4, .bits = BitRange{2, 0}}, .items = {.texts = listOf(kEight)}},
     // Four bits but nine items: 9 to 15 show the last.
     {.kind = Combo, .widgets = {"cbbCouplingOptimize_1_Red", "cbbCouplingOptimize_1_Green", "cbbCouplingOptimize_1_Blue"},
-     .word = 11, .bits = BitRange{3, 0}, .items = {.texts = listOf(kNine)}, .clampToLastItem = true},
+     .reg = {.word = 11, .bits = BitRange{3, 0}}, .items = {.texts = listOf(kNine)}, .clampToLastItem = true},
     {.kind = Spin, .widgets = {"sbCouplingOptimize_2_Red", "sbCouplingOptimize_2_Green", "sbCouplingOptimize_2_Blue"},
-     .word = 7, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 7, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
     {.kind = Check, .widgets = {"cbCouplingOptimize_2_Red", "cbCouplingOptimize_2_Green", "cbCouplingOptimize_2_Blue"},
-     .word = 8, .bits = BitRange{8, 8}},
+     .reg = {.word = 8, .bits = BitRange{8, 8}}},
     {.kind = Combo, .widgets = {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"},
-     .word = 9, .bits = BitRange{9, 8}, .items = {.texts = listOf(kFour)}},
+     .reg = {.word = 9, .bits = BitRange{9, 8}}, .items = {.texts = listOf(kFour)}},
     {.kind = Check, .widgets = {"cbSlowOpen_Red", "cbSlowOpen_Green", "cbSlowOpen_Blue"},
-     .word = 8, .bits = BitRange{7, 7}},
-    {.kind = Check, .widgets = {"cb_LowAsh_Smooth"}, .colours = Colours::Shared,
-     .word = 3, .bits = BitRange{0, 0}},
+     .reg = {.word = 8, .bits = BitRange{7, 7}}},
+    {.kind = Check, .widgets = {"cb_LowAsh_Smooth"},
+     .reg = {.word = 3, .bits = BitRange{0, 0}, .colours = Colours::Shared}},
 };
 
 // Set in this order, red, green, blue; the gain sliders follow.

@@ -70,9 +70,9 @@ constinit const CodeTable kCompensationCode = {.codes = listOf(kCompensationCode
 // the gain (word 0 bits 7-10) follows last.
 constinit const Field kFields[] = {
     {.kind = WidgetKind::Combo, .widgets = {"cbbCleanRed", "cbbCleanGreen", "cbbCleanBlue"},
-     .word = 0, .bits = BitRange{14, 11}, .items = {.texts = listOf(kCleanLevels)}},
+     .reg = {.word = 0, .bits = BitRange{14, 11}}, .items = {.texts = listOf(kCleanLevels)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
-     .word = 1, .bits = BitRange{1, 0}, .codec = Codec::CodeTable, .items = {.texts = listOf(kCompensation)}, .codes = &kCompensationCode},
+     .reg = {.word = 1, .bits = BitRange{1, 0}, .codes = &kCompensationCode}, .codec = Codec::CodeTable, .items = {.texts = listOf(kCompensation)}},
 };
 
 // Set in this order, red, green, blue; the gain sliders follow at 14.

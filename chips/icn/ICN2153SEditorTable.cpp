@@ -50,12 +50,12 @@ constinit const auto kRows =
 constinit const Field kCoupling2Switches[] = {
     // A plain register bit: it switches nothing on the page.
     {.kind = WidgetKind::Check, .widgets = {"cbCouplingoptimization_2_Enable_Red", "cbCouplingoptimization_2_Enable_Green", "cbCouplingoptimization_2_Enable_Blue"},
-     .word = 20, .bits = BitRange{5, 5}},
+     .reg = {.word = 20, .bits = BitRange{5, 5}}},
 };
 constinit const Field kStripesFields[] = {
     // Checked turns the optimisation on, which the chip reads as a clear bit.
-    {.kind = WidgetKind::Check, .widgets = {"cbOptimizationOfPhotographyStripes"}, .colours = Colours::Shared,
-     .word = 10, .bits = BitRange{5, 5}, .codec = Codec::InvertedCheck},
+    {.kind = WidgetKind::Check, .widgets = {"cbOptimizationOfPhotographyStripes"},
+     .reg = {.word = 10, .bits = BitRange{5, 5}, .colours = Colours::Shared}, .codec = Codec::InvertedCheck},
 };
 constinit const auto kFields =
     joined(kFieldsToCoupling2, kCoupling2Switches, kFieldsFromEnhancement, kStripesFields);

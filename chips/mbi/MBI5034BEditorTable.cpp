@@ -99,15 +99,15 @@ const char* const kLeakage[] = {"0.3", "0.4", "0.5", "0.6"};
 // boxes are read from red and written into all three words.
 constinit const Field kFields[] = {
     {.kind = WidgetKind::Combo, .widgets = {"cbbShortCircuitDetection_Red", "cbbShortCircuitDetection_Green", "cbbShortCircuitDetection_Blue"},
-     .word = 0, .bits = BitRange{13, 12}, .items = {.texts = listOf(kShortCircuit)}},
+     .reg = {.word = 0, .bits = BitRange{13, 12}}, .items = {.texts = listOf(kShortCircuit)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbLeakageDetection_Red", "cbbLeakageDetection_Green", "cbbLeakageDetection_Blue"},
-     .word = 0, .bits = BitRange{11, 10}, .items = {.texts = listOf(kLeakage)}},
+     .reg = {.word = 0, .bits = BitRange{11, 10}}, .items = {.texts = listOf(kLeakage)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbSpeedSwitch_Red", "cbbSpeedSwitch_Green", "cbbSpeedSwitch_Blue"},
-     .word = 0, .bits = BitRange{15, 15}, .items = {.texts = listOf(WinRegister_MBI5034B::kSpeeds), .translated = true}},
-    {.kind = WidgetKind::Check, .widgets = {"cb_0_PowerMode"}, .colours = Colours::Shared,
-     .word = 0, .bits = BitRange{7, 7}},
-    {.kind = WidgetKind::Check, .widgets = {"cb_ThermalProtectionMode"}, .colours = Colours::Shared,
-     .word = 0, .bits = BitRange{6, 6}},
+     .reg = {.word = 0, .bits = BitRange{15, 15}}, .items = {.texts = listOf(WinRegister_MBI5034B::kSpeeds), .translated = true}},
+    {.kind = WidgetKind::Check, .widgets = {"cb_0_PowerMode"},
+     .reg = {.word = 0, .bits = BitRange{7, 7}, .colours = Colours::Shared}},
+    {.kind = WidgetKind::Check, .widgets = {"cb_ThermalProtectionMode"},
+     .reg = {.word = 0, .bits = BitRange{6, 6}, .colours = Colours::Shared}},
 };
 
 // Set in this order, red, green, blue; the gain sliders follow at 43.

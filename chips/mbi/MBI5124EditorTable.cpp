@@ -74,11 +74,11 @@ const char* const kGrayOffsets[] = {"0", "1", "2", "3"};
 // alone, so green's and blue's bit 7 stay too.
 constinit const Field kFields[] = {
     {.kind = WidgetKind::Combo, .widgets = {"cbbCleanRed", "cbbCleanGreen", "cbbCleanBlue"},
-     .word = 0, .bits = BitRange{12, 10}, .items = {.texts = listOf(kCleanLevels)}},
+     .reg = {.word = 0, .bits = BitRange{12, 10}}, .items = {.texts = listOf(kCleanLevels)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
-     .word = 0, .bits = BitRange{15, 14}, .items = {.texts = listOf(kGrayOffsets)}},
-    {.kind = WidgetKind::Check, .widgets = {"cbImprove"}, .colours = Colours::RedOnly,
-     .word = 0, .bits = BitRange{7, 7}},
+     .reg = {.word = 0, .bits = BitRange{15, 14}}, .items = {.texts = listOf(kGrayOffsets)}},
+    {.kind = WidgetKind::Check, .widgets = {"cbImprove"},
+     .reg = {.word = 0, .bits = BitRange{7, 7}, .colours = Colours::RedOnly}},
 };
 
 // Set in this order, red, green, blue.

@@ -84,18 +84,18 @@ const char* const kGradient1[] = {"0", "1", "2",  "3",  "4",  "5",  "6",  "7",
 // bits 15, 14, 10-5 and 0, bit 15 of words 2 and 3, word 4 bits 15-5 and
 // word 5 bits 15-7 and 0.
 constinit const Field kFields[] = {
-    {.kind = kSpin, .widgets = {"sbDarkOffset_1_Red", "sbDarkOffset_1_Green", "sbDarkOffset_1_Blue"}, .word = 2, .bits = BitRange{14, 10}, .minimum = 0, .maximum = 31},
-    {.kind = kSpin, .widgets = {"sbDarkOffset_2_Red", "sbDarkOffset_2_Green", "sbDarkOffset_2_Blue"}, .word = 2, .bits = BitRange{9, 5}, .minimum = 0, .maximum = 31},
-    {.kind = kSpin, .widgets = {"sbDarkOffset_3_Red", "sbDarkOffset_3_Green", "sbDarkOffset_3_Blue"}, .word = 2, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
-    {.kind = kSpin, .widgets = {"sbFirstScanClean_Red", "sbFirstScanClean_Green", "sbFirstScanClean_Blue"}, .word = 3, .bits = BitRange{14, 10}, .minimum = 0, .maximum = 31},
-    {.kind = kCheck, .widgets = {"cbStripeClean_Red", "cbStripeClean_Green", "cbStripeClean_Blue"}, .word = 0, .bits = BitRange{14, 14}},
-    {.kind = kSpin, .widgets = {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}, .word = 4, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
-    {.kind = kSpin, .widgets = {"sbLowAsh_Offset_Red", "sbLowAsh_Offset_Green", "sbLowAsh_Offset_Blue"}, .word = 1, .bits = BitRange{4, 1}, .minimum = 0, .maximum = 15},
-    {.kind = kSpin, .widgets = {"sbLowAsh_Intensify1_Red", "sbLowAsh_Intensify1_Green", "sbLowAsh_Intensify1_Blue"}, .word = 3, .bits = BitRange{9, 5}, .minimum = 0, .maximum = 31},
-    {.kind = kSpin, .widgets = {"sbLowAsh_Intensify2_Red", "sbLowAsh_Intensify2_Green", "sbLowAsh_Intensify2_Blue"}, .word = 1, .bits = BitRange{13, 11}, .minimum = 0, .maximum = 7},
-    {.kind = kSpin, .widgets = {"sbLowAsh_Intensify3_Red", "sbLowAsh_Intensify3_Green", "sbLowAsh_Intensify3_Blue"}, .word = 3, .bits = BitRange{4, 0}, .minimum = 0, .maximum = 31},
-    {.kind = kCombo, .widgets = {"cbbGradientOffset_0_Red", "cbbGradientOffset_0_Green", "cbbGradientOffset_0_Blue"}, .word = 5, .bits = BitRange{2, 1}, .items = {.texts = listOf(kGradient0)}},
-    {.kind = kCombo, .widgets = {"cbbGradientOffset_1_Red", "cbbGradientOffset_1_Green", "cbbGradientOffset_1_Blue"}, .word = 5, .bits = BitRange{6, 3}, .items = {.texts = listOf(kGradient1)}},
+    {.kind = kSpin, .widgets = {"sbDarkOffset_1_Red", "sbDarkOffset_1_Green", "sbDarkOffset_1_Blue"}, .reg = {.word = 2, .bits = BitRange{14, 10}}, .minimum = 0, .maximum = 31},
+    {.kind = kSpin, .widgets = {"sbDarkOffset_2_Red", "sbDarkOffset_2_Green", "sbDarkOffset_2_Blue"}, .reg = {.word = 2, .bits = BitRange{9, 5}}, .minimum = 0, .maximum = 31},
+    {.kind = kSpin, .widgets = {"sbDarkOffset_3_Red", "sbDarkOffset_3_Green", "sbDarkOffset_3_Blue"}, .reg = {.word = 2, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+    {.kind = kSpin, .widgets = {"sbFirstScanClean_Red", "sbFirstScanClean_Green", "sbFirstScanClean_Blue"}, .reg = {.word = 3, .bits = BitRange{14, 10}}, .minimum = 0, .maximum = 31},
+    {.kind = kCheck, .widgets = {"cbStripeClean_Red", "cbStripeClean_Green", "cbStripeClean_Blue"}, .reg = {.word = 0, .bits = BitRange{14, 14}}},
+    {.kind = kSpin, .widgets = {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"}, .reg = {.word = 4, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+    {.kind = kSpin, .widgets = {"sbLowAsh_Offset_Red", "sbLowAsh_Offset_Green", "sbLowAsh_Offset_Blue"}, .reg = {.word = 1, .bits = BitRange{4, 1}}, .minimum = 0, .maximum = 15},
+    {.kind = kSpin, .widgets = {"sbLowAsh_Intensify1_Red", "sbLowAsh_Intensify1_Green", "sbLowAsh_Intensify1_Blue"}, .reg = {.word = 3, .bits = BitRange{9, 5}}, .minimum = 0, .maximum = 31},
+    {.kind = kSpin, .widgets = {"sbLowAsh_Intensify2_Red", "sbLowAsh_Intensify2_Green", "sbLowAsh_Intensify2_Blue"}, .reg = {.word = 1, .bits = BitRange{13, 11}}, .minimum = 0, .maximum = 7},
+    {.kind = kSpin, .widgets = {"sbLowAsh_Intensify3_Red", "sbLowAsh_Intensify3_Green", "sbLowAsh_Intensify3_Blue"}, .reg = {.word = 3, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+    {.kind = kCombo, .widgets = {"cbbGradientOffset_0_Red", "cbbGradientOffset_0_Green", "cbbGradientOffset_0_Blue"}, .reg = {.word = 5, .bits = BitRange{2, 1}}, .items = {.texts = listOf(kGradient0)}},
+    {.kind = kCombo, .widgets = {"cbbGradientOffset_1_Red", "cbbGradientOffset_1_Green", "cbbGradientOffset_1_Blue"}, .reg = {.word = 5, .bits = BitRange{6, 3}}, .items = {.texts = listOf(kGradient1)}},
 };
 
 // Set in this order, red, green, blue; the gain sliders follow at 27.

@@ -56,7 +56,7 @@ const char* const kSpeeds[] = {"0", "1", "2", "3"};
 // bits 8-15 are carried.
 constinit const Field kFields[] = {
     {.kind = WidgetKind::Combo, .widgets = {"cbbRedCurrentSpeed", "cbbGreenCurrentSpeed", "cbbBlueCurrentSpeed"},
-     .word = 0, .bits = BitRange{7, 6}, .items = {.texts = listOf(kSpeeds)}},
+     .reg = {.word = 0, .bits = BitRange{7, 6}}, .items = {.texts = listOf(kSpeeds)}},
 };
 
 // The speeds to 0, then the gain sliders to 63: bits 0-7 become 0x3F.

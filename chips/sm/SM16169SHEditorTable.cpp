@@ -80,13 +80,13 @@ const char* const kTwo[] = {"0", "1"};
 // are neither.
 constinit const Field kOwnFields[] = {
     {.kind = kCombo, .widgets = {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"},
-     .word = 9, .bits = BitRange{3, 2}, .items = {.texts = listOf(kFour)}},
+     .reg = {.word = 9, .bits = BitRange{3, 2}}, .items = {.texts = listOf(kFour)}},
     {.kind = kSpin, .widgets = {"sbLowGaryCompensation_Red", "sbLowGaryCompensation_Green", "sbLowGaryCompensation_Blue"},
-     .word = 18, .bits = BitRange{6, 4}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 18, .bits = BitRange{6, 4}}, .minimum = 0, .maximum = 7},
     {.kind = kCombo, .widgets = {"cbbLowGrayStreakImprove_Red", "cbbLowGrayStreakImprove_Green", "cbbLowGrayStreakImprove_Blue"},
-     .word = 13, .bits = BitRange{7, 7}, .items = {.texts = listOf(kTwo)}},
+     .reg = {.word = 13, .bits = BitRange{7, 7}}, .items = {.texts = listOf(kTwo)}},
     {.kind = kCombo, .widgets = {"cbbCrossBoardOptimization_Red", "cbbCrossBoardOptimization_Green", "cbbCrossBoardOptimization_Blue"},
-     .word = 10, .bits = BitRange{1, 0}, .items = {.texts = listOf(kFour)}},
+     .reg = {.word = 10, .bits = BitRange{1, 0}}, .items = {.texts = listOf(kFour)}},
 };
 constinit const auto kFields = joined(kGhostFields, kOwnFields, kSwitchFields);
 

@@ -64,13 +64,13 @@ const char* const kFour[] = {"0", "1", "2", "3"};
 // bits 0-2 belong to no field.
 constinit const Field kFields[] = {
     {.kind = kCombo, .widgets = {"cbbCleanLevel_1_Red", "cbbCleanLevel_1_Green", "cbbCleanLevel_1_Blue"},
-     .word = 0, .bits = BitRange{15, 14}, .items = {.texts = listOf(kFour)}},
+     .reg = {.word = 0, .bits = BitRange{15, 14}}, .items = {.texts = listOf(kFour)}},
     {.kind = kCombo, .widgets = {"cbbCleanLevel_2_Red", "cbbCleanLevel_2_Green", "cbbCleanLevel_2_Blue"},
-     .word = 0, .bits = BitRange{9, 8}, .items = {.texts = listOf(kFour)}},
+     .reg = {.word = 0, .bits = BitRange{9, 8}}, .items = {.texts = listOf(kFour)}},
     {.kind = kCombo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
-     .word = 0, .bits = BitRange{13, 12}, .items = {.texts = listOf(kFour)}},
+     .reg = {.word = 0, .bits = BitRange{13, 12}}, .items = {.texts = listOf(kFour)}},
     {.kind = kCombo, .widgets = {"cbbScanOffset_Red", "cbbScanOffset_Green", "cbbScanOffset_Blue"},
-     .word = 0, .bits = BitRange{11, 10}, .items = {.texts = listOf(kFour)}},
+     .reg = {.word = 0, .bits = BitRange{11, 10}}, .items = {.texts = listOf(kFour)}},
 };
 
 // Set in this order, red, green, blue; the gain sliders follow at 0.

@@ -89,25 +89,25 @@ const char* const kSaveModes[] = {"1", "2"};
 // Words 4 and 6 carry no field: only the advanced page changes them.
 constinit const Field kFields[] = {
     {.kind = kCombo, .widgets = {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"},
-     .word = 2, .bits = BitRange{12, 10}, .items = {.texts = listOf(kEight)}},
+     .reg = {.word = 2, .bits = BitRange{12, 10}}, .items = {.texts = listOf(kEight)}},
     {.kind = kSpin, .widgets = {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"},
-     .word = 1, .bits = BitRange{5, 2}, .minimum = 0, .maximum = 15},
+     .reg = {.word = 1, .bits = BitRange{5, 2}}, .minimum = 0, .maximum = 15},
     {.kind = kCheck, .widgets = {"cbCleanEnhance_Red", "cbCleanEnhance_Green", "cbCleanEnhance_Blue"},
-     .word = 5, .bits = BitRange{11, 11}},
+     .reg = {.word = 5, .bits = BitRange{11, 11}}},
     {.kind = kSpin, .widgets = {"sbScanOffset_Red", "sbScanOffset_Green", "sbScanOffset_Blue"},
-     .word = 2, .bits = BitRange{7, 5}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 2, .bits = BitRange{7, 5}}, .minimum = 0, .maximum = 7},
     {.kind = kCombo, .widgets = {"cbbLowAshOffset_Red", "cbbLowAshOffset_Green", "cbbLowAshOffset_Blue"},
-     .word = 3, .bits = BitRange{14, 13}, .items = {.texts = listOf(kFour)}},
+     .reg = {.word = 3, .bits = BitRange{14, 13}}, .items = {.texts = listOf(kFour)}},
     {.kind = kCombo, .widgets = {"cbbGraySmooth_Red", "cbbGraySmooth_Green", "cbbGraySmooth_Blue"},
-     .word = 1, .bits = BitRange{1, 0}, .items = {.texts = listOf(kFour)}},
+     .reg = {.word = 1, .bits = BitRange{1, 0}}, .items = {.texts = listOf(kFour)}},
     // Nine bits.
     {.kind = kSpin, .widgets = {"sbCouplingOptimization_Red", "sbCouplingOptimization_Green", "sbCouplingOptimization_Blue"},
-     .word = 5, .bits = BitRange{8, 0}, .minimum = 0, .maximum = 511},
+     .reg = {.word = 5, .bits = BitRange{8, 0}}, .minimum = 0, .maximum = 511},
     // The chip's bit disables the saving: checked while it is 0.
     {.kind = kCheck, .widgets = {"cbEnergySave_Red", "cbEnergySave_Green", "cbEnergySave_Blue"},
-     .word = 2, .bits = BitRange{1, 1}, .codec = Codec::InvertedCheck},
+     .reg = {.word = 2, .bits = BitRange{1, 1}}, .codec = Codec::InvertedCheck},
     {.kind = kCombo, .widgets = {"cbbEnergySaveMode_Red", "cbbEnergySaveMode_Green", "cbbEnergySaveMode_Blue"},
-     .word = 2, .bits = BitRange{0, 0}, .items = {.texts = listOf(kSaveModes)}},
+     .reg = {.word = 2, .bits = BitRange{0, 0}}, .items = {.texts = listOf(kSaveModes)}},
 };
 
 // Set in this order, red, green, blue; the gain sliders follow at 57.

@@ -98,15 +98,15 @@ constexpr Split kCrossBoard = {.parts = {{10, BitRange{7, 0}}, {9, BitRange{1, 0
 // hidden rows are neither.
 constinit const Field kOwnFields[] = {
     {.kind = kSpin, .widgets = {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"},
-     .word = 24, .bits = BitRange{2, 0}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 24, .bits = BitRange{2, 0}}, .minimum = 0, .maximum = 7},
     {.kind = kCombo, .widgets = {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"},
-     .word = 9, .bits = BitRange{3, 2}, .items = {.texts = listOf(kFour)}},
+     .reg = {.word = 9, .bits = BitRange{3, 2}}, .items = {.texts = listOf(kFour)}},
     {.kind = kSpin, .widgets = {"sbLowGaryCompensation_1_Red", "sbLowGaryCompensation_1_Green", "sbLowGaryCompensation_1_Blue"},
-     .word = 18, .bits = BitRange{7, 4}, .minimum = 0, .maximum = 15},
+     .reg = {.word = 18, .bits = BitRange{7, 4}}, .minimum = 0, .maximum = 15},
     {.kind = kSpin, .widgets = {"sbLowGaryCompensation_2_Red", "sbLowGaryCompensation_2_Green", "sbLowGaryCompensation_2_Blue"},
-     .word = 19, .bits = BitRange{6, 4}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 19, .bits = BitRange{6, 4}}, .minimum = 0, .maximum = 7},
     {.kind = kCombo, .widgets = {"cbbLowGrayStreakImprove_Red", "cbbLowGrayStreakImprove_Green", "cbbLowGrayStreakImprove_Blue"},
-     .word = 13, .bits = BitRange{7, 6}, .items = {.texts = listOf(kFour)}},
+     .reg = {.word = 13, .bits = BitRange{7, 6}}, .items = {.texts = listOf(kFour)}},
     {.kind = kSpin, .widgets = {"sbCrossBoardOptimization_Red", "sbCrossBoardOptimization_Green", "sbCrossBoardOptimization_Blue"},
      .minimum = 0, .maximum = 1023, .split = kCrossBoard},
 };

@@ -23,6 +23,7 @@
 #include "tests/app/chips/PanelFixture.h"
 
 using namespace panel_desc;
+using chip_kernels::BitRange;
 using description_names::NameUse;
 using panel_test::colourTable;
 using panel_test::patternWord;
@@ -110,14 +111,15 @@ constexpr Field kLevel = {
     .name = "cbbLevel",
     .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
     .binding = {.kind = BindKind::Index,
-                .reg = {.word = 3, .bits = {2, 0}, .colours = Colours::RedOnly}}};
+                .reg = {.word = 3, .bits = BitRange{2, 0}, .colours = Colours::RedOnly}}};
 
 constexpr Field kColumnFields[] = {
     {.name = kLevel.name,
      .items = kLevel.items,
      .binding = kLevel.binding,
      .hook = Hook::GrayLevel},
-    {.name = "sbCount", .binding = {.kind = BindKind::Value, .reg = {.word = 4, .bits = {3, 0}}}},
+    {.name = "sbCount",
+     .binding = {.kind = BindKind::Value, .reg = {.word = 4, .bits = BitRange{3, 0}}}},
     {.name = "cbbGclk", .readOut = ReadOut::GclkByRatio, .ratioField = "cbbGCLKDivison"},
 };
 
@@ -282,20 +284,15 @@ const ed::Row kLevelRow[] = {
 const ed::Field kLevelField[] = {
     {.kind = ed::WidgetKind::Combo,
      .widgets = {"cbbLevel_Red", "cbbLevel_Gren", "cbbLevel_Blue"},
-     .word = 2,
-     .bits = chip_kernels::BitRange{1, 0},
+     .reg = {.word = 2, .bits = BitRange{1, 0}},
      .items = {.texts = ed::listOf(kLevels)}},
     {.kind = ed::WidgetKind::Combo,
      .widgets = {"sbCount"},
-     .colours = ed::Colours::Shared,
-     .word = 3,
-     .bits = chip_kernels::BitRange{3, 0},
+     .reg = {.word = 3, .bits = BitRange{3, 0}, .colours = ed::Colours::Shared},
      .items = {.texts = ed::listOf(kLevels)}},
     {.kind = ed::WidgetKind::Check,
      .widgets = {"cbFlag"},
-     .colours = ed::Colours::Shared,
-     .word = 4,
-     .bits = chip_kernels::BitRange{7, 0},
+     .reg = {.word = 4, .bits = BitRange{7, 0}, .colours = ed::Colours::Shared},
      .codec = ed::Codec::GammaSplit},
 };
 const ed::DefaultRow kLevelDefaults[] = {

@@ -9,6 +9,7 @@
 namespace {
 
 using chip_kernels::BitRange;
+using chip_kernels::BitRuns;
 using chip_kernels::WriteForm;
 
 struct WriteCase {
@@ -35,7 +36,45 @@ TEST(ChipKernels, WriteChangesOnlyTheFieldAndTheFormDecidesTheHighHalf) {
     const auto result = static_cast<uint32_t>(
         chip_kernels::writeField(static_cast<int32_t>(c.word), c.bits, c.value, c.form));
     EXPECT_EQ(result, c.expected) << c.what;
+    // A register field of one run writes what its bit range writes.
+    EXPECT_EQ(
+        chip_kernels::writeField(c.word, BitRuns(c.bits), static_cast<uint32_t>(c.value), c.form),
+        c.expected)
+        << c.what;
   }
+}
+
+TEST(ChipKernels, RunsWriteInEachForm) {
+  struct Case {
+    const char* what;
+    uint32_t word;
+    BitRuns bits;
+    uint32_t value;
+    WriteForm form;
+    uint32_t expected;
+  };
+  const BitRuns split{{1, 0}, {5, 5}};
+  const Case cases[] = {
+      {"masked: both runs, 16-31 cleared", 0xABCD0000u, split, 0x7, WriteForm::Masked16, 0x23u},
+      {"masked: other low bits kept", 0x0000FFFFu, split, 0x0, WriteForm::Masked16, 0xFFDCu},
+      {"keep-high: 16-31 kept", 0xABCD0000u, split, 0x5, WriteForm::KeepHigh, 0xABCD0021u},
+      {"whole word", 0xABCD1234u, split, 0x5, WriteForm::WholeWord, 0x5u},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(chip_kernels::writeField(c.word, c.bits, c.value, c.form), c.expected) << c.what;
+
+  // A signed record word and an unsigned copy take the same bits; a box
+  // without an item writes neither.
+  int32_t record = static_cast<int32_t>(0xABCD0000u);
+  uint32_t copy = 0xABCD0000u;
+  EXPECT_FALSE(chip_kernels::writeFieldIfShown(record, split, -1, WriteForm::KeepHigh));
+  EXPECT_FALSE(chip_kernels::writeFieldIfShown(copy, split, -1, WriteForm::KeepHigh));
+  EXPECT_EQ(static_cast<uint32_t>(record), 0xABCD0000u);
+  EXPECT_EQ(copy, 0xABCD0000u);
+  EXPECT_TRUE(chip_kernels::writeFieldIfShown(record, split, 5, WriteForm::KeepHigh));
+  EXPECT_TRUE(chip_kernels::writeFieldIfShown(copy, split, 5, WriteForm::KeepHigh));
+  EXPECT_EQ(static_cast<uint32_t>(record), 0xABCD0021u);
+  EXPECT_EQ(copy, 0xABCD0021u);
 }
 
 TEST(ChipKernels, ReadShiftsTheFieldDownWithoutSign) {

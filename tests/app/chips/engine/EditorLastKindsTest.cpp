@@ -201,8 +201,7 @@ const Row kLevelRow[] = {
 const Field kLevelField[] = {
     {.kind = WidgetKind::Combo,
      .widgets = {"cbbLevel_Red", "cbbLevel_Green", "cbbLevel_Blue"},
-     .word = 3,
-     .bits = BitRange{1, 0},
+     .reg = {.word = 3, .bits = BitRange{1, 0}},
      .items = {.texts = listOf(kFourLevels)}},
 };
 
@@ -267,6 +266,24 @@ const Editor kNoGainAccepting = {
     .codeTexts = kCodeTexts,
     .rows = listOf(kLevelRow),
     .fields = listOf(kLevelField),
+};
+
+// The level written into bits 16-31 kept and into word 5 as well.
+const Field kLevelKeepingHigh[] = {
+    {.kind = WidgetKind::Combo,
+     .widgets = {"cbbLevel_Red", "cbbLevel_Green", "cbbLevel_Blue"},
+     .reg = {.word = 3,
+             .bits = BitRange{1, 0},
+             .form = chip_kernels::WriteForm::KeepHigh,
+             .alsoWord = 5},
+     .items = {.texts = listOf(kFourLevels)}},
+};
+
+const Editor kKeepingHigh = {
+    .frame = probeFrame(1),
+    .codeTexts = kCodeTexts,
+    .rows = listOf(kLevelRow),
+    .fields = listOf(kLevelKeepingHigh),
 };
 
 // Steps 0-31 in the whole word 0, the text in milliamperes.
@@ -434,6 +451,35 @@ TEST_F(EditorLastKinds, NoGainGroupAndApplyThatCloses) {
     EXPECT_EQ(harness.record(1, 3), 0x282Au);
     for (int colour = 0; colour < 3; ++colour)
       EXPECT_EQ(harness.record(colour, 0), patternWord(colour, 0)) << colour;
+  }
+}
+
+// An editor's field is stored as its register says, as a panel's is: the
+// usual form clears bits 16-31 and leaves other words alone; a keep-high
+// field with a further word keeps them and writes that word too.
+TEST_F(EditorLastKinds, FieldsStoreInTheirRegistersForm) {
+  struct Case {
+    const Editor* editor;
+    uint32_t word3;
+    uint32_t word5;
+  };
+  const Case cases[] = {{&kNoGainAccepting, 0x00000002u, 0xABCD0000u},
+                        {&kKeepingHigh, 0xABCD0002u, 0xABCD0002u}};
+  for (const Case& c : cases) {
+    for (int colour = 0; colour < 3; ++colour) {
+      setWord(colour, 3, 0xABCD0001u);
+      setWord(colour, 5, 0xABCD0000u);
+    }
+    open(*c.editor);
+    for (const char* name : {"cbbLevel_Red", "cbbLevel_Green", "cbbLevel_Blue"}) {
+      ASSERT_EQ(find<QComboBox>(name)->currentIndex(), 1) << name;
+      find<QComboBox>(name)->setCurrentIndex(2);
+    }
+    click("pbSwitchMode");
+    for (const Colour colour : {Colour::Red, Colour::Green, Colour::Blue}) {
+      EXPECT_EQ(probe->workingTables().of(colour)[3], c.word3);
+      EXPECT_EQ(probe->workingTables().of(colour)[5], c.word5);
+    }
   }
 }
 

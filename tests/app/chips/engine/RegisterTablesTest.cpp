@@ -11,6 +11,7 @@
 
 namespace {
 
+using chip_kernels::BitRange;
 using chip_kernels::BitRuns;
 using register_tables::Colour;
 using register_tables::WorkingTables;
@@ -93,15 +94,64 @@ TEST(RegisterFields, ASharedControlReadsRedAndWritesAllThree) {
   tables.red[10] = 0x0010;
   tables.green[10] = 0xFF20;
   tables.blue[10] = 0x12340000u;
-  const BitRuns energy{{5, 4}};
-  EXPECT_EQ(register_tables::readShared(tables, 10, energy), 1u);
-  EXPECT_TRUE(register_tables::writeShared(tables, 10, energy, 3));
+  const chip_desc::Register energy{.word = 10, .bits = BitRange{5, 4}};
+  EXPECT_EQ(register_tables::readShared(tables, 10, energy.bits), 1u);
+  EXPECT_TRUE(register_tables::writeShared(tables, energy, 3));
   EXPECT_EQ(tables.red[10], 0x0030u);
   EXPECT_EQ(tables.green[10], 0xFF30u);
   EXPECT_EQ(tables.blue[10], 0x0030u);
   // No current item: all three keep their words.
-  EXPECT_FALSE(register_tables::writeShared(tables, 10, energy, -1));
+  EXPECT_FALSE(register_tables::writeShared(tables, energy, -1));
   EXPECT_EQ(tables.green[10], 0xFF30u);
+}
+
+// A description's register field writes in its form into its word and its
+// further word; a word outside the table holds nothing back.
+TEST(RegisterFields, ARegisterWritesItsWordsInItsForm) {
+  using chip_kernels::WriteForm;
+  struct Case {
+    const char* what;
+    chip_desc::Register reg;
+    int value;
+    bool wrote;
+    uint32_t word3;
+    uint32_t word5;
+  };
+  const Case cases[] = {
+      {"masked", {.word = 3, .bits = BitRange{3, 2}}, 2, true, 0x0038u, 0xABCD0000u},
+      {"keep-high",
+       {.word = 3, .bits = BitRange{3, 2}, .form = WriteForm::KeepHigh},
+       2,
+       true,
+       0x12340038u,
+       0xABCD0000u},
+      {"further word",
+       {.word = 3, .bits = BitRange{3, 2}, .form = WriteForm::KeepHigh, .alsoWord = 5},
+       1,
+       true,
+       0x12340034u,
+       0xABCD0004u},
+      {"no item",
+       {.word = 3, .bits = BitRange{3, 2}, .alsoWord = 5},
+       -1,
+       false,
+       0x12340030u,
+       0xABCD0000u},
+      {"word outside",
+       {.word = 64, .bits = BitRange{3, 2}, .alsoWord = 5},
+       1,
+       false,
+       0x12340030u,
+       0xABCD0000u},
+  };
+  for (const Case& c : cases) {
+    register_tables::Table table = {};
+    table[3] = 0x12340030u;
+    table[5] = 0xABCD0000u;
+    EXPECT_EQ(register_tables::writeRegister(table, c.reg, c.value), c.wrote) << c.what;
+    EXPECT_EQ(table[3], c.word3) << c.what;
+    EXPECT_EQ(table[5], c.word5) << c.what;
+  }
 }
 
 TEST(RegisterWordText, ShowsUnsignedUpperCaseHexOfAtLeastFourDigits) {
