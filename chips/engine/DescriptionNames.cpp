@@ -202,7 +202,7 @@ std::vector<NameUse> panelNames(const Description& description,
 }
 
 std::vector<NameUse> editorNames(const editor_desc::Editor& description,
-                                 const std::vector<const char*>& hookNames) {
+                                 const std::vector<editor_desc::Hook>& hooks) {
   std::vector<NameUse> uses;
   // A colour the description leaves without a name has no widget to find.
   const auto add = [&uses](const char* role, const char* name, Expect expect = Expect::Widget) {
@@ -238,7 +238,16 @@ std::vector<NameUse> editorNames(const editor_desc::Editor& description,
     if (!description.pulse->button) uses.push_back({"pulse hook", nullptr, Expect::Widget});
     add("pulse hook", description.pulse->button);
   }
-  for (const char* name : hookNames) add("editor hook", name);
+  for (const editor_desc::Hook hook : hooks) {
+    const auto entry = std::find_if(
+        description.hooks.begin(), description.hooks.end(),
+        [hook](const editor_desc::HookWidgets& widgets) { return widgets.hook == hook; });
+    if (entry == description.hooks.end()) {
+      uses.push_back({"editor hook", nullptr, Expect::Widget});
+      continue;
+    }
+    for (const char* name : entry->widgets) add("editor hook", name, editorKind(entry->kind));
+  }
   return uses;
 }
 

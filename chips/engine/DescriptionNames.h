@@ -21,7 +21,8 @@ enum class Hook;
 }  // namespace panel_desc
 namespace editor_desc {
 struct Editor;
-}
+enum class Hook;
+}  // namespace editor_desc
 
 Q_DECLARE_LOGGING_CATEGORY(lcChipDescriptions)
 
@@ -65,12 +66,14 @@ Expect boundAs(panel_desc::BindKind kind);
 // works on), as a Field; a hook no row carries gives a use without a name.
 std::vector<NameUse> panelNames(const panel_desc::Description& description,
                                 const std::vector<panel_desc::Hook>& hooks = {});
-// The names an editor description refers to, followed by hookNames, each
-// as a Widget. A field's widgets are expected of the class its kind names,
-// and its first widget also of the class its codec reads, where the codec
-// reads one class only.
+// The names an editor description refers to, followed by the widgets the
+// description gives each of hooks (the hooks the editor class's own code
+// works on), of the class the hook's entry names; a hook the description
+// gives no widgets gives a use without a name. A field's widgets are expected of the class its kind
+// names, and its first widget also of the class its codec reads, where the codec reads one class
+// only.
 std::vector<NameUse> editorNames(const editor_desc::Editor& description,
-                                 const std::vector<const char*>& hookNames = {});
+                                 const std::vector<editor_desc::Hook>& hooks = {});
 
 // Whether the name of use stands in form, built from description, for what
 // the use expects.

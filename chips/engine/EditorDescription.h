@@ -441,6 +441,28 @@ struct PulseHook {
   const char* failureText = nullptr;  // "Dead pixels removing failed!\nError : "
 };
 
+// The part a widget plays in its editor class's own code. The description
+// names the widgets of each part, so the class finds them by the part it
+// works on, never by names of its own.
+enum class Hook {
+  // The check box that switches the chip's current measurement on and off.
+  CurrentVerify,
+  // The spin boxes, red, green, blue, that show one of two values the class
+  // keeps for each colour.
+  ScanOffset,
+  // The check boxes, red, green, blue, that switch their colour's spin box
+  // between the two values.
+  FineTuning,
+};
+
+// The widgets of one hook, of the class kind, red, green, blue (only
+// widgets[0] for a hook of one widget).
+struct HookWidgets {
+  Hook hook = Hook::CurrentVerify;
+  WidgetKind kind = WidgetKind::Check;
+  const char* widgets[3] = {};
+};
+
 // ------------------------------------------------------------- measures ---
 
 // The measures of a form that its rows do not carry, for the few editors
@@ -499,6 +521,8 @@ struct Editor {
   List<Behaviour> behaviours = {};
   // nullptr when the chip has none.
   const PulseHook* pulse = nullptr;
+  // The widgets the class's own hooks work on; none for most.
+  List<HookWidgets> hooks = {};
   // paramChanged tells the page about a commit it has to show now. Apply
   // emits it once committed, right before accept(); Send emits it after a
   // commit that went through, when its result box has been dismissed, no

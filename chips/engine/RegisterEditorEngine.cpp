@@ -54,6 +54,13 @@ QWidget* RegisterEditorEngine::widget(const char* name) const {
   return name ? named.value(QLatin1String(name)) : nullptr;
 }
 
+QWidget* RegisterEditorEngine::hookWidget(editor_desc::Hook hook, int colour) const {
+  for (const editor_desc::HookWidgets& entry : desc.hooks)
+    if (entry.hook == hook)
+      return colour >= 0 && colour < 3 ? widget(entry.widgets[colour]) : nullptr;
+  return nullptr;
+}
+
 QLineEdit* RegisterEditorEngine::registerEdit(int row, int colour) const {
   if (!registerPage) return nullptr;
   const QString name = QStringLiteral("txtRegister_%1_%2").arg(row).arg(kSuffix[colour]);
@@ -67,7 +74,7 @@ void RegisterEditorEngine::build() {
   buildForm();
   // A name the form lacks is refused here; each use of it finds no widget
   // and does nothing.
-  for (const description_names::NameUse& use : description_names::editorNames(desc, hookNames()))
+  for (const description_names::NameUse& use : description_names::editorNames(desc, hooks()))
     if (!description_names::resolves(*this, use))
       description_names::refuse(metaObject()->className(), use);
   initFrameless(QLatin1String(kStyleSheet));

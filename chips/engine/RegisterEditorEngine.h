@@ -39,9 +39,9 @@ class RegisterEditorEngine : public RegisterEditor {
   ~RegisterEditorEngine() override;
 
   const editor_desc::Editor& description() const { return desc; }
-  // The widget names the class's own hooks look up, checked with the
-  // description's once the form is built.
-  virtual std::vector<const char*> hookNames() const { return {}; }
+  // The hooks the class's own code works on, whose widgets the description
+  // must name; checked with the description's names once the form is built.
+  virtual std::vector<editor_desc::Hook> hooks() const { return {}; }
   // The working copy, for the tests of the field maps.
   const register_tables::WorkingTables& workingTables() const { return tables; }
 
@@ -87,6 +87,9 @@ class RegisterEditorEngine : public RegisterEditor {
 
   // What a hook works with.
   QWidget* widget(const char* name) const;
+  // The widget of hook for colour (0 red, 1 green, 2 blue), as the
+  // description names it; nullptr where it names none.
+  QWidget* hookWidget(editor_desc::Hook hook, int colour = 0) const;
   register_tables::WorkingTables& workingTablesForHook() { return tables; }
   ReceiverConfigService* receiverService() const { return service; }
   // A text set in code, in the class context of the subclass.

@@ -197,6 +197,11 @@ constinit const Behaviour kBehaviours[] = {
      .onIndexChangeOnly = true},
 };
 
+// The verification box the class's own code switches the test bits with.
+constinit const HookWidgets kHooks[] = {
+    {.hook = Hook::CurrentVerify, .kind = WidgetKind::Check, .widgets = {"cbCurrentVerify_Red"}},
+};
+
 constinit const Editor kEditor = {
     .frame = {.formContext = "WinRegister_ICN1065Class",
               .classContext = "WinRegister_ICN1065",
@@ -239,6 +244,7 @@ constinit const Editor kEditor = {
     .defaultsLeaveAlone = listOf(kLeftAlone),
     .defaultQuestionTitle = WinRegister_ICN1065::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
+    .hooks = listOf(kHooks),
 };
 
 }  // namespace WinRegister_ICN1065Class

@@ -222,6 +222,16 @@ constinit const MaxWidth kMaxWidths[] = {{"cbRedScanOffset", 60},  {"cbGreenScan
 
 constinit const RowMargins kRowMargins[] = {{"commonItem_PWM2", {5, 0, 5, 0}}};
 
+// The scan-offset pair the class's own code keeps two values for.
+constinit const HookWidgets kHooks[] = {
+    {.hook = Hook::ScanOffset,
+     .kind = WidgetKind::Spin,
+     .widgets = {"sbScanOffset_Red", "sbScanOffset_Green", "sbScanOffset_Blue"}},
+    {.hook = Hook::FineTuning,
+     .kind = WidgetKind::Check,
+     .widgets = {"cbRedScanOffset", "cbGreenScanOffset", "cbBlueScanOffset"}},
+};
+
 constinit const Editor kEditor = {
     .frame = {.formContext = "WinRegister_ICN2065Class",
               .classContext = "WinRegister_ICN2065",
@@ -267,6 +277,7 @@ constinit const Editor kEditor = {
     .defaultsLeaveAlone = listOf(kLeftAlone),
     .defaultQuestionTitle = WinRegister_ICN2065::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
+    .hooks = listOf(kHooks),
     .measures = {.cells = listOf(kCells),
                  .maxWidths = listOf(kMaxWidths),
                  .rowMargins = listOf(kRowMargins)},

@@ -17,8 +17,6 @@ constexpr uint32_t kPatternBits = 0x0FFFu;
 constexpr int kChannelWord = 14;
 constexpr uint32_t kChannelBits = 0x000Fu;
 
-const char* const kVerifyBox = "cbCurrentVerify_Red";
-
 template <typename Word>
 void setTestBits(Word* table) {
   const auto set = [table](int word, uint32_t bits) {
@@ -58,10 +56,12 @@ WinRegister_ICN1065::WinRegister_ICN1065(QWidget* parent, ReceiverConfigService*
   build();
 }
 
-std::vector<const char*> WinRegister_ICN1065::hookNames() const { return {kVerifyBox}; }
+std::vector<editor_desc::Hook> WinRegister_ICN1065::hooks() const {
+  return {editor_desc::Hook::CurrentVerify};
+}
 
 void WinRegister_ICN1065::connectHook() {
-  if (auto* box = qobject_cast<QCheckBox*>(widget(kVerifyBox)))
+  if (auto* box = qobject_cast<QCheckBox*>(hookWidget(editor_desc::Hook::CurrentVerify)))
     connect(box, &QCheckBox::toggled, this, &WinRegister_ICN1065::onCurrentVerifyToggled);
 }
 
@@ -79,7 +79,8 @@ void WinRegister_ICN1065::onCurrentVerifyToggled(bool checked) {
 
 void WinRegister_ICN1065::beforeDefaultsHook() {
   // Unchecking first gives the working words their own bits back.
-  if (auto* box = qobject_cast<QCheckBox*>(widget(kVerifyBox))) box->setChecked(false);
+  if (auto* box = qobject_cast<QCheckBox*>(hookWidget(editor_desc::Hook::CurrentVerify)))
+    box->setChecked(false);
 }
 
 void WinRegister_ICN1065::closingHook() {

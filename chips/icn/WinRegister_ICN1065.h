@@ -14,7 +14,7 @@ class WinRegister_ICN1065 : public RegisterEditorEngine {
  public:
   WinRegister_ICN1065(QWidget* parent, ReceiverConfigService* service);
 
-  std::vector<const char*> hookNames() const override;
+  std::vector<editor_desc::Hook> hooks() const override;
 
  protected:
   void connectHook() override;

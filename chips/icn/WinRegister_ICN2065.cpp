@@ -11,8 +11,6 @@ using register_tables::Colour;
 namespace {
 
 constexpr Colour kColours[3] = {Colour::Red, Colour::Green, Colour::Blue};
-const char* const kSpins[3] = {"sbScanOffset_Red", "sbScanOffset_Green", "sbScanOffset_Blue"};
-const char* const kFineTuning[3] = {"cbRedScanOffset", "cbGreenScanOffset", "cbBlueScanOffset"};
 
 // Offset split: high two bits (3-4) in w24.4-5, low three (0-2) in
 // w25.5-7; fine tuning fills w25.0-4.
@@ -33,18 +31,16 @@ WinRegister_ICN2065::WinRegister_ICN2065(QWidget* parent, ReceiverConfigService*
   build();
 }
 
-std::vector<const char*> WinRegister_ICN2065::hookNames() const {
-  std::vector<const char*> names(std::begin(kSpins), std::end(kSpins));
-  names.insert(names.end(), std::begin(kFineTuning), std::end(kFineTuning));
-  return names;
+std::vector<editor_desc::Hook> WinRegister_ICN2065::hooks() const {
+  return {editor_desc::Hook::ScanOffset, editor_desc::Hook::FineTuning};
 }
 
 QSpinBox* WinRegister_ICN2065::scanSpin(int colour) const {
-  return qobject_cast<QSpinBox*>(widget(kSpins[colour]));
+  return qobject_cast<QSpinBox*>(hookWidget(editor_desc::Hook::ScanOffset, colour));
 }
 
 QCheckBox* WinRegister_ICN2065::fineTuning(int colour) const {
-  return qobject_cast<QCheckBox*>(widget(kFineTuning[colour]));
+  return qobject_cast<QCheckBox*>(hookWidget(editor_desc::Hook::FineTuning, colour));
 }
 
 void WinRegister_ICN2065::connectHook() {

@@ -17,7 +17,7 @@ class WinRegister_ICN2065 : public RegisterEditorEngine {
  public:
   WinRegister_ICN2065(QWidget* parent, ReceiverConfigService* service);
 
-  std::vector<const char*> hookNames() const override;
+  std::vector<editor_desc::Hook> hooks() const override;
 
  protected:
   void connectHook() override;

@@ -73,7 +73,7 @@ TEST(DescriptionNames, EveryRegisteredPanelAndEditorBuildsEveryNameItRefersTo) {
     if (!editor) continue;
     const char* className = editor->metaObject()->className();
     for (const NameUse& use :
-         description_names::editorNames(editor->description(), editor->hookNames()))
+         description_names::editorNames(editor->description(), editor->hooks()))
       EXPECT_TRUE(description_names::resolves(*editor, use)) << where(className, use);
     ++editors;
   }
@@ -262,7 +262,8 @@ const char* const kRegisterLabels[] = {"Reg 1 ："};
 // defaults misspell green's box, a behaviour, a cell's measures and the
 // pulse hook name widgets no row builds. A second row's spin box is
 // described as a combo box's field, and its check box as the field of a
-// codec that reads a spin box.
+// codec that reads a spin box. Of the class's two hooks, one names the
+// spin box as a check box and the other is not described at all.
 const ed::Row kLevelRow[] = {
     {.name = "row0",
      .label = "label0",
@@ -303,6 +304,9 @@ const ed::Behaviour kEnables[] = {
 };
 const ed::CellMeasures kCellMeasures[] = {{.cell = "row0Gren", .margins = {0, 0, 9, 0}}};
 const ed::PulseHook kPulse = {.button = "pbNone", .word = 5, .bit = 0};
+const ed::HookWidgets kProbeHooks[] = {
+    {.hook = ed::Hook::FineTuning, .kind = ed::WidgetKind::Check, .widgets = {"sbCount"}},
+};
 
 const ed::Editor kMisspeltEditor = {
     .frame = {.formContext = "NamesProbeClass",
@@ -319,6 +323,7 @@ const ed::Editor kMisspeltEditor = {
     .defaultQuestionTitle = "Tips",
     .behaviours = ed::listOf(kEnables),
     .pulse = &kPulse,
+    .hooks = ed::listOf(kProbeHooks),
     .measures = {.cells = ed::listOf(kCellMeasures)},
 };
 
@@ -327,6 +332,10 @@ class ProbeEditor : public RegisterEditorEngine {
   ProbeEditor(QWidget* parent, ReceiverConfigService* service)
       : RegisterEditorEngine(parent, service, kMisspeltEditor) {
     build();
+  }
+
+  std::vector<ed::Hook> hooks() const override {
+    return {ed::Hook::FineTuning, ed::Hook::ScanOffset};
   }
 };
 
@@ -340,8 +349,8 @@ TEST(EditorNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
   for (int c = 0; c < 3; ++c) editor_test::colourTable(disp, c)[2] = 3 - c;
   RefusalCapture refusals;
   h.editor = std::make_unique<ProbeEditor>(&h.window, &h.service);
-  const QStringList refused{"cbbLevel_Gren", "sbCount",  "cbFlag", "cbbLevel_Gren",
-                            "cbNone",        "row0Gren", "pbNone"};
+  const QStringList refused{"cbbLevel_Gren", "sbCount", "cbFlag",  "cbbLevel_Gren", "cbNone",
+                            "row0Gren",      "pbNone",  "sbCount", "(no name)"};
   ASSERT_EQ(refusals.lines.size(), refused.size())
       << refusals.lines.join(QLatin1Char('\n')).toStdString();
   for (int i = 0; i < refused.size(); ++i) {
@@ -355,6 +364,10 @@ TEST(EditorNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
       << refusals.lines[1].toStdString();
   EXPECT_TRUE(refusals.lines[2].contains(QLatin1String("no spin box field")))
       << refusals.lines[2].toStdString();
+  EXPECT_TRUE(refusals.lines[7].contains(QLatin1String("editor hook")))
+      << refusals.lines[7].toStdString();
+  EXPECT_TRUE(refusals.lines[8].contains(QLatin1String("editor hook")))
+      << refusals.lines[8].toStdString();
   EXPECT_EQ(h.value("cbbLevel_Red"), std::optional<double>(3));
   EXPECT_EQ(h.value("cbbLevel_Blue"), std::optional<double>(1));
   h.defaults(true);
