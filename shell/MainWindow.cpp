@@ -257,24 +257,24 @@ void MainWindow::buildForm() {
 
   pageContainer = new QStackedWidget(mainWorkArea);
   pageContainer->setObjectName(QStringLiteral("pageContainer"));
-  pageSenderConfig = new SenderConfigPage;
-  pageSenderConfig->setObjectName(QStringLiteral("pageSenderConfig"));
   {
-    // The page takes its sheet once it stands in the stack, under the
+    // Each page takes its sheet once it stands in the stack, under the
     // window's sheet set below.
     const SheetsWaitForPlacing waits;
+    pageSenderConfig = new SenderConfigPage;
+    pageSenderConfig->setObjectName(QStringLiteral("pageSenderConfig"));
     pageReceiverConfig = new ReceiverConfigPage(editionCode);
+    pageReceiverConfig->setObjectName(QStringLiteral("pageReceiverConfig"));
+    pageScreenCreate = new ScreenCreatePage(
+        editionCode, [this] { return connectedDevices; }, &pageReceiverConfig->service());
+    pageScreenCreate->setObjectName(QStringLiteral("pageScreenCreate"));
+    pageMonitorInfo = new MonitorInfoPage;
+    pageMonitorInfo->setObjectName(QStringLiteral("pageMonitorInfo"));
+    pageMultifunction = new MultifunctionPage;
+    pageMultifunction->setObjectName(QStringLiteral("pageMultifunction"));
+    pageCorvanelSenderConfig = new CorvanelSenderConfigPage;
+    pageCorvanelSenderConfig->setObjectName(QStringLiteral("pageCorvanelSenderConfig"));
   }
-  pageReceiverConfig->setObjectName(QStringLiteral("pageReceiverConfig"));
-  pageScreenCreate = new ScreenCreatePage(
-      editionCode, [this] { return connectedDevices; }, &pageReceiverConfig->service());
-  pageScreenCreate->setObjectName(QStringLiteral("pageScreenCreate"));
-  pageMonitorInfo = new MonitorInfoPage;
-  pageMonitorInfo->setObjectName(QStringLiteral("pageMonitorInfo"));
-  pageMultifunction = new MultifunctionPage;
-  pageMultifunction->setObjectName(QStringLiteral("pageMultifunction"));
-  pageCorvanelSenderConfig = new CorvanelSenderConfigPage;
-  pageCorvanelSenderConfig->setObjectName(QStringLiteral("pageCorvanelSenderConfig"));
   // The flags, then the window's sheet, before the pages come under it: each
   // page then takes its own sheet as it is placed, and no page is resolved
   // twice (setting the flags re-parents the window, which resolves every

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 int shadowRingAlpha(int ring) {
   return static_cast<int>(120 - 40 * std::sqrt(static_cast<double>(ring)));
@@ -89,4 +90,38 @@ void adoptStyleSheet(QWidget* widget, const QString& path) {
     QEvent changed(QEvent::StyleChange);
     QCoreApplication::sendEvent(each, &changed);
   }
+}
+
+namespace {
+
+// Waits on its page for the placing, adopts the page's sheet there and goes.
+class SheetOnPlacing : public QObject {
+ public:
+  SheetOnPlacing(QWidget* page, QString path) : QObject(page), page(page), path(std::move(path)) {
+    page->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == page && ((event->type() == QEvent::ParentChange && page->parentWidget()) ||
+                            event->type() == QEvent::Polish)) {
+      page->removeEventFilter(this);
+      adoptStyleSheet(page, path);
+      deleteLater();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* const page;
+  const QString path;
+};
+
+}  // namespace
+
+void loadPageStyleSheet(QWidget* page, const QString& path) {
+  if (SheetsWaitForPlacing::active())
+    new SheetOnPlacing(page, path);
+  else
+    loadStyleSheet(page, path);
 }

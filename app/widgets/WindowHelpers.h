@@ -34,10 +34,15 @@ bool loadStyleSheet(QWidget* widget, const QString& path);
 // each widget of the window is told once that its style changed.
 void adoptStyleSheet(QWidget* widget, const QString& path);
 
-// While one lives, a page built meanwhile that asks (the receiving-card page
-// does) leaves its sheet until it is placed under its parent, then adopts
-// it. Qt polishes again everything under a widget with a sheet of its own
-// whenever that widget is placed: a window that builds a page without a
+// A page's own sheet: loaded at once, or, while a SheetsWaitForPlacing
+// lives, adopted once the page stands under a parent (or as it is first
+// polished, shown without ever being placed).
+void loadPageStyleSheet(QWidget* page, const QString& path);
+
+// While one lives, a page built meanwhile that takes its sheet through
+// loadPageStyleSheet leaves it until it is placed under its parent, then
+// adopts it. Qt polishes again everything under a widget with a sheet of its
+// own whenever that widget is placed: a window that builds a page without a
 // parent and places it under its own sheet has each of the page's widgets
 // resolved once, not twice.
 class SheetsWaitForPlacing {

@@ -109,10 +109,7 @@ ReceiverConfigPage::ReceiverConfigPage(int editionCode, QWidget* parent)
   brightnessPercentValue->setText(QStringLiteral("100"));
   minOEValue->setText(QStringLiteral("70"));
   retranslateForm();
-  if (SheetsWaitForPlacing::active())
-    sheetWaits = true;
-  else
-    loadStyleSheet(this, QLatin1String(kStyleSheet));
+  loadPageStyleSheet(this, QLatin1String(kStyleSheet));
   configService->loadDispParamFile(CommonService::receiverParamFilePath());
   initWidgets();
   reloadFromService();
@@ -226,13 +223,6 @@ void ReceiverConfigPage::connectSignals() {
 }
 
 bool ReceiverConfigPage::event(QEvent* event) {
-  // A sheet left for the placing comes under the parent's sheets; shown
-  // without ever being placed, the page takes it as it is first polished.
-  if (sheetWaits && ((event->type() == QEvent::ParentChange && parentWidget()) ||
-                     event->type() == QEvent::Polish)) {
-    sheetWaits = false;
-    adoptStyleSheet(this, QLatin1String(kStyleSheet));
-  }
   if (event->type() == QEvent::LanguageChange && tableWidget) retranslate();
   return QWidget::event(event);
 }

@@ -132,8 +132,6 @@ class ReceiverConfigPage : public QWidget {
   SendTarget sendOptions;
   SmartSettingOpener smartSettingOpener;
   bool paramsLoaded = false;
-  // Built while sheets wait for the placing, and not placed yet.
-  bool sheetWaits = false;
 
   QButtonGroup* boxTypeGroup = nullptr;
   std::unique_ptr<QMenu> pageMenu;

@@ -53,7 +53,7 @@ ScreenCreatePage::ScreenCreatePage(int editionCode, DeviceCountSource devices,
       deviceSource(std::move(devices)),
       receiverService(receiverService) {
   buildForm();
-  loadStyleSheet(this, QLatin1String(kStyleSheet));
+  loadPageStyleSheet(this, QLatin1String(kStyleSheet));
   sbScreenCnt->setRange(1, kMaxScreens);
   tabWidget->setTabShape(QTabWidget::Rounded);
   pbSaveToUDisk->setHidden(editionCode != 6);

@@ -59,7 +59,7 @@ CorvanelSenderConfigPage::CorvanelSenderConfigPage(Services services, QWidget* p
       std::move(services.discovery), [source] { return source->snapshot()->Connection.Timeout; });
   workThread = new QThread;
 
-  loadStyleSheet(this, QStringLiteral(":/style/main/page/corvanelSenderConfig.qss"));
+  loadPageStyleSheet(this, QStringLiteral(":/style/main/page/corvanelSenderConfig.qss"));
   qRegisterMetaType<Corvanel_Device_List*>();
   connect(tbSenderDevices->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &CorvanelSenderConfigPage::onTableColumnHeaderClicked);

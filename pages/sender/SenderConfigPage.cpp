@@ -70,7 +70,7 @@ SenderConfigPage::SenderConfigPage(QWidget* parent) : QWidget(parent) {
   initWidgets();
   workObj = new SenderConfigPageWorkObj;
   workThread = new QThread;
-  loadStyleSheet(this, QStringLiteral(":/style/main/page/senderConfig.qss"));
+  loadPageStyleSheet(this, QStringLiteral(":/style/main/page/senderConfig.qss"));
 
   qRegisterMetaType<Trans_Info_List*>();
   qRegisterMetaType<Rev_Info_List*>();

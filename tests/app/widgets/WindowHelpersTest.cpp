@@ -120,6 +120,43 @@ TEST(WindowHelpers, AnAdoptedSheetReachesWhatWasPolishedBefore) {
   EXPECT_EQ(spin->sizeHint(), styledSpin->sizeHint());
 }
 
+// A page's sheet comes at once, or, built while sheets wait, once the page
+// stands under a parent (a caption polished before takes its rules there),
+// or at its first polish when it is shown without ever being placed.
+TEST(WindowHelpers, APageSheetComesAtOnceOrAtThePlacing) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("page.qss"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("QLabel { font-size: 29px; }");
+  file.close();
+
+  QWidget atOnce;
+  loadPageStyleSheet(&atOnce, path);
+  EXPECT_FALSE(atOnce.styleSheet().isEmpty());
+
+  QWidget window;
+  window.setStyleSheet(QStringLiteral("QLabel { color: #FF0000; }"));
+  auto* placed = new QWidget;
+  auto* caption = new QLabel(QStringLiteral("Width"), placed);
+  QWidget shown;
+  {
+    const SheetsWaitForPlacing waits;
+    loadPageStyleSheet(placed, path);
+    loadPageStyleSheet(&shown, path);
+  }
+  caption->ensurePolished();
+  EXPECT_TRUE(placed->styleSheet().isEmpty());
+  placed->setParent(&window);
+  EXPECT_FALSE(placed->styleSheet().isEmpty());
+  EXPECT_EQ(caption->font().pixelSize(), 29);
+  EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+
+  EXPECT_TRUE(shown.styleSheet().isEmpty());
+  shown.ensurePolished();
+  EXPECT_FALSE(shown.styleSheet().isEmpty());
+}
+
 TEST(WindowHelpers, ShadowRingsAndBody) {
   // trunc(120 - 40 sqrt(i)) from the body outwards.
   EXPECT_EQ(shadowRingAlpha(0), 120);
