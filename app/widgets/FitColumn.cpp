@@ -1,5 +1,6 @@
 #include "app/widgets/FitColumn.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 #include <algorithm>
 
@@ -49,6 +51,27 @@ int captionWidth(const QLabel& label, const QString& text) {
   return metrics.boundingRect(0, 0, 2000, 2000, flags, text).width() + extra + frame;
 }
 
+// The width at which a combo box's widest item fills the field its style
+// draws the current item in, formWidth the least. The field, not the size
+// hint: that reserves room beyond the field and would widen boxes whose
+// items fit.
+int comboWidth(const QComboBox& box, int formWidth) {
+  QStyleOptionComboBox option;
+  option.initFrom(&box);
+  option.editable = box.isEditable();
+  option.frame = box.hasFrame();
+  option.rect.setWidth(formWidth);
+  const int field =
+      box.style()
+          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
+          .width();
+  const QFontMetrics metrics(box.font());
+  int widest = 0;
+  for (int i = 0; i < box.count(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(box.itemText(i)));
+  return formWidth + std::max(0, widest - field);
+}
+
 }  // namespace
 
 int FitColumn::widestText() const {
@@ -58,6 +81,10 @@ int FitColumn::widestText() const {
     // The font a style sheet gives comes with the polish; without a sheet
     // the polish changes no font, and is left for its show.
     if (member->style()->inherits("QStyleSheetStyle")) member->ensurePolished();
+    if (const auto* box = qobject_cast<const QComboBox*>(member.data())) {
+      widest = std::max(widest, comboWidth(*box, minWidth));
+      continue;
+    }
     const auto* label = qobject_cast<const QLabel*>(member.data());
     if (!label) {
       widest = std::max(widest, member->sizeHint().width());
@@ -149,12 +176,7 @@ class ContentWidth : public QObject {
   }
 
  private:
-  void update() {
-    const QWidget* content = area->widget();
-    if (!content) return;
-    area->setMinimumWidth(content->minimumSizeHint().width() + 2 * area->frameWidth() +
-                          area->verticalScrollBar()->sizeHint().width());
-  }
+  void update() { fitContentWidth(area); }
 
   QScrollArea* const area;
 };
@@ -163,6 +185,13 @@ class ContentWidth : public QObject {
 
 void keepContentWidth(QScrollArea* area) {
   if (area && area->widget()) new ContentWidth(area);
+}
+
+void fitContentWidth(QScrollArea* area) {
+  const QWidget* content = area ? area->widget() : nullptr;
+  if (!content) return;
+  area->setMinimumWidth(content->minimumSizeHint().width() + 2 * area->frameWidth() +
+                        area->verticalScrollBar()->sizeHint().width());
 }
 
 }  // namespace form

@@ -1,9 +1,11 @@
-// Widgets of a form that share one width: a column of captions, or a check
-// box with its text. The form gives the width its texts had in the font it
-// was drawn with; in another language or font a text may be wider, and a
-// right-aligned caption would lose its first letters. So the column is as
-// wide as its widest text in each widget's own font (after its style sheet),
-// the form's width being the least. Widgets whose form width counts the
+// Widgets of a form that share one width: a column of captions, a check
+// box with its text, or a combo box with its items. The form gives the width
+// its texts had in the font it was drawn with; in another language or font a
+// text may be wider, and a right-aligned caption would lose its first
+// letters, a combo box the end of its item. So the column is as wide as its
+// widest text in each widget's own font (after its style sheet), the form's
+// width being the least; a combo box's widest item must fit the field the
+// box draws its current item in. Widgets whose form width counts the
 // column's (a fixed row around a caption, a blank over a caption column, a
 // placeholder standing where a caption would) grow by as much as the column.
 //
@@ -77,5 +79,9 @@ class FitColumn : public QObject {
 // now on: rows that grew with their texts widen the window rather than
 // hiding their ends behind a horizontal scroll bar.
 void keepContentWidth(QScrollArea* area);
+
+// Sets that least width now, for a form that measures itself before the
+// layout passes run.
+void fitContentWidth(QScrollArea* area);
 
 }  // namespace form

@@ -83,8 +83,13 @@ void RegisterEditorEngine::build() {
   tables = register_tables::WorkingTables::copiedFrom(*service->dispParam());
   loadRegisters();
   connectSignals();
-  // Their texts and the style sheet's font are in place only now.
+  // Their texts, items and the style sheet's font are in place only now.
   for (form::FitColumn* fit : boundedWidths) fit->fit();
+  for (form::FitColumn* fit : comboWidths) {
+    fit->fit();
+    fit->setOnGrowth([this](int) { widenForBoxes(); });
+  }
+  widenForBoxes();
 }
 
 // ------------------------------------------------------------- commands ---

@@ -133,6 +133,10 @@ class RegisterEditorEngine : public RegisterEditor {
   // least; the dialog widens with it.
   form::FitColumn* fittedCaptions(int formWidth);
   void widenForCaptions();
+  // The dialog at least as wide as its rows need once combo boxes widened
+  // for their items, so no cell stands past its right edge and like cells
+  // keep equal shares of their rows under the colour headers.
+  void widenForBoxes();
   // The texts of the advanced page, once it is built.
   void retranslateRegisterPage();
   void setFormText(const QString& name, const char* text);
@@ -200,5 +204,8 @@ class RegisterEditorEngine : public RegisterEditor {
   // The widths of the widgets the measures hold to a maximum, fitted to
   // their texts once the form is set up.
   QList<form::FitColumn*> boundedWidths;
+  // The combo boxes, each as wide as its widest item needs, the form's width
+  // the least; fitted with the bounded widths.
+  QList<form::FitColumn*> comboWidths;
   int widened = 0;
 };

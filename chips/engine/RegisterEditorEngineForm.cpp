@@ -288,6 +288,11 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
           auto* fit = new form::FitColumn(made, 0, max->width);
           fit->add(made);
           boundedWidths << fit;
+        } else if (w.kind == WidgetKind::Combo && w.width > 0) {
+          // Its items come later; it widens for the widest once they are set.
+          auto* fit = new form::FitColumn(made, w.width);
+          fit->add(made);
+          comboWidths << fit;
         }
         // In a row's one container each widget is centred in its share.
         if (row.oneContainer)
@@ -394,6 +399,28 @@ void RegisterEditorEngine::widenForCaptions() {
   if (growth == widened) return;
   resize(width() + growth - widened, height());
   widened = growth;
+}
+
+void RegisterEditorEngine::widenForBoxes() {
+  if (std::none_of(comboWidths.cbegin(), comboWidths.cend(),
+                   [](const form::FitColumn* fit) { return fit->growth() > 0; }))
+    return;
+  const auto least = [this] {
+    // Before the first layout pass a layout keeps the measures it took of
+    // the widgets it holds: every widget drops them, and the rows' scroll
+    // area takes the rows' new least width.
+    for (QWidget* each : findChildren<QWidget*>()) each->updateGeometry();
+    form::fitContentWidth(findChild<QScrollArea*>(QStringLiteral("commonScroll")));
+    return layout()->totalMinimumSize().width();
+  };
+  const int before = width();
+  if (least() <= before) return;
+  // The captions take the style sheet's font only once the events of the
+  // first showing are through, and may then stand narrower; grown for them
+  // as they stood before, the dialog would keep that excess. It grows for
+  // the rows as they will stand, never below its width before.
+  if (commonCaptions) commonCaptions->fit();
+  resize(std::max(before, least()), height());
 }
 
 void RegisterEditorEngine::retranslateRegisterPage() {

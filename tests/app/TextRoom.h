@@ -1,6 +1,6 @@
-// Finds the captions and check boxes of a shown form whose widgets leave
-// their texts less room than the texts take in the widget's own font, so
-// part of a text is cut away.
+// Finds the captions, check boxes and combo boxes of a shown form whose
+// widgets leave their texts less room than the texts take in the widget's
+// own font, so part of a text is cut away.
 //
 // The test program does not substitute the forms' family, so it resolves to
 // the system's default face: DejaVu Sans, the program's own second choice
@@ -8,12 +8,14 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 #include <algorithm>
 #include <string>
@@ -75,6 +77,36 @@ inline QStringList cutTexts(const QWidget* scope, const QWidget* top) {
                  .arg(pathBelow(box, top), box->text())
                  .arg(needed)
                  .arg(room);
+  }
+  return cut;
+}
+
+// The combo boxes under scope, shown within top, one of whose items is
+// wider than the field the box draws its current item in, or which one of
+// their parents cuts.
+inline QStringList cutItems(const QWidget* scope, const QWidget* top) {
+  QStringList cut;
+  for (const QComboBox* box : scope->findChildren<QComboBox*>()) {
+    if (!box->isVisibleTo(top)) continue;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    const int room =
+        box->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+            .width();
+    const QFontMetrics metrics(box->font());
+    for (int i = 0; i < box->count(); ++i) {
+      const QString text = box->itemText(i);
+      const int needed = metrics.horizontalAdvance(text);
+      if (needed > room)
+        cut << QStringLiteral("%1 \"%2\" (%3 in %4)")
+                   .arg(pathBelow(box, top), text)
+                   .arg(needed)
+                   .arg(room);
+    }
+    if (cutSideways(box, top)) cut << pathBelow(box, top) + QStringLiteral(" cut at the side");
   }
   return cut;
 }

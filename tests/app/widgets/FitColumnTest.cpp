@@ -1,20 +1,61 @@
 // Captions sharing one width: the form's width while their texts fit in it,
 // the widest text's otherwise, in the font a style sheet gives them; and the
-// widgets around them grow by as much.
+// widgets around them grow by as much. A combo box fits its widest item in
+// the field it draws it in.
 #include "app/widgets/FitColumn.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 namespace {
 
 int textWidth(const QLabel& label) {
   return QFontMetrics(label.font()).horizontalAdvance(label.text());
+}
+
+// The width of the field a combo box draws its current item in.
+int fieldWidth(const QComboBox& box) {
+  QStyleOptionComboBox option;
+  option.initFrom(&box);
+  option.frame = box.hasFrame();
+  return box.style()
+      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
+      .width();
+}
+
+// Items that fit the field keep the form's width; a longer one widens the
+// box until its field holds it exactly, in the sheet's font.
+TEST(FitColumn, AComboBoxHoldsItsWidestItemInItsField) {
+  QWidget form;
+  form.setStyleSheet(
+      QStringLiteral("QComboBox { padding-left: 5px; padding-right: 5px; font-size: 14px; }"
+                     "QComboBox::drop-down { subcontrol-origin: padding; width: 18px; }"));
+  auto* box = new QComboBox(&form);
+  box->setFixedWidth(90);
+  box->addItems({QStringLiteral("0.16 V"), QStringLiteral("0.40 V")});
+  form::FitColumn column(&form, 90);
+  column.add(box);
+  column.fit();
+  EXPECT_EQ(box->width(), 90);
+  const QFontMetrics metrics(box->font());
+  ASSERT_LE(metrics.horizontalAdvance(QStringLiteral("0.40 V")), fieldWidth(*box));
+
+  const QString longest = QStringLiteral("Performance First");
+  box->addItem(longest);
+  column.fit();
+  EXPECT_GT(box->width(), 90);
+  EXPECT_EQ(box->minimumWidth(), box->maximumWidth());
+  box->resize(box->minimumWidth(), box->height());
+  EXPECT_EQ(fieldWidth(*box), metrics.horizontalAdvance(longest));
+  EXPECT_EQ(column.growth(), box->width() - 90);
 }
 
 TEST(FitColumn, CaptionsShareTheWidestTextsWidthTheFormsTheLeast) {
