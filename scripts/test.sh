@@ -41,8 +41,7 @@ configure "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$root/build-test" -j"$jobs"
 ctest --test-dir "$root/build-test" --output-on-failure -j"$jobs"
 
-# Leaks stay reported: the only ones let through are listed, narrowly, in
-# tests/support/sanitizer/lsan.supp, which the test programs carry built in.
+# Every leak is reported: none is suppressed.
 phase "sanitizer build and tests"
 configure "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVANTOR_SANITIZE=ON

@@ -1,10 +1,12 @@
 // Runs the program's tests inside one offscreen QApplication whose data,
 // runtime and configuration folders are private temporary folders.
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
@@ -21,5 +23,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Q_INIT_RESOURCE(resources);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  // The offscreen platform adds its screen at start and never removes it, so
+  // the screen, its cursor and the QScreen over it would outlive the
+  // application and meet the leak check at exit. Removed as a platform
+  // removes an unplugged screen, they are freed.
+  for (QScreen* screen : QGuiApplication::screens())
+    QWindowSystemInterface::handleScreenRemoved(screen->handle());
+  return result;
 }
