@@ -117,4 +117,18 @@ struct Register {
   int alsoWord = -1;
 };
 
+// Writes value into reg's bits of one colour's table of count words, in its
+// form, into its word and, where it has one, its further word. A negative
+// value (a box without an item) or a word outside the table writes nothing;
+// says whether it wrote. Word is the record's signed word or an editor's
+// unsigned copy of one.
+template <typename Word>
+bool writeRegister(Word* table, int count, const Register& reg, int value) {
+  if (value < 0 || reg.word < 0 || reg.word >= count) return false;
+  chip_kernels::writeFieldIfShown(table[reg.word], reg.bits, value, reg.form);
+  if (reg.alsoWord >= 0 && reg.alsoWord < count)
+    chip_kernels::writeFieldIfShown(table[reg.alsoWord], reg.bits, value, reg.form);
+  return true;
+}
+
 }  // namespace chip_desc

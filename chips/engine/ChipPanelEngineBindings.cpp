@@ -146,10 +146,7 @@ void writeBound(StructDispParam& disp, const Binding& binding, int value) {
   }
   const int colours = reg.colours == Colours::RedOnly ? 1 : 3;
   for (int colour = 0; colour < colours; ++colour)
-    chip_kernels::writeFieldIfShown(table(disp, colour)[reg.word], reg.bits, value, reg.form);
-  if (reg.alsoWord >= 0 && reg.alsoWord < 64)
-    for (int colour = 0; colour < colours; ++colour)
-      chip_kernels::writeFieldIfShown(table(disp, colour)[reg.alsoWord], reg.bits, value, reg.form);
+    chip_desc::writeRegister(table(disp, colour), 64, reg, value);
 }
 
 }  // namespace

@@ -67,12 +67,7 @@ uint32_t readShared(const WorkingTables& tables, int word, const chip_kernels::B
 }
 
 bool writeRegister(Table& table, const chip_desc::Register& reg, int value) {
-  if (value < 0 || !inTable(reg.word)) return false;
-  chip_kernels::writeFieldIfShown(table[static_cast<size_t>(reg.word)], reg.bits, value, reg.form);
-  if (inTable(reg.alsoWord))
-    chip_kernels::writeFieldIfShown(table[static_cast<size_t>(reg.alsoWord)], reg.bits, value,
-                                    reg.form);
-  return true;
+  return chip_desc::writeRegister(table.data(), kWordsPerColour, reg, value);
 }
 
 bool writeShared(WorkingTables& tables, const chip_desc::Register& reg, int value) {
