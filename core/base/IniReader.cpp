@@ -75,10 +75,12 @@ int IniReader::GetInt(const std::string& section, const std::string& key, int de
     ++i;
   }
   if (i >= v->size() || !std::isdigit(static_cast<unsigned char>((*v)[i]))) return def;
+  // Saturates at the int's own limits, one further on the negative side.
+  const long long limit = negative ? 0x80000000LL : 0x7FFFFFFFLL;
   long long value = 0;
   for (; i < v->size() && std::isdigit(static_cast<unsigned char>((*v)[i])); ++i) {
     value = value * 10 + ((*v)[i] - '0');
-    if (value > 0x7FFFFFFFLL) value = 0x7FFFFFFFLL;  // saturate, never overflow
+    if (value > limit) value = limit;
   }
   return static_cast<int>(negative ? -value : value);
 }

@@ -231,7 +231,12 @@ int ParseJsonText(const char* begin, const char* end, Json::Value& root) {
   const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string errors;
   Json::Value parsed;
-  if (!reader->parse(begin, end, &parsed, &errors) || !parsed.isObject()) {
+  try {
+    if (!reader->parse(begin, end, &parsed, &errors) || !parsed.isObject()) {
+      return VANTOR_FILE_PARSE_FAILED;
+    }
+  } catch (const Json::Exception&) {
+    // The reader throws rather than fails on nesting past its depth limit.
     return VANTOR_FILE_PARSE_FAILED;
   }
   root = std::move(parsed);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/base/LogConf.h"
 #include "tests/support/TempDir.h"
 
@@ -25,6 +27,27 @@ TEST(IniReader, NamesIgnoreCaseAndValuesAreTrimmed) {
   EXPECT_EQ(ini.GetInt("otherCtrl", "neg", 0), -3);
   EXPECT_EQ(ini.GetInt("otherCtrl", "missing", 5), 5);
   EXPECT_EQ(ini.GetInt("nosection", "logConsole", 4), 4);
+}
+
+// A number past an int's range stands at the int's limit on its own side.
+TEST(IniReader, NumbersSaturateAtTheIntsLimits) {
+  IniReader ini;
+  ini.Parse(
+      "[s]\n"
+      "min=-2147483648\n"
+      "belowMin=-99999999999\n"
+      "max=2147483647\n"
+      "aboveMax=2147483648\n"
+      "plus=+5\n");
+  const struct {
+    const char* key;
+    int value;
+  } cases[] = {{"min", INT_MIN},
+               {"belowMin", INT_MIN},
+               {"max", INT_MAX},
+               {"aboveMax", INT_MAX},
+               {"plus", 5}};
+  for (const auto& c : cases) EXPECT_EQ(ini.GetInt("s", c.key, 0), c.value) << c.key;
 }
 
 TEST(LogConf, MissingFileGivesDefaults) {

@@ -113,4 +113,37 @@ TEST(JsonFile, FileBytesOfEmptyFilesFoldersAndMissingFiles) {
   }
 }
 
+// Text nested deeper than the reader goes is a file that does not parse, on
+// every road that reads one, never an exception to the caller.
+TEST(JsonFile, TextNestedPastTheReadersDepthDoesNotParse) {
+  const auto nested = [](int depth) {
+    return "{\"boardParam\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+  };
+  const struct {
+    int depth;
+    int result;
+  } cases[] = {{10, VANTOR_OK}, {1000, VANTOR_FILE_PARSE_FAILED}, {5000, VANTOR_FILE_PARSE_FAILED}};
+  TempDir temp;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.depth);
+    const std::string text = nested(c.depth);
+    Json::Value root(7);
+    int result = -1;
+    EXPECT_NO_THROW(result = ParseJsonText(text.data(), text.data() + text.size(), root));
+    EXPECT_EQ(result, c.result);
+    if (c.result != VANTOR_OK) {
+      EXPECT_EQ(root, Json::Value(7));
+    }
+    const std::string file = temp.File("nested.json");
+    TempDir::Write(file, text);
+    EXPECT_NO_THROW(result = ReadJsonFile(file, root));
+    EXPECT_EQ(result, c.result);
+  }
+  const std::string bare(5000, '[');
+  Json::Value root;
+  int result = -1;
+  EXPECT_NO_THROW(result = ParseJsonText(bare.data(), bare.data() + bare.size(), root));
+  EXPECT_EQ(result, VANTOR_FILE_PARSE_FAILED);
+}
+
 }  // namespace
