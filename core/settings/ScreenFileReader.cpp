@@ -127,9 +127,9 @@ class Reader {
   // checked here, the file reads as that document with the screens put
   // back. Unsuited when the file is not laid out so (the array not found
   // near the start, a screen that is not an object, a window beyond limit
-  // bytes) and wherever the reading fails: the whole-document road then
-  // decides, declining or not as it would. On Unsuited loaded is left
-  // half-filled.
+  // bytes, windows covering many times the text) and wherever the reading
+  // fails: the whole-document road then decides, declining or not as it
+  // would. On Unsuited loaded is left half-filled.
   ByScreens ReadByScreens(od::parser& parser, size_t limit, size_t firstWindow, const char* text,
                           size_t size, size_t capacity) {
     static constexpr std::string_view kKey = "\"screens\"";
@@ -153,6 +153,12 @@ class Reader {
 
     pos = SkipSpace(text, size, pos + 1);
     size_t guess = firstWindow;
+    // The windows are searched and indexed whole, so together they may cover
+    // only a few times the text: where the braces that end lines stand far
+    // apart (screens on one line), each window would run over the rest of
+    // the text again, and the whole document is read at once instead.
+    const size_t budget = 8 * size + 64 * firstWindow;
+    size_t covered = 0;
     bool first = true;
     while (pos < size && !(first && text[pos] == ']')) {
       if (text[pos] != '{') return ByScreens::Unsuited;
@@ -167,6 +173,8 @@ class Reader {
       for (size_t window = guess;; window *= 4) {
         const size_t end = WindowEnd(text, size, pos, window);
         if (end - pos > limit) return ByScreens::Unsuited;
+        covered += end - pos;
+        if (covered > budget) return ByScreens::Unsuited;
         try {
           length = ReadWindow(parser, text + pos, end - pos, capacity - pos);
           break;

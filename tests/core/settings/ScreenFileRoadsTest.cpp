@@ -355,6 +355,14 @@ TEST_F(ScreenFileRoads, CleanFilesTakeTheFastRoadAndLoadAlike) {
   // with a parser of its own.
   std::string large = SavedModel();
   large.insert(large.rfind('}'), std::string(size_t{33} << 20, ' '));
+  // Many screens on one line: no brace ends a line, so a window for each
+  // screen would run over the rest of the text; the whole document is read
+  // at once instead.
+  std::string oneLine = "{\"fileVer\":\"0.2\",\"screens\":[";
+  for (int i = 0; i < 20000; ++i)
+    oneLine += (i ? ",{\"posX\":" : "{\"posX\":") + std::to_string(i) + "}";
+  std::string oneLineCrlf = oneLine + "]}\r\n";
+  oneLine += "]}";
   // Screen by screen: a saved file and any file whose screens array is
   // found near its start; the whole document at once where the version
   // follows the screens, the array is missing or much text follows it.
@@ -374,6 +382,8 @@ TEST_F(ScreenFileRoads, CleanFilesTakeTheFastRoadAndLoadAlike) {
        "{\r\n\"fileVer\":\"0.1\",\r\n\"screens\" :\r\n[ {\"posX\":1},\r\n{\"boardParam\":"
        "{\"icType\":3}}\r\n]\r\n}\r\n",
        ScreenFileRoad::ByScreens},
+      {"many screens on one line", oneLine, ScreenFileRoad::OnDemand},
+      {"many screens on one line of two-byte end", oneLineCrlf, ScreenFileRoad::OnDemand},
   };
   for (const auto& c : clean) {
     SCOPED_TRACE(c.what);
