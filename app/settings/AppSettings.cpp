@@ -180,7 +180,11 @@ void AppSettings::load(const QString& path) {
   update([&root](AppSettingsData& d) {
     if (const auto lang = objectIfPresent(root, QStringLiteral("Lang")))
       d.langType = numberOr0(*lang, QStringLiteral("Type"), d.langType);
-    d.WorkMode = numberOr0(root, QStringLiteral("WorkMode"), d.WorkMode);
+    // A number that names no work mode keeps the mode in force: the system
+    // settings show the mode as an item of their list, and the core takes it.
+    if (const int mode = numberOr0(root, QStringLiteral("WorkMode"), d.WorkMode);
+        mode >= 0 && mode < workModeNames().size())
+      d.WorkMode = mode;
     if (const auto conn = objectIfPresent(root, QStringLiteral("Connection")))
       readConnection(*conn, d.Connection);
     d.lastOpenFilePath =

@@ -71,6 +71,9 @@ TEST_F(AppSettingsTest, MistypedAndBrokenFiles) {
        1, 1, 2, 5000, "10.1.2.3", "/data/boards"},
       {"unparsable file changes nothing", R"({"WorkMode": 3,)", 0, 1, 1, 6000, ip, ""},
       {"an edition key is not read", R"({"editionCode": 4})", 0, 1, 1, 6000, ip, ""},
+      {"the last work mode is taken", R"({"WorkMode": 3})", 0, 3, 1, 6000, ip, ""},
+      {"a work mode past the list keeps the mode", R"({"WorkMode": 7})", 0, 1, 1, 6000, ip, ""},
+      {"a negative work mode keeps the mode", R"({"WorkMode": -1})", 0, 1, 1, 6000, ip, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
