@@ -383,7 +383,8 @@ TEST_F(ScreenFileRoads, CleanFilesTakeTheFastRoadAndLoadAlike) {
        "{\"icType\":3}}\r\n]\r\n}\r\n",
        ScreenFileRoad::ByScreens},
       {"many screens on one line", oneLine, ScreenFileRoad::OnDemand},
-      {"many screens on one line of two-byte end", oneLineCrlf, ScreenFileRoad::OnDemand},
+      {"many screens on one line, ended by a two-byte line end", oneLineCrlf,
+       ScreenFileRoad::OnDemand},
   };
   for (const auto& c : clean) {
     SCOPED_TRACE(c.what);
