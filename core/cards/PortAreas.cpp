@@ -157,7 +157,9 @@ int BuildImageLookupTable(const LookupTableOptions& options, uint32_t* out,
       }
       const bool ownOrigin = options.resetCoordinates && (options.resetCoordinatesPort == 63 ||
                                                           options.resetCoordinatesPort == p);
-      const int32_t row = line.lineY - (ownOrigin ? areas[p].y0 : bounds.top);
+      // The areas are already relative to the bounds' top, the line is not:
+      // a port with its own origin counts from its area's first row.
+      const int32_t row = line.lineY - bounds.top - (ownOrigin ? areas[p].y0 : 0);
       const uint32_t entry =
           ((static_cast<uint32_t>(static_cast<int32_t>(line.lineTag)) * 4096u + outputMask) *
            4096u) +

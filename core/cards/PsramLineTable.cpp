@@ -24,7 +24,8 @@ int BuildPsramLinePacket(const LineTableCard& card, uint8_t* packet, const Image
   int32_t width = line.lineWidth;
   const bool ownOrigin =
       card.resetCoordinates && (card.resetCoordinatesPort == 63 || card.resetCoordinatesPort == p);
-  const int32_t y = line.lineY - (ownOrigin ? area.y0 : bounds.top);
+  // As in the look-up table: the area counts from the bounds' top.
+  const int32_t y = line.lineY - bounds.top - (ownOrigin ? area.y0 : 0);
   int64_t address = static_cast<int64_t>(y) * card.frameStride4 + line.lineX - bounds.left;
   const int32_t skip = static_cast<int32_t>(((address % 4) + 4) % 4);
   if (skip > 0) {

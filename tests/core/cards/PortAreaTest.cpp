@@ -200,25 +200,32 @@ TEST(ImageLookupTable, RoundsCoverTheRowSpanOfAPort) {
             (std::vector<uint32_t>{0x1000, 0x1009}));
 }
 
+// Areas come relative to the bounds' top; lines do not. Row 70 of the
+// picture (at either place of the bounds) is row 70 from the top, or row 6
+// of the port whose area starts at its row 64.
 TEST(ImageLookupTable, RowsAreRelativeToTheTopOrToTheirOwnArea) {
   const PortArea areas[2] = {{0, 0, 64, 64}, {0, 64, 64, 80}};
-  std::vector<ImageLineEntry> lines = {Line(70)};
-  EXPECT_EQ(Build(IdentityMap(), {0, 0, 64, 80}, areas, 2, lines),
-            (std::vector<uint32_t>{0x2000 + 70}));
+  for (int32_t top : {0, 100}) {
+    const ImageBounds bounds{0, top, 64, top + 80};
+    const int16_t y = static_cast<int16_t>(top + 70);
+    std::vector<ImageLineEntry> lines = {Line(y)};
+    EXPECT_EQ(Build(IdentityMap(), bounds, areas, 2, lines), (std::vector<uint32_t>{0x2000 + 70}))
+        << top;
 
-  for (uint8_t port : {uint8_t{63}, uint8_t{1}}) {
-    LookupTableOptions own = IdentityMap();
-    own.resetCoordinates = 1;
-    own.resetCoordinatesPort = port;
-    std::vector<ImageLineEntry> again = {Line(70)};
-    EXPECT_EQ(Build(own, {0, 0, 64, 80}, areas, 2, again), (std::vector<uint32_t>{0x2000 + 6}))
-        << int(port);
+    for (uint8_t port : {uint8_t{63}, uint8_t{1}}) {
+      LookupTableOptions own = IdentityMap();
+      own.resetCoordinates = 1;
+      own.resetCoordinatesPort = port;
+      std::vector<ImageLineEntry> again = {Line(y)};
+      EXPECT_EQ(Build(own, bounds, areas, 2, again), (std::vector<uint32_t>{0x2000 + 6}))
+          << int(port) << " " << top;
+    }
+    LookupTableOptions other = IdentityMap();
+    other.resetCoordinates = 1;
+    other.resetCoordinatesPort = 0;
+    std::vector<ImageLineEntry> third = {Line(y)};
+    EXPECT_EQ(Build(other, bounds, areas, 2, third), (std::vector<uint32_t>{0x2000 + 70})) << top;
   }
-  LookupTableOptions other = IdentityMap();
-  other.resetCoordinates = 1;
-  other.resetCoordinatesPort = 0;
-  std::vector<ImageLineEntry> third = {Line(70)};
-  EXPECT_EQ(Build(other, {0, 0, 64, 80}, areas, 2, third), (std::vector<uint32_t>{0x2000 + 70}));
 }
 
 TEST(ImageLookupTable, RowsCountFromTheBoundsTopAndTagsFillTheTopByte) {

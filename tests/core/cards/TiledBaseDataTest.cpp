@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <vector>
 
 #include "core/cards/CardTransBase.h"
@@ -71,6 +73,26 @@ TEST_F(PsramLines, ALineIsCutIntoExactPackets) {
   EXPECT_EQ(packets[3 * kLinePacketBytes + 6], 0x12);
   // The row of the second line: (1 x 2000 + 1000) / 2.
   EXPECT_EQ(U24(packets.data(), 3 * kLinePacketBytes), 1500u);
+}
+
+// A line's row in the picture store counts from the bounds' top, or with
+// its own origin from its port's area, whose rows the bounds' top already
+// left out. Row 170 under bounds from row 100, in an area from its row 64:
+// row 70, or 6 with its own origin.
+TEST_F(PsramLines, RowsCountFromTheBoundsOrFromTheirOwnArea) {
+  const PortArea area{0, 64, 64, 80};
+  const ImageBounds bounds{0, 100, 64, 180};
+  for (const auto& [reset, port, row] :
+       {std::tuple{0, 63, 70}, std::tuple{1, 63, 6}, std::tuple{1, 1, 6}, std::tuple{1, 0, 70}}) {
+    LineTableCard card = IdentityOutputs(64);
+    card.resetCoordinates = reset;
+    card.resetCoordinatesPort = static_cast<uint8_t>(port);
+    ImageLineEntry line = Line(0, 170, 64, 2);
+    std::vector<uint8_t> packet(kLinePacketBytes);
+    BuildPsramLinePacket(card, packet.data(), bounds, area, 1, line);
+    // The packet's address is in 16-bit words.
+    EXPECT_EQ(packet[0] | packet[1] << 8 | packet[2] << 16, row * 64 / 2) << reset << " " << port;
+  }
 }
 
 TEST_F(PsramLines, OutputsTakeTurnsAndIdleOutputsMirrorTheLastBusyOne) {
