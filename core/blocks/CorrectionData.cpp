@@ -57,6 +57,21 @@ CorrectionLayout CorrectionLayoutOf(int calType) {
   return {3, 2, static_cast<int>(CardPsram::kCorrectionColumnB), 576};
 }
 
+bool CardReadsCorrectionMode(const CCardRecASIC& card, const DisplayObject& display, int mode) {
+  const int reads = CorrectionLayoutOf(display.DispParamOf(card).uCalType).colourBytes;
+  // The mode reaches the records as a byte.
+  return reads == 0 || reads == CorrectionLayoutOf(static_cast<uint8_t>(mode)).colourBytes;
+}
+
+int64_t SavedCorrectionBytes(const CCardRecASIC& card, const DisplayObject& display) {
+  const CorrectionLayout layout = CorrectionLayoutOf(display.DispParamOf(card).uCalType);
+  if (layout.colourBytes == 0) return 0;
+  const int64_t w = std::max<int>(card.GetSpanWidth(true, display.BoardParamOf(card)), 0);
+  const int64_t h = std::max<int>(card.GetSpanHeight(), 0);
+  const int64_t groups = (w * h + layout.groupPixels - 1) / layout.groupPixels;
+  return groups * layout.groupPixels * 3 * layout.colourBytes;
+}
+
 std::vector<uint8_t> GroupCorrectionPixels(const std::vector<uint8_t>& pixels, int pixelCount,
                                            const CorrectionLayout& layout) {
   const int s = layout.colourBytes;

@@ -31,6 +31,16 @@ struct CorrectionLayout {
 };
 CorrectionLayout CorrectionLayoutOf(int calType);
 
+// Whether the card reads a correction image of the given mode as the caller
+// lays it out: a card whose record asks for no correction takes none of it;
+// any other must read pixels of the size the mode gives them, or its share
+// would be cut from the wrong bytes, past the caller's buffer.
+bool CardReadsCorrectionMode(const CCardRecASIC& card, const DisplayObject& display, int mode);
+
+// The bytes SaveDemuraData stores for the card: its module-aligned span in
+// whole groups; 0 for a record without correction.
+int64_t SavedCorrectionBytes(const CCardRecASIC& card, const DisplayObject& display);
+
 // The pixels (3 x s bytes each, in sequence) in the grouped layout: per
 // group of g pixels first colour 0 of each, then colour 1, then colour 2.
 // The result is padded to whole groups.

@@ -117,14 +117,6 @@ int AlignedDisplayWidth(const DisplayObject& display) {
   return widest;
 }
 
-int LargestCardArea(const DisplayObject& display) {
-  int largest = 0;
-  display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
-    largest = std::max(largest, display.SpanWidthOf(card) * card.GetSpanHeight());
-  });
-  return largest;
-}
-
 int CorrectionBytesPerPixel(int mode) {
   switch (mode) {
     case 1:
@@ -316,7 +308,8 @@ int WriteDemura(DisplayObject& display, int mode, const uint8_t* data,
   display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
     if (rc != 0) return;
     const CardTiming timing = PrepareTiming(card, display, lastPreparedCardRate);
-    if (data) rc = WriteDemuraData(card, display, timing, width, data, perCard, nullptr);
+    if (data && !CardReadsCorrectionMode(card, display, mode)) rc = VANTOR_INVALID_PARAMETER;
+    if (data && rc == 0) rc = WriteDemuraData(card, display, timing, width, data, perCard, nullptr);
   });
   return rc;
 }
@@ -325,10 +318,15 @@ int SaveDemura(DisplayObject& display, int mode, const uint8_t* data, ProgressCa
                void* user, const DisplayList& displays, float& lastPreparedCardRate) {
   if (!display.FirstActiveCard()) return VANTOR_NO_RECEIVING_CARD;
   const int width = AlignedDisplayWidth(display);
-  const int64_t size = int64_t{CorrectionBytesPerPixel(mode)} * LargestCardArea(display);
   const AddressMode perCard = PerCardMode(display);
   display.dispParams[0]->uCalType = static_cast<uint8_t>(mode);
-  const bool withImage = data && size > 0;
+  const bool withImage = data && CorrectionBytesPerPixel(mode) > 0;
+  // The erase covers the most any card then stores: its module-aligned span
+  // in whole groups, more than its plain span's pixels where the two differ.
+  int64_t size = 0;
+  display.ForEachCard(CardFilter::Active, [&](const CCardRecASIC& card) {
+    size = std::max(size, SavedCorrectionBytes(card, display));
+  });
   RoadProgress road;
   road.roadDisplays = &displays;
   const FrameAddress screen = ScreenAddress(display);
@@ -350,7 +348,11 @@ int SaveDemura(DisplayObject& display, int mode, const uint8_t* data, ProgressCa
         CardTiming timing = PrepareTiming(card, display, lastPreparedCardRate);
         int result = SaveCtrlDataToFlash(card, display, perCard, timing, nullptr, &road);
         if (result != 0) return first != 0 ? first : result;
-        if (withImage) result = SaveDemuraData(card, display, width, data, perCard);
+        if (withImage) {
+          result = CardReadsCorrectionMode(card, display, mode)
+                       ? SaveDemuraData(card, display, width, data, perCard)
+                       : VANTOR_INVALID_PARAMETER;
+        }
         if (first == 0) first = result;
         if (progress) progress(result, (r * columns + c) * 100 / (rows * columns), user);
       }

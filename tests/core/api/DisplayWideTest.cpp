@@ -330,6 +330,56 @@ TEST_F(DisplayWide, CorrectionSaveErasesWhatTheImageNeedsAndReportsEachCard) {
   EXPECT_TRUE(controller.log().empty());
 }
 
+// A card stores its module-aligned span in whole groups, which can reach
+// into a block its plain span does not: 100 x 200 pixels on 128-wide modules
+// store 128 x 200 pixels of 3 bytes, padded to groups of 6, 76,806 bytes.
+// Every block they reach is erased first, or the old bytes there would stay.
+TEST_F(DisplayWide, CorrectionSaveErasesEveryBlockItWrites) {
+  DisplayObject* d = Grid(1, 1);
+  CCardRecASIC& card = *d->Card(0, 0);
+  card.portNum = 1;
+  card.tbl_port = {StructPortRect{0, 0, 0, 0, 100, 200}};
+  ASSERT_EQ(d->BoardParamOf(card).width, 128);
+  emu::ReceivingCard& emulated = Emulated(*d, card);
+  emulated.flash.raw().Fill(CardFlash::kCorrectionData, 0x20000, 0x00);
+  std::vector<uint8_t> image(128 * 200 * 3, 0x5A);
+  ASSERT_EQ(Vantor_DisplayDemuraDataSave(d, 1, image.data(), nullptr, nullptr), 0);
+  std::vector<uint32_t> blocks;
+  for (const emu::LoggedFrame* f : Sent(emu::kEraseBlock)) blocks.push_back(f->frame.FieldU24(0));
+  EXPECT_EQ(blocks, std::vector<uint32_t>({0x300000, 0x310000}));
+  // The first bytes of the second block are pixels' colours, as saved.
+  EXPECT_EQ(emulated.flash.Read(CardFlash::kCorrectionData + 0x10000, 16),
+            std::vector<uint8_t>(16, 0x5A));
+}
+
+// The image holds pixels of the size its mode gives them. A card whose
+// display record asks for the other correction type would cut its share from
+// other bytes, past the image's end: it is refused, and nothing of the image
+// reaches it.
+TEST_F(DisplayWide, ACardOfAnotherCorrectionTypeIsRefusedTheImage) {
+  DisplayObject* d = Grid(1, 2);
+  d->ForEachCard(CardFilter::Active, [](CCardRecASIC& card) {
+    card.portNum = 1;
+    card.tbl_port = {StructPortRect{0, 0, 0, 0, 128, 64}};
+  });
+  auto other = std::make_unique<StructDispParam>(*d->dispParams[0]);
+  other->uCalType = 2;
+  d->dispParams.push_back(std::move(other));
+  d->Card(0, 1)->uDispParamIndex = 1;
+  // Mode 1: three bytes a pixel, exactly as many as the display needs.
+  std::vector<uint8_t> image(static_cast<size_t>(d->GetDisplayWidth()) * 64 * 3, 0x33);
+  EXPECT_EQ(Vantor_DisplayDemuraDataWrite(d, 1, image.data()), 7);
+  EXPECT_EQ(Vantor_DisplayDemuraDataSave(d, 1, image.data(), RecordProgress, &reports), 7);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].status, 0);
+  EXPECT_EQ(reports[1].status, 7);
+  EXPECT_EQ(Emulated(*d, *d->Card(0, 1)).flash.Read(CardFlash::kCorrectionData, 4),
+            std::vector<uint8_t>(4, 0xFF));
+  // The same card reads an image of its own type.
+  d->dispParams[1]->uCalType = 1;
+  EXPECT_EQ(Vantor_DisplayDemuraDataWrite(d, 1, image.data()), 0);
+}
+
 TEST_F(DisplayWide, SavedGammaSwitchesProtectionBackOnAfterAFailure) {
   DisplayObject* d = Grid(1, 1);
   emu::ReceivingCard& card = Emulated(*d, *d->Card(0, 0));
