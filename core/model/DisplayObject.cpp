@@ -207,8 +207,14 @@ void DisplayObject::CompactRecords(std::vector<std::unique_ptr<Record>>& records
                                    uint8_t CCardRecBase::*recordIndex) {
   int i = 0;
   while (i < static_cast<int>(records.size()) && records.size() > 1) {
+    // A card whose index is past the table uses record 0, and keeps doing so
+    // after the compaction: removing records below an index never brings it
+    // back into the table.
+    const int count = static_cast<int>(records.size());
     bool used = false;
-    ForEachCard(CardFilter::Active, [&](CCardRecASIC& card) { used |= card.*recordIndex == i; });
+    ForEachCard(CardFilter::Active, [&](CCardRecASIC& card) {
+      used |= (card.*recordIndex < count ? card.*recordIndex : 0) == i;
+    });
     if (used) {
       ++i;
       continue;

@@ -220,6 +220,14 @@ TEST_F(DisplayObjectTest, CompactionMergesEqualRecordsAndDropsUnusedOnes) {
   EXPECT_EQ(d.Card(0, 1)->uBoardParamIndex, 1);
   EXPECT_EQ(d.Card(0, 2)->uBoardParamIndex, 1);
 
+  // A card whose index is past the table (from a card's flash or a file)
+  // uses record 0, so record 0 stays and that card keeps its values.
+  d.Card(0, 0)->uBoardParamIndex = 7;
+  d.CompactParamRecords();
+  ASSERT_EQ(d.BoardParamCount(), 2);
+  EXPECT_EQ(d.BoardParamOf(*d.Card(0, 0)).icType, 10);
+  EXPECT_EQ(d.BoardParamOf(*d.Card(0, 1)).icType, 12);
+
   // Without active cards one record of each kind stays.
   d.ForEachCard(CardFilter::All, [](CCardRecASIC& c) { c.state = kCardInit; });
   d.CompactParamRecords();
