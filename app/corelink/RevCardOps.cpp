@@ -48,8 +48,7 @@ class CoreRevCardOps final : public RevCardOps {
     });
   }
   int readConnInfoFromRev(int sender, int port, int card) override {
-    return api().run(
-        [&] { return Vantor_ReadConnInfoFromRev(api().handle(), sender, port, card); });
+    return api().readConnInfoFromRev(sender, port, card);
   }
   int writeDriverReg(StructBoardParam* board, StructDispParam* disp) override {
     return api().writeDriverReg(board, disp);

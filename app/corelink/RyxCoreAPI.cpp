@@ -348,6 +348,18 @@ void RyxCoreAPI::destroyDisplay(DisplayObject* display) {
   emit displaysReplaced();
 }
 
+int RyxCoreAPI::readConnInfoFromRev(int sender, int port, int card) {
+  // A failed read keeps the displays, but the handles are taken again either
+  // way, as after a load.
+  const int result = run([&] {
+    const int read = Vantor_ReadConnInfoFromRev(context, sender, port, card);
+    ++generation;
+    return read;
+  });
+  emit displaysReplaced();
+  return result;
+}
+
 int RyxCoreAPI::displayIndex(DisplayObject* display) {
   if (!display) return -1;
   // The core reads a position's low 8 bits as a signed number: 128 reads as

@@ -164,12 +164,15 @@ class RyxCoreAPI : public QObject {
 
   // ---- Displays and the card layout ----
   // A display handle dies when its display is destroyed, at every load of a
-  // screen file (which replaces all displays) and when the library closes.
-  // Each of these moves displaysGeneration on, and the first two emit
-  // displaysReplaced when they return; DisplayRef then takes its handle
-  // again by position. Creating a display keeps every handle alive.
+  // screen file or read-back of the card layout (each replaces all displays)
+  // and when the library closes. Each of these moves displaysGeneration on,
+  // and all but the last emit displaysReplaced when they return; DisplayRef
+  // then takes its handle again by position. Creating a display keeps every
+  // handle alive.
   DisplayObject* createDisplay();
   void destroyDisplay(DisplayObject* display);
+  // The card layout stored in one receiving card, in place of the displays.
+  int readConnInfoFromRev(int sender, int port, int card);
   unsigned displaysGeneration() const { return generation; }
   // The position of display among the current displays; -1 when it is none
   // of them.

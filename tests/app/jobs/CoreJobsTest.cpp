@@ -72,11 +72,14 @@ TEST_F(CoreJobs, WriteSaveAndReadBackThroughTheCore) {
   EXPECT_FALSE(blank(kParamImage, 4096));
   EXPECT_TRUE(card->flash.writeProtected());
 
-  // The layout comes back from the card after the model changed.
+  // The layout comes back from the card after the model changed. It
+  // replaces the displays, so the handle taken before is taken again.
   display.setRevNumH(3);
+  const unsigned generation = api.displaysGeneration();
   ASSERT_EQ(
       runJob([&](const SendableRing::Progress&) { return cards.readConnInfoFromRev(0, 0, 0); }), 0);
-  display.setHandle(api.getDisplay(0));
+  EXPECT_NE(api.displaysGeneration(), generation);
+  EXPECT_EQ(display.displayHandle(), api.getDisplay(0));
   EXPECT_EQ(display.getRevNumH(), 1);
   EXPECT_TRUE(display.revIsActive(0, 0));
 
