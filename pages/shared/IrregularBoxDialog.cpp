@@ -388,6 +388,14 @@ void IrregularBoxDialog::onConfirmButton() {
         tips(tr("Every data group needs an ID from 0 to 127. Please correct it and try again!"));
         return;
       }
+      // The record keeps a place in 16 signed bits: a group laid out further
+      // out would be stored at a negative place.
+      if (cell.x > kMaxCoordinate || cell.y > kMaxCoordinate) {
+        tips(
+            tr("A data group can start at most 32767 pixels from the cabinet's corner. Please "
+               "reduce the widths or heights and try again!"));
+        return;
+      }
       if (byId.contains(cell.id)) {
         tips(tr("The group ID cannot be duplicated. Please correct it and try again!"));
         return;

@@ -1462,6 +1462,10 @@ Height: %2</translation>
         <source>Tips</source>
         <translation>Tips</translation>
     </message>
+    <message>
+        <source>A data group can start at most 32767 pixels from the cabinet&apos;s corner. Please reduce the widths or heights and try again!</source>
+        <translation>A data group can start at most 32767 pixels from the cabinet&apos;s corner. Please reduce the widths or heights and try again!</translation>
+    </message>
 </context>
 <context>
     <name>IrregularBoxDialogClass</name>

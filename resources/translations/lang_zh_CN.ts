@@ -1462,6 +1462,10 @@ Height: %2</source>
         <source>Tips</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>A data group can start at most 32767 pixels from the cabinet&apos;s corner. Please reduce the widths or heights and try again!</source>
+        <translation>数据组的起点距箱体左上角最多32767像素，请减小宽度或高度后重试！</translation>
+    </message>
 </context>
 <context>
     <name>IrregularBoxDialogClass</name>

@@ -216,6 +216,7 @@ void MoreSettingsDialog::loadWidgets() {
   spbSourceFPS->setValue(double(loadedRate));
   shownRate = spbSourceFPS->value();
   spbFrameBlank->setValue(disp->nFrameBlankTimeUs);
+  shownFrameBlank = spbFrameBlank->value();
 }
 
 void MoreSettingsDialog::writeValues() {
@@ -241,7 +242,9 @@ void MoreSettingsDialog::writeValues() {
   write(cbbSecondClockPhase);
   api.setSrcFrameRate(spbSourceFPS->value() == shownRate ? loadedRate
                                                          : float(spbSourceFPS->value()));
-  disp->nFrameBlankTimeUs = int16_t(spbFrameBlank->value());
+  // A stored gap the box cannot show survives an OK that left the box alone.
+  if (spbFrameBlank->value() != shownFrameBlank)
+    disp->nFrameBlankTimeUs = int16_t(spbFrameBlank->value());
 }
 
 void MoreSettingsDialog::onSecondClockChecked(bool checked) {

@@ -86,4 +86,7 @@ class MoreSettingsDialog : public LoadedDialog {
   // an untouched box writes the rate back as it was, even outside its range.
   float loadedRate = 0.0f;
   double shownRate = 0.0;
+  // What the frame-gap box showed at load, for the same rule over the
+  // record's gap.
+  int shownFrameBlank = 0;
 };

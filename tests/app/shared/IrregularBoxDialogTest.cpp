@@ -316,6 +316,13 @@ TEST_F(CabinetBuilder, GridsThatCannotBeStoredAreRefused) {
        "Every data group needs an ID from 0 to 127. Please correct it and try again!"},
       {"an ID past 127", 1, 1, "ID: 128\r\nX,Y: 0,0\r\nW,H: 8,2",
        "Every data group needs an ID from 0 to 127. Please correct it and try again!"},
+      // A place the record's 16 signed bits would store as a negative one.
+      {"a group placed past 32767 across", 1, 1, "ID: 0\r\nX,Y: 32768,0\r\nW,H: 1024,2",
+       "A data group can start at most 32767 pixels from the cabinet's corner. Please reduce the "
+       "widths or heights and try again!"},
+      {"a group placed past 32767 down", 1, 1, "ID: 0\r\nX,Y: 0,40000\r\nW,H: 8,2",
+       "A data group can start at most 32767 pixels from the cabinet's corner. Please reduce the "
+       "widths or heights and try again!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -226,7 +226,7 @@ TEST_F(MoreSettings, UserChangesReachTheRecordAndTheCoreLibrary) {
 }
 
 // The box starts at 15; a rate below it survives an OK given for another field.
-TEST_F(MoreSettings, AnUntouchedFrameRateOutsideTheBoxSurvivesOk) {
+TEST_F(MoreSettings, UntouchedValuesOutsideTheirBoxesSurviveOk) {
   for (float rate : {12.0f, 10.0f, 60.0f}) {
     api.setSrcFrameRate(rate);
     MoreSettingsDialog dialog(&window, &service, 0, codes());
@@ -236,6 +236,21 @@ TEST_F(MoreSettings, AnUntouchedFrameRateOutsideTheBoxSurvivesOk) {
     click(dialog, "pbConfirm");
     EXPECT_FLOAT_EQ(api.getSrcFrameRate(), rate);
   }
+  // A stored frame gap past the box's 0..2048 (from a file or a card) is
+  // kept by an OK that changed something else, and replaced once typed over.
+  for (int gap : {3000, -1, 32767}) {
+    service.dispParam()->nFrameBlankTimeUs = int16_t(gap);
+    MoreSettingsDialog dialog(&window, &service, 0, codes());
+    dialog.show();
+    box(dialog, "cbbFadeIn")->setCurrentIndex(1);
+    click(dialog, "pbConfirm");
+    EXPECT_EQ(service.dispParam()->nFrameBlankTimeUs, gap);
+  }
+  MoreSettingsDialog dialog(&window, &service, 0, codes());
+  dialog.show();
+  child<QSpinBox>(dialog, "spbFrameBlank")->setValue(700);
+  click(dialog, "pbConfirm");
+  EXPECT_EQ(service.dispParam()->nFrameBlankTimeUs, 700);
 }
 
 TEST_F(MoreSettings, CancelAndCloseWriteNothing) {
