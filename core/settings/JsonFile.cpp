@@ -81,16 +81,18 @@ class FileWriteBuffer : public std::streambuf {
 // The temporary file a save writes before it takes the target's place:
 // created beside the target under a random name with mode 0666, so that the
 // kernel applies the process umask as for any new file (a name already taken
-// is drawn again). Closed and removed on every way out but RenameTo,
-// exceptions included.
+// is drawn again). The name does not grow with the target's, so any name the
+// folder takes can be saved to. Closed and removed on every way out but
+// RenameTo, exceptions included.
 class TempFile {
  public:
   explicit TempFile(const std::string& target) {
     static constexpr char kDigits[] = "0123456789abcdef";
+    const std::string folder = target.substr(0, target.rfind('/') + 1);
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
       uint64_t bits = (static_cast<uint64_t>(random()) << 32) | random();
-      std::string name = target + ".tmp-";
+      std::string name = folder + ".save-";
       for (int i = 0; i < 16; ++i, bits >>= 4) name += kDigits[bits & 15];
       fd_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
       if (fd_ >= 0) name_ = std::move(name);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -53,6 +54,23 @@ TEST(JsonFile, SavedFilesTakeTheProcessUmask) {
     ASSERT_EQ(WriteJsonFileAtomic(path, root), VANTOR_OK);
     EXPECT_EQ(ModeOf(path), c.mode);
     EXPECT_EQ(::umask(c.umask), c.umask);
+  }
+}
+
+// Any name the folder takes can be saved to, also one within a few bytes
+// of the file system's 255-byte limit, and only the file is left there.
+TEST(JsonFile, SavesUnderTheLongestNamesAndLeavesNothingBeside) {
+  TempDir temp;
+  Json::Value root(Json::objectValue);
+  root["fileVer"] = "0.2";
+  for (size_t length : {size_t{240}, size_t{250}}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 5, 'a') + ".json";
+    ASSERT_EQ(WriteJsonFileAtomic(temp.File(name), root), VANTOR_OK);
+    ASSERT_EQ(WriteJsonFileAtomic(temp.File(name), root), VANTOR_OK);
+    EXPECT_EQ(ModeOf(temp.File(name)) & 0400, 0400u);
+    ::unlink(temp.File(name).c_str());
+    EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
   }
 }
 
