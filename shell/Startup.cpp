@@ -71,6 +71,6 @@ void loadPatternSettings() { PatternSettings::instance().load(CommonService::pai
 void onAboutToQuit() {
   AppSettings::instance().save(CommonService::systemSettingFilePath());
   PatternSettings::instance().save(CommonService::painterFilePath());
-  // The port and the device are let go while the application still exists.
-  DataInteractionService::instance().closeDevices();
 }
+
+void releaseDevices() { DataInteractionService::instance().closeDevices(); }

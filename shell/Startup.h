@@ -39,5 +39,10 @@ void applyStartArguments(const QStringList& args);
 void loadPatternSettings();
 
 // Runs on aboutToQuit: saves the program settings, then the pattern
-// settings, then closes any open serial port and USB device.
+// settings. The devices stay open: the event loop is ending, but a job the
+// window's pages still run keeps using them until the window is gone.
 void onAboutToQuit();
+
+// Closes any open serial port and USB device; main calls it once the window
+// is deleted, while the application still exists.
+void releaseDevices();

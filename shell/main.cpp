@@ -38,7 +38,9 @@ int main(int argc, char* argv[]) {
   app.setWindow(window);
   window->show();
   app.exec();
-  // The pages save their files and stop their threads as the window goes.
+  // The pages save their files and stop their threads as the window goes: a
+  // job still running on a device (a firmware upgrade) ends there first.
   delete window;
+  releaseDevices();
   return 1;
 }

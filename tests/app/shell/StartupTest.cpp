@@ -15,6 +15,8 @@
 #include "app/settings/CommonService.h"
 #include "app/widgets/QelMessageBox.h"
 #include "shell/Startup.h"
+#include "tests/app/WireFrames.h"
+#include "tests/support/LoopbackEmulator.h"
 #include "vantor/Vantor.h"
 
 // The start as main runs it, in this process's application: folders, core,
@@ -101,6 +103,44 @@ TEST(Startup, SettingsReachAFreshAccountsMissingDataFolder) {
 }
 
 // The start registers the transport of the program's edition, opening nothing.
+// The quit handler runs while the event loop ends, before the window's
+// pages have let a running job (a firmware upgrade) finish: the device stays
+// open for that job, and only releaseDevices, after the window, closes it.
+TEST(Startup, TheQuitHandlerLeavesTheDeviceToTheJobsStillOnIt) {
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  QTemporaryDir work;
+  qputenv("XDG_DATA_HOME", work.filePath("share").toLocal8Bit());
+  emu::EmulatedController controller;
+  controller.AddReceivingCard(0, 0, 0);
+  const auto server = emu::ServeOn(controller, emu::Front::Pty);
+  ASSERT_TRUE(server);
+  AppSettings& settings = AppSettings::instance();
+  const AppSettingsData saved = settings.data();
+  AppSettingsData serial = saved;
+  serial.editionCode = 0;
+  serial.WorkMode = 2;
+  serial.Connection.Type = 2;
+  serial.Connection.SerialPort = QString::fromStdString(server->PtyPath());
+  serial.Connection.BaudRate = 2000000;
+  serial.Connection.Timeout = 300;
+  settings.setData(serial);
+  DataInteractionService& service = DataInteractionService::instance();
+  service.connectDevice();
+  const auto exchange = [&] {
+    const std::vector<uint8_t> tx = wire::ramRead(0, 4);
+    std::vector<uint8_t> rx(25);
+    return service.dataIO(tx.data(), int(tx.size()), rx.data(), int(rx.size()), 3, 0);
+  };
+  ASSERT_EQ(exchange(), 0);
+  onAboutToQuit();
+  EXPECT_EQ(exchange(), 0);
+  releaseDevices();
+  EXPECT_EQ(exchange(), 1107);
+
+  settings.setData(saved);
+  qputenv("XDG_DATA_HOME", dataHome);
+}
+
 TEST(Startup, StartRegistersTheEditionsTransport) {
   applyStartArguments({"Pivora"});
   TransferCallback callback = nullptr;
