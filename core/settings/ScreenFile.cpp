@@ -71,13 +71,13 @@ void ReadSingleRecords(const Json::Value& boards, const Json::Value& disps, Disp
 // Record lists: element 0 becomes the only record, later ones are added
 // unless an equal one is listed; beyond 32 distinct records they are skipped.
 void ReadRecordLists(const Json::Value& boards, const Json::Value& disps, DisplayObject& display,
-                     WorkingRecords& work, LoadedScreens& loaded) {
+                     WorkingRecords& work, LoadedScreens& loaded, RecordPlaces& places) {
   if (!IsEmptyJson(boards)) {
     RequireArray(boards, "boardParam");
     ForEachEntry(boards, boards.size(), [&](Json::ArrayIndex j, const Json::Value& board) {
       if (IsEmptyJson(board)) return;
       ReadBoardParamJson(board, work.board);
-      display.AddBoardParam(work.board, j == 0);
+      RecordPlaces::Note(places.boards, j, display.AddBoardParam(work.board, j == 0));
     });
   }
   if (!IsEmptyJson(disps)) {
@@ -86,7 +86,7 @@ void ReadRecordLists(const Json::Value& boards, const Json::Value& disps, Displa
       if (IsEmptyJson(disp)) return;
       ReadDispParamJson(disp, work.disp, loaded.frame);
       loaded.frameRead = true;
-      display.AddDispParam(work.disp, j == 0);
+      RecordPlaces::Note(places.disps, j, display.AddDispParam(work.disp, j == 0));
     });
   }
 }
@@ -94,11 +94,13 @@ void ReadRecordLists(const Json::Value& boards, const Json::Value& disps, Displa
 void ReadScreen(const Json::Value& screen, DisplayObject& display, bool singleRecords,
                 WorkingRecords& work, LoadedScreens& loaded, float lastPreparedCardRate) {
   ReadScreenHead(screen, display);
+  RecordPlaces places;
   ReadScreenRecords(JsonMember(screen, "boardParam"), JsonMember(screen, "dispParam"),
-                    singleRecords, display, work, loaded, lastPreparedCardRate);
+                    singleRecords, display, work, loaded, lastPreparedCardRate, places);
   ReadGammaInfoJson(JsonMember(screen, "gammaInfo"), display.gammaInfo);
   ReadCardsJson(JsonMember(screen, "tbl_cards"), display.grid);
   ReadCardsJson(JsonMember(screen, "tbl_cards_adv"), display.irregular);
+  RepointCards(display, places);
 }
 
 LoadedScreens ReadScreens(const Json::Value& root, float lastPreparedCardRate) {
@@ -138,11 +140,31 @@ void ReadScreenHead(const Json::Value& screen, DisplayObject& display) {
 
 void ReadScreenRecords(const Json::Value& boards, const Json::Value& disps, bool singleRecords,
                        DisplayObject& display, WorkingRecords& work, LoadedScreens& loaded,
-                       float lastPreparedCardRate) {
+                       float lastPreparedCardRate, RecordPlaces& places) {
   if (singleRecords) {
     ReadSingleRecords(boards, disps, display, work, loaded, lastPreparedCardRate);
   } else {
-    ReadRecordLists(boards, disps, display, work, loaded);
+    ReadRecordLists(boards, disps, display, work, loaded, places);
+  }
+}
+
+void RecordPlaces::Note(std::vector<uint8_t>& places, size_t j, int index) {
+  if (places.size() <= j) places.resize(j + 1, 0);
+  places[j] = static_cast<uint8_t>(index == kRecordTableFull ? 0 : index);
+}
+
+void RepointCards(DisplayObject& display, const RecordPlaces& places) {
+  const auto repoint = [](uint8_t& index, const std::vector<uint8_t>& to) {
+    if (index < to.size()) index = to[index];
+  };
+  for (const CardRowList* layout : {&display.grid, &display.irregular}) {
+    for (const auto& row : layout->rows) {
+      for (const auto& card : row->cards) {
+        if (!card) continue;
+        repoint(card->uBoardParamIndex, places.boards);
+        repoint(card->uDispParamIndex, places.disps);
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // records, which take those parts as JsonCpp values.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,24 @@ struct WorkingRecords {
   }
 };
 
+// Where the entries of a display's record lists went: entry j of the file's
+// board list became the display's board record boards[j], and likewise for
+// the display records. An entry equal to one listed before it joins that
+// one; an entry not read (empty) or left out (the table full) falls back to
+// record 0, as a card's index past the table does.
+struct RecordPlaces {
+  std::vector<uint8_t> boards, disps;
+  // Entry j of the list went to index, the answer of AddBoardParam or
+  // AddDispParam.
+  static void Note(std::vector<uint8_t>& places, size_t j, int index);
+};
+
+// Cards name their records by their place in the file's lists: each card of
+// both layouts is pointed at the record its entry went to, so that joining
+// equal entries moves no card onto another record. An index past the file's
+// list stays as it is.
+void RepointCards(DisplayObject& display, const RecordPlaces& places);
+
 // True when "fileVer" names the layout with one record of each kind per
 // display.
 bool IsSingleRecordVersion(const Json::Value& version);
@@ -42,6 +61,7 @@ void ReadScreenHead(const Json::Value& screen, DisplayObject& display);
 // one record each or as record lists. A single display record starts from
 // its chip's default registers at lastPreparedCardRate, the rate of the card
 // prepared last.
+// Record lists note where each entry went in places.
 void ReadScreenRecords(const Json::Value& boards, const Json::Value& disps, bool singleRecords,
                        DisplayObject& display, WorkingRecords& work, LoadedScreens& loaded,
-                       float lastPreparedCardRate);
+                       float lastPreparedCardRate, RecordPlaces& places);

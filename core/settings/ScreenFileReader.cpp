@@ -384,18 +384,20 @@ class Reader {
 
     auto display = MakeDisplay(static_cast<uint8_t>(loaded_.displays.size()));
     ReadScreenHead(head, *display);
-    ReadRecords(*display);
+    RecordPlaces places;
+    ReadRecords(*display, places);
     if (gamma_.kind == FoundRecords::List) Decline();  // not an object
     ReadGammaInfoFrom(gamma_.Only(), display->gammaInfo);
     if (hasCards) ApplyCards(cards_, display->grid);
     if (hasCardsAdv) ApplyCards(cardsAdv_, display->irregular);
+    RepointCards(*display, places);
     loaded_.displays.push_back(std::move(display));
   }
 
   // The records in the order the JsonCpp road reads them (ReadScreenRecords):
   // one record each, the driver registers defaulted between them, or every
   // entry of both lists, the first of each replacing the display's own.
-  void ReadRecords(DisplayObject& display) {
+  void ReadRecords(DisplayObject& display, RecordPlaces& places) {
     if (singleRecords_) {
       // Only an object, or nothing, is one record.
       if (boards_.kind == FoundRecords::List || disps_.kind == FoundRecords::List) Decline();
@@ -415,14 +417,14 @@ class Reader {
     if (boards_.kind == FoundRecords::List) {
       for (const auto& [j, r] : boards_.entries) {
         ReadBoardParamFrom(boards_.records[r], work_.board);
-        display.AddBoardParam(work_.board, j == 0);
+        RecordPlaces::Note(places.boards, j, display.AddBoardParam(work_.board, j == 0));
       }
     }
     if (disps_.kind == FoundRecords::List) {
       for (const auto& [j, r] : disps_.entries) {
         ReadDispParamFrom(disps_.records[r], work_.disp, loaded_.frame);
         loaded_.frameRead = true;
-        display.AddDispParam(work_.disp, j == 0);
+        RecordPlaces::Note(places.disps, j, display.AddDispParam(work_.disp, j == 0));
       }
     }
   }

@@ -486,6 +486,44 @@ TEST_F(ScreenFileRoads, RecordsInEveryShapeTakeTheFastRoadAndLoadAlike) {
   }
 }
 
+// A list entry equal to one before it is joined to it, and an empty entry is
+// not read, yet cards name their records by their place in the file: each
+// card keeps the record its entry holds (an empty entry's cards record 0),
+// on every road, and the model saves again as it loaded.
+TEST_F(ScreenFileRoads, CardsKeepTheirRecordsWhereEntriesAreJoined) {
+  const std::string card = R"({"state":1,"uBoardParamIndex":%b,"uDispParamIndex":%d})";
+  const auto cardWith = [&](int board, int disp) {
+    std::string text = card;
+    text.replace(text.find("%b"), 2, std::to_string(board));
+    text.replace(text.find("%d"), 2, std::to_string(disp));
+    return text;
+  };
+  const std::string text =
+      R"({"fileVer":"0.2","screens":[{"type":1,"uCardCountV":1,"uCardCountH":4,)"
+      R"("boardParam":[{"icType":5},{"icType":5},{"icType":7}],)"
+      R"("dispParam":[{"uBright":10},{"uBright":10},{},{"uBright":33}],"tbl_cards":[)" +
+      cardWith(0, 0) + "," + cardWith(1, 1) + "," + cardWith(2, 3) + "," + cardWith(2, 2) + "]}]}";
+  struct Expected {
+    int icType, bright;
+  };
+  const Expected expected[] = {{5, 10}, {5, 10}, {7, 33}, {7, 10}};
+  for (const ScreenFileRoad road :
+       {ScreenFileRoad::JsonCpp, ScreenFileRoad::OnDemand, ScreenFileRoad::ByScreens}) {
+    SCOPED_TRACE(static_cast<int>(road));
+    TempDir::Write(path, text);
+    DisplayList displays;
+    ASSERT_EQ(LoadSettingsFileVia(displays, path, kUnpreparedFrameRate, road, nullptr), VANTOR_OK);
+    const DisplayObject& d = *displays[0];
+    ASSERT_EQ(d.BoardParamCount(), 2);
+    ASSERT_EQ(d.DispParamCount(), 2);
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(d.BoardParamOf(*d.Card(0, c)).icType, expected[c].icType) << c;
+      EXPECT_EQ(d.DispParamOf(*d.Card(0, c)).uBright, expected[c].bright) << c;
+    }
+  }
+  ExpectSameOnEveryRoad(text, "joined entries");
+}
+
 // Records the JsonCpp road refuses are declined by the fast road, so the
 // refusal and its result stay JsonCpp's.
 TEST_F(ScreenFileRoads, RecordsOfTheWrongTypeAreLeftToJsonCpp) {
