@@ -60,6 +60,14 @@ int dclkWholeMegahertz(int dclkIndex) {
   return wholeMegahertz(PanelFigures::current().clkFreq(dclkIndex));
 }
 
+namespace {
+
+// The coefficient box's range, in tenths.
+constexpr int kLeastCoefficientTenths = 5;
+constexpr int kMostCoefficientTenths = 20;
+
+}  // namespace
+
 std::optional<int> clockCount(int tenths, int megahertz, int factor) {
   if (megahertz <= 0) return std::nullopt;
   // Worked in hundredths so the product of a tenths value, 0.4, the clock
@@ -80,6 +88,14 @@ float loadClockCoefficient(uint32_t word4, int megahertz) {
   if (megahertz <= 0) return 0.5f;
   const int factor = static_cast<int>(word4 & 0x7u);
   const int count = static_cast<int>((word4 >> 3) & 0x1Fu);
+  // The box shows tenths, and the least coefficient of a count seldom is
+  // one: rounded to the nearest tenth it would often store one count less
+  // at the next Apply, though nobody touched the box. The least tenth of
+  // the box's range that stores this count again is shown instead.
+  for (int tenths = kLeastCoefficientTenths; tenths <= kMostCoefficientTenths; ++tenths) {
+    if (clockCount(tenths, megahertz, factor) == count) return static_cast<float>(tenths) / 10.0f;
+  }
+  // No tenth stores this count: its least coefficient.
   const double periods = (factor + 1) * (static_cast<double>(static_cast<float>(megahertz)) * 0.4);
   return static_cast<float>((count + 1) / periods);
 }

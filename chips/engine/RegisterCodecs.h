@@ -54,7 +54,9 @@ std::optional<int> clockCount(int tenths, int megahertz, int factor);
 // word 4 with the count of value stored in bits 3-7; without a clock bits
 // 3-7 keep what they held. Bits 0-2 and 8-15 stay, 16-31 come out 0.
 uint32_t storeClockCoefficient(uint32_t word4, double value, int megahertz);
-// The coefficient word 4 stands for; without a clock the lowest one, 0.5.
+// The coefficient word 4 stands for: the least tenth from 0.5 to 2.0 that
+// stores its count again, else (no tenth does) the count's least
+// coefficient; without a clock the lowest one, 0.5.
 float loadClockCoefficient(uint32_t word4, int megahertz);
 
 // A switch whose list index is stored in the same field: 0 while the switch

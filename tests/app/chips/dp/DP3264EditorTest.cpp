@@ -341,9 +341,10 @@ TEST_P(DP3264Family, TheCoefficientCountsPeriodsOfTheDataClock) {
       // 100 MHz, factor 7: 20 x 4 x 100 x 8 counts far past 31, held there;
       // 32 / 320 then shows the lowest value.
       {100000000, 0xAB07, 0.5, 2.0, 0xABFF, 0.5},
-      // 1 MHz, count 31 shows 32 / 0.4 held to 2.0; 0.5 counts
-      // (20 - 100) / 100, truncated to 0, and 1 / 0.4 is held to 2.0 again.
-      {1000000, 0x12F8, 2.0, 0.5, 0x1200, 2.0},
+      // 1 MHz, count 31, which no tenth stores, shows 32 / 0.4 held to 2.0;
+      // 0.5 counts (20 - 100) / 100, truncated to 0, as every tenth does at
+      // this clock, so the least of them, 0.5, shows.
+      {1000000, 0x12F8, 2.0, 0.5, 0x1200, 0.5},
       // No clock, or one below 1 MHz: nothing is divided or stored.
       {0, 0x5A5A, 0.5, 1.5, 0x5A5A, 0.5},
       {999999, 0x00FB, 0.5, 2.0, 0x00FB, 0.5},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "chips/engine/PanelFigures.h"
 
 namespace {
@@ -104,6 +106,28 @@ TEST(RegisterCodecs, ClockCoefficientStoreAndLoadOfWordFour) {
   // (30 + 1) / (3 x 10): the box holds it to 2.0 itself.
   EXPECT_FLOAT_EQ(register_codecs::loadClockCoefficient(word, 25), static_cast<float>(31 / 30.0));
   EXPECT_FLOAT_EQ(register_codecs::loadClockCoefficient(word, 0), 0.5f);
+}
+
+// What a store of any tenth of the box's range writes loads as a tenth that
+// stores the same count again, at every clock factor and at clocks of the
+// DCLK list (13, 22 and 31 MHz) where a count's least coefficient is seldom
+// a tenth: an untouched box never changes the chip's count.
+TEST(RegisterCodecs, AnUntouchedClockCoefficientKeepsItsCount) {
+  for (int megahertz : {13, 22, 25, 31}) {
+    for (uint32_t factor = 0; factor < 8; ++factor) {
+      for (int tenths = 5; tenths <= 20; ++tenths) {
+        const uint32_t stored =
+            register_codecs::storeClockCoefficient(factor, tenths / 10.0, megahertz);
+        const float shown = register_codecs::loadClockCoefficient(stored, megahertz);
+        // The box shows one decimal.
+        const double boxed = std::round(double(shown) * 10.0) / 10.0;
+        EXPECT_EQ(register_codecs::storeClockCoefficient(stored, boxed, megahertz), stored)
+            << megahertz << " MHz, d " << factor << ", " << tenths << " tenths";
+      }
+    }
+  }
+  // 1.4 at 13 MHz stores count 6 (0x30), which shows as 1.4 again.
+  EXPECT_FLOAT_EQ(register_codecs::loadClockCoefficient(6u << 3, 13), 1.4f);
 }
 
 class OneClock : public PanelFigures {
