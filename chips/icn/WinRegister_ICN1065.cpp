@@ -86,5 +86,12 @@ void WinRegister_ICN1065::beforeDefaultsHook() {
 void WinRegister_ICN1065::closingHook() {
   StructDispParam* disp = receiverService()->dispParam();
   int32_t* tables[3] = {disp->tbl_DriverRegRed, disp->tbl_DriverRegGreen, disp->tbl_DriverRegBlue};
-  for (int c = 0; c < 3; ++c) clearTestBits(tables[c], savedVerification[c], verificationUsed);
+  // Word 13 gets its saved bits back only where the record still holds the
+  // test pattern a commit during verification left there: a value the user
+  // committed since, from the advanced page, stays.
+  for (int c = 0; c < 3; ++c) {
+    const bool holdsPattern =
+        (static_cast<uint32_t>(tables[c][kPatternWord]) & kPatternBits) == kPatternBits;
+    clearTestBits(tables[c], savedVerification[c], verificationUsed && holdsPattern);
+  }
 }

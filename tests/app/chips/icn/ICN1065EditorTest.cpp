@@ -7,6 +7,7 @@
 // cards.
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QSpacerItem>
 #include <QTest>
 
@@ -393,6 +394,25 @@ TEST(ICN1065Editor, EveryWayOfClosingCleansTheRecord) {
       h.editor->reject();
     }
   }
+}
+
+// Once the verification is off again, a word 13 the user commits from the
+// advanced page is the record's own: the clean-up at closing restores the
+// saved word only where the test pattern is still in the record.
+TEST(ICN1065Editor, AWord13CommittedAfterVerificationSurvivesClosing) {
+  EditorHarness h(kICN1065, Tables::Zero);
+  setVerificationWords(h);
+  ASSERT_NE(h.open(kClass), nullptr);
+  h.editor->show();
+  h.set("cbCurrentVerify_Red", 1);
+  h.set("cbCurrentVerify_Red", 0);
+  h.switchPage();
+  h.editor->findChild<QLineEdit*>(QStringLiteral("txtRegister_13_Red"))
+      ->setText(QStringLiteral("0x0ABC"));
+  h.apply();
+  EXPECT_FALSE(h.editor->isVisible());
+  EXPECT_EQ(h.record(0, 13), 0x0ABCu);
+  EXPECT_EQ(h.record(1, 13), 0x5456u);
 }
 
 TEST(ICN1065Editor, OpenedAndClosedAtOnceKeepsWord13AndClearsOnlyTestBits) {
