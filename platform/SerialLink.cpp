@@ -73,12 +73,21 @@ SerialLink::OpenResult SerialLink::open(const std::string& name, int baudRate) {
   if (handle < 0) return OpenResult::OpenFailed;
   struct stat info {};
   termios tio{};
-  // Unshared: no second opener, no other process holding the lock.
   if (fstat(handle, &info) != 0 || !S_ISCHR(info.st_mode) || tcgetattr(handle, &tio) != 0 ||
-      ioctl(handle, TIOCEXCL) != 0 || flock(handle, LOCK_EX | LOCK_NB) != 0) {
+      ioctl(handle, TIOCEXCL) != 0) {
     ::close(handle);
     return OpenResult::OpenFailed;
   }
+  // From here the terminal is in exclusive mode, which outlives this
+  // descriptor while another holds the terminal open: a failed open gives it
+  // up again, or the holder of the lock could not open its port any more.
+  const auto giveUp = [handle](OpenResult result) {
+    ioctl(handle, TIOCNXCL);
+    ::close(handle);
+    return result;
+  };
+  // Unshared: no second opener, no other process holding the lock.
+  if (flock(handle, LOCK_EX | LOCK_NB) != 0) return giveUp(OpenResult::OpenFailed);
   cfmakeraw(&tio);
   tio.c_cflag &= ~(PARENB | CSTOPB | CSIZE | CRTSCTS);
   tio.c_cflag |= CS8 | CLOCAL | CREAD;
@@ -91,10 +100,7 @@ SerialLink::OpenResult SerialLink::open(const std::string& name, int baudRate) {
   }
   configured = configured && tcsetattr(handle, TCSANOW, &tio) == 0;
   if (configured && speed == B0) configured = setCustomBaudRate(handle, baudRate);
-  if (!configured) {
-    ::close(handle);
-    return OpenResult::ConfigureFailed;
-  }
+  if (!configured) return giveUp(OpenResult::ConfigureFailed);
   fd = handle;
   purge();
   return OpenResult::Opened;

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -177,6 +179,22 @@ class HeldTerminal {
 };
 
 }  // namespace
+
+// A port another process holds locked is refused, and the refusal leaves
+// the terminal as it found it: not in exclusive mode, so the holder can
+// still open it again.
+TEST(SerialLink, ALockedPortIsRefusedAndLeftShared) {
+  HeldTerminal terminal;
+  const int other = open(terminal.path.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  SerialLink link;
+  EXPECT_EQ(link.open(terminal.path, 115200), SerialLink::OpenResult::OpenFailed);
+  int exclusive = -1;
+  ASSERT_EQ(ioctl(other, TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 0);
+  close(other);
+}
 
 TEST(SerialChannel, APortNameOpensTheDeviceTheListGivesIt) {
   HeldTerminal terminal;
