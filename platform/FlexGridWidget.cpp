@@ -180,6 +180,10 @@ int FlexGridWidget::cellY(int sending, int port, int receiving) const {
 void FlexGridWidget::selectCell(int sending, int port, int receiving) {
   const Key wanted{sending, port, receiving};
   for (auto& [key, cell] : cells) cell->setSelected(key == wanted);
+  // Not while a press holds a cell (the press selects it, and so may the
+  // program it tells): a scroll then replays the press as a move, and the
+  // cell would move by the scroll though the mouse did not.
+  if (pressed) return;
   if (FlexGridCell* cell = find(sending, port, receiving)) ensureVisible(cell, 0, 0);
 }
 

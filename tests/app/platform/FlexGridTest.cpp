@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <vector>
@@ -85,6 +86,32 @@ TEST_F(FlexGrid, CellsAreKeyedByTheirThreeNumbers) {
   EXPECT_EQ(grid()->connLineCount(), 0);
   host.moveWindow(0, 0, 320, 240);
   EXPECT_EQ(grid()->geometry(), QRect(0, 0, 320, 240));
+}
+
+// A click on a cell the view cuts off selects it where it stands, also when
+// the program selects it again on being told (as the screen page does): the
+// view does not scroll under the pressed mouse, which would move the cell.
+// Selected from the program alone, the cell is scrolled into view.
+TEST(FlexGridAlone, AClickOnAPartlyHiddenCellLeavesItWhereItIs) {
+  QWidget window;
+  window.resize(300, 200);
+  FlexGridHost host;
+  int moves = 0;
+  ASSERT_TRUE(host.create(
+      &window, 0, 0, 300, 200, [&](int s, int p, int r) { host.selectCell(s, p, r); },
+      [&](int, int, int) { ++moves; }, {}, {}, {}));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  host.addCell(1, 1, 1, 260, 20, 64, 64);
+  host.addCell(1, 1, 2, 600, 20, 64, 64);
+  FlexGridWidget* grid = host.widget();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(270, 50));
+  EXPECT_TRUE(grid->isCellSelected(1, 1, 1));
+  EXPECT_EQ(host.cellX(1, 1, 1), 260);
+  EXPECT_EQ(moves, 0);
+
+  host.selectCell(1, 1, 2);
+  EXPECT_GT(grid->horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(FlexGrid, EachGestureRaisesItsOneCallback) {
