@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -183,9 +184,15 @@ void ScreenTestDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) emit loaded();
 }
 
+// Every way the dialog goes unloads it: its close button, Escape (which
+// hides a dialog without a close event) or a hide. A hide the window system
+// makes (minimising) does not, as its show does not load it.
+void ScreenTestDialog::hideEvent(QHideEvent* event) {
+  FramelessDialog::hideEvent(event);
+  if (!event->spontaneous()) emit unloaded();
+}
+
 void ScreenTestDialog::closeEvent(QCloseEvent* event) {
-  // Closing a dialog that is already closed unloads nothing.
-  if (isVisible()) emit unloaded();
   FramelessDialog::closeEvent(event);
   event->accept();
 }

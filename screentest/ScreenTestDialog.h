@@ -55,6 +55,7 @@ class ScreenTestDialog : public FramelessDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void retranslate() override;
 

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/jobs/DeviceGate.h"
@@ -323,16 +324,38 @@ TEST_F(ScreenTestDialogTest, ClickingTheCheckedRadioButtonChangesNothing) {
   EXPECT_TRUE(library.calls.empty());
 }
 
+// Closed or left with Escape (which hides the dialog without a close
+// event), the dialog hides the pattern window and its boxes react no more;
+// opened again, each box reacts once.
 TEST_F(ScreenTestDialogTest, AClosedDialogReactsToNoBox) {
-  ScreenTestDialog dialog;
-  dialog.show();
-  dialog.close();
-  library.clear();
-  find<QSpinBox>(dialog, "sbLocationY")->setValue(33);
-  find<QCheckBox>(dialog, "cbTopWindow")->click();
-  EXPECT_TRUE(library.calls.empty());
-  EXPECT_EQ(PatternSettings::instance().Y, 0);
-  EXPECT_FALSE(PatternSettings::instance().TopMost);
+  using Call = std::pair<std::string, std::vector<int>>;
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "close");
+    PatternSettings::instance().Y = 0;
+    PatternSettings::instance().TopMost = false;
+    ScreenTestDialog dialog;
+    dialog.show();
+    library.clear();
+    if (escape) {
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    } else {
+      dialog.close();
+    }
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(callsWithArgs(), (std::vector<Call>{{"Mozrel_ShowWindow", {0}}}));
+    library.clear();
+    find<QSpinBox>(dialog, "sbLocationY")->setValue(33);
+    find<QCheckBox>(dialog, "cbTopWindow")->click();
+    EXPECT_TRUE(library.calls.empty());
+    EXPECT_EQ(PatternSettings::instance().Y, 0);
+    EXPECT_FALSE(PatternSettings::instance().TopMost);
+
+    dialog.show();
+    library.clear();
+    find<QSpinBox>(dialog, "sbLocationY")->setValue(40);
+    EXPECT_EQ(library.callsNamed("Mozrel_MoveWindowY").size(), 1u);
+    dialog.close();
+  }
 }
 
 TEST_F(ScreenTestDialogTest, StoredGeometryIsBoundedToTheBoxesRangeAndWrittenBack) {
