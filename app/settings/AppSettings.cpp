@@ -56,7 +56,10 @@ void readConnection(const QJsonObject& o, ConnectionSettings& c) {
   using namespace jsonread;
   c.Type = numberOr0(o, QStringLiteral("Type"), c.Type);
   c.IP = stringOrEmpty(o, QStringLiteral("IP"), c.IP);
-  c.Port = numberOr0(o, QStringLiteral("Port"), c.Port);
+  // A port no socket can have would be cut to 16 bits further on, to another
+  // device's port: the port in force stays.
+  const int port = numberOr0(o, QStringLiteral("Port"), c.Port);
+  if (port >= 0 && port <= 65535) c.Port = port;
   c.SerialPort = stringOrEmpty(o, QStringLiteral("SerialPort"), c.SerialPort);
   c.BaudRate = numberOr0(o, QStringLiteral("BaudRate"), c.BaudRate);
   c.Timeout = clampTimeout(numberOr0(o, QStringLiteral("Timeout"), c.Timeout));

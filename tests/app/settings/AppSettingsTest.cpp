@@ -74,6 +74,9 @@ TEST_F(AppSettingsTest, MistypedAndBrokenFiles) {
       {"the last work mode is taken", R"({"WorkMode": 3})", 0, 3, 1, 6000, ip, ""},
       {"a work mode past the list keeps the mode", R"({"WorkMode": 7})", 0, 1, 1, 6000, ip, ""},
       {"a negative work mode keeps the mode", R"({"WorkMode": -1})", 0, 1, 1, 6000, ip, ""},
+      {"a port past 16 bits keeps the port", R"({"Connection": {"Port": 70000}})", 0, 1, 1, 6000,
+       ip, ""},
+      {"a negative port keeps the port", R"({"Connection": {"Port": -1}})", 0, 1, 1, 6000, ip, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
