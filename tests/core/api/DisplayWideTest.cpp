@@ -366,8 +366,10 @@ TEST_F(DisplayWide, ACardOfAnotherCorrectionTypeIsRefusedTheImage) {
   other->uCalType = 2;
   d->dispParams.push_back(std::move(other));
   d->Card(0, 1)->uDispParamIndex = 1;
-  // Mode 1: three bytes a pixel, exactly as many as the display needs.
-  std::vector<uint8_t> image(static_cast<size_t>(d->GetDisplayWidth()) * 64 * 3, 0x33);
+  // Mode 1: three bytes a pixel, as many as the save's rows of the two
+  // cards' 128-pixel spans need (the write's rows are no wider).
+  ASSERT_LE(d->GetDisplayWidth(), 256);
+  std::vector<uint8_t> image(256 * 64 * 3, 0x33);
   EXPECT_EQ(Vantor_DisplayDemuraDataWrite(d, 1, image.data()), 7);
   EXPECT_EQ(Vantor_DisplayDemuraDataSave(d, 1, image.data(), RecordProgress, &reports), 7);
   ASSERT_EQ(reports.size(), 2u);
