@@ -216,8 +216,14 @@ bool GridCtrlWidget::cellAt(const QPoint& p, int* row, int* column) const {
 void GridCtrlWidget::updateScrollBars() {
   const int contentW = colStarts.back();
   const int contentH = rowStarts.back();
-  const bool needH = contentW > width();
-  const bool needV = contentH > height();
+  // A bar takes its thickness from the other side's view, so it may bring
+  // the other bar: content that fits the whole width but not the width left
+  // beside the vertical bar needs the horizontal one too.
+  bool needH = false, needV = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    needH = contentW > width() - (needV ? kBarThickness : 0);
+    needV = contentH > height() - (needH ? kBarThickness : 0);
+  }
   const int viewW = width() - (needV ? kBarThickness : 0);
   const int viewH = height() - (needH ? kBarThickness : 0);
   hBar->setVisible(needH);
@@ -236,7 +242,12 @@ void GridCtrlWidget::resizeEvent(QResizeEvent*) { updateScrollBars(); }
 
 void GridCtrlWidget::wheelEvent(QWheelEvent* event) {
   QScrollBar* bar = event->modifiers() & Qt::ShiftModifier ? hBar : vBar;
-  bar->setValue(bar->value() - event->angleDelta().y() / 120 * bar->singleStep() * 3);
+  // Three steps a notch of 120; a touchpad's or a fine wheel's smaller
+  // deltas add up to notches instead of each scrolling by nothing.
+  wheelDelta += event->angleDelta().y();
+  const int notches = wheelDelta / 120;
+  wheelDelta -= notches * 120;
+  bar->setValue(bar->value() - notches * bar->singleStep() * 3);
   event->accept();
 }
 

@@ -116,4 +116,6 @@ class GridCtrlWidget : public QWidget {
   GridCtrlCallback callbacks[3] = {nullptr, nullptr, nullptr};
   void* user = nullptr;
   int paintedCells = 0;
+  // The wheel's delta not yet scrolled, less than a notch.
+  int wheelDelta = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -249,6 +250,50 @@ TEST_F(GridCtrl, PaintsOnlyTheCellsInView) {
   QCoreApplication::sendEvent(host.widget(), &down);
   EXPECT_LT(host.widget()->cellRect(5, 5).top(), before.top());
   EXPECT_EQ(host.widget()->cellRect(0, 5).top(), 0);  // the header row stays
+}
+
+// Wheel deltas below a notch (a touchpad's) add up: two halves scroll as one
+// notch does.
+TEST_F(GridCtrl, HalfNotchesAddUpToANotch) {
+  grid(40, 3, 96);
+  host.moveWindow(0, 0, 400, 300);
+  const auto wheel = [&](int delta) {
+    QWheelEvent event(QPointF(200, 150), host.widget()->mapToGlobal(QPoint(200, 150)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(host.widget(), &event);
+  };
+  const int top = host.widget()->cellRect(5, 1).top();
+  wheel(-60);
+  EXPECT_EQ(host.widget()->cellRect(5, 1).top(), top);
+  wheel(-60);
+  const int afterTwoHalves = host.widget()->cellRect(5, 1).top();
+  EXPECT_LT(afterTwoHalves, top);
+  wheel(120);
+  EXPECT_EQ(host.widget()->cellRect(5, 1).top(), top);
+}
+
+// Content wider than the view beside the vertical bar, though not wider than
+// the whole widget, gets the horizontal bar too, so its last column can be
+// scrolled out from under the vertical one; likewise the other way round.
+TEST_F(GridCtrl, ABarThatTakesRoomBringsTheOther) {
+  host.moveWindow(0, 0, 200, 100);
+  const auto bars = [&] {
+    QScrollBar* horizontal = nullptr;
+    QScrollBar* vertical = nullptr;
+    for (QScrollBar* bar : host.widget()->findChildren<QScrollBar*>())
+      (bar->orientation() == Qt::Horizontal ? horizontal : vertical) = bar;
+    return std::pair{horizontal, vertical};
+  };
+  // 30 + 2 x 81 = 192 wide, 20 rows tall.
+  host.setRowCount(20);
+  host.setColCount(3);
+  host.setColWidth(0, 30);
+  for (int c = 1; c < 3; ++c) host.setColWidth(c, 81);
+  auto [horizontal, vertical] = bars();
+  ASSERT_TRUE(horizontal && vertical);
+  EXPECT_TRUE(vertical->isVisibleTo(host.widget()));
+  EXPECT_TRUE(horizontal->isVisibleTo(host.widget()));
+  EXPECT_GT(horizontal->maximum(), 0);
 }
 
 }  // namespace
