@@ -164,12 +164,14 @@ int DataInteractionService::usbTransfer(const uint8_t* tx, int txLength, uint8_t
 }
 
 int DataInteractionService::openSerialPort(const QString& name, int baudRate) {
-  return serial.open(name, baudRate, clampTimeout(settings().Connection.Timeout));
+  return serial.open(name, baudRate);
 }
 
 int DataInteractionService::serialTransfer(const uint8_t* tx, int txLength, uint8_t* rx,
                                            int rxLength, int delayMs) {
-  return serial.exchange(frameRequest(tx, txLength, rx, rxLength, delayMs));
+  ExchangeRequest r = frameRequest(tx, txLength, rx, rxLength, delayMs);
+  r.timeoutMs = clampTimeout(settings().Connection.Timeout);
+  return serial.exchange(r);
 }
 
 int DataInteractionService::udpTransfer(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,

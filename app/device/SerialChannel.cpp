@@ -1,11 +1,10 @@
 #include "app/device/SerialChannel.h"
 
-int SerialChannel::open(const QString& name, int baudRate, int timeoutMs) {
+int SerialChannel::open(const QString& name, int baudRate) {
   return locked([&] {
     const SerialPortList ports = portLister ? portLister() : SerialPortList();
     const int listed = findSerialPort(ports, name);
     const QString port = listed >= 0 ? ports[listed].location : name;
-    portTimeoutMs = timeoutMs;
     switch (link.open(port.toStdString(), baudRate)) {
       case SerialLink::OpenResult::Opened:
         return 0;
@@ -37,7 +36,7 @@ int SerialChannel::prepare(const ExchangeRequest&) {
 void SerialChannel::discardStaleInput() { link.discardInput(); }
 
 int SerialChannel::writeFrame(const ExchangeRequest& r) {
-  if (link.write(r.tx, r.txLength, portTimeoutMs) == r.txLength) return 0;
+  if (link.write(r.tx, r.txLength, r.timeoutMs) == r.txLength) return 0;
   // A slow port is only slow; a port that hung up is gone.
   if (link.hungUp()) link.close();
   return linkcode::kSerialWriteFailed;
@@ -45,7 +44,7 @@ int SerialChannel::writeFrame(const ExchangeRequest& r) {
 
 int SerialChannel::readReply(const ExchangeRequest& r) {
   if (!r.reads()) return 0;
-  const SerialLink::ReadResult got = link.read(r.rx, r.rxLength, portTimeoutMs);
+  const SerialLink::ReadResult got = link.read(r.rx, r.rxLength, r.timeoutMs);
   if (got.callFailed) {
     // The port reported an error or hung up: it is closed, and the next
     // search opens it again.

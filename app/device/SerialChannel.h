@@ -12,10 +12,11 @@
 
 class SerialChannel final : public LinkChannel {
  public:
-  // Opens name at baudRate (8N1) with total time-outs of timeoutMs for each
-  // read and write; 0, 1112 (no such character device, or it is taken) or
-  // 1113 (line settings refused). Whatever was open is closed first.
-  int open(const QString& name, int baudRate, int timeoutMs);
+  // Opens name at baudRate (8N1); 0, 1112 (no such character device, or it
+  // is taken) or 1113 (line settings refused). Whatever was open is closed
+  // first. Each exchange's read and write take its request's time-out, so a
+  // time-out the settings change reaches an open port at once.
+  int open(const QString& name, int baudRate);
   void close();
   bool isOpen();
 
@@ -32,5 +33,4 @@ class SerialChannel final : public LinkChannel {
  private:
   SerialLink link;
   SerialPortLister portLister = presentSerialPorts;
-  int portTimeoutMs = 300;
 };

@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -156,9 +157,9 @@ class HeldTerminal {
     if (master >= 0) close(master);
     master = -1;
   }
-  // Waits for a request of length bytes, then sends reply.
-  std::thread answerWith(size_t length, std::vector<uint8_t> reply) {
-    return std::thread([this, length, reply] {
+  // Waits for a request of length bytes, then sends reply, lateMs later.
+  std::thread answerWith(size_t length, std::vector<uint8_t> reply, int lateMs = 0) {
+    return std::thread([this, length, reply, lateMs] {
       std::vector<uint8_t> got;
       while (got.size() < length) {
         pollfd p{master, POLLIN, 0};
@@ -169,6 +170,7 @@ class HeldTerminal {
         got.insert(got.end(), chunk, chunk + n);
       }
       received = got;
+      std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
       [[maybe_unused]] const ssize_t n = write(master, reply.data(), reply.size());
     });
   }
@@ -204,19 +206,19 @@ TEST(SerialChannel, APortNameOpensTheDeviceTheListGivesIt) {
   channel.setPortLister([&] {
     return SerialPortList{{"ttyS9", "", "/dev/null"}, {"ttyLOOP0", "Loopback", pty}};
   });
-  EXPECT_EQ(channel.open(QStringLiteral("ttyLOOP0"), 115200, 300), 0);
+  EXPECT_EQ(channel.open(QStringLiteral("ttyLOOP0"), 115200), 0);
   EXPECT_TRUE(channel.isOpen());
-  EXPECT_EQ(channel.open(pty, 115200, 300), 0);  // its device path alike
+  EXPECT_EQ(channel.open(pty, 115200), 0);  // its device path alike
   EXPECT_TRUE(channel.isOpen());
 
   // Later the name stands for a device that is no terminal, and the
   // terminal is not listed: its path still opens as it is.
   channel.setPortLister([] { return SerialPortList{{"ttyLOOP0", "", "/dev/null"}}; });
-  EXPECT_EQ(channel.open(QStringLiteral("ttyLOOP0"), 115200, 300), 1112);
+  EXPECT_EQ(channel.open(QStringLiteral("ttyLOOP0"), 115200), 1112);
   EXPECT_FALSE(channel.isOpen());
-  EXPECT_EQ(channel.open(pty, 115200, 300), 0);
+  EXPECT_EQ(channel.open(pty, 115200), 0);
   channel.setPortLister([] { return SerialPortList{}; });
-  EXPECT_EQ(channel.open(QStringLiteral("ttyLOOP0"), 115200, 300), 1112);
+  EXPECT_EQ(channel.open(QStringLiteral("ttyLOOP0"), 115200), 1112);
 }
 
 // The serial road of edition 0, with a 300 ms time-out, over a held terminal.
@@ -254,6 +256,23 @@ TEST(SerialTransport, TenOfTwentyOneBytesGive1115AndAHangUpGives1116) {
   EXPECT_EQ(service.dataIO(nullptr, 0, rx, 21, 1, 0), 1116);
   // The port is closed: the next job finds no device.
   EXPECT_EQ(service.missingDeviceCode(), 1107);
+}
+
+// The port takes the settings' time-out at each exchange: raised while the
+// port is open, it lets a reply 600 ms late in, where the 300 ms in force at
+// opening would have cut it short.
+TEST(SerialTransport, ATimeOutChangedWhileOpenReachesTheNextExchange) {
+  TerminalService held;
+  HeldTerminal& terminal = held.terminal;
+  DataInteractionService& service = held.service;
+  ASSERT_EQ(service.openSerialPort(QString::fromStdString(terminal.path), 2000000), 0);
+  held.settings.Connection.Timeout = 2000;
+  const std::vector<uint8_t> frame = wire::ramRead(0, 0);
+  std::thread device = terminal.answerWith(frame.size(), std::vector<uint8_t>(21, 0xAB), 600);
+  uint8_t rx[21] = {};
+  EXPECT_EQ(service.dataIO(frame.data(), static_cast<int>(frame.size()), rx, 21, 1, 0), 0);
+  device.join();
+  EXPECT_EQ(rx[20], 0xAB);
 }
 
 TEST(SerialTransport, AWriteToAPortThatHungUpClosesIt) {
