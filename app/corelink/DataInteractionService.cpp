@@ -103,9 +103,11 @@ const DataInteractionService::Road& DataInteractionService::roadFor(int connecti
          d.openSerialPort(s.Connection.SerialPort, s.Connection.BaudRate);
        },
        [](DataInteractionService& d) { return d.serial.isOpen() ? 0 : linkcode::kNoDevice; },
-       [](DataInteractionService& d, const AppSettingsData&, const uint8_t* tx, int txLength,
-          uint8_t* rx, int rxLength,
-          int delayMs) { return d.serialTransfer(tx, txLength, rx, rxLength, delayMs); }},
+       [](DataInteractionService& d, const AppSettingsData& s, const uint8_t* tx, int txLength,
+          uint8_t* rx, int rxLength, int delayMs) {
+         return d.serialTransfer(tx, txLength, rx, rxLength, delayMs,
+                                 clampTimeout(s.Connection.Timeout));
+       }},
   };
   static const Road kUdp = {
       -1, [](DataInteractionService&, const AppSettingsData&) {},
@@ -168,9 +170,9 @@ int DataInteractionService::openSerialPort(const QString& name, int baudRate) {
 }
 
 int DataInteractionService::serialTransfer(const uint8_t* tx, int txLength, uint8_t* rx,
-                                           int rxLength, int delayMs) {
+                                           int rxLength, int delayMs, int timeoutMs) {
   ExchangeRequest r = frameRequest(tx, txLength, rx, rxLength, delayMs);
-  r.timeoutMs = clampTimeout(settings().Connection.Timeout);
+  r.timeoutMs = clampTimeout(timeoutMs);
   return serial.exchange(r);
 }
 

@@ -86,7 +86,8 @@ class DataInteractionService : public QObject {
   struct Road;
   static const Road& roadFor(int connectionType);
 
-  int serialTransfer(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int delayMs);
+  int serialTransfer(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int delayMs,
+                     int timeoutMs);
   int udpExchange(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int delayMs,
                   const ConnectionSettings& connection, bool textFraming);
 
