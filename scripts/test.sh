@@ -15,7 +15,7 @@ phase() {
 }
 
 phase "formatting"
-git -C "$root" ls-files -z '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' |
+git -C "$root" ls-files -z '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' '*.inc' |
   (cd "$root" && xargs -0 clang-format --dry-run --Werror)
 
 export QT_QPA_PLATFORM=offscreen
