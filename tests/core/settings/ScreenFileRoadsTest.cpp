@@ -550,6 +550,34 @@ TEST_F(ScreenFileRoads, RecordsOfTheWrongTypeAreLeftToJsonCpp) {
   }
 }
 
+// A JSON file of another program carries neither "fileVer" nor "screens":
+// every road refuses it, and the model stays as it was rather than making
+// way for one fresh display.
+TEST_F(ScreenFileRoads, FilesWithoutOurKeysAreRefusedOnEveryRoad) {
+  DisplayList displays;
+  BuildModel(displays);
+  ASSERT_EQ(SaveSettingsFile(displays, savePath), VANTOR_OK);
+  const std::string before = ReadBytes(savePath);
+  const std::pair<const char*, const char*> foreign[] = {
+      {"another program's object",
+       R"({"name":"my-app","version":"1.0.0","scripts":{"test":"jest"}})"},
+      {"an empty object", "{}"},
+      {"an array", "[]"},
+      {"a number", "42"},
+  };
+  for (const auto& [what, text] : foreign) {
+    for (const ScreenFileRoad road :
+         {ScreenFileRoad::JsonCpp, ScreenFileRoad::OnDemand, ScreenFileRoad::ByScreens}) {
+      SCOPED_TRACE(std::string(what) + ", road " + std::to_string(static_cast<int>(road)));
+      TempDir::Write(path, text);
+      EXPECT_EQ(LoadSettingsFileVia(displays, path, kUnpreparedFrameRate, road, nullptr),
+                VANTOR_FILE_PARSE_FAILED);
+      ASSERT_EQ(SaveSettingsFile(displays, savePath), VANTOR_OK);
+      EXPECT_TRUE(ReadBytes(savePath) == before);
+    }
+  }
+}
+
 // Numbers of any length and at the ends of the double's range, each in every
 // place the fast road reads or checks a number.
 TEST_F(ScreenFileRoads, NumbersOfAnyLengthLoadAlike) {

@@ -482,7 +482,11 @@ TEST_F(ScreenFile, UnreadableFilesLeaveTheModel) {
                {"a folder", nullptr, 3},
                {"not JSON", "{ \"screens\": [", 4},
                {"not an object", "[1, 2]", 4},
-               {"screens not an array", "{\"screens\": 5}", 4}};
+               {"screens not an array", "{\"screens\": 5}", 4},
+               {"another program's object",
+                R"({"name": "my-app", "version": "1.0.0", "scripts": {"test": "jest"}})", 4},
+               {"an empty object", "{}", 4},
+               {"a number", "42", 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(path);
