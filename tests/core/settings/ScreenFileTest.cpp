@@ -590,13 +590,16 @@ TEST_F(ScreenFile, PortNumbersCarryTheirClockInBit7) {
   EXPECT_FLOAT_EQ(Settings().srcFrameRate, 120.0f);
 }
 
+// A record's ports across the free layout are its own, regular or not: what
+// its entry says, else the low byte of its port-break count.
 TEST_F(ScreenFile, IrregularPortsPerRowFallBackToThePortBreakCount) {
   const struct {
     const char* record;
     int portsPerRow;
   } cases[] = {{R"({"bIrregular": 1, "portBreakNum": 259})", 3},
                {R"({"bIrregular": 1, "portBreakNum": 4, "nPortNumH_Irregular": 6})", 6},
-               {R"({"bIrregular": 0, "portBreakNum": 4, "nPortNumH_Irregular": 6})", 1}};
+               {R"({"bIrregular": 0, "portBreakNum": 4, "nPortNumH_Irregular": 6})", 6},
+               {R"({"bIrregular": 0, "portBreakNum": 4})", 4}};
   for (const auto& c : cases) {
     TempDir::Write(path, std::string(R"({"screens": [{"dispParam": [)") + c.record + "]}]}");
     ASSERT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), VANTOR_OK)
