@@ -17,10 +17,13 @@ int LoadDispParamFile(DisplayObject& smartSettingDisplay, const std::string& pat
   StructDispParam newDisp = disp;
   FileFrameSettings frame;
   bool frameRead = false;
+  const Json::Value& boardJson = JsonMember(root, "boardParam");
+  const Json::Value& dispJson = JsonMember(root, "dispParam");
+  // Another program's JSON holds neither record; read as ours, it would
+  // reset the caller's frame settings and take the place of its records.
+  if (!boardJson.isObject() && !dispJson.isObject()) return VANTOR_FILE_PARSE_FAILED;
   try {
-    const Json::Value& boardJson = JsonMember(root, "boardParam");
     if (!IsEmptyJson(boardJson)) ReadBoardParamJson(boardJson, newBoard);
-    const Json::Value& dispJson = JsonMember(root, "dispParam");
     if (!IsEmptyJson(dispJson)) {
       // A file without register keys keeps the chip's defaults.
       SetDefaultDriverRegisters(newBoard, newDisp, lastPreparedCardRate);

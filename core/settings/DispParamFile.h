@@ -8,9 +8,10 @@
 
 // Fills board and disp from the file and installs that pair, alone, in the
 // built-in display (the board is normalised on the way in, as any add does).
-// 0, 3 or 4; on 3 and 4 nothing changes. A display record starts from its
-// chip's default registers at lastPreparedCardRate, the rate of the card
-// prepared last.
+// 0, 3 or 4 (also for a root holding neither a "boardParam" nor a
+// "dispParam" object); on 3 and 4 nothing changes. A display record starts
+// from its chip's default registers at lastPreparedCardRate, the rate of the
+// card prepared last.
 int LoadDispParamFile(DisplayObject& smartSettingDisplay, const std::string& path,
                       StructBoardParam& board, StructDispParam& disp, float lastPreparedCardRate);
 

@@ -99,7 +99,7 @@ const RecordField kDispFields[] = {
     D(tbl_portClk),
     D(bIrregular),
     D(nPortCntOfIrregular),
-    D_RULE(nPortNumH_Irregular, IrregularOnly),
+    D_RULE(nPortNumH_Irregular, PortBreakFallback),
     D(tblPortsCoor),
 };
 #undef D

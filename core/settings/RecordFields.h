@@ -11,10 +11,10 @@ enum class FieldType : uint8_t { U8, U16, S16, S32 };
 
 enum class FieldRule : uint8_t {
   Plain,
-  NotInFile,      // kept in the record but never in a file
-  PortNumbers,    // bit 7 of a read entry sets the matching tbl_portClk entry
-  IrregularOnly,  // read only when bIrregular is set, else from portBreakNum
-  ReadLast,       // the register tables, read after every other field
+  NotInFile,          // kept in the record but never in a file
+  PortNumbers,        // bit 7 of a read entry sets the matching tbl_portClk entry
+  PortBreakFallback,  // when absent, the low byte of portBreakNum (read before it)
+  ReadLast,           // the register tables, read after every other field
 };
 
 struct RecordField {

@@ -117,8 +117,10 @@ void ReadDispParamFrom(const Source& src, StructDispParam& disp, FileFrameSettin
         case FieldRule::PortNumbers:
           record_reading::ReadPortNumbers(src, field, i, disp);
           break;
-        case FieldRule::IrregularOnly:
-          if (disp.bIrregular && !record_reading::ReadField(src, field, i, &disp)) {
+        case FieldRule::PortBreakFallback:
+          // Never the value of the record read before: a regular record's
+          // count reaches the cards and the cabinet builder too.
+          if (!record_reading::ReadField(src, field, i, &disp)) {
             disp.nPortNumH_Irregular = static_cast<uint8_t>(disp.portBreakNum);
           }
           break;

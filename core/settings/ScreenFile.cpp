@@ -104,6 +104,11 @@ void ReadScreen(const Json::Value& screen, DisplayObject& display, bool singleRe
 }
 
 LoadedScreens ReadScreens(const Json::Value& root, float lastPreparedCardRate) {
+  // A root without a key of ours is another program's JSON, which would
+  // otherwise load as a file without displays.
+  if (!root.isMember("fileVer") && !root.isMember("screens")) {
+    throw FileFormatError("not a screen file");
+  }
   LoadedScreens loaded;
   const bool singleRecords = IsSingleRecordVersion(JsonMember(root, "fileVer"));
   const Json::Value& screens = JsonMember(root, "screens");

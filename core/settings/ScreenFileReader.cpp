@@ -106,6 +106,9 @@ class Reader {
     // it. Past the root's end the document has no current location.
     const char* after = nullptr;
     if (doc.current_location().get(after) == simdjson::SUCCESS) Decline();
+    // A root without a key of ours is not a screen file: the JsonCpp road
+    // gives the refusal.
+    if (!hasVersion && !hasScreens) Decline();
     const bool singleRecords = IsSingleRecordVersion(version);
     if (!hasScreens || (screensRead && singleRecords == singleRecords_)) return;
     singleRecords_ = singleRecords;

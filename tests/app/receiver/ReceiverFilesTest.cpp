@@ -116,6 +116,11 @@ TEST_F(ReceiverFiles, BrokenFilesChangeNothingAndSaySo) {
       writeBytes(QStringLiteral("truncated.disp"), whole.left(whole.size() / 2)),
       writeBytes(QStringLiteral("picture.disp"), QByteArray("\x89PNG\r\n\x1a\n....", 12)),
       writeBytes(QStringLiteral("list.disp"), QByteArray("[1, 2, 3]")),
+      // JSON of another program, which holds neither record.
+      writeBytes(QStringLiteral("package.disp"),
+                 QByteArray(R"({"name":"my-app","version":"1.0.0","scripts":{"test":"jest"}})")),
+      writeBytes(QStringLiteral("empty.disp"), QByteArray("{}")),
+      writeBytes(QStringLiteral("number.disp"), QByteArray("42")),
       files.filePath(QStringLiteral("absent.disp")),
   };
   for (const QString& path : cases) {

@@ -172,11 +172,20 @@ TEST_F(ScreenPage, LoadReplacesTheTabsOnlyWhenTheFileLoads) {
   for (int i = 0; i < 3; ++i) addGrid(1, 2);
   const QString good = files.filePath(QStringLiteral("three.json"));
   ASSERT_EQ(api.saveSetting(good), 0);
-  const QString broken = files.filePath(QStringLiteral("broken.json"));
-  {
-    QFile file(broken);
+  // Broken JSON, and JSON files that are no screen files.
+  QStringList bad = {files.filePath(QStringLiteral("missing.json"))};
+  const std::pair<const char*, const char*> texts[] = {
+      {"broken.json", "{ \"displays\": [ 1, "},
+      {"package.json", R"({"name":"my-app","version":"1.0.0","scripts":{"test":"jest"}})"},
+      {"empty.json", "{}"},
+      {"list.json", "[]"},
+      {"number.json", "42"},
+  };
+  for (const auto& [name, text] : texts) {
+    bad.append(files.filePath(QString::fromUtf8(name)));
+    QFile file(bad.back());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{ \"displays\": [ 1, ");
+    file.write(text);
   }
   removeAllDisplays();
   addGrid(2, 2);
@@ -184,11 +193,11 @@ TEST_F(ScreenPage, LoadReplacesTheTabsOnlyWhenTheFileLoads) {
   settings.update([&](AppSettingsData& d) { d.lastOpenFilePath = startFolder; });
   makePage();
 
-  for (const QString& bad : {files.filePath(QStringLiteral("missing.json")), broken}) {
-    SCOPED_TRACE(bad.toStdString());
+  for (const QString& path : bad) {
+    SCOPED_TRACE(path.toStdString());
     messages.clear();
     const std::vector<QWidget*> before = tabPages();
-    dialogs.answerFiles({bad});
+    dialogs.answerFiles({path});
     click("pbLoadFormFile");
     ASSERT_EQ(dialogs.prompts.size(), 1u);
     EXPECT_EQ(dialogs.prompts[0].caption, QStringLiteral("Load Configuration"));

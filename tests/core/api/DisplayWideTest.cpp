@@ -331,25 +331,52 @@ TEST_F(DisplayWide, CorrectionSaveErasesWhatTheImageNeedsAndReportsEachCard) {
 }
 
 // A card stores its module-aligned span in whole groups, which can reach
-// into a block its plain span does not: 100 x 200 pixels on 128-wide modules
-// store 128 x 200 pixels of 3 bytes, padded to groups of 6, 76,806 bytes.
-// Every block they reach is erased first, or the old bytes there would stay.
+// into a block its plain span does not. Every block they reach is erased
+// first, or the old bytes there would stay.
 TEST_F(DisplayWide, CorrectionSaveErasesEveryBlockItWrites) {
-  DisplayObject* d = Grid(1, 1);
-  CCardRecASIC& card = *d->Card(0, 0);
-  card.portNum = 1;
-  card.tbl_port = {StructPortRect{0, 0, 0, 0, 100, 200}};
-  ASSERT_EQ(d->BoardParamOf(card).width, 128);
-  emu::ReceivingCard& emulated = Emulated(*d, card);
-  emulated.flash.raw().Fill(CardFlash::kCorrectionData, 0x20000, 0x00);
-  std::vector<uint8_t> image(128 * 200 * 3, 0x5A);
-  ASSERT_EQ(Vantor_DisplayDemuraDataSave(d, 1, image.data(), nullptr, nullptr), 0);
-  std::vector<uint32_t> blocks;
-  for (const emu::LoggedFrame* f : Sent(emu::kEraseBlock)) blocks.push_back(f->frame.FieldU24(0));
-  EXPECT_EQ(blocks, std::vector<uint32_t>({0x300000, 0x310000}));
-  // The first bytes of the second block are pixels' colours, as saved.
-  EXPECT_EQ(emulated.flash.Read(CardFlash::kCorrectionData + 0x10000, 16),
-            std::vector<uint8_t>(16, 0x5A));
+  const struct {
+    const char* what;
+    int16_t width, height;  // the card's one port
+    std::vector<uint32_t> blocks;
+    // The first bytes of the last block. Pixels are stored in groups of six,
+    // 18 bytes: colour 0 of each pixel, then colour 1, then colour 2.
+    std::vector<uint8_t> lastBlockStart;
+  } cases[] = {
+      // 128 x 200 stored pixels of 3 bytes, padded to 25,602 pixels: 76,806
+      // bytes, where the plain 100 x 200 span would need one block. The
+      // second block starts inside whole groups of the card's pixels.
+      {"the module alignment", 100, 200, {0x300000, 0x310000}, std::vector<uint8_t>(16, 0x5A)},
+      // 65,536 pixels of 3 bytes fill three blocks exactly; padded to 65,538
+      // pixels they end 6 bytes into a fourth: colour 2 of the last group,
+      // four of the card's pixels, then two of the padding.
+      {"the padding to whole groups",
+       256,
+       256,
+       {0x300000, 0x310000, 0x320000, 0x330000},
+       {0x5A, 0x5A, 0x5A, 0x5A, 0x00, 0x00}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    controller.ClearLog();
+    DisplayObject* d = Grid(1, 1);
+    CCardRecASIC& card = *d->Card(0, 0);
+    card.portNum = 1;
+    card.tbl_port = {StructPortRect{0, 0, 0, 0, c.width, c.height}};
+    ASSERT_EQ(d->BoardParamOf(card).width, 128);
+    const int stored = (c.width + 127) / 128 * 128;
+    emu::ReceivingCard& emulated = Emulated(*d, card);
+    // Old bytes where the save stores, cleared bits that only an erase sets
+    // again.
+    emulated.flash.raw().Fill(CardFlash::kCorrectionData, 0x50000, 0x00);
+    std::vector<uint8_t> image(static_cast<size_t>(stored) * c.height * 3, 0x5A);
+    ASSERT_EQ(Vantor_DisplayDemuraDataSave(d, 1, image.data(), nullptr, nullptr), 0);
+    std::vector<uint32_t> blocks;
+    for (const emu::LoggedFrame* f : Sent(emu::kEraseBlock)) blocks.push_back(f->frame.FieldU24(0));
+    EXPECT_EQ(blocks, c.blocks);
+    const uint32_t last = c.blocks.back() - c.blocks.front();
+    EXPECT_EQ(emulated.flash.Read(CardFlash::kCorrectionData + last, c.lastBlockStart.size()),
+              c.lastBlockStart);
+  }
 }
 
 // The image holds pixels of the size its mode gives them. A card whose

@@ -123,6 +123,11 @@ TEST_F(DispParamFile, FailuresChangeNothing) {
       {"not JSON", "{\"boardParam\": ", 4},
       {"string for a number", R"({"boardParam": {"icType": 9}, "dispParam": {"uBright": "x"}})", 4},
       {"array for a record", R"({"boardParam": [1]})", 4},
+      {"another program's object",
+       R"({"name": "my-app", "version": "1.0.0", "scripts": {"test": "jest"}})", 4},
+      {"an empty object", "{}", 4},
+      {"an array", "[]", 4},
+      {"a number", "42", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -52,16 +52,16 @@ TEST(RecordFields, TablesDescribeEveryFieldOnce) {
 }
 
 TEST(RecordFields, SpecialFields) {
-  std::vector<std::string> notInFile, portNumbers, irregularOnly, readLast;
+  std::vector<std::string> notInFile, portNumbers, portBreakFallback, readLast;
   for (const RecordField& f : DispParamFields()) {
     if (f.rule == FieldRule::NotInFile) notInFile.push_back(f.key);
     if (f.rule == FieldRule::PortNumbers) portNumbers.push_back(f.key);
-    if (f.rule == FieldRule::IrregularOnly) irregularOnly.push_back(f.key);
+    if (f.rule == FieldRule::PortBreakFallback) portBreakFallback.push_back(f.key);
     if (f.rule == FieldRule::ReadLast) readLast.push_back(f.key);
   }
   EXPECT_EQ(notInFile, std::vector<std::string>{"uSpareByte"});
   EXPECT_EQ(portNumbers, std::vector<std::string>{"tbl_portNO"});
-  EXPECT_EQ(irregularOnly, std::vector<std::string>{"nPortNumH_Irregular"});
+  EXPECT_EQ(portBreakFallback, std::vector<std::string>{"nPortNumH_Irregular"});
   EXPECT_EQ(readLast, (std::vector<std::string>{"tbl_DriverRegRed", "tbl_DriverRegGreen",
                                                 "tbl_DriverRegBlue"}));
   for (const RecordField& f : BoardParamFields()) EXPECT_EQ(f.rule, FieldRule::Plain) << f.key;

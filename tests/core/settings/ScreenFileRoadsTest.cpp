@@ -18,6 +18,7 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/model/DisplayList.h"
+#include "core/settings/JsonFile.h"
 #include "core/settings/ScreenFile.h"
 #include "tests/support/CoreTest.h"
 #include "vantor/Vantor.h"
@@ -547,6 +548,84 @@ TEST_F(ScreenFileRoads, RecordsOfTheWrongTypeAreLeftToJsonCpp) {
     EXPECT_EQ(decided.fast, ScreenFileRoad::JsonCpp);
     EXPECT_EQ(decided.byScreens, ScreenFileRoad::JsonCpp);
     EXPECT_EQ(Load(text, ScreenFileRoad::OnDemand).result, VANTOR_FILE_PARSE_FAILED);
+  }
+}
+
+// A JSON file of another program carries neither "fileVer" nor "screens":
+// every road refuses it, and the model stays as it was rather than making
+// way for one fresh display.
+TEST_F(ScreenFileRoads, FilesWithoutOurKeysAreRefusedOnEveryRoad) {
+  DisplayList displays;
+  BuildModel(displays);
+  ASSERT_EQ(SaveSettingsFile(displays, savePath), VANTOR_OK);
+  const std::string before = ReadBytes(savePath);
+  const std::pair<const char*, const char*> foreign[] = {
+      {"another program's object",
+       R"({"name":"my-app","version":"1.0.0","scripts":{"test":"jest"}})"},
+      {"an empty object", "{}"},
+      {"an array", "[]"},
+      {"a number", "42"},
+  };
+  for (const auto& [what, text] : foreign) {
+    for (const ScreenFileRoad road :
+         {ScreenFileRoad::JsonCpp, ScreenFileRoad::OnDemand, ScreenFileRoad::ByScreens}) {
+      SCOPED_TRACE(std::string(what) + ", road " + std::to_string(static_cast<int>(road)));
+      TempDir::Write(path, text);
+      EXPECT_EQ(LoadSettingsFileVia(displays, path, kUnpreparedFrameRate, road, nullptr),
+                VANTOR_FILE_PARSE_FAILED);
+      ASSERT_EQ(SaveSettingsFile(displays, savePath), VANTOR_OK);
+      EXPECT_TRUE(ReadBytes(savePath) == before);
+    }
+  }
+}
+
+// Each record is read over the one before it, but its ports across the free
+// layout are its own: a regular record after an irregular one keeps what its
+// entry says, so the records a load gives save again as they were saved.
+// Both a file of one irregular and one default display and the model it
+// describes.
+TEST_F(ScreenFileRoads, PortsAcrossStayEachRecordsOwnOnEveryRoad) {
+  DisplayList built;
+  built.Add()->dispParams[0]->bIrregular = 1;
+  built[0]->dispParams[0]->nPortNumH_Irregular = 6;
+  built.Add();
+  ASSERT_EQ(SaveSettingsFile(built, savePath), VANTOR_OK);
+  const std::pair<const char*, std::string> starts[] = {
+      {"a file",
+       R"({"screens": [ { "dispParam": [ { "bIrregular": 1, "nPortNumH_Irregular": 6 } ] },)"
+       R"( { "name": "second" } ]})"},
+      {"a model", ReadBytes(savePath)},
+  };
+  const auto screens = [](const std::string& text) {
+    Json::Value root;
+    EXPECT_EQ(ParseJsonText(text.data(), text.data() + text.size(), root), VANTOR_OK);
+    return root["screens"];
+  };
+  const std::string resaved = temp.File("resaved.json");
+  for (const auto& [what, text] : starts) {
+    for (const ScreenFileRoad road :
+         {ScreenFileRoad::JsonCpp, ScreenFileRoad::OnDemand, ScreenFileRoad::ByScreens}) {
+      SCOPED_TRACE(std::string(what) + ", road " + std::to_string(static_cast<int>(road)));
+      TempDir::Write(path, text);
+      DisplayList displays;
+      ASSERT_EQ(LoadSettingsFileVia(displays, path, kUnpreparedFrameRate, road, nullptr),
+                VANTOR_OK);
+      ASSERT_EQ(SaveSettingsFile(displays, savePath), VANTOR_OK);
+      ASSERT_EQ(LoadSettingsFileVia(displays, savePath, kUnpreparedFrameRate, road, nullptr),
+                VANTOR_OK);
+      ASSERT_EQ(displays.Count(), 2);
+      EXPECT_EQ(displays[0]->dispParams[0]->nPortNumH_Irregular, 6);
+      EXPECT_EQ(displays[1]->dispParams[0]->bIrregular, 0);
+      EXPECT_EQ(displays[1]->dispParams[0]->nPortNumH_Irregular, 1);
+      ASSERT_EQ(SaveSettingsFile(displays, resaved), VANTOR_OK);
+      const Json::Value first = screens(ReadBytes(savePath));
+      const Json::Value again = screens(ReadBytes(resaved));
+      ASSERT_EQ(again.size(), 2u);
+      for (Json::ArrayIndex i = 0; i < 2; ++i) {
+        EXPECT_TRUE(again[i]["boardParam"] == first[i]["boardParam"]) << i;
+        EXPECT_TRUE(again[i]["dispParam"] == first[i]["dispParam"]) << i;
+      }
+    }
   }
 }
 

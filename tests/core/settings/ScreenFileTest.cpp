@@ -482,7 +482,11 @@ TEST_F(ScreenFile, UnreadableFilesLeaveTheModel) {
                {"a folder", nullptr, 3},
                {"not JSON", "{ \"screens\": [", 4},
                {"not an object", "[1, 2]", 4},
-               {"screens not an array", "{\"screens\": 5}", 4}};
+               {"screens not an array", "{\"screens\": 5}", 4},
+               {"another program's object",
+                R"({"name": "my-app", "version": "1.0.0", "scripts": {"test": "jest"}})", 4},
+               {"an empty object", "{}", 4},
+               {"a number", "42", 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(path);
@@ -586,13 +590,16 @@ TEST_F(ScreenFile, PortNumbersCarryTheirClockInBit7) {
   EXPECT_FLOAT_EQ(Settings().srcFrameRate, 120.0f);
 }
 
+// A record's ports across the free layout are its own, regular or not: what
+// its entry says, else the low byte of its port-break count.
 TEST_F(ScreenFile, IrregularPortsPerRowFallBackToThePortBreakCount) {
   const struct {
     const char* record;
     int portsPerRow;
   } cases[] = {{R"({"bIrregular": 1, "portBreakNum": 259})", 3},
                {R"({"bIrregular": 1, "portBreakNum": 4, "nPortNumH_Irregular": 6})", 6},
-               {R"({"bIrregular": 0, "portBreakNum": 4, "nPortNumH_Irregular": 6})", 1}};
+               {R"({"bIrregular": 0, "portBreakNum": 4, "nPortNumH_Irregular": 6})", 6},
+               {R"({"bIrregular": 0, "portBreakNum": 4})", 4}};
   for (const auto& c : cases) {
     TempDir::Write(path, std::string(R"({"screens": [{"dispParam": [)") + c.record + "]}]}");
     ASSERT_EQ(LoadSettingsFile(ctx->displays, path, ctx->lastPreparedCardRate), VANTOR_OK)
