@@ -39,6 +39,9 @@ void SetRowCount(DisplayObject& display, int64_t v) {
 
 template <int Target>
 void SetColumnCount(DisplayObject& display, int64_t v) {
+  // No columns over no rows is a layout never filled, which a save writes
+  // as it is: the column setter would add an empty row the next save counts.
+  if (v == 0 && display.GetRowCount(Target) == 0) return;
   display.SetColumnCount(CountOf(v), Target);
 }
 

@@ -5,6 +5,7 @@
 // saves must be equal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -596,11 +597,6 @@ TEST_F(ScreenFileRoads, PortsAcrossStayEachRecordsOwnOnEveryRoad) {
        R"( { "name": "second" } ]})"},
       {"a model", ReadBytes(savePath)},
   };
-  const auto screens = [](const std::string& text) {
-    Json::Value root;
-    EXPECT_EQ(ParseJsonText(text.data(), text.data() + text.size(), root), VANTOR_OK);
-    return root["screens"];
-  };
   const std::string resaved = temp.File("resaved.json");
   for (const auto& [what, text] : starts) {
     for (const ScreenFileRoad road :
@@ -618,13 +614,11 @@ TEST_F(ScreenFileRoads, PortsAcrossStayEachRecordsOwnOnEveryRoad) {
       EXPECT_EQ(displays[1]->dispParams[0]->bIrregular, 0);
       EXPECT_EQ(displays[1]->dispParams[0]->nPortNumH_Irregular, 1);
       ASSERT_EQ(SaveSettingsFile(displays, resaved), VANTOR_OK);
-      const Json::Value first = screens(ReadBytes(savePath));
-      const Json::Value again = screens(ReadBytes(resaved));
-      ASSERT_EQ(again.size(), 2u);
-      for (Json::ArrayIndex i = 0; i < 2; ++i) {
-        EXPECT_TRUE(again[i]["boardParam"] == first[i]["boardParam"]) << i;
-        EXPECT_TRUE(again[i]["dispParam"] == first[i]["dispParam"]) << i;
-      }
+      const std::string first = ReadBytes(savePath), again = ReadBytes(resaved);
+      const auto at = std::mismatch(first.begin(), first.end(), again.begin(), again.end());
+      EXPECT_TRUE(first == again) << "the second save differs at byte "
+                                  << (at.first - first.begin()) << ": "
+                                  << std::string(at.second, std::min(at.second + 60, again.end()));
     }
   }
 }
