@@ -3,12 +3,14 @@
 // the dialog open and store nothing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -308,6 +310,36 @@ TEST_F(SystemSettingsDialogTest, RowsShownByEditionAndConnection) {
     for (const char* name : fields)
       if (field<QWidget>(*dialog, name)->isVisible()) shown.push_back(name);
     EXPECT_EQ(shown, c.shown);
+  }
+}
+
+// Every widget the Tab key reaches looks different while it has the focus;
+// a styled border hides the native focus frame unless the sheet draws one.
+TEST_F(SystemSettingsDialogTest, EveryWidgetTabReachesShowsItsFocus) {
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    AppSettingsData data = settings.data();
+    data.Connection.Type = type;
+    settings.setData(data);
+    auto dialog = open();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QWidget* const first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    QStringList reached;
+    QWidget* widget = first;
+    do {
+      SCOPED_TRACE(widget->objectName().toStdString());
+      reached << widget->objectName();
+      const QImage focused = widget->grab().toImage();
+      QTest::keyClick(widget, Qt::Key_Tab);
+      EXPECT_NE(QApplication::focusWidget(), widget);
+      EXPECT_NE(widget->grab().toImage(), focused);
+      widget = QApplication::focusWidget();
+    } while (widget && widget != first && reached.size() < 30);
+    EXPECT_EQ(widget, first);
+    EXPECT_TRUE(reached.contains("cbbLangTypeNames")) << reached.join(' ').toStdString();
+    EXPECT_TRUE(reached.contains("pbCancel")) << reached.join(' ').toStdString();
   }
 }
 
