@@ -28,10 +28,13 @@
 #include "shell/SystemSettingsDialog.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/FakeRevCardOps.h"
+#include "tests/app/FocusLook.h"
 #include "tests/app/SettingsFileOnDisk.h"
 #include "tests/support/WidgetTestHelpers.h"
 #include "tools/BoardInfosDialog.h"
 #include "tools/CardInfoDialog.h"
+#include "tools/QEL7720_AdvancedSettings.h"
+#include "tools/QEL7720_UpdateFlash.h"
 #include "wizard/DriverQueryDialog.h"
 #include "wizard/MosQueryDialog.h"
 
@@ -183,6 +186,31 @@ TEST_F(DialogKeys, EveryOtherAcceptingButtonIsTheDefault) {
         EXPECT_FALSE(other->isDefault()) << other->objectName().toStdString();  // Cancel too
       }
     }
+  }
+}
+
+// Their sheets give the fields a border of their own, which takes the
+// native focus frame with it.
+TEST_F(DialogKeys, EveryWidgetTabReachesShowsItsFocus) {
+  const struct {
+    const char* what;
+    std::function<std::unique_ptr<QDialog>()> open;
+  } cases[] = {
+      {"create new card",
+       [] {
+         auto dialog = std::make_unique<CardInfoDialog>(nullptr, nullptr, false,
+                                                        QStringLiteral("Create New Card"));
+         dialog->setCardInfo(0, CardInfo{});
+         return dialog;
+       }},
+      {"advanced settings", [] { return std::make_unique<QEL7720_AdvancedSettings>(); }},
+      {"flash update", [] { return std::make_unique<QEL7720_UpdateFlash>(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<QDialog> dialog = c.open();
+    const QStringList reached = expectEveryTabStopShowsItsFocus(*dialog);
+    EXPECT_GT(reached.size(), 2) << reached.join(' ').toStdString();
   }
 }
 

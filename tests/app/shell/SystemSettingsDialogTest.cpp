@@ -3,14 +3,12 @@
 // the dialog open and store nothing.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTest>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "app/settings/CommonService.h"
 #include "app/widgets/QelMessageBox.h"
 #include "shell/SystemSettingsDialog.h"
+#include "tests/app/FocusLook.h"
 #include "tests/app/SettingsFileOnDisk.h"
 #include "tests/support/WidgetTestHelpers.h"
 
@@ -313,8 +312,7 @@ TEST_F(SystemSettingsDialogTest, RowsShownByEditionAndConnection) {
   }
 }
 
-// Every widget the Tab key reaches looks different while it has the focus;
-// a styled border hides the native focus frame unless the sheet draws one.
+// The combo boxes' styled border hid their focus.
 TEST_F(SystemSettingsDialogTest, EveryWidgetTabReachesShowsItsFocus) {
   for (const int type : {1, 2}) {
     SCOPED_TRACE(type);
@@ -322,24 +320,9 @@ TEST_F(SystemSettingsDialogTest, EveryWidgetTabReachesShowsItsFocus) {
     data.Connection.Type = type;
     settings.setData(data);
     auto dialog = open();
-    dialog->show();
-    QApplication::setActiveWindow(dialog.get());
-    QWidget* const first = QApplication::focusWidget();
-    ASSERT_NE(first, nullptr);
-    QStringList reached;
-    QWidget* widget = first;
-    do {
-      SCOPED_TRACE(widget->objectName().toStdString());
-      reached << widget->objectName();
-      const QImage focused = widget->grab().toImage();
-      QTest::keyClick(widget, Qt::Key_Tab);
-      EXPECT_NE(QApplication::focusWidget(), widget);
-      EXPECT_NE(widget->grab().toImage(), focused);
-      widget = QApplication::focusWidget();
-    } while (widget && widget != first && reached.size() < 30);
-    EXPECT_EQ(widget, first);
-    EXPECT_TRUE(reached.contains("cbbLangTypeNames")) << reached.join(' ').toStdString();
-    EXPECT_TRUE(reached.contains("pbCancel")) << reached.join(' ').toStdString();
+    const QStringList reached = expectEveryTabStopShowsItsFocus(*dialog);
+    for (const char* name : {"cbbLangTypeNames", "cbbConnectType", "pbCancel"})
+      EXPECT_TRUE(reached.contains(name)) << reached.join(' ').toStdString();
   }
 }
 
