@@ -89,8 +89,8 @@ SystemSettingsDialog::SystemSettingsDialog(QWidget* parent, int editionCode, App
 
   onCommSerialChecked(rbCommSerial->isChecked());
   onCommEnternetChecked(rbCommEnternet->isChecked());
-  // Edition 2 talks to its partner devices only: the connection, with the
-  // serial and network rows under it, is not the user's to choose.
+  // Edition 2 offers no choice of connection: the rows of the serial port
+  // and of the network address go with the choice.
   if (editionCode == 2) {
     for (QWidget* row : {itemRow_1, itemRow_3, itemRow_2_2, itemRow_2_3}) row->hide();
   }
