@@ -89,9 +89,10 @@ SystemSettingsDialog::SystemSettingsDialog(QWidget* parent, int editionCode, App
 
   onCommSerialChecked(rbCommSerial->isChecked());
   onCommEnternetChecked(rbCommEnternet->isChecked());
+  // Edition 2 offers no choice of connection: the rows of the serial port
+  // and of the network address go with the choice.
   if (editionCode == 2) {
-    itemRow_1->hide();
-    itemRow_3->hide();
+    for (QWidget* row : {itemRow_1, itemRow_3, itemRow_2_2, itemRow_2_3}) row->hide();
   }
 
   connect(cbSerialList, &QComboBox::currentTextChanged, cbSerialList, &QWidget::setToolTip);
@@ -147,24 +148,24 @@ void SystemSettingsDialog::buildForm() {
   form::fill(layout, {labelConnType, rbCommUsb, rbCommSerial, rbCommEnternet, Stretch{1}});
 
   layout = namedRow(itemRow_3, "itemRow_2_2", kRowMargins);
-  QWidget* serialRow = layout->parentWidget();
-  content->addWidget(serialRow);
+  itemRow_2_2 = layout->parentWidget();
+  content->addWidget(itemRow_2_2);
   layout->addSpacing(159);
-  cbSerialList = make<QComboBox>(serialRow, "cbSerialList", kField);
+  cbSerialList = make<QComboBox>(itemRow_2_2, "cbSerialList", kField);
   cbSerialList->setEditable(false);
-  label_baudrate = make<QLabel>(serialRow, "label_baudrate");
-  edit_baudrate = make<QLineEdit>(serialRow, "edit_baudrate", {100, 26});
+  label_baudrate = make<QLabel>(itemRow_2_2, "label_baudrate");
+  edit_baudrate = make<QLineEdit>(itemRow_2_2, "edit_baudrate", {100, 26});
   edit_baudrate->setValidator(new QIntValidator(1, 2147483647, edit_baudrate));
   form::fill(layout, {cbSerialList, label_baudrate, edit_baudrate, Stretch{1}});
 
   layout = namedRow(itemRow_3, "itemRow_2_3", kRowMargins);
-  QWidget* netRow = layout->parentWidget();
-  content->addWidget(netRow);
+  itemRow_2_3 = layout->parentWidget();
+  content->addWidget(itemRow_2_3);
   layout->addSpacing(159);
-  label_ip = make<QLabel>(netRow, "label_ip");
-  edit_IP = make<QLineEdit>(netRow, "edit_IP", {130, 26});
-  label_port = make<QLabel>(netRow, "label_port");
-  edit_Port = make<QLineEdit>(netRow, "edit_Port", {60, 26});
+  label_ip = make<QLabel>(itemRow_2_3, "label_ip");
+  edit_IP = make<QLineEdit>(itemRow_2_3, "edit_IP", {130, 26});
+  label_port = make<QLabel>(itemRow_2_3, "label_port");
+  edit_Port = make<QLineEdit>(itemRow_2_3, "edit_Port", {60, 26});
   edit_Port->setValidator(new QIntValidator(connrules::kMinPort, connrules::kMaxPort, edit_Port));
   form::fill(layout, {label_ip, edit_IP, label_port, edit_Port, Stretch{1}});
   content->addStretch(1);

@@ -71,9 +71,11 @@ class SystemSettingsDialog : public FramelessDialog {
   QRadioButton* rbCommUsb = nullptr;
   QRadioButton* rbCommSerial = nullptr;
   QRadioButton* rbCommEnternet = nullptr;
+  QWidget* itemRow_2_2 = nullptr;
   QComboBox* cbSerialList = nullptr;
   QLabel* label_baudrate = nullptr;
   QLineEdit* edit_baudrate = nullptr;
+  QWidget* itemRow_2_3 = nullptr;
   QLabel* label_ip = nullptr;
   QLineEdit* edit_IP = nullptr;
   QLabel* label_port = nullptr;

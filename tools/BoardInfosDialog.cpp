@@ -86,6 +86,7 @@ void BoardInfosDialog::buildForm() {
   pbConfirm = new QPushButton(contentBottom);
   pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
   pbConfirm->setFixedSize(70, 26);
+  pbConfirm->setDefault(true);
   pbClose = new QPushButton(contentBottom);
   pbClose->setObjectName(QStringLiteral("pbClose"));
   pbClose->setFixedSize(70, 26);

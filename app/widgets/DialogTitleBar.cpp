@@ -32,6 +32,10 @@ DialogTitleBar::DialogTitleBar(QWidget* parent) : QWidget(parent) {
   titleBar_CloseButton = new QPushButton(rootBar);
   titleBar_CloseButton->setObjectName(QStringLiteral("titleBar_CloseButton"));
   titleBar_CloseButton->setFixedSize(40, 30);
+  // A mouse target, as a window frame's close box is: never the default
+  // button of the dialog and never in its tab order (Escape closes).
+  titleBar_CloseButton->setAutoDefault(false);
+  titleBar_CloseButton->setFocusPolicy(Qt::NoFocus);
   titleBar_CloseButton->setStyleSheet(
       QStringLiteral("QPushButton{border-image: url(:/img/normal/close.png);}\n"
                      "QPushButton:hover{border-image: url(:/img/mouseover/close.png);"

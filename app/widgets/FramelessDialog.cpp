@@ -56,6 +56,9 @@ FramelessDialog::ConfirmCancelRow FramelessDialog::addConfirmCancelRow(QVBoxLayo
     }
     layout->addWidget(button);
   }
+  // Enter confirms whatever field has the focus; only a focused Cancel
+  // takes Enter for itself.
+  buttons.confirm->setDefault(true);
   body->addWidget(row);
   return buttons;
 }

@@ -46,7 +46,8 @@ class FramelessDialog : public QDialog {
   // The dialog's closing row "contentBottom", 45 high, added at the end of
   // the body's layout: "pbConfirm" and "pbCancel" pushed to the right, 70
   // wide, 10 apart and 15 from the edge. A buttonHeight of 0 leaves their
-  // height to the style. The caller sets their texts and connects them.
+  // height to the style. "pbConfirm" is the default button, so Enter in a
+  // field presses it. The caller sets their texts and connects them.
   static ConfirmCancelRow addConfirmCancelRow(QVBoxLayout* body, int buttonHeight = 0);
   // Frameless flags, style sheet and centring, once the form is built.
   void initFrameless(const QString& styleSheetPath);

@@ -1,6 +1,8 @@
 #include "app/widgets/QelMessageBox.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -128,6 +130,10 @@ void QelMessageBox::initDialog() {
       button_2->setStyleSheet(primary);
       break;
   }
+  button_0->setDefault(true);
+  // Without a parent the box is the program's word to the user as a whole
+  // (a second start): no window of the program may cover it.
+  if (!parentWidget()) setWindowFlag(Qt::WindowStaysOnTopHint);
   retranslate();
   if (const char* file = iconFile(iconCode))
     msgIcon->setStyleSheet(QStringLiteral("border-image: url(:img/%1)").arg(QLatin1String(file)));
@@ -139,6 +145,26 @@ void QelMessageBox::retranslate() {
   button_0->setText(okButtons ? tr("Ok") : tr("Yes"));
   button_1->setText(tr("No"));
   button_2->setText(tr("Cancel"));
+}
+
+void QelMessageBox::showEvent(QShowEvent* event) {
+  FramelessDialog::showEvent(event);
+  QWidget* focused = QApplication::focusWidget();
+  opener = focused && focused->window() != this ? focused : parentWidget();
+  // The window manager may leave the keyboard with the opener, which the
+  // modal box blocks: the box asks for it. A box of no window is raised
+  // above the windows that are there.
+  if (!parentWidget()) raise();
+  activateWindow();
+  button_0->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void QelMessageBox::hideEvent(QHideEvent* event) {
+  FramelessDialog::hideEvent(event);
+  // A hide the window system makes (the desktop minimised) closes nothing.
+  if (event->spontaneous() || !opener) return;
+  opener->window()->activateWindow();
+  opener->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void QelMessageBox::onButton_0_Clicked() {

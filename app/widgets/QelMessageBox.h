@@ -1,8 +1,13 @@
 // The program's single frameless message box: an icon, word-wrapped text
 // and up to three buttons. Results follow the classic message-box codes
 // (OK 1, Cancel 2, Yes 6, No 7); dismissing it without a choice gives 0.
+// The left button (OK or Yes) is the default. Shown, the box takes the
+// keyboard on it; closed, it hands the keyboard back to the widget that had
+// it. A box without a parent belongs to no window of the program and stays
+// above all of them.
 #pragma once
 
+#include <QPointer>
 #include <functional>
 
 #include "app/widgets/FramelessDialog.h"
@@ -40,6 +45,8 @@ class QelMessageBox : public FramelessDialog {
 
  protected:
   void retranslate() override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void initDialog();
@@ -52,4 +59,5 @@ class QelMessageBox : public FramelessDialog {
   int buttonsCode;
   int iconCode;
   int pressed = Closed;
+  QPointer<QWidget> opener;
 };

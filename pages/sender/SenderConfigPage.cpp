@@ -28,6 +28,7 @@
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
+#include "pages/sender/SenderConfigPageUpgrade.h"
 #include "pages/sender/SenderConfigPageWorkObj.h"
 
 namespace {
@@ -395,10 +396,12 @@ void SenderConfigPage::onStateWorkObj(bool bFinished, bool bCancel, int errCode,
     DeviceLink::instance().jobEnded(errCode);
     stateDlg->close();
     if (!strInfo.isEmpty()) {
-      QelMessageBox::showMessage(
-          this, tr("Error"),
-          QStringLiteral("%1%2%3").arg(strInfo, tr("\nError : "), RyxCoreAPI::errorString(errCode)),
-          QelMessageBox::Ok, QelMessageBox::Error);
+      // The program's own refusal comes with its whole text.
+      const QString told = errCode == upgrade::kTooLarge
+                               ? strInfo
+                               : QStringLiteral("%1%2%3").arg(strInfo, tr("\nError : "),
+                                                              RyxCoreAPI::errorString(errCode));
+      QelMessageBox::showMessage(this, tr("Error"), told, QelMessageBox::Ok, QelMessageBox::Error);
     }
     return;
   }

@@ -89,7 +89,7 @@ Image ImageSource::readFpga(uint32_t windowSize) {
   for (qint64 left = size - image.data.size(); left > 0;) {
     const QByteArray piece = file->read(std::min(left, kScanPiece));
     if (piece.isEmpty()) return {kReadFailed, {}};
-    if (!allErased(piece)) return {kFormatError, {}};
+    if (!allErased(piece)) return {kTooLarge, {}, windowSize};
     left -= piece.size();
   }
   return image;
@@ -97,7 +97,8 @@ Image ImageSource::readFpga(uint32_t windowSize) {
 
 Image ImageSource::readMcu() {
   const qint64 size = file->size();
-  if (size <= 0 || size > kMcuReach) return {kFormatError, {}};
+  if (size <= 0) return {kFormatError, {}};
+  if (size > kMcuReach) return {kTooLarge, {}, kMcuReach};
   return readAll(*file, size);
 }
 

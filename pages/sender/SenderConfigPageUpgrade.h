@@ -25,6 +25,10 @@ constexpr int kReadFailed = 4;
 constexpr int kFormatError = 6;
 constexpr int kNotUpgradable = 53;
 constexpr int kVerifyFailed = 1106;
+// The program's own refusal of an image larger than the card takes; no code
+// of the core's is negative, so none reads as it. The job's text says what
+// the card takes, as the core has no text for it.
+constexpr int kTooLarge = -3;
 
 constexpr uint32_t kEraseBlock = 0x10000;
 constexpr uint32_t kEraseSector = 0x1000;
@@ -58,6 +62,7 @@ std::vector<EraseStep> fpgaErasePlan(uint32_t windowStart, uint32_t length);
 struct Image {
   int code = 0;
   QByteArray data;
+  qint64 limit = 0;  // with kTooLarge: the most bytes the card takes
 };
 
 // Opens a program file for reading; the program opens the file on disk.
@@ -75,11 +80,12 @@ class ImageSource {
   explicit ImageSource(const QString& path);
   // False: the job ends with code 3.
   bool opened() const { return isOpen; }
-  // An FPGA image: refused when empty, when it cannot be read whole, or when
-  // it reaches past the window with anything but erased (0xFF) bytes, which
-  // are then left out.
+  // An FPGA image: refused when empty, when it cannot be read whole, or as
+  // too large when it reaches past the window with anything but erased
+  // (0xFF) bytes, which are then left out.
   Image readFpga(uint32_t windowSize);
-  // An MCU image: refused when empty, past the 24-bit reach, or short read.
+  // An MCU image: refused when empty, as too large past the 24-bit reach, or
+  // on a short read.
   Image readMcu();
 
  private:

@@ -18,6 +18,15 @@ constexpr int kMcuSelector = 1;
 // A net port's card index is one byte, and 255 addresses every card.
 constexpr int kCardsPerPort = 255;
 
+// What the user reads when the file is refused; an image too large names
+// what the card takes, which no code's text does.
+QString refusalText(const upgrade::Image& image, const QString& failedText) {
+  if (image.code != upgrade::kTooLarge) return failedText;
+  return failedText + QLatin1Char('\n') +
+         SenderConfigPageWorkObj::tr("The file is larger than the card takes: at most %1 bytes.")
+             .arg(image.limit);
+}
+
 }  // namespace
 
 WorkReport WorkReport::of(bool bFinished, bool bCancel, int errCode, bool bShowInfo,
@@ -143,7 +152,7 @@ void SenderConfigPageWorkObj::onUpgradeTransFpgaPrg(uchar transID, QString strFi
   }
   const upgrade::Image image = source.readFpga(window->size);
   if (image.code != 0) {
-    report(WorkReport::ended(image.code, failedText));
+    report(WorkReport::ended(image.code, refusalText(image, failedText)));
     return;
   }
 
@@ -204,7 +213,7 @@ void SenderConfigPageWorkObj::onUpgradeTransFirmware(uchar transID, QString strF
   report(WorkReport::start(QString()));
   const upgrade::Image image = source.readMcu();
   if (image.code != 0) {
-    report(WorkReport::ended(image.code, failedText));
+    report(WorkReport::ended(image.code, refusalText(image, failedText)));
     return;
   }
   int c = api.transFwUpgradeCtrl(transID, kMcuEnterUpgrade);

@@ -81,6 +81,7 @@ void IrregularBoxDialog::buildForm() {
   pb_SetByColumn_W = make<QPushButton>(this, "pb_SetByColumn_W");
   pb_SetByRow_H = make<QPushButton>(this, "pb_SetByRow_H");
   pbConfirm = make<QPushButton>(this, "pbConfirm");
+  pbConfirm->setDefault(true);
   pbCancel = make<QPushButton>(this, "pbCancel");
 
   form::gridRows(right, {

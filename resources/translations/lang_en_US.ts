@@ -3956,6 +3956,10 @@ Error : </translation>
         <source>Upgrading ...</source>
         <translation>Upgrading ...</translation>
     </message>
+    <message>
+        <source>The file is larger than the card takes: at most %1 bytes.</source>
+        <translation>The file is larger than the card takes: at most %1 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>SignalExchangeDialog</name>

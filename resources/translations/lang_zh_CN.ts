@@ -3956,6 +3956,10 @@ Error : </source>
         <source>Upgrading ...</source>
         <translation>正在升级...</translation>
     </message>
+    <message>
+        <source>The file is larger than the card takes: at most %1 bytes.</source>
+        <translation>文件大于卡所能容纳的大小：最多 %1 字节。</translation>
+    </message>
 </context>
 <context>
     <name>SignalExchangeDialog</name>

@@ -117,6 +117,7 @@ MoreSettingsDialog::MoreSettingsDialog(QWidget* parent, ReceiverConfigService* s
   pbConfirm = new QPushButton(contentBottom);
   pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
   pbConfirm->setFixedWidth(70);
+  pbConfirm->setDefault(true);
   pbCancel = new QPushButton(contentBottom);
   pbCancel->setObjectName(QStringLiteral("pbCancel"));
   pbCancel->setFixedWidth(70);

@@ -57,6 +57,7 @@ RGBExchangeDialog::RGBExchangeDialog(QWidget* parent, ReceiverConfigService* ser
   pbSend = new QPushButton(contentButtom);
   pbSend->setObjectName(QStringLiteral("pbSend"));
   pbSend->setFixedSize(70, 26);
+  pbSend->setDefault(true);
   pbCancel = new QPushButton(contentButtom);
   pbCancel->setObjectName(QStringLiteral("pbCancel"));
   pbCancel->setFixedSize(70, 26);

@@ -645,6 +645,24 @@ TEST_F(SenderPageUpgradeTest, McuUpgradeFromTheButtonAndItsFailure) {
   EXPECT_EQ(messages[1], (Message{"Error", "Upgraded failed!" + told, 4}));
 }
 
+TEST_F(SenderPageUpgradeTest, AFileTooLargeForTheCardIsToldWithWhatTheCardTakes) {
+  const QString path = dir.filePath("new-program.bin");
+  {
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(100) << 20));  // sparse: nothing is written
+  }
+  answers.answerFiles({path});
+  clickAndWait("pbUpgradeMcu");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1],
+            (Message{"Error",
+                     "Upgraded failed!\nThe file is larger than the card takes: at most 16777216 "
+                     "bytes.",
+                     4}));
+  EXPECT_EQ(card->upgradeControl, -1);  // refused before the card was asked anything
+}
+
 TEST_F(SenderPageUpgradeTest, WithoutADeviceNeitherUpgradeAsksForAFile) {
   api.setConfCallback(nullptr, nullptr, 0);
   for (const char* button : {"pbUpdateFlash", "pbUpgradeMcu"}) {

@@ -262,10 +262,8 @@ TEST_F(SenderUpgradeTest, WrongFilesAndCardsAreRefusedBeforeTheCardChanges) {
     QByteArray contents;  // null: no file at all
     int code;
   };
-  const QByteArray window = pattern(0xD0000);
   const Case cases[] = {
       {"empty FPGA file", false, 16, nullptr, QByteArray(""), 6},
-      {"FPGA data past the window", false, 16, nullptr, window + pattern(10), 6},
       {"FPGA file missing", false, 16, nullptr, QByteArray(), 3},
       {"type outside the table", false, 130, nullptr, pattern(100), 53},
       {"a product the core does not know", false, 16, "P4-N19X", pattern(100), 53},
@@ -346,15 +344,41 @@ TEST_F(SenderUpgradeTest, AFileThatCannotBeReadWholeEndsWith4BeforeTheCardChange
   }
 }
 
-TEST_F(SenderUpgradeTest, McuImagePastTheAddressReachIsRefused) {
-  cardOfType(16);
-  const QString path = dir.filePath("huge.bin");
-  QFile huge(path);
-  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(huge.resize((qint64(1) << 24) + 1));  // sparse: nothing is written
-  huge.close();
-  EXPECT_EQ(mcu(path).back(), WorkReport::ended(6, kFailed));
-  EXPECT_EQ(changingFrames(), 0);
+// Too large is no format error: the refusal says what the card takes (the
+// FPGA window of a type 16 card, the MCU's 24-bit reach).
+TEST_F(SenderUpgradeTest, AFileLargerThanTheCardTakesIsToldSoBeforeTheCardChanges) {
+  struct Case {
+    const char* what;
+    bool toMcu;
+    qint64 size;           // a sparse file of zeros; 0: the window and 10 bytes more
+    const char* accepted;  // bytes the card takes
+  };
+  const Case cases[] = {
+      {"FPGA data past the window", false, 0, "851968"},
+      {"FPGA file of 100 MiB", false, qint64(100) << 20, "851968"},
+      {"MCU file one byte past the reach", true, (qint64(1) << 24) + 1, "16777216"},
+      {"MCU file of 100 MiB", true, qint64(100) << 20, "16777216"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    device.sendingCards().clear();
+    cardOfType(16);
+    QString path;
+    if (c.size == 0) {
+      path = file(pattern(0xD0000) + pattern(10));
+    } else {
+      path = dir.filePath("huge.bin");
+      QFile huge(path);
+      ASSERT_TRUE(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      ASSERT_TRUE(huge.resize(c.size));  // sparse: nothing is written
+    }
+    const std::vector<WorkReport> reports = c.toMcu ? mcu(path) : fpga(path);
+    EXPECT_EQ(reports.back(),
+              WorkReport::ended(upgrade::kTooLarge,
+                                kFailed + "\nThe file is larger than the card takes: at most " +
+                                    c.accepted + " bytes."));
+    EXPECT_EQ(changingFrames(), 0);
+  }
 }
 
 TEST_F(SenderUpgradeTest, McuWritesTheImageBetweenControlValues) {

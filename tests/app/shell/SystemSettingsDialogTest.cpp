@@ -10,11 +10,14 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/settings/AppSettings.h"
 #include "app/settings/CommonService.h"
 #include "app/widgets/QelMessageBox.h"
 #include "shell/SystemSettingsDialog.h"
+#include "tests/app/FocusLook.h"
 #include "tests/app/SettingsFileOnDisk.h"
 #include "tests/support/WidgetTestHelpers.h"
 
@@ -268,6 +271,59 @@ TEST_F(SystemSettingsDialogTest, EditionTwoHidesModeAndConnectionAndKeepsItsStar
   typed->onConfirmButtonClicked();
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_EQ(settings.data().Connection.IP, QStringLiteral("127.0.0.7"));
+}
+
+TEST_F(SystemSettingsDialogTest, RowsShownByEditionAndConnection) {
+  const char* const fields[] = {"cbbLangTypeNames", "cbbConnectType", "sb_CommTimeout",
+                                "rbCommUsb",        "cbSerialList",   "edit_baudrate",
+                                "edit_IP",          "edit_Port"};
+  struct Case {
+    int edition;
+    int type;
+    std::vector<std::string> shown;
+  };
+  const std::vector<std::string> always{"cbbLangTypeNames", "sb_CommTimeout"};
+  const std::vector<std::string> chooser{"cbbLangTypeNames", "cbbConnectType", "sb_CommTimeout",
+                                         "rbCommUsb"};
+  const auto plus = [](std::vector<std::string> names, std::vector<std::string> more) {
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+  };
+  const Case cases[] = {
+      {0, 0, chooser},
+      {0, 2, plus(chooser, {"cbSerialList", "edit_baudrate"})},
+      {0, 1, plus(chooser, {"edit_IP", "edit_Port"})},
+      // Edition 2 shows the language and the time-out only, whatever is stored.
+      {2, 0, always},
+      {2, 2, always},
+      {2, 1, always},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "edition " << c.edition << " type " << c.type);
+    AppSettingsData data = settings.data();
+    data.Connection.Type = c.type;
+    settings.setData(data);
+    auto dialog = open(c.edition);
+    dialog->show();
+    std::vector<std::string> shown;
+    for (const char* name : fields)
+      if (field<QWidget>(*dialog, name)->isVisible()) shown.push_back(name);
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+// The combo boxes' styled border hid their focus.
+TEST_F(SystemSettingsDialogTest, EveryWidgetTabReachesShowsItsFocus) {
+  for (const int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    AppSettingsData data = settings.data();
+    data.Connection.Type = type;
+    settings.setData(data);
+    auto dialog = open();
+    const QStringList reached = expectEveryTabStopShowsItsFocus(*dialog);
+    for (const char* name : {"cbbLangTypeNames", "cbbConnectType", "pbCancel"})
+      EXPECT_TRUE(reached.contains(name)) << reached.join(' ').toStdString();
+  }
 }
 
 TEST_F(SystemSettingsDialogTest, Screenshot) {

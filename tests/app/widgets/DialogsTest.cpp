@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -78,6 +79,58 @@ TEST(QelMessageBox, EscapeLeavesTheResultAtZero) {
   QTest::keyClick(&box, Qt::Key_Escape);
   EXPECT_EQ(box.buttonResult(), 0);
   EXPECT_FALSE(box.isVisible());
+}
+
+// The box asks for the keyboard when it shows, on its left button, so a key
+// answers it at once; closed, it gives the keyboard back to the field the
+// user was in.
+TEST(QelMessageBox, TakesTheKeyboardOnItsDefaultButtonAndGivesItBack) {
+  struct Case {
+    int buttons;
+    Qt::Key key;
+    int result;
+  };
+  const Case cases[] = {
+      {QelMessageBox::Ok, Qt::Key_Return, 1},       {QelMessageBox::OkCancel, Qt::Key_Return, 1},
+      {QelMessageBox::YesNo, Qt::Key_Enter, 6},     {QelMessageBox::YesNoCancel, Qt::Key_Space, 6},
+      {QelMessageBox::OkCancel, Qt::Key_Escape, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.buttons << " key " << c.key);
+    QDialog opener;
+    auto* edit = new QLineEdit(&opener);
+    opener.show();
+    QApplication::setActiveWindow(&opener);
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+
+    QelMessageBox box(&opener, "Tips", "Parameters sent successfully!", c.buttons, 1);
+    box.show();
+    QCoreApplication::processEvents();
+    QPushButton* accepting = button(box, "button_0");
+    EXPECT_EQ(QApplication::focusWidget(), accepting);
+    EXPECT_TRUE(accepting->isDefault());
+    EXPECT_FALSE(button(box, "button_2")->isDefault());
+
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.buttonResult(), c.result);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &opener);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+  }
+}
+
+// A box of no window (a second start's notice) must not come up beneath the
+// running program's windows; a box over a window stays with that window.
+TEST(QelMessageBox, ABoxWithoutParentStaysAboveEveryWindow) {
+  QelMessageBox notice(nullptr, "Tips", "The system is running, please do not start it again!", 0,
+                       1);
+  EXPECT_TRUE(notice.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(notice.windowFlags() & Qt::FramelessWindowHint);
+  QDialog window;
+  QelMessageBox over(&window, "Tips", "Saved.", 0, 1);
+  EXPECT_FALSE(over.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 TEST(QelMessageBox, FormTitleTextAndIcon) {
