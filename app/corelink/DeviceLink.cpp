@@ -57,7 +57,7 @@ bool DeviceLink::isLinkFailure(int code, int missingNow) {
 }
 
 void DeviceLink::jobEnded(int code, int missingNow) {
-  if (isLinkFailure(code, missingNow)) {
+  if (isLinkFailure(code, missingNow) || isNoAnswer(code)) {
     down = true;
     qWarning() << "the device link is lost, code" << code;
     emit lost(code);
