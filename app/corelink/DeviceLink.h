@@ -36,7 +36,8 @@ class DeviceLink : public QObject {
 
   // A device job, a command or an answered frame ended with code (any
   // thread): a link failure, or a failure for want of an answer, emits lost
-  // each time, and a success after one emits restored, once.
+  // each time (the log says it once until the link is back), and a success
+  // after one emits restored, once.
   void jobEnded(int code, int missingNow = missingDeviceCode());
 
  signals:
