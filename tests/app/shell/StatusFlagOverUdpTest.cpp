@@ -138,7 +138,7 @@ TEST_F(StatusFlagOverUdp, FramesAskingPastTheLastCardLoseNothing) {
   EXPECT_EQ(label("statusMSGText"), QStringLiteral("Device connected"));
 }
 
-// With the controller stopped, a short command on the GUI thread and a
+// With the controller stopped, a live brightness step on the GUI thread and a
 // job (a Send) each fail for want of an answer and grey the flag; once the
 // controller answers on its port again, the next of them turns it green
 // with the count the search found.
@@ -151,11 +151,8 @@ TEST_F(StatusFlagOverUdp, TheFlagFollowsTheControllerStoppingAndComingBack) {
     std::function<int()> run;
   };
   const Command commands[] = {
-      {"a short command on the GUI thread",
-       [&] {
-         int16_t words[4] = {};
-         return api.transGetConf(0, &words[0], &words[1], &words[2], &words[3]);
-       }},
+      {"a live brightness step on the GUI thread",
+       [&] { return display.setDisplayBrightness(40, 100, 6500); }},
       {"a Send",
        [&] {
          return runJob([&](const SendableRing::Progress& p) {
