@@ -341,6 +341,14 @@ void MainWindow::retranslateForm() {
   pbSystemSettings->setToolTip(tr("System Settings"));
   statusMSGText->setText(tr("No device Found!"));
   pbReConnect->setText(tr("Reconnect"));
+  // Where a new user, met by "No device found!", tells the program of a device.
+  const QString whereToAdd =
+      editionCode == 2
+          ? tr("Add your device under \"Device Infos\", in the list \"Devices to Search\".")
+          : tr("Choose how the device is connected in \"System Settings\", then press "
+               "\"Reconnect\".");
+  statusMSGFlag->setToolTip(whereToAdd);
+  statusMSGText->setToolTip(whereToAdd);
 }
 
 void MainWindow::applyEditionTitle() {

@@ -79,10 +79,14 @@ void DataInteractionService::getConfCallback(TransferCallback* callback, void** 
 }
 
 // What each connection type does at each step, in one place: open its
-// device, say whether it is missing, carry a frame. Any type not listed is
-// the UDP road, which opens nothing and has no device to lose.
+// device, say whether it is missing, carry a frame, and whether a frame it
+// carried was answered by the device even when no reply was asked for (a
+// USB device takes each transfer itself, the controller acknowledges every
+// datagram; a serial line takes bytes whoever listens). Any type not listed
+// is the UDP road, which opens nothing and has no device to lose.
 struct DataInteractionService::Road {
   int connectionType;
+  bool hearsEveryFrame;
   void (*open)(DataInteractionService& service, const AppSettingsData& s);
   int (*missingDevice)(DataInteractionService& service);
   int (*carry)(DataInteractionService& service, const AppSettingsData& s, const uint8_t* tx,
@@ -91,14 +95,15 @@ struct DataInteractionService::Road {
 
 const DataInteractionService::Road& DataInteractionService::roadFor(int connectionType) {
   static const Road kRoads[] = {
-      {kTypeUsb, [](DataInteractionService& d, const AppSettingsData&) { d.usb.open(d.usbIds); },
+      {kTypeUsb, true,
+       [](DataInteractionService& d, const AppSettingsData&) { d.usb.open(d.usbIds); },
        [](DataInteractionService& d) { return d.usb.isOpen() ? 0 : linkcode::kNoDevice; },
        [](DataInteractionService& d, const AppSettingsData& s, const uint8_t* tx, int txLength,
           uint8_t* rx, int rxLength, int delayMs) {
          return d.usbTransfer(tx, txLength, rx, rxLength, delayMs,
                               clampTimeout(s.Connection.Timeout));
        }},
-      {kTypeSerial,
+      {kTypeSerial, false,
        [](DataInteractionService& d, const AppSettingsData& s) {
          d.openSerialPort(s.Connection.SerialPort, s.Connection.BaudRate);
        },
@@ -110,7 +115,7 @@ const DataInteractionService::Road& DataInteractionService::roadFor(int connecti
        }},
   };
   static const Road kUdp = {
-      -1, [](DataInteractionService&, const AppSettingsData&) {},
+      -1, true, [](DataInteractionService&, const AppSettingsData&) {},
       [](DataInteractionService&) { return 0; },
       [](DataInteractionService& d, const AppSettingsData& s, const uint8_t* tx, int txLength,
          uint8_t* rx, int rxLength, int delayMs) {
@@ -142,6 +147,10 @@ int DataInteractionService::missingDeviceCode() {
   return roadFor(settings().Connection.Type).missingDevice(*this);
 }
 
+bool DataInteractionService::hearsEveryFrame() {
+  return roadFor(settings().Connection.Type).hearsEveryFrame;
+}
+
 int DataInteractionService::dataIO(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength,
                                    int kind, int delayMs) {
   const AppSettingsData s = settings();
@@ -154,7 +163,11 @@ int DataInteractionService::dataIOCallback(const uint8_t* tx, int txLength, uint
   if (!user) return kNoUserData;
   auto* service = static_cast<DataInteractionService*>(user);
   const int code = service->dataIO(tx, txLength, rx, rxLength, kind, delayMs);
-  reportLinkOutcome(code, code != 0 ? service->missingDeviceCode() : 0);
+  if (code != 0) {
+    reportLinkOutcome(code, service->missingDeviceCode(), false);
+  } else {
+    reportLinkOutcome(0, 0, (rx && rxLength > 0) || service->hearsEveryFrame());
+  }
   return code;
 }
 

@@ -69,7 +69,8 @@ class DataInteractionService : public QObject {
   // Sends tx and reads the reply over whichever link is configured now.
   int dataIO(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind, int delayMs);
   // The TransferCallback of every edition but 2: 7 without user data. Each
-  // frame's outcome is reported to the link's watcher.
+  // frame's outcome, and whether the device answered it, is reported to the
+  // link's watcher.
   static int dataIOCallback(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int kind,
                             int delayMs, void* user);
 
@@ -85,6 +86,9 @@ class DataInteractionService : public QObject {
  private:
   struct Road;
   static const Road& roadFor(int connectionType);
+  // Whether the road in use hears from the device for every frame it
+  // carries, so that a frame asking for no reply still proves it there.
+  bool hearsEveryFrame();
 
   int serialTransfer(const uint8_t* tx, int txLength, uint8_t* rx, int rxLength, int delayMs,
                      int timeoutMs);

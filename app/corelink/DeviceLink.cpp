@@ -57,9 +57,9 @@ bool DeviceLink::isLinkFailure(int code, int missingNow) {
 }
 
 void DeviceLink::jobEnded(int code, int missingNow) {
-  if (isLinkFailure(code, missingNow)) {
-    down = true;
-    qWarning() << "the device link is lost, code" << code;
+  if (isLinkFailure(code, missingNow) || isNoAnswer(code)) {
+    // Every command over a lost link fails the same way: the line once.
+    if (!down.exchange(true)) qWarning() << "the device link is lost, code" << code;
     emit lost(code);
   } else if (code == 0 && down.exchange(false)) {
     qInfo() << "the device link is back";

@@ -2,9 +2,9 @@
 // a device job has a device to talk to before it starts, and whether the
 // way a job or a frame ended means the device has gone or is back. Every
 // device job asks here when it starts and reports here when it ends, and the
-// transports report every frame here, so a short command run on the GUI
-// thread counts as well; the main window hears a lost device and its return
-// from here.
+// transports report every frame here, and every command that got no answer,
+// so a short command run on the GUI thread counts as well; the main window
+// hears a lost device and its return from here.
 #pragma once
 
 #include <QObject>
@@ -34,8 +34,10 @@ class DeviceLink : public QObject {
   // serial port that hung up).
   static bool isLinkFailure(int code, int missingNow);
 
-  // A device job or a frame ended with code (any thread): a link failure
-  // emits lost, each time, and a success after one emits restored, once.
+  // A device job, a command or an answered frame ended with code (any
+  // thread): a link failure, or a failure for want of an answer, emits lost
+  // each time (the log says it once until the link is back), and a success
+  // after one emits restored, once.
   void jobEnded(int code, int missingNow = missingDeviceCode());
 
  signals:

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "app/corelink/SendTarget.h"
+#include "app/device/LinkOutcomes.h"
 #include "vantor/Vantor.h"
 
 // A zero-terminated UTF-16 path as the core's file exports take it.
@@ -38,8 +39,11 @@ class RyxCoreAPI : public QObject {
   // here. A worker's long job (a save takes seconds) holds it throughout.
 
   // Runs call holding the lock, waiting for it first; returns call's result.
+  // Its frames are one command to the device (or part of the one running),
+  // weighed once the lock is let go.
   template <typename Call>
   decltype(auto) run(Call&& call) {
+    LinkCommand command;
     std::lock_guard<std::recursive_mutex> hold(libraryLock);
     return call();
   }
@@ -49,6 +53,7 @@ class RyxCoreAPI : public QObject {
   // instead of blocking behind the job.
   template <typename Call>
   bool tryRun(Call&& call) {
+    LinkCommand command;
     std::unique_lock<std::recursive_mutex> hold(libraryLock, std::try_to_lock);
     if (!hold.owns_lock()) return false;
     call();

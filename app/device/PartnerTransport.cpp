@@ -44,7 +44,8 @@ int corvanelTransportCallback(const uint8_t* tx, int txLength, uint8_t* rx, int 
     std::shared_lock<std::shared_mutex> hold(partnerLock);
     if (partner) code = partner->forward(tx, txLength, rx, rxLength);
   }
-  // The partner road answers 7 exactly when no device can take the frame.
-  reportLinkOutcome(code, code == kNoPartnerDevice ? kNoPartnerDevice : 0);
+  // The partner road answers 7 exactly when no device can take the frame;
+  // a partner device acknowledges every frame it takes.
+  reportLinkOutcome(code, code == kNoPartnerDevice ? kNoPartnerDevice : 0, code == 0);
   return code;
 }

@@ -11,6 +11,8 @@
 #include <functional>
 #include <mutex>
 
+#include "app/device/LinkOutcomes.h"
+
 class DeviceGate {
  public:
   static DeviceGate& instance();
@@ -21,7 +23,9 @@ class DeviceGate {
   bool tryAcquire();
   void release();
 
-  // Holds the gate for one scope (a job's whole run).
+  // Holds the gate for one scope (a job's whole run). The job's frames are
+  // one command to the device: a search that asks past the last card still
+  // found the others.
   class Hold {
    public:
     explicit Hold(DeviceGate& gate) : gate(gate) { gate.acquire(); }
@@ -31,6 +35,7 @@ class DeviceGate {
 
    private:
     DeviceGate& gate;
+    LinkCommand command;
   };
 
  private:

@@ -1862,6 +1862,14 @@ Error : </translation>
         <source>Not set</source>
         <translation>Not set</translation>
     </message>
+    <message>
+        <source>Add your device under &quot;Device Infos&quot;, in the list &quot;Devices to Search&quot;.</source>
+        <translation>Add your device under &quot;Device Infos&quot;, in the list &quot;Devices to Search&quot;.</translation>
+    </message>
+    <message>
+        <source>Choose how the device is connected in &quot;System Settings&quot;, then press &quot;Reconnect&quot;.</source>
+        <translation>Choose how the device is connected in &quot;System Settings&quot;, then press &quot;Reconnect&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>MonitorInfoPage</name>

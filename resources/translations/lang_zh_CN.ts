@@ -1862,6 +1862,14 @@ Error : </source>
         <source>Not set</source>
         <translation>未设置</translation>
     </message>
+    <message>
+        <source>Add your device under &quot;Device Infos&quot;, in the list &quot;Devices to Search&quot;.</source>
+        <translation>请在“设备信息”页的“待搜索设备”列表中添加设备。</translation>
+    </message>
+    <message>
+        <source>Choose how the device is connected in &quot;System Settings&quot;, then press &quot;Reconnect&quot;.</source>
+        <translation>请在“系统设置”中选择设备的连接方式，然后点击“重新连接”。</translation>
+    </message>
 </context>
 <context>
     <name>MonitorInfoPage</name>

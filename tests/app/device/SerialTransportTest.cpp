@@ -12,7 +12,10 @@
 #include <cstring>
 #include <thread>
 
+#include <QSignalSpy>
+
 #include "app/corelink/DataInteractionService.h"
+#include "app/corelink/DeviceLink.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/device/SerialChannel.h"
 #include "platform/SerialLink.h"
@@ -234,6 +237,26 @@ struct TerminalService {
   AppSettingsData settings = serialSettings();
   DataInteractionService service{[this] { return settings; }, usb::makeLibusbBackend()};
 };
+
+// Bytes a serial line took say nothing of a controller behind it: after a
+// loss, a write that asks no reply leaves the link down, and the first
+// reply brings it back.
+TEST_F(SerialTransportTest, OnlyAReplyShowsTheLinkBack) {
+  DeviceLink& link = DeviceLink::instance();
+  link.jobEnded(linkcode::kNoDevice, linkcode::kNoDevice);
+  QSignalSpy restored(&link, &DeviceLink::restored);
+  const auto send = [&](const std::vector<uint8_t>& tx, std::vector<uint8_t>& rx) {
+    return DataInteractionService::dataIOCallback(tx.data(), int(tx.size()),
+                                                  rx.empty() ? nullptr : rx.data(), int(rx.size()),
+                                                  3, 0, service.get());
+  };
+  std::vector<uint8_t> none;
+  EXPECT_EQ(send(wire::ramWrite(0x20, {1, 2, 3}), none), 0);
+  EXPECT_EQ(restored.count(), 0);
+  std::vector<uint8_t> rx(25);
+  EXPECT_EQ(send(wire::ramRead(0x20, 4), rx), 0);
+  EXPECT_EQ(restored.count(), 1);
+}
 
 TEST(SerialTransport, TenOfTwentyOneBytesGive1115AndAHangUpGives1116) {
   TerminalService held;

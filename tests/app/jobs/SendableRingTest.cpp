@@ -108,6 +108,7 @@ TEST_F(SendableRingTest, AJobEndingOnALinkFailureReportsTheDeviceLost) {
       {1117, 0, true},     // the partner's socket refused
       {1107, 0, true},     // nothing open any more
       {1110, 1107, true},  // a read failed and the USB device is gone
+      {1120, 0, true},     // no reply came, though nothing says the link is gone
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTcpServer>
+#include <vector>
 
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/jobs/DeviceGate.h"
@@ -133,6 +134,39 @@ TEST_F(MainWindowTest, PartnerStateShowsOneDeviceAndItsAddress) {
   EXPECT_EQ(text(window, "statusCommMode"),
             QStringLiteral("Work Mode:RGB24   Comm Mode:Ethernet   Current IP:10.0.0.9   Serial "
                            "Num:SN42"));
+}
+
+// A first start says "No device found!"; the flag's tooltip names, as the
+// window shows them in its language, the places where a device is added:
+// the partner page's device list in edition 2, the system settings in the
+// others.
+TEST_F(MainWindowTest, TheFlagSaysWhereADeviceIsAdded) {
+  struct Name {
+    const char* context;
+    const char* source;
+  };
+  struct Case {
+    int edition;
+    std::vector<Name> names;
+  };
+  const Case cases[] = {
+      {0, {{"MainWindow", "System Settings"}, {"MainWindow", "Reconnect"}}},
+      {2, {{"MainWindow", "Device Infos"}, {"PartnerDeviceListEditor", "Devices to Search"}}},
+  };
+  for (const Case& c : cases) {
+    for (const int language : {0, 1}) {  // Chinese, English
+      SCOPED_TRACE(testing::Message() << "edition " << c.edition << ", language " << language);
+      AppSettings languages(2, QCoreApplication::applicationDirPath());
+      languages.setLanguage(language);
+      MainWindow window(c.edition, &ops, false);
+      const QString tip = child(window, "statusMSGFlag")->toolTip();
+      for (const Name& name : c.names) {
+        const QString shown = QCoreApplication::translate(name.context, name.source);
+        EXPECT_TRUE(tip.contains(shown)) << tip.toStdString() << " lacks " << shown.toStdString();
+      }
+      EXPECT_EQ(child(window, "statusMSGText")->toolTip(), tip);
+    }
+  }
 }
 
 TEST(MainWindowTexts, ModeAndVersionTexts) {
