@@ -63,11 +63,11 @@
     <name>BoardInfosDialog</name>
     <message>
         <source>BoardInfosDialog</source>
-        <translation>Module Informations</translation>
+        <translation>Module Information</translation>
     </message>
     <message>
         <source>Module Informations</source>
-        <translation>Module Informations</translation>
+        <translation>Module Information</translation>
     </message>
     <message>
         <source>Module Type ：</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>GCLK Multiolier ：</source>
-        <translation>GCLK Multiolier ：</translation>
+        <translation>GCLK Multiplier ：</translation>
     </message>
     <message>
         <source>Refresh Times ：</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>Commom Chip</source>
-        <translation>Commom Chip</translation>
+        <translation>Common Chip</translation>
     </message>
     <message>
         <source>Dual-Lock Chip</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Hight Refresh Chip</source>
-        <translation>Hight Refresh Chip</translation>
+        <translation>High Refresh Chip</translation>
     </message>
     <message>
         <source>Return-to-Zero Code Chip</source>
@@ -456,9 +456,12 @@
 </context>
 <context>
     <name>CorvanelSenderConfigPage</name>
-    <message>
+    <message numerus="yes">
         <source>Search completed, %1 devices found in total!</source>
-        <translation>Search completed, %1 devices found in total!</translation>
+        <translation>
+            <numerusform>Search completed, %1 device found in total!</numerusform>
+            <numerusform>Search completed, %1 devices found in total!</numerusform>
+        </translation>
     </message>
     <message>
         <source>Device not found, please check if hardware and network connections are normal!</source>
@@ -470,7 +473,7 @@
     </message>
     <message>
         <source>The current device has  been switched!</source>
-        <translation>The current device has  been switched!</translation>
+        <translation>The current device has been switched!</translation>
     </message>
 </context>
 <context>
@@ -481,7 +484,7 @@
     </message>
     <message>
         <source>Sending Card Infos</source>
-        <translation>Sending Card Infos</translation>
+        <translation>Sending Card Info</translation>
     </message>
     <message>
         <source>Current Device ：</source>
@@ -1499,7 +1502,7 @@ Height: %2</translation>
     </message>
     <message>
         <source>Data Group Infos</source>
-        <translation>Data Group Infos</translation>
+        <translation>Data Group Info</translation>
     </message>
     <message>
         <source>ID ：</source>
@@ -1586,7 +1589,7 @@ Height: %2</translation>
     </message>
     <message>
         <source>Edit Card Infos</source>
-        <translation>Edit Card Infos</translation>
+        <translation>Edit Card Info</translation>
     </message>
     <message>
         <source>There is no receiving card in the list, so it cannot be edited!</source>
@@ -1672,7 +1675,7 @@ Height: %2</translation>
     </message>
     <message>
         <source>Constrast Ratio ：</source>
-        <translation>Constrast Ratio ：</translation>
+        <translation>Contrast Ratio ：</translation>
     </message>
     <message>
         <source>Color Temperature ：</source>
@@ -1792,7 +1795,7 @@ Error : </translation>
     </message>
     <message>
         <source>Device Infos</source>
-        <translation>Device Infos</translation>
+        <translation>Device Info</translation>
     </message>
     <message>
         <source>Monitoring</source>
@@ -1886,7 +1889,7 @@ Error : </translation>
     </message>
     <message>
         <source>Additonal Function</source>
-        <translation>Additonal Function</translation>
+        <translation>Additional Function</translation>
     </message>
     <message>
         <source>No Signal Display ：</source>
@@ -2112,13 +2115,19 @@ Error : </translation>
         <source>Tips</source>
         <translation>Tips</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The list is saved; the next search tries these %1 devices.</source>
-        <translation>The list is saved; the next search tries these %1 devices.</translation>
+        <translation>
+            <numerusform>The list is saved; the next search tries this %1 device.</numerusform>
+            <numerusform>The list is saved; the next search tries these %1 devices.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The next search tries these %1 devices, but the list could not be written to &quot;%2&quot;.</source>
-        <translation>The next search tries these %1 devices, but the list could not be written to &quot;%2&quot;.</translation>
+        <translation>
+            <numerusform>The next search tries this %1 device, but the list could not be written to &quot;%2&quot;.</numerusform>
+            <numerusform>The next search tries these %1 devices, but the list could not be written to &quot;%2&quot;.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2609,7 +2618,7 @@ Error : </translation>
     </message>
     <message>
         <source>Additonal Fun</source>
-        <translation>Additonal Fun</translation>
+        <translation>Additional Functions</translation>
     </message>
     <message>
         <source>Driver Parameters</source>
@@ -2667,7 +2676,7 @@ Error : </translation>
     </message>
     <message>
         <source>Readed successfully, datas has been reloaded!</source>
-        <translation>Readed successfully, datas has been reloaded!</translation>
+        <translation>Read successfully, the data has been reloaded!</translation>
     </message>
     <message>
         <source>Load configuration</source>
@@ -3119,7 +3128,7 @@ Error: </translation>
     </message>
     <message>
         <source>* Please check if receiving card infos in the list below meets your expectations!</source>
-        <translation>* Please check if receiving card infos in the list below meets your expectations!</translation>
+        <translation>* Please check that the receiving card info in the list below meets your expectations!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3855,7 +3864,7 @@ Error : </translation>
     </message>
     <message>
         <source>Sending Card Infos</source>
-        <translation>Sending Card Infos</translation>
+        <translation>Sending Card Info</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3915,7 +3924,7 @@ Error : </translation>
     </message>
     <message>
         <source>Receiving Card Infos</source>
-        <translation>Receiving Card Infos</translation>
+        <translation>Receiving Card Info</translation>
     </message>
 </context>
 <context>
@@ -4504,7 +4513,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -4780,7 +4789,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -5020,7 +5029,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -5304,7 +5313,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -5548,7 +5557,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -5776,7 +5785,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -5843,7 +5852,7 @@ Error : </translation>
     </message>
     <message>
         <source>Clampling Enhancement ：</source>
-        <translation>Clampling Enhancement ：</translation>
+        <translation>Clamping Enhancement ：</translation>
     </message>
     <message>
         <source>Reg 1 ：</source>
@@ -5960,7 +5969,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -6160,7 +6169,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -6380,7 +6389,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -6640,7 +6649,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -6908,7 +6917,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -7208,7 +7217,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -7336,7 +7345,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -7500,7 +7509,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -7868,7 +7877,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8172,7 +8181,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8336,7 +8345,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8476,7 +8485,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8580,7 +8589,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8615,7 +8624,7 @@ Error : </translation>
     </message>
     <message>
         <source>Eliminate 1st Scan Dim(Primay) ：</source>
-        <translation>Eliminate 1st Scan Dim(Primay) ：</translation>
+        <translation>Eliminate 1st Scan Dim(Primary) ：</translation>
     </message>
     <message>
         <source>Eliminate 1st Scan Dim(Weakness) ：</source>
@@ -8752,7 +8761,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8940,7 +8949,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9060,7 +9069,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9256,7 +9265,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9540,7 +9549,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9648,7 +9657,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9780,7 +9789,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9916,7 +9925,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -10096,7 +10105,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -10392,7 +10401,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -10712,7 +10721,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -10779,7 +10788,7 @@ Error : </translation>
     </message>
     <message>
         <source>Couping Level ：</source>
-        <translation>Couping Level ：</translation>
+        <translation>Coupling Level ：</translation>
     </message>
     <message>
         <source>Coupling Optimization 1 ：</source>
@@ -11026,7 +11035,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -11102,7 +11111,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
