@@ -31,14 +31,12 @@ class FlexGridCell : public QGraphicsItem {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
     font.setPointSize(cardlook::labelPointSize(height));
-    // The long form where it fits, else the three numbers alone.
-    label = QCoreApplication::translate("FlexGridWidget", "Sending: %1\nPort: %2\nReceiving: %3")
-                .arg(sending)
-                .arg(port)
-                .arg(receiving);
-    const QSize needed = QFontMetrics(font).size(0, label);
-    if (needed.width() > size.width() || needed.height() > size.height())
-      label = QStringLiteral("%1-%2-%3").arg(sending).arg(port).arg(receiving);
+    longLabel =
+        QCoreApplication::translate("FlexGridWidget", "Sending: %1\nPort: %2\nReceiving: %3")
+            .arg(sending)
+            .arg(port)
+            .arg(receiving);
+    shortLabel = QStringLiteral("%1-%2-%3").arg(sending).arg(port).arg(receiving);
   }
 
   static constexpr int kType = UserType + 0x4647;
@@ -51,11 +49,36 @@ class FlexGridCell : public QGraphicsItem {
                         option->state.testFlag(QStyle::State_MouseOver));
     painter->setPen(cardlook::textColor(1));
     painter->setFont(font);
+    const QString& shown = labelIn(painter->font());
+    if (shown.isEmpty()) return;
     painter->save();
     painter->setClipRect(rect.adjusted(1, 1, -1, -1), Qt::IntersectClip);
-    painter->drawText(rect, Qt::AlignCenter, label);
+    painter->drawText(rect, Qt::AlignCenter, shown);
     painter->restore();
   }
+
+  // The form of the label that fits the cell, with a margin inside its
+  // border, in the font it is drawn in: the cell's size over the family of
+  // the view it stands in. The long form where it fits, else the three
+  // numbers alone, else nothing, so that no label runs into its
+  // neighbour's.
+  const QString& labelIn(const QFont& drawn) const {
+    if (drawn != measuredFont || measuredLabel.isNull()) {
+      measuredFont = drawn;
+      const QFontMetrics metrics(drawn);
+      const QSizeF room = size - QSizeF(2 * kLabelMargin, 2 * kLabelMargin);
+      const auto fits = [&](const QString& text) {
+        const QSize needed = metrics.size(0, text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+      };
+      measuredLabel = fits(longLabel)    ? longLabel
+                      : fits(shortLabel) ? shortLabel
+                                         : QStringLiteral("");
+    }
+    return measuredLabel;
+  }
+  // The label's font over the view's family.
+  QFont fontIn(const QWidget* view) const { return font.resolve(view->font()); }
 
   void setSelected(bool on) {
     if (selected == on) return;
@@ -81,9 +104,12 @@ class FlexGridCell : public QGraphicsItem {
 
  private:
   FlexGridWidget* owner;
+  static constexpr qreal kLabelMargin = 2;
   QSizeF size;
-  QString label;
+  QString longLabel, shortLabel;
   QFont font;
+  mutable QFont measuredFont;
+  mutable QString measuredLabel;
   bool selected = false;
 };
 
@@ -190,6 +216,11 @@ void FlexGridWidget::selectCell(int sending, int port, int receiving) {
 bool FlexGridWidget::isCellSelected(int sending, int port, int receiving) const {
   const FlexGridCell* cell = find(sending, port, receiving);
   return cell && cell->isSelected();
+}
+
+QString FlexGridWidget::cellLabel(int sending, int port, int receiving) const {
+  const FlexGridCell* cell = find(sending, port, receiving);
+  return cell ? cell->labelIn(cell->fontIn(viewport())) : QString();
 }
 
 QPoint FlexGridWidget::cellViewCentre(int sending, int port, int receiving) const {

@@ -61,6 +61,10 @@ class FlexGridWidget : public QGraphicsView {
   // Chains of two cells or more, each drawn as one line.
   int connLineCount() const;
 
+  // The label the cell shows now: the form that fits it in the font it is
+  // drawn in (empty when none does, or for a cell that is not there).
+  QString cellLabel(int sending, int port, int receiving) const;
+
   // Where the cell's centre shows in the viewport now (for gestures).
   QPoint cellViewCentre(int sending, int port, int receiving) const;
 

@@ -1,11 +1,13 @@
 #include "wizard/ChipQueryDialog.h"
 
+#include <QAbstractItemDelegate>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -222,7 +224,29 @@ void ChipQueryDialog::buildTable(const QString& query) {
       if (!preselected && !name.isEmpty() && isPreselected(name, c)) preselected = item;
     }
   }
+  fitColumns();
   chipTable->setCurrentItem(preselected);
+}
+
+// A column is as wide as its form says, or as its longest name needs as the
+// table draws it, so that no chip name is cut short; the table scrolls
+// sideways when the columns grow past it.
+void ChipQueryDialog::fitColumns() {
+  QStyleOptionViewItem option;
+  option.initFrom(chipTable);
+  option.widget = chipTable;
+  option.font = chipTable->font();
+  QAbstractItemDelegate* delegate = chipTable->itemDelegate();
+  // The grid line takes a pixel of the column.
+  const int grid = chipTable->showGrid() ? 1 : 0;
+  for (int c = 0; c < chipTable->columnCount(); ++c) {
+    int needed = 0;
+    for (int r = 0; r < chipTable->rowCount(); ++r)
+      if (chipTable->item(r, c))
+        needed = std::max(
+            needed, delegate->sizeHint(option, chipTable->model()->index(r, c)).width() + grid);
+    if (needed > chipTable->columnWidth(c)) chipTable->setColumnWidth(c, needed);
+  }
 }
 
 void ChipQueryDialog::retranslate() {

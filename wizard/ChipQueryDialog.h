@@ -106,6 +106,7 @@ class ChipQueryDialog : public FramelessDialog {
 
  private:
   void buildTable(const QString& query);
+  void fitColumns();
   void disconnectAll();
 
   FormNames form;

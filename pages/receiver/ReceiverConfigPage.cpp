@@ -33,6 +33,7 @@
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipPanel.h"
 #include "pages/receiver/CabinetRules.h"
+#include "pages/receiver/HistoryPathDelegate.h"
 #include "pages/receiver/ModuleTexts.h"
 #include "pages/receiver/dialogs/MoreSettingsDialog.h"
 #include "pages/receiver/dialogs/PortExchangeDialog.h"
@@ -148,10 +149,11 @@ void ReceiverConfigPage::initWidgets() {
   tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tableWidget->verticalHeader()->setVisible(true);
   tableWidget->verticalHeader()->setFixedWidth(30);
-  // The column fills the table and a long path loses its middle, so that the
-  // file name at its end stays in sight; the whole path is the row's tooltip.
+  // The column fills the table and a long path loses the middle of its
+  // folder, so that the file name stays whole in sight, with or without a
+  // scroll bar; the whole path is the row's tooltip.
   tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  tableWidget->setTextElideMode(Qt::ElideMiddle);
+  tableWidget->setItemDelegateForColumn(0, new HistoryPathDelegate(tableWidget));
   tableWidget->setWordWrap(false);
   tableWidget->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   tableWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -266,7 +266,7 @@ void CorvanelSenderConfigPage::onStateFindDevice(bool bFinished, int devCount) {
   if (!isVisible()) return;
   const QString text =
       devCount > 0
-          ? tr("Search completed, %1 devices found in total!").arg(devCount)
+          ? tr("Search completed, %1 devices found in total!", nullptr, devCount).arg(devCount)
           : tr("Device not found, please check if hardware and network connections are normal!");
   QelMessageBox::showMessage(this, tr("Tips"), text, QelMessageBox::Ok, QelMessageBox::Information);
 }

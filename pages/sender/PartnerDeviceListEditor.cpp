@@ -159,13 +159,15 @@ void PartnerDeviceListEditor::onSaveButtonClicked() {
   if (!settings.save(file)) {
     QelMessageBox::showMessage(this, tr("Tips"),
                                tr("The next search tries these %1 devices, but the list could "
-                                  "not be written to \"%2\".")
+                                  "not be written to \"%2\".",
+                                  nullptr, devices->size())
                                    .arg(QString::number(devices->size()), file),
                                QelMessageBox::Ok, QelMessageBox::Warning);
     return;
   }
   QelMessageBox::showMessage(
       this, tr("Tips"),
-      tr("The list is saved; the next search tries these %1 devices.").arg(devices->size()),
+      tr("The list is saved; the next search tries these %1 devices.", nullptr, devices->size())
+          .arg(devices->size()),
       QelMessageBox::Ok, QelMessageBox::Information);
 }

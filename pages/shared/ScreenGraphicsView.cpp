@@ -30,6 +30,11 @@ constexpr qreal kTooltipZoom = 0.8;
 // while long arrows and large cards (few on screen) paint directly.
 constexpr int kMaxCardPicture = 80 * 80;
 constexpr int kMaxArrowPicture = 4096;
+// Room kept between a label and its card's left and right edges.
+constexpr qreal kLabelMargin = 4;
+// The band above a chained card's label: a Start or End mark and a pixel
+// either side.
+constexpr qreal kChainBand = 2 * ArrowLineItem::kCircleRadius + 2;
 
 // Whether a picture of what lies in `box` (item units, one pixel of margin
 // allowed) may stand in for painting it: the painter draws one unit per
@@ -160,7 +165,22 @@ void RevCardItem::setDrawnScale(qreal scale) {
 qreal RevCardItem::scaleToHoldLabel() const {
   if (!labelItem || width <= 0 || height <= 0) return 1;
   const QRectF box = labelItem->boundingRect();
-  return std::max({qreal(1), box.width() / width, box.height() / height});
+  const qreal wide = box.width() + 2 * kLabelMargin;
+  const qreal high = box.height() + (chained ? kChainBand : 0);
+  return std::max({qreal(1), wide / width, high / height});
+}
+
+void RevCardItem::setChained(bool on) {
+  if (chained == on) return;
+  chained = on;
+  refit();
+}
+
+QPointF RevCardItem::chainPoint() const {
+  const QRectF card = boundingRect();
+  if (chained && labelItem && labelItem->y() >= kChainBand)
+    return QPointF(card.center().x(), std::trunc(labelItem->y() / 2));
+  return card.center();
 }
 
 void RevCardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
@@ -278,8 +298,13 @@ void RevCardItem::fitLabel() {
   const qreal scale = viewScale();
   setLabelFont(labelFont(scale < 1 ? pointSize / scale : pointSize));
   const QRectF box = labelItem->boundingRect();
-  const qreal dx = box.width() >= drawnWidth ? 0 : std::trunc((drawnWidth - box.width()) / 2);
-  const qreal dy = box.height() >= drawnHeight ? 0 : std::trunc((drawnHeight - box.height()) / 2);
+  const qreal freeWidth = drawnWidth - box.width();
+  const qreal dx = std::max<qreal>(0, std::trunc(freeWidth / 2));
+  // Centred; a chained card's label lower, where the centre leaves less
+  // than the band above it.
+  const qreal freeHeight = std::max<qreal>(0, drawnHeight - box.height());
+  qreal dy = std::trunc(freeHeight / 2);
+  if (chained && dy < kChainBand) dy = std::min(kChainBand, freeHeight);
   labelItem->setPos(dx, dy);
 }
 
@@ -329,8 +354,8 @@ ArrowLineItem::ArrowLineItem(RevCardItem* from, RevCardItem* to, const QColor& c
 void ArrowLineItem::layout() {
   if (!from || !to) return;
   prepareGeometryChange();
-  start = mapFromItem(from, from->boundingRect().center());
-  end = mapFromItem(to, to->boundingRect().center());
+  start = mapFromItem(from, from->chainPoint());
+  end = mapFromItem(to, to->chainPoint());
   QLineF line(start, end);
   const qreal length = line.length();
   if (length > 0) {
@@ -427,8 +452,9 @@ void ArrowLineItem::paintArrow(QPainter* painter) const {
     painter->drawEllipse(centre, kCircleRadius, kCircleRadius);
     painter->setPen(Qt::white);
     painter->setFont(labelFont(8));
-    painter->drawText(
-        QPoint(int(centre.x() - kCircleRadius + 3), int(centre.y() + kCircleRadius - 10)), word);
+    painter->drawText(QRectF(centre.x() - kCircleRadius, centre.y() - kCircleRadius,
+                             2 * kCircleRadius, 2 * kCircleRadius),
+                      Qt::AlignCenter, word);
   };
   if (first)
     endCircle(start, QColor(10, 210, 70, 220),
@@ -512,6 +538,7 @@ void ScreenGraphicsView::buildGridCards() {
   cards.reserve(rows * columns);
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < columns; ++j) cards.append(buildCard(i, j, size));
+  markChained(cards, true);
   scaleToLabels(cards);
 
   // Packed: each card right of its left neighbour, each row below the
@@ -529,6 +556,19 @@ void ScreenGraphicsView::buildGridCards() {
     }
     y += rowHeight + 1;
   }
+}
+
+// The cards a chain's arrows will join: those sharing a sending card and
+// port with another (only active ones in a grid).
+void ScreenGraphicsView::markChained(const QList<RevCardItem*>& cards, bool activeOnly) {
+  QMap<QString, int> sizes;
+  const auto joins = [activeOnly](const RevCardItem* card) {
+    return !activeOnly || card->state() == 1;
+  };
+  for (const RevCardItem* card : cards)
+    if (joins(card)) ++sizes[cardchain::key(card->sending(), card->port())];
+  for (RevCardItem* card : cards)
+    card->setChained(joins(card) && sizes.value(cardchain::key(card->sending(), card->port())) > 1);
 }
 
 // A card smaller than its label would show a strip of clipped words; the
@@ -551,6 +591,7 @@ void ScreenGraphicsView::buildFreeCards() {
   QList<RevCardItem*> cards;
   cards.reserve(count);
   for (int j = 0; j < count; ++j) cards.append(buildCard(0, j, size));
+  markChained(cards, false);
   scaleToLabels(cards);
   for (int j = 0; j < count; ++j) {
     RevCardItem* card = cards[j];

@@ -69,8 +69,16 @@ class RevCardItem : public QGraphicsObject {
   // Draws the card `scale` times its size (at least 1); what it reports
   // stays its own size and place.
   void setDrawnScale(qreal scale);
-  // How many times its size the card must be drawn to hold its label.
+  // How many times its size the card must be drawn to hold its label, off
+  // its edges, and for a chained card the band above it.
   qreal scaleToHoldLabel() const;
+  // A card of a chain keeps a band above its label, where the chain's line
+  // and its Start or End mark run clear of the words.
+  void setChained(bool on);
+  bool isChained() const { return chained; }
+  // Where the chain's lines meet the card: the middle of that band, or the
+  // centre of a card drawn too small to hold it.
+  QPointF chainPoint() const;
 
   int sending() const { return sid; }
   int port() const { return pid; }
@@ -108,6 +116,7 @@ class RevCardItem : public QGraphicsObject {
   int cardState;
   int pointSize = 10;
   bool marked = false;
+  bool chained = false;
   QColor text{208, 208, 208};
   QColor fill{148, 148, 148};
   QGraphicsTextItem* labelItem = nullptr;
@@ -203,6 +212,7 @@ class ScreenGraphicsView : public QGraphicsView {
   void buildArrows();
   RevCardItem* buildCard(int row, int index, int pointSize);
   // Draws every card at one scale that lets the smallest hold its label.
+  void markChained(const QList<RevCardItem*>& cards, bool activeOnly);
   void scaleToLabels(const QList<RevCardItem*>& cards);
   void repaintAll();
 

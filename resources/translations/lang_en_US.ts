@@ -63,11 +63,11 @@
     <name>BoardInfosDialog</name>
     <message>
         <source>BoardInfosDialog</source>
-        <translation>Module Informations</translation>
+        <translation>Module Information</translation>
     </message>
     <message>
         <source>Module Informations</source>
-        <translation>Module Informations</translation>
+        <translation>Module Information</translation>
     </message>
     <message>
         <source>Module Type ：</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>GCLK Multiolier ：</source>
-        <translation>GCLK Multiolier ：</translation>
+        <translation>GCLK Multiplier ：</translation>
     </message>
     <message>
         <source>Refresh Times ：</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>Commom Chip</source>
-        <translation>Commom Chip</translation>
+        <translation>Common Chip</translation>
     </message>
     <message>
         <source>Dual-Lock Chip</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Hight Refresh Chip</source>
-        <translation>Hight Refresh Chip</translation>
+        <translation>High Refresh Chip</translation>
     </message>
     <message>
         <source>Return-to-Zero Code Chip</source>
@@ -456,9 +456,12 @@
 </context>
 <context>
     <name>CorvanelSenderConfigPage</name>
-    <message>
+    <message numerus="yes">
         <source>Search completed, %1 devices found in total!</source>
-        <translation>Search completed, %1 devices found in total!</translation>
+        <translation>
+            <numerusform>Search completed, %1 device found in total!</numerusform>
+            <numerusform>Search completed, %1 devices found in total!</numerusform>
+        </translation>
     </message>
     <message>
         <source>Device not found, please check if hardware and network connections are normal!</source>
@@ -470,7 +473,7 @@
     </message>
     <message>
         <source>The current device has  been switched!</source>
-        <translation>The current device has  been switched!</translation>
+        <translation>The current device has been switched!</translation>
     </message>
 </context>
 <context>
@@ -481,7 +484,7 @@
     </message>
     <message>
         <source>Sending Card Infos</source>
-        <translation>Sending Card Infos</translation>
+        <translation>Sending Card Info</translation>
     </message>
     <message>
         <source>Current Device ：</source>
@@ -1499,7 +1502,7 @@ Height: %2</translation>
     </message>
     <message>
         <source>Data Group Infos</source>
-        <translation>Data Group Infos</translation>
+        <translation>Data Group Info</translation>
     </message>
     <message>
         <source>ID ：</source>
@@ -1586,7 +1589,7 @@ Height: %2</translation>
     </message>
     <message>
         <source>Edit Card Infos</source>
-        <translation>Edit Card Infos</translation>
+        <translation>Edit Card Info</translation>
     </message>
     <message>
         <source>There is no receiving card in the list, so it cannot be edited!</source>
@@ -1672,7 +1675,7 @@ Height: %2</translation>
     </message>
     <message>
         <source>Constrast Ratio ：</source>
-        <translation>Constrast Ratio ：</translation>
+        <translation>Contrast Ratio ：</translation>
     </message>
     <message>
         <source>Color Temperature ：</source>
@@ -1792,7 +1795,7 @@ Error : </translation>
     </message>
     <message>
         <source>Device Infos</source>
-        <translation>Device Infos</translation>
+        <translation>Device Info</translation>
     </message>
     <message>
         <source>Monitoring</source>
@@ -1894,7 +1897,7 @@ Error : </translation>
     </message>
     <message>
         <source>Additonal Function</source>
-        <translation>Additonal Function</translation>
+        <translation>Additional Function</translation>
     </message>
     <message>
         <source>No Signal Display ：</source>
@@ -2120,13 +2123,19 @@ Error : </translation>
         <source>Tips</source>
         <translation>Tips</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The list is saved; the next search tries these %1 devices.</source>
-        <translation>The list is saved; the next search tries these %1 devices.</translation>
+        <translation>
+            <numerusform>The list is saved; the next search tries this %1 device.</numerusform>
+            <numerusform>The list is saved; the next search tries these %1 devices.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The next search tries these %1 devices, but the list could not be written to &quot;%2&quot;.</source>
-        <translation>The next search tries these %1 devices, but the list could not be written to &quot;%2&quot;.</translation>
+        <translation>
+            <numerusform>The next search tries this %1 device, but the list could not be written to &quot;%2&quot;.</numerusform>
+            <numerusform>The next search tries these %1 devices, but the list could not be written to &quot;%2&quot;.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2617,7 +2626,7 @@ Error : </translation>
     </message>
     <message>
         <source>Additonal Fun</source>
-        <translation>Additonal Fun</translation>
+        <translation>Additional Functions</translation>
     </message>
     <message>
         <source>Driver Parameters</source>
@@ -2675,7 +2684,7 @@ Error : </translation>
     </message>
     <message>
         <source>Readed successfully, datas has been reloaded!</source>
-        <translation>Readed successfully, datas has been reloaded!</translation>
+        <translation>Read successfully, the data has been reloaded!</translation>
     </message>
     <message>
         <source>Load configuration</source>
@@ -3127,7 +3136,7 @@ Error: </translation>
     </message>
     <message>
         <source>* Please check if receiving card infos in the list below meets your expectations!</source>
-        <translation>* Please check if receiving card infos in the list below meets your expectations!</translation>
+        <translation>* Please check that the receiving card info in the list below meets your expectations!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3863,7 +3872,7 @@ Error : </translation>
     </message>
     <message>
         <source>Sending Card Infos</source>
-        <translation>Sending Card Infos</translation>
+        <translation>Sending Card Info</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -3923,7 +3932,7 @@ Error : </translation>
     </message>
     <message>
         <source>Receiving Card Infos</source>
-        <translation>Receiving Card Infos</translation>
+        <translation>Receiving Card Info</translation>
     </message>
 </context>
 <context>
@@ -4516,7 +4525,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -4792,7 +4801,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -5032,7 +5041,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -5316,7 +5325,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -5560,7 +5569,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -5788,7 +5797,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -5855,7 +5864,7 @@ Error : </translation>
     </message>
     <message>
         <source>Clampling Enhancement ：</source>
-        <translation>Clampling Enhancement ：</translation>
+        <translation>Clamping Enhancement ：</translation>
     </message>
     <message>
         <source>Reg 1 ：</source>
@@ -5972,7 +5981,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -6172,7 +6181,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -6392,7 +6401,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -6652,7 +6661,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -6920,7 +6929,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -7220,7 +7229,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -7348,7 +7357,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -7512,7 +7521,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -7880,7 +7889,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8184,7 +8193,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8348,7 +8357,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8488,7 +8497,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8592,7 +8601,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8627,7 +8636,7 @@ Error : </translation>
     </message>
     <message>
         <source>Eliminate 1st Scan Dim(Primay) ：</source>
-        <translation>Eliminate 1st Scan Dim(Primay) ：</translation>
+        <translation>Eliminate 1st Scan Dim(Primary) ：</translation>
     </message>
     <message>
         <source>Eliminate 1st Scan Dim(Weakness) ：</source>
@@ -8764,7 +8773,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -8952,7 +8961,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9072,7 +9081,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9268,7 +9277,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9552,7 +9561,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9660,7 +9669,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9792,7 +9801,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -9928,7 +9937,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -10108,7 +10117,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -10404,7 +10413,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -10724,7 +10733,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -10791,7 +10800,7 @@ Error : </translation>
     </message>
     <message>
         <source>Couping Level ：</source>
-        <translation>Couping Level ：</translation>
+        <translation>Coupling Level ：</translation>
     </message>
     <message>
         <source>Coupling Optimization 1 ：</source>
@@ -11038,7 +11047,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -11114,7 +11123,7 @@ Error : </translation>
     </message>
     <message>
         <source>Are you sure you want to restore to the default valuse?</source>
-        <translation>Are you sure you want to restore to the default valuse?</translation>
+        <translation>Are you sure you want to restore to the default values?</translation>
     </message>
     <message>
         <source>Normal Mode</source>

@@ -456,9 +456,11 @@
 </context>
 <context>
     <name>CorvanelSenderConfigPage</name>
-    <message>
+    <message numerus="yes">
         <source>Search completed, %1 devices found in total!</source>
-        <translation>搜索完成，共找到%1台设备！</translation>
+        <translation>
+            <numerusform>搜索完成，共找到%1台设备！</numerusform>
+        </translation>
     </message>
     <message>
         <source>Device not found, please check if hardware and network connections are normal!</source>
@@ -2120,13 +2122,17 @@ Error : </source>
         <source>Tips</source>
         <translation>提示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The list is saved; the next search tries these %1 devices.</source>
-        <translation>列表已保存，下次搜索将查找这%1台设备。</translation>
+        <translation>
+            <numerusform>列表已保存，下次搜索将查找这%1台设备。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The next search tries these %1 devices, but the list could not be written to &quot;%2&quot;.</source>
-        <translation>下次搜索将尝试这 %1 台设备，但列表无法写入“%2”。</translation>
+        <translation>
+            <numerusform>下次搜索将尝试这 %1 台设备，但列表无法写入“%2”。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,10 @@
 // cells, one callback per gesture, the scaling, and the picture.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "pages/shared/ScreenGraphicsView.h"
+#include "platform/CardLook.h"
 #include "platform/FlexGridHost.h"
 #include "platform/FlexGridWidget.h"
 #include "tests/app/platform/FlexGridTestSupport.h"
@@ -236,6 +240,47 @@ TEST_F(FlexGrid, RenderedCellsAndLines) {
   EXPECT_EQ(picture().pixelColor(QPoint(132, 282)), QColor(Qt::white));
   host.hideConnectionLines(false);
   EXPECT_EQ(picture().pixelColor(QPoint(132, 282)), cardlook::arrowColor(1));
+}
+
+// A cell shows the form of its label that fits it, a little inside its
+// border, in the font it is drawn in (the cell's size over the view's
+// family), so no label runs into its neighbour's: the long form, else the
+// three numbers, else nothing.
+TEST_F(FlexGrid, ACellShowsTheFormOfItsLabelThatFitsItInTheViewsFont) {
+  grid()->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+  const int height = 64;
+  QFont drawn(QStringLiteral("DejaVu Sans Mono"));
+  drawn.setPointSize(cardlook::labelPointSize(height));
+  QFont application = QApplication::font();
+  application.setPointSize(drawn.pointSize());
+  const QString longForm = QStringLiteral("Sending: 1\nPort: 1\nReceiving: %1");
+  const QFontMetrics metrics(drawn);
+  const int longWidth = metrics.size(0, longForm.arg(1)).width();
+  const int shortWidth = metrics.size(0, QStringLiteral("1-1-1")).width();
+  // As wide as the long form needs in the application's font: too narrow
+  // in the view's.
+  const int applicationWidth = QFontMetrics(application).size(0, longForm.arg(1)).width() + 4;
+  ASSERT_LT(applicationWidth, longWidth + 4);
+  struct Case {
+    int width;
+    QString shown;
+  };
+  const Case cases[] = {
+      {longWidth + 4, longForm.arg(1)},
+      {longWidth + 3, QStringLiteral("1-1-2")},
+      {applicationWidth, QStringLiteral("1-1-3")},
+      {shortWidth + 4, QStringLiteral("1-1-4")},
+      {shortWidth + 3, QString()},
+  };
+  int x = 0;
+  int receiving = 1;
+  for (const Case& c : cases) {
+    grid()->addCell(1, 1, receiving, x, 0, c.width, height);
+    EXPECT_EQ(grid()->cellLabel(1, 1, receiving), c.shown) << c.width;
+    x += c.width;
+    ++receiving;
+  }
+  picture().save(QDir::temp().filePath("pivora-flex-grid-labels.png"));
 }
 
 }  // namespace

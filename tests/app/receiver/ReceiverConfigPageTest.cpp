@@ -1,6 +1,7 @@
 // The receiving-card page's form, its reload and collection, the cabinet
 // checks as the user types, and the cabinet radios.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -10,6 +11,8 @@
 #include <QtTest/QTest>
 
 #include "app/widgets/WindowHelpers.h"
+#include "chips/Registration.h"
+#include "tests/app/chips/FakeChips.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 
 namespace {
@@ -257,6 +260,31 @@ TEST_F(ReceiverConfigPageForm, ChipPanelComesAfterThePagesOwnWidgets) {
   page->collectPanelValues();
   EXPECT_EQ(dispatch->collectedWidths, std::vector<int>{640});
   EXPECT_EQ(disp().uBright, 42);
+}
+
+// A chip panel's check boxes take the page's text size, as its captions do,
+// so that their texts take no more room than the panel's form gives them.
+TEST_F(ReceiverConfigPageForm, ChipPanelCheckBoxesTakeThePagesTextSize) {
+  const KeptRegistries kept;
+  registerChipClasses();
+  const QString dir = QCoreApplication::applicationDirPath();
+  for (const int language : {0, 1}) {
+    SCOPED_TRACE(language == 0 ? "Chinese" : "English");
+    AppSettings languages(2, dir);
+    languages.setLanguage(language);
+    makePage();
+    board().icType = 1797;  // the single-wire panel
+    page->reloadFromService();
+    page->show();
+    QCoreApplication::processEvents();
+    const QFont caption = widget<QLabel>("dataRate")->font();
+    for (const char* name : {"cbEvenBreakReverse", "cbOddBreakReverse"}) {
+      const QFont box = widget<QCheckBox>(name)->font();
+      EXPECT_EQ(box.pixelSize(), caption.pixelSize()) << name;
+      EXPECT_EQ(box.pointSizeF(), caption.pointSizeF()) << name;
+    }
+    page->hide();
+  }
 }
 
 }  // namespace

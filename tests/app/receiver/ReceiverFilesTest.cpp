@@ -4,13 +4,18 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <cstring>
 
 #include "app/corelink/RevCardOps.h"
+#include "pages/receiver/HistoryPathDelegate.h"
 #include "pages/shared/CommandStreamRecorder.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 #include "tests/support/ProgramOverLoopbackUdp.h"
@@ -244,12 +249,15 @@ TEST_F(ReceiverFiles, HistoryRowOfADeletedFileGoesWithOneMessage) {
   EXPECT_EQ(history()->item(0, 0)->background().color(), QColor(Qt::lightGray));
 }
 
-// A long path fits its row with its middle left out, so the file name at its
-// end shows; the row's tooltip holds the whole path.
+// A long path fits its row with the middle of its folder left out, so the
+// file name shows whole, also once the rows need a scroll bar; the row's
+// tooltip holds the whole path.
 TEST_F(ReceiverFiles, LongHistoryPathKeepsItsFileNameInSight) {
   const QString folder = QStringLiteral("a-rather-long-folder-name-for-the-parameter-files/") +
                          QStringLiteral("another-level-of-folders-below-it/and-one-more");
   ASSERT_TRUE(QDir(files.path()).mkpath(folder));
+  for (int i = 0; i < 14; ++i)
+    settings.addHistoryFile(goodFile(folder + QStringLiteral("/ICN2065-%1.disp").arg(i)));
   const QString path = goodFile(folder + QStringLiteral("/cabinet-north.disp"));
   makePage();
   page->resize(1165, 630);
@@ -257,15 +265,69 @@ TEST_F(ReceiverFiles, LongHistoryPathKeepsItsFileNameInSight) {
   loadFile(path);
   QCoreApplication::processEvents();
   QTableWidget* table = history();
-  ASSERT_EQ(table->rowCount(), 1);
-  EXPECT_EQ(table->item(0, 0)->text(), path);
-  EXPECT_EQ(table->item(0, 0)->toolTip(), path);
-  const int column = table->horizontalHeader()->sectionSize(0);
-  EXPECT_GT(table->fontMetrics().horizontalAdvance(path), column);  // the path is too long
-  EXPECT_LE(column, table->viewport()->width());                    // yet nothing scrolls
-  EXPECT_EQ(table->textElideMode(), Qt::ElideMiddle);
+  ASSERT_EQ(table->rowCount(), 15);
+  EXPECT_TRUE(table->verticalScrollBar()->isVisible());
   EXPECT_FALSE(table->wordWrap());
+  const int column = table->horizontalHeader()->sectionSize(0);
+  EXPECT_LE(column, table->viewport()->width());  // nothing scrolls sideways
+  auto* delegate = dynamic_cast<HistoryPathDelegate*>(table->itemDelegateForColumn(0));
+  ASSERT_NE(delegate, nullptr);
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const QTableWidgetItem* item = table->item(row, 0);
+    EXPECT_EQ(item->toolTip(), item->text());
+    const QString full = item->text();
+    EXPECT_GT(table->fontMetrics().horizontalAdvance(full), column);  // the path is too long
+    const QModelIndex index = table->model()->index(row, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    option.widget = table;
+    option.rect = table->visualRect(index);
+    const QString shown = delegate->shownText(option, index);
+    const QString name = full.mid(full.lastIndexOf(QLatin1Char('/')));
+    EXPECT_TRUE(shown.endsWith(name)) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(full.left(8))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(option.fontMetrics.horizontalAdvance(shown), option.rect.width())
+        << shown.toStdString();
+  }
+  EXPECT_EQ(table->item(14, 0)->text(), path);
   table->grab().save(QDir::temp().filePath("pivora-history-table.png"));
+}
+
+// A path wider than its room loses the middle of its folder and never a
+// letter of its file name; a name wider than the room keeps only an
+// ellipsis for its folder.
+TEST(HistoryPathDelegate, TheFolderGivesWayBeforeTheFileName) {
+  const QFontMetrics metrics(QApplication::font());
+  const QString folder = QStringLiteral("/home/technician/walls/north/receiving");
+  const QString name = QStringLiteral("/ICN2065.disp");
+  const int whole = metrics.horizontalAdvance(folder + name);
+  const int nameOnly = metrics.horizontalAdvance(name);
+  const int ellipsis = metrics.horizontalAdvance(QChar(0x2026));
+  struct Case {
+    const char* what;
+    int width;
+    bool elided;
+  };
+  const Case cases[] = {
+      {"room for all", whole, false},
+      {"a little short", whole - 1, true},
+      {"room for half the folder", nameOnly + (whole - nameOnly) / 2, true},
+      {"room for the name and an ellipsis", nameOnly + ellipsis, true},
+      {"less room than the name", nameOnly / 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString shown = HistoryPathDelegate::fittedPath(folder + name, metrics, c.width);
+    EXPECT_TRUE(shown.endsWith(name)) << shown.toStdString();
+    EXPECT_EQ(shown.contains(QChar(0x2026)), c.elided) << shown.toStdString();
+    if (!c.elided) {
+      EXPECT_EQ(shown, folder + name);
+    }
+    if (c.width >= nameOnly + ellipsis) {
+      EXPECT_LE(metrics.horizontalAdvance(shown), c.width) << shown.toStdString();
+    }
+  }
 }
 
 TEST_F(ReceiverFiles, ExportThatCannotOpenLeavesTheBindingAlone) {

@@ -337,6 +337,31 @@ TEST_F(CorvanelPageTest, SavingTheListWritesTheSettingsFileBeforeItSaysSo) {
             (QList<PartnerAddress>{at("127.0.0.9", "", 6300)}));
 }
 
+// In English the count of devices takes its noun in the singular for one
+// device and in the plural for more.
+TEST_F(CorvanelPageTest, InEnglishOneDeviceIsSingularAndTwoArePlural) {
+  SettingsFileOnDisk file;
+  AppSettings english(2, QCoreApplication::applicationDirPath());
+  english.setLanguage(1);
+  settings.update([](AppSettingsData& d) { d.PartnerNetwork.Devices.clear(); });
+  auto page = makePage();
+  auto* list = page->findChild<QTableWidget*>(QStringLiteral("tbPartnerAddresses"));
+  const struct {
+    const char* ip;
+    const char* message;
+  } cases[] = {
+      {"127.0.0.8", "Tips: The list is saved; the next search tries this 1 device."},
+      {"127.0.0.9", "Tips: The list is saved; the next search tries these 2 devices."},
+  };
+  for (const auto& c : cases) {
+    page->findChild<QPushButton*>(QStringLiteral("pbAddAddress"))->click();
+    list->item(list->rowCount() - 1, 0)->setText(QLatin1String(c.ip));
+    messages.clear();
+    page->findChild<QPushButton*>(QStringLiteral("pbSaveAddresses"))->click();
+    EXPECT_EQ(messages, QStringList{QLatin1String(c.message)});
+  }
+}
+
 TEST_F(CorvanelPageTest, PageRendersWithItsDevicesAndList) {
   settings.update([](AppSettingsData& d) {
     d.PartnerNetwork.Devices = {at("127.0.0.1", "QX-2041", 6000), at("127.0.0.2", "", 6001)};

@@ -190,10 +190,10 @@ TEST_F(LayoutView, GridCardsArePackedAndFreeCardsSitAtTheirPlace) {
   EXPECT_EQ(card(1, 2, 1)->pos(), QPointF(0, 81));
   EXPECT_EQ(card(1, 2, 2)->pos(), QPointF(131, 81));
 
-  freeList({{0, 0, 1, 0, 0, 0, 140, 80, 300, 120}, {0, 0, 0, 0, 0, 1, 140, 80, -20, 5}});
+  freeList({{0, 0, 1, 0, 0, 0, 140, 80, 300, 120}, {0, 0, 0, 0, 1, 1, 140, 80, -20, 5}});
   view.setDisplay(&ref);
   EXPECT_EQ(card(1, 1, 1)->pos(), QPointF(300, 120));
-  EXPECT_EQ(card(1, 1, 2)->pos(), QPointF(-20, 5));
+  EXPECT_EQ(card(1, 2, 2)->pos(), QPointF(-20, 5));
 }
 
 // Cards smaller than their labels (a wall of 64 x 16 strips) are drawn
@@ -444,36 +444,78 @@ TEST_F(LayoutView, RenderedTwoChainLayout) {
   };
   // An initial card's fill, off its label.
   EXPECT_EQ(pixel(image, at(card(1, 1, 3), {4, 4})), QColor(250, 250, 250));
-  // Each chain's line between the two centres, in its port's colour.
-  EXPECT_EQ(pixel(image, at(card(1, 1, 1), {130, 60})), QColor(133, 133, 133));
-  EXPECT_EQ(pixel(image, at(card(1, 2, 1), {130, 60})), QColor(133, 138, 197));
-  // The Start circle on the first card's centre (green), the End circle on
-  // the last card's (mauve), above their labels.
+  // Each chain's line in the band above the words, in its port's colour.
+  const qreal band = card(1, 1, 1)->chainPoint().y();
+  EXPECT_LT(band + ArrowLineItem::kCircleRadius, card(1, 1, 1)->label()->y());
+  EXPECT_EQ(pixel(image, at(card(1, 1, 1), {130, band})), QColor(133, 133, 133));
+  EXPECT_EQ(pixel(image, at(card(1, 2, 1), {130, band})), QColor(133, 138, 197));
+  // The Start circle in the first card's band (green), the End circle in
+  // the last card's (mauve).
   for (int port : {1, 2}) {
-    EXPECT_TRUE(dominated(pixel(image, at(card(1, port, 1), {80, 49})), 1)) << port;
-    const QColor end = pixel(image, at(card(1, port, 2), {80, 49}));
+    EXPECT_TRUE(dominated(pixel(image, at(card(1, port, 1), {80, band - 11})), 1)) << port;
+    const QColor end = pixel(image, at(card(1, port, 2), {80, band - 11}));
     EXPECT_TRUE(end.red() > end.green() + 60 && end.blue() > end.green() + 50) << port;
   }
   // Outside any card and arrow the view shows its background.
   EXPECT_EQ(pixel(image, QPointF(540, 280)), view.palette().color(QPalette::Base));
 }
 
+// A chain's lines and its Start and End marks run in a band above the
+// cards' words, never across them, and the words keep off the cards' left
+// and right edges: cards too small for that are drawn larger, all by one
+// factor. A card of no chain stays centred on its own.
+TEST_F(LayoutView, ChainsRunAboveTheWordsAndWordsKeepOffTheEdges) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size s : {Size{64, 16}, Size{100, 60}, Size{128, 64}, Size{160, 120}}) {
+    SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+    grid(2, 3,
+         {{0, 0, 1, 0, 0, 0, s.width, s.height},
+          {0, 1, 1, 0, 0, 1, s.width, s.height},
+          {0, 2, 1, 0, 0, 2, s.width, s.height},
+          {1, 0, 1, 0, 1, 0, s.width, s.height},
+          {1, 1, 0, 0, 1, 1, s.width, s.height},
+          {1, 2, 0, 0, 1, 2, s.width, s.height}});
+    view.setDisplay(&ref);
+    for (RevCardItem* c : cards()) {
+      const QRectF words(c->label()->pos(), c->label()->boundingRect().size());
+      EXPECT_GE(words.left(), 4) << c->port() << " " << c->receiving();
+      EXPECT_LE(words.right(), c->boundingRect().width() - 4) << c->port() << c->receiving();
+      EXPECT_EQ(c->isChained(), c->port() == 1) << c->receiving();
+    }
+    const std::vector<ArrowLineItem*> built = arrows();
+    ASSERT_EQ(built.size(), 2u);
+    for (ArrowLineItem* a : built) {
+      for (const auto& [end, point] :
+           {std::pair{a->fromCard(), a->startPoint()}, std::pair{a->toCard(), a->endPoint()}}) {
+        const QPointF onCard = end->mapFromItem(a, point);
+        EXPECT_LE(onCard.y() + ArrowLineItem::kCircleRadius, end->label()->y()) << end->receiving();
+        EXPECT_GE(onCard.y() - ArrowLineItem::kCircleRadius, 0) << end->receiving();
+      }
+    }
+  }
+}
+
 // An arrow far from the scene's origin is drawn on the very first frame.
 TEST_F(LayoutView, ArrowsFarFromTheOriginDrawOnTheFirstFrame) {
-  freeList({{0, 0, 1, 0, 3, 0, 100, 60, 400, 200}, {0, 0, 1, 0, 3, 1, 100, 60, 600, 200}});
+  freeList({{0, 0, 1, 0, 3, 0, 120, 100, 400, 200}, {0, 0, 1, 0, 3, 1, 120, 100, 600, 200}});
   view.resize(800, 400);
   view.setDisplay(&ref);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   ASSERT_EQ(view.drawnScale(), 1);
-  const QImage image = view.viewport()->grab().toImage();
-  const QPointF middle = view.mapFromScene(QPointF(550, 230));
-  EXPECT_EQ(pixel(image, middle), QColor(133, 197, 197));
   ArrowLineItem* arrow = arrows().front();
-  EXPECT_TRUE(arrow->sceneBoundingRect().contains(QPointF(550, 230)));
+  // The line runs in the band above the words, level from card to card.
+  const qreal band = 200 + card(1, 4, 1)->chainPoint().y();
+  EXPECT_EQ(arrow->startPoint(), QPointF(460, band));
+  const QImage image = view.viewport()->grab().toImage();
+  const QPointF middle = view.mapFromScene(QPointF(560, band));
+  EXPECT_EQ(pixel(image, middle), QColor(133, 197, 197));
+  EXPECT_TRUE(arrow->sceneBoundingRect().contains(QPointF(560, band)));
   EXPECT_TRUE(arrow->sceneBoundingRect().contains(arrow->startPoint()));
   ASSERT_EQ(arrow->head().size(), 3);
-  EXPECT_EQ(arrow->head()[0], QPointF(650 - 14, 230));  // the tip, at the End circle's edge
+  EXPECT_EQ(arrow->head()[0], QPointF(660 - 14, band));  // the tip, at the End circle's edge
 }
 
 // At one unit per pixel cards and arrows repaint from pictures they keep of
@@ -498,7 +540,16 @@ class LayoutPictures : public LayoutView {
   }
 
   QColor at(RevCardItem* c, QPointF offset) {
-    return pixel(frame(), view.mapFromScene(c->scenePos() + offset));
+    const QImage image = frame();
+    return pixel(image, view.mapFromScene(c->scenePos() + offset));
+  }
+  // Whether the colour shows anywhere down the card's left edge (a mark is
+  // dashed).
+  bool edgeShows(RevCardItem* c, const QColor& colour) {
+    const QImage image = frame();
+    for (int y = 0; y < int(c->boundingRect().height()); ++y)
+      if (pixel(image, view.mapFromScene(c->scenePos() + QPointF(0, y))) == colour) return true;
+    return false;
   }
 };
 
@@ -507,16 +558,20 @@ TEST_F(LayoutPictures, ChangedLooksShowOnTheNextFrame) {
   ASSERT_NE(c, nullptr);
   const QColor outline(192, 192, 192), mark(235, 39, 110);
   EXPECT_EQ(at(c, {0, 5}), outline);
+  EXPECT_FALSE(edgeShows(c, mark));
 
   view.setCardSelected(1, 1, 2, true);
-  EXPECT_EQ(at(c, {0, 5}), mark);
+  EXPECT_TRUE(edgeShows(c, mark));
   view.setCardSelected(1, 1, 2, false);
   EXPECT_EQ(at(c, {0, 5}), outline);
+  EXPECT_FALSE(edgeShows(c, mark));
 
-  EXPECT_EQ(at(c, {2, 38}), QColor(245, 245, 245));
+  // Low on the card's left, clear of its words and of the chain's band.
+  const QPointF fill(3, c->boundingRect().height() - 4);
+  EXPECT_EQ(at(c, fill), QColor(245, 245, 245));
   c->setFillColor(QColor(10, 120, 30));
   c->update();
-  EXPECT_EQ(at(c, {2, 38}), QColor(10, 120, 30));
+  EXPECT_EQ(at(c, fill), QColor(10, 120, 30));
 }
 
 TEST_F(LayoutPictures, ScrollingOrZoomingBackGivesTheSamePicture) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 
@@ -67,7 +68,22 @@ TEST(DriverQueryDialog, TheUnfilteredTable) {
   for (int c = 0; c < 9; ++c) {
     EXPECT_EQ(table.horizontalHeaderItem(c)->text(), titles[c]);
     EXPECT_EQ(column(table, c).size(), sizes[c]) << titles[c];
-    EXPECT_EQ(table.columnWidth(c), widths[c]) << titles[c];
+    EXPECT_GE(table.columnWidth(c), widths[c]) << titles[c];
+  }
+  // Wider than the form where a name needs it, and no name is cut short.
+  EXPECT_GT(table.columnWidth(8), 100);
+  QStyleOptionViewItem option;
+  option.initFrom(&table);
+  option.widget = &table;
+  option.font = table.font();
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < table.rowCount(); ++r) {
+      if (!table.item(r, c)) continue;
+      const QModelIndex index = table.model()->index(r, c);
+      EXPECT_LE(table.itemDelegate()->sizeHint(option, index).width(),
+                table.visualItemRect(table.item(r, c)).width())
+          << table.item(r, c)->text().toStdString();
+    }
   }
   // Upper case sorts before lower case.
   EXPECT_EQ(column(table, 0).mid(0, 2), (QStringList{"ICN1063", "ICN1065"}));

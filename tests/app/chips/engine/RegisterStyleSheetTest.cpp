@@ -425,6 +425,32 @@ TEST_F(RegisterStyleSheet, ScrollBarsAreThin) {
     EXPECT_EQ(style->subControlRect(QStyle::CC_ScrollBar, &option, line, bar).height(), 0) << line;
 }
 
+// The thumb stands out from its track: a darker grey than the light track
+// it runs on, so the bar reads as one.
+TEST_F(RegisterStyleSheet, TheScrollThumbStandsOutFromItsTrack) {
+  showAndLayOut();
+  QScrollBar* bar = findChild<QScrollArea>("commonScroll")->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  bar->setValue(bar->minimum());
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = Qt::Vertical;
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.pageStep = bar->pageStep();
+  option.singleStep = bar->singleStep();
+  const QRect thumb =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  ASSERT_LT(thumb.bottom() + 4, bar->height());
+  const QImage image = bar->grab().toImage();
+  const QColor onThumb = image.pixelColor(bar->width() / 2, thumb.center().y());
+  const QColor onTrack = image.pixelColor(bar->width() / 2, (thumb.bottom() + bar->height()) / 2);
+  EXPECT_GE(onTrack.lightness() - onThumb.lightness(), 60)
+      << onThumb.name().toStdString() << " on " << onTrack.name().toStdString();
+}
+
 // The tree drawn for a reviewer; no pixel is compared.
 TEST_F(RegisterStyleSheet, ImageForReviewers) {
   showAndLayOut();
