@@ -1867,7 +1867,7 @@ Error : </translation>
     </message>
     <message>
         <source>Add your device under &quot;Device Infos&quot;, in the list &quot;Devices to Search&quot;.</source>
-        <translation>Add your device under &quot;Device Infos&quot;, in the list &quot;Devices to Search&quot;.</translation>
+        <translation>Add your device under &quot;Device Info&quot;, in the list &quot;Devices to Search&quot;.</translation>
     </message>
     <message>
         <source>Choose how the device is connected in &quot;System Settings&quot;, then press &quot;Reconnect&quot;.</source>
