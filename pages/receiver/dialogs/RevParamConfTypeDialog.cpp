@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/DialogTitleBar.h"
@@ -169,7 +171,19 @@ void RevParamConfTypeDialog::initCardsTable() {
   cardsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   for (int column = 0; column < kColumns; ++column) {
     cardsTable->setHorizontalHeaderItem(column, new QTableWidgetItem(tr(kHeaders[column])));
-    cardsTable->setColumnWidth(column, 80);
+  }
+  fitCardsTableColumns();
+}
+
+void RevParamConfTypeDialog::fitCardsTableColumns() {
+  // A column is 80 wide unless its head needs more in the language shown.
+  QHeaderView* header = cardsTable->horizontalHeader();
+  header->ensurePolished();
+  const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  for (int column = 0; column < cardsTable->columnCount(); ++column) {
+    const QString head = cardsTable->horizontalHeaderItem(column)->text();
+    const int needed = header->fontMetrics().horizontalAdvance(head) + margins + 4;
+    cardsTable->setColumnWidth(column, std::max(80, needed));
   }
 }
 
@@ -373,5 +387,6 @@ void RevParamConfTypeDialog::retranslate() {
   for (int i = 0; i < cbRevType->count(); ++i) cbRevType->setItemText(i, tr(kRevTypes[i]));
   for (int column = 0; column < cardsTable->columnCount(); ++column)
     cardsTable->horizontalHeaderItem(column)->setText(tr(kHeaders[column]));
+  fitCardsTableColumns();
   showDisplayType();
 }

@@ -51,6 +51,7 @@ class RevParamConfTypeDialog : public FramelessDialog {
   void setupForm();
   void initWidgets();
   void initCardsTable();
+  void fitCardsTableColumns();
   void connectSignals();
   // 0 and 1 the small size, 2 the large one, around the same centre.
   void applyPageSize(int mode);

@@ -4,6 +4,7 @@
 // in work modes 2 and 3.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QHeaderView>
@@ -11,12 +12,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 #include <vector>
 
 #include "app/corelink/DisplayRef.h"
+#include "app/settings/AppSettings.h"
 #include "pages/receiver/dialogs/CardListEntry.h"
 #include "pages/receiver/dialogs/RevParamConfTypeDialog.h"
 #include "pages/shared/ScreenGraphicsView.h"
@@ -152,7 +155,7 @@ TEST_F(SendOptions, OpensOnAllCardsWithTheResetChoiceOnlyForSend) {
     QStringList headers;
     for (int c = 0; c < table()->columnCount(); ++c) {
       headers << table()->horizontalHeaderItem(c)->text();
-      EXPECT_EQ(table()->columnWidth(c), 80);
+      EXPECT_GE(table()->columnWidth(c), 80);  // wider only for a longer head
     }
     EXPECT_EQ(headers,
               QStringList({"Screen", "Sending", "Port", "Receiving", "X", "Y", "Width", "Height"}));
@@ -350,6 +353,31 @@ TEST_F(SendOptions, ALanguageChangeKeepsTheListedCards) {
   QCoreApplication::removeTranslator(&renamer);
   QCoreApplication::processEvents();
   EXPECT_EQ(row(0)[0], QStringLiteral("Screen 1"));
+}
+
+// A column is as wide as its head needs in the language shown, and 80 at
+// the least: in English "Receiving" took more than 80.
+TEST_F(SendOptions, EachColumnHeadShowsWhole) {
+  for (const int language : {0, 1}) {  // Chinese, English
+    SCOPED_TRACE(language);
+    AppSettings languages(2, QCoreApplication::applicationDirPath());
+    languages.setLanguage(language);
+    open(true);
+    const QHeaderView* header = table()->horizontalHeader();
+    for (int column = 0; column < table()->columnCount(); ++column) {
+      const QString head = table()->horizontalHeaderItem(column)->text();
+      SCOPED_TRACE(head.toStdString());
+      const int margins =
+          2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      const int text = header->fontMetrics().horizontalAdvance(head) + margins;
+      if (text < 76) {
+        EXPECT_EQ(header->sectionSize(column), 80);
+      } else {
+        EXPECT_GE(header->sectionSize(column), text);
+      }
+    }
+    dialog.reset();
+  }
 }
 
 TEST_F(SendOptions, OkOnAnEmptyCardListWarnsAndStays) {
