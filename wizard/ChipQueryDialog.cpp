@@ -103,6 +103,8 @@ ChipQueryDialog::ChipQueryDialog(QWidget* parent, const FormNames& names,
   bodyLayout->addWidget(topWidget);
 
   chipTable = named(new QTableWidget(body), form.table);
+  // The arrow keys walk the names; Tab goes on to the buttons, as in a list.
+  chipTable->setTabKeyNavigation(false);
   bodyLayout->addWidget(chipTable, 1);
 
   QHBoxLayout* bottomLayout = namedRow(body, "bottomWidget", {20, 0, 0, 0}, 3);

@@ -12,8 +12,9 @@
 #include <QTest>
 #include <QWidget>
 
-// Returns the names of the widgets reached, in order.
-inline QStringList expectEveryTabStopShowsItsFocus(QWidget& window) {
+// Returns the names of the widgets reached, in order. The bound only stops a
+// chain that never closes; a page or an editor of many rows passes its own.
+inline QStringList expectEveryTabStopShowsItsFocus(QWidget& window, int mostStops = 60) {
   QStringList reached;
   window.show();
   QApplication::setActiveWindow(&window);
@@ -21,8 +22,6 @@ inline QStringList expectEveryTabStopShowsItsFocus(QWidget& window) {
   EXPECT_NE(first, nullptr);
   if (!first) return reached;
   QWidget* widget = first;
-  // The chain is short; the bound only stops a chain that never closes.
-  constexpr int kMostStops = 60;
   do {
     SCOPED_TRACE(widget->objectName().toStdString());
     reached << widget->objectName();
@@ -31,7 +30,7 @@ inline QStringList expectEveryTabStopShowsItsFocus(QWidget& window) {
     EXPECT_NE(QApplication::focusWidget(), widget);
     EXPECT_NE(widget->grab().toImage(), focused);
     widget = QApplication::focusWidget();
-  } while (widget && widget != first && reached.size() < kMostStops);
+  } while (widget && widget != first && reached.size() < mostStops);
   EXPECT_EQ(widget, first) << reached.join(' ').toStdString();
   return reached;
 }

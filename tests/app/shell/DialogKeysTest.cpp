@@ -190,7 +190,7 @@ TEST_F(DialogKeys, EveryOtherAcceptingButtonIsTheDefault) {
 }
 
 // Their sheets give the fields a border of their own, which takes the
-// native focus frame with it.
+// native focus frame with it; a chip picker's list kept Tab to itself.
 TEST_F(DialogKeys, EveryWidgetTabReachesShowsItsFocus) {
   const struct {
     const char* what;
@@ -205,6 +205,8 @@ TEST_F(DialogKeys, EveryWidgetTabReachesShowsItsFocus) {
        }},
       {"advanced settings", [] { return std::make_unique<QEL7720_AdvancedSettings>(); }},
       {"flash update", [] { return std::make_unique<QEL7720_UpdateFlash>(); }},
+      {"driver chip picker", [] { return std::make_unique<DriverQueryDialog>(); }},
+      {"decoder picker", [] { return std::make_unique<MosQueryDialog>(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

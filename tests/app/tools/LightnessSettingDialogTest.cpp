@@ -9,6 +9,7 @@
 
 #include "app/corelink/DisplayRef.h"
 #include "app/corelink/ReceiverConfigService.h"
+#include "tests/app/FocusLook.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 #include "tests/support/WidgetTestHelpers.h"
 #include "tests/support/emulator/EmulatorCommands.h"
@@ -169,6 +170,14 @@ TEST_F(LightnessDialogTest, KelvinAndGammaPairs) {
   // Gamma leaves the service alone.
   EXPECT_EQ(disp->uBright, 31);
   EXPECT_EQ(disp->uClrTemperature, 6500);
+}
+
+// The styled sliders and boxes drew no focus of their own.
+TEST_F(LightnessDialogTest, EveryWidgetTabReachesShowsItsFocus) {
+  LightnessSettingDialog dialog(nullptr, &display, &service);
+  const QStringList reached = expectEveryTabStopShowsItsFocus(dialog);
+  for (const char* name : {"lightnesSlider", "lightnessValue", "pbSave"})
+    EXPECT_TRUE(reached.contains(QLatin1String(name))) << reached.join(' ').toStdString();
 }
 
 TEST_F(LightnessDialogTest, ALiveChangeWhileAJobHoldsTheGateIsSkipped) {

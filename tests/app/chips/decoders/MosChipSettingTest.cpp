@@ -31,6 +31,7 @@
 #include "chips/RegisterEditors.h"
 #include "chips/decoders/MosChipTable.h"
 #include "chips/engine/ChipRegistries.h"
+#include "tests/app/FocusLook.h"
 #include "tests/app/chips/FakeChips.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 
@@ -261,6 +262,17 @@ TEST_F(MosChipSetting, EachCodeShowsItsPageItemsAndWord) {
     click("pbEffect");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(word(), c.applied);
+  }
+}
+
+// The register editors' sheet styles the combo boxes' border, which takes
+// the native focus frame with it.
+TEST_F(MosChipSetting, EveryWidgetTabReachesOnEachPageShowsItsFocus) {
+  for (const DecoderCase& c : decoderCases()) {
+    SCOPED_TRACE(c.code);
+    ASSERT_NE(open(c.code, c.stored), nullptr);
+    const QStringList reached = expectEveryTabStopShowsItsFocus(*dialog);
+    EXPECT_GT(reached.size(), 2) << reached.join(' ').toStdString();
   }
 }
 
