@@ -62,6 +62,20 @@ QWidget* box(QWidget* parent, const char* name, bool vertical) {
 // A cut-down editor: both pages shown side by side so one picture holds
 // everything the sheet names here, with the form's own sizes where the form
 // fixes them and free heights where a form leaves them free.
+// The style option a vertical scroll bar paints itself with.
+QStyleOptionSlider verticalBarOption(const QScrollBar& bar) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = Qt::Vertical;
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.sliderValue = bar.value();
+  option.pageStep = bar.pageStep();
+  option.singleStep = bar.singleStep();
+  return option;
+}
+
 class RegisterStyleSheet : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -411,15 +425,7 @@ TEST_F(RegisterStyleSheet, ScrollBarsAreThin) {
   ASSERT_TRUE(bar->isVisible());
   EXPECT_EQ(bar->width(), 5);
   // No arrow buttons: the arrow lines take no room.
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = Qt::Vertical;
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.pageStep = bar->pageStep();
-  option.singleStep = bar->singleStep();
+  const QStyleOptionSlider option = verticalBarOption(*bar);
   const QStyle* style = bar->style();
   for (const QStyle::SubControl line : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine})
     EXPECT_EQ(style->subControlRect(QStyle::CC_ScrollBar, &option, line, bar).height(), 0) << line;
@@ -432,15 +438,7 @@ TEST_F(RegisterStyleSheet, TheScrollThumbStandsOutFromItsTrack) {
   QScrollBar* bar = findChild<QScrollArea>("commonScroll")->verticalScrollBar();
   ASSERT_TRUE(bar->isVisible());
   bar->setValue(bar->minimum());
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = Qt::Vertical;
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.pageStep = bar->pageStep();
-  option.singleStep = bar->singleStep();
+  const QStyleOptionSlider option = verticalBarOption(*bar);
   const QRect thumb =
       bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
   ASSERT_LT(thumb.bottom() + 4, bar->height());
