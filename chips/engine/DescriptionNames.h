@@ -81,8 +81,8 @@ bool resolves(const QWidget& form, const panel_desc::Description& description, c
 // An editor's: the name stands in form for a widget of the expected class.
 bool resolves(const QWidget& form, const NameUse& use);
 
-// The line a refused name leaves in the log: the class, the use and the
-// name.
+// The line a refused name leaves in the log: the class, the use (a hook by
+// its name) and the name, or that the description gives the use none.
 QString refusalText(const char* className, const NameUse& use);
 // Logs the refusal and, in a debug build, stops at an assertion.
 void refuse(const char* className, const NameUse& use);
