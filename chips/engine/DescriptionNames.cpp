@@ -319,8 +319,13 @@ bool resolves(const QWidget& form, const Description& description, const NameUse
 }
 
 bool resolves(const QWidget& form, const NameUse& use) {
+  return resolves(
+      [&form](const char* name) { return form.findChild<QWidget*>(QLatin1String(name)); }, use);
+}
+
+bool resolves(const std::function<QWidget*(const char* name)>& find, const NameUse& use) {
   if (!use.name) return false;
-  QWidget* widget = form.findChild<QWidget*>(QLatin1String(use.name));
+  QWidget* widget = find(use.name);
   switch (use.expect) {
     case Expect::Combo:
       return qobject_cast<QComboBox*>(widget);
