@@ -144,11 +144,11 @@ AppSettings::AppSettings(int editionCode, const QString& translationDir,
 }
 
 AppSettings::~AppSettings() {
-  // The application deletes the translators; these settings only take their
-  // language away with them.
-  if (chineseTranslator) QCoreApplication::removeTranslator(chineseTranslator);
-  if (englishTranslator) QCoreApplication::removeTranslator(englishTranslator);
-  if (qtChineseTranslator) QCoreApplication::removeTranslator(qtChineseTranslator);
+  // A translator takes itself off the application as it goes; one the
+  // application deleted first has left its pointer null.
+  delete chineseTranslator.data();
+  delete englishTranslator.data();
+  delete qtChineseTranslator.data();
 }
 
 AppSettingsData AppSettings::data() const { return *snapshot(); }

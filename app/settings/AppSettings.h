@@ -113,8 +113,8 @@ class AppSettings {
   int edition;
   mutable std::mutex snapshotMutex;
   std::shared_ptr<const AppSettingsData> current;
-  // Owned by the application object alone, which deletes them with itself;
-  // when it goes first the pointers turn null and nothing here touches them.
+  // Deleted with these settings, or with the application object when it
+  // goes first, which turns the pointers null.
   QPointer<QTranslator> chineseTranslator;
   QPointer<QTranslator> englishTranslator;
   // Qt's texts are English at their source, so only Chinese needs them.

@@ -27,7 +27,10 @@ void FitColumn::follow(QWidget* follower, int formWidth, Bound bound) {
   if (follower) followers << Follower{follower, formWidth, bound};
 }
 
-void FitColumn::measureTexts(const QStringList& texts) { samples = texts; }
+void FitColumn::measureTexts(const QStringList& texts) {
+  samples = texts;
+  longest.clear();
+}
 
 void FitColumn::setOnGrowth(std::function<void(int growth)> callback) {
   onGrowth = std::move(callback);
@@ -74,7 +77,24 @@ int comboWidth(const QComboBox& box, int formWidth) {
 
 }  // namespace
 
-int FitColumn::widestText() const {
+const QString& FitColumn::longestSample(const QFont& font) {
+  for (const Longest& known : longest)
+    if (known.font == font) return samples[known.sample];
+  // The widest sample by its advance; every member in this font and every
+  // later fit takes it from here.
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  int advance = 0;
+  for (int i = 0; i < samples.size(); ++i)
+    if (const int width = metrics.horizontalAdvance(samples[i]); width > advance) {
+      advance = width;
+      widest = i;
+    }
+  longest << Longest{font, widest};
+  return samples[widest];
+}
+
+int FitColumn::widestText() {
   int widest = 0;
   for (const QPointer<QWidget>& member : members) {
     if (!member) continue;
@@ -91,17 +111,9 @@ int FitColumn::widestText() const {
       continue;
     }
     widest = std::max(widest, captionWidth(*label, label->text()));
-    if (samples.isEmpty()) continue;
-    // The widest sample by its advance, then laid out as the caption would.
-    const QFontMetrics metrics(label->font());
-    const QString* longest = &samples.front();
-    int advance = 0;
-    for (const QString& text : samples)
-      if (const int width = metrics.horizontalAdvance(text); width > advance) {
-        advance = width;
-        longest = &text;
-      }
-    widest = std::max(widest, captionWidth(*label, *longest));
+    // The widest sample laid out as the caption would.
+    if (!samples.isEmpty())
+      widest = std::max(widest, captionWidth(*label, longestSample(label->font())));
   }
   return widest;
 }

@@ -15,6 +15,7 @@
 // new texts.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -62,7 +63,9 @@ class FitColumn : public QObject {
     Bound bound;
   };
 
-  int widestText() const;
+  int widestText();
+  // The sample widest in font, measured once for each font a member shows.
+  const QString& longestSample(const QFont& font);
   void fitLater();
 
   const int minWidth;
@@ -70,6 +73,11 @@ class FitColumn : public QObject {
   QVector<QPointer<QWidget>> members;
   QVector<Follower> followers;
   QStringList samples;
+  struct Longest {
+    QFont font;
+    int sample;
+  };
+  QVector<Longest> longest;
   std::function<void(int)> onGrowth;
   int grown = 0;
   bool pending = false;

@@ -9,9 +9,17 @@
 //   valgrind --tool=callgrind --toggle-collect='*openMeasured*'
 //     build/bin/register_editor_bench --benchmark_min_time=0
 //     --benchmark_filter='^BM_OpenEditor/WinRegister_C8365$'
+//
+// BM_HeapOverRounds opens and closes every editor once a round and reports
+// the heap in use that the rounds kept, per round, after warm-up rounds
+// that let the fonts, glyphs and style data every session builds once
+// settle:
+//   build/bin/register_editor_bench --benchmark_filter=BM_HeapOverRounds
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <memory>
@@ -99,6 +107,31 @@ void BM_OpenEditor(benchmark::State& state, const EditorCase& c) {
   }
 }
 
+// The bytes the program holds from the heap now.
+double heapInUse() { return static_cast<double>(mallinfo2().uordblks); }
+
+void BM_HeapOverRounds(benchmark::State& state) {
+  const std::vector<EditorCase> cases = registeredEditors();
+  ReceiverConfigService service;
+  Window parent;
+  const auto round = [&] {
+    for (const EditorCase& c : cases) {
+      service.boardParam()->icType = c.icType;
+      service.boardParam()->mosType = c.mosType;
+      openEditor(c, parent, service).reset();
+      // What the event loop would run once the editor is gone, deferred
+      // deletions included.
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  };
+  for (int warmUp = 0; warmUp < state.range(0); ++warmUp) round();
+  const double before = heapInUse();
+  for (auto _ : state) round();
+  state.counters["kept_bytes_per_round"] = (heapInUse() - before) / state.iterations();
+  state.counters["heap_bytes"] = heapInUse();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +145,10 @@ int main(int argc, char** argv) {
   for (const EditorCase& c : registeredEditors())
     benchmark::RegisterBenchmark(("BM_OpenEditor/" + c.className).c_str(), BM_OpenEditor, c)
         ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_HeapOverRounds", BM_HeapOverRounds)
+      ->Arg(20)
+      ->Iterations(100)
+      ->Unit(benchmark::kSecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

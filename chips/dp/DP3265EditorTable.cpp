@@ -28,7 +28,7 @@ using namespace WinRegister_DP3265;
 // clang-format off
 // The label numbers leave the row order: the low-gray row is labelCommon14,
 // the two rows after it labelCommon12 and 13.
-constinit const Row kOwnRows[] = {
+constexpr Row kOwnRows[] = {
     boxRow(kBoxLook, "commonItem_ClouplingOptimize_1", "labelCommon11", QT_TR_NOOP("Coupling 1 ："), kSpin,
            {"clouplingOptimize_1_Red", "clouplingOptimize_1_Green", "clouplingOptimize_1_Blue"},
            {"sbClouplingOptimize_1_Red", "sbClouplingOptimize_1_Green", "sbClouplingOptimize_1_Blue"}),
@@ -39,7 +39,7 @@ constinit const Row kOwnRows[] = {
 constinit const auto kRows = joined(kRowsToCoefficient, kOwnRows,
                                     {kEnergyRow, refreshRow(emptyCell("refresh_Blue", 0))});
 
-constinit const Field kOwnFields[] = {
+constexpr Field kOwnFields[] = {
     {.kind = WidgetKind::Spin, .widgets = {"sbClouplingOptimize_1_Red", "sbClouplingOptimize_1_Green", "sbClouplingOptimize_1_Blue"},
      .reg = {.word = 7, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
     {.kind = WidgetKind::Check, .widgets = {"cbLowGrayscaleViewEnhancement_Red", "cbLowGrayscaleViewEnhancement_Green", "cbLowGrayscaleViewEnhancement_Blue"},

@@ -138,6 +138,42 @@ Expect codecKind(editor_desc::Codec codec) {
   return Expect::Widget;
 }
 
+// What a hook's use is called in the log: the hook by its name, so a line
+// tells which of a class's hooks the description left out.
+const char* hookRole(panel_desc::Hook hook) {
+  switch (hook) {
+    case panel_desc::Hook::None:
+      break;
+    case panel_desc::Hook::RefreshTimes:
+      return "panel hook RefreshTimes";
+    case panel_desc::Hook::RefreshRates:
+      return "panel hook RefreshRates";
+    case panel_desc::Hook::GrayLevel:
+      return "panel hook GrayLevel";
+    case panel_desc::Hook::PriorityMode:
+      return "panel hook PriorityMode";
+    case panel_desc::Hook::ModeSwitch:
+      return "panel hook ModeSwitch";
+    case panel_desc::Hook::ModeRatio:
+      return "panel hook ModeRatio";
+    case panel_desc::Hook::ModeReadOut:
+      return "panel hook ModeReadOut";
+  }
+  return "panel hook";
+}
+
+const char* hookRole(editor_desc::Hook hook) {
+  switch (hook) {
+    case editor_desc::Hook::CurrentVerify:
+      return "editor hook CurrentVerify";
+    case editor_desc::Hook::ScanOffset:
+      return "editor hook ScanOffset";
+    case editor_desc::Hook::FineTuning:
+      return "editor hook FineTuning";
+  }
+  return "editor hook";
+}
+
 }  // namespace
 
 std::vector<NameUse> panelNames(const Description& description,
@@ -196,7 +232,8 @@ std::vector<NameUse> panelNames(const Description& description,
     const auto carrier =
         std::find_if(description.fields.begin(), description.fields.end(),
                      [hook](const panel_desc::Field& field) { return field.hook == hook; });
-    add("panel hook", carrier != description.fields.end() ? carrier->name : nullptr, Expect::Field);
+    add(hookRole(hook), carrier != description.fields.end() ? carrier->name : nullptr,
+        Expect::Field);
   }
   return uses;
 }
@@ -243,10 +280,10 @@ std::vector<NameUse> editorNames(const editor_desc::Editor& description,
         description.hooks.begin(), description.hooks.end(),
         [hook](const editor_desc::HookWidgets& widgets) { return widgets.hook == hook; });
     if (entry == description.hooks.end()) {
-      uses.push_back({"editor hook", nullptr, Expect::Widget});
+      uses.push_back({hookRole(hook), nullptr, Expect::Widget});
       continue;
     }
-    for (const char* name : entry->widgets) add("editor hook", name, editorKind(entry->kind));
+    for (const char* name : entry->widgets) add(hookRole(hook), name, editorKind(entry->kind));
   }
   return uses;
 }
@@ -282,8 +319,13 @@ bool resolves(const QWidget& form, const Description& description, const NameUse
 }
 
 bool resolves(const QWidget& form, const NameUse& use) {
+  return resolves(
+      [&form](const char* name) { return form.findChild<QWidget*>(QLatin1String(name)); }, use);
+}
+
+bool resolves(const std::function<QWidget*(const char* name)>& find, const NameUse& use) {
   if (!use.name) return false;
-  QWidget* widget = form.findChild<QWidget*>(QLatin1String(use.name));
+  QWidget* widget = find(use.name);
   switch (use.expect) {
     case Expect::Combo:
       return qobject_cast<QComboBox*>(widget);
@@ -299,9 +341,12 @@ bool resolves(const QWidget& form, const NameUse& use) {
 }
 
 QString refusalText(const char* className, const NameUse& use) {
+  if (!use.name)
+    return QStringLiteral("%1: the %2 names no %3: its description leaves it out")
+        .arg(QLatin1String(className), QLatin1String(use.role),
+             QLatin1String(expectText(use.expect)));
   return QStringLiteral("%1: the %2 names \"%3\", which is no %4 of its form")
-      .arg(QLatin1String(className), QLatin1String(use.role),
-           use.name ? QLatin1String(use.name) : QLatin1String("(no name)"),
+      .arg(QLatin1String(className), QLatin1String(use.role), QLatin1String(use.name),
            QLatin1String(expectText(use.expect)));
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QLoggingCategory>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -80,9 +81,13 @@ std::vector<NameUse> editorNames(const editor_desc::Editor& description,
 bool resolves(const QWidget& form, const panel_desc::Description& description, const NameUse& use);
 // An editor's: the name stands in form for a widget of the expected class.
 bool resolves(const QWidget& form, const NameUse& use);
+// The same, by what find gives for the name: an engine that keeps its
+// widgets by name asks its own register instead of searching its whole form
+// once for every name.
+bool resolves(const std::function<QWidget*(const char* name)>& find, const NameUse& use);
 
-// The line a refused name leaves in the log: the class, the use and the
-// name.
+// The line a refused name leaves in the log: the class, the use (a hook by
+// its name) and the name, or that the description gives the use none.
 QString refusalText(const char* className, const NameUse& use);
 // Logs the refusal and, in a debug build, stops at an assertion.
 void refuse(const char* className, const NameUse& use);

@@ -73,9 +73,11 @@ void RegisterEditorEngine::build() {
   Q_ASSERT(QLatin1String(metaObject()->className()) == QLatin1String(desc.frame.classContext));
   buildForm();
   // A name the form lacks is refused here; each use of it finds no widget
-  // and does nothing.
+  // and does nothing. Every use finds its widget through widget(), so the
+  // check asks the same.
+  const auto find = [this](const char* name) { return widget(name); };
   for (const description_names::NameUse& use : description_names::editorNames(desc, hooks()))
-    if (!description_names::resolves(*this, use))
+    if (!description_names::resolves(find, use))
       description_names::refuse(metaObject()->className(), use);
   initFrameless(QLatin1String(kStyleSheet));
   applyTitle();

@@ -106,8 +106,10 @@ void RegisterEditorEngine::buildForm() {
   body->addWidget(contentTop);
 
   // The normal page: the field rows, then the gain group; an editor may
-  // lack either.
-  auto* configPage = remember(form::make<QWidget>(nullptr, "configPage"));
+  // lack either. Built in its stack, where the dialog's sheet reaches it:
+  // a page built apart and moved in would be resolved against the sheets
+  // all over again.
+  auto* configPage = remember(form::make<QWidget>(contentTop, "configPage"));
   QVBoxLayout* configLayout = form::vbox(configPage, {12, 6, 12, 6}, 12);
   if (desc.frame.commonGroup) configLayout->addWidget(buildCommonGroup(configPage));
   if (hasGain()) configLayout->addWidget(buildGainGroup(configPage));
@@ -167,7 +169,7 @@ QWidget* RegisterEditorEngine::buildCommonGroup(QWidget* configPage) {
       colourHeader(groupCommon, "commonHeader", desc.frame.commonHeaderBlankWidth, commonCaptions);
   auto* commonScroll = remember(form::make<QScrollArea>(groupCommon, "commonScroll"));
   commonScroll->setWidgetResizable(true);
-  auto* commonItems = remember(form::make<QWidget>(nullptr, "commonItems"));
+  auto* commonItems = remember(form::make<QWidget>(commonScroll->viewport(), "commonItems"));
   buildRows(commonItems);
   commonScroll->setWidget(commonItems);
   form::keepContentWidth(commonScroll);

@@ -8,7 +8,11 @@
 using panel_desc::Hook;
 
 CommonDoubleDisplay::CommonDoubleDisplay(QWidget* parent)
-    : ChipPanelEngine(commonDoubleDisplayTable(), parent) {}
+    : CommonDoubleDisplay(commonDoubleDisplayTable(), parent) {}
+
+CommonDoubleDisplay::CommonDoubleDisplay(const panel_desc::Description& description,
+                                         QWidget* parent)
+    : ChipPanelEngine(description, parent) {}
 
 std::vector<Hook> CommonDoubleDisplay::hooks() const {
   return {Hook::RefreshTimes, Hook::RefreshRates};
@@ -23,8 +27,10 @@ void CommonDoubleDisplay::onUserChange(const panel_desc::Field& changed) {
 }
 
 void CommonDoubleDisplay::fillRefreshRateList() {
-  const int times = chip_kernels::textToInt(comboBox(Hook::RefreshTimes)->currentText());
+  const QComboBox* timesBox = comboBox(Hook::RefreshTimes);
   QComboBox* rates = comboBox(Hook::RefreshRates);
+  if (!timesBox || !rates) return;
+  const int times = chip_kernels::textToInt(timesBox->currentText());
   const int kept = rates->currentIndex();
   // The box stays connected: the focus is on the refresh times meanwhile.
   rates->clear();

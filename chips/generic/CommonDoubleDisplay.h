@@ -9,6 +9,10 @@ class CommonDoubleDisplay : public ChipPanelEngine {
 
  public:
   explicit CommonDoubleDisplay(QWidget* parent = nullptr);
+  // Over another description that carries the same hooks; a hook it leaves
+  // out is refused in the log, and what needs its widget is left undone.
+  explicit CommonDoubleDisplay(const panel_desc::Description& description,
+                               QWidget* parent = nullptr);
 
   std::vector<panel_desc::Hook> hooks() const override;
 

@@ -10,7 +10,11 @@
 using panel_desc::Hook;
 
 CommonSingleDisplay::CommonSingleDisplay(QWidget* parent)
-    : ChipPanelEngine(commonSingleDisplayTable(), parent) {}
+    : CommonSingleDisplay(commonSingleDisplayTable(), parent) {}
+
+CommonSingleDisplay::CommonSingleDisplay(const panel_desc::Description& description,
+                                         QWidget* parent)
+    : ChipPanelEngine(description, parent) {}
 
 std::vector<Hook> CommonSingleDisplay::hooks() const {
   return {Hook::RefreshTimes, Hook::RefreshRates, Hook::GrayLevel, Hook::PriorityMode};
@@ -32,9 +36,11 @@ void CommonSingleDisplay::onUserChange(const panel_desc::Field& changed) {
     fillRefreshRateList();
   } else if (changed.hook == Hook::GrayLevel || changed.hook == Hook::PriorityMode) {
     QComboBox* times = comboBox(Hook::RefreshTimes);
+    const QComboBox* gray = comboBox(Hook::GrayLevel);
+    const QComboBox* mode = comboBox(Hook::PriorityMode);
+    if (!times || !gray || !mode) return;
     const QString kept = times->currentText();
-    fillRefreshTimesList(chip_kernels::textToInt(comboBox(Hook::GrayLevel)->currentText()),
-                         comboBox(Hook::PriorityMode)->currentIndex());
+    fillRefreshTimesList(chip_kernels::textToInt(gray->currentText()), mode->currentIndex());
     const int found = times->findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive);
     times->setCurrentIndex(found >= 0 ? found : 0);
     fillRefreshRateList();
@@ -45,13 +51,16 @@ void CommonSingleDisplay::fillRefreshTimesList(int grayLevel, int priorityMode) 
   const QList<int>& options = CommonService::refreshTimesOptions(grayLevel, priorityMode);
   if (options.isEmpty()) return;
   QComboBox* times = comboBox(Hook::RefreshTimes);
+  if (!times) return;
   times->clear();
   for (int option : options) times->addItem(QString::number(option));
 }
 
 void CommonSingleDisplay::fillRefreshRateList() {
-  const int times = chip_kernels::textToInt(comboBox(Hook::RefreshTimes)->currentText());
+  const QComboBox* timesBox = comboBox(Hook::RefreshTimes);
   QComboBox* rates = comboBox(Hook::RefreshRates);
+  if (!timesBox || !rates) return;
+  const int times = chip_kernels::textToInt(timesBox->currentText());
   const int kept = rates->currentIndex();
   // Rebuilding the list is no change of the user's.
   setWatching(rates, false);

@@ -9,6 +9,10 @@ class CommonSingleDisplay : public ChipPanelEngine {
 
  public:
   explicit CommonSingleDisplay(QWidget* parent = nullptr);
+  // Over another description that carries the same hooks; a hook it leaves
+  // out is refused in the log, and what needs its widget is left undone.
+  explicit CommonSingleDisplay(const panel_desc::Description& description,
+                               QWidget* parent = nullptr);
 
   std::vector<panel_desc::Hook> hooks() const override;
 

@@ -29,7 +29,7 @@ using namespace WinRegister_ICN1065S;
 
 // clang-format off
 // The coupling optimisation 2 row.
-constinit const Row kCoupling2Rows[] = {
+constexpr Row kCoupling2Rows[] = {
     {.name = "commonItem_6", .label = "labelCommon6",
      .labelText = QT_TR_NOOP("Coupling Optimization 2 ："),
      .cells = {boxCell(kBoxLook, "commonItem_6_Red", kSpin, "sbCouplingoptimization_2_Red"),

@@ -30,14 +30,14 @@ using namespace WinRegister_ICN2153S;
 
 // clang-format off
 // The coupling optimisation 2 row, a switch beside each box.
-constinit const Row kCoupling2Rows[] = {
+constexpr Row kCoupling2Rows[] = {
     {.name = "commonItem_6", .label = "labelCommon6",
      .labelText = QT_TR_NOOP("Coupling Optimization 2 ："),
      .cells = {boxAndCheckCell(kBoxLook, "commonItem_6_Red", WidgetKind::Spin, "sbCouplingoptimization_2_Red", "cbCouplingoptimization_2_Enable_Red"),
                boxAndCheckCell(kBoxLook, "commonItem_6_Green", WidgetKind::Spin, "sbCouplingoptimization_2_Green", "cbCouplingoptimization_2_Enable_Green"),
                boxAndCheckCell(kBoxLook, "commonItem_6_Blue", WidgetKind::Spin, "sbCouplingoptimization_2_Blue", "cbCouplingoptimization_2_Enable_Blue")}},
 };
-constinit const Row kStripesRows[] = {
+constexpr Row kStripesRows[] = {
     {.name = "commonItem_12", .label = "labelCommon12",
      .labelText = QT_TR_NOOP("Optimization Of Photography Stripes ："),
      .cells = {checkCell(kCheckLook, "commonItem_12_Red", "cbOptimizationOfPhotographyStripes", kOpen),
@@ -47,12 +47,12 @@ constinit const Row kStripesRows[] = {
 constinit const auto kRows =
     joined(kRowsToCoupling1, kCoupling2Rows, kRowsFromEnhancement, kStripesRows);
 
-constinit const Field kCoupling2Switches[] = {
+constexpr Field kCoupling2Switches[] = {
     // A plain register bit: it switches nothing on the page.
     {.kind = WidgetKind::Check, .widgets = {"cbCouplingoptimization_2_Enable_Red", "cbCouplingoptimization_2_Enable_Green", "cbCouplingoptimization_2_Enable_Blue"},
      .reg = {.word = 20, .bits = BitRange{5, 5}}},
 };
-constinit const Field kStripesFields[] = {
+constexpr Field kStripesFields[] = {
     // Checked turns the optimisation on, which the chip reads as a clear bit.
     {.kind = WidgetKind::Check, .widgets = {"cbOptimizationOfPhotographyStripes"},
      .reg = {.word = 10, .bits = BitRange{5, 5}, .colours = Colours::Shared}, .codec = Codec::InvertedCheck},

@@ -28,7 +28,7 @@ using namespace WinRegister_SM16169SH;
 #include "chips/sm/SM16169SHForm.inc"
 
 // clang-format off
-constinit const Row kOwnRows[] = {
+constexpr Row kOwnRows[] = {
     boxRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("Low Grayscale Smoothing ："), kCombo,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"}),
@@ -78,7 +78,7 @@ const char* const kTwo[] = {"0", "1"};
 // the gain of word 20 follows last. The two chip-wide boxes are read from
 // red and written into all three colours; the widgets of the hidden rows
 // are neither.
-constinit const Field kOwnFields[] = {
+constexpr Field kOwnFields[] = {
     {.kind = kCombo, .widgets = {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"},
      .reg = {.word = 9, .bits = BitRange{3, 2}}, .items = {.texts = listOf(kFour)}},
     {.kind = kSpin, .widgets = {"sbLowGaryCompensation_Red", "sbLowGaryCompensation_Green", "sbLowGaryCompensation_Blue"},

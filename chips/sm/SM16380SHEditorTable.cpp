@@ -29,7 +29,7 @@ using namespace WinRegister_SM16380SH;
 #include "chips/sm/SM16169SHForm.inc"
 
 // clang-format off
-constinit const Row kOwnRows[] = {
+constexpr Row kOwnRows[] = {
     boxRow(kLook, "commonItem_2", "labelCommon2", QT_TR_NOOP("First Scan Dark Offset ："), kSpin,
            {"commonItem_2_Red", "commonItem_2_Green", "commonItem_2_Blue"},
            {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"}),
@@ -96,7 +96,7 @@ constexpr Split kCrossBoard = {.parts = {{10, BitRange{7, 0}}, {9, BitRange{1, 0
 // (cross-board bits 8-9, smoothing, energy saving). The two chip-wide boxes
 // are read from red and written into all three colours; the widgets of the
 // hidden rows are neither.
-constinit const Field kOwnFields[] = {
+constexpr Field kOwnFields[] = {
     {.kind = kSpin, .widgets = {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"},
      .reg = {.word = 24, .bits = BitRange{2, 0}}, .minimum = 0, .maximum = 7},
     {.kind = kCombo, .widgets = {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"},

@@ -210,7 +210,7 @@ TEST_F(PanelNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
        misspeltColumns,
        {Hook::GrayLevel, Hook::RefreshTimes},
        {"cbbLevle", "cbbMissing", "cbbLevle", "rowMissing", "cbNoFlag", "sbCount", "cbbGCLKDivison",
-        "cbbDCLKRate", "(no name)"}},
+        "cbbDCLKRate", ""}},
       {"groups", misspeltGroups, {}, {"sectoin0", "grop0"}},
       {"fields", misdescribedFields, {}, {"cbbLevel", "sbLonely", "cbbOrphan"}},
   };
@@ -228,13 +228,17 @@ TEST_F(PanelNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
     for (int i = 0; i < c.refused.size(); ++i) {
       EXPECT_TRUE(refusals.lines[i].startsWith(QLatin1String("ChipPanelEngine: ")))
           << refusals.lines[i].toStdString();
-      EXPECT_TRUE(refusals.lines[i].contains(QLatin1Char('"') + c.refused[i] + QLatin1Char('"')))
-          << refusals.lines[i].toStdString();
+      if (!c.refused[i].isEmpty()) {
+        EXPECT_TRUE(refusals.lines[i].contains(QLatin1Char('"') + c.refused[i] + QLatin1Char('"')))
+            << refusals.lines[i].toStdString();
+      }
     }
-    // The hook a field carries resolves to its widget; the other one is refused.
+    // The hook a field carries resolves to its widget; the other one is
+    // refused by its name.
     if (!c.hooks.empty()) {
-      EXPECT_TRUE(refusals.lines.last().contains(QLatin1String("the panel hook names")))
-          << refusals.lines.last().toStdString();
+      EXPECT_EQ(refusals.lines.last(),
+                QLatin1String("ChipPanelEngine: the panel hook RefreshTimes names no field: its "
+                              "description leaves it out"));
     }
     QComboBox* level = combo(panel, "cbbLevel");
     ASSERT_NE(level, nullptr);
@@ -349,25 +353,30 @@ TEST(EditorNames, AnEngineRefusesWhatItsFormLacksAndWorksWithTheRest) {
   for (int c = 0; c < 3; ++c) editor_test::colourTable(disp, c)[2] = 3 - c;
   RefusalCapture refusals;
   h.editor = std::make_unique<ProbeEditor>(&h.window, &h.service);
-  const QStringList refused{"cbbLevel_Gren", "sbCount", "cbFlag",  "cbbLevel_Gren", "cbNone",
-                            "row0Gren",      "pbNone",  "sbCount", "(no name)"};
+  const QStringList refused{"cbbLevel_Gren", "sbCount", "cbFlag",
+                            "cbbLevel_Gren", "cbNone",  "row0Gren",
+                            "pbNone",        "sbCount", ""};
   ASSERT_EQ(refusals.lines.size(), refused.size())
       << refusals.lines.join(QLatin1Char('\n')).toStdString();
   for (int i = 0; i < refused.size(); ++i) {
     EXPECT_TRUE(refusals.lines[i].startsWith(QLatin1String("RegisterEditorEngine: ")))
         << refusals.lines[i].toStdString();
-    EXPECT_TRUE(refusals.lines[i].contains(QLatin1Char('"') + refused[i] + QLatin1Char('"')))
-        << refusals.lines[i].toStdString();
+    if (!refused[i].isEmpty()) {
+      EXPECT_TRUE(refusals.lines[i].contains(QLatin1Char('"') + refused[i] + QLatin1Char('"')))
+          << refusals.lines[i].toStdString();
+    }
   }
   // A widget of the wrong class is named with the class its use needs.
   EXPECT_TRUE(refusals.lines[1].contains(QLatin1String("no combo box field")))
       << refusals.lines[1].toStdString();
   EXPECT_TRUE(refusals.lines[2].contains(QLatin1String("no spin box field")))
       << refusals.lines[2].toStdString();
-  EXPECT_TRUE(refusals.lines[7].contains(QLatin1String("editor hook")))
+  EXPECT_TRUE(refusals.lines[7].contains(QLatin1String("the editor hook FineTuning names")))
       << refusals.lines[7].toStdString();
-  EXPECT_TRUE(refusals.lines[8].contains(QLatin1String("editor hook")))
-      << refusals.lines[8].toStdString();
+  // The hook the description gives no widgets is named, with the class.
+  EXPECT_EQ(refusals.lines[8],
+            QLatin1String("RegisterEditorEngine: the editor hook ScanOffset names no widget: its "
+                          "description leaves it out"));
   EXPECT_EQ(h.value("cbbLevel_Red"), std::optional<double>(3));
   EXPECT_EQ(h.value("cbbLevel_Blue"), std::optional<double>(1));
   h.defaults(true);

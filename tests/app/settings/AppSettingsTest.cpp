@@ -271,6 +271,24 @@ TEST(AppSettingsLanguage, InstallsOneTranslatorAndRemovesTheOther) {
   EXPECT_EQ(title(), "Dialog Title");
 }
 
+// Settings built and dropped again and again (a test, a tool) leave none of
+// the translators they loaded behind on the application.
+TEST(AppSettingsLanguage, TheSettingsDeleteTheTranslatorsTheyLoad) {
+  const QString bin = QCoreApplication::applicationDirPath();
+  ASSERT_TRUE(QFile::exists(bin + "/lang_zh_CN.qm"));
+  const auto translators = [] {
+    return QCoreApplication::instance()->findChildren<QTranslator*>(QString(),
+                                                                    Qt::FindDirectChildrenOnly);
+  };
+  const int before = translators().size();
+  for (int round = 0; round < 3; ++round) {
+    AppSettings settings(2, bin);
+    settings.setLanguage(round % 2);
+    EXPECT_GT(translators().size(), before);
+  }
+  EXPECT_EQ(translators().size(), before);
+}
+
 // Qt's own windows (file dialogs, line-edit menus) follow the program's
 // language: Chinese with the system's Qt translations, English at their source.
 TEST(AppSettingsLanguage, QtOwnTextsFollowTheLanguage) {

@@ -135,6 +135,40 @@ TEST(FitColumn, AFitAtOnceTakesTheSheetsFont) {
   EXPECT_GT(caption->width(), unstyled->width());
 }
 
+// A read-out fits the widest of the texts it may show in the font it shows
+// them in: in a narrow face the Ws are wider, in a fixed-pitch one the
+// longer run of is, whichever font came first.
+TEST(FitColumn, AReadOutHoldsItsWidestSampleInEachFont) {
+  const QString wide = QStringLiteral("WWWWWW");
+  const QString longer = QStringLiteral("iiiiiiiiii");
+  QFont sans(QStringLiteral("DejaVu Sans"));
+  sans.setPixelSize(10);
+  QFont mono(QStringLiteral("DejaVu Sans Mono"));
+  mono.setPixelSize(30);
+  const QFontMetrics sansMetrics(sans);
+  const QFontMetrics monoMetrics(mono);
+  ASSERT_GT(sansMetrics.horizontalAdvance(wide), sansMetrics.horizontalAdvance(longer));
+  ASSERT_GT(monoMetrics.horizontalAdvance(longer), monoMetrics.horizontalAdvance(wide));
+
+  QWidget form;
+  auto* value = new QLabel(QStringLiteral("1"), &form);
+  value->setFont(sans);
+  form::FitColumn column(&form, 10);
+  column.add(value);
+  column.measureTexts({longer, wide});
+  column.fit();
+  EXPECT_GE(value->minimumWidth(), sansMetrics.horizontalAdvance(wide));
+  EXPECT_LT(value->minimumWidth(), monoMetrics.horizontalAdvance(wide));
+
+  value->setFont(mono);
+  column.fit();
+  EXPECT_GE(value->minimumWidth(), monoMetrics.horizontalAdvance(longer));
+  // Back in the first font, its own widest again.
+  value->setFont(sans);
+  column.fit();
+  EXPECT_LT(value->minimumWidth(), monoMetrics.horizontalAdvance(wide));
+}
+
 // A range keeps its span above the widest text; a check box counts its
 // indicator with its text.
 TEST(FitColumn, ARangeAndACheckBox) {

@@ -14,14 +14,18 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/settings/AppSettings.h"
 #include "chips/generic/CommonDoubleDisplay.h"
+#include "chips/generic/CommonDoubleDisplayTable.h"
 #include "chips/generic/CommonSingleDisplay.h"
+#include "chips/generic/CommonSingleDisplayTable.h"
 #include "tests/app/FakeRevCardOps.h"
 #include "tests/app/WindowLanguage.h"
+#include "tests/app/chips/CategoryLogCapture.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 namespace {
@@ -383,6 +387,78 @@ TEST_F(GenericPanels, DoubleGrayLevelChangeReachesThePageButRebuildsNothing) {
   EXPECT_EQ(items(combo(panel, "cppRefreshRate")), times);
   EXPECT_EQ(items(combo(panel, "cbbDispFrameRate")), shownRates);
 }
+
+#ifdef QT_NO_DEBUG
+
+// A description that leaves out one of its class's hooks: the log names the
+// class and the hook, and each change of the user's still reaches the record
+// while what needs the missing widget is left undone.
+TEST_F(GenericPanels, AHookTheDescriptionLeavesOutIsNamedAndNeverWorkedOn) {
+  using panel_desc::Hook;
+  using Made = std::function<std::unique_ptr<ChipPanel>(const panel_desc::Description&)>;
+  const Made single = [](const panel_desc::Description& d) {
+    return std::make_unique<CommonSingleDisplay>(d);
+  };
+  const Made twin = [](const panel_desc::Description& d) {
+    return std::make_unique<CommonDoubleDisplay>(d);
+  };
+  struct Case {
+    const char* className;
+    const panel_desc::Description& table;
+    Made make;
+    Hook left;
+    const char* hookName;
+  };
+  const Case cases[] = {
+      {"CommonSingleDisplay", commonSingleDisplayTable(), single, Hook::RefreshTimes,
+       "RefreshTimes"},
+      {"CommonSingleDisplay", commonSingleDisplayTable(), single, Hook::RefreshRates,
+       "RefreshRates"},
+      {"CommonSingleDisplay", commonSingleDisplayTable(), single, Hook::GrayLevel, "GrayLevel"},
+      {"CommonSingleDisplay", commonSingleDisplayTable(), single, Hook::PriorityMode,
+       "PriorityMode"},
+      {"CommonDoubleDisplay", commonDoubleDisplayTable(), twin, Hook::RefreshTimes, "RefreshTimes"},
+      {"CommonDoubleDisplay", commonDoubleDisplayTable(), twin, Hook::RefreshRates, "RefreshRates"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.className) + " without " + c.hookName);
+    SetUp();
+    std::vector<panel_desc::Field> fields(c.table.fields.begin(), c.table.fields.end());
+    for (panel_desc::Field& field : fields)
+      if (field.hook == c.left) field.hook = Hook::None;
+    panel_desc::Description description = c.table;
+    description.fields = {fields.data(), static_cast<int>(fields.size())};
+    const CategoryLogCapture refusals("pivora.chips.descriptions");
+    std::unique_ptr<ChipPanel> panel = c.make(description);
+    wirePage(*panel);
+    panel->setService(&service);
+    ASSERT_EQ(refusals.lines.size(), 1) << refusals.lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(refusals.lines[0], QStringLiteral("%1: the panel hook %2 names no field: its "
+                                                "description leaves it out")
+                                     .arg(QLatin1String(c.className), QLatin1String(c.hookName)));
+
+    const struct {
+      const char* widget;
+      std::function<int()> recorded;
+      bool byText;
+    } changes[] = {
+        {"cbbGrayLevel", [this] { return disp().nGray; }, true},
+        {"cbbPriorityMode", [this] { return int(disp().uMode); }, false},
+        {"cppRefreshRate", [this] { return int(disp().uSubframe_num); }, true},
+    };
+    for (const auto& change : changes) {
+      auto* box = panel->findChild<QComboBox*>(QLatin1String(change.widget));
+      if (!box) continue;  // the dual-latch panel has no priority mode
+      SCOPED_TRACE(change.widget);
+      focusOn(*panel, box);
+      box->setCurrentIndex(box->currentIndex() == 1 ? 0 : 1);
+      EXPECT_EQ(change.recorded(),
+                change.byText ? box->currentText().toInt() : box->currentIndex());
+    }
+  }
+}
+
+#endif
 
 // Debug lines of the panels' category, while one test reads them.
 QStringList* capturedLog = nullptr;
