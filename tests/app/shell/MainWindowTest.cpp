@@ -375,6 +375,8 @@ TEST_F(MainWindowTest, TheReceivingCardPagesColumnsStayPutAndHoldTheirTexts) {
     QCoreApplication::processEvents();
     ReceiverConfigPage* page = window.receiverConfigPage();
     const auto* stack = child<QStackedWidget>(window, "displayPageList");
+    // The chip is the core's record, which the later tests share.
+    const uint16_t chosen = page->service().boardParam()->icType;
     std::optional<std::pair<int, int>> first;
     // Common, dual-lock, high-refresh and return-to-zero chips.
     for (const uint16_t code : {128, 256, 274, 1797}) {
@@ -399,6 +401,7 @@ TEST_F(MainWindowTest, TheReceivingCardPagesColumnsStayPutAndHoldTheirTexts) {
     const QWidget* row = child(window, "dataRate_GroupItem");
     const QWidget* unit = child(window, "rateDataCycleFlag");
     EXPECT_TRUE(row->rect().contains(QRect(unit->mapTo(row, QPoint()), unit->size())));
+    page->service().boardParam()->icType = chosen;
   }
 }
 
