@@ -80,11 +80,10 @@ void ReceiverConfigPage::setupForm() {
   QWidget* wConfigurations = configurations->parentWidget();
   QWidget* wLeftContent = make<QWidget>(wConfigurations, "wLeftContent");
   QWidget* wRightContent = make<QWidget>(wConfigurations, "wRightContent");
-  // What the chip panels and the module values need changes with the chip
-  // and the language. The right column asks for no more than its least
-  // width, and its contents no more than it has, so that where the window
-  // is too narrow for both columns' wishes the right one keeps that width
-  // and the left one takes the rest, whatever chip the user picks.
+  // The module values and the history table take the width the right
+  // column has rather than widening it, so that the chip's names and class
+  // no longer move the columns; below its least width the values would
+  // wrap past reading.
   wRightContent->setMinimumWidth(kRightColumnLeast);
   form::fill(configurations, {{wLeftContent, 3}, {wRightContent, 2}});
   pageLayout->addWidget(wConfigurations, 1);
