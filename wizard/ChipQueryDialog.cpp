@@ -2,11 +2,15 @@
 
 #include <QAbstractItemDelegate>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -48,6 +52,11 @@ std::vector<QStringList> buildChipColumns(const std::vector<ChipColumn>& columns
     out.push_back(column);
   }
   return out;
+}
+
+int chipPickerWidth(int formWidth, int columnsWidth, int screenWidth) {
+  constexpr int kSmallestScreen = 1024;
+  return std::max(formWidth, std::min(columnsWidth, std::max(screenWidth, kSmallestScreen)));
 }
 
 namespace {
@@ -148,6 +157,7 @@ void ChipQueryDialog::showEvent(QShowEvent* event) {
 void ChipQueryDialog::onLoaded() {
   loadStyleSheet(this, QLatin1String(form.styleSheet));
   buildTable(QString());
+  widenToColumns();
   // A second show must not double the handlers: the previous ones go first.
   disconnectAll();
   loadConnections = {
@@ -231,8 +241,7 @@ void ChipQueryDialog::buildTable(const QString& query) {
 }
 
 // A column is as wide as its form says, or as its longest name needs as the
-// table draws it, so that no chip name is cut short; the table scrolls
-// sideways when the columns grow past it.
+// table draws it, so that no chip name is cut short.
 void ChipQueryDialog::fitColumns() {
   QStyleOptionViewItem option;
   option.initFrom(chipTable);
@@ -249,6 +258,29 @@ void ChipQueryDialog::fitColumns() {
             needed, delegate->sizeHint(option, chipTable->model()->index(r, c)).width() + grid);
     if (needed > chipTable->columnWidth(c)) chipTable->setColumnWidth(c, needed);
   }
+}
+
+// The columns fitted to their names may together pass the table: the
+// dialog grows by what they lack, keeping its centre, so every column shows
+// whole without a sideways scroll.
+void ChipQueryDialog::widenToColumns() {
+  const int frame = 2 * chipTable->frameWidth();
+  // The rows scroll, and the scroll bar takes its width, when they pass the
+  // table's height.
+  const bool rowsScroll =
+      chipTable->horizontalHeader()->height() + chipTable->verticalHeader()->length() + frame >
+      chipTable->height();
+  const int scrollBar = rowsScroll
+                            ? chipTable->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                              chipTable->verticalScrollBar())
+                            : 0;
+  const int tableNeeds = chipTable->horizontalHeader()->length() + frame + scrollBar;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int wanted = chipPickerWidth(form.width, width() - chipTable->width() + tableNeeds,
+                                     screen ? screen->availableGeometry().width() : 0);
+  if (wanted <= width()) return;
+  const int grown = wanted - width();
+  setGeometry(x() - grown / 2, y(), wanted, height());
 }
 
 void ChipQueryDialog::retranslate() {

@@ -22,6 +22,12 @@ class QTableWidgetItem;
 // matches everything.
 bool filterStringList(QStringList* list, const QString& text);
 
+// The picker's width at its opening: the form's, or as wide as its columns
+// need so that none is cut off or scrolled to, but never wider than the
+// screen. A screen narrower than the smallest the program is laid out for
+// counts as that one.
+int chipPickerWidth(int formWidth, int columnsWidth, int screenWidth);
+
 // One column of a picker's table, as data.
 struct ChipColumn {
   const char* title;  // translated in the picker's context
@@ -107,6 +113,7 @@ class ChipQueryDialog : public FramelessDialog {
  private:
   void buildTable(const QString& query);
   void fitColumns();
+  void widenToColumns();
   void disconnectAll();
 
   FormNames form;

@@ -178,7 +178,8 @@ constexpr Description kDescription = {
     .formName = "ZeroChipDisplayClass",
     .windowTitle = QT_TR_NOOP("ZeroChipDisplay"),
     .frame = {.layoutName = "verticalLayout",
-              .margins = {10, 16, 30, 0},
+              // Room enough on the right for the English check boxes.
+              .margins = {10, 16, 10, 0},
               .spacing = 0,
               .comboWidth = 85,
               .comboHeight = 30,

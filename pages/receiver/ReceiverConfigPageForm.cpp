@@ -2,6 +2,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QVector>
+#include <utility>
 
 #include "app/widgets/FormKit.h"
 #include "chips/engine/ChipRegistries.h"
@@ -22,6 +25,30 @@ using form::Space;
 using form::Stretch;
 
 namespace {
+
+constexpr int kRightColumnLeast = 220;
+
+// Wrapped labels of a grid as tall as their lines at the width they have:
+// the grid, inside the page's stack, is not asked for the height its
+// width needs, and a third line would be cut. Looked at again whenever the
+// grid lays out, which a new text or width brings.
+class WrappedLabelHeights : public QObject {
+ public:
+  WrappedLabelHeights(QWidget* grid, QVector<QLabel*> labels)
+      : QObject(grid), labels(std::move(labels)) {
+    grid->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
+      for (QLabel* label : labels) label->setMinimumHeight(label->heightForWidth(label->width()));
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  const QVector<QLabel*> labels;
+};
 
 // A title row: the group's caption on the left, its button on the right.
 QWidget* titleRow(QWidget* parent, QLabel* caption, QPushButton* button) {
@@ -53,6 +80,11 @@ void ReceiverConfigPage::setupForm() {
   QWidget* wConfigurations = configurations->parentWidget();
   QWidget* wLeftContent = make<QWidget>(wConfigurations, "wLeftContent");
   QWidget* wRightContent = make<QWidget>(wConfigurations, "wRightContent");
+  // The module values and the history table take the width the right
+  // column has rather than widening it, so that the chip's names and class
+  // no longer move the columns; below its least width the values would
+  // wrap past reading.
+  wRightContent->setMinimumWidth(kRightColumnLeast);
   form::fill(configurations, {{wLeftContent, 3}, {wRightContent, 2}});
   pageLayout->addWidget(wConfigurations, 1);
 
@@ -163,11 +195,17 @@ void ReceiverConfigPage::setupForm() {
       {&labelIsJump, "labelIsJump", &txtIsJump, "txtIsJump"},
   };
   int row = 0;
+  QVector<QLabel*> values;
   for (const auto& pair : pairs) {
     *pair.caption = form::caption(wBoardInfos, pair.captionName);
     *pair.value = make<QLabel>(wBoardInfos, pair.valueName);
+    // A long value ("Return-to-Zero Code Chip") goes on to a second line.
+    (*pair.value)->setWordWrap(true);
+    (*pair.value)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     form::gridRows(infos, {{*pair.caption, *pair.value}}, row++);
+    values << *pair.value;
   }
+  new WrappedLabelHeights(wBoardInfos, values);
   infos->setColumnStretch(1, 1);
   boardFrame->addWidget(wBoardInfos);
   QHBoxLayout* options = form::namedRow(boardInfoFrame, "wBoardOptions");
@@ -186,9 +224,11 @@ void ReceiverConfigPage::setupForm() {
   QWidget* historyDescription = description->parentWidget();
   descriptionTone = make<QLabel>(historyDescription, "descriptionTone");
   descriptionMSG = make<QLabel>(historyDescription, "descriptionMSG");
+  descriptionMSG->setWordWrap(true);
   form::fill(description, {descriptionTone, {descriptionMSG, 1}});
   history->addWidget(historyDescription);
   tableWidget = make<QTableWidget>(hitoryFilesFrame, "tableWidget");
+  tableWidget->setSizePolicy(QSizePolicy::Ignored, tableWidget->sizePolicy().verticalPolicy());
   history->addWidget(tableWidget, 1);
   right->addWidget(hitoryFilesFrame, 1);
 

@@ -8,19 +8,26 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTcpServer>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/jobs/DeviceGate.h"
 #include "app/jobs/SendableRing.h"
 #include "app/settings/AppSettings.h"
+#include "chips/Registration.h"
+#include "pages/receiver/ReceiverConfigPage.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowPages.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/FakeRevCardOps.h"
+#include "tests/app/chips/FakeChips.h"
 
 #include "tests/support/WidgetTestHelpers.h"
 
@@ -349,6 +356,53 @@ TEST_F(MainWindowTest, TheReceivingCardPageTakesItsSheetInTheStack) {
   EXPECT_EQ(caption->font().pixelSize(), 15);
   EXPECT_TRUE(caption->font().bold());
   EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(QStringLiteral("#234AD8")));
+}
+
+// The receiving-card page in the window: its columns stand where the form
+// puts them whatever chip is chosen, the chosen chip's panel gets the width
+// it needs, its rows hold their units, and every module value shows whole,
+// in either language.
+TEST_F(MainWindowTest, TheReceivingCardPagesColumnsStayPutAndHoldTheirTexts) {
+  const KeptRegistries kept;
+  registerChipClasses();
+  const QString dir = QCoreApplication::applicationDirPath();
+  for (const int language : {0, 1}) {
+    SCOPED_TRACE(language == 0 ? "Chinese" : "English");
+    AppSettings languages(2, dir);
+    languages.setLanguage(language);
+    MainWindow window(0, &ops, false);
+    window.show();
+    QCoreApplication::processEvents();
+    ReceiverConfigPage* page = window.receiverConfigPage();
+    const auto* stack = child<QStackedWidget>(window, "displayPageList");
+    // The chip is the core's record, which the later tests share.
+    const uint16_t chosen = page->service().boardParam()->icType;
+    std::optional<std::pair<int, int>> first;
+    // Common, dual-lock, high-refresh and return-to-zero chips.
+    for (const uint16_t code : {128, 256, 274, 1797}) {
+      SCOPED_TRACE(code);
+      page->service().boardParam()->icType = code;
+      page->reloadFromService();
+      QCoreApplication::processEvents();
+      const std::pair columns{child(window, "pbMoreSettings")->mapTo(page, QPoint()).x(),
+                              child(window, "wRightContent")->x()};
+      if (!first) first = columns;
+      EXPECT_EQ(columns, *first);
+      EXPECT_GE(stack->width(), stack->currentWidget()->minimumSizeHint().width());
+      for (const QLabel* value :
+           child(window, "wBoardInfos")->findChildren<QLabel*>(QRegularExpression("^txt"))) {
+        const QRect needed = value->fontMetrics().boundingRect(QRect(0, 0, value->width(), 1000),
+                                                               Qt::TextWordWrap, value->text());
+        EXPECT_LE(needed.width(), value->width()) << value->text().toStdString();
+        EXPECT_LE(needed.height(), value->height()) << value->text().toStdString();
+      }
+    }
+    // The cycle time's unit within its row.
+    const QWidget* row = child(window, "dataRate_GroupItem");
+    const QWidget* unit = child(window, "rateDataCycleFlag");
+    EXPECT_TRUE(row->rect().contains(QRect(unit->mapTo(row, QPoint()), unit->size())));
+    page->service().boardParam()->icType = chosen;
+  }
 }
 
 // The window as a reviewer sees it, kept beside the test binary.

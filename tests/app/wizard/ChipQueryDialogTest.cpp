@@ -2,15 +2,18 @@
 // preselection, what a click and a double click choose, and their closing.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/settings/AppSettings.h"
 #include "app/settings/ChipNames.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "wizard/DriverQueryDialog.h"
@@ -56,7 +59,9 @@ TEST(DriverQueryDialog, TheUnfilteredTable) {
   dialog.show();
   EXPECT_EQ(dialog.objectName(), "DriverQueryDialogClass");
   EXPECT_EQ(dialog.windowTitle(), "DriverQueryDialog");
-  EXPECT_EQ(dialog.size(), QSize(980, 680));
+  // As wide as the form, or wider where the columns need it.
+  EXPECT_GE(dialog.width(), 980);
+  EXPECT_EQ(dialog.height(), 680);
   EXPECT_EQ(dialog.findChild<DialogTitleBar*>("winTitle")->title(), "Driver Chip Select");
   QTableWidget& table = *dialog.findChild<QTableWidget*>("driverTypeTable");
   ASSERT_EQ(table.columnCount(), 9);
@@ -98,6 +103,41 @@ TEST(DriverQueryDialog, TheUnfilteredTable) {
   EXPECT_EQ(table.selectionMode(), QAbstractItemView::SingleSelection);
   EXPECT_FALSE(table.verticalHeader()->isVisible());
   dialog.grab().save("/tmp/wizard27-driver-query.png");
+}
+
+TEST(ChipPickerWidth, TheFormsOrTheColumnsWithinTheScreen) {
+  const struct {
+    int form, columns, screen, width;
+  } cases[] = {
+      {980, 900, 1920, 980},    // the columns fit the form
+      {980, 1010, 1920, 1010},  // the columns widen it
+      {980, 1500, 1280, 1280},  // but no further than the screen
+      {980, 1500, 0, 1024},     // an unknown or tiny screen counts as 1024
+      {1100, 1500, 800, 1100},  // never narrower than the form
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(chipPickerWidth(c.form, c.columns, c.screen), c.width)
+        << c.form << " " << c.columns << " " << c.screen;
+}
+
+// At its opening the picker shows every column whole, the last one
+// included, without a sideways scroll, in either language.
+TEST(DriverQueryDialog, EveryColumnShowsWholeAtItsOpening) {
+  const QString dir = QCoreApplication::applicationDirPath();
+  for (const int language : {0, 1}) {
+    SCOPED_TRACE(language == 0 ? "Chinese" : "English");
+    AppSettings languages(2, dir);
+    languages.setLanguage(language);
+    DriverQueryDialog dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QTableWidget& table = *dialog.table();
+    const int last = table.columnCount() - 1;
+    EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(table.columnViewportPosition(last) + table.columnWidth(last),
+              table.viewport()->width());
+    EXPECT_EQ(dialog.height(), 680);
+  }
 }
 
 TEST(DriverQueryDialog, PresetQueriesAndClicks) {

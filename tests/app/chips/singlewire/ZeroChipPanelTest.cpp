@@ -181,7 +181,7 @@ TEST_F(ZeroChipPanel, BuildsItsStackedGroupLayoutAndWritesNoLoadLine) {
   QLayout* top = panel.layout();
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->objectName(), QLatin1String("verticalLayout"));
-  EXPECT_EQ(top->contentsMargins(), QMargins(10, 16, 30, 0));
+  EXPECT_EQ(top->contentsMargins(), QMargins(10, 16, 10, 0));
   EXPECT_EQ(top->spacing(), 0);
   ASSERT_EQ(top->count(), 3);
   EXPECT_EQ(top->itemAt(0)->widget()->objectName(), QLatin1String("displayTop"));
