@@ -189,6 +189,8 @@ void ReceiverConfigPage::setupForm() {
   form::fill(description, {descriptionTone, {descriptionMSG, 1}});
   history->addWidget(historyDescription);
   tableWidget = make<QTableWidget>(hitoryFilesFrame, "tableWidget");
+  // The arrow keys walk the cells; Tab goes on to the next widget.
+  tableWidget->setTabKeyNavigation(false);
   history->addWidget(tableWidget, 1);
   right->addWidget(hitoryFilesFrame, 1);
 
