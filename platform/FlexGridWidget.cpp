@@ -131,6 +131,30 @@ FlexGridWidget::FlexGridWidget(QWidget* parent)
   setFrameShape(QFrame::NoFrame);
 }
 
+void FlexGridWidget::paintEvent(QPaintEvent* event) {
+  QGraphicsView::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(viewport());
+  painter.setPen(QColor(0x23, 0x4A, 0xD8));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+}
+
+void FlexGridWidget::focusInEvent(QFocusEvent* event) {
+  QGraphicsView::focusInEvent(event);
+  viewport()->update();
+}
+
+void FlexGridWidget::focusOutEvent(QFocusEvent* event) {
+  QGraphicsView::focusOutEvent(event);
+  viewport()->update();
+}
+
+void FlexGridWidget::scrollContentsBy(int dx, int dy) {
+  QGraphicsView::scrollContentsBy(dx, dy);
+  if (hasFocus()) viewport()->update();
+}
+
 FlexGridWidget::~FlexGridWidget() {
   setCallbacks(nullptr, nullptr, nullptr, nullptr, nullptr);
   cells.clear();

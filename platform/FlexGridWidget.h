@@ -76,6 +76,13 @@ class FlexGridWidget : public QGraphicsView {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  // The view has no frame of its own: while it holds the keyboard focus a
+  // line of the primary colour runs round the viewport.
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // A scroll moves the pixels, the focus line with them; it is drawn afresh.
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
   using Key = std::tuple<int, int, int>;

@@ -70,6 +70,8 @@ void BoardInfosDialog::buildForm() {
   mapLayout->setContentsMargins(10, 10, 10, 10);
   twBoardMap = new QTableWidget(container1);
   twBoardMap->setObjectName(QStringLiteral("twBoardMap"));
+  // The arrow keys walk the cells; Tab goes on to the next widget.
+  twBoardMap->setTabKeyNavigation(false);
   twBoardMap->setEditTriggers(QAbstractItemView::NoEditTriggers);
   twBoardMap->setSelectionMode(QAbstractItemView::SingleSelection);
   mapLayout->addWidget(twBoardMap);

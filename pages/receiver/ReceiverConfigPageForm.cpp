@@ -229,6 +229,8 @@ void ReceiverConfigPage::setupForm() {
   history->addWidget(historyDescription);
   tableWidget = make<QTableWidget>(hitoryFilesFrame, "tableWidget");
   tableWidget->setSizePolicy(QSizePolicy::Ignored, tableWidget->sizePolicy().verticalPolicy());
+  // The arrow keys walk the cells; Tab goes on to the next widget.
+  tableWidget->setTabKeyNavigation(false);
   history->addWidget(tableWidget, 1);
   right->addWidget(hitoryFilesFrame, 1);
 

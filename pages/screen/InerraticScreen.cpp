@@ -186,6 +186,9 @@ void InerraticScreen::buildForm() {
                    labels[10], sbRows, labels[0], sbColumns, form::Stretch{}});
   left->addLayout(top);
   gridHost = make<QScrollArea>(pageLeft, "gridHost");
+  // Only a frame round the grid control, which takes the keys itself: no
+  // tab stop of its own.
+  gridHost->setFocusPolicy(Qt::NoFocus);
   gridHost->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   gridHost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   gridHost->setWidgetResizable(true);

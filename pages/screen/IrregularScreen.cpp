@@ -88,6 +88,9 @@ void IrregularScreen::buildForm() {
   left->addWidget(gridOperation);
 
   gridHost = make<QScrollArea>(pageLeft, "gridHost");
+  // Only a frame round the grid control, which takes the keys itself: no
+  // tab stop of its own.
+  gridHost->setFocusPolicy(Qt::NoFocus);
   gridHost->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   gridHost->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   gridHost->setWidgetResizable(true);

@@ -158,6 +158,8 @@ void CorvanelSenderConfigPage::setupForm() {
 
   tbSenderDevices = new QTableWidget(groupContent_DevicesInfo);
   tbSenderDevices->setObjectName(QStringLiteral("tbSenderDevices"));
+  // The arrow keys walk the cells; Tab goes on to the next widget.
+  tbSenderDevices->setTabKeyNavigation(false);
   tbSenderDevices->setColumnCount(3);
   for (int column = 0; column < 3; ++column)
     tbSenderDevices->setHorizontalHeaderItem(column, new QTableWidgetItem);

@@ -190,6 +190,8 @@ void SenderConfigPage::setupForm() {
   pbGetReceivers = make<QPushButton>(this, "pbGetReceivers", buttonSize(85));
   heading(receiversInfoLabel, pbGetReceivers);
   tb_ReceiversInfoList = make<QTableWidget>(this, "tb_ReceiversInfoList");
+  // The arrow keys walk the cells; Tab goes on to the next widget.
+  tb_ReceiversInfoList->setTabKeyNavigation(false);
   outer->addWidget(tb_ReceiversInfoList, 1);
   retranslateForm();
 }

@@ -133,6 +133,8 @@ void PortExchangeDialog::buildForm() {
 
   twPortMap = new QTableWidget(winContent);
   twPortMap->setObjectName(QStringLiteral("twPortMap"));
+  // The arrow keys walk the cells; Tab goes on to the next widget.
+  twPortMap->setTabKeyNavigation(false);
   twPortMap->setSelectionMode(QAbstractItemView::SingleSelection);
   twPortMap->setSelectionBehavior(QAbstractItemView::SelectItems);
   twPortMap->horizontalHeader()->setDefaultSectionSize(50);

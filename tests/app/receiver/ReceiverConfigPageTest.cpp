@@ -12,6 +12,7 @@
 
 #include "app/widgets/WindowHelpers.h"
 #include "chips/Registration.h"
+#include "tests/app/FocusLook.h"
 #include "tests/app/chips/FakeChips.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 
@@ -285,6 +286,18 @@ TEST_F(ReceiverConfigPageForm, ChipPanelCheckBoxesTakeThePagesTextSize) {
     }
     page->hide();
   }
+}
+
+// The page's sheet styles its buttons' and the file list's borders, which
+// takes the native focus frame with them; the list, once it holds a file,
+// kept Tab to itself.
+TEST_F(ReceiverConfigPageForm, EveryWidgetTabReachesShowsItsFocus) {
+  settings.addHistoryFile(
+      writeDispFile(QStringLiteral("kept.disp"), defaultBoard(), defaultDisp()));
+  makePage();
+  ASSERT_EQ(widget<QTableWidget>("tableWidget")->rowCount(), 1);
+  page->resize(1165, 630);
+  expectEveryTabStopShowsItsFocus(*page, 200);
 }
 
 }  // namespace

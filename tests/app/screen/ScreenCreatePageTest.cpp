@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "tests/app/FocusLook.h"
 #include "tests/app/screen/ScreenCreatePageFixture.h"
 
 namespace {
@@ -356,6 +357,23 @@ TEST_F(ScreenPage, FreeEditorTableShowsEveryHeaderAndNumberWhole) {
   }
   EXPECT_LE(header->length(), table->viewport()->width());
   EXPECT_EQ(table->item(0, 5)->text(), QStringLiteral("64"));
+}
+
+// The sheet styles the tabs, the grid editor's area is a tab stop of no
+// use, and the free editor's grid paints itself: each of them has to show
+// the focus, on a grid tab and on a free one.
+TEST_F(ScreenPage, EveryWidgetTabReachesShowsItsFocus) {
+  addGrid(2, 2);
+  addGrid(1, 1);
+  DisplayRef(1).setDisplayType(2);
+  makePage();
+  page->resize(1165, 630);
+  for (const int tab : {0, 1}) {
+    SCOPED_TRACE(tab == 0 ? "grid" : "free");
+    tabs()->setCurrentIndex(tab);
+    expectEveryTabStopShowsItsFocus(*page, 200);
+    page->hide();
+  }
 }
 
 }  // namespace

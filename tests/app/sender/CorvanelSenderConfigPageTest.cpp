@@ -22,6 +22,7 @@
 #include "tests/app/FakeLanDiscovery.h"
 #include "tests/app/FakePartnerDevice.h"
 #include "tests/app/FakeProgramClock.h"
+#include "tests/app/FocusLook.h"
 #include "tests/app/SettingsFileOnDisk.h"
 #include "tests/app/WireFrames.h"
 
@@ -418,4 +419,14 @@ TEST_F(CorvanelPageTest, DeviceTableStaysLeftOfTheListAndShowsEveryColumn) {
   EXPECT_LE(devices->horizontalHeader()->length(), devices->viewport()->width());
   EXPECT_EQ(devices->columnWidth(0), 60);
   EXPECT_EQ(devices->columnWidth(1), 240);
+}
+
+// The sheet styles the tables' borders, which takes the native focus frame
+// with them, and the device table, once it lists devices, kept Tab to itself.
+TEST_F(CorvanelPageTest, EveryWidgetTabReachesShowsItsFocus) {
+  finds({at("127.0.0.2", "S2"), at("127.0.0.1", "S1")});
+  auto page = makePage();
+  ASSERT_EQ(firstSearch(*page), state(2, "127.0.0.1", "S1"));
+  page->resize(975, 650);
+  expectEveryTabStopShowsItsFocus(*page, 100);
 }

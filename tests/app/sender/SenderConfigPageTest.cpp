@@ -32,6 +32,7 @@
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/FakeRevCardOps.h"
+#include "tests/app/FocusLook.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/WidgetTestHelpers.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
@@ -675,6 +676,18 @@ TEST_F(SenderPageUpgradeTest, WithoutADeviceNeitherUpgradeAsksForAFile) {
     EXPECT_TRUE(page->findChild<QPushButton*>(QLatin1String(button))->isEnabled());
   }
   EXPECT_TRUE(device.log().empty());
+}
+
+// The page's sheet styles its buttons' and the card list's borders, which
+// takes the native focus frame with them; the list, once it holds cards,
+// kept Tab to itself.
+TEST_F(SenderPageTest, EveryWidgetTabReachesShowsItsFocus) {
+  twoSendingCards();
+  device.AddReceivingCard(0, 0, 0);
+  device.AddReceivingCard(1, 2, 0);
+  clickAndWait("pbGetReceivers");
+  ASSERT_EQ(child<QTableWidget>("tb_ReceiversInfoList")->rowCount(), 2);
+  expectEveryTabStopShowsItsFocus(*page, 100);
 }
 
 }  // namespace
