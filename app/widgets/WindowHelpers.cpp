@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
@@ -17,11 +18,10 @@ int shadowRingAlpha(int ring) {
   return static_cast<int>(120 - 40 * std::sqrt(static_cast<double>(ring)));
 }
 
-void paintWindowShadow(QPaintDevice* device, int margin, int radius) {
-  QPainter painter(device);
+namespace {
+
+void paintBodyAndRings(QPainter& painter, int width, int height, int margin, int radius) {
   painter.setRenderHint(QPainter::Antialiasing);
-  const int width = device->width();
-  const int height = device->height();
   painter.fillRect(QRect(margin, margin, width - 2 * margin, height - 2 * margin), Qt::white);
   painter.setBrush(Qt::NoBrush);
   for (int i = 0; i < margin; ++i) {
@@ -35,6 +35,52 @@ void paintWindowShadow(QPaintDevice* device, int margin, int radius) {
     else
       painter.drawRect(ring);
   }
+}
+
+}  // namespace
+
+void paintWindowShadow(QPaintDevice* device, int margin, int radius) {
+  const int width = device->width();
+  const int height = device->height();
+  // Stroking the rings round a whole window costs more than all the rest
+  // of its first paint. Along its straight runs a ring gives every column
+  // (or row) the same pixels, so the rings are drawn once round a small
+  // tile: its corners are the window's corners, its middle column and row
+  // repeat along the runs, and the body inside them is plain white. A
+  // fractional pixel ratio would put the pieces off the device's pixels.
+  const int band = margin + radius + 2;
+  const int tileSide = 2 * band + 1;
+  const qreal ratio = device->devicePixelRatioF();
+  const int scale = static_cast<int>(ratio);
+  QPainter painter(device);
+  if (width < tileSide || height < tileSide || scale != ratio) {
+    paintBodyAndRings(painter, width, height, margin, radius);
+    return;
+  }
+  QImage tile(tileSide * scale, tileSide * scale, QImage::Format_ARGB32_Premultiplied);
+  tile.setDevicePixelRatio(ratio);
+  tile.fill(Qt::transparent);
+  {
+    QPainter tilePainter(&tile);
+    paintBodyAndRings(tilePainter, tileSide, tileSide, margin, radius);
+  }
+  // Pieces of the tile in its own pixels, placed in the device's units.
+  const auto piece = [&](int x, int y, int w, int h, int tileX, int tileY, int tileW, int tileH) {
+    painter.drawImage(QRectF(x, y, w, h), tile,
+                      QRectF(tileX * scale, tileY * scale, tileW * scale, tileH * scale));
+  };
+  const int far = band + 1;
+  const int runX = width - 2 * band;
+  const int runY = height - 2 * band;
+  piece(0, 0, band, band, 0, 0, band, band);
+  piece(width - band, 0, band, band, far, 0, band, band);
+  piece(0, height - band, band, band, 0, far, band, band);
+  piece(width - band, height - band, band, band, far, far, band, band);
+  piece(band, 0, runX, band, band, 0, 1, band);
+  piece(band, height - band, runX, band, band, far, 1, band);
+  piece(0, band, band, runY, 0, band, band, 1);
+  piece(width - band, band, band, runY, far, band, band, 1);
+  painter.fillRect(QRect(band, band, runX, runY), Qt::white);
 }
 
 QWidget* findTopLevelWindow(QWidget* widget) {
