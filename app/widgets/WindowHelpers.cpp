@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -45,18 +46,20 @@ void paintWindowShadow(QPaintDevice* device, int margin, int radius) {
   // Stroking the rings round a whole window costs more than all the rest
   // of its first paint. Along its straight runs a ring gives every column
   // (or row) the same pixels, so the rings are drawn once round a small
-  // tile: its corners are the window's corners, its middle column and row
-  // repeat along the runs, and the body inside them is plain white. A
-  // fractional pixel ratio would put the pieces off the device's pixels.
+  // tile: its corners are the window's corners, its runs are laid along
+  // the window's runs piece by piece, unscaled, and the body inside them is
+  // plain white. A fractional pixel ratio would put the pieces off the
+  // device's pixels.
+  constexpr int kRun = 64;
   const int band = margin + radius + 2;
-  const int tileSide = 2 * band + 1;
   const qreal ratio = device->devicePixelRatioF();
   const int scale = static_cast<int>(ratio);
   QPainter painter(device);
-  if (width < tileSide || height < tileSide || scale != ratio) {
+  if (width <= 2 * band || height <= 2 * band || scale != ratio) {
     paintBodyAndRings(painter, width, height, margin, radius);
     return;
   }
+  const int tileSide = 2 * band + kRun;
   QImage tile(tileSide * scale, tileSide * scale, QImage::Format_ARGB32_Premultiplied);
   tile.setDevicePixelRatio(ratio);
   tile.fill(Qt::transparent);
@@ -64,23 +67,27 @@ void paintWindowShadow(QPaintDevice* device, int margin, int radius) {
     QPainter tilePainter(&tile);
     paintBodyAndRings(tilePainter, tileSide, tileSide, margin, radius);
   }
-  // Pieces of the tile in its own pixels, placed in the device's units.
-  const auto piece = [&](int x, int y, int w, int h, int tileX, int tileY, int tileW, int tileH) {
-    painter.drawImage(QRectF(x, y, w, h), tile,
-                      QRectF(tileX * scale, tileY * scale, tileW * scale, tileH * scale));
+  // The tile's piece at (tileX, tileY), w by h units, placed at (x, y).
+  const auto piece = [&](int x, int y, int tileX, int tileY, int w, int h) {
+    painter.drawImage(QPointF(x, y), tile,
+                      QRectF(tileX * scale, tileY * scale, w * scale, h * scale));
   };
-  const int far = band + 1;
-  const int runX = width - 2 * band;
-  const int runY = height - 2 * band;
-  piece(0, 0, band, band, 0, 0, band, band);
-  piece(width - band, 0, band, band, far, 0, band, band);
-  piece(0, height - band, band, band, 0, far, band, band);
-  piece(width - band, height - band, band, band, far, far, band, band);
-  piece(band, 0, runX, band, band, 0, 1, band);
-  piece(band, height - band, runX, band, band, far, 1, band);
-  piece(0, band, band, runY, 0, band, band, 1);
-  piece(width - band, band, band, runY, far, band, band, 1);
-  painter.fillRect(QRect(band, band, runX, runY), Qt::white);
+  const int far = band + kRun;
+  piece(0, 0, 0, 0, band, band);
+  piece(width - band, 0, far, 0, band, band);
+  piece(0, height - band, 0, far, band, band);
+  piece(width - band, height - band, far, far, band, band);
+  for (int x = band; x < width - band; x += kRun) {
+    const int w = std::min(kRun, width - band - x);
+    piece(x, 0, band, 0, w, band);
+    piece(x, height - band, band, far, w, band);
+  }
+  for (int y = band; y < height - band; y += kRun) {
+    const int h = std::min(kRun, height - band - y);
+    piece(0, y, 0, band, band, h);
+    piece(width - band, y, far, band, band, h);
+  }
+  painter.fillRect(QRect(band, band, width - 2 * band, height - 2 * band), Qt::white);
 }
 
 QWidget* findTopLevelWindow(QWidget* widget) {

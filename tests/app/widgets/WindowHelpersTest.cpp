@@ -232,6 +232,7 @@ TEST(WindowHelpers, ShadowHasThePixelsOfRingsStrokedRoundTheWholeWindow) {
       {{40, 30}, 3, 0, 1.0},    // square corners
       {{64, 48}, 0, 3, 1.0},    // no rings at all
       {{12, 12}, 3, 3, 1.0},    // smaller than the pieces
+      {{17, 150}, 3, 3, 1.0},   // one column of run, runs in part pieces
       {{200, 100}, 3, 3, 1.5},  // a ratio off the device's pixels
   };
   for (const Case& c : cases) {
