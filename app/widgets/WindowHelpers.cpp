@@ -5,11 +5,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -17,11 +19,10 @@ int shadowRingAlpha(int ring) {
   return static_cast<int>(120 - 40 * std::sqrt(static_cast<double>(ring)));
 }
 
-void paintWindowShadow(QPaintDevice* device, int margin, int radius) {
-  QPainter painter(device);
+namespace {
+
+void paintBodyAndRings(QPainter& painter, int width, int height, int margin, int radius) {
   painter.setRenderHint(QPainter::Antialiasing);
-  const int width = device->width();
-  const int height = device->height();
   painter.fillRect(QRect(margin, margin, width - 2 * margin, height - 2 * margin), Qt::white);
   painter.setBrush(Qt::NoBrush);
   for (int i = 0; i < margin; ++i) {
@@ -35,6 +36,58 @@ void paintWindowShadow(QPaintDevice* device, int margin, int radius) {
     else
       painter.drawRect(ring);
   }
+}
+
+}  // namespace
+
+void paintWindowShadow(QPaintDevice* device, int margin, int radius) {
+  const int width = device->width();
+  const int height = device->height();
+  // Stroking the rings round a whole window costs more than all the rest
+  // of its first paint. Along its straight runs a ring gives every column
+  // (or row) the same pixels, so the rings are drawn once round a small
+  // tile: its corners are the window's corners, its runs are laid along
+  // the window's runs piece by piece, unscaled, and the body inside them is
+  // plain white. A fractional pixel ratio would put the pieces off the
+  // device's pixels.
+  constexpr int kRun = 64;
+  const int band = margin + radius + 2;
+  const qreal ratio = device->devicePixelRatioF();
+  const int scale = static_cast<int>(ratio);
+  QPainter painter(device);
+  if (width <= 2 * band || height <= 2 * band || scale != ratio) {
+    paintBodyAndRings(painter, width, height, margin, radius);
+    return;
+  }
+  const int tileSide = 2 * band + kRun;
+  QImage tile(tileSide * scale, tileSide * scale, QImage::Format_ARGB32_Premultiplied);
+  tile.setDevicePixelRatio(ratio);
+  tile.fill(Qt::transparent);
+  {
+    QPainter tilePainter(&tile);
+    paintBodyAndRings(tilePainter, tileSide, tileSide, margin, radius);
+  }
+  // The tile's piece at (tileX, tileY), w by h units, placed at (x, y).
+  const auto piece = [&](int x, int y, int tileX, int tileY, int w, int h) {
+    painter.drawImage(QPointF(x, y), tile,
+                      QRectF(tileX * scale, tileY * scale, w * scale, h * scale));
+  };
+  const int far = band + kRun;
+  piece(0, 0, 0, 0, band, band);
+  piece(width - band, 0, far, 0, band, band);
+  piece(0, height - band, 0, far, band, band);
+  piece(width - band, height - band, far, far, band, band);
+  for (int x = band; x < width - band; x += kRun) {
+    const int w = std::min(kRun, width - band - x);
+    piece(x, 0, band, 0, w, band);
+    piece(x, height - band, band, far, w, band);
+  }
+  for (int y = band; y < height - band; y += kRun) {
+    const int h = std::min(kRun, height - band - y);
+    piece(0, y, 0, band, band, h);
+    piece(width - band, y, far, band, band, h);
+  }
+  painter.fillRect(QRect(band, band, width - 2 * band, height - 2 * band), Qt::white);
 }
 
 QWidget* findTopLevelWindow(QWidget* widget) {

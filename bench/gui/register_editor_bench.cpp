@@ -13,7 +13,8 @@
 // BM_HeapOverRounds opens and closes every editor once a round and reports
 // the heap in use that the rounds kept, per round, after warm-up rounds
 // that let the fonts, glyphs and style data every session builds once
-// settle:
+// settle. Its arguments: the warm-up rounds, and the pixmap cache's limit
+// in KiB for the run (0 keeps Qt's own):
 //   build/bin/register_editor_bench --benchmark_filter=BM_HeapOverRounds
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QScreen>
 #include <memory>
 #include <set>
@@ -112,6 +114,10 @@ double heapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
 void BM_HeapOverRounds(benchmark::State& state) {
   const std::vector<EditorCase> cases = registeredEditors();
+  // The pixmaps of every icon a sheet's parse makes stay in the pixmap
+  // cache until its limit makes room: a small limit shows what else stays.
+  const int qtLimit = QPixmapCache::cacheLimit();
+  if (state.range(1) > 0) QPixmapCache::setCacheLimit(static_cast<int>(state.range(1)));
   ReceiverConfigService service;
   Window parent;
   const auto round = [&] {
@@ -130,6 +136,7 @@ void BM_HeapOverRounds(benchmark::State& state) {
   for (auto _ : state) round();
   state.counters["kept_bytes_per_round"] = (heapInUse() - before) / state.iterations();
   state.counters["heap_bytes"] = heapInUse();
+  QPixmapCache::setCacheLimit(qtLimit);
 }
 
 }  // namespace
@@ -146,7 +153,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("BM_OpenEditor/" + c.className).c_str(), BM_OpenEditor, c)
         ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_HeapOverRounds", BM_HeapOverRounds)
-      ->Arg(20)
+      ->ArgNames({"warm_up", "pixmap_cache_kib"})
+      ->Args({20, 0})
+      ->Args({20, 64})
+      ->Args({1000, 0})
       ->Iterations(100)
       ->Unit(benchmark::kSecond);
   benchmark::Initialize(&argc, argv);

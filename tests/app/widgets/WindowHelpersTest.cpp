@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -186,6 +187,63 @@ TEST(WindowHelpers, ShadowRingsAndBody) {
   paintWindowShadow(&plain, 0, 3);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 20; ++x) ASSERT_EQ(plain.pixelColor(x, y), QColor(Qt::white)) << x << y;
+}
+
+namespace {
+
+// The body and every ring stroked round the whole image, as plainly as
+// the look is told.
+QImage strokedShadow(QSize size, int margin, int radius, qreal ratio) {
+  QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const int width = image.width();
+  const int height = image.height();
+  painter.fillRect(QRect(margin, margin, width - 2 * margin, height - 2 * margin), Qt::white);
+  for (int ring = 0; ring < margin; ++ring) {
+    QColor color(50, 50, 50);
+    color.setAlpha(shadowRingAlpha(ring));
+    painter.setPen(color);
+    const int inset = margin - ring;
+    const QRect outline(inset, inset, width - 2 * inset, height - 2 * inset);
+    if (radius != 0)
+      painter.drawRoundedRect(outline, radius, radius, Qt::AbsoluteSize);
+    else
+      painter.drawRect(outline);
+  }
+  return image;
+}
+
+}  // namespace
+
+TEST(WindowHelpers, ShadowHasThePixelsOfRingsStrokedRoundTheWholeWindow) {
+  struct Case {
+    QSize size;
+    int margin;
+    int radius;
+    qreal ratio;
+  };
+  const Case cases[] = {
+      {{816, 620}, 3, 3, 1.0},  // a register editor's size and look
+      {{301, 97}, 3, 3, 2.0},   // odd sides, two device pixels a unit
+      {{120, 80}, 6, 5, 1.0},   // wider rings and corners
+      {{40, 30}, 3, 0, 1.0},    // square corners
+      {{64, 48}, 0, 3, 1.0},    // no rings at all
+      {{12, 12}, 3, 3, 1.0},    // smaller than the pieces
+      {{17, 150}, 3, 3, 1.0},   // one column of run, runs in part pieces
+      {{200, 100}, 3, 3, 1.5},  // a ratio off the device's pixels
+  };
+  for (const Case& c : cases) {
+    QImage painted(c.size * c.ratio, QImage::Format_ARGB32_Premultiplied);
+    painted.setDevicePixelRatio(c.ratio);
+    painted.fill(Qt::transparent);
+    paintWindowShadow(&painted, c.margin, c.radius);
+    EXPECT_TRUE(painted == strokedShadow(c.size, c.margin, c.radius, c.ratio))
+        << c.size.width() << "x" << c.size.height() << " margin " << c.margin << " radius "
+        << c.radius << " ratio " << c.ratio;
+  }
 }
 
 namespace {
