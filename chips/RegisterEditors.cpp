@@ -4,7 +4,7 @@
 
 #include "chips/c8365/WinRegister_C8365.h"
 #include "chips/cfd455c/WinRegister_CFD455C.h"
-#include "chips/decoders/WinRegister_mosChip.h"
+#include "chips/decoders/DecoderChips.h"
 #include "chips/dp/WinRegister_DP3153.h"
 #include "chips/dp/WinRegister_DP3264.h"
 #include "chips/dp/WinRegister_DP3265.h"
