@@ -1,7 +1,7 @@
 #include "chips/cfd455c/WinRegister_CFD455C.h"
 
 #include "chips/cfd455c/CFD455CEditorTable.h"
-#include "chips/engine/RegisterGains.h"
+#include "chips/cfd455c/CFD455CGain.h"
 
 WinRegister_CFD455C::WinRegister_CFD455C(QWidget* parent, ReceiverConfigService* service)
     : RegisterEditorEngine(parent, service, cfd455cEditorDescription()) {

@@ -1,8 +1,8 @@
 #include "chips/dp/WinRegister_DP3153.h"
 
 #include "chips/dp/DP3153EditorTable.h"
+#include "chips/dp/DP3153Gain.h"
 #include "chips/engine/RegisterCodecs.h"
-#include "chips/engine/RegisterGains.h"
 
 WinRegister_DP3153::WinRegister_DP3153(QWidget* parent, ReceiverConfigService* service)
     : RegisterEditorEngine(parent, service, dp3153EditorDescription()) {
