@@ -1,4 +1,4 @@
-#include "chips/cfd455c/CFD455CEditorTable.h"
+#include "chips/cfd455c/CFD455CDescriptions.h"
 #include "chips/cfd455c/CFD455CGain.h"
 
 #include <QtGlobal>

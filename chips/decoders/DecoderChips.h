@@ -11,6 +11,7 @@
 #include "chips/decoders/MosChipTable.h"
 #include "chips/engine/RegisterEditor.h"
 
+class ChipFamilyRegistrar;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -65,3 +66,5 @@ class WinRegister_mosChip : public RegisterEditor {
   QPushButton* pbEffect = nullptr;
   QPushButton* pbClose = nullptr;
 };
+
+void registerDecoderChips(const ChipFamilyRegistrar& add);
