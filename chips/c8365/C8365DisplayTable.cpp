@@ -1,4 +1,4 @@
-#include "chips/c8365/C8365DisplayTable.h"
+#include "chips/c8365/C8365Descriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,5 @@
-#include "chips/c8365/C8365EditorTable.h"
+#include "chips/c8365/C8365Descriptions.h"
+#include "chips/c8365/C8365Gain.h"
 
 #include <QtGlobal>
 

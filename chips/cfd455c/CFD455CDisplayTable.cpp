@@ -1,4 +1,4 @@
-#include "chips/cfd455c/CFD455CDisplayTable.h"
+#include "chips/cfd455c/CFD455CDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,5 @@
-#include "chips/cfd455c/CFD455CEditorTable.h"
+#include "chips/cfd455c/CFD455CDescriptions.h"
+#include "chips/cfd455c/CFD455CGain.h"
 
 #include <QtGlobal>
 

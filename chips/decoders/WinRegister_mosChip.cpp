@@ -1,4 +1,4 @@
-#include "chips/decoders/WinRegister_mosChip.h"
+#include "chips/decoders/DecoderChips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "chips/dp/DP3153DisplayTable.h"
+#include "chips/dp/DpDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,5 @@
-#include "chips/dp/DP3153EditorTable.h"
+#include "chips/dp/DP3153Gain.h"
+#include "chips/dp/DpDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/dp/DP3264DisplayTable.h"
+#include "chips/dp/DpDescriptions.h"
 
 #include <QtGlobal>
 

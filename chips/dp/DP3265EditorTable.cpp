@@ -1,4 +1,5 @@
-#include "chips/dp/DP3265EditorTable.h"
+#include "chips/dp/DP3264Gain.h"
+#include "chips/dp/DpDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,9 @@
-// The current gain of each driver chip: which word holds it, how a slider
-// position is coded into that word and read back, and the percentage shown
-// beside the slider. Each chip's arithmetic keeps the precision its gain
-// curve was defined in (single or double), because the two-decimal texts a
-// technician compares with the datasheet depend on it.
+// What every driver chip's current gain is made of: which word holds it, how
+// a slider position is coded into that word and read back, and the
+// percentage shown beside the slider. Each chip's codec stands in its
+// family's folder (`<Chip>Gain`). Each chip's arithmetic keeps the precision
+// its gain curve was defined in (single or double), because the two-decimal
+// texts a technician compares with the datasheet depend on it.
 #pragma once
 
 #include <QString>
@@ -35,20 +36,11 @@ int shownValue(const GainCodec& codec, uint32_t word);
 // Either way bits 16-31 come out 0, as in every word a store writes.
 uint32_t storeGain(const GainCodec& codec, uint32_t word, int value);
 
-// Six bits in word 0, the sum (v + 17) / 80 as a percentage in single
-// precision.
-const GainCodec& c8365();
-// Six bits in word 0, the half-step curve of the high five bits and the
-// lowest bit, divided in double and scaled in single precision.
-const GainCodec& cfd455c();
-// A byte of word 6 in four segments of ever wider steps.
-const GainCodec& dp3153();
-// A byte of word 6 as range and mantissa of a gain from 0.2 to 2.0, in
-// single precision; the text in tenths of a percent.
-const GainCodec& dp3264();
-// Nine bits in word 1 (bits 1-9): two ranges of 256 and 192 steps.
-const GainCodec& fm6363();
-// A byte of word 2: two ranges, the upper one offset by 86.
-const GainCodec& hx8863();
+// Pieces several chips' codecs share. A percentage with two decimals:
+QString percent(float value);
+// A gain held in the six low bits of its word: the bits as the position,
+// and the word with them set, bits 6-15 kept.
+int sixBitsDecode(uint32_t word);
+uint32_t sixBitsEncode(uint32_t word, int value);
 
 }  // namespace register_gains

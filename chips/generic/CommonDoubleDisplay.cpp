@@ -1,9 +1,9 @@
-#include "chips/generic/CommonDoubleDisplay.h"
+#include "chips/generic/GenericChips.h"
 
 #include <QComboBox>
 
 #include "chips/engine/ChipKernels.h"
-#include "chips/generic/CommonDoubleDisplayTable.h"
+#include "chips/generic/GenericDescriptions.h"
 
 using panel_desc::Hook;
 

@@ -1,4 +1,4 @@
-#include "chips/generic/CommonDoubleDisplayTable.h"
+#include "chips/generic/GenericDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,11 +1,11 @@
-#include "chips/generic/CommonSingleDisplay.h"
+#include "chips/generic/GenericChips.h"
 
 #include <QComboBox>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/settings/RefreshMultiples.h"
 #include "chips/engine/ChipKernels.h"
-#include "chips/generic/CommonSingleDisplayTable.h"
+#include "chips/generic/GenericDescriptions.h"
 
 using panel_desc::Hook;
 

@@ -1,4 +1,4 @@
-#include "chips/generic/CommonSingleDisplayTable.h"
+#include "chips/generic/GenericDescriptions.h"
 
 #include <QtGlobal>
 

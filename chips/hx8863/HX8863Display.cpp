@@ -1,6 +1,6 @@
-#include "chips/hx8863/HX8863Display.h"
+#include "chips/hx8863/HX8863Chips.h"
 
-#include "chips/hx8863/HX8863DisplayTable.h"
+#include "chips/hx8863/HX8863Descriptions.h"
 
 using panel_desc::Field;
 using panel_desc::Hook;

@@ -1,4 +1,4 @@
-#include "chips/hx8863/HX8863DisplayTable.h"
+#include "chips/hx8863/HX8863Descriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,5 @@
-#include "chips/hx8863/HX8863EditorTable.h"
+#include "chips/hx8863/HX8863Descriptions.h"
+#include "chips/hx8863/HX8863Gain.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/icn/FM6363DisplayTable.h"
+#include "chips/icn/IcnDescriptions.h"
 
 #include <QtGlobal>
 

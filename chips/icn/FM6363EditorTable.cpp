@@ -1,4 +1,5 @@
-#include "chips/icn/FM6363EditorTable.h"
+#include "chips/icn/FM6363Gain.h"
+#include "chips/icn/IcnDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/icn/ICN1065LDisplayTable.h"
+#include "chips/icn/IcnDescriptions.h"
 
 #include <QtGlobal>
 

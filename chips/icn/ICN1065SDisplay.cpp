@@ -1,6 +1,6 @@
-#include "chips/icn/ICN1065SDisplay.h"
+#include "chips/icn/IcnChips.h"
 
-#include "chips/icn/ICN1065SDisplayTable.h"
+#include "chips/icn/IcnDescriptions.h"
 #include "chips/icn/PllReadBackLog.h"
 
 ICN1065SDisplay::ICN1065SDisplay(QWidget* parent)

@@ -1,4 +1,4 @@
-#include "chips/icn/ICN1065SDisplayTable.h"
+#include "chips/icn/IcnDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/icn/ICN1065SEditorTable.h"
+#include "chips/icn/IcnDescriptions.h"
 
 #include <QtGlobal>
 

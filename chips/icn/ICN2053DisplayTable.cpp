@@ -1,4 +1,4 @@
-#include "chips/icn/ICN2053DisplayTable.h"
+#include "chips/icn/IcnDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/icn/ICN2053EditorTable.h"
+#include "chips/icn/IcnDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/icn/ICN2065DisplayTable.h"
+#include "chips/icn/IcnDescriptions.h"
 
 #include <QtGlobal>
 

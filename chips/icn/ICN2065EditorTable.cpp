@@ -1,4 +1,5 @@
-#include "chips/icn/ICN2065EditorTable.h"
+#include "chips/icn/ICN2065Gain.h"
+#include "chips/icn/IcnDescriptions.h"
 
 #include <QtGlobal>
 

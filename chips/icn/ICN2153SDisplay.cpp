@@ -1,6 +1,6 @@
-#include "chips/icn/ICN2153SDisplay.h"
+#include "chips/icn/IcnChips.h"
 
-#include "chips/icn/ICN2153SDisplayTable.h"
+#include "chips/icn/IcnDescriptions.h"
 #include "chips/icn/PllReadBackLog.h"
 
 ICN2153SDisplay::ICN2153SDisplay(QWidget* parent)

@@ -1,8 +1,6 @@
-#include "chips/icn/ICN2163DisplayTable.h"
+#include "chips/icn/IcnDescriptions.h"
 
 #include <QtGlobal>
-
-#include "chips/icn/FM6363DisplayTable.h"
 
 using namespace panel_desc;
 

@@ -1,4 +1,4 @@
-#include "chips/icn/ICN2163EditorTable.h"
+#include "chips/icn/IcnDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
-#include "chips/icn/WinRegister_ICN1065.h"
+#include "chips/icn/IcnChips.h"
 
 #include <QCheckBox>
 
 #include "app/corelink/ReceiverConfigService.h"
-#include "chips/icn/ICN1065EditorTable.h"
+#include "chips/icn/IcnDescriptions.h"
 
 namespace {
 

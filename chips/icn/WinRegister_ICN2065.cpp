@@ -1,9 +1,9 @@
-#include "chips/icn/WinRegister_ICN2065.h"
+#include "chips/icn/IcnChips.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
 
-#include "chips/icn/ICN2065EditorTable.h"
+#include "chips/icn/IcnDescriptions.h"
 
 using chip_kernels::BitRange;
 using register_tables::Colour;

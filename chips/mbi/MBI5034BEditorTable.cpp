@@ -1,4 +1,4 @@
-#include "chips/mbi/MBI5034BEditorTable.h"
+#include "chips/mbi/MbiDescriptions.h"
 
 #include <QtGlobal>
 

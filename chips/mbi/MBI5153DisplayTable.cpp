@@ -1,4 +1,4 @@
-#include "chips/mbi/MBI5153DisplayTable.h"
+#include "chips/mbi/MbiDescriptions.h"
 
 #include <QtGlobal>
 

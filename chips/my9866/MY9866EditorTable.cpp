@@ -1,4 +1,4 @@
-#include "chips/my9866/MY9866EditorTable.h"
+#include "chips/my9866/MY9866Descriptions.h"
 
 #include <QtGlobal>
 

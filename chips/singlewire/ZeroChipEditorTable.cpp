@@ -1,4 +1,4 @@
-#include "chips/singlewire/ZeroChipEditorTable.h"
+#include "chips/singlewire/SingleWireDescriptions.h"
 
 #include <QtGlobal>
 

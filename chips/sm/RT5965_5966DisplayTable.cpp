@@ -1,4 +1,4 @@
-#include "chips/sm/RT5965_5966DisplayTable.h"
+#include "chips/sm/SmDescriptions.h"
 
 #include <QtGlobal>
 

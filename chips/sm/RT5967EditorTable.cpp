@@ -1,4 +1,4 @@
-#include "chips/sm/RT5967EditorTable.h"
+#include "chips/sm/SmDescriptions.h"
 
 #include <QtGlobal>
 

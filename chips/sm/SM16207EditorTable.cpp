@@ -1,4 +1,4 @@
-#include "chips/sm/SM16207EditorTable.h"
+#include "chips/sm/SmDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/sm/SM16227EditorTable.h"
+#include "chips/sm/SmDescriptions.h"
 
 #include <QtGlobal>
 

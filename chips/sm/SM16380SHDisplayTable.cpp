@@ -1,4 +1,4 @@
-#include "chips/sm/SM16380SHDisplayTable.h"
+#include "chips/sm/SmDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/sm/SM16389DisplayTable.h"
+#include "chips/sm/SmDescriptions.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "chips/sm/SM16389EditorTable.h"
+#include "chips/sm/SmDescriptions.h"
 
 #include <QtGlobal>
 

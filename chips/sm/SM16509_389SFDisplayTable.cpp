@@ -1,4 +1,4 @@
-#include "chips/sm/SM16509_389SFDisplayTable.h"
+#include "chips/sm/SmDescriptions.h"
 
 #include <QtGlobal>
 

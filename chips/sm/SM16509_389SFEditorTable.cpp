@@ -1,4 +1,4 @@
-#include "chips/sm/SM16509_389SFEditorTable.h"
+#include "chips/sm/SmDescriptions.h"
 
 #include <QtGlobal>
 

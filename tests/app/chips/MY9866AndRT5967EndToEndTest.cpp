@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <vector>
 
-#include "chips/my9866/WinRegister_MY9866.h"
-#include "chips/sm/WinRegister_RT5967.h"
+#include "chips/my9866/MY9866Chips.h"
+#include "chips/sm/SmChips.h"
 #include "tests/app/chips/OverCoreFixture.h"
 
 namespace editor_test {

@@ -14,7 +14,7 @@
 
 #include "app/widgets/DialogTitleBar.h"
 #include "chips/RegisterEditorDispatch.h"
-#include "chips/c8365/C8365EditorTable.h"
+#include "chips/c8365/C8365Descriptions.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/chips/EditorFixture.h"
 

@@ -4,7 +4,7 @@
 // load guard.
 #include <gtest/gtest.h>
 
-#include "chips/c8365/C8365Display.h"
+#include "chips/c8365/C8365Chips.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 

@@ -11,7 +11,7 @@
 #include <QStandardItemModel>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/cfd455c/WinRegister_CFD455C.h"
+#include "chips/cfd455c/CFD455CChips.h"
 #include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {

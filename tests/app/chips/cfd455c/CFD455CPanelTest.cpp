@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "chips/cfd455c/CFD455CDisplay.h"
+#include "chips/cfd455c/CFD455CChips.h"
 #include "tests/app/chips/PanelChecks.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"

@@ -8,7 +8,7 @@
 #include <QLayout>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/dp/WinRegister_DP3153.h"
+#include "chips/dp/DpChips.h"
 #include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {

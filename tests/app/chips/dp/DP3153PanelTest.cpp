@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-#include "chips/dp/DP3153Display.h"
+#include "chips/dp/DpChips.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "chips/dp/DP3264Display.h"
+#include "chips/dp/DpChips.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 

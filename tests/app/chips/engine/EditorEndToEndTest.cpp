@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <vector>
 
-#include "chips/c8365/WinRegister_C8365.h"
+#include "chips/c8365/C8365Chips.h"
 #include "chips/engine/ChipDispatchTable.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/chips/OverCoreFixture.h"

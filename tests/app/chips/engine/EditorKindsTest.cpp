@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QtGlobal>
 
+#include "chips/c8365/C8365Gain.h"
 #include "chips/engine/PanelFigures.h"
 #include "tests/app/chips/EditorFixture.h"
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "chips/c8365/C8365Gain.h"
 #include "chips/engine/PackedPage.h"
 #include "chips/engine/RegisterPatterns.h"
 #include "chips/sm/SmGainTables.h"

@@ -2,6 +2,13 @@
 // shown, and the store that leaves a gain nobody moved as the chip had it.
 #include "chips/engine/RegisterGains.h"
 
+#include "chips/c8365/C8365Gain.h"
+#include "chips/cfd455c/CFD455CGain.h"
+#include "chips/dp/DP3153Gain.h"
+#include "chips/dp/DP3264Gain.h"
+#include "chips/hx8863/HX8863Gain.h"
+#include "chips/icn/FM6363Gain.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "chips/hx8863/HX8863Display.h"
+#include "chips/hx8863/HX8863Chips.h"
 #include "tests/app/chips/PanelChecks.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"

@@ -7,8 +7,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 
-#include "chips/icn/FM6363Display.h"
-#include "chips/icn/ICN2163Display.h"
+#include "chips/icn/IcnChips.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 
-#include "chips/icn/ICN1063Display.h"
+#include "chips/icn/IcnChips.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 

@@ -12,7 +12,7 @@
 #include "app/corelink/DisplayRef.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "chips/icn/ICN1065LGain.h"
-#include "chips/icn/WinRegister_ICN1065L.h"
+#include "chips/icn/IcnChips.h"
 #include "tests/app/EmulatedWrapperTest.h"
 #include "tests/app/chips/EditorFixture.h"
 

@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-#include "chips/icn/ICN1065LDisplay.h"
+#include "chips/icn/IcnChips.h"
 #include "tests/app/chips/PanelChecks.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"

@@ -7,7 +7,7 @@
 #include <QAbstractItemModel>
 #include <QLabel>
 
-#include "chips/icn/ICN1065Display.h"
+#include "chips/icn/IcnChips.h"
 #include "tests/app/chips/PanelChecks.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"

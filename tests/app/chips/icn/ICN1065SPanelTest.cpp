@@ -4,8 +4,7 @@
 // or, customised, from the spin box.
 #include <gtest/gtest.h>
 
-#include "chips/icn/ICN1065SDisplay.h"
-#include "chips/icn/ICN2153SDisplay.h"
+#include "chips/icn/IcnChips.h"
 #include "tests/app/chips/PanelChecks.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"

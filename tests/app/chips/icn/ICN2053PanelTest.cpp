@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-#include "chips/icn/ICN2053Display.h"
+#include "chips/icn/IcnChips.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 

@@ -5,7 +5,7 @@
 
 #include <QLayout>
 
-#include "chips/icn/ICN2065Display.h"
+#include "chips/icn/IcnChips.h"
 #include "tests/app/chips/PanelChecks.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/chips/PllWordsFixture.h"

@@ -3,7 +3,7 @@
 // that every load hides and that never reaches word 23.
 #include <gtest/gtest.h>
 
-#include "chips/icn/ICN2153SDisplay.h"
+#include "chips/icn/IcnChips.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"
 

@@ -8,7 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "chips/mbi/MBI5153Display.h"
+#include "chips/mbi/MbiChips.h"
 #include "tests/app/chips/PanelChecks.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"

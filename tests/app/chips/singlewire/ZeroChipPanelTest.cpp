@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 
-#include "chips/singlewire/ZeroChipDisplay.h"
+#include "chips/singlewire/SingleWireChips.h"
 #include "tests/app/chips/PanelChecks.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/support/WidgetTestHelpers.h"

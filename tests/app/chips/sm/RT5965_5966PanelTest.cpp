@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "chips/sm/RT5965_5966Display.h"
+#include "chips/sm/SmChips.h"
 #include "tests/app/chips/PanelChecks.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"

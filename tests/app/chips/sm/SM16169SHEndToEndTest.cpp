@@ -9,8 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "chips/sm/WinRegister_SM16169SH.h"
-#include "chips/sm/WinRegister_SM16380SH.h"
+#include "chips/sm/SmChips.h"
 #include "tests/app/chips/OverCoreFixture.h"
 
 namespace editor_test {

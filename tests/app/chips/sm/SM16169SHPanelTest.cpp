@@ -11,8 +11,7 @@
 #include <cmath>
 #include <limits>
 
-#include "chips/sm/SM16169SHDisplay.h"
-#include "chips/sm/SM16380SHDisplay.h"
+#include "chips/sm/SmChips.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <climits>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/sm/WinRegister_RT5965_5966.h"
+#include "chips/sm/SmChips.h"
 #include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {

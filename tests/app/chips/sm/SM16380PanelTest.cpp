@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 
-#include "chips/sm/SM16380Display.h"
+#include "chips/sm/SmChips.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/tools/ToolsTestSupport.h"
 

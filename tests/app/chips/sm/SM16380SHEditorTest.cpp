@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/widgets/DialogTitleBar.h"
-#include "chips/sm/WinRegister_SM16169SH.h"
+#include "chips/sm/SmChips.h"
 #include "tests/app/chips/EditorFixture.h"
 
 namespace editor_test {

@@ -3,7 +3,7 @@
 // focus rule, names, read-outs, language change) is tested there over both.
 #include <gtest/gtest.h>
 
-#include "chips/sm/SM16380SHDisplay.h"
+#include "chips/sm/SmChips.h"
 #include "tests/app/chips/PanelFixture.h"
 
 using namespace panel_test;

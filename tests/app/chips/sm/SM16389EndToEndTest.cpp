@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <vector>
 
-#include "chips/sm/WinRegister_SM16389.h"
+#include "chips/sm/SmChips.h"
 #include "tests/app/chips/OverCoreFixture.h"
 
 namespace editor_test {

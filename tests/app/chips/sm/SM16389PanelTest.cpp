@@ -4,8 +4,7 @@
 // GCLK read-out, and the focus rule.
 #include <gtest/gtest.h>
 
-#include "chips/sm/SM16389Display.h"
-#include "chips/sm/SM16509_389SFDisplay.h"
+#include "chips/sm/SmChips.h"
 #include "tests/app/chips/PanelChecks.h"
 #include "tests/app/chips/PanelFixture.h"
 #include "tests/app/chips/PllWordsFixture.h"

@@ -1,7 +1,0 @@
-// The MY9866 register editor as data, for the MY9866 and the FM6129 alike:
-// one word per colour, the current reaction speed over the six-bit gain.
-#pragma once
-
-#include "chips/engine/EditorDescription.h"
-
-const editor_desc::Editor& my9866EditorDescription();
