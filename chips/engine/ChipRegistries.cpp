@@ -43,6 +43,13 @@ bool RegisterEditorRegistry::contains(const QString& className) const {
   return found != factories.end() && found->second;
 }
 
+QStringList RegisterEditorRegistry::classNames() const {
+  QStringList names;
+  for (const auto& [name, factory] : factories)
+    if (factory) names << name;
+  return names;
+}
+
 std::unique_ptr<RegisterEditor> RegisterEditorRegistry::create(
     const QString& className, QWidget* parent, ReceiverConfigService* service) const {
   const auto found = factories.find(className);

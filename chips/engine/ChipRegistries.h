@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,8 @@ class RegisterEditorRegistry {
   void add(const QString& className, Factory factory);
   void remove(const QString& className);
   bool contains(const QString& className) const;
+  // The class names that build an editor, in name order.
+  QStringList classNames() const;
   // A new editor of the class, or nullptr when none is registered.
   std::unique_ptr<RegisterEditor> create(const QString& className, QWidget* parent,
                                          ReceiverConfigService* service) const;

@@ -269,8 +269,6 @@ std::vector<NameUse> editorNames(const editor_desc::Editor& description,
     add("cell measures", cell.cell);
   for (const editor_desc::MaxWidth& max : description.measures.maxWidths)
     add("maximum width", max.widget);
-  for (const editor_desc::RowMargins& row : description.measures.rowMargins)
-    add("row margins", row.row);
   if (description.pulse) {
     if (!description.pulse->button) uses.push_back({"pulse hook", nullptr, Expect::Widget});
     add("pulse hook", description.pulse->button);

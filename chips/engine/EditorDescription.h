@@ -466,9 +466,9 @@ struct HookWidgets {
 // ------------------------------------------------------------- measures ---
 
 // The measures of a form that its rows do not carry, for the few editors
-// whose form sets them one by one. The engine gives each to the cell,
-// widget or row of its name as it builds it; a name the form lacks is
-// refused by the description check and has no effect.
+// whose form sets them one by one. The engine gives each to the cell or
+// widget of its name as it builds it; a name the form lacks is refused by
+// the description check and has no effect.
 
 // A colour cell's layout margins, the spacer before its widgets (where the
 // cell has a lead) and the one closing them.
@@ -486,16 +486,9 @@ struct MaxWidth {
   int width = 0;
 };
 
-// A row's own layout margins, in place of the frame's.
-struct RowMargins {
-  const char* row = nullptr;
-  Margins margins = {};
-};
-
 struct Measures {
   List<CellMeasures> cells = {};
   List<MaxWidth> maxWidths = {};
-  List<RowMargins> rowMargins = {};
 };
 
 // --------------------------------------------------------------- editor ---

@@ -75,6 +75,111 @@ const T* measured(const List<T>& list, const char* T::*name, const char* wanted)
   return nullptr;
 }
 
+bool holdsWidgets(const Cell& cell) { return cell.widgets[0].name != nullptr; }
+
+bool holdsCheckBox(const Row& row) {
+  for (const Cell& cell : row.cells)
+    for (const Widget& w : cell.widgets)
+      if (w.name && w.kind == WidgetKind::Check) return true;
+  return false;
+}
+
+// The layout of the colour cells of a row with a check box, whose text, in
+// the language of the moment, would make its cell wider or narrower than the
+// plain rows' cells. Each cell takes an equal share of the row, as the plain
+// rows' cells do, whatever its widgets ask for, so the cells stand in the
+// plain rows' columns. Where all three cells hold widgets, the row needs
+// each cell as wide as its widest cell needs: the dialog widens before one
+// cell could push the others off their columns. A control for the whole
+// chip beside empty cells takes the room it needs past its column from them
+// instead, and the cells after it stand in their columns again where it
+// leaves them room.
+class ColumnCellsLayout : public QHBoxLayout {
+ public:
+  ColumnCellsLayout(QWidget* owner, bool keepColumns)
+      : QHBoxLayout(owner), keepColumns(keepColumns) {}
+
+  void addCell(QWidget* cell) { addWidget(cell, kCellStretch); }
+
+  QSize minimumSize() const override {
+    QSize least = QHBoxLayout::minimumSize();
+    if (!keepColumns) return least;
+    int widest = 0;
+    int sum = 0;
+    const QList<QLayoutItem*> shown = cells();
+    for (const QLayoutItem* cell : shown) {
+      widest = std::max(widest, cell->minimumSize().width());
+      sum += cell->minimumSize().width();
+    }
+    least.rwidth() += static_cast<int>(shown.size()) * widest - sum;
+    return least;
+  }
+
+  void setGeometry(const QRect& rect) override {
+    QHBoxLayout::setGeometry(rect);
+    const QList<QLayoutItem*> shown = cells();
+    const int count = static_cast<int>(shown.size());
+    if (count < 2) return;
+    const int gap = std::max(0, spacing());
+    const int left = shown.front()->geometry().left();
+    const int right = shown.back()->geometry().right() + 1;
+    const int span = right - left - gap * (count - 1);
+    // Where column i ends, the shares rounded as the box rounds them.
+    const auto columnEnd = [&](int i) {
+      return left + i * gap + (2 * span * (i + 1) + count) / (2 * count);
+    };
+    int start = left;
+    bool fit = true;
+    for (int i = 0; i < count; ++i) {
+      fit = fit && shown[i]->minimumSize().width() <= columnEnd(i) - start;
+      start = columnEnd(i) + gap;
+    }
+    // Equal shares, as the box laid them out, wherever every cell fits one.
+    if (fit) return;
+    // The least the cells after the one being placed need, with their gaps.
+    int after = 0;
+    for (const QLayoutItem* cell : shown) after += cell->minimumSize().width() + gap;
+    int x = left;
+    for (int i = 0; i < count; ++i) {
+      QLayoutItem* cell = shown[i];
+      const int least = cell->minimumSize().width();
+      after -= least + gap;
+      // To its column's end, or as far as its widgets need.
+      const int end = i == count - 1
+                          ? right
+                          : std::max(x, std::min(std::max(x + least, columnEnd(i)), right - after));
+      const QRect placed = cell->geometry();
+      cell->setGeometry({x, placed.y(), end - x, placed.height()});
+      x = end + gap;
+    }
+  }
+
+ private:
+  // The cells' stretch, which the row's label lacks.
+  static constexpr int kCellStretch = 1;
+
+  QList<QLayoutItem*> cells() const {
+    QList<QLayoutItem*> shown;
+    for (int i = 0; i < count(); ++i)
+      if (stretch(i) == kCellStretch && !itemAt(i)->isEmpty()) shown << itemAt(i);
+    return shown;
+  }
+
+  const bool keepColumns;
+};
+
+// The box on owner that holds a row's cells (the row's own or its
+// wrapper's), as form::hbox makes it; for a row with a check box one that
+// holds the cells to the columns.
+QHBoxLayout* cellsBox(QWidget* owner, const Row& row, const QMargins& margins, int spacing) {
+  if (row.oneContainer || !holdsCheckBox(row)) return form::hbox(owner, margins, spacing);
+  auto* box = new ColumnCellsLayout(
+      owner, std::all_of(std::begin(row.cells), std::end(row.cells), holdsWidgets));
+  box->setContentsMargins(margins);
+  if (spacing != form::kStyleSpacing) box->setSpacing(spacing);
+  return box;
+}
+
 QWidget* makeWidget(QWidget* cell, const Widget& w) {
   const form::Fixed size = {w.width, w.height};
   switch (w.kind) {
@@ -256,19 +361,20 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
   QVBoxLayout* itemsLayout = form::vbox(items, {}, 0);
   const Measures& measures = desc.measures;
   for (const Row& row : desc.rows) {
-    const RowMargins* own = measured(measures.rowMargins, &RowMargins::row, row.name);
-    QHBoxLayout* rowLayout =
-        form::namedRow(items, row.name, margins(own ? own->margins : desc.frame.rowMargins),
-                       desc.frame.rowSpacing);
-    QWidget* rowWidget = remember(rowLayout->parentWidget());
+    const QMargins rowMargins = margins(desc.frame.rowMargins);
+    QWidget* rowWidget = remember(form::make<QWidget>(items, row.name));
+    QHBoxLayout* rowLayout = row.wrapper
+                                 ? form::hbox(rowWidget, rowMargins, desc.frame.rowSpacing)
+                                 : cellsBox(rowWidget, row, rowMargins, desc.frame.rowSpacing);
     form::applyFixed(rowWidget, {0, kRowHeight});
     QLabel* label = remember(
         form::caption(rowWidget, row.label, {desc.frame.labelWidth, desc.frame.labelHeight}));
     commonCaptions->add(label);
     rowLayout->addWidget(label);
 
-    QHBoxLayout* cellLayout = rowLayout;
-    if (row.wrapper) cellLayout = form::namedRow(rowWidget, row.wrapper, {}, 0);
+    QHBoxLayout* cellLayout =
+        row.wrapper ? cellsBox(form::make<QWidget>(rowWidget, row.wrapper), row, {}, 0) : rowLayout;
+    auto* columns = dynamic_cast<ColumnCellsLayout*>(cellLayout);
     QWidget* cellParent = remember(cellLayout->parentWidget());
     for (const Cell& cell : row.cells) {
       if (row.oneContainer && &cell != &row.cells[0]) break;
@@ -303,7 +409,10 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
           layout->addWidget(made);
       }
       if (!row.oneContainer) form::fill(layout, {exact ? exact->close : form::Spacer{}});
-      cellLayout->addWidget(cellWidget, cell.stretch);
+      if (columns)
+        columns->addCell(cellWidget);
+      else
+        cellLayout->addWidget(cellWidget, cell.stretch);
     }
     if (row.wrapper) rowLayout->addWidget(cellParent);
     if (row.hidden) rowWidget->hide();

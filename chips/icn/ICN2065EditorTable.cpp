@@ -197,13 +197,14 @@ constinit const Behaviour kBehaviours[] = {
 // clang-format off
 // The cells' margins and spacers: most cells keep 59 pixels free on their
 // right; the scan-offset and coupling-2 cells, with a box beside the spin
-// box, keep none.
+// box, keep none, and each of their rows spaces its three colours alike so
+// the boxes stand alike in their columns.
 constinit const CellMeasures kCells[] = {
     {"cleanLevel_Red", {0, 0, 59, 0}, {11}, {12}},   {"cleanLevel_Green", {0, 0, 59, 0}, {11}, {12}},   {"cleanLevel_Blue", {0, 0, 59, 0}, {11}, {12}},
     {"cleanTime_Red", {0, 0, 59, 0}, {11}, {12}},    {"cleanTime_Green", {0, 0, 59, 0}, {11}, {12}},    {"cleanTime_Blue", {0, 0, 59, 0}, {11}, {12}},
-    {"scanOffset_Red", {}, {14, 20, QSizePolicy::Fixed}, {14, 20, QSizePolicy::Fixed}},
-    {"scanOffset_Green", {}, {10}, {14, 20, QSizePolicy::Fixed}},
-    {"scanOffset_Blue", {}, {10}, {11}},
+    {"scanOffset_Red", {}, {14, 20, QSizePolicy::Fixed}, {11}},
+    {"scanOffset_Green", {}, {14, 20, QSizePolicy::Fixed}, {11}},
+    {"scanOffset_Blue", {}, {14, 20, QSizePolicy::Fixed}, {11}},
     {"scanTime_Red", {0, 0, 59, 0}, {11}, {12}},     {"scanTime_Green", {0, 0, 59, 0}, {11}, {12}},     {"scanTime_Blue", {0, 0, 59, 0}, {11}, {12}},
     {"grayOffset_Red", {0, 0, 59, 0}, {11}, {12}},   {"grayOffset_Green", {0, 0, 59, 0}, {11}, {12}},   {"grayOffset_Blue", {0, 0, 59, 0}, {11}, {12}},
     {"pwm1_Red", {0, 0, 59, 0}, {11}, {12}},         {"pwm1_Green", {0, 0, 59, 0}, {11}, {12}},         {"pwm1_Blue", {0, 0, 59, 0}, {11}, {12}},
@@ -220,8 +221,6 @@ constinit const CellMeasures kCells[] = {
 constinit const MaxWidth kMaxWidths[] = {{"cbRedScanOffset", 60},  {"cbGreenScanOffset", 60},
                                          {"cbBlueScanOffset", 60}, {"cbRedPWM2", 55},
                                          {"cbGreenPWM2", 55},      {"cbBluePWM2", 55}};
-
-constinit const RowMargins kRowMargins[] = {{"commonItem_PWM2", {5, 0, 5, 0}}};
 
 // The scan-offset pair the class's own code keeps two values for.
 constinit const HookWidgets kHooks[] = {
@@ -279,9 +278,7 @@ constinit const Editor kEditor = {
     .defaultQuestionTitle = WinRegister_ICN2065::kQuestionTitle,
     .behaviours = listOf(kBehaviours),
     .hooks = listOf(kHooks),
-    .measures = {.cells = listOf(kCells),
-                 .maxWidths = listOf(kMaxWidths),
-                 .rowMargins = listOf(kRowMargins)},
+    .measures = {.cells = listOf(kCells), .maxWidths = listOf(kMaxWidths)},
 };
 
 }  // namespace WinRegister_ICN2065Class

@@ -340,8 +340,9 @@ TEST(ICN2065Editor, FormHasElevenRowsAndFortySevenRegisterRows) {
   EXPECT_EQ(opened.spin("sbScanOffset_Blue")->maximum(), 31);
 }
 
-// The cells' margins and the spacers around their widgets, the row with
-// margins of its own, and the check boxes narrower than their texts.
+// The cells' margins and the spacers around their widgets, alike in the
+// three colours of the rows with check boxes, no row with margins of its
+// own, and the check boxes narrower than their texts.
 TEST(ICN2065Editor, CellsHaveTheirMarginsAndSpacers) {
   Opened opened;
   ASSERT_NE(opened.editor, nullptr);
@@ -356,9 +357,9 @@ TEST(ICN2065Editor, CellsHaveTheirMarginsAndSpacers) {
   } cells[] = {
       {"cleanLevel_Red", {0, 0, 59, 0}, 11, QSizePolicy::Expanding, 12, QSizePolicy::Expanding},
       {"pwm1_Blue", {0, 0, 59, 0}, 11, QSizePolicy::Expanding, 12, QSizePolicy::Expanding},
-      {"scanOffset_Red", {0, 0, 0, 0}, 14, QSizePolicy::Fixed, 14, QSizePolicy::Fixed},
-      {"scanOffset_Green", {0, 0, 0, 0}, 10, QSizePolicy::Expanding, 14, QSizePolicy::Fixed},
-      {"scanOffset_Blue", {0, 0, 0, 0}, 10, QSizePolicy::Expanding, 11, QSizePolicy::Expanding},
+      {"scanOffset_Red", {0, 0, 0, 0}, 14, QSizePolicy::Fixed, 11, QSizePolicy::Expanding},
+      {"scanOffset_Green", {0, 0, 0, 0}, 14, QSizePolicy::Fixed, 11, QSizePolicy::Expanding},
+      {"scanOffset_Blue", {0, 0, 0, 0}, 14, QSizePolicy::Fixed, 11, QSizePolicy::Expanding},
       {"pwm2_Green", {0, 0, 0, 0}, 10, QSizePolicy::Expanding, 11, QSizePolicy::Expanding},
       {"voltage_Red", {0, 0, 59, 0}, 7, QSizePolicy::Expanding, 7, QSizePolicy::Expanding},
       {"homogeneity_Green", {0, 0, 30, 0}, 14, QSizePolicy::Fixed, 7, QSizePolicy::Expanding},
@@ -380,9 +381,8 @@ TEST(ICN2065Editor, CellsHaveTheirMarginsAndSpacers) {
     EXPECT_EQ(close->sizeHint().width(), c.closeWidth) << c.cell;
     EXPECT_EQ(close->sizePolicy().horizontalPolicy(), c.closePolicy) << c.cell;
   }
-  EXPECT_EQ(opened.harness.find("commonItem_PWM2")->layout()->contentsMargins(),
-            QMargins(5, 0, 5, 0));
-  EXPECT_EQ(opened.harness.find("commonItem_PWM1")->layout()->contentsMargins(), QMargins());
+  for (const char* row : {"commonItem_PWM1", "commonItem_PWM2"})
+    EXPECT_EQ(opened.harness.find(row)->layout()->contentsMargins(), QMargins()) << row;
   for (const auto& [box, width] :
        {std::pair{"cbGreenScanOffset", 60}, std::pair{"cbRedPWM2", 55}}) {
     // The form's width, or the text's where that is wider, and never less

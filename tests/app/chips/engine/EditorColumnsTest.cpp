@@ -1,0 +1,143 @@
+// Every registered editor whose normal page has rows with check boxes, in
+// both languages, shown: the colour cells of such a row stand where the
+// plain rows' cells of their colours stand, as far from the page's left edge
+// and as wide, so their widgets line up under the colour headers.
+#include <QPoint>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chips/engine/ChipDispatchTable.h"
+#include "tests/app/chips/EditorFixture.h"
+
+namespace {
+
+using editor_desc::Row;
+using editor_test::EditorHarness;
+
+// Where a row's three cells stand on the page: left edge and width.
+struct Columns {
+  std::array<int, 3> x = {};
+  std::array<int, 3> width = {};
+  bool operator==(const Columns&) const = default;
+};
+
+std::string shown(const Columns& c) {
+  std::string out;
+  for (int i = 0; i < 3; ++i)
+    out += std::to_string(c.x[i]) + "+" + std::to_string(c.width[i]) + (i < 2 ? " " : "");
+  return out;
+}
+
+bool holdsWidgets(const editor_desc::Cell& cell) { return cell.widgets[0].name != nullptr; }
+
+bool holdsCheckBox(const Row& row) {
+  for (const editor_desc::Cell& cell : row.cells)
+    for (const editor_desc::Widget& w : cell.widgets)
+      if (w.name && w.kind == editor_desc::WidgetKind::Check) return true;
+  return false;
+}
+
+// A shown row of three named colour cells.
+bool ofColourCells(const Row& row) {
+  return !row.hidden && !row.oneContainer &&
+         std::all_of(std::begin(row.cells), std::end(row.cells),
+                     [](const editor_desc::Cell& cell) { return cell.name != nullptr; });
+}
+
+std::optional<Columns> columnsOf(const EditorHarness& h, const Row& row) {
+  QWidget* page = h.find("commonItems");
+  Columns c;
+  for (int i = 0; i < 3; ++i) {
+    QWidget* cell = h.find(row.cells[i].name);
+    if (!page || !cell) return std::nullopt;
+    c.x[i] = cell->mapTo(page, QPoint()).x();
+    c.width[i] = cell->width();
+  }
+  return c;
+}
+
+// The columns most plain rows share: a plain row whose box grew wider than
+// its share for its items may stand off them.
+std::optional<Columns> plainColumns(const EditorHarness& h, const std::vector<const Row*>& rows) {
+  std::vector<std::pair<Columns, int>> seen;
+  for (const Row* row : rows) {
+    const std::optional<Columns> columns = columnsOf(h, *row);
+    if (!columns) return std::nullopt;
+    const auto same = std::find_if(seen.begin(), seen.end(),
+                                   [&](const auto& entry) { return entry.first == *columns; });
+    if (same == seen.end())
+      seen.emplace_back(*columns, 1);
+    else
+      ++same->second;
+  }
+  return std::max_element(seen.begin(), seen.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// The first code of the chip whose editor the class is, for its title.
+uint16_t chipOf(const QString& className) {
+  for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows())
+    if (row.editor && className == QLatin1String(row.editor) && !row.codes.empty())
+      return row.codes.front();
+  return 0;
+}
+
+// A row whose three cells hold widgets stands in the columns however wide
+// its check boxes' texts are: the dialog widens for them. A control for the
+// whole chip beside empty cells may need more than its column and take the
+// room of the empty cells after it; every cell after cells that fit their
+// columns still starts at its column.
+TEST(EditorColumns, CheckBoxRowsStandInThePlainRowsColumns) {
+  RegisterEditorRegistry registry;
+  addRegisterEditors(registry);
+  const QString dir = QCoreApplication::applicationDirPath();
+  QStringList measured;
+  for (const int language : {0, 1}) {
+    AppSettings languages(2, dir);
+    languages.setLanguage(language);
+    for (const QString& className : registry.classNames()) {
+      SCOPED_TRACE(className.toStdString() + (language == 0 ? ", Chinese" : ", English"));
+      EditorHarness h(chipOf(className));
+      // A registered editor the engine does not build (a decoder's) has no
+      // rows of colour cells.
+      if (!h.open(className.toLatin1().constData())) continue;
+      std::vector<const Row*> plainRows, checkRows;
+      for (const Row& row : h.editor->description().rows)
+        if (ofColourCells(row)) (holdsCheckBox(row) ? checkRows : plainRows).push_back(&row);
+      if (plainRows.empty() || checkRows.empty()) continue;
+      h.editor->show();
+      QCoreApplication::processEvents();
+      const std::optional<Columns> plain = plainColumns(h, plainRows);
+      ASSERT_TRUE(plain);
+      for (const Row* row : checkRows) {
+        SCOPED_TRACE(row->name);
+        const std::optional<Columns> columns = columnsOf(h, *row);
+        ASSERT_TRUE(columns);
+        bool fitSoFar = true;
+        for (int i = 0; i < 3; ++i) {
+          if (fitSoFar && holdsWidgets(row->cells[i])) {
+            EXPECT_EQ(columns->x[i], plain->x[i]) << "cell " << i << ": " << shown(*columns);
+          }
+          fitSoFar =
+              fitSoFar && h.find(row->cells[i].name)->minimumSizeHint().width() <= plain->width[i];
+        }
+        if (fitSoFar || std::all_of(std::begin(row->cells), std::end(row->cells), holdsWidgets)) {
+          EXPECT_EQ(*columns, *plain) << shown(*columns) << " against " << shown(*plain);
+        }
+      }
+      h.editor->hide();
+      measured << className;
+    }
+  }
+  AppSettings english(2, dir);
+  english.setLanguage(1);
+  EXPECT_TRUE(measured.contains(QStringLiteral("WinRegister_ICN2065")));
+}
+
+}  // namespace
