@@ -226,7 +226,14 @@ void ReceiverConfigPage::connectSignals() {
 
 bool ReceiverConfigPage::event(QEvent* event) {
   if (event->type() == QEvent::LanguageChange && tableWidget) retranslate();
-  return QWidget::event(event);
+  const bool handled = QWidget::event(event);
+  // The chip panels fit their captions once the events of the moment are
+  // through (the polish before a showing, or the language change that has
+  // reached them by now); those behind the shown one are laid out after.
+  if (event->type() == QEvent::Show || event->type() == QEvent::LanguageChange)
+    QMetaObject::invokeMethod(
+        this, [this] { layOutHiddenPanels(); }, Qt::QueuedConnection);
+  return handled;
 }
 
 void ReceiverConfigPage::retranslate() {

@@ -105,6 +105,8 @@ class ReceiverConfigPage : public QWidget {
  private:
   void setupForm();
   void retranslateForm();
+  // Lays out the chip panels that are not on show, as showing them would.
+  void layOutHiddenPanels();
   void initWidgets();
   void connectSignals();
   void retranslate();

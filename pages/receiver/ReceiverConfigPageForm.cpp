@@ -50,6 +50,17 @@ class WrappedLabelHeights : public QObject {
   const QVector<QLabel*> labels;
 };
 
+// Lays out what widget holds, innermost first, then widget itself: each
+// layout then reads the sizes its children need now. Hidden children and
+// windows (a combo box's list) count in no layout here.
+void layOutTree(QWidget* widget) {
+  for (QObject* child : widget->children())
+    if (auto* inner = qobject_cast<QWidget*>(child);
+        inner && !inner->isHidden() && !inner->isWindow())
+      layOutTree(inner);
+  if (QLayout* layout = widget->layout()) layout->activate();
+}
+
 // A title row: the group's caption on the left, its button on the right.
 QWidget* titleRow(QWidget* parent, QLabel* caption, QPushButton* button) {
   auto* row = new QWidget(parent);
@@ -254,6 +265,16 @@ void ReceiverConfigPage::setupForm() {
     operations->addWidget(button);
   }
   pageLayout->addWidget(wOperations);
+}
+
+void ReceiverConfigPage::layOutHiddenPanels() {
+  // A widget that is not on show leaves its layout's requests unanswered,
+  // so a panel refitted behind the shown one would keep the widths it had
+  // before. The stack is as wide as its widest panel: that stale width
+  // would place the page's columns until the panel is first shown.
+  for (int index = 0; index < displayPageList->count(); ++index)
+    if (QWidget* panel = displayPageList->widget(index); !panel->isVisible()) layOutTree(panel);
+  displayPageList->updateGeometry();
 }
 
 void ReceiverConfigPage::retranslateForm() {

@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTcpServer>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "shell/MainWindowPages.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/FakeRevCardOps.h"
+#include "tests/app/TextRoom.h"
 #include "tests/app/chips/FakeChips.h"
 
 #include "tests/support/WidgetTestHelpers.h"
@@ -39,6 +39,20 @@ W* child(QWidget& window, const char* name) {
 }
 
 QString text(QWidget& window, const char* name) { return child<QLabel>(window, name)->text(); }
+
+// Where the receiving-card page's columns stand as drawn: the grab lays out
+// the panels behind the shown one too, and a panel laid out only then must
+// not move them.
+std::pair<int, int> drawnColumns(MainWindow& window) {
+  (void)window.grab();
+  textroom::settle();
+  const QWidget* page = window.receiverConfigPage();
+  return {child(window, "pbMoreSettings")->mapTo(page, QPoint()).x(),
+          child(window, "wRightContent")->x()};
+}
+
+// Common, dual-lock, high-refresh and return-to-zero chips.
+constexpr uint16_t kColumnChips[] = {128, 256, 274, 1797};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -372,22 +386,19 @@ TEST_F(MainWindowTest, TheReceivingCardPagesColumnsStayPutAndHoldTheirTexts) {
     languages.setLanguage(language);
     MainWindow window(0, &ops, false);
     window.show();
-    QCoreApplication::processEvents();
+    textroom::settle();
     ReceiverConfigPage* page = window.receiverConfigPage();
     const auto* stack = child<QStackedWidget>(window, "displayPageList");
+    // The chip the window opened with places them as every later one.
+    const std::pair opened = drawnColumns(window);
     // The chip is the core's record, which the later tests share.
     const uint16_t chosen = page->service().boardParam()->icType;
-    std::optional<std::pair<int, int>> first;
-    // Common, dual-lock, high-refresh and return-to-zero chips.
-    for (const uint16_t code : {128, 256, 274, 1797}) {
+    for (const uint16_t code : kColumnChips) {
       SCOPED_TRACE(code);
       page->service().boardParam()->icType = code;
       page->reloadFromService();
-      QCoreApplication::processEvents();
-      const std::pair columns{child(window, "pbMoreSettings")->mapTo(page, QPoint()).x(),
-                              child(window, "wRightContent")->x()};
-      if (!first) first = columns;
-      EXPECT_EQ(columns, *first);
+      textroom::settle();
+      EXPECT_EQ(drawnColumns(window), opened);
       EXPECT_GE(stack->width(), stack->currentWidget()->minimumSizeHint().width());
       for (const QLabel* value :
            child(window, "wBoardInfos")->findChildren<QLabel*>(QRegularExpression("^txt"))) {
@@ -401,6 +412,42 @@ TEST_F(MainWindowTest, TheReceivingCardPagesColumnsStayPutAndHoldTheirTexts) {
     const QWidget* row = child(window, "dataRate_GroupItem");
     const QWidget* unit = child(window, "rateDataCycleFlag");
     EXPECT_TRUE(row->rect().contains(QRect(unit->mapTo(row, QPoint()), unit->size())));
+    page->service().boardParam()->icType = chosen;
+  }
+}
+
+// A language chosen while the window is open places the columns where a
+// window opened in it has them, whatever chip comes after.
+TEST_F(MainWindowTest, TheReceivingCardPagesColumnsFollowALanguageChosenLater) {
+  const KeptRegistries kept;
+  registerChipClasses();
+  AppSettings languages(2, QCoreApplication::applicationDirPath());
+  std::pair<int, int> openedIn[2];
+  for (const int language : {0, 1}) {
+    languages.setLanguage(language);
+    MainWindow window(0, &ops, false);
+    window.show();
+    textroom::settle();
+    openedIn[language] = drawnColumns(window);
+  }
+  for (const int language : {0, 1}) {
+    SCOPED_TRACE(language == 0 ? "Chinese" : "English");
+    languages.setLanguage(1 - language);
+    MainWindow window(0, &ops, false);
+    window.show();
+    textroom::settle();
+    languages.setLanguage(language);
+    textroom::settle();
+    EXPECT_EQ(drawnColumns(window), openedIn[language]);
+    ReceiverConfigPage* page = window.receiverConfigPage();
+    const uint16_t chosen = page->service().boardParam()->icType;
+    for (const uint16_t code : kColumnChips) {
+      SCOPED_TRACE(code);
+      page->service().boardParam()->icType = code;
+      page->reloadFromService();
+      textroom::settle();
+      EXPECT_EQ(drawnColumns(window), openedIn[language]);
+    }
     page->service().boardParam()->icType = chosen;
   }
 }
