@@ -10,7 +10,7 @@ namespace {
 // The form and its texts, looked up in the form context.
 namespace C8365DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kGCLKDivisionTexts[] = {"1", "2", "3", "4"};
 constexpr const char* kRefreshRateTexts[] = {"2", "4", "8", "16"};
@@ -33,20 +33,10 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",
                                       "cbbGCLKMultiolier"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "displayItem_0",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "displayItem_0"}),
     dclkRateRow({.column = Column::Left, .rowName = "displayItem_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_2"}),
-    {.column = Column::Left,
-     .rowName = "displayItem_3",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "displayItem_3"}),
     {.column = Column::Left,
      .rowName = "displayItem_4",
      .labelName = "gclkDivision",
@@ -65,12 +55,7 @@ constexpr Row kRows[] = {
      .labelText = QT_TR_NOOP("Refresh Times ："),
      .fieldName = "cbbRefreshRate",
      .kind = FieldKind::Combo},
-    {.column = Column::Right,
-     .rowName = "displayItem_7",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    grayLevelRow({.column = Column::Right, .rowName = "displayItem_7"}),
     {.column = Column::Right,
      .rowName = "displayItem_8",
      .labelName = "grayscaleEnhancement",

@@ -25,17 +25,7 @@ constinit const PulseHook kDeadPixelDetection = {
     .failureText = QT_TR_NOOP("Dead pixels removing failed!\nError : "),
 };
 constexpr const char* kTitle = QT_TR_NOOP("Register Config C8365");
-constexpr CodeTexts kCodeTexts = {
-    .tips = QT_TR_NOOP("Tips"),
-    .error = QT_TR_NOOP("Error"),
-    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
-    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
-    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
-    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
-    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
-    .normalMode = QT_TR_NOOP("Normal Mode"),
-    .advancedMode = QT_TR_NOOP("Advanced Mode")};
-constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+#include "chips/engine/EditorCodeTexts.inc"
 
 }  // namespace WinRegister_C8365
 
@@ -116,9 +106,11 @@ constinit const Row kRows[] = {
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："),
-                                       QT_TR_NOOP("Reg 3 ："), QT_TR_NOOP("Reg 4 ："),
-                                       QT_TR_NOOP("Reg 5 ："), QT_TR_NOOP("Reg 6 ：")};
+#include "chips/engine/EditorFormTexts.inc"
+
+const char* const kRegisterLabels[] = {
+#include "chips/engine/RegisterLabelsTo06.inc"
+};
 
 const char* const kFourLevels[] = {"1", "2", "3", "4"};
 const char* const kTwoLevels[] = {"1", "2"};
@@ -222,20 +214,7 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TR_NOOP("R"),
-                  .headerGreen = QT_TR_NOOP("G"),
-                  .headerBlue = QT_TR_NOOP("B"),
-                  .gainGroup = QT_TR_NOOP("Current Gain"),
-                  .synchronize = QT_TR_NOOP("Synchronize"),
-                  .gainRed = QT_TR_NOOP("R ："),
-                  .gainGreen = QT_TR_NOOP("G ："),
-                  .gainBlue = QT_TR_NOOP("B ："),
-                  .percent = QT_TR_NOOP("%"),
-                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
-                  .defaults = QT_TR_NOOP("Default"),
-                  .send = QT_TR_NOOP("Send"),
-                  .apply = QT_TR_NOOP("Apply"),
-                  .close = QT_TR_NOOP("Close")},
+    .formTexts = kFormTexts,
     .codeTexts = WinRegister_C8365::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),

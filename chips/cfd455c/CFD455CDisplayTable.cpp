@@ -10,7 +10,7 @@ namespace {
 // The form and its texts, looked up in the form context.
 namespace CFD455CDisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kGrayLevelTexts[] = {"16", "15", "14", "13"};
 constexpr const char* kRefreshRateTexts[] = {"1", "2", "4", "8"};
@@ -25,20 +25,10 @@ constexpr const char* kSaveOrder[] = {
     "cbbDCLKPhase",   "cbbGCLKRate",  "sbLineBlank",  "sbLightEnd",           "sbLineBreakTime"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "displayItem_0",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "displayItem_0"}),
     dclkRateRow({.column = Column::Left, .rowName = "displayItem_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_2"}),
-    {.column = Column::Left,
-     .rowName = "displayItem_3",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "displayItem_3"}),
     {.column = Column::Left,
      .rowName = "displayItem_4",
      .placeholderName = "widget_12",
@@ -54,12 +44,7 @@ constexpr Row kRows[] = {
      .kind = FieldKind::Check,
      .checkText = QT_TR_NOOP("Mix-Freq"),
      .joinsPreviousHolder = true},
-    {.column = Column::Right,
-     .rowName = "displayItem_5",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    grayLevelRow({.column = Column::Right, .rowName = "displayItem_5"}),
     {.column = Column::Right,
      .rowName = "displayItem_6",
      .labelName = "refreshRate",

@@ -19,17 +19,7 @@ const char* const kStartSpeeds[] = {QT_TR_NOOP("Quickly"), QT_TR_NOOP("Slowly")}
 const char* const kCurrentGrades[] = {QT_TR_NOOP("Grade 1"), QT_TR_NOOP("Grade 2"),
                                       QT_TR_NOOP("Grade 3"), QT_TR_NOOP("Grade 4")};
 constexpr const char* kTitle = QT_TR_NOOP("Register Config %1");
-constexpr CodeTexts kCodeTexts = {
-    .tips = QT_TR_NOOP("Tips"),
-    .error = QT_TR_NOOP("Error"),
-    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
-    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
-    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
-    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
-    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
-    .normalMode = QT_TR_NOOP("Normal Mode"),
-    .advancedMode = QT_TR_NOOP("Advanced Mode")};
-constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+#include "chips/engine/EditorCodeTexts.inc"
 
 }  // namespace WinRegister_CFD455C
 
@@ -134,9 +124,13 @@ constinit const Row kRows[] = {
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："),
-                                       QT_TR_NOOP("Reg 3 ："), QT_TR_NOOP("Reg 4A ："),
-                                       QT_TR_NOOP("Reg 4B ：")};
+#include "chips/engine/EditorFormTexts.inc"
+
+const char* const kRegisterLabels[] = {
+#include "chips/engine/RegisterLabelsTo03.inc"
+    QT_TR_NOOP("Reg 4A ："),
+    QT_TR_NOOP("Reg 4B ："),
+};
 
 // One list of digits serves every row whose field has as many values.
 const char* const kTwoDigits[] = {"0", "1"};
@@ -258,20 +252,7 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {11, 11, 11, 11},
               .registerSpacing = 6},
-    .formTexts = {.headerRed = QT_TR_NOOP("R"),
-                  .headerGreen = QT_TR_NOOP("G"),
-                  .headerBlue = QT_TR_NOOP("B"),
-                  .gainGroup = QT_TR_NOOP("Current Gain"),
-                  .synchronize = QT_TR_NOOP("Synchronize"),
-                  .gainRed = QT_TR_NOOP("R ："),
-                  .gainGreen = QT_TR_NOOP("G ："),
-                  .gainBlue = QT_TR_NOOP("B ："),
-                  .percent = QT_TR_NOOP("%"),
-                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
-                  .defaults = QT_TR_NOOP("Default"),
-                  .send = QT_TR_NOOP("Send"),
-                  .apply = QT_TR_NOOP("Apply"),
-                  .close = QT_TR_NOOP("Close")},
+    .formTexts = kFormTexts,
     .codeTexts = WinRegister_CFD455C::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),

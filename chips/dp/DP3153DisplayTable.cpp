@@ -21,7 +21,7 @@ constexpr Items lineModes() {
 // The form and its texts, looked up in the form context.
 namespace DP3153DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kLoadOrder[] = {"cbbDCLKRate",      "cbbDCLKPhase", "sbRowGclkCount",
                                       "cbbEdgeSelection", kRefreshStep,   "sbLineBlank",
@@ -33,32 +33,17 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",      "cbbDCLKPhase",    "sb
                                       "sbLightEnd",       "sbLineBreakTime"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "widget_0",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "widget_0"}),
     dclkRateRow({.column = Column::Left, .rowName = "widget_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "widget_2"}),
-    {.column = Column::Left,
-     .rowName = "widget_3",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "widget_3"}),
     {.column = Column::Left,
      .rowName = "widget_4",
      .labelName = "gclkDivision",
      .labelText = QT_TR_NOOP("GCLK Division ："),
      .fieldName = "cbbGCLKDivision",
      .kind = FieldKind::Combo},
-    {.column = Column::Right,
-     .rowName = "widget_5",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    grayLevelRow({.column = Column::Right, .rowName = "widget_5"}),
     {.column = Column::Right,
      .rowName = "widget_6",
      .labelName = "edgeSelection",

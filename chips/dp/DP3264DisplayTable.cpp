@@ -10,7 +10,7 @@ namespace {
 // The form and its texts, looked up in the form context.
 namespace DP3264DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kGCLKDivisionTexts[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 
@@ -24,32 +24,17 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",   "cbbDCLKPhase",    "sbLin
                                       "sbRowGclkCount"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "widget_3",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "widget_3"}),
     dclkRateRow({.column = Column::Left, .rowName = "widget_4"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
-    {.column = Column::Left,
-     .rowName = "widget_2",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "widget_2"}),
     {.column = Column::Left,
      .rowName = "widget_6",
      .labelName = "gclkDivision",
      .labelText = QT_TR_NOOP("GCLK Division ："),
      .fieldName = "cbbGCLKDivision",
      .kind = FieldKind::Combo},
-    {.column = Column::Right,
-     .rowName = "widget_10",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    grayLevelRow({.column = Column::Right, .rowName = "widget_10"}),
     {.column = Column::Right,
      .rowName = "widget_11",
      .innerName = "widget_11_0",

@@ -16,7 +16,12 @@
 // the description is written, inside a namespace named after its context,
 // which lupdate files it under: form texts in the form context
 // ("WinRegister_<Chip>Class"), texts set in code (title, messages,
-// translated items) in the class context ("WinRegister_<Chip>").
+// translated items) in the class context ("WinRegister_<Chip>"). The
+// skeleton's texts that editors share stand once in pieces of this folder,
+// which an editor includes inside those namespaces: the form texts
+// (EditorFormTexts.inc), the texts set in code (EditorCodeTexts.inc) and the
+// register labels, one list in pieces that each reach a register count
+// (RegisterLabelsTo01.inc and on).
 //
 // Every kind beyond the first editors' (a second set of defaults, a packed
 // advanced page of one edit, editors without a gain group, an Apply that

@@ -23,12 +23,7 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "cbbD
                                       "sbLightEnd",     "sbLineBreakTime", "sbGrayOffset"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "widget_3",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "widget_3"}),
     {.column = Column::Left,
      .rowName = "widget_5",
      .labelName = "refreshRate",

@@ -41,12 +41,7 @@ constexpr const char* kSaveOrder[] = {
     "cppRefreshRate", "sbLineBlank",  "sbLightEnd",      "sbLineBreakTime", "sbGrayOffset"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "widget",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "widget"}),
     dclkRateRow({.column = Column::Left, .rowName = "widget_2"}),
     {.column = Column::Left,
      .rowName = "widget_3",

@@ -11,7 +11,7 @@ namespace {
 // The form and its texts, looked up in the form context.
 namespace HX8863DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kGrayLevelTexts[] = {"13", "14"};
 
@@ -24,20 +24,10 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "sbLi
                                       "cbbGCLKDivision"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "leftItem_0",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "leftItem_0"}),
     dclkRateRow({.column = Column::Left, .rowName = "leftItem_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
-    {.column = Column::Left,
-     .rowName = "leftItem_3",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "leftItem_3"}),
     {.column = Column::Left,
      .rowName = "leftItem_4",
      .labelName = "gclkDivision",
@@ -50,12 +40,7 @@ constexpr Row kRows[] = {
      .labelText = QT_TR_NOOP("Refresh Times ："),
      .fieldName = "cbbRefreshRate",
      .kind = FieldKind::Combo},
-    {.column = Column::Right,
-     .rowName = "rightItem_1",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    grayLevelRow({.column = Column::Right, .rowName = "rightItem_1"}),
     lineBlankRow({.column = Column::Right,
                   .rowName = "rightItem_2",
                   .innerName = "widget_3",

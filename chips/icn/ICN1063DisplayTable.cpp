@@ -25,7 +25,7 @@ constexpr Items controlModes() {
 // The form and its texts, looked up in the form context.
 namespace ICN1063DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kDispFrameRateTexts[] = {"1920", "3840"};
 constexpr const char* kRefreshRateTexts[] = {"16", "8", "4"};
@@ -39,20 +39,10 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbGCLKRate",      "cbb
                                       "sbLineBlank",    "sbLightEnd",       "sbLineBreakTime"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "widget_0",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "widget_0"}),
     dclkRateRow({.column = Column::Left, .rowName = "widget_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "widget_2"}),
-    {.column = Column::Left,
-     .rowName = "widget_3",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "widget_3"}),
     {.column = Column::Left,
      .rowName = "widget_4",
      .labelName = "controlMode",
@@ -65,12 +55,7 @@ constexpr Row kRows[] = {
      .labelText = QT_TR_NOOP("Refresh Times ："),
      .fieldName = "cbbRefreshRate",
      .kind = FieldKind::Combo},
-    {.column = Column::Right,
-     .rowName = "rightItem_1",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    grayLevelRow({.column = Column::Right, .rowName = "rightItem_1"}),
     lineBlankRow({.column = Column::Right,
                   .rowName = "rightItem_2",
                   .innerName = "widget_12",

@@ -32,7 +32,7 @@ constexpr Items controlModes() {
 // The form and its texts, looked up in the form context.
 namespace ICN1065DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kRefreshNumTexts[] = {"32", "64"};
 constexpr const char* kRefreshRateTexts[] = {"16", "8", "4"};
@@ -46,20 +46,10 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",   "cbbDCLKPhase",   "cbbCon
                                       "cbbRefreshNum", "cbbRefreshRate", "cbbGCLKDivision"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "displayItem_0",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "displayItem_0"}),
     dclkRateRow({.column = Column::Left, .rowName = "displayItem_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_2"}),
-    {.column = Column::Left,
-     .rowName = "displayItem_3",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "displayItem_3"}),
     {.column = Column::Left,
      .rowName = "displayItem_4",
      .labelName = "gclkDivision",
@@ -84,12 +74,7 @@ constexpr Row kRows[] = {
      .labelText = QT_TR_NOOP("Refresh Times ："),
      .fieldName = "cbbRefreshRate",
      .kind = FieldKind::Combo},
-    {.column = Column::Right,
-     .rowName = "displayItem_5",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    grayLevelRow({.column = Column::Right, .rowName = "displayItem_5"}),
     lineBlankRow({.column = Column::Right,
                   .rowName = "displayItem_7",
                   .holderName = "widget_14",

@@ -19,7 +19,7 @@ constexpr CodeTable kRefreshValues{
 // The form and its texts, looked up in the form context.
 namespace ICN1065LDisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kRefreshRateTexts[] = {"4", "8", "16", "32"};
 
@@ -42,26 +42,11 @@ constexpr const char* kSaveOrder[] = {
     "sbCustomRefreshRate", "cbbRefreshRate",       "cbbGCLKDivision"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "displayItem_0",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
-    {.column = Column::Left,
-     .rowName = "displayItem_1",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "displayItem_0"}),
+    grayLevelRow({.column = Column::Left, .rowName = "displayItem_1"}),
     dclkRateRow({.column = Column::Left, .rowName = "displayItem_2"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "displayItem_3"}),
-    {.column = Column::Left,
-     .rowName = "displayItem_4",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "displayItem_4"}),
     {.column = Column::Left,
      .rowName = "displayItem_5",
      .labelName = "gclkDivision",

@@ -20,7 +20,7 @@ constexpr CodeTable kRefreshCodes{
 // The form and its texts, looked up in the form context.
 namespace ICN1065SDisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kRefreshItems[] = {"1", "2", "4", "8", "16"};
 

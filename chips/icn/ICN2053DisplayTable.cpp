@@ -9,7 +9,7 @@ namespace {
 // The form and its texts, looked up in the form context.
 namespace ICN2053DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kGrayLevelTexts[] = {"4096", "8192", "16384", "32768", "65536"};
 constexpr const char* kRefreshRateTexts[] = {"8"};
@@ -23,26 +23,11 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbGCLKRate", "cbbDCLKP
                                       "sbLineBreakTime"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "widget_3",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "widget_3"}),
     dclkRateRow({.column = Column::Left, .rowName = "widget_4"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
-    {.column = Column::Left,
-     .rowName = "widget_2",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
-    {.column = Column::Right,
-     .rowName = "rightItem_0",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "widget_2"}),
+    grayLevelRow({.column = Column::Right, .rowName = "rightItem_0"}),
     {.column = Column::Right,
      .rowName = "rightItem_1",
      .labelName = "refreshRate",

@@ -18,7 +18,7 @@ constexpr CodeTable kRefreshCodes = {
 // The form and its texts, looked up in the form context.
 namespace ICN2065DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kRefreshRateTexts[] = {"1", "2", "4", "8", "16", "32"};
 
@@ -31,32 +31,17 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",    "sbLi
                                       "cbbGCLKDivision"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "widget_3",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "widget_3"}),
     dclkRateRow({.column = Column::Left, .rowName = "widget_4"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
-    {.column = Column::Left,
-     .rowName = "widget_2",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "widget_2"}),
     {.column = Column::Left,
      .rowName = "widget_6",
      .labelName = "gclkDivision",
      .labelText = QT_TR_NOOP("GCLK Division ："),
      .fieldName = "cbbGCLKDivision",
      .kind = FieldKind::Combo},
-    {.column = Column::Right,
-     .rowName = "rightItem_0",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    grayLevelRow({.column = Column::Right, .rowName = "rightItem_0"}),
     {.column = Column::Right,
      .rowName = "rightItem_1",
      .labelName = "refreshRate",

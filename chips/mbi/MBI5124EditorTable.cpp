@@ -11,18 +11,7 @@ namespace {
 namespace WinRegister_MBI5124 {
 
 constexpr const char* kTitle = QT_TR_NOOP("Register Config MBI5124");
-constexpr CodeTexts kCodeTexts = {
-    .tips = QT_TR_NOOP("Tips"),
-    .error = QT_TR_NOOP("Error"),
-    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
-    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
-    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
-    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
-    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
-    .normalMode = QT_TR_NOOP("Normal Mode"),
-    .advancedMode = QT_TR_NOOP("Advanced Mode"),
-};
-constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+#include "chips/engine/EditorCodeTexts.inc"
 
 }  // namespace WinRegister_MBI5124
 
@@ -63,7 +52,9 @@ constinit const Row kRows[] = {
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ：")};
+const char* const kRegisterLabels[] = {
+#include "chips/engine/RegisterLabelsTo01.inc"
+};
 
 const char* const kCleanLevels[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 const char* const kGrayOffsets[] = {"0", "1", "2", "3"};

@@ -11,7 +11,7 @@ namespace {
 // The form and its texts, looked up in the form context.
 namespace MBI5253DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kGrayLevelTexts[] = {"14", "13"};
 constexpr const char* kRefreshRateTexts[] = {"1", "2"};
@@ -25,20 +25,10 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",  "cbbGCLKRate",    "cbbDCLK
                                       "sbLineBlank",  "sbLightEnd",     "sbLineBreakTime"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "widget_3",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "widget_3"}),
     dclkRateRow({.column = Column::Left, .rowName = "widget_4"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "widget_5"}),
-    {.column = Column::Left,
-     .rowName = "widget_6",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "widget_6"}),
     {.column = Column::Left,
      .rowName = "widget_11",
      .placeholderName = "widget_12",
@@ -46,12 +36,7 @@ constexpr Row kRows[] = {
      .fieldName = "cbGCLKMultiply",
      .kind = FieldKind::Check,
      .checkText = QT_TR_NOOP("GCLK Mult-Frequency")},
-    {.column = Column::Right,
-     .rowName = "rightItem_0",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    grayLevelRow({.column = Column::Right, .rowName = "rightItem_0"}),
     {.column = Column::Right,
      .rowName = "rightItem_1",
      .labelName = "refreshRate",

@@ -16,7 +16,7 @@ namespace {
 namespace WinRegister_MBI5153 {
 
 constexpr const char* kTitle = QT_TR_NOOP("Register Config MBI5153");
-#include "chips/mbi/MBI5153ClassTexts.inc"
+#include "chips/engine/EditorCodeTexts.inc"
 
 }  // namespace WinRegister_MBI5153
 
@@ -66,9 +66,7 @@ constinit const Row kRows[] = {
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TR_NOOP("Reg 1 ："),
-    QT_TR_NOOP("Reg 2 ："),
-    QT_TR_NOOP("Reg 3 ："),
+#include "chips/engine/RegisterLabelsTo03.inc"
 };
 
 const char* const kLevels[] = {"0", "1", "2", "3", "4", "5"};

@@ -15,7 +15,7 @@ namespace {
 namespace WinRegister_MBI5253 {
 
 constexpr const char* kTitle = QT_TR_NOOP("Register Config MBI5253");
-#include "chips/mbi/MBI5153ClassTexts.inc"
+#include "chips/engine/EditorCodeTexts.inc"
 
 }  // namespace WinRegister_MBI5253
 
@@ -69,8 +69,7 @@ constinit const Row kRows[] = {
 // clang-format on
 
 const char* const kRegisterLabels[] = {
-    QT_TR_NOOP("Reg 1 ："), QT_TR_NOOP("Reg 2 ："), QT_TR_NOOP("Reg 3 ："),
-    QT_TR_NOOP("Reg 4 ："), QT_TR_NOOP("Reg 5 ："), QT_TR_NOOP("Reg 6 ："),
+#include "chips/engine/RegisterLabelsTo06.inc"
 };
 
 const char* const kGradient0[] = {"0", "1", "2", "3"};

@@ -12,24 +12,16 @@ namespace {
 namespace WinRegister_zeroChip {
 
 constexpr const char* kTitle = QT_TR_NOOP("Register Config %1");
-constexpr CodeTexts kCodeTexts = {
-    .tips = QT_TR_NOOP("Tips"),
-    .error = QT_TR_NOOP("Error"),
-    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
-    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
-    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
-    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
-    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
-    .normalMode = QT_TR_NOOP("Normal Mode"),
-    .advancedMode = QT_TR_NOOP("Advanced Mode")};
-constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+#include "chips/engine/EditorCodeTexts.inc"
 
 }  // namespace WinRegister_zeroChip
 
 // The form and its texts, looked up in the form context.
 namespace WinRegister_zeroChipClass {
 
-const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ：")};
+const char* const kRegisterLabels[] = {
+#include "chips/engine/RegisterLabelsTo01.inc"
+};
 
 // Red's step in bits 15-11, green's in 10-6, blue's in 5-1 of one 16-bit
 // word; bit 0 is left clear and ignored when read back.

@@ -10,7 +10,7 @@ namespace {
 // The form and its texts, looked up in the form context.
 namespace RT5965_5966DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kRefreshRateTexts[] = {"1", "2", "3", "4"};
 
@@ -23,20 +23,10 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase",   "cbbGC
                                       "sbLightEnd",     "sbLineBreakTime"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "leftItem_0",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "leftItem_0"}),
     dclkRateRow({.column = Column::Left, .rowName = "leftItem_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
-    {.column = Column::Left,
-     .rowName = "leftItem_3",
-     .labelName = "grayOffset",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "leftItem_3"}, "grayOffset"),
     // The switch's row sits in the left column under a right-column name.
     {.column = Column::Left,
      .rowName = "rightItem_10",
@@ -45,12 +35,7 @@ constexpr Row kRows[] = {
      .fieldName = "cb_superGray",
      .kind = FieldKind::Check,
      .checkText = QT_TR_NOOP("Super Grayscale Mode")},
-    {.column = Column::Right,
-     .rowName = "rightItem_8",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    grayLevelRow({.column = Column::Right, .rowName = "rightItem_8"}),
     {.column = Column::Right,
      .rowName = "rightItem_9",
      .labelName = "refreshRate",

@@ -16,7 +16,7 @@ namespace {
 namespace WinRegister_SM16169SH {
 
 constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16169SH");
-#include "chips/sm/SM16169SHClassTexts.inc"
+#include "chips/engine/EditorCodeTexts.inc"
 
 }  // namespace WinRegister_SM16169SH
 

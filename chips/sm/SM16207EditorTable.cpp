@@ -14,17 +14,7 @@ namespace {
 namespace WinRegister_SM16207 {
 
 constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16207S_208S");
-constexpr CodeTexts kCodeTexts = {
-    .tips = QT_TR_NOOP("Tips"),
-    .error = QT_TR_NOOP("Error"),
-    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
-    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
-    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
-    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
-    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
-    .normalMode = QT_TR_NOOP("Normal Mode"),
-    .advancedMode = QT_TR_NOOP("Advanced Mode")};
-constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+#include "chips/engine/EditorCodeTexts.inc"
 
 }  // namespace WinRegister_SM16207
 
@@ -55,7 +45,9 @@ constinit const Row kRows[] = {
 };
 // clang-format on
 
-const char* const kRegisterLabels[] = {QT_TR_NOOP("Reg 1 ：")};
+const char* const kRegisterLabels[] = {
+#include "chips/engine/RegisterLabelsTo01.inc"
+};
 
 // clang-format off
 // Word 0 of each colour, in the page's order; bits 0-3 belong to no field.

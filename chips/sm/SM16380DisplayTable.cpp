@@ -16,7 +16,7 @@ constexpr CodeTable kRefreshTimes = {
 // The form and its texts, looked up in the form context.
 namespace SM16380DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kRefreshRateTexts[] = {"2", "4", "8", "16"};
 
@@ -29,26 +29,11 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",    "cbbDCLKPhase", "cbbGCLK
                                       "sbLineBreakTime"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "leftItem_0",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "leftItem_0"}),
     dclkRateRow({.column = Column::Left, .rowName = "leftItem_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
-    {.column = Column::Left,
-     .rowName = "leftItem_3",
-     .labelName = "grayOffset",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
-    {.column = Column::Right,
-     .rowName = "rightItem_0",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "leftItem_3"}, "grayOffset"),
+    grayLevelRow({.column = Column::Right, .rowName = "rightItem_0"}),
     {.column = Column::Right,
      .rowName = "rightItem_1",
      .labelName = "refreshRate",

@@ -16,7 +16,7 @@ namespace {
 namespace WinRegister_SM16380SH {
 
 constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16380SH");
-#include "chips/sm/SM16169SHClassTexts.inc"
+#include "chips/engine/EditorCodeTexts.inc"
 
 }  // namespace WinRegister_SM16380SH
 

@@ -12,7 +12,7 @@ namespace {
 // The form and its texts, looked up in the form context.
 namespace SM16389DisplayClass {
 
-#include "chips/engine/SharedPanelRows.inc"
+#include "chips/engine/GclkPanelRows.inc"
 
 constexpr const char* kLoadOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase", "cbbGCLKDivision",
                                       "cbbGrayScaleOfRow", kRefreshStep,   "sbLineBlank",
@@ -23,32 +23,17 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate",       "cbbDCLKPhase", "cbbG
                                       "sbLineBreakTime"};
 
 constexpr Row kRows[] = {
-    {.column = Column::Left,
-     .rowName = "leftItem_0",
-     .labelName = "dispFrameRate",
-     .labelText = QT_TR_NOOP("Refresh Rate(Hz) ："),
-     .fieldName = "cbbDispFrameRate",
-     .kind = FieldKind::Combo},
+    refreshRateRow({.column = Column::Left, .rowName = "leftItem_0"}),
     dclkRateRow({.column = Column::Left, .rowName = "leftItem_1"}),
     dclkPhaseRow({.column = Column::Left, .rowName = "leftItem_2"}),
-    {.column = Column::Left,
-     .rowName = "leftItem_3",
-     .labelName = "gclkRate",
-     .labelText = QT_TR_NOOP("GCLK Freq(MHz) ："),
-     .fieldName = "cbbGCLKRate",
-     .kind = FieldKind::Combo},
+    gclkRateRow({.column = Column::Left, .rowName = "leftItem_3"}),
     {.column = Column::Left,
      .rowName = "leftItem_4",
      .labelName = "gclkDivision",
      .labelText = QT_TR_NOOP("GCLK Division ："),
      .fieldName = "cbbGCLKDivision",
      .kind = FieldKind::Combo},
-    {.column = Column::Right,
-     .rowName = "rightItem_0",
-     .labelName = "grayLevel",
-     .labelText = QT_TR_NOOP("Grayscale Bits ："),
-     .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+    grayLevelRow({.column = Column::Right, .rowName = "rightItem_0"}),
     {.column = Column::Right,
      .rowName = "rightItem_1",
      .labelName = "grayScaleOfRow",

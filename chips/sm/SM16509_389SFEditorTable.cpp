@@ -15,17 +15,7 @@ namespace {
 namespace WinRegister_SM16509_389SF {
 
 constexpr const char* kTitle = QT_TR_NOOP("Register Config SM16509_389SF");
-constexpr CodeTexts kCodeTexts = {
-    .tips = QT_TR_NOOP("Tips"),
-    .error = QT_TR_NOOP("Error"),
-    .emptyRegister = QT_TR_NOOP("The value of register cannot be empty!"),
-    .sentOk = QT_TR_NOOP("Parameters sent successfully!"),
-    .sendFailed = QT_TR_NOOP("Parameters sending failed!\nError : "),
-    .nothingSent = QT_TR_NOOP("Nothing was sent: this driver chip has no register data to send."),
-    .defaultQuestion = QT_TR_NOOP("Are you sure you want to restore to the default valuse?"),
-    .normalMode = QT_TR_NOOP("Normal Mode"),
-    .advancedMode = QT_TR_NOOP("Advanced Mode")};
-constexpr const char* kQuestionTitle = QT_TR_NOOP("Question");
+#include "chips/engine/EditorCodeTexts.inc"
 
 }  // namespace WinRegister_SM16509_389SF
 
@@ -115,19 +105,10 @@ constinit const Row kRows[] = {
 };
 // clang-format on
 
+#include "chips/engine/EditorFormTexts.inc"
+
 const char* const kRegisterLabels[] = {
-    QT_TR_NOOP("Reg 1 ："),  QT_TR_NOOP("Reg 2 ："),  QT_TR_NOOP("Reg 3 ："),
-    QT_TR_NOOP("Reg 4 ："),  QT_TR_NOOP("Reg 5 ："),  QT_TR_NOOP("Reg 6 ："),
-    QT_TR_NOOP("Reg 7 ："),  QT_TR_NOOP("Reg 8 ："),  QT_TR_NOOP("Reg 9 ："),
-    QT_TR_NOOP("Reg 10 ："), QT_TR_NOOP("Reg 11 ："), QT_TR_NOOP("Reg 12 ："),
-    QT_TR_NOOP("Reg 13 ："), QT_TR_NOOP("Reg 14 ："), QT_TR_NOOP("Reg 15 ："),
-    QT_TR_NOOP("Reg 16 ："), QT_TR_NOOP("Reg 17 ："), QT_TR_NOOP("Reg 18 ："),
-    QT_TR_NOOP("Reg 19 ："), QT_TR_NOOP("Reg 20 ："), QT_TR_NOOP("Reg 21 ："),
-    QT_TR_NOOP("Reg 22 ："), QT_TR_NOOP("Reg 23 ："), QT_TR_NOOP("Reg 24 ："),
-    QT_TR_NOOP("Reg 25 ："), QT_TR_NOOP("Reg 26 ："), QT_TR_NOOP("Reg 27 ："),
-    QT_TR_NOOP("Reg 28 ："), QT_TR_NOOP("Reg 29 ："), QT_TR_NOOP("Reg 30 ："),
-    QT_TR_NOOP("Reg 31 ："), QT_TR_NOOP("Reg 32 ："), QT_TR_NOOP("Reg 33 ："),
-    QT_TR_NOOP("Reg 34 ："),
+#include "chips/engine/RegisterLabelsTo34.inc"
 };
 
 const char* const kFour[] = {"0", "1", "2", "3"};
@@ -247,20 +228,7 @@ constinit const Editor kEditor = {
               .rowSpacing = 0,
               .registerMargins = {15, 0, 15, 0},
               .registerSpacing = 0},
-    .formTexts = {.headerRed = QT_TR_NOOP("R"),
-                  .headerGreen = QT_TR_NOOP("G"),
-                  .headerBlue = QT_TR_NOOP("B"),
-                  .gainGroup = QT_TR_NOOP("Current Gain"),
-                  .synchronize = QT_TR_NOOP("Synchronize"),
-                  .gainRed = QT_TR_NOOP("R ："),
-                  .gainGreen = QT_TR_NOOP("G ："),
-                  .gainBlue = QT_TR_NOOP("B ："),
-                  .percent = QT_TR_NOOP("%"),
-                  .advancedMode = QT_TR_NOOP("Advanced Mode"),
-                  .defaults = QT_TR_NOOP("Default"),
-                  .send = QT_TR_NOOP("Send"),
-                  .apply = QT_TR_NOOP("Apply"),
-                  .close = QT_TR_NOOP("Close")},
+    .formTexts = kFormTexts,
     .codeTexts = WinRegister_SM16509_389SF::kCodeTexts,
     .rows = listOf(kRows),
     .fields = listOf(kFields),
