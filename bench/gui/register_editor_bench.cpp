@@ -10,12 +10,14 @@
 //     build/bin/register_editor_bench --benchmark_min_time=0
 //     --benchmark_filter='^BM_OpenEditor/WinRegister_C8365$'
 //
-// BM_HeapOverRounds opens and closes every editor once a round and reports
-// the heap in use that the rounds kept, per round, after warm-up rounds
-// that let the fonts, glyphs and style data every session builds once
-// settle. Its arguments: the warm-up rounds, and the pixmap cache's limit
-// in KiB for the run (0 keeps Qt's own):
-//   build/bin/register_editor_bench --benchmark_filter=BM_HeapOverRounds
+// BM_HeapOverRounds opens and closes a family of editors (all of them, or
+// one) once a round and reports the heap in use that the measured rounds
+// kept, per round, and the entries of Qt's style-sheet caches left keyed by
+// widgets that no longer live. Its arguments: the family's round the
+// measured rounds follow, and the pixmap cache's limit in KiB (-1 keeps
+// Qt's own). One family per process, e.g.:
+//   build/bin/register_editor_bench
+//     --benchmark_filter='^BM_HeapOverRounds/all/.*pixmap_cache_kib:0/'
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -232,9 +234,10 @@ int main(int argc, char** argv) {
       ->Args({1000, 0})
       ->Iterations(100);
   for (const EditorCase& c : editors) heapFamily(c.className, {c})->Args({20, 0})->Iterations(100);
-  // The editor whose openings keep the most, over many more rounds.
+  // Over many more rounds: the editor whose openings keep the most, and the
+  // one that keeps the most without a spin box.
   for (const EditorCase& c : editors)
-    if (c.className == "WinRegister_SM16509_389SF")
+    if (c.className == "WinRegister_SM16509_389SF" || c.className == "WinRegister_MBI5124")
       heapFamily(c.className + "/long", {c})
           ->Args({1000, 0})
           ->Args({2000, 0})
