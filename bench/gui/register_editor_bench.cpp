@@ -10,12 +10,14 @@
 //     build/bin/register_editor_bench --benchmark_min_time=0
 //     --benchmark_filter='^BM_OpenEditor/WinRegister_C8365$'
 //
-// BM_HeapOverRounds opens and closes every editor once a round and reports
-// the heap in use that the rounds kept, per round, after warm-up rounds
-// that let the fonts, glyphs and style data every session builds once
-// settle. Its arguments: the warm-up rounds, and the pixmap cache's limit
-// in KiB for the run (0 keeps Qt's own):
-//   build/bin/register_editor_bench --benchmark_filter=BM_HeapOverRounds
+// BM_HeapOverRounds opens and closes a family of editors (all of them, or
+// one) once a round and reports the heap in use that the measured rounds
+// kept, per round, and the entries of Qt's style-sheet caches left keyed by
+// widgets that no longer live. Its arguments: the family's round the
+// measured rounds follow, and the pixmap cache's limit in KiB (-1 keeps
+// Qt's own). One family per process, e.g.:
+//   build/bin/register_editor_bench
+//     --benchmark_filter='^BM_HeapOverRounds/all/.*pixmap_cache_kib:0/'
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -24,13 +26,18 @@
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/widgets/WindowHelpers.h"
+#include "bench/gui/StyleSheetCacheProbe.h"
 #include "chips/RegisterEditorDispatch.h"
 #include "chips/Registration.h"
 #include "chips/engine/ChipDispatchTable.h"
@@ -109,59 +116,141 @@ void BM_OpenEditor(benchmark::State& state, const EditorCase& c) {
   }
 }
 
-// The bytes the program holds from the heap now.
-double heapInUse() { return static_cast<double>(mallinfo2().uordblks); }
+// The heap as malloc sees it: the bytes handed out and not yet freed, and
+// the bytes it holds from the system (its arena and its mapped blocks).
+// Growth of the second with the first flat is fragmentation, not a leak.
+struct HeapNow {
+  double inUse = 0;
+  double held = 0;
+};
 
-void BM_HeapOverRounds(benchmark::State& state) {
-  const std::vector<EditorCase> cases = registeredEditors();
-  // The pixmaps of every icon a sheet's parse makes stay in the pixmap
-  // cache until its limit makes room: a small limit shows what else stays.
-  const int qtLimit = QPixmapCache::cacheLimit();
-  if (state.range(1) > 0) QPixmapCache::setCacheLimit(static_cast<int>(state.range(1)));
-  ReceiverConfigService service;
-  Window parent;
-  const auto round = [&] {
+HeapNow heapNow() {
+  const struct mallinfo2 info = mallinfo2();
+  return {static_cast<double>(info.uordblks), static_cast<double>(info.arena + info.hblkhd)};
+}
+
+// One heap family's editors and what its rounds have done so far in this
+// process: each run of the family first opens rounds until the family
+// has done as many as the run starts from, so one process may run a
+// series of the family's runs or any one of them alone and the figures
+// agree. Families share Qt's caches, so one family is run per process.
+struct HeapFamily {
+  std::vector<EditorCase> cases;
+  struct Rounds {
+    ReceiverConfigService service;
+    Window parent;
+    int64_t done = 0;
+  };
+  std::unique_ptr<Rounds> rounds;
+
+  void round() {
     for (const EditorCase& c : cases) {
-      service.boardParam()->icType = c.icType;
-      service.boardParam()->mosType = c.mosType;
-      openEditor(c, parent, service).reset();
+      rounds->service.boardParam()->icType = c.icType;
+      rounds->service.boardParam()->mosType = c.mosType;
+      openEditor(c, rounds->parent, rounds->service).reset();
       // What the event loop would run once the editor is gone, deferred
       // deletions included.
       QCoreApplication::processEvents();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-  };
-  for (int warmUp = 0; warmUp < state.range(0); ++warmUp) round();
-  const double before = heapInUse();
-  for (auto _ : state) round();
-  state.counters["kept_bytes_per_round"] = (heapInUse() - before) / state.iterations();
-  state.counters["heap_bytes"] = heapInUse();
-  QPixmapCache::setCacheLimit(qtLimit);
+    ++rounds->done;
+  }
+};
+
+// Its arguments: the family's round the measured rounds follow, and the
+// pixmap cache's limit in KiB (-1 keeps Qt's own).
+void BM_HeapOverRounds(benchmark::State& state, const std::shared_ptr<HeapFamily>& family) {
+  // The pixmaps of every icon a sheet's parse makes stay in the pixmap
+  // cache until its limit makes room: a small limit shows what else stays.
+  static const int qtLimit = QPixmapCache::cacheLimit();
+  QPixmapCache::setCacheLimit(state.range(1) < 0 ? qtLimit : static_cast<int>(state.range(1)));
+  if (!family->rounds) family->rounds = std::make_unique<HeapFamily::Rounds>();
+  if (family->rounds->done > state.range(0)) {
+    state.SkipWithError("the family has run past this round: run one series in order");
+    return;
+  }
+  while (family->rounds->done < state.range(0)) family->round();
+  const QStyleSheetStyleCaches* caches = style_sheet_cache::find(family->rounds->parent);
+  if (!caches) {
+    state.SkipWithError("Qt's style-sheet caches not found");
+    return;
+  }
+  const style_sheet_cache::Stale staleBefore = style_sheet_cache::countStale(*caches);
+  const HeapNow before = heapNow();
+  for (auto _ : state) family->round();
+  const HeapNow after = heapNow();
+  const style_sheet_cache::Stale staleAfter = style_sheet_cache::countStale(*caches);
+  const double rounds = static_cast<double>(state.iterations());
+  state.counters["kept_bytes_per_round"] = (after.inUse - before.inUse) / rounds;
+  state.counters["held_bytes_per_round"] = (after.held - before.held) / rounds;
+  state.counters["heap_bytes"] = after.inUse;
+  state.counters["held_bytes"] = after.held;
+  state.counters["stale_rules_per_round"] =
+      (staleAfter.renderRules - staleBefore.renderRules) / rounds;
+  state.counters["stale_rules"] = staleAfter.renderRules;
+  state.counters["stale_style_rules"] = staleAfter.styleRules;
+  state.counters["widgets"] = static_cast<double>(QApplication::allWidgets().size());
+}
+
+// With --end_without_teardown the process ends right after the runs,
+// before the application and its widgets are torn down (which empties
+// Qt's caches), so a heap profiler's leaks are what the runs left in use.
+bool takeEndWithoutTeardown(int& argc, char** argv) {
+  const auto end = std::remove_if(argv + 1, argv + argc, [](const char* arg) {
+    return std::string_view(arg) == "--end_without_teardown";
+  });
+  const bool found = end != argv + argc;
+  argc = static_cast<int>(end - argv);
+  return found;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool endWithoutTeardown = takeEndWithoutTeardown(argc, argv);
   QApplication app(argc, argv);
   // The program's style sheets and pictures, and its fonts, as at start.
   Q_INIT_RESOURCE(resources);
   substituteFonts();
   applyApplicationFont();
   registerChipClasses();
-  for (const EditorCase& c : registeredEditors())
+  const std::vector<EditorCase> editors = registeredEditors();
+  for (const EditorCase& c : editors)
     benchmark::RegisterBenchmark(("BM_OpenEditor/" + c.className).c_str(), BM_OpenEditor, c)
         ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_HeapOverRounds", BM_HeapOverRounds)
-      ->ArgNames({"warm_up", "pixmap_cache_kib"})
-      ->Args({20, 0})
+  const auto heapFamily = [](const std::string& name, std::vector<EditorCase> cases) {
+    return benchmark::RegisterBenchmark(
+               ("BM_HeapOverRounds/" + name).c_str(), BM_HeapOverRounds,
+               std::make_shared<HeapFamily>(HeapFamily{std::move(cases), {}}))
+        ->ArgNames({"from_round", "pixmap_cache_kib"})
+        ->Unit(benchmark::kSecond);
+  };
+  heapFamily("all", editors)
+      ->Args({20, -1})
       ->Args({20, 64})
+      ->Args({20, 0})
+      ->Args({500, 0})
       ->Args({1000, 0})
-      ->Iterations(100)
-      ->Unit(benchmark::kSecond);
+      ->Iterations(100);
+  for (const EditorCase& c : editors) heapFamily(c.className, {c})->Args({20, 0})->Iterations(100);
+  // Over many more rounds: the editor whose openings keep the most, and the
+  // one that keeps the most without a spin box.
+  for (const EditorCase& c : editors)
+    if (c.className == "WinRegister_SM16509_389SF" || c.className == "WinRegister_MBI5124")
+      heapFamily(c.className + "/long", {c})
+          ->Args({1000, 0})
+          ->Args({2000, 0})
+          ->Args({4000, 0})
+          ->Args({8000, 0})
+          ->Iterations(500);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
+  if (endWithoutTeardown) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
   benchmark::Shutdown();
   return 0;
 }
