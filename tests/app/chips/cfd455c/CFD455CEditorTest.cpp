@@ -106,12 +106,6 @@ INSTANTIATE_TEST_SUITE_P(CFD455C, EditorFieldMap, ::testing::Values(kEveryFieldO
                          fieldMapName);
 
 // Sets word n of all three colours in the record before the editor opens.
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
 QString toolTip(const EditorHarness& h, const char* name) {
   auto* box = h.find<QComboBox>(name);
   return box ? box->toolTip() : QStringLiteral("<none>");

@@ -135,24 +135,6 @@ INSTANTIATE_TEST_SUITE_P(DP3153, EditorFieldMap,
                          ::testing::Values(kEveryFieldOfRed, kEnergySavingOff, kDefaults),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
-QString labelText(const EditorHarness& h, const char* name) {
-  auto* label = h.find<QLabel>(name);
-  return label ? label->text() : QStringLiteral("<none>");
-}
-
-QStringList items(const EditorHarness& h, const char* name) {
-  QStringList out;
-  if (auto* box = h.find<QComboBox>(name))
-    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-  return out;
-}
-
 TEST(DP3153Editor, CouplingCoefficientCodes) {
   // Tenths 5 to 20 and their codes; anything else is coded as 0.5.
   const std::pair<int, int> table[] = {{5, 6},   {6, 8},   {7, 9},   {8, 11},  {9, 12},  {10, 14},

@@ -90,24 +90,6 @@ const FieldMapCase kDefaults = {
 INSTANTIATE_TEST_SUITE_P(ICN1065, EditorFieldMap, ::testing::Values(kSomeFields, kDefaults),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
-QString labelText(const EditorHarness& h, const char* name) {
-  auto* label = h.find<QLabel>(name);
-  return label ? label->text() : QStringLiteral("<none>");
-}
-
-QStringList items(const EditorHarness& h, const char* name) {
-  QStringList out;
-  if (auto* box = h.find<QComboBox>(name))
-    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-  return out;
-}
-
 TEST(ICN1065Editor, PatternedStoreWritesItsFieldsAndKeepsEveryOtherBit) {
   // Pattern words 2-11, low halves:
   //   red   0x1517 0x171A 0x191D 0x1B20 0x1D23 0x1F26 0x2129 0x232C 0x252F 0x2732

@@ -119,24 +119,6 @@ const FieldMapCase kDefaults = {
 INSTANTIATE_TEST_SUITE_P(ICN1065L, EditorFieldMap, ::testing::Values(kEveryFieldOfRed, kDefaults),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
-QString labelText(const EditorHarness& h, const char* name) {
-  auto* label = h.find<QLabel>(name);
-  return label ? label->text() : QStringLiteral("<none>");
-}
-
-QStringList items(const EditorHarness& h, const char* name) {
-  QStringList out;
-  if (auto* box = h.find<QComboBox>(name))
-    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-  return out;
-}
-
 TEST(ICN1065LEditor, GainBandsCodesAndTexts) {
   const register_gains::GainCodec& gain = register_gains::icn1065l();
   EXPECT_EQ(gain.word, 14);

@@ -64,12 +64,6 @@ INSTANTIATE_TEST_SUITE_P(SM16207, EditorFieldMap,
                          ::testing::Values(kEveryFieldOfRed, kDefaults, kDefaultsKeepTheLowBits),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
 TEST(SM16207Editor, RowsOutOfBitOrderRoundTrip) {
   // 0x5A3C: level 1 2 (bits 13-15), first scan 6 (10-12), low gray 4 (7-9),
   // level 2 3 (4-6), bits 0-3 0xC.

@@ -69,17 +69,6 @@ const FieldMapCase kDefaults = {
 INSTANTIATE_TEST_SUITE_P(SM16237, EditorFieldMap, ::testing::Values(kEveryFieldOfRed, kDefaults),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
-QString labelText(const EditorHarness& h, const char* name) {
-  auto* label = h.find<QLabel>(name);
-  return label ? label->text() : QStringLiteral("<none>");
-}
-
 TEST(SM16237Editor, GainCodesAndTheChipsOwnTexts) {
   const register_gains::GainCodec& gain = register_gains::sm16237();
   EXPECT_EQ(gain.word, 1);

@@ -102,17 +102,6 @@ const FieldMapCase kDefaults = {
 INSTANTIATE_TEST_SUITE_P(SM16380, EditorFieldMap, ::testing::Values(kEveryFieldOfRed, kDefaults),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
-QString labelText(const EditorHarness& h, const char* name) {
-  auto* label = h.find<QLabel>(name);
-  return label ? label->text() : QStringLiteral("<none>");
-}
-
 TEST(RT5965_5966GainText, SixtyFourStepsWithHalvesRoundedUp) {
   // 12.5 % in steps of 0.78125 up to 16, then steps of 1.5625, 3.125 and
   // 6.25 from 25, 50 and 100. The exact halves at 4, 18, 26, 33, 37, 41, 45
