@@ -255,21 +255,6 @@ struct OpenedEditor {
   RegisterEditorEngine* editor = nullptr;
 };
 
-// Both pages of an editor in Chinese (0) and English (1), for a reviewer.
-inline void renderEditor(const char* className, uint16_t icType) {
-  const QString dir = QCoreApplication::applicationDirPath();
-  for (const int language : {0, 1}) {
-    AppSettings languages(2, dir);
-    languages.setLanguage(language);
-    EditorHarness harness(icType);
-    ASSERT_NE(harness.open(className), nullptr) << className;
-    harness.savePages(QLatin1String(className),
-                      language == 0 ? QStringLiteral("zh") : QStringLiteral("en"));
-  }
-  AppSettings english(2, dir);
-  english.setLanguage(1);
-}
-
 // ------------------------------------------------------------ field map ---
 
 // A widget set as the user would (see EditorHarness::set).

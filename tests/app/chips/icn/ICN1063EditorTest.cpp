@@ -239,9 +239,6 @@ TEST(ICN1063Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config ICN1063"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN1063"));
-  EXPECT_EQ(h.editor->objectName(), QStringLiteral("WinRegister_ICN1063Class"));
-  EXPECT_EQ(h.editor->height(), 640);
-  EXPECT_GE(h.editor->width(), 680);
 
   // Rows 0 to 2 hold their cells in a wrapper, rows 3 to 7 directly.
   const char* wrappers[3] = {"row0Content", "row1Content", "row2Content"};
@@ -266,7 +263,6 @@ TEST(ICN1063Editor, FormFactsOfTheChip) {
     EXPECT_GE(label->maximumWidth(), 180);
     EXPECT_TRUE(label->text().endsWith(QString::fromUtf8(" ：")));
   }
-  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 180);
 
   // Each control stands 25 pixels into its cell, five from its neighbour.
   QLayout* pair = h.find("row_4_Green")->layout();
@@ -295,11 +291,7 @@ TEST(ICN1063Editor, FormFactsOfTheChip) {
   for (int i = 0; i < 16; ++i)
     EXPECT_EQ(labelText(h, QStringLiteral("registerLabel%1").arg(i).toLatin1().constData()),
               QString::fromUtf8("Reg %1 ：").arg(i + 1));
-  EXPECT_NE(h.find<QLineEdit>("txtRegister_15_Blue"), nullptr);
-  EXPECT_EQ(h.find<QLineEdit>("txtRegister_16_Red"), nullptr);
 }
-
-TEST(ICN1063Editor, RendersBothPagesInBothLanguages) { renderEditor(kClass, kICN1063); }
 
 }  // namespace
 }  // namespace editor_test

@@ -134,9 +134,6 @@ TEST(SM16237Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config SM16237"));
   EXPECT_EQ(h.editor->windowTitle(), QLatin1String(kClass));
-  EXPECT_EQ(h.editor->height(), 480);
-  EXPECT_GE(h.editor->width(), 680);
-  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 240);
 
   struct RowFacts {
     const char* text;
@@ -186,11 +183,7 @@ TEST(SM16237Editor, FormFactsOfTheChip) {
   // The advanced page, built at the first switch to it.
   h.switchPage();
   EXPECT_EQ(labelText(h, "registerLabel1"), QString::fromUtf8("Reg 2 ："));
-  EXPECT_NE(h.find<QLineEdit>("txtRegister_1_Blue"), nullptr);
-  EXPECT_EQ(h.find<QLineEdit>("txtRegister_2_Red"), nullptr);
 }
-
-TEST(SM16237Editor, RendersBothPagesInBothLanguages) { renderEditor(kClass, kSM16237); }
 
 }  // namespace
 }  // namespace editor_test

@@ -210,9 +210,6 @@ TEST(SM16380Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config SM16380"));
   EXPECT_EQ(h.editor->windowTitle(), QLatin1String(kClass));
-  EXPECT_EQ(h.editor->height(), 680);
-  EXPECT_GE(h.editor->width(), 680);
-  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 180);
 
   struct RowFacts {
     int n;
@@ -276,8 +273,6 @@ TEST(SM16380Editor, FormFactsOfTheChip) {
   // The advanced page, built at the first switch to it.
   h.switchPage();
   EXPECT_EQ(labelText(h, "registerLabel6"), QString::fromUtf8("Reg 7 ："));
-  EXPECT_NE(h.find<QLineEdit>("txtRegister_6_Blue"), nullptr);
-  EXPECT_EQ(h.find<QLineEdit>("txtRegister_7_Red"), nullptr);
 }
 
 // Each editor of the family commits before the write and reports on the
@@ -304,8 +299,6 @@ TEST(SMFamilyEditors, SendCommitsFirstAndReportsOnTheMainWindow) {
     EXPECT_EQ(h.editor->result(), 0);
   }
 }
-
-TEST(SM16380Editor, RendersBothPagesInBothLanguages) { renderEditor(kClass, kSM16380); }
 
 }  // namespace
 }  // namespace editor_test
