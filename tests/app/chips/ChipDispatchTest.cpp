@@ -19,19 +19,6 @@
 
 namespace {
 
-const QStringList kDriverEditors = {
-    "WinRegister_ICN2038S",  "WinRegister_MY9866",        "WinRegister_SM16207",
-    "WinRegister_SM16227",   "WinRegister_SM16237",       "WinRegister_ICN2053",
-    "WinRegister_ICN2163",   "WinRegister_ICN2065",       "WinRegister_ICN2153S",
-    "WinRegister_ICN1063",   "WinRegister_ICN1065",       "WinRegister_ICN1065S",
-    "WinRegister_ICN1065L",  "WinRegister_MBI5124",       "WinRegister_MBI5034B",
-    "WinRegister_MBI5253",   "WinRegister_MBI5153",       "WinRegister_FM6363",
-    "WinRegister_SM16380",   "WinRegister_SM16389",       "WinRegister_SM16169SH",
-    "WinRegister_SM16380SH", "WinRegister_SM16509_389SF", "WinRegister_RT5967",
-    "WinRegister_DP3153",    "WinRegister_DP3264",        "WinRegister_DP3265",
-    "WinRegister_HX8863",    "WinRegister_CFD455C",       "WinRegister_C8365",
-    "WinRegister_zeroChip",
-};
 const QString kDecoderEditor = QStringLiteral("WinRegister_mosChip");
 
 const QStringList kPageEntries = {"Signal Swap", "Additonal Fun"};
@@ -100,7 +87,7 @@ class ChipDispatch : public ReceiverPageTest {
     found->trigger();
   }
 
-  FakeChips chips{FakeChips::allPages(), kDriverEditors + QStringList{kDecoderEditor}};
+  FakeChips chips{FakeChips::allPages(), chip_test::editorClassNames().values()};
   QMainWindow host;
   std::vector<EditorRun> runs;
 };

@@ -10,28 +10,28 @@
 #include "chips/RegisterEditorDispatch.h"
 #include "tests/app/chips/FakeChips.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
-#include "tests/support/ChipPanelPages.h"
 
 namespace {
 
 using ChipPanelStack = ReceiverPageTest;
 
-TEST_F(ChipPanelStack, TwentyFourPagesInOrderWithRegisteredClassesInPlace) {
-  FakeChips chips({6, 23}, {});
+TEST_F(ChipPanelStack, EveryPageInOrderWithRegisteredClassesInPlace) {
+  using namespace chip_dispatch;
+  FakeChips chips({ICN2053, C8365}, {});
   makePage();
   auto* stack = widget<QStackedWidget>("displayPageList");
-  ASSERT_EQ(stack->count(), 24);
-  for (int index = 0; index < 24; ++index) {
+  ASSERT_EQ(stack->count(), kChipPageCount);
+  for (int index = 0; index < kChipPageCount; ++index) {
     SCOPED_TRACE(index);
     QWidget* panel = stack->widget(index);
-    EXPECT_EQ(panel->objectName(), QLatin1String(kChipPanelPages[index]));
-    const bool registered = index == 6 || index == 23;
+    EXPECT_EQ(panel->objectName(), QLatin1String(panelPages()[index].objectName));
+    const bool registered = index == ICN2053 || index == C8365;
     EXPECT_EQ(dynamic_cast<FakePanel*>(panel) != nullptr, registered);
     EXPECT_EQ(dynamic_cast<PlaceholderChipPanel*>(panel) != nullptr, !registered);
   }
   board().icType = 1702;
   page->reloadFromService();
-  EXPECT_EQ(stack->currentWidget(), stack->widget(23));
+  EXPECT_EQ(stack->currentWidget(), stack->widget(C8365));
   EXPECT_EQ(chips.log.last(), QStringLiteral("displayC8365:bind"));
 }
 

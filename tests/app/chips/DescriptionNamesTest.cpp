@@ -63,7 +63,7 @@ TEST(DescriptionNames, EveryRegisteredPanelAndEditorBuildsEveryNameItRefersTo) {
 
   ReceiverConfigService service;
   service.boardParam()->icType = 1702;
-  int editors = 0;
+  QSet<QString> engines;
   for (const QString& name : chip_test::editorClassNames()) {
     std::unique_ptr<RegisterEditor> made =
         RegisterEditorRegistry::instance().create(name, nullptr, &service);
@@ -75,9 +75,10 @@ TEST(DescriptionNames, EveryRegisteredPanelAndEditorBuildsEveryNameItRefersTo) {
     for (const NameUse& use :
          description_names::editorNames(editor->description(), editor->hooks()))
       EXPECT_TRUE(description_names::resolves(*editor, use)) << where(className, use);
-    ++editors;
+    engines.insert(name);
   }
-  EXPECT_EQ(editors, 31);
+  // Every driver chip's editor is built from a description.
+  EXPECT_EQ(engines, chip_test::driverEditorClassNames());
   // Building every editor checked its names too.
   EXPECT_TRUE(refusals.lines.isEmpty()) << refusals.lines.join(QLatin1Char('\n')).toStdString();
 }

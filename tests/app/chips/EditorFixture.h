@@ -1,6 +1,7 @@
 // What the register editors' tests share: an editor built by class name
 // over a service over FakeRevCardOps, with patterned or zero tables, under a
-// parent window named as the main window; widget lookups by object name;
+// parent window named as the main window; widget lookups by object name,
+// a combo's items, a label's text and a record word set before the opening;
 // the page switch, Apply, Send and Default; the message recorder; images of
 // both pages in both languages for a reviewer; and the one field-map suite,
 // EditorFieldMap, to which each chip's test file adds its rows.
@@ -202,6 +203,28 @@ class EditorHarness {
   std::unique_ptr<RegisterEditorEngine> editor;
 };
 
+// The texts of a combo's items, in order.
+inline QStringList items(const QComboBox* box) {
+  QStringList out;
+  for (int i = 0; box && i < box->count(); ++i) out << box->itemText(i);
+  return out;
+}
+inline QStringList items(const EditorHarness& h, const char* name) {
+  return items(h.find<QComboBox>(name));
+}
+
+inline QString labelText(const EditorHarness& h, const char* name) {
+  auto* label = h.find<QLabel>(name);
+  return label ? label->text() : QStringLiteral("<none>");
+}
+
+// Word n of each colour in the record, before the editor opens.
+inline void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
+  const uint32_t words[3] = {red, green, blue};
+  for (int c = 0; c < 3; ++c)
+    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
+}
+
 // An editor opened over zero tables in which some words are set first, each
 // a colour (0 red, 1 green, 2 blue), a word number and its value; with the
 // lookups the per-chip tests read the form through.
@@ -218,16 +241,8 @@ struct OpenedEditor {
   QComboBox* combo(const char* name) const { return harness.find<QComboBox>(name); }
   QSpinBox* spin(const char* name) const { return harness.find<QSpinBox>(name); }
   QCheckBox* check(const char* name) const { return harness.find<QCheckBox>(name); }
-  QString label(const char* name) const {
-    auto* l = harness.find<QLabel>(name);
-    return l ? l->text() : QStringLiteral("<none>");
-  }
-  QStringList items(const char* name) const {
-    QStringList out;
-    QComboBox* box = combo(name);
-    for (int i = 0; box && i < box->count(); ++i) out << box->itemText(i);
-    return out;
-  }
+  QString label(const char* name) const { return labelText(harness, name); }
+  QStringList items(const char* name) const { return editor_test::items(combo(name)); }
   // Back from the advanced page after giving word n of a colour its text.
   void reloadWith(int colour, int n, const QString& text) {
     harness.switchPage();
@@ -239,21 +254,6 @@ struct OpenedEditor {
   EditorHarness harness;
   RegisterEditorEngine* editor = nullptr;
 };
-
-// Both pages of an editor in Chinese (0) and English (1), for a reviewer.
-inline void renderEditor(const char* className, uint16_t icType) {
-  const QString dir = QCoreApplication::applicationDirPath();
-  for (const int language : {0, 1}) {
-    AppSettings languages(2, dir);
-    languages.setLanguage(language);
-    EditorHarness harness(icType);
-    ASSERT_NE(harness.open(className), nullptr) << className;
-    harness.savePages(QLatin1String(className),
-                      language == 0 ? QStringLiteral("zh") : QStringLiteral("en"));
-  }
-  AppSettings english(2, dir);
-  english.setLanguage(1);
-}
 
 // ------------------------------------------------------------ field map ---
 

@@ -18,6 +18,7 @@
 #include "chips/engine/ChipDispatchTable.h"
 #include "tests/app/TextRoom.h"
 #include "tests/app/chips/EditorFixture.h"
+#include "tests/app/chips/FakeChips.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(ChipEditorForms, EveryEditorShowsItsTextsWholeInEitherLanguage) {
   for (const ChipRow& row : chipRows())
     if (row.editor && !row.codes.empty() && seen.insert(row.editor).second)
       editors.emplace_back(row.editor, row.codes.front());
-  ASSERT_GT(editors.size(), 30u);
+  ASSERT_EQ(editors.size(), static_cast<size_t>(chip_test::driverEditorClassNames().size()));
   const QString dir = QCoreApplication::applicationDirPath();
   for (const int language : {0, 1}) {
     SCOPED_TRACE(language == 0 ? "Chinese" : "English");

@@ -7,6 +7,7 @@
 #include "chips/engine/ChipDispatchTable.h"
 #include "tests/app/WindowLanguage.h"
 #include "tests/app/chips/EditorFixture.h"
+#include "tests/app/chips/FakeChips.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(RegisterEditorTitles, EachEditorHasATitleOfItsOwnAndOneDefaultQuestion) {
     AppSettings languages(2, dir);
     languages.setLanguage(language);
     std::set<QString> questionTitles;
-    int editors = 0;
+    QSet<QString> editors;
     for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows()) {
       if (!row.editor || row.codes.empty()) continue;
       SCOPED_TRACE(row.editor);
@@ -33,9 +34,9 @@ TEST(RegisterEditorTitles, EachEditorHasATitleOfItsOwnAndOneDefaultQuestion) {
       h.defaults(false);
       ASSERT_FALSE(h.messages.shown.empty());
       questionTitles.insert(h.messages.shown.back().title);
-      ++editors;
+      editors.insert(QLatin1String(row.editor));
     }
-    EXPECT_GE(editors, 31);
+    EXPECT_EQ(editors, chip_test::driverEditorClassNames());
     const std::set<QString> one{language == 0 ? QStringLiteral("询问")
                                               : QStringLiteral("Question")};
     EXPECT_EQ(questionTitles, one);

@@ -16,7 +16,6 @@
 #include "chips/engine/ChipPanel.h"
 #include "chips/engine/ChipRegistries.h"
 #include "chips/engine/RegisterEditor.h"
-#include "tests/support/ChipPanelPages.h"
 
 // The register word a fake panel shows and writes back, as the real panels
 // do with their register fields.
@@ -78,12 +77,18 @@ class FakeEditor : public RegisterEditor {
 
 namespace chip_test {
 
-// Every editor class the chip table names: the driver chips' and the
-// decoders'.
-inline QSet<QString> editorClassNames() {
+// Every register editor class the driver-chip rows of the chip table name.
+inline QSet<QString> driverEditorClassNames() {
   QSet<QString> classes;
   for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows())
     if (row.editor) classes.insert(QLatin1String(row.editor));
+  return classes;
+}
+
+// Every editor class the chip table names: the driver chips' and the
+// decoders'.
+inline QSet<QString> editorClassNames() {
+  QSet<QString> classes = driverEditorClassNames();
   for (uint32_t mos = 0; mos <= 0xFFFF; ++mos)
     if (const char* editor = chip_dispatch::decoderEditor(static_cast<uint16_t>(mos)))
       classes.insert(QLatin1String(editor));
@@ -132,7 +137,7 @@ class FakeChips {
 
   static std::vector<int> allPages() {
     std::vector<int> all;
-    for (int page = 0; page < int(kChipPanelPages.size()); ++page) all.push_back(page);
+    for (int page = 0; page < chip_dispatch::kChipPageCount; ++page) all.push_back(page);
     return all;
   }
 

@@ -21,7 +21,6 @@
 #include "tests/app/WindowLanguage.h"
 #include "tests/app/chips/FakeChips.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
-#include "tests/support/ChipPanelPages.h"
 #include "tests/support/WidgetTestHelpers.h"
 
 namespace {
@@ -69,7 +68,7 @@ TEST_F(PanelsOnThePage, EveryPageHoldsItsClassUnderItsPageName) {
   for (int index = 0; index < chip_dispatch::kChipPageCount; ++index) {
     SCOPED_TRACE(pages[index].className);
     QWidget* panel = stack()->widget(index);
-    EXPECT_EQ(panel->objectName(), QLatin1String(kChipPanelPages[index]));
+    EXPECT_EQ(panel->objectName(), QLatin1String(pages[index].objectName));
     EXPECT_EQ(dynamic_cast<PlaceholderChipPanel*>(panel), nullptr);
     EXPECT_EQ(QLatin1String(panel->metaObject()->className()),
               QLatin1String(pages[index].className));

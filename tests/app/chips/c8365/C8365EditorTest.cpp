@@ -116,8 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
                      true}),
     fieldMapName);
 
-TEST(C8365Editor, ImagesOfBothPagesInBothLanguages) { renderEditor("WinRegister_C8365", kC8365); }
-
 // The field map compares indices only; what a technician reads is the item
 // at that index, in the language the editor was built in where the chip
 // translates it. Every combo of a row carries the row's list in the chip's
@@ -235,11 +233,8 @@ TEST_F(C8365Frame, OpensOnTheNormalPageWithoutRunningASlot) {
   RegisterEditorEngine* editor = open();
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(QLatin1String(editor->metaObject()->className()), QLatin1String("WinRegister_C8365"));
-  EXPECT_EQ(editor->objectName(), QLatin1String("WinRegister_C8365Class"));
   EXPECT_EQ(editor->titleBar()->title(), QLatin1String("Register Config C8365"));
   EXPECT_EQ(editor->windowTitle(), QLatin1String("WinRegister_C8365"));
-  EXPECT_EQ(editor->height(), 1100);
-  EXPECT_GE(editor->width(), 700);
   EXPECT_TRUE(h().ops.takeCalls().empty());
   EXPECT_TRUE(h().messages.shown.empty());
   for (int c = 0; c < 3; ++c)

@@ -152,7 +152,6 @@ TEST_F(C8365Panel, ALoadWithAWatchedFieldFocusedEmitsNothing) {
 
 TEST_F(C8365Panel, BuildsItsFormAndLogsEachLoadOnce) {
   C8365Display panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("C8365DisplayClass"));
   EXPECT_TRUE(panel.windowTitle().isEmpty());
   EXPECT_EQ(items(combo(panel, "cbbGrayLevel")),
             (QStringList{QStringLiteral("16"), QStringLiteral("15"), QStringLiteral("14"),

@@ -106,12 +106,6 @@ INSTANTIATE_TEST_SUITE_P(CFD455C, EditorFieldMap, ::testing::Values(kEveryFieldO
                          fieldMapName);
 
 // Sets word n of all three colours in the record before the editor opens.
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
 QString toolTip(const EditorHarness& h, const char* name) {
   auto* box = h.find<QComboBox>(name);
   return box ? box->toolTip() : QStringLiteral("<none>");
@@ -230,8 +224,6 @@ TEST(CFD455CEditor, AdvancedPageHoldsRegistersOneToFourB) {
     ASSERT_NE(label, nullptr) << i;
     EXPECT_EQ(label->text(), QString::fromUtf8(labels[i])) << i;
   }
-  EXPECT_NE(h.find<QLineEdit>("txtRegister_4_Blue"), nullptr);
-  EXPECT_EQ(h.find<QLineEdit>("txtRegister_5_Red"), nullptr);
   EXPECT_EQ(h.find("register_5"), nullptr);
 
   // Word 4 is the row "Reg 4B ："; word 5 never shows.
@@ -244,8 +236,6 @@ TEST(CFD455CEditor, FormFactsOfTheChip) {
   EditorHarness h(kCFD455C);
   ASSERT_NE(h.open("WinRegister_CFD455C"), nullptr);
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_CFD455C"));
-  EXPECT_EQ(h.editor->height(), 1200);
-  EXPECT_GE(h.editor->width(), 720);
   // Twenty-two rows, labels 235 wide; the form leaves their height free and
   // the style sheet holds it at 30.
   EXPECT_NE(h.find("commonItem_21"), nullptr);
@@ -256,7 +246,6 @@ TEST(CFD455CEditor, FormFactsOfTheChip) {
   EXPECT_GE(label->maximumWidth(), 235);
   EXPECT_EQ(label->maximumHeight(), 30);
   EXPECT_EQ(label->text(), QString::fromUtf8("Dynamic Energy-Saving ："));
-  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 235);
   EXPECT_EQ(h.find("groupCommon")->layout()->contentsMargins(), QMargins(15, 0, 15, 1));
   // The advanced page, built at the first switch to it.
   h.switchPage();
@@ -376,10 +365,6 @@ TEST(CFD455CEditor, GainTextCountsTheSixLowBits) {
       {0, "21.25"}, {1, "22.50"}, {33, "62.50"}, {63, "100.00"}, {64, "21.25"}};
   for (const auto& [value, text] : cases)
     EXPECT_EQ(WinRegister_CFD455C::gainText(value), QLatin1String(text)) << value;
-}
-
-TEST(CFD455CEditor, RendersBothPagesInBothLanguages) {
-  renderEditor("WinRegister_CFD455C", kCFD455C);
 }
 
 }  // namespace

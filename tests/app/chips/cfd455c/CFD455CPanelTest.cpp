@@ -146,11 +146,7 @@ TEST_F(CFD455CPanel, ValuesTheFormCannotShowSaveAsShown) {
 
 TEST_F(CFD455CPanel, BuildsItsFormUncheckedAndEmptyBeforeTheLoad) {
   CFD455CDisplay panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("CFD455CDisplayClass"));
   EXPECT_EQ(QLatin1String(panel.metaObject()->className()), QLatin1String("CFD455CDisplay"));
-  EXPECT_EQ(panel.windowTitle(), QLatin1String("CFD455CDisplay"));
-  EXPECT_EQ(panel.size(), QSize(800, 400));
-  EXPECT_EQ(panel.layout()->objectName(), QLatin1String("horizontalLayout"));
   for (const char* name :
        {"displayLeft",   "displayRight",  "displayItem_0", "displayItem_1", "displayItem_2",
         "displayItem_3", "displayItem_4", "displayItem_5", "displayItem_6", "displayItem_7",

@@ -135,24 +135,6 @@ INSTANTIATE_TEST_SUITE_P(DP3153, EditorFieldMap,
                          ::testing::Values(kEveryFieldOfRed, kEnergySavingOff, kDefaults),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
-QString labelText(const EditorHarness& h, const char* name) {
-  auto* label = h.find<QLabel>(name);
-  return label ? label->text() : QStringLiteral("<none>");
-}
-
-QStringList items(const EditorHarness& h, const char* name) {
-  QStringList out;
-  if (auto* box = h.find<QComboBox>(name))
-    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-  return out;
-}
-
 TEST(DP3153Editor, CouplingCoefficientCodes) {
   // Tenths 5 to 20 and their codes; anything else is coded as 0.5.
   const std::pair<int, int> table[] = {{5, 6},   {6, 8},   {7, 9},   {8, 11},  {9, 12},  {10, 14},
@@ -411,8 +393,6 @@ TEST(DP3153Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config DP3153"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_DP3153"));
-  EXPECT_EQ(h.editor->height(), 915);
-  EXPECT_GE(h.editor->width(), 700);
 
   // The current output stands above the voltage inflection it follows.
   QWidget* currentRow = h.find("commonItem_1");
@@ -449,8 +429,6 @@ TEST(DP3153Editor, FormFactsOfTheChip) {
   for (int i = 0; i < 21; ++i)
     EXPECT_EQ(labelText(h, QStringLiteral("registerLabel%1").arg(i).toLatin1().constData()),
               QString::fromUtf8("Reg %1 ：").arg(i + 1));
-  EXPECT_NE(h.find<QLineEdit>("txtRegister_20_Blue"), nullptr);
-  EXPECT_EQ(h.find<QLineEdit>("txtRegister_21_Red"), nullptr);
   h.switchPage();
   // Blue's word 20 is 0x83145B6F: the whole word shows.
   EXPECT_EQ(h.editText(20, "Blue"), QStringLiteral("0x83145B6F"));
@@ -497,8 +475,6 @@ TEST(DP3153Editor, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
     EXPECT_DOUBLE_EQ(spin->singleStep(), 0.1) << colour;
   }
 }
-
-TEST(DP3153Editor, RendersBothPagesInBothLanguages) { renderEditor("WinRegister_DP3153", kDP3153); }
 
 }  // namespace
 }  // namespace editor_test

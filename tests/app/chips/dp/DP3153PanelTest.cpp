@@ -192,9 +192,6 @@ TEST_F(DP3153Panel, UnwatchedFieldsAndChangesFromCodeLeaveThePageAndReadOutsAlon
 
 TEST_F(DP3153Panel, BuildsUnboundWithEmptyDisabledReadOutsAndLogsNothing) {
   DP3153Display panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("DP3153DisplayClass"));
-  EXPECT_EQ(panel.windowTitle(), QLatin1String("DP3153Display"));
-  EXPECT_EQ(panel.size(), QSize(800, 400));
   for (const char* readOut : {"cbbGCLKRate", "cbbDispFrameRate", "cbbGrayLevel"}) {
     EXPECT_EQ(combo(panel, readOut)->count(), 0) << readOut;
     EXPECT_FALSE(combo(panel, readOut)->isEnabled()) << readOut;

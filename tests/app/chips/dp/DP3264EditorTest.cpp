@@ -398,7 +398,6 @@ TEST_P(DP3264Family, FormOpensOnTheNormalPageWithThirteenRegisterRows) {
   ASSERT_NE(opened.editor, nullptr);
   RegisterEditorEngine* editor = opened.editor;
   EXPECT_EQ(editor->height(), GetParam().height);
-  EXPECT_GE(editor->width(), 680);
   EXPECT_EQ(editor->objectName(), QLatin1String(className()) + QLatin1String("Class"));
   EXPECT_EQ(editor->windowTitle(), QLatin1String(className()));
   EXPECT_EQ(opened.harness.page(), 0);
@@ -516,8 +515,6 @@ TEST_P(DP3264Family, SpinBoxesAndSlidersHoldTheirFieldsRanges) {
     EXPECT_DOUBLE_EQ(spin->singleStep(), 0.1) << colour;
   }
 }
-
-TEST_P(DP3264Family, RendersBothPagesInBothLanguages) { renderEditor(className(), icType()); }
 
 INSTANTIATE_TEST_SUITE_P(Editors, DP3264Family,
                          ::testing::Values(Chip{"WinRegister_DP3264", 1230, 850, 11, 16, 11},

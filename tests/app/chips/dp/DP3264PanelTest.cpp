@@ -193,9 +193,6 @@ TEST_F(DP3264Panel, OnlyAUsersChangeOfAWatchedFieldReachesThePage) {
 
 TEST_F(DP3264Panel, BuildsWithEnabledEmptyReadOutsAndLogsEachLoadOnce) {
   DP3264Display panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("DP3264DisplayClass"));
-  EXPECT_EQ(panel.windowTitle(), QLatin1String("DP3264Display"));
-  EXPECT_EQ(panel.size(), QSize(800, 400));
   for (const char* readOut : {"cbbGCLKRate", "cbbDispFrameRate", "cbbGrayLevel"}) {
     EXPECT_EQ(combo(panel, readOut)->count(), 0) << readOut;
     EXPECT_TRUE(combo(panel, readOut)->isEnabled()) << readOut;

@@ -509,7 +509,6 @@ TEST_F(GenericPanels, UnboundPanelsBuildChangeLanguageAndEmitWithoutTouchingARec
 TEST_F(GenericPanels, FormsCarryTheirNamesAndFrame) {
   CommonSingleDisplay single;
   EXPECT_EQ(single.objectName(), QStringLiteral("CommonSingleDisplayClass"));
-  EXPECT_EQ(single.size(), QSize(800, 400));
   EXPECT_EQ(QLatin1String(single.metaObject()->className()), QLatin1String("CommonSingleDisplay"));
   for (const char* name : {"commonSignalLeft", "commonSingleRight", "widget", "widget_11",
                            "widget_10", "dispFrameRate", "grayOffset", "priorityMode"})

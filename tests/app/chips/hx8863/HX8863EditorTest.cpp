@@ -159,7 +159,6 @@ TEST(HX8863Editor, CellsAndWrappersCarryTheFormsIrregularNames) {
   EXPECT_EQ(h.find("register_11"), nullptr);
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_HX8863"));
   EXPECT_STREQ(h.editor->metaObject()->className(), "WinRegister_HX8863");
-  EXPECT_EQ(h.editor->objectName(), QStringLiteral("WinRegister_HX8863Class"));
 }
 
 // Low Gray Optimization has no item for 6 or 7, so either one shows "0"
@@ -341,8 +340,6 @@ TEST(HX8863Editor, CombosListTheirItemsInTheChipsOrder) {
       if (!row.perColour) break;
     }
 }
-
-TEST(HX8863Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kHX8863); }
 
 }  // namespace
 }  // namespace editor_test

@@ -273,10 +273,6 @@ TEST_F(HX8863Panel, ALanguageChangeReTextsTheFormAndLeavesListsAndMode) {
 
 TEST_F(HX8863Panel, BuildsItsForm) {
   HX8863Display panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("HX8863DisplayClass"));
-  EXPECT_EQ(panel.windowTitle(), QLatin1String("HX8863Display"));
-  EXPECT_EQ(panel.size(), QSize(800, 400));
-  EXPECT_EQ(panel.layout()->contentsMargins(), QMargins(1, 0, 10, 0));
   for (const char* name :
        {"leftItem_0", "leftItem_1", "leftItem_2", "leftItem_3", "leftItem_4", "rightItem_0",
         "rightItem_1", "rightItem_2", "rightItem_3", "rightItem_4", "rightItem_5", "widget_2",

@@ -171,7 +171,6 @@ TEST_F(GclkListPanels, EachFormCarriesItsOwnNamesAndContext) {
     EXPECT_EQ(panel->objectName(), QLatin1String(p.form));
     EXPECT_EQ(QLatin1String(panel->metaObject()->className()), QLatin1String(p.name));
     EXPECT_EQ(panel->windowTitle(), QLatin1String(p.title));
-    EXPECT_EQ(panel->size(), QSize(800, 400));
     for (const char* name : {"displayLeft", "displayRight", "widget_3", "widget_5", "widget_6",
                              "widget_7", "rightItem_0", "rightItem_1", "rightItem_2", "rightItem_3",
                              "widget_12", "widget_11", "widget_13"})

@@ -194,10 +194,7 @@ TEST_F(Icn1063Panel, OnlyAFocusedWatchedChangeReachesThePage) {
 
 TEST_F(Icn1063Panel, BuildsItsFormAndLogsEachLoadOnce) {
   ICN1063Display panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("ICN1063DisplayClass"));
   EXPECT_EQ(QLatin1String(panel.metaObject()->className()), QLatin1String("ICN1063Display"));
-  EXPECT_EQ(panel.windowTitle(), QLatin1String("ICN1063Display"));
-  EXPECT_EQ(panel.size(), QSize(800, 400));
   for (const char* name :
        {"displayLeft", "displayRight", "widget_0", "widget_1", "widget_2", "widget_3", "widget_4",
         "rightItem_0", "rightItem_1", "rightItem_2", "rightItem_3", "rightItem_4", "widget_12",

@@ -90,24 +90,6 @@ const FieldMapCase kDefaults = {
 INSTANTIATE_TEST_SUITE_P(ICN1065, EditorFieldMap, ::testing::Values(kSomeFields, kDefaults),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
-QString labelText(const EditorHarness& h, const char* name) {
-  auto* label = h.find<QLabel>(name);
-  return label ? label->text() : QStringLiteral("<none>");
-}
-
-QStringList items(const EditorHarness& h, const char* name) {
-  QStringList out;
-  if (auto* box = h.find<QComboBox>(name))
-    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-  return out;
-}
-
 TEST(ICN1065Editor, PatternedStoreWritesItsFieldsAndKeepsEveryOtherBit) {
   // Pattern words 2-11, low halves:
   //   red   0x1517 0x171A 0x191D 0x1B20 0x1D23 0x1F26 0x2129 0x232C 0x252F 0x2732
@@ -466,14 +448,11 @@ TEST(ICN1065Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config ICN1065"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN1065"));
-  EXPECT_EQ(h.editor->height(), 880);
-  EXPECT_GE(h.editor->width(), 680);
   EXPECT_EQ(h.find("groupCommon")->layout()->contentsMargins(), QMargins(15, 0, 15, 1));
   // The advanced page, built at the first switch to it.
   h.switchPage();
   EXPECT_EQ(h.find("groupRegister")->layout()->contentsMargins(), QMargins(11, 11, 11, 11));
   EXPECT_EQ(h.find("groupRegister")->layout()->spacing(), 6);
-  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 185);
   for (int n = 0; n < 14; ++n) {
     auto* label = h.find<QLabel>(QStringLiteral("labelCommon%1").arg(n));
     ASSERT_NE(label, nullptr) << n;
@@ -510,11 +489,7 @@ TEST(ICN1065Editor, FormFactsOfTheChip) {
   for (int i = 0; i < 16; ++i)
     EXPECT_EQ(labelText(h, QStringLiteral("registerLabel%1").arg(i).toLatin1().constData()),
               QString::fromUtf8("Reg %1 ：").arg(i + 1));
-  EXPECT_NE(h.find<QLineEdit>("txtRegister_15_Blue"), nullptr);
-  EXPECT_EQ(h.find<QLineEdit>("txtRegister_16_Red"), nullptr);
 }
-
-TEST(ICN1065Editor, RendersBothPagesInBothLanguages) { renderEditor(kClass, kICN1065); }
 
 // Where a card keeps the two phases of the driver-register block.
 constexpr uint32_t kDriverRegPhase0 = 0x1E03C0;

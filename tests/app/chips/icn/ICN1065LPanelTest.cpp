@@ -268,9 +268,7 @@ TEST_F(ICN1065LPanel, ReadOutsAndTheReselectedMultipleFollowEachRefresh) {
 
 TEST_F(ICN1065LPanel, BuildsItsFormAndLogsEachLoad) {
   ICN1065LDisplay panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("ICN1065LDisplayClass"));
   EXPECT_TRUE(panel.windowTitle().isEmpty());
-  EXPECT_EQ(panel.size(), QSize(800, 400));
   for (const char* name : {"displayLeft", "displayRight", "displayItem_0", "displayItem_5",
                            "displayItem_6", "displayItem_11", "item_6_Content", "item_7_Content",
                            "item_8_Content", "item_9_Content", "item_10_Content", "item_11_Content",

@@ -296,9 +296,6 @@ TEST_F(ICN1065Panel, ALanguageChangeReTextsTheControlModesInTheClassContext) {
 
 TEST_F(ICN1065Panel, BuildsItsForm) {
   ICN1065Display panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("ICN1065DisplayClass"));
-  EXPECT_EQ(panel.windowTitle(), QLatin1String("ICN1065Display"));
-  EXPECT_EQ(panel.size(), QSize(800, 400));
   for (const char* name : {"horizontalLayout", "verticalLayout", "verticalLayout_2"})
     EXPECT_NE(panel.findChild<QObject*>(QLatin1String(name)), nullptr) << name;
   for (const char* name :

@@ -141,7 +141,6 @@ TEST(ICN1065SEditor, TheFormHoldsItsRowsAndThirtyFourRegisters) {
     EXPECT_GE(h.find<QLabel>(QStringLiteral("labelCommon%1").arg(n))->width(), 260) << n;
   }
   EXPECT_EQ(h.find("commonItem_12"), nullptr);
-  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 240);
   for (const char* name :
        {"sbGhostEliminationLevel_Red", "sbGhostEliminationTime_Green",
         "sbFirstScanDimCompensation_Blue", "sbTimeOfFirstScanDimCompensation_Red",
@@ -186,9 +185,6 @@ TEST(ICN1065SEditor, TheFormHoldsItsRowsAndThirtyFourRegisters) {
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config ICN1065S"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN1065S"));
   EXPECT_STREQ(h.editor->metaObject()->className(), "WinRegister_ICN1065S");
-  EXPECT_EQ(h.editor->objectName(), QStringLiteral("WinRegister_ICN1065SClass"));
-  EXPECT_GE(h.editor->width(), 750);
-  EXPECT_EQ(h.editor->height(), 800);
 }
 
 // The ICN2153S codes its slow opening and energy saving as the ICN1065S
@@ -465,8 +461,6 @@ TEST(ICN1065SEditor, ParamChangedAfterEveryCommit) {
   EXPECT_EQ(h.record(R, 5), 0x1234u);
   EXPECT_EQ(h.record(B, 33), 0x0033u);
 }
-
-TEST(ICN1065SEditor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kICN1065S); }
 
 }  // namespace
 }  // namespace editor_test

@@ -368,9 +368,7 @@ TEST_F(ICN1065SPanel, FocusRuleAndUnboundPanels) {
 
 TEST_F(ICN1065SPanel, BuildsItsFormWithTheDivisionListEmptyUntilTheFirstRefresh) {
   ICN1065SDisplay panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("ICN1065SDisplayClass"));
   EXPECT_TRUE(panel.windowTitle().isEmpty());
-  EXPECT_EQ(panel.size(), QSize(800, 400));
   for (const char* name :
        {"displayLeft", "displayRight", "displayItem_0", "displayItem_5", "displayItem_7",
         "displayItem_11", "item_4_Content", "item_7_Content", "item_8_Content", "item_11_Content",

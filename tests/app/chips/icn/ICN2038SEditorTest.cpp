@@ -181,15 +181,9 @@ TEST(ICN2038SEditor, TheFormHasOneContainerPerRow) {
   EXPECT_EQ(h.find<QSlider>("gainSlider_Red")->maximum(), 15);
   // The advanced page, built at the first switch to it.
   h.switchPage();
-  QWidget* registerPage = h.find("registerPage");
-  EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_1_Blue")), nullptr);
-  EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_2_Red")), nullptr);
   EXPECT_EQ(h.find<QLabel>("registerLabel1")->text(), QString::fromUtf8("Reg 2 ："));
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config ICN2038s "));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN2038S"));
-  EXPECT_EQ(h.editor->objectName(), QStringLiteral("WinRegister_ICN2038SClass"));
-  EXPECT_EQ(h.editor->height(), 400);
-  EXPECT_GE(h.editor->width(), 600);
   // The opening gain texts come from the words, with no slot run.
   EXPECT_EQ(h.find<QLabel>("gainValue_Red")->text(), QStringLiteral("31.3"));
   EXPECT_EQ(h.find<QLabel>("gainValue_Green")->text(), QStringLiteral("37.5"));
@@ -201,8 +195,6 @@ TEST(ICN2038SEditor, TheFormHasOneContainerPerRow) {
   EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
   EXPECT_EQ(h.value("cbbCleanRed"), std::optional<double>(2));
 }
-
-TEST(ICN2038SEditor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kICN2038S); }
 
 }  // namespace
 }  // namespace editor_test

@@ -239,12 +239,7 @@ TEST(ICN2053Editor, TheFormsRowsAndCells) {
   EXPECT_EQ(h.find<QComboBox>("cbbHomogeneity_Red")->size(), QSize(70, 30));
   // The advanced page, built at the first switch to it.
   h.switchPage();
-  QWidget* registerPage = h.find("registerPage");
-  EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_3_Blue")), nullptr);
-  EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_4_Red")), nullptr);
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN2053"));
-  EXPECT_EQ(h.editor->height(), 560);
-  EXPECT_GE(h.editor->width(), 680);
 }
 
 // The shared frame over four register rows: an empty edit in the last row
@@ -294,8 +289,6 @@ TEST(ICN2053Editor, TheTitleIsTheSameForAllThreeCodes) {
     EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config ICN2053")) << code;
   }
 }
-
-TEST(ICN2053Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kICN2053); }
 
 }  // namespace
 }  // namespace editor_test

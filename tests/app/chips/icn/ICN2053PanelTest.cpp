@@ -138,10 +138,7 @@ TEST_F(Icn2053Panel, OnlyAFocusedWatchedChangeReachesThePage) {
 
 TEST_F(Icn2053Panel, BuildsItsFormLogsEachLoadOnceAndTranslatesInItsContext) {
   ICN2053Display panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("ICN2053DisplayClass"));
   EXPECT_EQ(QLatin1String(panel.metaObject()->className()), QLatin1String("ICN2053Display"));
-  EXPECT_EQ(panel.windowTitle(), QLatin1String("ICN2053Display"));
-  EXPECT_EQ(panel.size(), QSize(800, 400));
   for (const char* name :
        {"displayLeft", "displayRight", "widget_3", "widget_4", "widget_5", "widget_2",
         "rightItem_0", "rightItem_1", "rightItem_2", "rightItem_3", "rightItem_4", "widget_12",

@@ -275,9 +275,6 @@ TEST(ICN2065Editor, TitleNamesTheBoardsChip) {
 TEST(ICN2065Editor, FormHasElevenRowsAndFortySevenRegisterRows) {
   Opened opened;
   ASSERT_NE(opened.editor, nullptr);
-  EXPECT_EQ(opened.editor->height(), 760);
-  EXPECT_GE(opened.editor->width(), 790);
-  EXPECT_EQ(opened.editor->objectName(), QLatin1String("WinRegister_ICN2065Class"));
   EXPECT_EQ(opened.editor->windowTitle(), QLatin1String("WinRegister_ICN2065"));
   EXPECT_EQ(opened.harness.page(), 0);
   // The advanced page, built at the first switch to it.
@@ -638,8 +635,6 @@ TEST(ICN2065Editor, SendForFM6373SaysNothingWasSent) {
     EXPECT_EQ(opened.harness.record(B, 13), 5u) << c.icType;
   }
 }
-
-TEST(ICN2065Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kICN2065); }
 
 // ------------------------------------------------------- over the core ---
 

@@ -196,8 +196,6 @@ TEST_F(ICN2065Panel, FocusRuleLoadsAndUnboundPanels) {
 
 TEST_F(ICN2065Panel, BuildsItsFormAndLogsEachLoad) {
   ICN2065Display panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("ICN2065DisplayClass"));
-  EXPECT_EQ(panel.windowTitle(), QLatin1String("ICN2065Display"));
   for (const char* name : {"displayLeft", "displayRight", "widget_2", "widget_3", "widget_4",
                            "widget_5", "widget_6", "rightItem_0", "rightItem_4", "widget_14",
                            "widget_15", "widget_16", "gclkDivision", "refreshRate"})

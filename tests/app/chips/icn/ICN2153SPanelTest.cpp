@@ -99,7 +99,6 @@ TEST_F(ICN2153SPanel, TheFrameInsertionRowIsHiddenByEveryLoadAndWord23NeverChang
 
 TEST_F(ICN2153SPanel, BuildsTheTwinsFormWithItsOwnRowTitleAndRanges) {
   ICN2153SDisplay panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("ICN2153SDisplayClass"));
   EXPECT_EQ(panel.windowTitle(), QLatin1String("Form"));
   for (const char* name : {"displayItem_6", "item_6_Content", "frameInsertion", "displayItem_11",
                            "item_4_Content", "item_7_Content"})

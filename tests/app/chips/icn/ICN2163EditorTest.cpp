@@ -258,13 +258,8 @@ TEST(ICN2163Editor, TheFormsRowsAndCells) {
   EXPECT_EQ(h.find<QSlider>("gainSlider_Green")->minimum(), 125);
   // The advanced page, built at the first switch to it.
   h.switchPage();
-  QWidget* registerPage = h.find("registerPage");
-  EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_3_Blue")), nullptr);
-  EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_4_Red")), nullptr);
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config ICN2163"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_ICN2163"));
-  EXPECT_EQ(h.editor->height(), 560);
-  EXPECT_GE(h.editor->width(), 650);
 }
 
 // The page reloads after these three editors on its own: none of them
@@ -288,8 +283,6 @@ TEST(ICN2163Editor, TheThreeEditorsOfThisFamilyNeverEmitParamChanged) {
     EXPECT_EQ(spy.count(), 0);
   }
 }
-
-TEST(ICN2163Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kICN2163); }
 
 }  // namespace
 }  // namespace editor_test

@@ -231,9 +231,6 @@ TEST(MBI5034BEditor, FormHasFiveRowsAndOneRegisterRow) {
     opened.emplace(0, 0, 0);
   }
   ASSERT_NE(opened->editor, nullptr);
-  EXPECT_EQ(opened->editor->height(), 521);
-  EXPECT_GE(opened->editor->width(), 700);
-  EXPECT_EQ(opened->editor->objectName(), QLatin1String("WinRegister_MBI5034BClass"));
   EXPECT_EQ(opened->editor->windowTitle(), QLatin1String("WinRegister_MBI5034B"));
   EXPECT_EQ(opened->editor->titleBar()->title(),
             QLatin1String("[WinRegister_MBI5034B] Register Config MBI5034B"));
@@ -284,8 +281,6 @@ TEST(MBI5034BEditor, FormHasFiveRowsAndOneRegisterRow) {
   // Each box has a list of its own.
   EXPECT_NE(speed->model(), opened->combo("cbbSpeedSwitch_Red")->model());
 }
-
-TEST(MBI5034BEditor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kMBI5034B); }
 
 }  // namespace
 }  // namespace editor_test

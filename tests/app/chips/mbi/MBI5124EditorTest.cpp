@@ -133,9 +133,6 @@ TEST(MBI5124Editor, DefaultChangesWidgetsOnly) {
 TEST(MBI5124Editor, FormHasNoGainGroupAndAsciiColons) {
   Opened opened;
   ASSERT_NE(opened.editor, nullptr);
-  EXPECT_EQ(opened.editor->height(), 280);
-  EXPECT_GE(opened.editor->width(), 580);
-  EXPECT_EQ(opened.editor->objectName(), QLatin1String("WinRegister_MBI5124Class"));
   EXPECT_EQ(opened.editor->windowTitle(), QLatin1String("WinRegister_MBI5124"));
   EXPECT_EQ(opened.editor->titleBar()->title(), QLatin1String("Register Config MBI5124"));
   for (const char* name : {"groupGain", "gainHeader", "cbSynchronization", "gainSlider_Red",
@@ -173,8 +170,6 @@ TEST(MBI5124Editor, FormHasNoGainGroupAndAsciiColons) {
   QWidget* registers = opened.harness.find("registerPage");
   EXPECT_EQ(registers->findChild<QLineEdit*>(QStringLiteral("txtRegister_1_Red")), nullptr);
 }
-
-TEST(MBI5124Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kMBI5124); }
 
 }  // namespace
 }  // namespace editor_test

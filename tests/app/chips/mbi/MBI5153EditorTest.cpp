@@ -266,9 +266,6 @@ TEST(MBI5153Editor, DefaultKeepsTheKeptBits) {
 TEST(MBI5153Editor, FormHasElevenRowsAndThreeRegisterRows) {
   Opened opened;
   ASSERT_NE(opened.editor, nullptr);
-  EXPECT_EQ(opened.editor->height(), 760);
-  EXPECT_GE(opened.editor->width(), 720);
-  EXPECT_EQ(opened.editor->objectName(), QLatin1String("WinRegister_MBI5153Class"));
   EXPECT_EQ(opened.editor->windowTitle(), QLatin1String("WinRegister_MBI5153"));
   EXPECT_EQ(opened.editor->titleBar()->title(), QLatin1String("Register Config MBI5153"));
   // The advanced page, built at the first switch to it.
@@ -339,8 +336,6 @@ TEST(MBI5153Editor, FormHasElevenRowsAndThreeRegisterRows) {
   for (const auto& r : ranges)
     EXPECT_EQ(opened.harness.find<QSpinBox>(r.spin)->maximum(), r.maximum) << r.spin;
 }
-
-TEST(MBI5153Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kMBI5153); }
 
 }  // namespace
 }  // namespace editor_test

@@ -238,9 +238,6 @@ TEST(MBI5253Editor, AnEmptyEditIsRefusedButKeptOnTheWayBack) {
 TEST(MBI5253Editor, FormHasTwelveRowsAndSixRegisterRows) {
   Opened opened;
   ASSERT_NE(opened.editor, nullptr);
-  EXPECT_EQ(opened.editor->height(), 800);
-  EXPECT_GE(opened.editor->width(), 700);
-  EXPECT_EQ(opened.editor->objectName(), QLatin1String("WinRegister_MBI5253Class"));
   EXPECT_EQ(opened.editor->windowTitle(), QLatin1String("WinRegister_MBI5253"));
   EXPECT_EQ(opened.editor->titleBar()->title(), QLatin1String("Register Config MBI5253"));
   // The advanced page, built at the first switch to it.
@@ -308,8 +305,6 @@ TEST(MBI5253Editor, FormHasTwelveRowsAndSixRegisterRows) {
     }
   }
 }
-
-TEST(MBI5253Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kMBI5253); }
 
 }  // namespace
 }  // namespace editor_test

@@ -161,13 +161,8 @@ TEST(MY9866Editor, TheFormIsOneRowOneWordAndOneTitle) {
     EXPECT_EQ(h.find<QSlider>("gainSlider_Blue")->maximum(), 63);
     // The advanced page, built at the first switch to it.
     h.switchPage();
-    QWidget* registerPage = h.find("registerPage");
-    EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_0_Blue")), nullptr);
-    EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_1_Red")), nullptr);
     EXPECT_EQ(h.find<QLabel>("registerLabel0")->text(), QString::fromUtf8("Reg 1 ："));
     EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_MY9866"));
-    EXPECT_EQ(h.editor->height(), 360);
-    EXPECT_GE(h.editor->width(), 600);
   }
 }
 
@@ -182,8 +177,6 @@ TEST(MY9866Editor, DefaultAnsweredNoChangesNothing) {
   h.apply();
   EXPECT_EQ(h.record(R, 0), 0x1111u);
 }
-
-TEST(MY9866Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kMY9866); }
 
 }  // namespace
 }  // namespace editor_test

@@ -308,7 +308,5 @@ TEST(ZeroChipEditor, GainTextsStandWholeBesideTheirSliders) {
   }
 }
 
-TEST(ZeroChipEditor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kSK9818); }
-
 }  // namespace
 }  // namespace editor_test

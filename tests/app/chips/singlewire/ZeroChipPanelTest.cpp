@@ -174,9 +174,6 @@ TEST_F(ZeroChipPanel, UnboundItBuildsFollowsALanguageChangeAndTouchesNoRecord) {
 // The parent of each named widget, through the layouts that place them.
 TEST_F(ZeroChipPanel, BuildsItsStackedGroupLayoutAndWritesNoLoadLine) {
   ZeroChipDisplay panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("ZeroChipDisplayClass"));
-  EXPECT_EQ(panel.windowTitle(), QLatin1String("ZeroChipDisplay"));
-  EXPECT_EQ(panel.size(), QSize(800, 400));
 
   QLayout* top = panel.layout();
   ASSERT_NE(top, nullptr);

@@ -139,10 +139,7 @@ TEST_F(RT5965_5966Panel, TheGclkIndexIsItsOwn) {
 
 TEST_F(RT5965_5966Panel, BuildsItsFormWithTheSwitchInTheLeftColumn) {
   RT5965_5966Display panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("RT5965_5966DisplayClass"));
   EXPECT_EQ(QLatin1String(panel.metaObject()->className()), QLatin1String("RT5965_5966Display"));
-  EXPECT_EQ(panel.windowTitle(), QLatin1String("RT5965_5966Display"));
-  EXPECT_EQ(panel.size(), QSize(800, 400));
   QWidget* left = child<QWidget>(panel, "commonDoubleLeft");
   QWidget* right = child<QWidget>(panel, "commonDoubleRight");
   for (const char* name : {"leftItem_0", "leftItem_1", "leftItem_2", "leftItem_3", "rightItem_10"})

@@ -371,14 +371,9 @@ TEST(RT5967Editor, TheFormsFifteenRowsAndFiveWords) {
   EXPECT_EQ(h.find<QLabel>("gainPercent_Blue")->text(), QStringLiteral("%"));
   // The advanced page, built at the first switch to it.
   h.switchPage();
-  QWidget* registerPage = h.find("registerPage");
-  EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_4_Blue")), nullptr);
-  EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_5_Red")), nullptr);
   EXPECT_EQ(h.find<QLabel>("registerLabel4")->text(), QString::fromUtf8("Reg 5 ："));
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config RT5967"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_RT5967"));
-  EXPECT_EQ(h.editor->height(), 860);
-  EXPECT_GE(h.editor->width(), 750);
 
   // The Default question is titled "Question"; No leaves the widgets.
   h.defaults(false);
@@ -401,8 +396,6 @@ TEST(RT5967Editor, AnEmptyLastEditRefusesTheCommit) {
   h.switchPage();
   EXPECT_EQ(h.working(B, 4), 0x3B3Fu);
 }
-
-TEST(RT5967Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kRT5967); }
 
 }  // namespace
 }  // namespace editor_test

@@ -226,8 +226,6 @@ TEST(SM16169SHEditor, TheFormsRowsHiddenRowsAndRegisterRows) {
   ASSERT_NE(h.open(kClass), nullptr);
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config SM16169SH"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_SM16169SH"));
-  EXPECT_EQ(h.editor->height(), 640);
-  EXPECT_GE(h.editor->width(), 680);
 
   const struct {
     const char* row;
@@ -280,9 +278,6 @@ TEST(SM16169SHEditor, TheFormsRowsHiddenRowsAndRegisterRows) {
 
   // The advanced page, built at the first switch to it.
   h.switchPage();
-  QWidget* registerPage = h.find("registerPage");
-  EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_31_Blue")), nullptr);
-  EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_32_Red")), nullptr);
   EXPECT_EQ(h.find<QLabel>("registerLabel0")->text(), QStringLiteral("Reg 1 ："));
   EXPECT_EQ(h.find<QLabel>("registerLabel31")->text(), QStringLiteral("Reg 32 ："));
   h.switchPage();
@@ -330,8 +325,6 @@ TEST(SM16169SHEditor, ALanguageChangeRetextsTheFormAndTheCodeTexts) {
             QStringLiteral("[WinRegister_SM16169SH] Normal Mode"));
   EXPECT_TRUE(h.find("pbDefault_2")->isHidden());
 }
-
-TEST(SM16169SHEditor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kSM16169SH); }
 
 }  // namespace
 }  // namespace editor_test

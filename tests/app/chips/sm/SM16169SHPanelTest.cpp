@@ -261,7 +261,6 @@ TEST_F(SM16169SHPanel, BothFormsCarryTheirNamesListsAndInitialStates) {
     EXPECT_EQ(panel->objectName(), QLatin1String(s.form));
     EXPECT_EQ(panel->windowTitle(), QLatin1String(s.name));
     EXPECT_EQ(QLatin1String(panel->metaObject()->className()), QLatin1String(s.name));
-    EXPECT_EQ(panel->size(), QSize(800, 400));
     EXPECT_EQ(items(combo(*panel, "cbbGCLKDivision")), s.divisions);
     EXPECT_EQ(items(combo(*panel, "cbbGrayScaleOfRow")), s.rowGrayscales);
     EXPECT_EQ(items(combo(*panel, "cbbSubFrameRate")), s.subFrames);

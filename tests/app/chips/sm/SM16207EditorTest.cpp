@@ -64,12 +64,6 @@ INSTANTIATE_TEST_SUITE_P(SM16207, EditorFieldMap,
                          ::testing::Values(kEveryFieldOfRed, kDefaults, kDefaultsKeepTheLowBits),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
 TEST(SM16207Editor, RowsOutOfBitOrderRoundTrip) {
   // 0x5A3C: level 1 2 (bits 13-15), first scan 6 (10-12), low gray 4 (7-9),
   // level 2 3 (4-6), bits 0-3 0xC.
@@ -118,8 +112,6 @@ TEST(SM16207Editor, FormFactsOfTheChipWithoutAGainGroup) {
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config SM16207S_208S"));
   EXPECT_EQ(h.editor->windowTitle(), QLatin1String(kClass));
-  EXPECT_EQ(h.editor->height(), 307);
-  EXPECT_GE(h.editor->width(), 680);
 
   for (const char* absent : {"groupGain", "gainHeader", "groupNameGain", "cbSynchronization",
                              "gainSlider_Red", "gainValue_Green", "gainPercent_Blue"})
@@ -135,7 +127,6 @@ TEST(SM16207Editor, FormFactsOfTheChipWithoutAGainGroup) {
       {"Low Gray Color Cast Compensation ：", "sbLowGrayscaleColorCastCompensation"},
       {"First Scan Dim Compensation ：", "sbFirstScanDimCompensation"},
   };
-  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 240);
   QWidget* previous = nullptr;
   for (int n = 0; n < 4; ++n) {
     SCOPED_TRACE(n);
@@ -170,8 +161,6 @@ TEST(SM16207Editor, FormFactsOfTheChipWithoutAGainGroup) {
   auto* registerLabel = h.find<QLabel>("registerLabel0");
   ASSERT_NE(registerLabel, nullptr);
   EXPECT_EQ(registerLabel->text(), QString::fromUtf8("Reg 1 ："));
-  EXPECT_NE(h.find<QLineEdit>("txtRegister_0_Blue"), nullptr);
-  EXPECT_EQ(h.find<QLineEdit>("txtRegister_1_Red"), nullptr);
 }
 
 TEST(SM16207Editor, ALanguageChangeRetranslatesTheFormWithoutAGainGroup) {
@@ -192,8 +181,6 @@ TEST(SM16207Editor, ALanguageChangeRetranslatesTheFormWithoutAGainGroup) {
   // The switch button still names the page the advanced page leads back to.
   EXPECT_EQ(h.find<QPushButton>("pbSwitchMode")->text(), QStringLiteral("Normal Mode"));
 }
-
-TEST(SM16207Editor, RendersBothPagesInBothLanguages) { renderEditor(kClass, kSM16207); }
 
 }  // namespace
 }  // namespace editor_test

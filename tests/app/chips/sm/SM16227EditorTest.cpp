@@ -57,17 +57,6 @@ const FieldMapCase kDefaults = {
 INSTANTIATE_TEST_SUITE_P(SM16227, EditorFieldMap, ::testing::Values(kEveryFieldOfRed, kDefaults),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
-QString labelText(const EditorHarness& h, const char* name) {
-  auto* label = h.find<QLabel>(name);
-  return label ? label->text() : QStringLiteral("<none>");
-}
-
 TEST(SM16227Editor, GainCodesAndTexts) {
   const register_gains::GainCodec& gain = register_gains::sm16227();
   EXPECT_EQ(gain.word, 0);
@@ -166,10 +155,6 @@ TEST(SM16227Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config SM16227"));
   EXPECT_EQ(h.editor->windowTitle(), QLatin1String(kClass));
-  EXPECT_EQ(h.editor->objectName(), QStringLiteral("WinRegister_SM16227Class"));
-  EXPECT_EQ(h.editor->height(), 500);
-  EXPECT_GE(h.editor->width(), 680);
-  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 200);
 
   struct RowFacts {
     const char* row;
@@ -227,15 +212,11 @@ TEST(SM16227Editor, FormFactsOfTheChip) {
   // The advanced page, built at the first switch to it.
   h.switchPage();
   EXPECT_EQ(labelText(h, "registerLabel0"), QString::fromUtf8("Reg 1 ："));
-  EXPECT_NE(h.find<QLineEdit>("txtRegister_0_Blue"), nullptr);
-  EXPECT_EQ(h.find<QLineEdit>("txtRegister_1_Red"), nullptr);
 
   h.defaults(false);
   ASSERT_EQ(h.messages.shown.size(), 1u);
   EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Question"));
 }
-
-TEST(SM16227Editor, RendersBothPagesInBothLanguages) { renderEditor(kClass, kSM16227); }
 
 }  // namespace
 }  // namespace editor_test

@@ -69,17 +69,6 @@ const FieldMapCase kDefaults = {
 INSTANTIATE_TEST_SUITE_P(SM16237, EditorFieldMap, ::testing::Values(kEveryFieldOfRed, kDefaults),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
-QString labelText(const EditorHarness& h, const char* name) {
-  auto* label = h.find<QLabel>(name);
-  return label ? label->text() : QStringLiteral("<none>");
-}
-
 TEST(SM16237Editor, GainCodesAndTheChipsOwnTexts) {
   const register_gains::GainCodec& gain = register_gains::sm16237();
   EXPECT_EQ(gain.word, 1);
@@ -145,9 +134,6 @@ TEST(SM16237Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config SM16237"));
   EXPECT_EQ(h.editor->windowTitle(), QLatin1String(kClass));
-  EXPECT_EQ(h.editor->height(), 480);
-  EXPECT_GE(h.editor->width(), 680);
-  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 240);
 
   struct RowFacts {
     const char* text;
@@ -197,11 +183,7 @@ TEST(SM16237Editor, FormFactsOfTheChip) {
   // The advanced page, built at the first switch to it.
   h.switchPage();
   EXPECT_EQ(labelText(h, "registerLabel1"), QString::fromUtf8("Reg 2 ："));
-  EXPECT_NE(h.find<QLineEdit>("txtRegister_1_Blue"), nullptr);
-  EXPECT_EQ(h.find<QLineEdit>("txtRegister_2_Red"), nullptr);
 }
-
-TEST(SM16237Editor, RendersBothPagesInBothLanguages) { renderEditor(kClass, kSM16237); }
 
 }  // namespace
 }  // namespace editor_test

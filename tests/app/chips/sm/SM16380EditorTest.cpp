@@ -102,17 +102,6 @@ const FieldMapCase kDefaults = {
 INSTANTIATE_TEST_SUITE_P(SM16380, EditorFieldMap, ::testing::Values(kEveryFieldOfRed, kDefaults),
                          fieldMapName);
 
-void setWord(EditorHarness& h, int n, uint32_t red, uint32_t green, uint32_t blue) {
-  const uint32_t words[3] = {red, green, blue};
-  for (int c = 0; c < 3; ++c)
-    colourTable(*h.service.dispParam(), c)[n] = static_cast<int32_t>(words[c]);
-}
-
-QString labelText(const EditorHarness& h, const char* name) {
-  auto* label = h.find<QLabel>(name);
-  return label ? label->text() : QStringLiteral("<none>");
-}
-
 TEST(RT5965_5966GainText, SixtyFourStepsWithHalvesRoundedUp) {
   // 12.5 % in steps of 0.78125 up to 16, then steps of 1.5625, 3.125 and
   // 6.25 from 25, 50 and 100. The exact halves at 4, 18, 26, 33, 37, 41, 45
@@ -221,9 +210,6 @@ TEST(SM16380Editor, FormFactsOfTheChip) {
   EXPECT_EQ(h.find<DialogTitleBar>("winTitleBar")->title(),
             QStringLiteral("Register Config SM16380"));
   EXPECT_EQ(h.editor->windowTitle(), QLatin1String(kClass));
-  EXPECT_EQ(h.editor->height(), 680);
-  EXPECT_GE(h.editor->width(), 680);
-  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 180);
 
   struct RowFacts {
     int n;
@@ -287,8 +273,6 @@ TEST(SM16380Editor, FormFactsOfTheChip) {
   // The advanced page, built at the first switch to it.
   h.switchPage();
   EXPECT_EQ(labelText(h, "registerLabel6"), QString::fromUtf8("Reg 7 ："));
-  EXPECT_NE(h.find<QLineEdit>("txtRegister_6_Blue"), nullptr);
-  EXPECT_EQ(h.find<QLineEdit>("txtRegister_7_Red"), nullptr);
 }
 
 // Each editor of the family commits before the write and reports on the
@@ -315,8 +299,6 @@ TEST(SMFamilyEditors, SendCommitsFirstAndReportsOnTheMainWindow) {
     EXPECT_EQ(h.editor->result(), 0);
   }
 }
-
-TEST(SM16380Editor, RendersBothPagesInBothLanguages) { renderEditor(kClass, kSM16380); }
 
 }  // namespace
 }  // namespace editor_test

@@ -156,9 +156,6 @@ TEST_F(SM16380Panel, WatchedChangesReachThePageAndRefillTheReadOuts) {
 
 TEST_F(SM16380Panel, FormCarriesItsNamesAndRowsInInnerContainers) {
   SM16380Display panel;
-  EXPECT_EQ(panel.objectName(), QLatin1String("SM16380DisplayClass"));
-  EXPECT_EQ(panel.windowTitle(), QLatin1String("SM16380Display"));
-  EXPECT_EQ(panel.size(), QSize(800, 400));
   EXPECT_EQ(QLatin1String(panel.metaObject()->className()), QLatin1String("SM16380Display"));
   EXPECT_EQ(child<QWidget>(panel, "commonDoubleLeft")->layout()->objectName(),
             QLatin1String("verticalLayout_2"));

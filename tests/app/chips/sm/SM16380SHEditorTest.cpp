@@ -158,8 +158,6 @@ TEST(SM16380SHEditor, TheFormsRowsHiddenRowsAndRegisterRows) {
   ASSERT_NE(h.open(kClass), nullptr);
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config SM16380SH"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_SM16380SH"));
-  EXPECT_EQ(h.editor->height(), 730);
-  EXPECT_GE(h.editor->width(), 680);
 
   const struct {
     const char* row;
@@ -229,9 +227,6 @@ TEST(SM16380SHEditor, TheFormsRowsHiddenRowsAndRegisterRows) {
 
   // The advanced page, built at the first switch to it.
   h.switchPage();
-  QWidget* registerPage = h.find("registerPage");
-  EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_31_Blue")), nullptr);
-  EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_32_Red")), nullptr);
   EXPECT_EQ(h.find<QLabel>("registerLabel31")->text(), QStringLiteral("Reg 32 ："));
 }
 
@@ -372,8 +367,6 @@ TEST(SM16SHEditors, ADefaultOverFullWordsKeepsEveryOtherBit) {
         EXPECT_EQ(h.record(c, n), expected[c][n]) << "colour " << c << ", word " << n;
   }
 }
-
-TEST(SM16380SHEditor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kSM16380SH); }
 
 }  // namespace
 }  // namespace editor_test

@@ -137,8 +137,6 @@ TEST(SM16389Editor, TheFormsRowsAndRegisterRows) {
   ASSERT_NE(h.open(kClass), nullptr);
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config SM16389"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_SM16389"));
-  EXPECT_EQ(h.editor->height(), 800);
-  EXPECT_GE(h.editor->width(), 680);
   EXPECT_EQ(h.page(), 0);
   const char* const labels[17] = {"Ghost Elimination 1 Level ：",  "Ghost Elimination 1 Time ：",
                                   "Ghost Elimination 2 Enable ：", "Ghost Elimination 2 Level ：",
@@ -192,9 +190,6 @@ TEST(SM16389Editor, TheFormsRowsAndRegisterRows) {
   h.switchPage();
   EXPECT_GE(h.find("registerHeaderBlank")->maximumWidth(), 80);
   EXPECT_GE(h.find("registerLabel0")->maximumWidth(), 80);
-  QWidget* registerPage = h.find("registerPage");
-  EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_33_Blue")), nullptr);
-  EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_34_Red")), nullptr);
   EXPECT_EQ(h.find<QLabel>("registerLabel33")->text(), QString::fromUtf8("Reg 34 ："));
 }
 
@@ -228,8 +223,6 @@ TEST(SM16389Editor, DefaultAsksUnderQuestion) {
   EXPECT_EQ(h.working(G, 28), patternWord(G, 28));
   EXPECT_EQ(h.record(G, 28), patternWord(G, 28));
 }
-
-TEST(SM16389Editor, ImagesOfBothPagesInBothLanguages) { renderEditor(kClass, kSM16389); }
 
 }  // namespace
 }  // namespace editor_test

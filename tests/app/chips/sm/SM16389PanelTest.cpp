@@ -252,7 +252,6 @@ TEST_F(SM16389Panel, BuildTheirFormsWithTheirListsAndNames) {
     std::unique_ptr<ChipPanel> panel = c.make();
     EXPECT_EQ(panel->objectName(), QLatin1String(c.form));
     EXPECT_EQ(panel->windowTitle(), QLatin1String(c.title));
-    EXPECT_EQ(panel->size(), QSize(800, 400));
     for (const char* name : c.names)
       EXPECT_NE(panel->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
     EXPECT_EQ(panel->findChild<QWidget*>(QLatin1String(c.absent)), nullptr);

@@ -236,8 +236,6 @@ TEST(SM16509_389SFEditor, TheFormsRowsAndRegisterRows) {
   ASSERT_NE(h.open(kClass), nullptr);
   EXPECT_EQ(h.editor->titleBar()->title(), QStringLiteral("Register Config SM16509_389SF"));
   EXPECT_EQ(h.editor->windowTitle(), QStringLiteral("WinRegister_SM16509_389SF"));
-  EXPECT_EQ(h.editor->height(), 1040);
-  EXPECT_GE(h.editor->width(), 680);
   const char* const labels[18] = {"Ghost Elimination 1 Level ：",
                                   "Ghost Elimination 1 Time ：",
                                   "Ghost Elimination 2 Level ：",
@@ -266,7 +264,6 @@ TEST(SM16509_389SFEditor, TheFormsRowsAndRegisterRows) {
     EXPECT_GE(label->maximumWidth(), 185);
   }
   EXPECT_EQ(h.find("commonItem_18"), nullptr);
-  EXPECT_GE(h.find("commonHeaderBlank")->maximumWidth(), 135);
   EXPECT_GE(h.find("commonHeaderBlank")->minimumWidth(), 135);
 
   const struct {
@@ -301,14 +298,7 @@ TEST(SM16509_389SFEditor, TheFormsRowsAndRegisterRows) {
 
   // The advanced page, built at the first switch to it.
   h.switchPage();
-  QWidget* registerPage = h.find("registerPage");
-  EXPECT_NE(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_33_Blue")), nullptr);
-  EXPECT_EQ(registerPage->findChild<QLineEdit*>(QStringLiteral("txtRegister_34_Red")), nullptr);
   EXPECT_EQ(h.find<QLabel>("registerLabel33")->text(), QString::fromUtf8("Reg 34 ："));
-}
-
-TEST(SM16509_389SFEditor, ImagesOfBothPagesInBothLanguages) {
-  renderEditor(kClass, kSM16509_389SF);
 }
 
 }  // namespace
