@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "chips/RegisterEditorDispatch.h"
 #include "chips/engine/ChipDispatchTable.h"
+#include "tests/app/chips/ChipTestRows.h"
 #include "tests/app/chips/FakeChips.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 
@@ -92,74 +95,11 @@ class ChipDispatch : public ReceiverPageTest {
   std::vector<EditorRun> runs;
 };
 
-struct Row {
-  uint16_t code;
-  const char* panel;
-  bool derived;
-  bool minimumOE;
-  const char* editor;
-  bool connected = false;
-};
-
 // Every row of the chip table by its boundary codes, the named and unnamed
-// codes of the default row among them.
-const Row kRows[] = {
-    {256, "display_CommonDouble", false, true, "WinRegister_ICN2038S"},
-    {257, "display_CommonDouble", false, true, nullptr},
-    {260, "display_CommonDouble", false, true, nullptr},
-    {770, "display_CommonDouble", false, true, nullptr},
-    {1032, "display_CommonDouble", false, true, nullptr},
-    {1210, "display_CommonDouble", false, true, nullptr},
-    {780, "display_CommonDouble", false, true, "WinRegister_MY9866"},
-    {1537, "display_CommonDouble", false, true, "WinRegister_MY9866"},
-    {1025, "display_CommonDouble", false, true, "WinRegister_SM16207"},
-    {1026, "display_CommonDouble", false, true, "WinRegister_SM16227"},
-    {1027, "display_CommonDouble", false, true, "WinRegister_SM16237"},
-    {271, "display2053_2153_6353", true, false, "WinRegister_ICN2053"},
-    {783, "display2053_2153_6353", true, false, "WinRegister_ICN2053"},
-    {273, "display2163", true, false, "WinRegister_ICN2163"},
-    {274, "display2065_6565", true, false, "WinRegister_ICN2065"},
-    {784, "display2065_6565", true, false, "WinRegister_ICN2065"},
-    {277, "displayICN2153S", true, false, "WinRegister_ICN2153S", true},
-    {280, "display1063", true, false, "WinRegister_ICN1063"},
-    {281, "display1065", true, false, "WinRegister_ICN1065"},
-    {282, "display1065S", true, false, "WinRegister_ICN1065S", true},
-    {283, "display1065L", true, false, "WinRegister_ICN1065L", true},
-    {513, "display_CommonSingle", false, true, "WinRegister_MBI5124"},
-    {516, "display_CommonSingle", false, true, "WinRegister_MBI5034B"},
-    {531, "display5153_5253", true, false, "WinRegister_MBI5253"},
-    {533, "display5153_5253", true, false, "WinRegister_MBI5153"},
-    {782, "display6363", true, false, "WinRegister_FM6363"},
-    {1052, "display16380", true, false, "WinRegister_SM16380"},
-    {1053, "display16389", true, false, "WinRegister_SM16389"},
-    {1054, "display16169SH", true, false, "WinRegister_SM16169SH"},
-    {1055, "display16380SH", true, false, "WinRegister_SM16380SH"},
-    {1056, "display16509_389SF", true, false, "WinRegister_SM16509_389SF"},
-    {1150, "displayRT5965_5966", true, false, "WinRegister_RT5967"},
-    {1151, "displayRT5965_5966", true, false, nullptr},
-    {1220, "display3153", true, false, "WinRegister_DP3153"},
-    {1230, "display3264_3265", true, false, "WinRegister_DP3264"},
-    {1233, "display3264_3265", true, false, "WinRegister_DP3264"},
-    {1231, "display3264_3265", true, false, "WinRegister_DP3265"},
-    {1232, "display3264_3265", true, false, "WinRegister_DP3265"},
-    {1300, "display8863_8865", true, false, "WinRegister_HX8863"},
-    {1701, "displayCFD455C", true, false, "WinRegister_CFD455C"},
-    {1702, "displayC8365", true, false, "WinRegister_C8365"},
-    {1797, "displayZeroIC", true, false, "WinRegister_zeroChip"},
-    {1792, "displayZeroIC", true, false, nullptr},
-    {1798, "displayZeroIC", true, false, nullptr},
-    {0, "display_CommonSingle", false, true, nullptr},
-    {128, "display_CommonSingle", false, true, nullptr},
-    {1028, "display_CommonSingle", false, true, nullptr},
-    {1029, "display_CommonSingle", false, true, nullptr},
-    {261, "display_CommonSingle", false, true, nullptr},
-    {1281, "display_CommonSingle", false, true, nullptr},
-    {65535, "display_CommonSingle", false, true, nullptr},
-};
-
+// codes of the default row among them, each family's from its test folder.
 TEST_F(ChipDispatch, EveryRowOfTheChipTable) {
   makeHostedPage();
-  for (const Row& row : kRows) {
+  for (const chip_test::DispatchRow& row : chip_test::dispatchRows()) {
     SCOPED_TRACE(row.code);
     const QString panel = QLatin1String(row.panel);
     show(row.code);
@@ -192,6 +132,20 @@ TEST_F(ChipDispatch, EveryRowOfTheChipTable) {
     QStringList applied;
     if (row.connected) applied << panel + ":bind" << panel + ":save" << panel + ":derived";
     EXPECT_EQ(runs[0].logAfterApply, applied);
+  }
+}
+
+// A row of the chip table with a panel that none of the families' codes
+// reaches was left out of its family's rows. The codes without a panel have
+// their own test below.
+TEST(ChipDispatchRows, EveryRowOfTheChipTableWithAPanelHasACode) {
+  std::set<const chip_dispatch::ChipRow*> reached;
+  for (const chip_test::DispatchRow& row : chip_test::dispatchRows())
+    reached.insert(&chip_dispatch::chipRow(row.code));
+  for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows()) {
+    if (row.page == chip_dispatch::kNoPanel) continue;
+    EXPECT_EQ(reached.count(&row), 1u)
+        << (row.codes.empty() ? "the default row" : std::to_string(row.codes.front()));
   }
 }
 

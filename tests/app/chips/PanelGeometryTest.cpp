@@ -16,12 +16,14 @@
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipRegistries.h"
 #include "tests/app/TextRoom.h"
+#include "tests/app/chips/ChipTestRows.h"
 #include "tests/app/chips/FakeChips.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 
 namespace {
 
 using namespace chip_dispatch;
+using namespace chip_test;
 using textroom::cutTexts;
 using textroom::joined;
 
@@ -68,163 +70,6 @@ class ChipForms : public ReceiverPageTest {
 };
 
 // ------------------------------------------------------------ geometry ---
-
-struct Size {
-  int width;
-  int height;  // 0: the layout's to decide, not checked
-};
-
-// A widget of the form's own size: a caption, or a holder whose height is
-// the row's; with least, the form gives its width as the least.
-struct Sized {
-  const char* name;
-  Size size;
-  bool least = false;
-};
-
-struct PanelForm {
-  int page;
-  // The columns' captions all share one size; a name of nullptr: the form
-  // has no such column.
-  const char* left;
-  Size leftCaptions;
-  const char* right;
-  Size rightCaptions;
-  // Captions of their own size (not counted in their column) and holders.
-  std::vector<Sized> own = {};
-};
-
-constexpr Size k130{130, 40};
-constexpr Size k140{140, 40};
-constexpr Size k130x30{130, 30};
-constexpr Size k140x30{140, 30};
-constexpr Size kHolder{170, 0};
-
-const std::vector<PanelForm>& panelForms() {
-  static const std::vector<PanelForm> forms = {
-      {CommonSingle,
-       "commonSignalLeft",
-       k130,
-       "commonSingleRight",
-       {115, 40},
-       {{"widget_11", {180, 0}}}},
-      {CommonDouble,
-       "commonDoubleLeft",
-       k130,
-       "commonDoubleRight",
-       {115, 40},
-       {{"widget_11", {180, 0}}}},
-      {ICN1063, "displayLeft", k130, "displayRight", k140},
-      {ICN1065,
-       "displayLeft",
-       k130,
-       "displayRight",
-       k140,
-       {{"widget_14", kHolder}, {"widget_15", kHolder}, {"widget_16", kHolder}}},
-      {ICN1065L,
-       "displayLeft",
-       k130,
-       "displayRight",
-       k140,
-       {{"item_6_Content", kHolder},
-        {"item_7_Content", kHolder},
-        {"item_8_Content", kHolder},
-        {"item_9_Content", kHolder},
-        {"item_10_Content", kHolder},
-        {"item_11_Content", kHolder}}},
-      {ICN1065S,
-       "displayLeft",
-       k130,
-       "displayRight",
-       k140,
-       {{"item_4_Content", kHolder},
-        {"cbDivisionEnhancement", {85, 0}},
-        {"item_7_Content", kHolder},
-        {"item_8_Content", kHolder},
-        {"item_9_Content", kHolder},
-        {"item_10_Content", kHolder},
-        {"item_11_Content", kHolder}}},
-      {ICN2053, "displayLeft", k130, "displayRight", k140},
-      {ICN2065, "displayLeft", k130, "displayRight", k140},
-      {ICN2153S,
-       "displayLeft",
-       k130,
-       "displayRight",
-       k140,
-       {{"item_4_Content", kHolder},
-        {"cbDivisionEnhancement", {85, 0}},
-        {"item_6_Content", kHolder},
-        {"item_7_Content", kHolder},
-        {"item_8_Content", kHolder},
-        {"item_9_Content", kHolder},
-        {"item_10_Content", kHolder},
-        {"item_11_Content", kHolder}}},
-      {ICN2163, "displayLeft", k130, "displayRight", k140},
-      {MBI5153, "displayLeft", k130, "displayRight", k140},
-      {DP3153,
-       "displayLeft",
-       k130,
-       "displayRight",
-       k140,
-       {{"widget_7_1", kHolder},
-        {"widget_8_1", kHolder},
-        {"widget_9_1", kHolder},
-        {"widget_10_1", kHolder}}},
-      {DP3264,
-       "widget",
-       k130,
-       "widget_9",
-       k140,
-       {{"widget_8", kHolder},
-        {"widget_14", kHolder},
-        {"widget_15", kHolder},
-        {"widget_16", kHolder}}},
-      {SM16169SH, "commonDoubleLeft", k130x30, "commonDoubleRight", k140x30},
-      {SM16380, "commonDoubleLeft", k130x30, "commonDoubleRight", k140x30},
-      {SM16380SH, "commonDoubleLeft", k130x30, "commonDoubleRight", k140x30},
-      {SM16389, "displayLeft", k130x30, "displayRight", k140x30},
-      {SM16509_389SF, "commonDoubleLeft", k130x30, "commonDoubleRight", k140x30},
-      {FM6363, "displayLeft", k130, "displayRight", k140},
-      {RT5965_5966, "commonDoubleLeft", k130x30, "commonDoubleRight", k140x30},
-      {HX8863, "displayLeft", k130x30, "displayRight", k140x30, {{"blankLabel", {115, 30}}}},
-      // The single-wire panel's captions stand in group items: each its own.
-      {ZeroChip,
-       nullptr,
-       {},
-       nullptr,
-       {},
-       {{"dataRate", {145, 0}},
-        {"rateDataCycle", {95, 0}},
-        {"rateDataCycleFlag", {25, 0}},
-        {"dataRateCycle_GroupItem", {160, 0}, true},
-        {"grayLevel", {145, 0}},
-        {"logic0_HighLevelTime", {145, 0}},
-        {"logic0_LowLevelTime", {150, 0}},
-        {"lowLevelTimeFlag_0", {30, 0}},
-        {"logic1_HighLevelTime", {145, 0}},
-        {"logic1_LowLevelTime", {150, 0}},
-        {"lowLevelTimeFlag_1", {30, 0}}}},
-      {CFD455C,
-       "displayLeft",
-       k130,
-       "displayRight",
-       k140,
-       {{"widget_9", {180, 0}},
-        {"widget_14", kHolder},
-        {"widget_15", kHolder},
-        {"widget_16", kHolder}}},
-      {C8365,
-       "displayLeft",
-       k130,
-       "displayRight",
-       k140,
-       {{"widget_17", kHolder},
-        {"widget_14", kHolder},
-        {"widget_15", kHolder},
-        {"widget_16", kHolder}}},
-  };
-  return forms;
-}
 
 void expectSize(const QWidget* widget, Size size, const QString& where) {
   EXPECT_EQ(widget->width(), size.width) << where.toStdString();
