@@ -19,6 +19,9 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/settings/ChipNames.h"
@@ -26,12 +29,15 @@
 #include "app/widgets/FitColumn.h"
 #include "chips/engine/RegisterEditorColours.h"
 #include "chips/engine/RegisterEditorEngine.h"
+#include "chips/engine/RegisterEditorEngineColumns.h"
 #include "chips/engine/RegisterGains.h"
 
 using namespace editor_desc;
 using editor_colours::kColours;
 using editor_colours::kSuffix;
 using editor_colours::validWord;
+using editor_columns::AlignedCellLayout;
+using editor_columns::ColumnCellsLayout;
 
 namespace {
 
@@ -84,100 +90,39 @@ bool holdsCheckBox(const Row& row) {
   return false;
 }
 
-// The layout of the colour cells of a row with a check box, whose text, in
-// the language of the moment, would make its cell wider or narrower than the
-// plain rows' cells. Each cell takes an equal share of the row, as the plain
-// rows' cells do, whatever its widgets ask for, so the cells stand in the
-// plain rows' columns. Where all three cells hold widgets, the row needs
-// each cell as wide as its widest cell needs: the dialog widens before one
-// cell could push the others off their columns. A control for the whole
-// chip beside empty cells takes the room it needs past its column from them
-// instead, and the cells after it stand in their columns again where it
-// leaves them room.
-class ColumnCellsLayout : public QHBoxLayout {
- public:
-  ColumnCellsLayout(QWidget* owner, bool keepColumns)
-      : QHBoxLayout(owner), keepColumns(keepColumns) {}
+// A row with a check box whose cells stand in the plain rows' columns.
+bool inColumns(const Row& row) { return !row.oneContainer && holdsCheckBox(row); }
 
-  void addCell(QWidget* cell) { addWidget(cell, kCellStretch); }
-
-  QSize minimumSize() const override {
-    QSize least = QHBoxLayout::minimumSize();
-    if (!keepColumns) return least;
-    int widest = 0;
-    int sum = 0;
-    const QList<QLayoutItem*> shown = cells();
-    for (const QLayoutItem* cell : shown) {
-      widest = std::max(widest, cell->minimumSize().width());
-      sum += cell->minimumSize().width();
-    }
-    least.rwidth() += static_cast<int>(shown.size()) * widest - sum;
-    return least;
-  }
-
-  void setGeometry(const QRect& rect) override {
-    QHBoxLayout::setGeometry(rect);
-    const QList<QLayoutItem*> shown = cells();
-    const int count = static_cast<int>(shown.size());
-    if (count < 2) return;
-    const int gap = std::max(0, spacing());
-    const int left = shown.front()->geometry().left();
-    const int right = shown.back()->geometry().right() + 1;
-    const int span = right - left - gap * (count - 1);
-    // Where column i ends, the shares rounded as the box rounds them.
-    const auto columnEnd = [&](int i) {
-      return left + i * gap + (2 * span * (i + 1) + count) / (2 * count);
-    };
-    int start = left;
-    bool fit = true;
-    for (int i = 0; i < count; ++i) {
-      fit = fit && shown[i]->minimumSize().width() <= columnEnd(i) - start;
-      start = columnEnd(i) + gap;
-    }
-    // Equal shares, as the box laid them out, wherever every cell fits one.
-    if (fit) return;
-    // The least the cells after the one being placed need, with their gaps.
-    int after = 0;
-    for (const QLayoutItem* cell : shown) after += cell->minimumSize().width() + gap;
-    int x = left;
-    for (int i = 0; i < count; ++i) {
-      QLayoutItem* cell = shown[i];
-      const int least = cell->minimumSize().width();
-      after -= least + gap;
-      // To its column's end, or as far as its widgets need.
-      const int end = i == count - 1
-                          ? right
-                          : std::max(x, std::min(std::max(x + least, columnEnd(i)), right - after));
-      const QRect placed = cell->geometry();
-      cell->setGeometry({x, placed.y(), end - x, placed.height()});
-      x = end + gap;
-    }
-  }
-
- private:
-  // The cells' stretch, which the row's label lacks.
-  static constexpr int kCellStretch = 1;
-
-  QList<QLayoutItem*> cells() const {
-    QList<QLayoutItem*> shown;
-    for (int i = 0; i < count(); ++i)
-      if (stretch(i) == kCellStretch && !itemAt(i)->isEmpty()) shown << itemAt(i);
-    return shown;
-  }
-
-  const bool keepColumns;
-};
+// A box of its own kind on owner, with margins and spacing as form::hbox
+// gives them.
+template <typename Box, typename... Args>
+Box* boxOn(QWidget* owner, const QMargins& margins, int spacing, Args... args) {
+  auto* box = new Box(owner, args...);
+  box->setContentsMargins(margins);
+  if (spacing != form::kStyleSpacing) box->setSpacing(spacing);
+  return box;
+}
 
 // The box on owner that holds a row's cells (the row's own or its
 // wrapper's), as form::hbox makes it; for a row with a check box one that
 // holds the cells to the columns.
 QHBoxLayout* cellsBox(QWidget* owner, const Row& row, const QMargins& margins, int spacing) {
-  if (row.oneContainer || !holdsCheckBox(row)) return form::hbox(owner, margins, spacing);
-  auto* box = new ColumnCellsLayout(
-      owner, std::all_of(std::begin(row.cells), std::end(row.cells), holdsWidgets));
-  box->setContentsMargins(margins);
-  if (spacing != form::kStyleSpacing) box->setSpacing(spacing);
-  return box;
+  if (!inColumns(row)) return form::hbox(owner, margins, spacing);
+  return boxOn<ColumnCellsLayout>(
+      owner, margins, spacing,
+      std::all_of(std::begin(row.cells), std::end(row.cells), holdsWidgets));
+}
+
+// Per colour, the cell of the first shown plain row that holds a widget of
+// that colour: the check-box rows' widgets start where its widgets start.
+std::array<const Cell*, 3> plainCells(const List<Row>& rows) {
+  std::array<const Cell*, 3> plain = {};
+  for (const Row& row : rows) {
+    if (row.hidden || row.oneContainer || holdsCheckBox(row)) continue;
+    for (int c = 0; c < 3; ++c)
+      if (!plain[c] && row.cells[c].name && holdsWidgets(row.cells[c])) plain[c] = &row.cells[c];
+  }
+  return plain;
 }
 
 QWidget* makeWidget(QWidget* cell, const Widget& w) {
@@ -360,6 +305,9 @@ void RegisterEditorEngine::buildRegisterPage() {
 void RegisterEditorEngine::buildRows(QWidget* items) {
   QVBoxLayout* itemsLayout = form::vbox(items, {}, 0);
   const Measures& measures = desc.measures;
+  const std::array<const Cell*, 3> plain = plainCells(desc.rows);
+  std::array<QBoxLayout*, 3> plainLayouts = {};
+  std::vector<std::pair<AlignedCellLayout*, int>> aligned;
   for (const Row& row : desc.rows) {
     const QMargins rowMargins = margins(desc.frame.rowMargins);
     QWidget* rowWidget = remember(form::make<QWidget>(items, row.name));
@@ -376,12 +324,23 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
         row.wrapper ? cellsBox(form::make<QWidget>(rowWidget, row.wrapper), row, {}, 0) : rowLayout;
     auto* columns = dynamic_cast<ColumnCellsLayout*>(cellLayout);
     QWidget* cellParent = remember(cellLayout->parentWidget());
-    for (const Cell& cell : row.cells) {
-      if (row.oneContainer && &cell != &row.cells[0]) break;
+    for (int c = 0; c < 3; ++c) {
+      const Cell& cell = row.cells[c];
+      if (row.oneContainer && c > 0) break;
       const CellMeasures* exact = measured(measures.cells, &CellMeasures::cell, cell.name);
-      QHBoxLayout* layout = form::namedRow(
-          cellParent, cell.name, exact ? margins(exact->margins) : QMargins(), cell.spacing);
+      const QMargins cellMargins = exact ? margins(exact->margins) : QMargins();
+      // In a check-box row the plain cell's layout places the widgets, over
+      // the cell's own lead.
+      AlignedCellLayout* follower =
+          columns && plain[c] && holdsWidgets(cell)
+              ? boxOn<AlignedCellLayout>(form::make<QWidget>(cellParent, cell.name), cellMargins,
+                                         cell.spacing)
+              : nullptr;
+      QHBoxLayout* layout =
+          follower ? follower : form::namedRow(cellParent, cell.name, cellMargins, cell.spacing);
       QWidget* cellWidget = remember(layout->parentWidget());
+      if (&cell == plain[c]) plainLayouts[c] = layout;
+      if (follower) aligned.emplace_back(follower, c);
       if (cell.lead.kind != LeadKind::None)
         form::fill(layout, {exact ? exact->lead : leadSpacer(cell.lead)});
       for (const Widget& w : cell.widgets) {
@@ -410,7 +369,7 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
       }
       if (!row.oneContainer) form::fill(layout, {exact ? exact->close : form::Spacer{}});
       if (columns)
-        columns->addCell(cellWidget);
+        columns->addCell(cellWidget, follower);
       else
         cellLayout->addWidget(cellWidget, cell.stretch);
     }
@@ -418,6 +377,7 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
     if (row.hidden) rowWidget->hide();
     itemsLayout->addWidget(rowWidget);
   }
+  for (const auto& [follower, colour] : aligned) follower->follow(plainLayouts[colour]);
   form::fill(itemsLayout, {form::kColumnSpacer});
 }
 

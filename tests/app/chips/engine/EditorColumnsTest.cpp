@@ -1,7 +1,9 @@
 // Every registered editor whose normal page has rows with check boxes, in
 // both languages, shown: the colour cells of such a row stand where the
 // plain rows' cells of their colours stand, as far from the page's left edge
-// and as wide, so their widgets line up under the colour headers.
+// and as wide, and their first widgets start where the plain rows' widgets
+// of their colours start, so they line up under the colour headers.
+#include <QEvent>
 #include <QPoint>
 #include <QStringList>
 #include <algorithm>
@@ -80,6 +82,51 @@ std::optional<Columns> plainColumns(const EditorHarness& h, const std::vector<co
       ->first;
 }
 
+// Where the first shown widget of each of a row's cells starts on the page;
+// -1 for a cell without one.
+std::optional<std::array<int, 3>> leadsOf(const EditorHarness& h, const Row& row) {
+  QWidget* page = h.find("commonItems");
+  if (!page) return std::nullopt;
+  std::array<int, 3> x = {-1, -1, -1};
+  for (int i = 0; i < 3; ++i)
+    for (const editor_desc::Widget& w : row.cells[i].widgets) {
+      if (!w.name) break;
+      QWidget* widget = h.find(w.name);
+      if (!widget) return std::nullopt;
+      if (!widget->isVisibleTo(page)) continue;
+      x[i] = widget->mapTo(page, QPoint()).x();
+      break;
+    }
+  return x;
+}
+
+// Per colour, where most plain rows' widgets start: a box that grew wider
+// for its items may start elsewhere in a cell that centres it.
+std::optional<std::array<int, 3>> plainLeads(const EditorHarness& h,
+                                             const std::vector<const Row*>& rows) {
+  std::array<std::vector<std::pair<int, int>>, 3> seen;
+  for (const Row* row : rows) {
+    const std::optional<std::array<int, 3>> x = leadsOf(h, *row);
+    if (!x) return std::nullopt;
+    for (int i = 0; i < 3; ++i) {
+      if ((*x)[i] < 0) continue;
+      const auto same = std::find_if(seen[i].begin(), seen[i].end(),
+                                     [&](const auto& entry) { return entry.first == (*x)[i]; });
+      if (same == seen[i].end())
+        seen[i].emplace_back((*x)[i], 1);
+      else
+        ++same->second;
+    }
+  }
+  std::array<int, 3> most = {-1, -1, -1};
+  for (int i = 0; i < 3; ++i)
+    if (!seen[i].empty())
+      most[i] = std::max_element(seen[i].begin(), seen[i].end(), [](const auto& a, const auto& b) {
+                  return a.second < b.second;
+                })->first;
+  return most;
+}
+
 // The first code of the chip whose editor the class is, for its title.
 uint16_t chipOf(const QString& className) {
   for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows())
@@ -89,10 +136,45 @@ uint16_t chipOf(const QString& className) {
 }
 
 // A row whose three cells hold widgets stands in the columns however wide
-// its check boxes' texts are: the dialog widens for them. A control for the
-// whole chip beside empty cells may need more than its column and take the
-// room of the empty cells after it; every cell after cells that fit their
-// columns still starts at its column.
+// its check boxes' texts are, its widgets starting where the plain rows'
+// widgets start: the dialog widens for them. A control for the whole chip
+// beside empty cells may need more than its column and take the room of the
+// empty cells after it; every cell after cells that fit their columns still
+// starts at its column, its first widget where the plain rows' widgets of
+// its colour start.
+void expectInColumns(const EditorHarness& h, const std::vector<const Row*>& plainRows,
+                     const std::vector<const Row*>& checkRows) {
+  // A widget whose least size changed tells the layout of its parent in a
+  // posted event, which a pass of the event loop delivers one level up; a
+  // pass per level lets the rows, the page and the dialog follow.
+  for (int pass = 0; pass < 8; ++pass) QCoreApplication::processEvents();
+  const std::optional<Columns> plain = plainColumns(h, plainRows);
+  const std::optional<std::array<int, 3>> plainX = plainLeads(h, plainRows);
+  ASSERT_TRUE(plain && plainX);
+  for (const Row* row : checkRows) {
+    SCOPED_TRACE(row->name);
+    const std::optional<Columns> columns = columnsOf(h, *row);
+    const std::optional<std::array<int, 3>> leads = leadsOf(h, *row);
+    ASSERT_TRUE(columns && leads);
+    bool fitSoFar = true;
+    for (int i = 0; i < 3; ++i) {
+      if (fitSoFar && holdsWidgets(row->cells[i])) {
+        EXPECT_EQ(columns->x[i], plain->x[i]) << "cell " << i << ": " << shown(*columns);
+        if ((*plainX)[i] >= 0 && (*leads)[i] >= 0) {
+          EXPECT_EQ((*leads)[i], (*plainX)[i]) << "first widget of cell " << i;
+        }
+      }
+      fitSoFar =
+          fitSoFar && h.find(row->cells[i].name)->minimumSizeHint().width() <= plain->width[i];
+    }
+    if (fitSoFar || std::all_of(std::begin(row->cells), std::end(row->cells), holdsWidgets)) {
+      EXPECT_EQ(*columns, *plain) << shown(*columns) << " against " << shown(*plain);
+    }
+  }
+}
+
+// In each language as the editor is built in it, and once the language
+// changes under the shown editor.
 TEST(EditorColumns, CheckBoxRowsStandInThePlainRowsColumns) {
   RegisterEditorRegistry registry;
   addRegisterEditors(registry);
@@ -112,24 +194,14 @@ TEST(EditorColumns, CheckBoxRowsStandInThePlainRowsColumns) {
         if (ofColourCells(row)) (holdsCheckBox(row) ? checkRows : plainRows).push_back(&row);
       if (plainRows.empty() || checkRows.empty()) continue;
       h.editor->show();
-      QCoreApplication::processEvents();
-      const std::optional<Columns> plain = plainColumns(h, plainRows);
-      ASSERT_TRUE(plain);
-      for (const Row* row : checkRows) {
-        SCOPED_TRACE(row->name);
-        const std::optional<Columns> columns = columnsOf(h, *row);
-        ASSERT_TRUE(columns);
-        bool fitSoFar = true;
-        for (int i = 0; i < 3; ++i) {
-          if (fitSoFar && holdsWidgets(row->cells[i])) {
-            EXPECT_EQ(columns->x[i], plain->x[i]) << "cell " << i << ": " << shown(*columns);
-          }
-          fitSoFar =
-              fitSoFar && h.find(row->cells[i].name)->minimumSizeHint().width() <= plain->width[i];
-        }
-        if (fitSoFar || std::all_of(std::begin(row->cells), std::end(row->cells), holdsWidgets)) {
-          EXPECT_EQ(*columns, *plain) << shown(*columns) << " against " << shown(*plain);
-        }
+      expectInColumns(h, plainRows, checkRows);
+      {
+        SCOPED_TRACE("after a change of language");
+        languages.setLanguage(1 - language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        expectInColumns(h, plainRows, checkRows);
+        languages.setLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
       }
       h.editor->hide();
       measured << className;

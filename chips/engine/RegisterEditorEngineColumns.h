@@ -1,0 +1,77 @@
+// The layouts that keep the colour cells of a register editor's rows with
+// check boxes in the plain rows' columns. A check box's text, in the language
+// of the moment, would make its cell wider or narrower than the plain rows'
+// cells and move its widgets off theirs: the row's layout gives each cell its
+// column, and each cell's own layout starts its widgets where the plain rows'
+// widgets of its colour start.
+#pragma once
+
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QList>
+#include <QPointer>
+#include <optional>
+
+namespace editor_columns {
+
+// The layout of a colour cell in a row with a check box. Its first widget
+// starts as far from the cell's left edge as the first widget of the plain
+// cell it follows stands in a cell as wide as the column, the others after
+// it at the cell's spacing; the cell's own lead only adds to the least width
+// it asks for. The cell needs width enough for its widgets to fit from
+// there, so a row that keeps its columns widens them for it.
+class AlignedCellLayout : public QHBoxLayout {
+ public:
+  explicit AlignedCellLayout(QWidget* cell) : QHBoxLayout(cell) {}
+
+  // The layout of the plain row's cell of the same colour.
+  void follow(QBoxLayout* plainCell) { plain = plainCell; }
+  // The width of the cell's column; the cell itself is wider where its
+  // widgets take the room of empty cells after it.
+  void setColumnWidth(int width);
+
+  QSize minimumSize() const override;
+  void setGeometry(const QRect& rect) override;
+
+ private:
+  // Where the plain cell's first widget starts in a cell of the given width,
+  // found by laying out stand-ins of its items as the plain cell lays them
+  // out; nothing while it has no widget.
+  std::optional<int> leadAt(int width) const;
+
+  QPointer<QBoxLayout> plain;
+  int column = 0;
+};
+
+// The layout of the colour cells of a row with a check box. Each cell takes
+// an equal share of the row, as the plain rows' cells do, whatever its
+// widgets ask for, so the cells stand in the plain rows' columns. Where all
+// three cells hold widgets, the row needs each cell as wide as its widest
+// cell needs: the dialog widens before one cell could push the others off
+// their columns. A control for the whole chip beside empty cells takes the
+// room it needs past its column from them instead, and the cells after it
+// stand in their columns again where it leaves them room.
+class ColumnCellsLayout : public QHBoxLayout {
+ public:
+  ColumnCellsLayout(QWidget* owner, bool keepColumns)
+      : QHBoxLayout(owner), keepColumns(keepColumns) {}
+
+  // A cell of the row; aligned, where given, is its layout, told the width
+  // of its column.
+  void addCell(QWidget* cell, AlignedCellLayout* aligned);
+
+  QSize minimumSize() const override;
+  void setGeometry(const QRect& rect) override;
+
+ private:
+  struct Column {
+    QLayoutItem* item;
+    AlignedCellLayout* aligned;
+  };
+  QList<Column> cells() const;
+
+  const bool keepColumns;
+  QList<AlignedCellLayout*> aligned;
+};
+
+}  // namespace editor_columns
