@@ -90,7 +90,7 @@ TEST(PackedWord, ParseCutsToSixteenBitsAndUnpackReplacesEachChangedWordWhole) {
 
 // A level over word 0 bit 15 and word 1 bits 13-12 with bit 4: level 0
 // switches the feature off in word 0 and leaves word 1's tuning alone.
-// Part 1's value: bit 4 lowest, then bits 12-13.
+// Word 1's value: bit 4 lowest, then bits 12-13.
 const register_patterns::PatternRow kLevels[] = {
     {.value = 0, .values = {0, 0}, .leaves = 1u << 1},
     {.value = 1, .values = {1, 0b111}},
