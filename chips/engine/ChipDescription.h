@@ -28,7 +28,9 @@ enum class ItemsKind {
 
 // A combo box's items. The kind, context, re-texting and ranges are read by
 // the panels; the last three flags by the editors, which give the items to
-// their boxes before the first load.
+// their boxes before the first load. The row decoders' setting reads the
+// kind (its texts or a range), the range, the translated flag and the tool
+// tips.
 struct Items {
   ItemsKind kind = ItemsKind::None;
   List<const char*> texts = {};
