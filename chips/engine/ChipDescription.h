@@ -1,5 +1,5 @@
 // The vocabulary both chip description formats are written in: the static
-// lists, a combo's items, the code tables between the items and a register
+// lists, the widget kinds, a combo's items, the code tables between the items and a register
 // field, and the register field itself with the colours it stands in. The
 // panel format (PanelDescription.h) and the editor format
 // (EditorDescription.h) build their rows and fields from these: a panel's
@@ -11,6 +11,29 @@
 #include "chips/engine/StaticList.h"
 
 namespace chip_desc {
+
+// The widget classes a panel row's field or an editor cell's widget is
+// built as. Each format builds the kinds it has: a panel row None (no
+// field), Combo, Spin, Check or Label; an editor cell Combo, Spin,
+// DoubleSpin, Check, Push or Blank.
+enum class WidgetKind {
+  // No widget: a panel row without a field.
+  None,
+  // QComboBox.
+  Combo,
+  // QSpinBox.
+  Spin,
+  // QDoubleSpinBox.
+  DoubleSpin,
+  // QCheckBox.
+  Check,
+  // QPushButton.
+  Push,
+  // An empty QWidget, as wide as the widgets of the other columns.
+  Blank,
+  // A read-out shown as a centred label's text.
+  Label,
+};
 
 // What a combo box holds when it is built. An editor's combo always holds
 // its texts.

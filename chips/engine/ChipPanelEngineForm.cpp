@@ -86,19 +86,23 @@ void ChipPanelEngine::buildColumn(const ColumnShape& shape, Column column, QLayo
 QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
   QWidget* field = nullptr;
   switch (row.kind) {
-    case FieldKind::None:
+    // A panel builds no decimal spin box, button or blank.
+    case WidgetKind::None:
+    case WidgetKind::DoubleSpin:
+    case WidgetKind::Push:
+    case WidgetKind::Blank:
       return nullptr;
-    case FieldKind::Combo:
+    case WidgetKind::Combo:
       field = form::combo(parent, row.fieldName, {},
                           {row.fieldWidth ? row.fieldWidth : desc.frame.comboWidth,
                            row.fieldHeight ? row.fieldHeight : desc.frame.comboHeight});
       break;
-    case FieldKind::Spin:
+    case WidgetKind::Spin:
       field = form::make<QSpinBox>(parent, row.fieldName,
                                    {row.fieldWidth ? row.fieldWidth : desc.frame.spinWidth,
                                     row.fieldHeight ? row.fieldHeight : desc.frame.spinHeight});
       break;
-    case FieldKind::Check:
+    case WidgetKind::Check:
       field = form::make<QCheckBox>(parent, row.fieldName, {row.fieldWidth, 0});
       // The form's width holds its text in the form's font; another may
       // need more.
@@ -108,7 +112,7 @@ QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
         fieldFits.insert(field, fit);
       }
       break;
-    case FieldKind::Label: {
+    case WidgetKind::Label: {
       auto* label = form::make<QLabel>(parent, row.fieldName, {row.fieldWidth, 0});
       label->setAlignment(Qt::AlignCenter);
       field = label;

@@ -47,6 +47,7 @@ using chip_desc::Items;
 using chip_desc::List;
 using chip_desc::listOf;
 using chip_desc::Register;
+using chip_desc::WidgetKind;
 
 // Layout margins, left, top, right, bottom.
 struct Margins {
@@ -54,22 +55,6 @@ struct Margins {
   int top = 0;
   int right = 0;
   int bottom = 0;
-};
-
-// The widget classes a row may hold.
-enum class WidgetKind {
-  // QComboBox.
-  Combo,
-  // QSpinBox.
-  Spin,
-  // QDoubleSpinBox.
-  DoubleSpin,
-  // QCheckBox.
-  Check,
-  // QPushButton.
-  Push,
-  // An empty QWidget, as wide as the widgets of the other columns.
-  Blank,
 };
 
 // ---------------------------------------------------------------- frame ---

@@ -29,11 +29,9 @@ using chip_desc::joined;
 using chip_desc::List;
 using chip_desc::listOf;
 using chip_desc::Register;
+using chip_desc::WidgetKind;
 
 enum class Column { Left, Right };
-
-// Label: a read-out shown as a centred label's text.
-enum class FieldKind { None, Combo, Spin, Check, Label };
 
 // The display-record fields a panel edits.
 enum class Scalar {
@@ -211,7 +209,7 @@ struct Row {
   const char* placeholderName = nullptr;
   int placeholderWidth = 0;
   const char* fieldName = nullptr;
-  FieldKind kind = FieldKind::None;
+  WidgetKind kind = WidgetKind::None;
   // The label a check box carries beside it; looked up with the form's texts.
   const char* checkText = nullptr;
   int fieldWidth = 0;

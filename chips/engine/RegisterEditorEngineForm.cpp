@@ -193,6 +193,8 @@ QWidget* makeWidget(QWidget* cell, const Widget& w) {
       return form::make<QCheckBox>(cell, w.name, size);
     case WidgetKind::Push:
       return form::make<QPushButton>(cell, w.name, size);
+    case WidgetKind::None:
+    case WidgetKind::Label:
     case WidgetKind::Blank:
       break;
   }
