@@ -1,10 +1,9 @@
 // The vocabulary both chip description formats are written in: the static
-// lists, the widget kinds, a combo's items, the code tables between the items and a register
-// field, and the register field itself with the colours it stands in. The
-// panel format (PanelDescription.h) and the editor format
-// (EditorDescription.h) build their rows and fields from these: a panel's
-// binding and an editor's field each hold one Register, and each engine
-// reads them with the same rules.
+// lists, the widget kinds, a combo's items, a spin box's range, the code tables between the items
+// and a register field, and the register field itself with the colours it stands in. The panel
+// format (PanelDescription.h) and the editor format (EditorDescription.h) build their rows and
+// fields from these: a panel's binding and an editor's field each hold one Register, and each
+// engine reads them with the same rules.
 #pragma once
 
 #include "chips/engine/ChipKernels.h"
@@ -71,6 +70,14 @@ struct Items {
   bool sharedModel = false;
   // Tool tip of every item = that item's text.
   bool itemToolTips = false;
+};
+
+// A spin box's range, least and greatest value. A panel's spin boxes take
+// whole numbers and an editor's decimal ones tenths; a double holds both
+// exactly.
+struct Range {
+  double minimum = 0;
+  double maximum = 0;
 };
 
 // Which colour tables a field reads and writes.

@@ -46,6 +46,7 @@ using chip_desc::Colours;
 using chip_desc::Items;
 using chip_desc::List;
 using chip_desc::listOf;
+using chip_desc::Range;
 using chip_desc::Register;
 using chip_desc::WidgetKind;
 
@@ -281,8 +282,7 @@ struct Field {
   // Combo items.
   Items items = {};
   // Spin range, double spin decimals and step; unset for other kinds.
-  double minimum = 0;
-  double maximum = 0;
+  Range range = {};
   int decimals = 0;
   double step = 1;
   // Pattern only: the table; the register's word and bits are then unused,

@@ -28,6 +28,7 @@ using chip_desc::ItemsKind;
 using chip_desc::joined;
 using chip_desc::List;
 using chip_desc::listOf;
+using chip_desc::Range;
 using chip_desc::Register;
 using chip_desc::WidgetKind;
 
@@ -250,9 +251,8 @@ struct Row {
 struct Field {
   const char* name = nullptr;
   Items items = {};
-  // Spin-box range.
-  int low = 0;
-  int high = 0;
+  // Spin-box range, in whole numbers.
+  Range range = {};
   // Disabled from construction on (read-outs the panel disables once).
   bool disabled = false;
   // Watched fields reach a slot group; the group's slot emits paramChanged

@@ -605,10 +605,11 @@ void RegisterEditorEngine::setUpWidgets() {
         }
       } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
         dspin->setDecimals(field.decimals);
-        dspin->setRange(field.minimum, field.maximum);
+        dspin->setRange(field.range.minimum, field.range.maximum);
         dspin->setSingleStep(field.step);
       } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-        spin->setRange(static_cast<int>(field.minimum), static_cast<int>(field.maximum));
+        spin->setRange(static_cast<int>(field.range.minimum),
+                       static_cast<int>(field.range.maximum));
       }
       if (field.disabled) w->setEnabled(false);
       if (field.hidden) w->hide();

@@ -76,8 +76,7 @@ constexpr Field kFields[] = {
      .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
     dclkPhaseField(),
     {.name = "sbGrayOffset",
-     .low = 0,
-     .high = 31,
+     .range = {0, 31},
      .slotGroup = "onSpinBoxValueChanged",
      .binding = {BindKind::Value, Scalar::uGrayOffset}},
 };

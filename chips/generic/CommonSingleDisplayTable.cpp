@@ -104,8 +104,7 @@ constexpr Field kFields[] = {
      .binding = {BindKind::Index, Scalar::uMode},
      .hook = Hook::PriorityMode},
     {.name = "sbGrayOffset",
-     .low = 0,
-     .high = 31,
+     .range = {0, 31},
      .slotGroup = "onSpinBoxValueChanged",
      .binding = {BindKind::Value, Scalar::uGrayOffset}},
 };
