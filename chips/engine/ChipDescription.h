@@ -1,10 +1,13 @@
 // The vocabulary both chip description formats are written in: the static
-// lists, the widget kinds, a combo's items, a spin box's range, the code tables between the items
-// and a register field, and the register field itself with the colours it stands in. The panel
-// format (PanelDescription.h) and the editor format (EditorDescription.h) build their rows and
-// fields from these: a panel's binding and an editor's field each hold one Register, and each
-// engine reads them with the same rules.
+// lists, the widget kinds, a combo's items, a spin box's range, layout
+// margins, the code tables between the items and a register field, and the
+// register field itself with the colours it stands in. The panel format
+// (PanelDescription.h) and the editor format (EditorDescription.h) build
+// their rows and fields from these: a panel's binding and an editor's field
+// each hold one Register, and each engine reads them with the same rules.
 #pragma once
+
+#include <QMargins>
 
 #include "chips/engine/ChipKernels.h"
 #include "chips/engine/StaticList.h"
@@ -79,6 +82,18 @@ struct Range {
   double minimum = 0;
   double maximum = 0;
 };
+
+// Layout margins, left, top, right, bottom: a plain aggregate, so a
+// description that holds them stays constant data.
+struct Margins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// The margins as a layout takes them.
+inline QMargins qMargins(const Margins& m) { return {m.left, m.top, m.right, m.bottom}; }
 
 // Which colour tables a field reads and writes.
 enum class Colours {

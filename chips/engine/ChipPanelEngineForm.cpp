@@ -32,7 +32,7 @@ void ChipPanelEngine::buildForm() {
     buildGroups();
     return;
   }
-  QHBoxLayout* top = form::hbox(this, desc.frame.margins, desc.frame.spacing);
+  QHBoxLayout* top = form::hbox(this, chip_desc::qMargins(desc.frame.margins), desc.frame.spacing);
   if (desc.frame.layoutName) top->setObjectName(QLatin1String(desc.frame.layoutName));
   columnFits[0] = fitted(desc.frame.left.labelWidth);
   columnFits[1] = fitted(desc.frame.right.labelWidth);
@@ -219,16 +219,17 @@ void ChipPanelEngine::followField(QWidget* field, QWidget* holder, int holderWid
 // The group layout: sections stacked in the top layout, groups side by side
 // in theirs, and each row an item of a group or section.
 void ChipPanelEngine::buildGroups() {
-  QVBoxLayout* top = form::vbox(this, desc.frame.margins, desc.frame.spacing);
+  QVBoxLayout* top = form::vbox(this, chip_desc::qMargins(desc.frame.margins), desc.frame.spacing);
   if (desc.frame.layoutName) top->setObjectName(QLatin1String(desc.frame.layoutName));
   QHash<QString, QBoxLayout*> holders;
   // What a name no section or group has falls back to: the top layout.
   holders.insert(QString(), top);
   for (const Section& section : desc.frame.sections) {
     QWidget* widget = form::make<QWidget>(this, section.name);
-    QBoxLayout* layout = section.horizontal
-                             ? static_cast<QBoxLayout*>(form::hbox(widget, section.margins))
-                             : static_cast<QBoxLayout*>(form::vbox(widget, section.margins));
+    QBoxLayout* layout =
+        section.horizontal
+            ? static_cast<QBoxLayout*>(form::hbox(widget, chip_desc::qMargins(section.margins)))
+            : static_cast<QBoxLayout*>(form::vbox(widget, chip_desc::qMargins(section.margins)));
     layout->setObjectName(QLatin1String(section.layoutName));
     top->addWidget(widget);
     holders.insert(QLatin1String(section.name), layout);

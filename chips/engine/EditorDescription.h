@@ -46,17 +46,10 @@ using chip_desc::Colours;
 using chip_desc::Items;
 using chip_desc::List;
 using chip_desc::listOf;
+using chip_desc::Margins;
 using chip_desc::Range;
 using chip_desc::Register;
 using chip_desc::WidgetKind;
-
-// Layout margins, left, top, right, bottom.
-struct Margins {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
 
 // ---------------------------------------------------------------- frame ---
 

@@ -10,7 +10,6 @@
 // array, so a copy still points at its lists.
 #pragma once
 
-#include <QMargins>
 #include <QString>
 
 #include "chips/engine/ChipDescription.h"
@@ -28,6 +27,7 @@ using chip_desc::ItemsKind;
 using chip_desc::joined;
 using chip_desc::List;
 using chip_desc::listOf;
+using chip_desc::Margins;
 using chip_desc::Range;
 using chip_desc::Register;
 using chip_desc::WidgetKind;
@@ -313,7 +313,7 @@ struct Section {
   const char* name = nullptr;
   const char* layoutName = nullptr;
   bool horizontal = false;
-  QMargins margins = {};
+  Margins margins = {};
 };
 
 // A widget in a section whose vertical layout holds group items.
@@ -326,7 +326,7 @@ struct Group {
 struct Frame {
   // The top layout.
   const char* layoutName = nullptr;
-  QMargins margins = {10, 0, 10, 0};
+  Margins margins = {10, 0, 10, 0};
   int spacing = -1;
   ColumnShape left = {};
   ColumnShape right = {};
