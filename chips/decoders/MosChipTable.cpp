@@ -19,6 +19,9 @@ namespace mos_chip {
 
 namespace {
 
+using chip_desc::Items;
+using chip_desc::ItemsKind;
+using chip_desc::listOf;
 using chip_kernels::BitRange;
 using chip_kernels::BitRuns;
 
@@ -26,19 +29,19 @@ constexpr const char* kIcn2018Voltages[] = {"2.0V", "2.25V", "2.5V", "2.75V",
                                             "3.0V", "3.25V", "3.5V", "3.75V"};
 constexpr const char* kDp32020Voltages[] = {"1.75V", "2.0V", "2.25V", "2.5V",
                                             "2.75V", "3.0V", "3.25V", "3.5V"};
-constexpr Items kLevels16 = {.source = ItemSource::Numbers, .count = 16};
+constexpr Items kLevels16 = {.kind = ItemsKind::IntRange, .low = 0, .high = 15};
 
 // clang-format off
 constinit const Decoder kDecoders[] = {
     {.code = 3, .page = Page::ICN2018, .fields = {{
         {.widget = "cb_clearList_icn2018", .control = Control::Combo,
-         .items = {.source = ItemSource::Literal, .texts = kIcn2018Voltages},
+         .items = {.kind = ItemsKind::Texts, .texts = listOf(kIcn2018Voltages)},
          .bits = BitRange{2, 0}, .defaultValue = 5},
         {.widget = "cb_clear_en_icn2018", .control = Control::Check, .items = {},
          .bits = BitRange{4, 4}, .defaultValue = 1}}}, .fieldCount = 2},
     {.code = 10, .page = Page::SM5366, .fields = {{
         {.widget = "cb_clearType_sm5366", .control = Control::Combo,
-         .items = {.source = ItemSource::Translated, .texts = WinRegister_mosChip::kSm5366Types},
+         .items = {.kind = ItemsKind::Texts, .texts = listOf(WinRegister_mosChip::kSm5366Types), .translated = true},
          .bits = BitRange{1, 1}, .defaultValue = 1},
         {.widget = "cb_clearList_sm5366", .control = Control::Combo, .items = kLevels16,
          .bits = BitRange{5, 2}, .defaultValue = 12}}}, .fieldCount = 2},
@@ -48,10 +51,10 @@ constinit const Decoder kDecoders[] = {
     // The level's two low bits sit in bits 0-1 and its third in bit 5.
     {.code = 16, .page = Page::SM5366, .fields = {{
         {.widget = "cb_clearType_sm5366", .control = Control::Combo,
-         .items = {.source = ItemSource::Translated, .texts = WinRegister_mosChip::kDp32020Types, .itemToolTips = true},
+         .items = {.kind = ItemsKind::Texts, .texts = listOf(WinRegister_mosChip::kDp32020Types), .translated = true, .itemToolTips = true},
          .bits = BitRange{2, 2}, .defaultValue = 0},
         {.widget = "cb_clearList_sm5366", .control = Control::Combo,
-         .items = {.source = ItemSource::Literal, .texts = kDp32020Voltages},
+         .items = {.kind = ItemsKind::Texts, .texts = listOf(kDp32020Voltages)},
          .bits = BitRuns(BitRange{1, 0}, BitRange{5, 5}), .defaultValue = 6}}}, .fieldCount = 2},
 };
 // clang-format on

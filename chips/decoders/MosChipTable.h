@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "chips/engine/ChipDescription.h"
 #include "chips/engine/ChipKernels.h"
 
 namespace mos_chip {
@@ -18,31 +19,16 @@ enum class Page { ICN2018 = 0, SM5368 = 1, SM5366 = 2 };
 
 enum class Control { Combo, Check };
 
-// Where a combo box's items come from.
-enum class ItemSource {
-  None,        // a check box has none
-  Literal,     // voltages: shown as written, in every language
-  Translated,  // words, translated in the dialog's class context when made
-  Numbers,     // "0", "1", ...: the decimal text of each index
-};
-
-struct Items {
-  ItemSource source = ItemSource::None;
-  std::span<const char* const> texts = {};
-  int count = 0;  // for Numbers
-  // Tool tip per item = its text, for long texts in a narrow box.
-  bool itemToolTips = false;
-
-  int size() const { return source == ItemSource::Numbers ? count : int(texts.size()); }
-};
-
 // One widget. Value: current index for a combo box, 1/0 for a check box
 // (checked/unchecked); its bits fill the word's runs starting with the low
 // run.
 struct Field {
   const char* widget = nullptr;
   Control control = Control::Combo;
-  Items items;
+  // A combo box's items: texts shown as written (voltages) or, translated,
+  // translated in the dialog's class context when made; or the decimal
+  // texts of a range. A check box has none.
+  chip_desc::Items items;
   chip_kernels::BitRuns bits;
   int defaultValue = 0;
 };

@@ -20,6 +20,7 @@
 #include "app/widgets/QelMessageBox.h"
 
 using namespace mos_chip;
+using chip_desc::ItemsKind;
 
 namespace {
 
@@ -185,20 +186,20 @@ void WinRegister_mosChip::initWidgets() {
     auto* combo = qobject_cast<QComboBox*>(fieldWidget(field));
     if (!combo) continue;
     QStringList texts;
-    for (int i = 0; i < field.items.size(); ++i) {
-      switch (field.items.source) {
-        case ItemSource::None:
-          break;
-        case ItemSource::Literal:
-          texts << QLatin1String(field.items.texts[i]);
-          break;
-        case ItemSource::Translated:
-          texts << tr(field.items.texts[i]);
-          break;
-        case ItemSource::Numbers:
-          texts << QString::number(i);
-          break;
-      }
+    switch (field.items.kind) {
+      case ItemsKind::Texts:
+        for (const char* text : field.items.texts)
+          texts << (field.items.translated ? tr(text) : QString::fromUtf8(text));
+        break;
+      case ItemsKind::IntRange:
+        for (int value = field.items.low; value <= field.items.high; ++value)
+          texts << QString::number(value);
+        break;
+      // No decoder has a DCLK list or stepped numbers.
+      case ItemsKind::None:
+      case ItemsKind::DclkList:
+      case ItemsKind::IntSteps:
+        break;
     }
     if (!field.items.itemToolTips) {
       combo->addItems(texts);

@@ -42,7 +42,7 @@ constinit const auto kRows = joined(kRowsToCoefficient, kOwnRows,
 
 constexpr Field kOwnFields[] = {
     {.kind = WidgetKind::Spin, .widgets = {"sbClouplingOptimize_1_Red", "sbClouplingOptimize_1_Green", "sbClouplingOptimize_1_Blue"},
-     .reg = {.word = 7, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 7, .bits = BitRange{4, 0}}, .range = {0, 31}},
     {.kind = WidgetKind::Check, .widgets = {"cbLowGrayscaleViewEnhancement_Red", "cbLowGrayscaleViewEnhancement_Green", "cbLowGrayscaleViewEnhancement_Blue"},
      .reg = {.word = 8, .bits = BitRange{0, 0}}},
 };

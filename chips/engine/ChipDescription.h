@@ -1,16 +1,41 @@
 // The vocabulary both chip description formats are written in: the static
-// lists, a combo's items, the code tables between the items and a register
-// field, and the register field itself with the colours it stands in. The
-// panel format (PanelDescription.h) and the editor format
-// (EditorDescription.h) build their rows and fields from these: a panel's
-// binding and an editor's field each hold one Register, and each engine
-// reads them with the same rules.
+// lists, the widget kinds, a combo's items, a spin box's range, layout
+// margins, the code tables between the items and a register field, and the
+// register field itself with the colours it stands in. The panel format
+// (PanelDescription.h) and the editor format (EditorDescription.h) build
+// their rows and fields from these: a panel's binding and an editor's field
+// each hold one Register, and each engine reads them with the same rules.
 #pragma once
+
+#include <QMargins>
 
 #include "chips/engine/ChipKernels.h"
 #include "chips/engine/StaticList.h"
 
 namespace chip_desc {
+
+// The widget classes a panel row's field or an editor cell's widget is
+// built as. Each format builds the kinds it has: a panel row None (no
+// field), Combo, Spin, Check or Label; an editor cell Combo, Spin,
+// DoubleSpin, Check, Push or Blank.
+enum class WidgetKind {
+  // No widget: a panel row without a field.
+  None,
+  // QComboBox.
+  Combo,
+  // QSpinBox.
+  Spin,
+  // QDoubleSpinBox.
+  DoubleSpin,
+  // QCheckBox.
+  Check,
+  // QPushButton.
+  Push,
+  // An empty QWidget, as wide as the widgets of the other columns.
+  Blank,
+  // A read-out shown as a centred label's text.
+  Label,
+};
 
 // What a combo box holds when it is built. An editor's combo always holds
 // its texts.
@@ -28,7 +53,9 @@ enum class ItemsKind {
 
 // A combo box's items. The kind, context, re-texting and ranges are read by
 // the panels; the last three flags by the editors, which give the items to
-// their boxes before the first load.
+// their boxes before the first load. The row decoders' setting reads the
+// kind (its texts or a range), the range, the translated flag and the tool
+// tips.
 struct Items {
   ItemsKind kind = ItemsKind::None;
   List<const char*> texts = {};
@@ -47,6 +74,26 @@ struct Items {
   // Tool tip of every item = that item's text.
   bool itemToolTips = false;
 };
+
+// A spin box's range, least and greatest value. A panel's spin boxes take
+// whole numbers and an editor's decimal ones tenths; a double holds both
+// exactly.
+struct Range {
+  double minimum = 0;
+  double maximum = 0;
+};
+
+// Layout margins, left, top, right, bottom: a plain aggregate, so a
+// description that holds them stays constant data.
+struct Margins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// The margins as a layout takes them.
+inline QMargins qMargins(const Margins& m) { return {m.left, m.top, m.right, m.bottom}; }
 
 // Which colour tables a field reads and writes.
 enum class Colours {

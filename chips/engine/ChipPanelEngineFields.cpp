@@ -48,7 +48,8 @@ void ChipPanelEngine::setUpFields() {
     QWidget* widget = fieldWidgets.value(QLatin1String(field.name));
     if (!widget) continue;
     if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->addItems(itemTexts(field.items));
-    if (auto* spin = qobject_cast<QSpinBox*>(widget)) spin->setRange(field.low, field.high);
+    if (auto* spin = qobject_cast<QSpinBox*>(widget))
+      spin->setRange(static_cast<int>(field.range.minimum), static_cast<int>(field.range.maximum));
     // Set once: a language change leaves what a fill showed.
     if (auto* label = qobject_cast<QLabel*>(widget); label && field.initialText)
       label->setText(QString::fromUtf8(field.initialText));

@@ -32,7 +32,7 @@ void ChipPanelEngine::buildForm() {
     buildGroups();
     return;
   }
-  QHBoxLayout* top = form::hbox(this, desc.frame.margins, desc.frame.spacing);
+  QHBoxLayout* top = form::hbox(this, chip_desc::qMargins(desc.frame.margins), desc.frame.spacing);
   if (desc.frame.layoutName) top->setObjectName(QLatin1String(desc.frame.layoutName));
   columnFits[0] = fitted(desc.frame.left.labelWidth);
   columnFits[1] = fitted(desc.frame.right.labelWidth);
@@ -86,19 +86,23 @@ void ChipPanelEngine::buildColumn(const ColumnShape& shape, Column column, QLayo
 QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
   QWidget* field = nullptr;
   switch (row.kind) {
-    case FieldKind::None:
+    // A panel builds no decimal spin box, button or blank.
+    case WidgetKind::None:
+    case WidgetKind::DoubleSpin:
+    case WidgetKind::Push:
+    case WidgetKind::Blank:
       return nullptr;
-    case FieldKind::Combo:
+    case WidgetKind::Combo:
       field = form::combo(parent, row.fieldName, {},
                           {row.fieldWidth ? row.fieldWidth : desc.frame.comboWidth,
                            row.fieldHeight ? row.fieldHeight : desc.frame.comboHeight});
       break;
-    case FieldKind::Spin:
+    case WidgetKind::Spin:
       field = form::make<QSpinBox>(parent, row.fieldName,
                                    {row.fieldWidth ? row.fieldWidth : desc.frame.spinWidth,
                                     row.fieldHeight ? row.fieldHeight : desc.frame.spinHeight});
       break;
-    case FieldKind::Check:
+    case WidgetKind::Check:
       field = form::make<QCheckBox>(parent, row.fieldName, {row.fieldWidth, 0});
       // The form's width holds its text in the form's font; another may
       // need more.
@@ -108,7 +112,7 @@ QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
         fieldFits.insert(field, fit);
       }
       break;
-    case FieldKind::Label: {
+    case WidgetKind::Label: {
       auto* label = form::make<QLabel>(parent, row.fieldName, {row.fieldWidth, 0});
       label->setAlignment(Qt::AlignCenter);
       field = label;
@@ -215,16 +219,17 @@ void ChipPanelEngine::followField(QWidget* field, QWidget* holder, int holderWid
 // The group layout: sections stacked in the top layout, groups side by side
 // in theirs, and each row an item of a group or section.
 void ChipPanelEngine::buildGroups() {
-  QVBoxLayout* top = form::vbox(this, desc.frame.margins, desc.frame.spacing);
+  QVBoxLayout* top = form::vbox(this, chip_desc::qMargins(desc.frame.margins), desc.frame.spacing);
   if (desc.frame.layoutName) top->setObjectName(QLatin1String(desc.frame.layoutName));
   QHash<QString, QBoxLayout*> holders;
   // What a name no section or group has falls back to: the top layout.
   holders.insert(QString(), top);
   for (const Section& section : desc.frame.sections) {
     QWidget* widget = form::make<QWidget>(this, section.name);
-    QBoxLayout* layout = section.horizontal
-                             ? static_cast<QBoxLayout*>(form::hbox(widget, section.margins))
-                             : static_cast<QBoxLayout*>(form::vbox(widget, section.margins));
+    QBoxLayout* layout =
+        section.horizontal
+            ? static_cast<QBoxLayout*>(form::hbox(widget, chip_desc::qMargins(section.margins)))
+            : static_cast<QBoxLayout*>(form::vbox(widget, chip_desc::qMargins(section.margins)));
     layout->setObjectName(QLatin1String(section.layoutName));
     top->addWidget(widget);
     holders.insert(QLatin1String(section.name), layout);

@@ -108,8 +108,10 @@ Expect editorKind(editor_desc::WidgetKind kind) {
       return Expect::DoubleSpin;
     case editor_desc::WidgetKind::Check:
       return Expect::Check;
+    case editor_desc::WidgetKind::None:
     case editor_desc::WidgetKind::Push:
     case editor_desc::WidgetKind::Blank:
+    case editor_desc::WidgetKind::Label:
       break;
   }
   return Expect::Widget;

@@ -46,31 +46,10 @@ using chip_desc::Colours;
 using chip_desc::Items;
 using chip_desc::List;
 using chip_desc::listOf;
+using chip_desc::Margins;
+using chip_desc::Range;
 using chip_desc::Register;
-
-// Layout margins, left, top, right, bottom.
-struct Margins {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-
-// The widget classes a row may hold.
-enum class WidgetKind {
-  // QComboBox.
-  Combo,
-  // QSpinBox.
-  Spin,
-  // QDoubleSpinBox.
-  DoubleSpin,
-  // QCheckBox.
-  Check,
-  // QPushButton.
-  Push,
-  // An empty QWidget, as wide as the widgets of the other columns.
-  Blank,
-};
+using chip_desc::WidgetKind;
 
 // ---------------------------------------------------------------- frame ---
 
@@ -296,8 +275,7 @@ struct Field {
   // Combo items.
   Items items = {};
   // Spin range, double spin decimals and step; unset for other kinds.
-  double minimum = 0;
-  double maximum = 0;
+  Range range = {};
   int decimals = 0;
   double step = 1;
   // Pattern only: the table; the register's word and bits are then unused,

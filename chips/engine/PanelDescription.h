@@ -10,7 +10,6 @@
 // array, so a copy still points at its lists.
 #pragma once
 
-#include <QMargins>
 #include <QString>
 
 #include "chips/engine/ChipDescription.h"
@@ -28,12 +27,12 @@ using chip_desc::ItemsKind;
 using chip_desc::joined;
 using chip_desc::List;
 using chip_desc::listOf;
+using chip_desc::Margins;
+using chip_desc::Range;
 using chip_desc::Register;
+using chip_desc::WidgetKind;
 
 enum class Column { Left, Right };
-
-// Label: a read-out shown as a centred label's text.
-enum class FieldKind { None, Combo, Spin, Check, Label };
 
 // The display-record fields a panel edits.
 enum class Scalar {
@@ -211,7 +210,7 @@ struct Row {
   const char* placeholderName = nullptr;
   int placeholderWidth = 0;
   const char* fieldName = nullptr;
-  FieldKind kind = FieldKind::None;
+  WidgetKind kind = WidgetKind::None;
   // The label a check box carries beside it; looked up with the form's texts.
   const char* checkText = nullptr;
   int fieldWidth = 0;
@@ -252,9 +251,8 @@ struct Row {
 struct Field {
   const char* name = nullptr;
   Items items = {};
-  // Spin-box range.
-  int low = 0;
-  int high = 0;
+  // Spin-box range, in whole numbers.
+  Range range = {};
   // Disabled from construction on (read-outs the panel disables once).
   bool disabled = false;
   // Watched fields reach a slot group; the group's slot emits paramChanged
@@ -315,7 +313,7 @@ struct Section {
   const char* name = nullptr;
   const char* layoutName = nullptr;
   bool horizontal = false;
-  QMargins margins = {};
+  Margins margins = {};
 };
 
 // A widget in a section whose vertical layout holds group items.
@@ -328,7 +326,7 @@ struct Group {
 struct Frame {
   // The top layout.
   const char* layoutName = nullptr;
-  QMargins margins = {10, 0, 10, 0};
+  Margins margins = {10, 0, 10, 0};
   int spacing = -1;
   ColumnShape left = {};
   ColumnShape right = {};

@@ -138,6 +138,8 @@ QWidget* makeWidget(QWidget* cell, const Widget& w) {
       return form::make<QCheckBox>(cell, w.name, size);
     case WidgetKind::Push:
       return form::make<QPushButton>(cell, w.name, size);
+    case WidgetKind::None:
+    case WidgetKind::Label:
     case WidgetKind::Blank:
       break;
   }
@@ -563,10 +565,11 @@ void RegisterEditorEngine::setUpWidgets() {
         }
       } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
         dspin->setDecimals(field.decimals);
-        dspin->setRange(field.minimum, field.maximum);
+        dspin->setRange(field.range.minimum, field.range.maximum);
         dspin->setSingleStep(field.step);
       } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-        spin->setRange(static_cast<int>(field.minimum), static_cast<int>(field.maximum));
+        spin->setRange(static_cast<int>(field.range.minimum),
+                       static_cast<int>(field.range.maximum));
       }
       if (field.disabled) w->setEnabled(false);
       if (field.hidden) w->hide();

@@ -29,7 +29,7 @@ constexpr Row kRows[] = {
      .labelName = "refreshRate",
      .labelText = QT_TR_NOOP("Refresh Times ："),
      .fieldName = "cppRefreshRate",
-     .kind = FieldKind::Combo},
+     .kind = WidgetKind::Combo},
     dclkRateRow({.column = Column::Left, .rowName = "widget_10"}),
     lineBlankRow({.column = Column::Left, .rowName = "widget_6"}),
     lineBreakRow({.column = Column::Left, .rowName = "widget_8"}),
@@ -39,7 +39,7 @@ constexpr Row kRows[] = {
      .labelName = "grayLevel",
      .labelText = QT_TR_NOOP("Gray Level ："),
      .fieldName = "cbbGrayLevel",
-     .kind = FieldKind::Combo},
+     .kind = WidgetKind::Combo},
     dclkPhaseRow({.column = Column::Right, .rowName = "widget_4"}),
     // An empty row keeps the gray offset at the bottom of the column.
     {.column = Column::Right, .rowName = "widget_7"},
@@ -48,7 +48,7 @@ constexpr Row kRows[] = {
      .labelName = "grayOffset",
      .labelText = QT_TR_NOOP("Gray Offset ："),
      .fieldName = "sbGrayOffset",
-     .kind = FieldKind::Spin,
+     .kind = WidgetKind::Spin,
      .holderName = "widget_11",
      .holderWidth = 180},
 };
@@ -76,8 +76,7 @@ constexpr Field kFields[] = {
      .binding = {BindKind::DecimalText, Scalar::nGray, TextMiss::KeepSelection}},
     dclkPhaseField(),
     {.name = "sbGrayOffset",
-     .low = 0,
-     .high = 31,
+     .range = {0, 31},
      .slotGroup = "onSpinBoxValueChanged",
      .binding = {BindKind::Value, Scalar::uGrayOffset}},
 };

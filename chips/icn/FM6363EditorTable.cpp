@@ -114,11 +114,11 @@ constinit const Field kFields[] = {
     {.kind = WidgetKind::Check, .widgets = {"cbLowerGostEliminationLevel_Red", "cbLowerGostEliminationLevel_Green", "cbLowerGostEliminationLevel_Blue"},
      .reg = {.word = 2, .bits = BitRange{2, 2}}},
     {.kind = WidgetKind::Spin, .widgets = {"sbLowerGostEliminationLevel_Red", "sbLowerGostEliminationLevel_Green", "sbLowerGostEliminationLevel_Blue"},
-     .reg = {.word = 1, .bits = BitRange{14, 10}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 1, .bits = BitRange{14, 10}}, .range = {0, 31}},
     {.kind = WidgetKind::Check, .widgets = {"cbLowGrayscaleColorCastCompensation_Red", "cbLowGrayscaleColorCastCompensation_Green", "cbLowGrayscaleColorCastCompensation_Blue"},
      .reg = {.word = 3, .bits = BitRange{14, 14}}},
     {.kind = WidgetKind::Spin, .widgets = {"sbLowGrayscaleColorCastCompensation_Red", "sbLowGrayscaleColorCastCompensation_Green", "sbLowGrayscaleColorCastCompensation_Blue"},
-     .reg = {.word = 2, .bits = BitRange{7, 4}}, .minimum = 0, .maximum = 15},
+     .reg = {.word = 2, .bits = BitRange{7, 4}}, .range = {0, 15}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbFirstScanOfDimCompensation_Red", "cbbFirstScanOfDimCompensation_Green", "cbbFirstScanOfDimCompensation_Blue"},
      .reg = {.word = 3, .bits = BitRange{5, 4}}, .items = kFour},
     // The chip has no switch for this compensation: the boxes stay hidden

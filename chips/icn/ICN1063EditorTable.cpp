@@ -91,16 +91,16 @@ const char* const kFour[] = {"0", "1", "2", "3"};
 constinit const Field kFields[] = {
     // Stored inverted: the field holds 31 minus the level.
     {.kind = Spin, .widgets = {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"},
-     .reg = {.word = 6, .bits = BitRange{11, 7}}, .codec = Codec::InvertedNumber, .minimum = 0, .maximum = 31},
+     .reg = {.word = 6, .bits = BitRange{11, 7}}, .codec = Codec::InvertedNumber, .range = {0, 31}},
     {.kind = Spin, .widgets = {"sbRowOffset_Red", "sbRowOffset_Green", "sbRowOffset_Blue"},
-     .reg = {.word = 6, .bits = BitRange{6, 2}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 6, .bits = BitRange{6, 2}}, .range = {0, 31}},
     {.kind = Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
      .reg = {.word = 4, .bits = BitRange{2, 0}}, .items = {.texts = listOf(kEight)}},
     // Four bits but nine items: 9 to 15 show the last.
     {.kind = Combo, .widgets = {"cbbCouplingOptimize_1_Red", "cbbCouplingOptimize_1_Green", "cbbCouplingOptimize_1_Blue"},
      .reg = {.word = 11, .bits = BitRange{3, 0}}, .items = {.texts = listOf(kNine)}, .clampToLastItem = true},
     {.kind = Spin, .widgets = {"sbCouplingOptimize_2_Red", "sbCouplingOptimize_2_Green", "sbCouplingOptimize_2_Blue"},
-     .reg = {.word = 7, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 7, .bits = BitRange{4, 0}}, .range = {0, 31}},
     {.kind = Check, .widgets = {"cbCouplingOptimize_2_Red", "cbCouplingOptimize_2_Green", "cbCouplingOptimize_2_Blue"},
      .reg = {.word = 8, .bits = BitRange{8, 8}}},
     {.kind = Combo, .widgets = {"cbbVoltage_Red", "cbbVoltage_Green", "cbbVoltage_Blue"},

@@ -91,7 +91,7 @@ constinit const Field kFields[] = {
     {.kind = WidgetKind::Check, .widgets = {"cbRedCleanLevel", "cbGreenCleanLevel", "cbBlueCleanLevel"},
      .reg = {.word = 2, .bits = BitRange{2, 2}}},
     {.kind = WidgetKind::Spin, .widgets = {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"},
-     .reg = {.word = 1, .bits = BitRange{14, 10}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 1, .bits = BitRange{14, 10}}, .range = {0, 31}},
     {.kind = WidgetKind::Check, .widgets = {"cbTextClean_Red", "cbTextClean_Green", "cbTextClean_Blue"},
      .reg = {.word = 1, .bits = BitRange{0, 0}}, .codec = Codec::InvertedCheck},
     {.kind = WidgetKind::Check, .widgets = {"cbRedGaryOffset", "cbGreenGaryOffset", "cbBlueGaryOffset"},

@@ -82,7 +82,7 @@ constexpr Field kOwnFields[] = {
     {.kind = kCombo, .widgets = {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"},
      .reg = {.word = 9, .bits = BitRange{3, 2}}, .items = {.texts = listOf(kFour)}},
     {.kind = kSpin, .widgets = {"sbLowGaryCompensation_Red", "sbLowGaryCompensation_Green", "sbLowGaryCompensation_Blue"},
-     .reg = {.word = 18, .bits = BitRange{6, 4}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 18, .bits = BitRange{6, 4}}, .range = {0, 7}},
     {.kind = kCombo, .widgets = {"cbbLowGrayStreakImprove_Red", "cbbLowGrayStreakImprove_Green", "cbbLowGrayStreakImprove_Blue"},
      .reg = {.word = 13, .bits = BitRange{7, 7}}, .items = {.texts = listOf(kTwo)}},
     {.kind = kCombo, .widgets = {"cbbCrossBoardOptimization_Red", "cbbCrossBoardOptimization_Green", "cbbCrossBoardOptimization_Blue"},

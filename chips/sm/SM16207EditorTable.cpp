@@ -53,13 +53,13 @@ const char* const kRegisterLabels[] = {
 // Word 0 of each colour, in the page's order; bits 0-3 belong to no field.
 constinit const Field kFields[] = {
     {.kind = kSpin, .widgets = {"sbGhostEliminationLevel_1_Red", "sbGhostEliminationLevel_1_Green", "sbGhostEliminationLevel_1_Blue"},
-     .reg = {.word = 0, .bits = BitRange{15, 13}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 0, .bits = BitRange{15, 13}}, .range = {0, 7}},
     {.kind = kSpin, .widgets = {"sbGhostEliminationLevel_2_Red", "sbGhostEliminationLevel_2_Green", "sbGhostEliminationLevel_2_Blue"},
-     .reg = {.word = 0, .bits = BitRange{6, 4}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 0, .bits = BitRange{6, 4}}, .range = {0, 7}},
     {.kind = kSpin, .widgets = {"sbLowGrayscaleColorCastCompensation_Red", "sbLowGrayscaleColorCastCompensation_Green", "sbLowGrayscaleColorCastCompensation_Blue"},
-     .reg = {.word = 0, .bits = BitRange{9, 7}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 0, .bits = BitRange{9, 7}}, .range = {0, 7}},
     {.kind = kSpin, .widgets = {"sbFirstScanDimCompensation_Red", "sbFirstScanDimCompensation_Green", "sbFirstScanDimCompensation_Blue"},
-     .reg = {.word = 0, .bits = BitRange{12, 10}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 0, .bits = BitRange{12, 10}}, .range = {0, 7}},
 };
 
 // Set in this order, red, green, blue.

@@ -58,11 +58,11 @@ const char* const kEight[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 // Word 0 bits 0-3 belong to no field.
 constinit const Field kFields[] = {
     {.kind = kSpin, .widgets = {"sbLowerGostEliminationLevel_1_Red", "sbLowerGostEliminationLevel_1_Green", "sbLowerGostEliminationLevel_1_Blue"},
-     .reg = {.word = 0, .bits = BitRange{15, 13}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 0, .bits = BitRange{15, 13}}, .range = {0, 7}},
     {.kind = kSpin, .widgets = {"sbLowerGostEliminationLevel_2_Red", "sbLowerGostEliminationLevel_2_Green", "sbLowerGostEliminationLevel_2_Blue"},
-     .reg = {.word = 0, .bits = BitRange{6, 4}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 0, .bits = BitRange{6, 4}}, .range = {0, 7}},
     {.kind = kSpin, .widgets = {"sbLowGrayscaleColorCastCompensation_Red", "sbLowGrayscaleColorCastCompensation_Green", "sbLowGrayscaleColorCastCompensation_Blue"},
-     .reg = {.word = 0, .bits = BitRange{9, 7}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 0, .bits = BitRange{9, 7}}, .range = {0, 7}},
     {.kind = kCombo, .widgets = {"cbbFirstScanOfDimCompensation_Red", "cbbFirstScanOfDimCompensation_Green", "cbbFirstScanOfDimCompensation_Blue"},
      .reg = {.word = 0, .bits = BitRange{12, 10}}, .items = {.texts = listOf(kEight)}},
 };

@@ -98,17 +98,17 @@ constexpr Split kCrossBoard = {.parts = {{10, BitRange{7, 0}}, {9, BitRange{1, 0
 // hidden rows are neither.
 constexpr Field kOwnFields[] = {
     {.kind = kSpin, .widgets = {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"},
-     .reg = {.word = 24, .bits = BitRange{2, 0}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 24, .bits = BitRange{2, 0}}, .range = {0, 7}},
     {.kind = kCombo, .widgets = {"cbbLowGrayscaleSmooting_Red", "cbbLowGrayscaleSmooting_Green", "cbbLowGrayscaleSmooting_Blue"},
      .reg = {.word = 9, .bits = BitRange{3, 2}}, .items = {.texts = listOf(kFour)}},
     {.kind = kSpin, .widgets = {"sbLowGaryCompensation_1_Red", "sbLowGaryCompensation_1_Green", "sbLowGaryCompensation_1_Blue"},
-     .reg = {.word = 18, .bits = BitRange{7, 4}}, .minimum = 0, .maximum = 15},
+     .reg = {.word = 18, .bits = BitRange{7, 4}}, .range = {0, 15}},
     {.kind = kSpin, .widgets = {"sbLowGaryCompensation_2_Red", "sbLowGaryCompensation_2_Green", "sbLowGaryCompensation_2_Blue"},
-     .reg = {.word = 19, .bits = BitRange{6, 4}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 19, .bits = BitRange{6, 4}}, .range = {0, 7}},
     {.kind = kCombo, .widgets = {"cbbLowGrayStreakImprove_Red", "cbbLowGrayStreakImprove_Green", "cbbLowGrayStreakImprove_Blue"},
      .reg = {.word = 13, .bits = BitRange{7, 6}}, .items = {.texts = listOf(kFour)}},
     {.kind = kSpin, .widgets = {"sbCrossBoardOptimization_Red", "sbCrossBoardOptimization_Green", "sbCrossBoardOptimization_Blue"},
-     .minimum = 0, .maximum = 1023, .split = kCrossBoard},
+     .range = {0, 1023}, .split = kCrossBoard},
 };
 constinit const auto kFields = joined(kGhostFields, kOwnFields, kSwitchFields);
 

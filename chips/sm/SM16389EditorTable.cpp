@@ -104,28 +104,28 @@ const char* const kEight[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 constinit const Field kFields[] = {
     // 0
     {.kind = Spin, .widgets = {"sbCleanLevel_1_Red", "sbCleanLevel_1_Green", "sbCleanLevel_1_Blue"},
-     .reg = {.word = 25, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 25, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 1
     {.kind = Spin, .widgets = {"sbCleanTime_1_Red", "sbCleanTime_1_Green", "sbCleanTime_1_Blue"},
-     .reg = {.word = 13, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 13, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 2
     {.kind = Check, .widgets = {"cbCleanEnable_2_Red", "cbCleanEnable_2_Green", "cbCleanEnable_2_Blue"},
      .reg = {.word = 27, .bits = BitRange{7, 7}}},
     // 3
     {.kind = Spin, .widgets = {"sbCleanLevel_2_Red", "sbCleanLevel_2_Green", "sbCleanLevel_2_Blue"},
-     .reg = {.word = 27, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 27, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 4
     {.kind = Check, .widgets = {"cbCleanEnable_3_Red", "cbCleanEnable_3_Green", "cbCleanEnable_3_Blue"},
      .reg = {.word = 28, .bits = BitRange{7, 7}}},
     // 5
     {.kind = Spin, .widgets = {"sbCleanLevel_3_Red", "sbCleanLevel_3_Green", "sbCleanLevel_3_Blue"},
-     .reg = {.word = 28, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 28, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 6
     {.kind = Spin, .widgets = {"sbScanLevel_Red", "sbScanLevel_Green", "sbScanLevel_Blue"},
-     .reg = {.word = 26, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 26, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 7
     {.kind = Spin, .widgets = {"sbScanTime_Red", "sbScanTime_Green", "sbScanTime_Blue"},
-     .reg = {.word = 14, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 14, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 8
     {.kind = Combo, .widgets = {"cbbLowAshOffset_1_Red", "cbbLowAshOffset_1_Green", "cbbLowAshOffset_1_Blue"},
      .reg = {.word = 21, .bits = BitRange{6, 4}}, .items = {.texts = listOf(kEight)}},
@@ -146,11 +146,11 @@ constinit const Field kFields[] = {
      .reg = {.word = 21, .bits = BitRange{1, 0}}, .items = {.texts = listOf(kFour)}},
     // 14
     {.kind = Spin, .widgets = {"sbCouplingOptimize_1_Red", "sbCouplingOptimize_1_Green", "sbCouplingOptimize_1_Blue"},
-     .reg = {.word = 29, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 29, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 15: ten bits, the low byte in word 12 bits 0-7, the top two in word 11
     // bits 0-1.
     {.kind = Spin, .widgets = {"sbCouplingOptimize_2_Red", "sbCouplingOptimize_2_Green", "sbCouplingOptimize_2_Blue"},
-     .minimum = 0, .maximum = 1023,
+     .range = {0, 1023},
      .split = {.parts = {{12, BitRange{7, 0}}, {11, BitRange{1, 0}}}, .count = 2}},
     // 16
     {.kind = Combo, .widgets = {"cbbSaveEnergy_Red", "cbbSaveEnergy_Green", "cbbSaveEnergy_Blue"},

@@ -121,30 +121,30 @@ const char* const kFour[] = {"0", "1", "2", "3"};
 constinit const Field kFields[] = {
     // 0
     {.kind = Spin, .widgets = {"sbGostEliminationLevel_1_Red", "sbGostEliminationLevel_1_Green", "sbGostEliminationLevel_1_Blue"},
-     .reg = {.word = 25, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 25, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 1
     {.kind = Spin, .widgets = {"sbGostEliminationTime_1_Red", "sbGostEliminationTime_1_Green", "sbGostEliminationTime_1_Blue"},
-     .reg = {.word = 13, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 13, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 2
     {.kind = Check, .widgets = {"cbGostEliminationLevel_2_Red", "cbGostEliminationLevel_2_Red_2", "cbGostEliminationLevel_2_Red_3"},
      .reg = {.word = 27, .bits = BitRange{7, 7}}},
     {.kind = Spin, .widgets = {"sbGostEliminationLevel_2_Red", "sbGostEliminationLevel_2_Green", "sbGostEliminationLevel_2_Blue"},
-     .reg = {.word = 27, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 27, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 3
     {.kind = Spin, .widgets = {"sbGostEliminationTime_2_Red", "sbGostEliminationTime_2_Green", "sbGostEliminationTime_2_Blue"},
-     .reg = {.word = 30, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 30, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 4
     {.kind = Spin, .widgets = {"sbFirstScanDarkOffsetLevel_Red", "sbFirstScanDarkOffsetLevel_Green", "sbFirstScanDarkOffsetLevel_Blue"},
-     .reg = {.word = 26, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 26, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 5
     {.kind = Spin, .widgets = {"sbFirstScanDarkOffsetTime_Red", "sbFirstScanDarkOffsetTime_Green", "sbFirstScanDarkOffsetTime_Blue"},
-     .reg = {.word = 14, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 14, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 6
     {.kind = Spin, .widgets = {"sbLowGaryCompensation_1_Red", "sbLowGaryCompensation_1_Green", "sbLowGaryCompensation_1_Blue"},
-     .reg = {.word = 21, .bits = BitRange{6, 4}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 21, .bits = BitRange{6, 4}}, .range = {0, 7}},
     // 7
     {.kind = Spin, .widgets = {"sbLowGaryCompensation_2_Red", "sbLowGaryCompensation_2_Green", "sbLowGaryCompensation_2_Blue"},
-     .reg = {.word = 20, .bits = BitRange{6, 4}}, .minimum = 0, .maximum = 7},
+     .reg = {.word = 20, .bits = BitRange{6, 4}}, .range = {0, 7}},
     // 8
     {.kind = Combo, .widgets = {"cbbLowGrayStreakImprove_Red", "cbbLowGrayStreakImprove_Green", "cbbLowGrayStreakImprove_Blue"},
      .reg = {.word = 21, .bits = BitRange{3, 2}}, .items = {.texts = listOf(kFour)}},
@@ -159,17 +159,17 @@ constinit const Field kFields[] = {
      .reg = {.word = 21, .bits = BitRange{1, 0}}, .items = {.texts = listOf(kFour)}},
     // 12
     {.kind = Spin, .widgets = {"sbCouplingOptimization_1_Red", "sbCouplingOptimization_1_Green", "sbCouplingOptimization_1_Blue"},
-     .reg = {.word = 29, .bits = BitRange{4, 0}}, .minimum = 0, .maximum = 31},
+     .reg = {.word = 29, .bits = BitRange{4, 0}}, .range = {0, 31}},
     // 13: ten bits, the low byte in word 12 bits 0-7, the top two in word 11
     // bits 0-1.
     {.kind = Spin, .widgets = {"sbCouplingOptimization_2_Red", "sbCouplingOptimization_2_Green", "sbCouplingOptimization_2_Blue"},
-     .minimum = 0, .maximum = 1023,
+     .range = {0, 1023},
      .split = {.parts = {{12, BitRange{7, 0}}, {11, BitRange{1, 0}}}, .count = 2}},
     // 14
     {.kind = Check, .widgets = {"cbCouplingOptimization_3_Red", "cbCouplingOptimization_3_Green", "cbCouplingOptimization_3_Blue"},
      .reg = {.word = 10, .bits = BitRange{2, 2}}},
     {.kind = Spin, .widgets = {"sbCouplingOptimization_3_Red", "sbCouplingOptimization_3_Green", "sbCouplingOptimization_3_Blue"},
-     .reg = {.word = 10, .bits = BitRange{1, 0}}, .minimum = 0, .maximum = 3},
+     .reg = {.word = 10, .bits = BitRange{1, 0}}, .range = {0, 3}},
     // 15
     {.kind = Check, .widgets = {"cbCouplingOptimization_4_Red", "cbCouplingOptimization_4_Green", "cbCouplingOptimization_4_Blue"},
      .reg = {.word = 11, .bits = BitRange{7, 7}}},

@@ -102,9 +102,9 @@ constexpr const char* kSaveOrder[] = {"cbbLevel", "cbbLevle", "sbCount"};
 constexpr const char* kHiddenOnLoad[] = {"rowMissing"};
 
 constexpr Row kColumnRows[] = {
-    {.rowName = "r0", .fieldName = "cbbLevel", .kind = FieldKind::Combo},
-    {.rowName = "r1", .fieldName = "sbCount", .kind = FieldKind::Combo},
-    {.column = Column::Right, .rowName = "r2", .fieldName = "cbbGclk", .kind = FieldKind::Combo},
+    {.rowName = "r0", .fieldName = "cbbLevel", .kind = WidgetKind::Combo},
+    {.rowName = "r1", .fieldName = "sbCount", .kind = WidgetKind::Combo},
+    {.column = Column::Right, .rowName = "r2", .fieldName = "cbbGclk", .kind = WidgetKind::Combo},
 };
 
 // The one good field: a level over red word 3 bits 2-0.
@@ -153,7 +153,7 @@ constexpr Row kGroupRows[] = {{.rowName = "item0",
                                .labelName = "label0",
                                .labelText = "Level",
                                .fieldName = "cbbLevel",
-                               .kind = FieldKind::Combo,
+                               .kind = WidgetKind::Combo,
                                .group = "grop0"}};
 constexpr Field kGroupFields[] = {kLevel};
 
@@ -173,8 +173,8 @@ Description misspeltGroups() {
 }
 
 constexpr Row kFieldRows[] = {
-    {.rowName = "r0", .fieldName = "cbbLevel", .kind = FieldKind::Combo},
-    {.rowName = "r1", .fieldName = "sbLonely", .kind = FieldKind::Spin},
+    {.rowName = "r0", .fieldName = "cbbLevel", .kind = WidgetKind::Combo},
+    {.rowName = "r1", .fieldName = "sbLonely", .kind = WidgetKind::Spin},
 };
 constexpr Field kMisdescribedFields[] = {kLevel, {.name = "cbbOrphan"}, {.name = "cbbLevel"}};
 

@@ -63,10 +63,10 @@ constexpr const char* kSaveOrder[] = {"cbbDCLKRate", "cbbGCLKDivision"};
 // The probe's rows and fields; each test gives the ratio field
 // (cbbGCLKDivision) its binding.
 constexpr Row kRows[] = {
-    {.rowName = "r0", .fieldName = "cbbDCLKRate", .kind = FieldKind::Combo},
-    {.rowName = "r1", .fieldName = "cbbGCLKDivision", .kind = FieldKind::Combo},
-    {.rowName = "r2", .fieldName = "cbMode", .kind = FieldKind::Check},
-    {.rowName = "r3", .fieldName = "cbbGCLKRate", .kind = FieldKind::Combo},
+    {.rowName = "r0", .fieldName = "cbbDCLKRate", .kind = WidgetKind::Combo},
+    {.rowName = "r1", .fieldName = "cbbGCLKDivision", .kind = WidgetKind::Combo},
+    {.rowName = "r2", .fieldName = "cbMode", .kind = WidgetKind::Check},
+    {.rowName = "r3", .fieldName = "cbbGCLKRate", .kind = WidgetKind::Combo},
 };
 
 constexpr Field kFields[] = {
