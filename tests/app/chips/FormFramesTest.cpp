@@ -64,10 +64,6 @@ QString formText(const char* context, const char* text) {
 
 using editor_test::EditorHarness;
 
-QMargins marginsOf(const editor_desc::Margins& m) {
-  return QMargins(m.left, m.top, m.right, m.bottom);
-}
-
 // A combo whose items a behaviour rebuilds shows the list of the load, not
 // the description's first list.
 bool rebuiltByBehaviour(const editor_desc::Editor& d, const char* name) {
@@ -140,12 +136,12 @@ void expectFields(const EditorHarness& h, const editor_desc::Editor& d) {
         EXPECT_FALSE(w->isVisibleTo(h.editor.get()));
       }
       if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
-        EXPECT_DOUBLE_EQ(dspin->minimum(), field.minimum);
-        EXPECT_DOUBLE_EQ(dspin->maximum(), field.maximum);
+        EXPECT_DOUBLE_EQ(dspin->minimum(), field.range.minimum);
+        EXPECT_DOUBLE_EQ(dspin->maximum(), field.range.maximum);
         EXPECT_EQ(dspin->decimals(), field.decimals);
       } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-        EXPECT_EQ(spin->minimum(), static_cast<int>(field.minimum));
-        EXPECT_EQ(spin->maximum(), static_cast<int>(field.maximum));
+        EXPECT_EQ(spin->minimum(), static_cast<int>(field.range.minimum));
+        EXPECT_EQ(spin->maximum(), static_cast<int>(field.range.maximum));
       } else if (auto* combo = qobject_cast<QComboBox*>(w);
                  combo && field.items.texts.count > 0 && !rebuiltByBehaviour(d, name)) {
         QStringList expected;
@@ -175,7 +171,7 @@ void expectRegisterPage(const EditorHarness& h, const editor_desc::Editor& d) {
   const editor_desc::Frame& f = d.frame;
   auto* group = h.find("groupRegister");
   ASSERT_NE(group, nullptr);
-  EXPECT_EQ(group->layout()->contentsMargins(), marginsOf(f.registerMargins));
+  EXPECT_EQ(group->layout()->contentsMargins(), chip_desc::qMargins(f.registerMargins));
   EXPECT_EQ(group->layout()->spacing(), f.registerSpacing);
   if (d.packed) {
     EXPECT_EQ(f.registerCount, 1);
@@ -243,7 +239,7 @@ TEST_P(EditorFrame, BothPagesInBothLanguagesStandAsItsDescriptionSays) {
     QWidget* group = h.find("groupCommon");
     ASSERT_EQ(group != nullptr, f.commonGroup);
     if (group) {
-      EXPECT_EQ(group->layout()->contentsMargins(), marginsOf(f.commonMargins));
+      EXPECT_EQ(group->layout()->contentsMargins(), chip_desc::qMargins(f.commonMargins));
       EXPECT_EQ(group->layout()->spacing(), f.commonSpacing);
       QWidget* blank = h.find("commonHeaderBlank");
       ASSERT_NE(blank, nullptr);
@@ -313,16 +309,16 @@ void expectPanelRows(const ChipPanelEngine& panel, const panel_desc::Description
     QWidget* field = panel.findChild<QWidget*>(QLatin1String(row.fieldName));
     ASSERT_NE(field, nullptr) << row.fieldName;
     switch (row.kind) {
-      case panel_desc::FieldKind::Combo:
+      case panel_desc::WidgetKind::Combo:
         EXPECT_NE(qobject_cast<QComboBox*>(field), nullptr);
         EXPECT_EQ(field->height(), row.fieldHeight ? row.fieldHeight : f.comboHeight);
         break;
-      case panel_desc::FieldKind::Spin:
+      case panel_desc::WidgetKind::Spin:
         EXPECT_NE(qobject_cast<QSpinBox*>(field), nullptr);
         EXPECT_EQ(field->width(), row.fieldWidth ? row.fieldWidth : f.spinWidth);
         EXPECT_EQ(field->height(), row.fieldHeight ? row.fieldHeight : f.spinHeight);
         break;
-      case panel_desc::FieldKind::Check: {
+      case panel_desc::WidgetKind::Check: {
         auto* box = qobject_cast<QCheckBox*>(field);
         ASSERT_NE(box, nullptr);
         if (row.checkText) {
@@ -331,10 +327,14 @@ void expectPanelRows(const ChipPanelEngine& panel, const panel_desc::Description
         EXPECT_GE(box->width(), row.fieldWidth);
         break;
       }
-      case panel_desc::FieldKind::Label:
+      case panel_desc::WidgetKind::Label:
         EXPECT_NE(qobject_cast<QLabel*>(field), nullptr);
         break;
-      case panel_desc::FieldKind::None:
+      // The kinds only editors build.
+      case panel_desc::WidgetKind::None:
+      case panel_desc::WidgetKind::DoubleSpin:
+      case panel_desc::WidgetKind::Push:
+      case panel_desc::WidgetKind::Blank:
         break;
     }
   }
@@ -345,9 +345,10 @@ void expectPanelFields(const ChipPanelEngine& panel, const panel_desc::Descripti
     SCOPED_TRACE(field.name);
     auto* w = panel.findChild<QWidget*>(QLatin1String(field.name));
     ASSERT_NE(w, nullptr);
-    if (auto* spin = qobject_cast<QSpinBox*>(w); spin && field.high > field.low) {
-      EXPECT_EQ(spin->minimum(), field.low);
-      EXPECT_EQ(spin->maximum(), field.high);
+    if (auto* spin = qobject_cast<QSpinBox*>(w);
+        spin && field.range.maximum > field.range.minimum) {
+      EXPECT_EQ(spin->minimum(), static_cast<int>(field.range.minimum));
+      EXPECT_EQ(spin->maximum(), static_cast<int>(field.range.maximum));
     }
   }
 }
@@ -383,7 +384,7 @@ TEST_P(PanelFrame, BuiltAndBoundInBothLanguagesStandsAsItsDescriptionSays) {
       EXPECT_EQ(panel->layout()->objectName(), QLatin1String(f.layoutName));
     }
     if (f.layout == panel_desc::Layout::Columns) {
-      EXPECT_EQ(panel->layout()->contentsMargins(), f.margins);
+      EXPECT_EQ(panel->layout()->contentsMargins(), chip_desc::qMargins(f.margins));
       if (f.spacing >= 0) {
         EXPECT_EQ(panel->layout()->spacing(), f.spacing);
       }
@@ -394,7 +395,7 @@ TEST_P(PanelFrame, BuiltAndBoundInBothLanguagesStandsAsItsDescriptionSays) {
         auto* widget = panel->findChild<QWidget*>(QLatin1String(section.name));
         ASSERT_NE(widget, nullptr) << section.name;
         EXPECT_EQ(widget->layout()->objectName(), QLatin1String(section.layoutName));
-        EXPECT_EQ(widget->layout()->contentsMargins(), section.margins);
+        EXPECT_EQ(widget->layout()->contentsMargins(), chip_desc::qMargins(section.margins));
       }
       for (const panel_desc::Group& group : d.frame.groups) {
         auto* widget = panel->findChild<QWidget*>(QLatin1String(group.name));
