@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QMargins>
+#include <optional>
 
 #include "chips/engine/ChipKernels.h"
 #include "chips/engine/StaticList.h"
@@ -139,6 +140,15 @@ constexpr int itemOfCode(const CodeTable& table, int code) {
 constexpr int codeOfItem(const CodeTable& table, int index) {
   if (index < 0 || index >= table.codes.count) return table.saveMiss;
   return table.codes[index];
+}
+
+// What a load of code does to a combo over table: the item it selects, or
+// none where the box keeps what it shows (a code no item carries, under
+// keepOnLoadMiss). A panel's index binding and an editor's CodeTable codec
+// load through it alike.
+constexpr std::optional<int> loadedItem(const CodeTable& table, int code) {
+  if (table.keepOnLoadMiss && !carries(table, code)) return std::nullopt;
+  return itemOfCode(table, code);
 }
 
 // A field of the driver-register tables: where its bits stand, the colours

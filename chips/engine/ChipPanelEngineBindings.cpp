@@ -194,12 +194,10 @@ void ChipPanelEngine::loadField(const Field& field, const StructDispParam& disp)
     case BindKind::None:
       break;
     case BindKind::Index:
-      // A code no item carries may leave the box as it was.
-      if (binding.reg.codes && binding.reg.codes->keepOnLoadMiss &&
-          !chip_desc::carries(*binding.reg.codes, value))
-        break;
-      combo->setCurrentIndex(binding.reg.codes ? chip_desc::itemOfCode(*binding.reg.codes, value)
-                                               : value);
+      if (!binding.reg.codes)
+        combo->setCurrentIndex(value);
+      else if (const std::optional<int> item = chip_desc::loadedItem(*binding.reg.codes, value))
+        combo->setCurrentIndex(*item);
       break;
     case BindKind::IndexPlusOne:
       combo->setCurrentIndex(

@@ -179,11 +179,12 @@ void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
         break;
       }
       case Codec::CodeTable: {
-        const int code = static_cast<int>(bits);
-        // A code no item carries may leave the box as it was.
         const CodeTable* codes = field.reg.codes;
-        if (codes && codes->keepOnLoadMiss && !chip_desc::carries(*codes, code)) break;
-        showValue(w, codes ? chip_desc::itemOfCode(*codes, code) : -1);
+        if (!codes)
+          showValue(w, -1);
+        else if (const std::optional<int> item =
+                     chip_desc::loadedItem(*codes, static_cast<int>(bits)))
+          showValue(w, *item);
         break;
       }
     }
