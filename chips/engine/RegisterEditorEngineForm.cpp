@@ -51,8 +51,6 @@ constexpr int kUnitGainGap = 8;
 constexpr int kUnitGainValueWidth = 56;
 constexpr Qt::Alignment kHeaderAlignment = Qt::AlignHCenter | Qt::AlignBottom;
 
-QMargins margins(const Margins& m) { return {m.left, m.top, m.right, m.bottom}; }
-
 QString suffixed(const char* stem, int colour) {
   return QLatin1String(stem) + QLatin1Char('_') + QLatin1String(kSuffix[colour]);
 }
@@ -214,8 +212,8 @@ QWidget* RegisterEditorEngine::colourHeader(QWidget* group, const char* name, in
 
 QWidget* RegisterEditorEngine::buildCommonGroup(QWidget* configPage) {
   auto* groupCommon = remember(form::make<QFrame>(configPage, "groupCommon"));
-  QVBoxLayout* commonLayout =
-      form::vbox(groupCommon, margins(desc.frame.commonMargins), desc.frame.commonSpacing);
+  QVBoxLayout* commonLayout = form::vbox(groupCommon, chip_desc::qMargins(desc.frame.commonMargins),
+                                         desc.frame.commonSpacing);
   commonCaptions = fittedCaptions(desc.frame.labelWidth);
   QWidget* header =
       colourHeader(groupCommon, "commonHeader", desc.frame.commonHeaderBlankWidth, commonCaptions);
@@ -275,8 +273,8 @@ void RegisterEditorEngine::buildRegisterPage() {
   registerPage = remember(form::make<QWidget>(nullptr, "registerPage"));
   QVBoxLayout* registerLayout = form::vbox(registerPage, {12, 6, 12, 6}, 12);
   auto* groupRegister = remember(form::make<QFrame>(registerPage, "groupRegister"));
-  QVBoxLayout* groupRegisterLayout =
-      form::vbox(groupRegister, margins(desc.frame.registerMargins), desc.frame.registerSpacing);
+  QVBoxLayout* groupRegisterLayout = form::vbox(
+      groupRegister, chip_desc::qMargins(desc.frame.registerMargins), desc.frame.registerSpacing);
   // A packed word belongs to no colour: its page has no colour headers.
   if (!desc.packed)
     groupRegisterLayout->addWidget(colourHeader(
@@ -311,7 +309,7 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
   std::array<QBoxLayout*, 3> plainLayouts = {};
   std::vector<std::pair<AlignedCellLayout*, int>> aligned;
   for (const Row& row : desc.rows) {
-    const QMargins rowMargins = margins(desc.frame.rowMargins);
+    const QMargins rowMargins = chip_desc::qMargins(desc.frame.rowMargins);
     QWidget* rowWidget = remember(form::make<QWidget>(items, row.name));
     QHBoxLayout* rowLayout = row.wrapper
                                  ? form::hbox(rowWidget, rowMargins, desc.frame.rowSpacing)
@@ -330,7 +328,7 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
       const Cell& cell = row.cells[c];
       if (row.oneContainer && c > 0) break;
       const CellMeasures* exact = measured(measures.cells, &CellMeasures::cell, cell.name);
-      const QMargins cellMargins = exact ? margins(exact->margins) : QMargins();
+      const QMargins cellMargins = exact ? chip_desc::qMargins(exact->margins) : QMargins();
       // In a check-box row the plain cell's layout places the widgets, over
       // the cell's own lead.
       AlignedCellLayout* follower =
