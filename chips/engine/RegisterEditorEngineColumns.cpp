@@ -82,6 +82,11 @@ QSize AlignedCellLayout::minimumSize() const {
   // From the first widget's left edge to the cell's right edge: the cell's
   // own lead gives way to the plain cell's.
   const int span = least.width() - contentsMargins().left() - leastLead(*this);
+  std::vector<int> inputs = leastWidthInputs(least.width(), span);
+  if (inputs == foundFrom) {
+    least.setWidth(foundWidth);
+    return least;
+  }
   const auto fits = [&](int width) {
     const std::optional<int> lead = leadAt(width);
     return !lead || *lead + span <= width;
@@ -90,16 +95,37 @@ QSize AlignedCellLayout::minimumSize() const {
   // fits its widgets from the lead leaves every wider one room as well.
   int low = least.width();
   int high = low + kWidestLead;
-  if (!fits(high)) return least;
-  while (low < high) {
-    const int middle = low + (high - low) / 2;
-    if (fits(middle))
-      high = middle;
-    else
-      low = middle + 1;
+  if (fits(high)) {
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      if (fits(middle))
+        high = middle;
+      else
+        low = middle + 1;
+    }
+  } else {
+    low = least.width();
   }
+  foundFrom = std::move(inputs);
+  foundWidth = low;
   least.setWidth(low);
   return least;
+}
+
+std::vector<int> AlignedCellLayout::leastWidthInputs(int ownLeast, int span) const {
+  std::vector<int> inputs{ownLeast, span};
+  if (!plain) return inputs;
+  const QMargins margins = plain->contentsMargins();
+  inputs.insert(inputs.end(), {margins.left(), margins.right(), plain->spacing()});
+  for (int i = 0; i < plain->count(); ++i) {
+    QLayoutItem* item = plain->itemAt(i);
+    inputs.insert(inputs.end(),
+                  {item->sizeHint().width(), item->minimumSize().width(),
+                   item->maximumSize().width(), static_cast<int>(item->expandingDirections()),
+                   item->isEmpty() ? 1 : 0, static_cast<int>(item->widget() != nullptr),
+                   static_cast<int>(item->alignment()), plain->stretch(i)});
+  }
+  return inputs;
 }
 
 void AlignedCellLayout::setGeometry(const QRect& rect) {

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPointer>
 #include <optional>
+#include <vector>
 
 namespace editor_columns {
 
@@ -38,9 +39,16 @@ class AlignedCellLayout : public QHBoxLayout {
   // found by laying out stand-ins of its items as the plain cell lays them
   // out; nothing while it has no widget.
   std::optional<int> leadAt(int width) const;
+  // What the least width depends on: the cell's own least width and span,
+  // and the plain cell's margins, spacing and items as it lays them out.
+  std::vector<int> leastWidthInputs(int ownLeast, int span) const;
 
   QPointer<QBoxLayout> plain;
   int column = 0;
+  // The least width found last and what it was found from: Qt asks for it
+  // at every layout pass, and the search lays the plain cell out many times.
+  mutable std::vector<int> foundFrom;
+  mutable int foundWidth = 0;
 };
 
 // The layout of the colour cells of a row with a check box. Each cell takes
