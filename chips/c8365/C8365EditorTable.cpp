@@ -157,7 +157,7 @@ constinit const Field kFields[] = {
     {.kind = WidgetKind::Combo, .widgets = {"cbbOpenCircuitDetectionVoltage_Red", "cbbOpenCircuitDetectionVoltage_Green", "cbbOpenCircuitDetectionVoltage_Blue"},
      .reg = {.word = 2, .bits = BitRange{9, 8}}, .items = {.texts = listOf(kOpenCircuitVoltage)}},
     {.kind = WidgetKind::Check, .widgets = {"cbDynamicEnergySaving_Red", "cbDynamicEnergySaving_Green", "cbDynamicEnergySaving_Blue"},
-     .reg = {.word = 3, .bits = BitRange{7, 7}}, .codec = Codec::InvertedCheck},
+     .reg = {.word = 3, .bits = BitRange{7, 7}}, .coding = Coding::InvertedCheck},
     {.kind = WidgetKind::Check, .widgets = {"cbParityScan_Red", "cbParityScan_Green", "cbParityScan_Blue"},
      .reg = {.word = 3, .bits = BitRange{2, 2}}},
     {.kind = WidgetKind::Check, .widgets = {"cbDeadPixelsRemoval"},

@@ -154,7 +154,7 @@ constinit const Field kFields[] = {
     {.kind = Combo, .widgets = {"cbbLowAshScatter_Red", "cbbLowAshScatter_Green", "cbbLowAshScatter_Blue"},
      .reg = {.word = 3, .bits = BitRange{1, 1}}, .items = kTwo},
     {.kind = Check, .widgets = {"cbCleanEnable_Red", "cbCleanEnable_Green", "cbCleanEnable_Blue"},
-     .reg = {.word = 1, .bits = BitRange{12, 12}}, .codec = Codec::InvertedCheck},
+     .reg = {.word = 1, .bits = BitRange{12, 12}}, .coding = Coding::InvertedCheck},
     {.kind = Combo, .widgets = {"cbbCleanOffset_Red", "cbbCleanOffset_Green", "cbbCleanOffset_Blue"},
      .reg = {.word = 1, .bits = BitRange{15, 13}}, .items = kEight},
     {.kind = Combo, .widgets = {"cbbCleanTime_Red", "cbbCleanTime_Green", "cbbCleanTime_Blue"},

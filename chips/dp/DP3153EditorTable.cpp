@@ -117,7 +117,7 @@ constinit const Field kFields[] = {
     {.kind = Combo, .widgets = {"cbbLowGrayscaleSpots_Red", "cbbLowGrayscaleSpots_Green", "cbbLowGrayscaleSpots_Blue"},
      .reg = {.word = 8, .bits = BitRange{2, 1}}, .items = {.texts = listOf(kSpots)}},
     {.kind = Spin, .widgets = {"sbGammaSmoothingLevel_Red", "sbGammaSmoothingLevel_Green", "sbGammaSmoothingLevel_Blue"},
-     .reg = {.word = 5, .bits = BitRange{7, 0}}, .codec = Codec::GammaSplit, .range = {0, 32}},
+     .reg = {.word = 5, .bits = BitRange{7, 0}}, .coding = Coding::GammaSplit, .range = {0, 32}},
     {.kind = Check, .widgets = {"cbGostEliminationLevel_Red", "cbGostEliminationLevel_Green", "cbGostEliminationLevel_Blue"},
      .reg = {.word = 8, .bits = BitRange{4, 4}}},
     {.kind = Spin, .widgets = {"sbGostEliminationLevel_Red", "sbGostEliminationLevel_Green", "sbGostEliminationLevel_Blue"},
@@ -135,7 +135,7 @@ constinit const Field kFields[] = {
     {.kind = Spin, .widgets = {"sbCouplingLevel_Red", "sbCouplingLevel_Green", "sbCouplingLevel_Blue"},
      .reg = {.word = 11, .bits = BitRange{4, 0}}, .range = {0, 31}},
     {.kind = DoubleSpin, .widgets = {"sbCouplingCoefficient_Red", "sbCouplingCoefficient_Green", "sbCouplingCoefficient_Blue"},
-     .reg = {.word = 4, .bits = BitRange{7, 3}}, .codec = Codec::CoefficientTable,
+     .reg = {.word = 4, .bits = BitRange{7, 3}}, .coding = Coding::CoefficientTable,
      .range = {0.5, 2.0}, .decimals = 1, .step = 0.1},
     {.kind = Check, .widgets = {"cbCouplingOptimization_1_Red", "cbCouplingOptimization_1_Green", "cbCouplingOptimization_1_Blue"},
      .reg = {.word = 14, .bits = BitRange{7, 7}}},
@@ -148,7 +148,7 @@ constinit const Field kFields[] = {
     // 0 while the switch is off, else the list index plus 1; the list gets
     // its items from the switch's behaviour, first in the load.
     {.kind = Check, .widgets = {"cbEnergySavingEnabled"},
-     .reg = {.word = 10, .bits = BitRange{5, 4}, .colours = Colours::Shared}, .codec = Codec::SwitchList,
+     .reg = {.word = 10, .bits = BitRange{5, 4}, .colours = Colours::Shared}, .coding = Coding::SwitchList,
      .list = "cbbEnergySavingMode", .switchList = {.offset = 1}},
 };
 

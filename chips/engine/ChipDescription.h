@@ -1,10 +1,11 @@
 // The vocabulary both chip description formats are written in: the static
-// lists, the widget kinds, a combo's items, a spin box's range, layout
-// margins, the code tables between the items and a register field, and the
+// lists, the widget kinds, a combo's items, a spin box's range, the value
+// codings, layout margins, the code tables between the items and a register field, and the
 // register field itself with the colours it stands in. The panel format
 // (PanelDescription.h) and the editor format (EditorDescription.h) build
 // their rows and fields from these: a panel's binding and an editor's field
-// each hold one Register, and each engine reads them with the same rules.
+// each hold one Register and one Coding, and both engines move their simple
+// codings through the same code (FieldCoding.h).
 #pragma once
 
 #include <QMargins>
@@ -84,6 +85,60 @@ struct Range {
   double maximum = 0;
 };
 
+// How a widget's value becomes its field's value and back. A panel's
+// binding and an editor's field each hold one. The simple codings move one
+// number between one widget and the field (FieldCoding.h does that for both
+// formats); Ratio, ClockCoefficient, SwitchList and Pattern also read other
+// widgets or words, and their engine moves them itself.
+enum class Coding {
+  // Nothing moves: a panel field without a binding.
+  None,
+  // The widget's own value: a combo's index, a spin box's value (the field
+  // holding it less the register's offset), 1 for a checked box.
+  Plain,
+  // A combo whose item i stands for codes[i] of the register's `codes`.
+  CodeTable,
+  // A combo whose field is its index + 1.
+  IndexPlusOne,
+  // A combo whose field is the number its current text shows.
+  DecimalText,
+  // A one-choice combo: a load always selects the first item, a save stores
+  // the number its text shows.
+  FirstItemText,
+  // A check box checked while its bit is 0.
+  InvertedCheck,
+  // A number stored inverted: the field holds its all-ones value (31 for
+  // five bits, 15 for four) minus the widget value, so a chip's "less is
+  // more" levels show the way a technician counts them.
+  InvertedNumber,
+  // A gamma level 0-32 split over a byte (register_codecs::gammaCode); the
+  // remainder nibble counts whatever its flag.
+  GammaSplit,
+  // The same byte, its remainder counted only while bit 7 is set.
+  GammaSplitFlagged,
+  // A one-decimal double spin box stored through the coefficient code table
+  // (register_codecs::coefficientCode of the value in tenths).
+  CoefficientTable,
+  // A panel's combo of GCLK multiples kept as PLL dividers through its
+  // binding's ratio codec.
+  Ratio,
+  // An editor's one-decimal double spin box stored as a count of data-clock
+  // periods in bits 3-7 of the word, bits 0-2 the clock factor, the clock
+  // that of the display record's uDclk (register_codecs::storeClockCoefficient).
+  ClockCoefficient,
+  // An editor's check box (widgets[0]) and list (`list`) in one field: 0
+  // while the box is off, the list index plus switchList.offset while it is
+  // on. The load checks the box, runs the CheckRebuildsList behaviours of
+  // the box that run in the load, enables the list exactly while the box is
+  // checked, then selects code - offset when checked and, when not, leaves
+  // the index or selects item 0 as `offKeepsIndex` says.
+  SwitchList,
+  // An editor's widget value (combo index, check state or spin value)
+  // standing for a row of `pattern`: bits over one or more words, with a
+  // load rule for the patterns no row stands for.
+  Pattern,
+};
+
 // Layout margins, left, top, right, bottom: a plain aggregate, so a
 // description that holds them stays constant data.
 struct Margins {
@@ -144,8 +199,7 @@ constexpr int codeOfItem(const CodeTable& table, int index) {
 
 // What a load of code does to a combo over table: the item it selects, or
 // none where the box keeps what it shows (a code no item carries, under
-// keepOnLoadMiss). A panel's index binding and an editor's CodeTable codec
-// load through it alike.
+// keepOnLoadMiss). Every CodeTable field loads through it.
 constexpr std::optional<int> loadedItem(const CodeTable& table, int code) {
   if (table.keepOnLoadMiss && !carries(table, code)) return std::nullopt;
   return itemOfCode(table, code);
@@ -164,10 +218,10 @@ struct Register {
   // How a save writes the bits; an editor's compound codecs (a pattern, a
   // split, the clock coefficient) write their own way.
   chip_kernels::WriteForm form = chip_kernels::WriteForm::Masked16;
-  // The field holds the shown value minus this (a count stored less one).
+  // A spin box's field holds its value minus this (a count stored less
+  // one).
   int offset = 0;
-  // A combo's codes, for a panel's index binding and an editor's CodeTable
-  // codec.
+  // A CodeTable field's codes.
   const CodeTable* codes = nullptr;
   // A further entry the save writes the same bits into, in the same
   // colours; loads never read it.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QSpinBox>
 #include <cstring>
@@ -107,15 +108,18 @@ QString ChipPanelEngine::currentText(const char* name) const {
 }
 
 bool ChipPanelEngine::bindable(const Field& field) const {
-  switch (description_names::boundAs(field.binding.kind)) {
+  switch (description_names::codedAs(field.binding.coding)) {
     case description_names::Expect::Spin:
       return spinBox(field.name) != nullptr;
+    case description_names::Expect::DoubleSpin:
+      return qobject_cast<QDoubleSpinBox*>(fieldWidgets.value(QLatin1String(field.name)));
     case description_names::Expect::Check:
       return checkBox(field.name) != nullptr;
     case description_names::Expect::Combo:
       return comboBox(field.name) != nullptr;
     default:
-      return true;
+      // A plain value is a combo's index, a spin value or a check state.
+      return comboBox(field.name) || spinBox(field.name) || checkBox(field.name);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "app/corelink/ReceiverConfigService.h"
 #include "chips/engine/ChipKernels.h"
 #include "chips/engine/ChipPanelEngine.h"
+#include "chips/engine/FieldCoding.h"
 #include "chips/engine/PanelFigures.h"
 #include "chips/engine/PanelLog.h"
 
@@ -149,6 +150,14 @@ void writeBound(StructDispParam& disp, const Binding& binding, int value) {
     chip_desc::writeRegister(table(disp, colour), 64, reg, value);
 }
 
+// What the panel says beside a field's coding.
+field_coding::Rules rulesOf(const Binding& binding) {
+  return {.pastItems = binding.clampToItems ? field_coding::PastItems::NearestItem
+                                            : field_coding::PastItems::NoItem,
+          .firstItemOnTextMiss = binding.miss == TextMiss::FirstItem,
+          .saveOnlyWithItem = binding.saveOnlyWithItem};
+}
+
 }  // namespace
 
 void ChipPanelEngine::setService(ReceiverConfigService* service) {
@@ -188,43 +197,12 @@ void ChipPanelEngine::loadParam() {
 void ChipPanelEngine::loadField(const Field& field, const StructDispParam& disp) {
   if (!inForce(field) || !bindable(field)) return;
   const Binding& binding = field.binding;
-  const int value = readBound(disp, binding);
-  QComboBox* combo = comboBox(field.name);
-  switch (binding.kind) {
-    case BindKind::None:
-      break;
-    case BindKind::Index:
-      if (!binding.reg.codes)
-        combo->setCurrentIndex(value);
-      else if (const std::optional<int> item = chip_desc::loadedItem(*binding.reg.codes, value))
-        combo->setCurrentIndex(*item);
-      break;
-    case BindKind::IndexPlusOne:
-      combo->setCurrentIndex(
-          binding.clampToItems ? std::max(0, std::min(value - 1, combo->count() - 1)) : value - 1);
-      break;
-    case BindKind::DecimalText: {
-      const int found =
-          combo->findText(QString::number(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
-      if (found >= 0)
-        combo->setCurrentIndex(found);
-      else if (binding.miss == TextMiss::FirstItem)
-        combo->setCurrentIndex(0);
-      break;
-    }
-    case BindKind::FirstItemText:
-      combo->setCurrentIndex(0);
-      break;
-    case BindKind::Value:
-      spinBox(field.name)->setValue(value + binding.reg.offset);
-      break;
-    case BindKind::Checked:
-      checkBox(field.name)->setChecked(value != 0);
-      break;
-    case BindKind::Ratio:
-      loadRatio(field, disp);
-      break;
+  if (binding.coding == Coding::Ratio) {
+    loadRatio(field, disp);
+    return;
   }
+  field_coding::show(fieldWidgets.value(QLatin1String(field.name)), binding.coding, binding.reg,
+                     readBound(disp, binding), rulesOf(binding));
 }
 
 void ChipPanelEngine::saveParam() {
@@ -237,34 +215,14 @@ void ChipPanelEngine::saveParam() {
 void ChipPanelEngine::saveField(const Field& field, StructDispParam& disp) const {
   if (!inForce(field) || !bindable(field)) return;
   const Binding& binding = field.binding;
-  const QComboBox* combo = comboBox(field.name);
-  switch (binding.kind) {
-    case BindKind::None:
-      break;
-    case BindKind::Index: {
-      const int index = combo->currentIndex();
-      writeBound(disp, binding,
-                 binding.reg.codes ? chip_desc::codeOfItem(*binding.reg.codes, index) : index);
-      break;
-    }
-    case BindKind::IndexPlusOne:
-      writeBound(disp, binding, combo->currentIndex() + 1);
-      break;
-    case BindKind::DecimalText:
-    case BindKind::FirstItemText:
-      if (binding.saveOnlyWithItem && combo->currentIndex() < 0) break;
-      writeBound(disp, binding, chip_kernels::textToInt(combo->currentText()));
-      break;
-    case BindKind::Value:
-      writeBound(disp, binding, spinBox(field.name)->value() - binding.reg.offset);
-      break;
-    case BindKind::Checked:
-      writeBound(disp, binding, checkBox(field.name)->isChecked() ? 1 : 0);
-      break;
-    case BindKind::Ratio:
-      saveRatio(field, disp);
-      break;
+  if (binding.coding == Coding::Ratio) {
+    saveRatio(field, disp);
+    return;
   }
+  if (const std::optional<int> value =
+          field_coding::stored(fieldWidgets.value(QLatin1String(field.name)), binding.coding,
+                               binding.reg, rulesOf(binding)))
+    writeBound(disp, binding, *value);
 }
 
 void ChipPanelEngine::loadRatio(const Field& field, const StructDispParam& disp) {

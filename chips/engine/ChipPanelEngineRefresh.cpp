@@ -40,7 +40,7 @@ void ChipPanelEngine::refresh() {
       loadField(field, *boundService->dispParam());
     else if (field.reselect == Reselect::FromDivisionText)
       selectDivisionText(field);
-    else if (field.binding.kind == BindKind::Ratio)
+    else if (field.binding.coding == Coding::Ratio)
       refreshRatio(field);
   }
 }
@@ -99,7 +99,7 @@ void ChipPanelEngine::selectDivisionText(const Field& field) {
 void ChipPanelEngine::setUpRatios() {
   bool followsDclk = false;
   for (const Field& field : desc.fields) {
-    if (field.binding.kind != BindKind::Ratio) continue;
+    if (field.binding.coding != Coding::Ratio) continue;
     if (QComboBox* box = comboBox(field.name))
       box->addItems(field.binding.ratio.codec().initialItems());
     followsDclk |= field.binding.ratio.onDclkChange != RatioOnDclkChange::Nothing;
@@ -155,12 +155,12 @@ void ChipPanelEngine::onRatioDclkChange() {
   if (selfSetting > 0 || !boundService || !dclk || !dclk->hasFocus()) return;
   SelfSetting guard(*this);
   for (const Field& field : desc.fields) {
-    if (field.binding.kind == BindKind::Ratio &&
+    if (field.binding.coding == Coding::Ratio &&
         field.binding.ratio.onDclkChange == RatioOnDclkChange::RebuildKeepingText) {
       rebuildRatioKeepingText(field.name);
       continue;
     }
-    if (field.binding.kind != BindKind::Ratio ||
+    if (field.binding.coding != Coding::Ratio ||
         field.binding.ratio.onDclkChange != RatioOnDclkChange::RebuildFromRecord)
       continue;
     const chip_codecs::RatioContext context =
@@ -173,7 +173,7 @@ void ChipPanelEngine::onRatioDclkChange() {
 void ChipPanelEngine::rebuildRatioKeepingText(const char* fieldName) {
   const Field* field = fieldOf(fieldName);
   QComboBox* box = comboBox(fieldName);
-  if (!field || !box || field->binding.kind != BindKind::Ratio || !boundService) return;
+  if (!field || !box || field->binding.coding != Coding::Ratio || !boundService) return;
   const QString shown = box->currentText();
   rebuildRatioList(*field, ratioContext(*field, *boundService->dispParam(), dclkFrequency()));
   const int found = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -19,7 +19,7 @@ namespace description_names {
 
 namespace {
 
-using panel_desc::BindKind;
+using chip_desc::Coding;
 using panel_desc::Description;
 using panel_desc::ReadOut;
 using panel_desc::Reselect;
@@ -78,22 +78,31 @@ const char* expectText(Expect expect) {
 
 }  // namespace
 
-Expect boundAs(BindKind kind) {
-  switch (kind) {
-    case BindKind::Value:
-      return Expect::Spin;
-    case BindKind::Checked:
+Expect codedAs(chip_desc::Coding coding) {
+  using chip_desc::Coding;
+  switch (coding) {
+    case Coding::CodeTable:
+    case Coding::IndexPlusOne:
+    case Coding::DecimalText:
+    case Coding::FirstItemText:
+    case Coding::Ratio:
+      return Expect::Combo;
+    case Coding::InvertedCheck:
+    case Coding::SwitchList:
       return Expect::Check;
-    case BindKind::None:
-      return Expect::Field;
-    case BindKind::Index:
-    case BindKind::IndexPlusOne:
-    case BindKind::DecimalText:
-    case BindKind::FirstItemText:
-    case BindKind::Ratio:
+    case Coding::GammaSplit:
+    case Coding::GammaSplitFlagged:
+      return Expect::Spin;
+    case Coding::CoefficientTable:
+    case Coding::ClockCoefficient:
+      return Expect::DoubleSpin;
+    case Coding::None:
+    case Coding::Plain:
+    case Coding::InvertedNumber:
+    case Coding::Pattern:
       break;
   }
-  return Expect::Combo;
+  return Expect::Widget;
 }
 
 namespace {
@@ -112,29 +121,6 @@ Expect editorKind(editor_desc::WidgetKind kind) {
     case editor_desc::WidgetKind::Push:
     case editor_desc::WidgetKind::Blank:
     case editor_desc::WidgetKind::Label:
-      break;
-  }
-  return Expect::Widget;
-}
-
-// The class a codec's load and store work on; Widget where it reads a
-// combo index, a spin value and a check state alike.
-Expect codecKind(editor_desc::Codec codec) {
-  switch (codec) {
-    case editor_desc::Codec::InvertedCheck:
-    case editor_desc::Codec::SwitchList:
-      return Expect::Check;
-    case editor_desc::Codec::GammaSplit:
-    case editor_desc::Codec::GammaSplitFlagged:
-      return Expect::Spin;
-    case editor_desc::Codec::CoefficientTable:
-    case editor_desc::Codec::ClockCoefficient:
-      return Expect::DoubleSpin;
-    case editor_desc::Codec::CodeTable:
-      return Expect::Combo;
-    case editor_desc::Codec::Plain:
-    case editor_desc::Codec::InvertedNumber:
-    case editor_desc::Codec::Pattern:
       break;
   }
   return Expect::Widget;
@@ -212,13 +198,16 @@ std::vector<NameUse> panelNames(const Description& description,
     // A field edits the widget a row builds under its name; what its kind
     // is must fit what the field does with it.
     add("field", field.name, Expect::Field);
-    if (field.binding.kind != BindKind::None && field.readOut == ReadOut::None)
-      add("binding", field.name, boundAs(field.binding.kind));
+    // A binding of a coding that reads any class reads the row's field.
+    if (field.binding.coding != Coding::None && field.readOut == ReadOut::None) {
+      const Expect coded = codedAs(field.binding.coding);
+      add("binding", field.name, coded == Expect::Widget ? Expect::Field : coded);
+    }
     if (field.readOut != ReadOut::None) add("read-out", field.name, Expect::ComboOrLabel);
     if (field.reselect == Reselect::FromDivisionText)
       add("re-selection", field.name, Expect::Combo);
     if (field.items.retextOnLanguageChange) add("item texts", field.name, Expect::Combo);
-    if (field.binding.kind == BindKind::Ratio && field.binding.ratio.modeField)
+    if (field.binding.coding == Coding::Ratio && field.binding.ratio.modeField)
       add("ratio mode", field.binding.ratio.modeField, Expect::Check);
     if (field.readOut == ReadOut::GclkByRatio)
       add("read-out ratio", field.ratioField, Expect::Combo);
@@ -226,7 +215,7 @@ std::vector<NameUse> panelNames(const Description& description,
       add("read-out multiple", field.multipleField, Expect::Combo);
       add("read-out division", field.divisionField, Expect::Combo);
     }
-    readsDclk |= field.binding.kind == BindKind::Ratio || field.readOut == ReadOut::GclkByRatio ||
+    readsDclk |= field.binding.coding == Coding::Ratio || field.readOut == ReadOut::GclkByRatio ||
                  field.readOut == ReadOut::GclkByProduct;
   }
   if (readsDclk) add("DCLK frequency", "cbbDCLKRate", Expect::Combo);
@@ -250,9 +239,9 @@ std::vector<NameUse> editorNames(const editor_desc::Editor& description,
   for (const editor_desc::Field& field : description.fields) {
     const int colours = field.reg.colours == editor_desc::Colours::PerColour ? 3 : 1;
     for (int c = 0; c < colours; ++c) add("field", field.widgets[c], editorKind(field.kind));
-    const Expect codec = codecKind(field.codec);
-    if (codec != Expect::Widget) add("field's codec", field.widgets[0], codec);
-    if (field.codec == editor_desc::Codec::SwitchList) {
+    const Expect coded = codedAs(field.coding);
+    if (coded != Expect::Widget) add("field's coding", field.widgets[0], coded);
+    if (field.coding == Coding::SwitchList) {
       if (!field.list) uses.push_back({"switch list", nullptr, Expect::Widget});
       add("switch list", field.list, Expect::Combo);
     }

@@ -15,9 +15,11 @@
 
 class QWidget;
 
+namespace chip_desc {
+enum class Coding;
+}  // namespace chip_desc
 namespace panel_desc {
 struct Description;
-enum class BindKind;
 enum class Hook;
 }  // namespace panel_desc
 namespace editor_desc {
@@ -58,9 +60,10 @@ struct NameUse {
   Expect expect = Expect::Widget;
 };
 
-// The class of field a row's binding reads and writes: Spin, Check, Combo,
-// or Field where the binding takes none.
-Expect boundAs(panel_desc::BindKind kind);
+// The class of widget a coding reads and writes, where it reads one class
+// only: Combo, Spin, DoubleSpin or Check; Widget where it reads a combo's
+// index, a spin value and a check state alike, or nothing.
+Expect codedAs(chip_desc::Coding coding);
 
 // The names a panel description refers to, followed by the field widget of
 // the first field carrying each of hooks (the hooks the panel class's own code
@@ -71,7 +74,7 @@ std::vector<NameUse> panelNames(const panel_desc::Description& description,
 // description gives each of hooks (the hooks the editor class's own code
 // works on), of the class the hook's entry names; a hook the description
 // gives no widgets gives a use without a name. A field's widgets are expected of the class its kind
-// names, and its first widget also of the class its codec reads, where the codec reads one class
+// names, and its first widget also of the class its coding reads, where the coding reads one class
 // only.
 std::vector<NameUse> editorNames(const editor_desc::Editor& description,
                                  const std::vector<editor_desc::Hook>& hooks = {});

@@ -42,6 +42,7 @@
 namespace editor_desc {
 
 using chip_desc::CodeTable;
+using chip_desc::Coding;
 using chip_desc::Colours;
 using chip_desc::Items;
 using chip_desc::List;
@@ -215,43 +216,6 @@ struct Row {
 
 // --------------------------------------------------------------- fields ---
 
-// How a widget value becomes the field's bits and back.
-enum class Codec {
-  // The bits are the combo index, spin value or check state.
-  Plain,
-  // A check box checked while its bit is 0.
-  InvertedCheck,
-  // A gamma level 0-32 split over a byte (register_codecs::gammaCode); the
-  // remainder nibble counts whatever its flag.
-  GammaSplit,
-  // The same byte, its remainder counted only while bit 7 is set.
-  GammaSplitFlagged,
-  // A one-decimal double spin box stored through the coefficient code table
-  // (register_codecs::coefficientCode of the value in tenths).
-  CoefficientTable,
-  // A one-decimal double spin box stored as a count of data-clock periods in
-  // bits 3-7 of the word, bits 0-2 the clock factor, the clock that of the
-  // display record's uDclk (register_codecs::storeClockCoefficient).
-  ClockCoefficient,
-  // A check box (widgets[0]) and a list (`list`) in one field: 0 while the
-  // box is off, the list index plus switchList.offset while it is on. The
-  // load checks the box, runs the CheckRebuildsList behaviours of the box
-  // that run in the load, enables the list exactly while the box is checked,
-  // then selects code - offset when checked and, when not, leaves the index
-  // or selects item 0 as `offKeepsIndex` says.
-  SwitchList,
-  // A combo whose item i stands for codes[i] of the register's `codes`.
-  CodeTable,
-  // A number stored inverted: the field holds its all-ones value (31 for
-  // five bits, 15 for four) minus the widget value, so the chip's "less is
-  // more" levels show the way a technician counts them.
-  InvertedNumber,
-  // A widget value (combo index, check state or spin value) standing for a
-  // row of `pattern`: bits over one or more words, with a load rule for
-  // the patterns no row stands for.
-  Pattern,
-};
-
 // Pattern tables and split values are the pure layer's (RegisterPatterns.h).
 using register_patterns::PatternMiss;
 using register_patterns::PatternRow;
@@ -267,11 +231,11 @@ struct Field {
   // Red, green, blue; only widgets[0] for a Shared or RedOnly field.
   const char* widgets[3] = {};
   // The register field: word, bits and their write form, colours, the
-  // offset a number is stored less, the codes of a CodeTable codec, a
+  // offset a number is stored less, the codes of a CodeTable coding, a
   // further word. Its word is -1 where no word holds the field (Pattern,
   // Split, a field that is not bound).
   Register reg = {};
-  Codec codec = Codec::Plain;
+  Coding coding = Coding::Plain;
   // Combo items.
   Items items = {};
   // Spin range, double spin decimals and step; unset for other kinds.

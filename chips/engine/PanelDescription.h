@@ -21,6 +21,7 @@ struct StructDispParam;
 namespace panel_desc {
 
 using chip_desc::CodeTable;
+using chip_desc::Coding;
 using chip_desc::Colours;
 using chip_desc::Items;
 using chip_desc::ItemsKind;
@@ -53,26 +54,6 @@ enum class Scalar {
   bDmx512ReverseOdd,
   logic_0_time_ns_h,
   logic_1_time_ns_h,
-};
-
-// How a field's widget maps to its record field or register bits.
-enum class BindKind {
-  None,
-  // Stored as the combo's index (through the register's code table, if any).
-  Index,
-  // The field is the current index + 1.
-  IndexPlusOne,
-  // The field is the number the current text shows.
-  DecimalText,
-  // A one-choice box: the load always selects the first item, the save
-  // stores the number its text shows.
-  FirstItemText,
-  // Stored as the spin box's value (minus the register's offset).
-  Value,
-  // A check box: the bit is 1 when checked.
-  Checked,
-  // A GCLK multiple kept as PLL dividers through the binding's ratio codec.
-  Ratio,
 };
 
 // What a decimal-text load does when no item shows the field's value.
@@ -126,8 +107,11 @@ struct RatioBinding {
   RatioOnRefresh onRefresh = RatioOnRefresh::Nothing;
 };
 
+// What a field's widget loads from and saves into: a scalar of the display
+// record, or a register field read from red and written as its colours say,
+// and the coding between the two.
 struct Binding {
-  BindKind kind = BindKind::None;
+  Coding coding = Coding::None;
   Scalar scalar = Scalar::None;
   TextMiss miss = TextMiss::KeepSelection;
   // An index-plus-one load selects within the list, so a record value past

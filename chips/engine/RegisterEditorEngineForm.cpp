@@ -574,7 +574,7 @@ void RegisterEditorEngine::setUpWidgets() {
     }
     // A switch's list gets its items the same way when the field names
     // them (the list of the first load).
-    if (field.codec == Codec::SwitchList) {
+    if (field.coding == Coding::SwitchList) {
       if (auto* list = qobject_cast<QComboBox*>(widget(field.list))) {
         for (const char* text : field.items.texts) {
           const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);

@@ -12,6 +12,7 @@
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/widgets/QelMessageBox.h"
+#include "chips/engine/FieldCoding.h"
 #include "chips/engine/PackedPage.h"
 #include "chips/engine/RegisterCodecs.h"
 #include "chips/engine/RegisterEditorColours.h"
@@ -40,53 +41,14 @@ int fieldWidth(const Field& field) {
   return isSplit(field) ? register_patterns::width(field.split) : field.reg.bits.width();
 }
 
-// The value a widget shows as a field value: the combo's index (-1 without
-// item), the spin value, 1 for a checked box.
-int widgetValue(QWidget* w) {
-  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentIndex();
-  if (auto* spin = qobject_cast<QSpinBox*>(w)) return spin->value();
-  if (auto* check = qobject_cast<QCheckBox*>(w)) return check->isChecked() ? 1 : 0;
-  return -1;
+// What the editor says beside a field's coding.
+field_coding::Rules rulesOf(const Field& field) {
+  return {.width = fieldWidth(field),
+          .pastItems = field.clampToLastItem ? field_coding::PastItems::LastItem
+                                             : field_coding::PastItems::NoItem};
 }
 
-void showValue(QWidget* w, int value) {
-  if (auto* combo = qobject_cast<QComboBox*>(w)) {
-    // An index past the items leaves the box without a current item.
-    combo->setCurrentIndex(value < combo->count() ? value : -1);
-  } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-    spin->setValue(value);
-  } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-    check->setChecked(value != 0);
-  }
-}
-
-// The value a double spin box shows. Its arrows add the step without
-// rounding, so after 0.7 and one step up the box shows 0.8 but holds
-// 0.7999..., which a truncation to tenths would store as 0.7.
-double doubleValue(QWidget* w) {
-  auto* spin = qobject_cast<QDoubleSpinBox*>(w);
-  if (!spin) return 0.0;
-  const double scale = std::pow(10.0, spin->decimals());
-  return std::round(spin->value() * scale) / scale;
-}
-
-void showDouble(QWidget* w, double value) {
-  if (auto* spin = qobject_cast<QDoubleSpinBox*>(w)) spin->setValue(value);
-}
-
-// showValue, with a combo's index past its items held to the last item
-// when the field says so.
-void showIndexOrValue(QWidget* w, int value, bool clampToLastItem) {
-  if (auto* combo = qobject_cast<QComboBox*>(w))
-    if (clampToLastItem && combo->count() > 0 && value >= combo->count())
-      value = combo->count() - 1;
-  showValue(w, value);
-}
-
-bool isChecked(QWidget* w) {
-  auto* check = qobject_cast<QAbstractButton*>(w);
-  return check && check->isChecked();
-}
+using field_coding::isChecked;
 
 }  // namespace
 
@@ -99,7 +61,7 @@ void RegisterEditorEngine::loadRegisters() {
   loading = true;
   int megahertz = 0;
   for (const Field& field : desc.fields)
-    if (field.codec == Codec::ClockCoefficient) megahertz = dclkMegahertz();
+    if (field.coding == Coding::ClockCoefficient) megahertz = dclkMegahertz();
   for (const Field& field : desc.fields) loadField(field, megahertz);
 
   if (hasGain()) {
@@ -119,51 +81,32 @@ void RegisterEditorEngine::loadRegisters() {
 void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
   if (!field.bound) return;
   if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
+  const field_coding::Rules rules = rulesOf(field);
   for (int c = 0; c < colourCount(field); ++c) {
     QWidget* w = widget(field.widgets[c]);
     if (!w) continue;
     const register_tables::Table& table = tables.of(kColours[c]);
     const uint32_t bits = fieldBits(field, table);
-    const uint32_t word = validWord(field.reg.word) ? table[field.reg.word] : 0;
-    switch (field.codec) {
-      case Codec::Plain:
-        showIndexOrValue(w, static_cast<int>(bits) + field.reg.offset, field.clampToLastItem);
-        break;
-      case Codec::InvertedNumber:
-        showIndexOrValue(w,
-                         static_cast<int>(register_codecs::invertedNumber(static_cast<int>(bits),
-                                                                          fieldWidth(field))),
-                         field.clampToLastItem);
-        break;
-      case Codec::Pattern: {
+    switch (field.coding) {
+      case Coding::Pattern: {
         if (!field.pattern) break;
         const register_patterns::Loaded loaded =
             register_patterns::loadPattern(table, *field.pattern);
         if (!loaded.changes) break;
         // Only a combo can show "no item"; other widgets keep their value.
         if (loaded.value >= 0 || qobject_cast<QComboBox*>(w))
-          showIndexOrValue(w, loaded.value, field.clampToLastItem);
+          field_coding::showPlain(w, loaded.value, rules.pastItems);
         break;
       }
-      case Codec::InvertedCheck:
-        showValue(w, register_codecs::isChecked(bits, true) ? 1 : 0);
+      case Coding::ClockCoefficient: {
+        const uint32_t word = validWord(field.reg.word) ? table[field.reg.word] : 0;
+        field_coding::showDecimal(w, register_codecs::loadClockCoefficient(word, megahertz));
         break;
-      case Codec::GammaSplit:
-        showValue(w, register_codecs::gammaLevel(bits));
-        break;
-      case Codec::GammaSplitFlagged:
-        showValue(w, register_codecs::gammaLevelFlagged(bits));
-        break;
-      case Codec::CoefficientTable:
-        showDouble(w, register_codecs::coefficientTenths(static_cast<int>(bits)) / 10.0);
-        break;
-      case Codec::ClockCoefficient:
-        showDouble(w, register_codecs::loadClockCoefficient(word, megahertz));
-        break;
-      case Codec::SwitchList: {
+      }
+      case Coding::SwitchList: {
         const register_codecs::SwitchList state =
             register_codecs::switchListOf(field.switchList, bits);
-        showValue(w, state.checked ? 1 : 0);
+        field_coding::showPlain(w, state.checked ? 1 : 0, field_coding::PastItems::NoItem);
         for (const Behaviour& b : desc.behaviours)
           if (b.kind == BehaviourKind::CheckRebuildsList && b.runInLoad && b.source[0] &&
               qstrcmp(b.source[0], field.widgets[c]) == 0)
@@ -178,15 +121,9 @@ void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
         }
         break;
       }
-      case Codec::CodeTable: {
-        const CodeTable* codes = field.reg.codes;
-        if (!codes)
-          showValue(w, -1);
-        else if (const std::optional<int> item =
-                     chip_desc::loadedItem(*codes, static_cast<int>(bits)))
-          showValue(w, *item);
+      default:
+        field_coding::show(w, field.coding, field.reg, static_cast<int>(bits), rules);
         break;
-      }
     }
   }
 }
@@ -195,7 +132,7 @@ void RegisterEditorEngine::storeRegisters() {
   beforeStoreHook();
   int megahertz = 0;
   for (const Field& field : desc.fields)
-    if (field.codec == Codec::ClockCoefficient) megahertz = dclkMegahertz();
+    if (field.coding == Coding::ClockCoefficient) megahertz = dclkMegahertz();
   for (const Field& field : desc.fields) storeField(field, megahertz);
 
   if (hasGain()) {
@@ -212,23 +149,15 @@ void RegisterEditorEngine::storeRegisters() {
 void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
   if (!field.bound) return;
   if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
+  const field_coding::Rules rules = rulesOf(field);
   for (int c = 0; c < colourCount(field); ++c) {
     QWidget* w = widget(field.widgets[c]);
     if (!w) continue;
     // The value to write, or -1 to leave the field as it is.
     int value = -1;
-    switch (field.codec) {
-      case Codec::Plain:
-        value = widgetValue(w);
-        if (value >= 0 && qobject_cast<QSpinBox*>(w)) value -= field.reg.offset;
-        break;
-      case Codec::InvertedNumber:
-        value = widgetValue(w);
-        if (value >= 0)
-          value = static_cast<int>(register_codecs::invertedNumber(value, fieldWidth(field)));
-        break;
-      case Codec::Pattern: {
-        const int shown = widgetValue(w);
+    switch (field.coding) {
+      case Coding::Pattern: {
+        const int shown = field_coding::plainValue(w);
         if (!field.pattern || shown < 0) continue;
         if (field.reg.colours == Colours::Shared) {
           for (const Colour colour : kColours)
@@ -238,33 +167,23 @@ void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
         }
         continue;
       }
-      case Codec::InvertedCheck:
-        value = static_cast<int>(register_codecs::checkBit(isChecked(w), true));
-        break;
-      case Codec::GammaSplit:
-      case Codec::GammaSplitFlagged:
-        value = static_cast<int>(register_codecs::gammaCode(widgetValue(w)));
-        break;
-      case Codec::CoefficientTable:
-        value = register_codecs::coefficientCode(register_codecs::tenthsOf(doubleValue(w)));
-        break;
-      case Codec::ClockCoefficient:
+      case Coding::ClockCoefficient:
         if (validWord(field.reg.word)) {
           uint32_t& word = tables.of(kColours[c])[field.reg.word];
-          word = register_codecs::storeClockCoefficient(word, doubleValue(w), megahertz);
+          word = register_codecs::storeClockCoefficient(word, field_coding::decimalValue(w),
+                                                        megahertz);
         }
         continue;
-      case Codec::SwitchList: {
+      case Coding::SwitchList: {
         auto* list = qobject_cast<QComboBox*>(widget(field.list));
         const std::optional<uint32_t> code = register_codecs::switchListCode(
             field.switchList, isChecked(w), list ? list->currentIndex() : -1);
         if (code) value = static_cast<int>(*code);
         break;
       }
-      case Codec::CodeTable: {
-        if (field.reg.codes) value = chip_desc::codeOfItem(*field.reg.codes, widgetValue(w));
+      default:
+        value = field_coding::stored(w, field.coding, field.reg, rules).value_or(-1);
         break;
-      }
     }
     if (value < 0) continue;
     if (isSplit(field)) {
@@ -409,7 +328,7 @@ void RegisterEditorEngine::setDefaultValue(const char* name, double value) {
   if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w))
     dspin->setValue(value);
   else
-    showValue(w, static_cast<int>(value));
+    field_coding::showPlain(w, static_cast<int>(value), field_coding::PastItems::NoItem);
 }
 
 // ----------------------------------------------------------------- gain ---

@@ -81,7 +81,7 @@ constexpr Field kFields[] = {
      // The list of the DCLK band and the mode; a DCLK change keeps the
      // ratio shown where the new band offers it.
      .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Ratio,
+     .binding = {.coding = Coding::Ratio,
                  .ratio = {.codec = &hx8863::gclkRatio,
                            .modeField = "cbHighFrequency",
                            .missIndex = 0,
@@ -91,7 +91,7 @@ constexpr Field kFields[] = {
     {.name = "cbbRefreshRate",
      // The multiples of the mode, kept as a code in word 4 bits 3-2.
      .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Ratio,
+     .binding = {.coding = Coding::Ratio,
                  .ratio = {.codec = &hx8863::refreshTimes,
                            .modeField = "cbHighFrequency",
                            .missIndex = 0,

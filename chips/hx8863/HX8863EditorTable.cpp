@@ -122,7 +122,7 @@ constinit const Field kFields[] = {
     {.kind = WidgetKind::Spin, .widgets = {"sbRowOffset_Red", "sbRowOffset_Green", "sbRowOffset_Blue"},
      .reg = {.word = 3, .bits = BitRange{5, 1}}, .range = {0, 31}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbLowAshOptimize_Red", "cbbLowAshOptimize_Green", "cbbLowAshOptimize_Blue"},
-     .reg = {.word = 1, .bits = BitRange{7, 5}, .codes = &kLowAsh}, .codec = Codec::CodeTable, .items = {.texts = listOf(kSixCodes)}},
+     .reg = {.word = 1, .bits = BitRange{7, 5}, .codes = &kLowAsh}, .coding = Coding::CodeTable, .items = {.texts = listOf(kSixCodes)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
      .reg = {.word = 4, .bits = BitRange{7, 5}}, .items = {.texts = listOf(kEightCodes)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbCouplingOptimize_1_Red"},

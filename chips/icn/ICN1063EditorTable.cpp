@@ -91,7 +91,7 @@ const char* const kFour[] = {"0", "1", "2", "3"};
 constinit const Field kFields[] = {
     // Stored inverted: the field holds 31 minus the level.
     {.kind = Spin, .widgets = {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"},
-     .reg = {.word = 6, .bits = BitRange{11, 7}}, .codec = Codec::InvertedNumber, .range = {0, 31}},
+     .reg = {.word = 6, .bits = BitRange{11, 7}}, .coding = Coding::InvertedNumber, .range = {0, 31}},
     {.kind = Spin, .widgets = {"sbRowOffset_Red", "sbRowOffset_Green", "sbRowOffset_Blue"},
      .reg = {.word = 6, .bits = BitRange{6, 2}}, .range = {0, 31}},
     {.kind = Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},

@@ -101,7 +101,7 @@ constexpr Field kFields[] = {
      // The list of the DCLK band; a load or a focused DCLK change selects
      // what the stored dividers stand for in it.
      .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Ratio,
+     .binding = {.coding = Coding::Ratio,
                  .ratio = {.codec = &icn1065::pll,
                            .missIndex = 0,
                            .onLoad = RatioOnLoad::RebuildAndSelect,
@@ -110,16 +110,16 @@ constexpr Field kFields[] = {
      .items = ICN1065Display::controlModes(),
      .slotGroup = "onComboBoxIndexChanged",
      // Loaded from bit 0, saved as the whole word.
-     .binding = {.kind = BindKind::Index,
+     .binding = {.coding = Coding::Plain,
                  .reg = {.word = 16, .bits = BitRange{0, 0}, .form = WriteForm::WholeWord}}},
     {.name = "cbbRefreshNum",
      .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshNumTexts)},
      .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
+     .binding = {.coding = Coding::Plain, .reg = {.word = 3, .bits = BitRange{1, 1}}}},
     {.name = "cbbRefreshRate",
      .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
      .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index,
+     .binding = {.coding = Coding::CodeTable,
                  .reg = {.word = 3, .bits = BitRange{3, 2}, .codes = &kRefreshTimesCodes}}},
     {.name = "cbbGrayLevel", .readOut = ReadOut::BitCount, .disableOnFill = true},
     lineBlankField("onSpinBoxValueChanged"),

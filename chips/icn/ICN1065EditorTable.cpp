@@ -121,11 +121,11 @@ constinit const PatternTable kSmoothing = {.parts = {{4, BitRange{6, 6}}, {3, Bi
 constinit const Field kFields[] = {
     // Stored inverted: the field holds 31 minus the level.
     {.kind = Spin, .widgets = {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"},
-     .reg = {.word = 6, .bits = BitRange{11, 7}}, .codec = Codec::InvertedNumber, .range = {0, 31}},
+     .reg = {.word = 6, .bits = BitRange{11, 7}}, .coding = Coding::InvertedNumber, .range = {0, 31}},
     {.kind = Spin, .widgets = {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"},
      .reg = {.word = 2, .bits = BitRange{8, 4}}, .range = {0, 31}},
     {.kind = Combo, .widgets = {"cbbLowAshOffset_Red", "cbbLowAshOffset_Green", "cbbLowAshOffset_Blue"},
-     .codec = Codec::Pattern, .items = {.texts = listOf(kThree)}, .pattern = &kLowGrayOptimization},
+     .coding = Coding::Pattern, .items = {.texts = listOf(kThree)}, .pattern = &kLowGrayOptimization},
     {.kind = Spin, .widgets = {"sbFirstRowOffset_Red", "sbFirstRowOffset_Green", "sbFirstRowOffset_Blue"},
      .reg = {.word = 6, .bits = BitRange{6, 2}}, .range = {0, 31}},
     {.kind = Spin, .widgets = {"sbFristRowOffset_Time_Red", "sbFristRowOffset_Time_Green", "sbFristRowOffset_Time_Blue"},
@@ -152,7 +152,7 @@ constinit const Field kFields[] = {
     {.kind = Spin, .widgets = {"sbGradient_Red"},
      .reg = {.word = 11, .bits = BitRange{7, 5}, .colours = Colours::Shared}, .range = {0, 7}},
     {.kind = Combo, .widgets = {"cbbLowAshSmooth_Red"}, .reg = {.colours = Colours::Shared},
-     .codec = Codec::Pattern, .items = {.texts = listOf(kThree)}, .pattern = &kSmoothing},
+     .coding = Coding::Pattern, .items = {.texts = listOf(kThree)}, .pattern = &kSmoothing},
 };
 
 // Set in this order, red, green, blue; the gain sliders follow. The

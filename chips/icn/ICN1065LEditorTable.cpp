@@ -123,7 +123,7 @@ constinit const PatternTable kEnergySaving = {
 constinit const Field kFields[] = {
     // Stored inverted: the field holds 15 minus the level.
     {.kind = Spin, .widgets = {"sbGhostEliminationLevel_Red", "sbGhostEliminationLevel_Green", "sbGhostEliminationLevel_Blue"},
-     .reg = {.word = 16, .bits = BitRange{3, 0}}, .codec = Codec::InvertedNumber, .range = {0, 15}},
+     .reg = {.word = 16, .bits = BitRange{3, 0}}, .coding = Coding::InvertedNumber, .range = {0, 15}},
     {.kind = Spin, .widgets = {"sbGhostEliminationTime_Red", "sbGhostEliminationTime_Green", "sbGhostEliminationTime_Blue"},
      .reg = {.word = 7, .bits = BitRange{4, 0}}, .range = {0, 31}},
     {.kind = Spin, .widgets = {"sbFirstRowDimCompensation_Red", "sbFirstRowDimCompensation_Green", "sbFirstRowDimCompensation_Blue"},
@@ -145,7 +145,7 @@ constinit const Field kFields[] = {
     {.kind = Check, .widgets = {"cbCouplingoptimization_2_Enable_Red", "cbCouplingoptimization_2_Enable_Green", "cbCouplingoptimization_2_Enable_Blue"},
      .reg = {.word = 17, .bits = BitRange{5, 5}}},
     {.kind = Combo, .widgets = {"cbbCouplingOptimizationMode_Red", "cbbCouplingOptimizationMode_Green", "cbbCouplingOptimizationMode_Blue"},
-     .codec = Codec::Pattern, .items = {.texts = listOf(WinRegister_ICN1065L::kModes), .translated = true}, .pattern = &kCouplingMode},
+     .coding = Coding::Pattern, .items = {.texts = listOf(WinRegister_ICN1065L::kModes), .translated = true}, .pattern = &kCouplingMode},
     {.kind = Check, .widgets = {"cbCouplingOptimizationEnhancement"},
      .reg = {.word = 17, .bits = BitRange{6, 6}, .colours = Colours::Shared}},
     {.kind = Combo, .widgets = {"cbbSlowOpening_Red", "cbbSlowOpening_Green", "cbbSlowOpening_Blue"},
@@ -153,7 +153,7 @@ constinit const Field kFields[] = {
     {.kind = Combo, .widgets = {"cbbVoltageInflection_Red", "cbbVoltageInflection_Green", "cbbVoltageInflection_Blue"},
      .reg = {.word = 15, .bits = BitRange{3, 2}}, .items = {.texts = listOf(kFour)}},
     {.kind = Combo, .widgets = {"cbbEnergySavingMode_Red", "cbbEnergySavingMode_Green", "cbbEnergySavingMode_Blue"},
-     .codec = Codec::Pattern,
+     .coding = Coding::Pattern,
      .items = {.texts = listOf(WinRegister_ICN1065L::kEnergyModes), .translated = true, .sharedModel = true, .itemToolTips = true},
      .pattern = &kEnergySaving},
 };

@@ -66,7 +66,7 @@ constinit const Field kFields[] = {
     {.kind = WidgetKind::Combo, .widgets = {"cbbCleanRed", "cbbCleanGreen", "cbbCleanBlue"},
      .reg = {.word = 0, .bits = BitRange{14, 11}}, .items = {.texts = listOf(kCleanLevels)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
-     .reg = {.word = 1, .bits = BitRange{1, 0}, .codes = &kCompensationCode}, .codec = Codec::CodeTable, .items = {.texts = listOf(kCompensation)}},
+     .reg = {.word = 1, .bits = BitRange{1, 0}, .codes = &kCompensationCode}, .coding = Coding::CodeTable, .items = {.texts = listOf(kCompensation)}},
 };
 
 // Set in this order, red, green, blue; the gain sliders follow at 14.

@@ -55,7 +55,7 @@ constexpr Field kFields[] = {
     {.name = "cbbGCLKRate",
      .items = {.kind = ItemsKind::DclkList},
      .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index, .scalar = Scalar::uGclk}},
+     .binding = {.coding = Coding::Plain, .scalar = Scalar::uGclk}},
     {.name = "cbbGrayLevel",
      // Shown until the first load replaces them.
      .items = {.kind = ItemsKind::Texts, .texts = listOf(kGrayLevelTexts)},
@@ -64,7 +64,7 @@ constexpr Field kFields[] = {
     {.name = "cbbRefreshRate",
      .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
      .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::FirstItemText, .scalar = Scalar::uSubframe_num}},
+     .binding = {.coding = Coding::FirstItemText, .scalar = Scalar::uSubframe_num}},
     lineBlankField("onLineBlankChanged"),
     lineBreakField(),
     lightEndField(),

@@ -95,17 +95,17 @@ constinit const CodeTable kScanOffset = {.codes = listOf(kScanOffsetCodes), .loa
 // owns a separate bit.
 constinit const Field kFields[] = {
     {.kind = WidgetKind::Combo, .widgets = {"cbbScanOffset_Red", "cbbScanOffset_Green", "cbbScanOffset_Blue"},
-     .reg = {.word = 3, .bits = BitRange{6, 4}, .codes = &kScanOffset}, .codec = Codec::CodeTable, .items = {.texts = listOf(kScanOffsets)}},
+     .reg = {.word = 3, .bits = BitRange{6, 4}, .codes = &kScanOffset}, .coding = Coding::CodeTable, .items = {.texts = listOf(kScanOffsets)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbHomogeneity_Red"},
      .reg = {.word = 0, .bits = BitRange{7, 6}, .colours = Colours::Shared}, .items = {.texts = listOf(kSmoothing)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbGrayOffset_Red", "cbbGrayOffset_Green", "cbbGrayOffset_Blue"},
-     .reg = {.word = 2, .bits = BitRange{7, 4}}, .codec = Codec::InvertedNumber, .items = {.texts = listOf(kCompensation)}},
+     .reg = {.word = 2, .bits = BitRange{7, 4}}, .coding = Coding::InvertedNumber, .items = {.texts = listOf(kCompensation)}},
     {.kind = WidgetKind::Check, .widgets = {"cbRedGrayOffset", "cbGreenGrayOffset", "cbBlueGrayOffset"},
      .reg = {.word = 3, .bits = BitRange{14, 14}}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"},
      .reg = {.word = 1, .bits = BitRange{14, 10}}, .items = {.texts = listOf(kCleanLevels)}},
     {.kind = WidgetKind::Check, .widgets = {"cbRedFontClean", "cbGreenFontClean", "cbBlueFontClean"},
-     .reg = {.word = 1, .bits = BitRange{0, 0}}, .codec = Codec::InvertedCheck},
+     .reg = {.word = 1, .bits = BitRange{0, 0}}, .coding = Coding::InvertedCheck},
     {.kind = WidgetKind::Check, .widgets = {"cbPWM"},
      .reg = {.word = 0, .bits = BitRange{3, 3}, .colours = Colours::Shared}},
 };

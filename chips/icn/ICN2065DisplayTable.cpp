@@ -78,7 +78,7 @@ constexpr Field kFields[] = {
      .slotGroup = "onComboBoxIndexChanged",
      // Empty until the first load; built for the band at every load and on
      // the user's DCLK change, selected from the red dividers each time.
-     .binding = {.kind = BindKind::Ratio,
+     .binding = {.coding = Coding::Ratio,
                  .ratio = {.codec = &icn2065_pll::codec,
                            .missIndex = 0,
                            .onLoad = RatioOnLoad::RebuildAndSelect,
@@ -89,7 +89,7 @@ constexpr Field kFields[] = {
      .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},
      .slotGroup = "onComboBoxIndexChanged",
      // Red words 7 and 8 alike; green and blue keep theirs.
-     .binding = {.kind = BindKind::Index,
+     .binding = {.coding = Coding::CodeTable,
                  .reg = {.word = 7,
                          .bits = BitRange{7, 0},
                          .colours = Colours::RedOnly,

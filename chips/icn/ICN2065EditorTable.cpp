@@ -113,7 +113,7 @@ constinit const CodeTable kDisplayModeTable = {.codes = listOf(kDisplayModeCodes
 // three colours, row 10 red's alone.
 constinit const Field kFields[] = {
     {.kind = kSpin, .widgets = {"sbCleanLevel_Red", "sbCleanLevel_Green", "sbCleanLevel_Blue"},
-     .reg = {.word = 30, .bits = BitRange{4, 0}}, .codec = Codec::InvertedNumber, .range = {0, 31}},
+     .reg = {.word = 30, .bits = BitRange{4, 0}}, .coding = Coding::InvertedNumber, .range = {0, 31}},
     {.kind = kSpin, .widgets = {"sbCleanTime_Red", "sbCleanTime_Green", "sbCleanTime_Blue"},
      .reg = {.word = 13, .bits = BitRange{4, 0}}, .range = {0, 31}},
     {.kind = kSpin, .widgets = {"sbScanOffset_Red", "sbScanOffset_Green", "sbScanOffset_Blue"},
@@ -137,7 +137,7 @@ constinit const Field kFields[] = {
     {.kind = kCombo, .widgets = {"cbbHomogeneity"},
      .reg = {.word = 16, .bits = BitRange{7, 6}, .colours = Colours::Shared}, .items = {.texts = listOf(kSteps)}},
     {.kind = kCombo, .widgets = {"cbbDisplayMode"},
-     .reg = {.word = 19, .bits = BitRuns{BitRange{2, 2}, BitRange{4, 4}}, .colours = Colours::RedOnly, .codes = &kDisplayModeTable}, .codec = Codec::CodeTable,
+     .reg = {.word = 19, .bits = BitRuns{BitRange{2, 2}, BitRange{4, 4}}, .colours = Colours::RedOnly, .codes = &kDisplayModeTable}, .coding = Coding::CodeTable,
      .items = {.texts = listOf(WinRegister_ICN2065::kDisplayModes), .translated = true, .sharedModel = true, .itemToolTips = true}},
 };
 

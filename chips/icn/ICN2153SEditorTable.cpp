@@ -55,7 +55,7 @@ constexpr Field kCoupling2Switches[] = {
 constexpr Field kStripesFields[] = {
     // Checked turns the optimisation on, which the chip reads as a clear bit.
     {.kind = WidgetKind::Check, .widgets = {"cbOptimizationOfPhotographyStripes"},
-     .reg = {.word = 10, .bits = BitRange{5, 5}, .colours = Colours::Shared}, .codec = Codec::InvertedCheck},
+     .reg = {.word = 10, .bits = BitRange{5, 5}, .colours = Colours::Shared}, .coding = Coding::InvertedCheck},
 };
 constinit const auto kFields =
     joined(kFieldsToCoupling2, kCoupling2Switches, kFieldsFromEnhancement, kStripesFields);

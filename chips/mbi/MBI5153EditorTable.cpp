@@ -110,18 +110,18 @@ constexpr Split kCompensation2 = {
 // or w2.0, so they pass through untouched; the chip panel's w0.7, w0.6 and
 // w1.10 are in that set.
 constinit const Field kFields[] = {
-    {.kind = kCombo, .widgets = {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"}, .codec = Codec::Pattern,
+    {.kind = kCombo, .widgets = {"cbbCleanLevel_Red", "cbbCleanLevel_Green", "cbbCleanLevel_Blue"}, .coding = Coding::Pattern,
      .items = {.texts = listOf(kLevels)}, .pattern = &kLevel},
     {.kind = kCheck, .widgets = {"cbCleanIntensify_1_Red", "cbCleanIntensify_1_Green", "cbCleanIntensify_1_Blue"}, .reg = {.word = 1, .bits = BitRange{15, 15}}},
-    {.kind = kCheck, .widgets = {"cbCleanIntensify_2_Red", "cbCleanIntensify_2_Green", "cbCleanIntensify_2_Blue"}, .reg = {.word = 2, .bits = BitRange{5, 5}}, .codec = Codec::InvertedCheck},
+    {.kind = kCheck, .widgets = {"cbCleanIntensify_2_Red", "cbCleanIntensify_2_Green", "cbCleanIntensify_2_Blue"}, .reg = {.word = 2, .bits = BitRange{5, 5}}, .coding = Coding::InvertedCheck},
     {.kind = kSpin, .widgets = {"sbDarkClean_Major_Red", "sbDarkClean_Major_Green", "sbDarkClean_Major_Blue"}, .reg = {.word = 2, .bits = BitRange{15, 12}}, .range = {0, 15}},
-    {.kind = kCheck, .widgets = {"cbDarkClean_Abate_Red", "cbDarkClean_Abate_Green", "cbDarkClean_Abate_Blue"}, .reg = {.word = 2, .bits = BitRange{1, 1}}, .codec = Codec::InvertedCheck},
+    {.kind = kCheck, .widgets = {"cbDarkClean_Abate_Red", "cbDarkClean_Abate_Green", "cbDarkClean_Abate_Blue"}, .reg = {.word = 2, .bits = BitRange{1, 1}}, .coding = Coding::InvertedCheck},
     {.kind = kSpin, .widgets = {"sbDarkClean_Minor_Red", "sbDarkClean_Minor_Green", "sbDarkClean_Minor_Blue"}, .reg = {.word = 1, .bits = BitRange{3, 1}}, .range = {0, 7}},
     {.kind = kSpin, .widgets = {"sbLowAsh_Offset1_Red", "sbLowAsh_Offset1_Green", "sbLowAsh_Offset1_Blue"}, .reg = {.word = 2, .bits = BitRange{9, 8}}, .range = {0, 3}},
     {.kind = kSpin, .widgets = {"sbLowAsh_Offset2_Red", "sbLowAsh_Offset2_Green", "sbLowAsh_Offset2_Blue"}, .range = {0, 15}, .split = kCompensation2},
     {.kind = kCheck, .widgets = {"cbLowAsh_Improve_Red", "cbLowAsh_Improve_Green", "cbLowAsh_Improve_Blue"}, .reg = {.word = 0, .bits = BitRange{13, 13}}},
-    {.kind = kCheck, .widgets = {"cbLowAsh_StripeClean_Red", "cbLowAsh_StripeClean_Green", "cbLowAsh_StripeClean_Blue"}, .reg = {.word = 0, .bits = BitRange{14, 14}}, .codec = Codec::InvertedCheck},
-    {.kind = kCheck, .widgets = {"cbSlowOpen_Red", "cbSlowOpen_Green", "cbSlowOpen_Blue"}, .reg = {.word = 1, .bits = BitRange{14, 14}}, .codec = Codec::InvertedCheck},
+    {.kind = kCheck, .widgets = {"cbLowAsh_StripeClean_Red", "cbLowAsh_StripeClean_Green", "cbLowAsh_StripeClean_Blue"}, .reg = {.word = 0, .bits = BitRange{14, 14}}, .coding = Coding::InvertedCheck},
+    {.kind = kCheck, .widgets = {"cbSlowOpen_Red", "cbSlowOpen_Green", "cbSlowOpen_Blue"}, .reg = {.word = 1, .bits = BitRange{14, 14}}, .coding = Coding::InvertedCheck},
 };
 
 // Set in this order, red, green, blue (only the primary first-scan dim

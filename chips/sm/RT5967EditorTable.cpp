@@ -150,7 +150,7 @@ constinit const Field kFields[] = {
     {.kind = WidgetKind::Check, .widgets = {"cbBrightCouplingOptimization_Red", "cbBrightCouplingOptimization_Green", "cbBrightCouplingOptimization_Blue"},
      .reg = {.word = 1, .bits = BitRange{11, 11}}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbDecouplingIntensity_Red", "cbbDecouplingIntensity_Green", "cbbDecouplingIntensity_Blue"},
-     .reg = {.word = 4, .bits = BitRange{4, 3}, .codes = &kIntensityCode}, .codec = Codec::CodeTable, .items = {.texts = listOf(kIntensities)}},
+     .reg = {.word = 4, .bits = BitRange{4, 3}, .codes = &kIntensityCode}, .coding = Coding::CodeTable, .items = {.texts = listOf(kIntensities)}},
     {.kind = WidgetKind::Combo, .widgets = {"cbbCompensationMode_Red", "cbbCompensationMode_Green", "cbbCompensationMode_Blue"},
      .reg = {.word = 1, .bits = BitRange{10, 8}}, .items = {.texts = listOf(kCompensationModes)}},
     {.kind = WidgetKind::Spin, .widgets = {"sbCompensationLevel_Red", "sbCompensationLevel_Green", "sbCompensationLevel_Blue"},

@@ -96,7 +96,7 @@ constinit const Field kFields[] = {
      .reg = {.word = 5, .bits = BitRange{8, 0}}, .range = {0, 511}},
     // The chip's bit disables the saving: checked while it is 0.
     {.kind = kCheck, .widgets = {"cbEnergySave_Red", "cbEnergySave_Green", "cbEnergySave_Blue"},
-     .reg = {.word = 2, .bits = BitRange{1, 1}}, .codec = Codec::InvertedCheck},
+     .reg = {.word = 2, .bits = BitRange{1, 1}}, .coding = Coding::InvertedCheck},
     {.kind = kCombo, .widgets = {"cbbEnergySaveMode_Red", "cbbEnergySaveMode_Green", "cbbEnergySaveMode_Blue"},
      .reg = {.word = 2, .bits = BitRange{0, 0}}, .items = {.texts = listOf(kSaveModes)}},
 };

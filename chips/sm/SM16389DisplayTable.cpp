@@ -66,7 +66,7 @@ constexpr Field kFields[] = {
      // Selected at load from the ratio the dividers give; a ratio of no
      // item leaves it without one.
      .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Ratio,
+     .binding = {.coding = Coding::Ratio,
                  .ratio = {.codec = &pll_multiples::byRatio,
                            .missIndex = -1,
                            .onLoad = RatioOnLoad::Select}}},
@@ -74,7 +74,7 @@ constexpr Field kFields[] = {
     {.name = "cbbGrayScaleOfRow",
      .items = {.kind = ItemsKind::IntSteps, .low = 0, .high = 512, .step = 4},
      .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index, .reg = {.word = 8, .bits = BitRange{7, 0}}}},
+     .binding = {.coding = Coding::Plain, .reg = {.word = 8, .bits = BitRange{7, 0}}}},
     lineBlankField("onSpinBoxValueChanged"),
     lineBreakField(),
     lightEndField(),

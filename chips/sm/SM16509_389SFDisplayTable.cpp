@@ -70,7 +70,7 @@ constexpr Field kFields[] = {
     {.name = "cbbGCLKDivision",
      // Chosen by every refresh from the divider pair of the red words.
      .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Ratio,
+     .binding = {.coding = Coding::Ratio,
                  .ratio = {.codec = &pll_multiples::byPair,
                            .missIndex = 0,
                            .onLoad = RatioOnLoad::Select,
@@ -79,7 +79,7 @@ constexpr Field kFields[] = {
     {.name = "cbbGrayScaleOfRow",
      .items = {.kind = ItemsKind::IntSteps, .low = 0, .high = 512, .step = 4},
      .slotGroup = "onComboBoxIndexChanged",
-     .binding = {.kind = BindKind::Index, .reg = {.word = 8, .bits = BitRange{7, 0}}}},
+     .binding = {.coding = Coding::Plain, .reg = {.word = 8, .bits = BitRange{7, 0}}}},
     lineBlankField("onSpinBoxValueChanged"),
     lineBreakField(),
     lightEndField(),

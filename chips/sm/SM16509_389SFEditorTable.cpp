@@ -175,7 +175,7 @@ constinit const Field kFields[] = {
      .reg = {.word = 11, .bits = BitRange{7, 7}}},
     // 16: checked while the bit is clear.
     {.kind = Check, .widgets = {"cbDynamicEnergySaving"},
-     .reg = {.word = 11, .bits = BitRange{4, 4}, .colours = Colours::Shared}, .codec = Codec::InvertedCheck},
+     .reg = {.word = 11, .bits = BitRange{4, 4}, .colours = Colours::Shared}, .coding = Coding::InvertedCheck},
     // 17
     {.kind = Check, .widgets = {"cbStandbyMode"},
      .reg = {.word = 11, .bits = BitRange{5, 5}, .colours = Colours::Shared}},

@@ -111,7 +111,7 @@ constexpr Row kColumnRows[] = {
 constexpr Field kLevel = {
     .name = "cbbLevel",
     .items = {.kind = ItemsKind::IntRange, .low = 0, .high = 7},
-    .binding = {.kind = BindKind::Index,
+    .binding = {.coding = Coding::Plain,
                 .reg = {.word = 3, .bits = BitRange{2, 0}, .colours = Colours::RedOnly}}};
 
 constexpr Field kColumnFields[] = {
@@ -120,12 +120,12 @@ constexpr Field kColumnFields[] = {
      .binding = kLevel.binding,
      .hook = Hook::GrayLevel},
     {.name = "sbCount",
-     .binding = {.kind = BindKind::Value, .reg = {.word = 4, .bits = BitRange{3, 0}}}},
+     .binding = {.coding = Coding::InvertedCheck, .reg = {.word = 4, .bits = BitRange{3, 0}}}},
     {.name = "cbbGclk", .readOut = ReadOut::GclkByRatio, .ratioField = "cbbGCLKDivison"},
 };
 
 // Two columns: one good field over red word 3 bits 2-0 carrying a hook, a
-// spin-box binding on a combo, a GCLK read-out over a misspelt ratio and no
+// check-box coding on a combo, a GCLK read-out over a misspelt ratio and no
 // DCLK box, and orders, a hidden row and a customise flag that name what no
 // row builds.
 Description misspeltColumns() {
@@ -267,7 +267,7 @@ const char* const kRegisterLabels[] = {"Reg 1 ："};
 // defaults misspell green's box, a behaviour, a cell's measures and the
 // pulse hook name widgets no row builds. A second row's spin box is
 // described as a combo box's field, and its check box as the field of a
-// codec that reads a spin box. Of the class's two hooks, one names the
+// coding that reads a spin box. Of the class's two hooks, one names the
 // spin box as a check box and the other is not described at all.
 const ed::Row kLevelRow[] = {
     {.name = "row0",
@@ -299,7 +299,7 @@ const ed::Field kLevelField[] = {
     {.kind = ed::WidgetKind::Check,
      .widgets = {"cbFlag"},
      .reg = {.word = 4, .bits = BitRange{7, 0}, .colours = ed::Colours::Shared},
-     .codec = ed::Codec::GammaSplit},
+     .coding = Coding::GammaSplit},
 };
 const ed::DefaultRow kLevelDefaults[] = {
     {.widgets = {"cbbLevel_Red", "cbbLevel_Gren", "cbbLevel_Blue"}, .values = {1, 1, 1}},

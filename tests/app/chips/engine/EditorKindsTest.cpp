@@ -1,4 +1,4 @@
-// The engine's field codecs and behaviour kinds on a small probe editor
+// The engine's field codings and behaviour kinds on a small probe editor
 // that has one of each, apart from any chip: code tables with a load
 // fallback, a switch with a list rebuilt by its box, a limit kept only while
 // its switch is on and shown for one mode, followers, tool tips on a shared
@@ -98,18 +98,18 @@ const Field kFields[] = {
     {.kind = WidgetKind::Combo,
      .widgets = {"cbbCode_Red", "cbbCode_Green", "cbbCode_Blue"},
      .reg = {.word = 2, .bits = BitRange{7, 5}, .codes = &kCodeTable},
-     .codec = Codec::CodeTable,
+     .coding = Coding::CodeTable,
      .items = {.texts = listOf(kCodes6)}},
     {.kind = WidgetKind::Check,
      .widgets = {"cbSwitch"},
      .reg = {.word = 10, .bits = BitRange{5, 4}, .colours = Colours::Shared},
-     .codec = Codec::SwitchList,
+     .coding = Coding::SwitchList,
      .list = "cbbList",
      .switchList = {.offset = 1}},
     {.kind = WidgetKind::Check,
      .widgets = {"cbRefresh"},
      .reg = {.word = 10, .bits = BitRange{7, 6}, .colours = Colours::Shared},
-     .codec = Codec::SwitchList,
+     .coding = Coding::SwitchList,
      .items = {.texts = listOf(kRefresh)},
      .list = "cbbRefresh",
      .switchList = {.offset = 2, .storesWithoutItem = true}},
@@ -134,12 +134,12 @@ const Field kFields[] = {
     {.kind = WidgetKind::Spin,
      .widgets = {"sbGamma_Red", "sbGamma_Green", "sbGamma_Blue"},
      .reg = {.word = 5, .bits = BitRange{7, 0}},
-     .codec = Codec::GammaSplitFlagged,
+     .coding = Coding::GammaSplitFlagged,
      .range = {0, 32}},
     {.kind = WidgetKind::DoubleSpin,
      .widgets = {"sbCoef_Red", "sbCoef_Green", "sbCoef_Blue"},
      .reg = {.word = 4, .bits = BitRange{7, 3}},
-     .codec = Codec::ClockCoefficient,
+     .coding = Coding::ClockCoefficient,
      .range = {0.5, 2.0},
      .decimals = 1,
      .step = 0.1},

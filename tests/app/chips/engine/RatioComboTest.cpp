@@ -73,8 +73,8 @@ constexpr Field kFields[] = {
     {.name = "cbbDCLKRate",
      .items = {.kind = ItemsKind::DclkList},
      .slotGroup = "combos",
-     .binding = {.kind = BindKind::Index, .scalar = Scalar::uDclk}},
-    {.name = "cbbGCLKDivision", .slotGroup = "combos", .binding = {.kind = BindKind::Ratio}},
+     .binding = {.coding = Coding::Plain, .scalar = Scalar::uDclk}},
+    {.name = "cbbGCLKDivision", .slotGroup = "combos", .binding = {.coding = Coding::Ratio}},
     {.name = "cbMode"},
     {.name = "cbbGCLKRate", .readOut = ReadOut::GclkByRatio, .ratioField = "cbbGCLKDivision"},
 };
