@@ -12,8 +12,7 @@
 using namespace panel_desc;
 
 ChipPanelEngine::ChipPanelEngine(const Description& description, QWidget* parent)
-    : ChipPanel(parent), desc(description) {
-  buildForm();
+    : ChipPanel(parent), desc(description), panelForm(*this, description) {
   setUpFields();
   setUpRatios();
   setUpCustomise();
@@ -24,7 +23,7 @@ ChipPanelEngine::ChipPanelEngine(const Description& description, QWidget* parent
 void ChipPanelEngine::connectWatched() {
   for (const Field& field : desc.fields) {
     if (!field.slotGroup) continue;
-    if (QWidget* widget = fieldWidgets.value(QLatin1String(field.name))) setWatching(widget, true);
+    if (QWidget* widget = panelForm.widget(field.name)) setWatching(widget, true);
   }
 }
 
@@ -57,8 +56,7 @@ void ChipPanelEngine::onWatchedSignal(const Field& changed) {
   bool focused = false;
   for (const Field& field : desc.fields)
     if (field.slotGroup && std::strcmp(field.slotGroup, changed.slotGroup) == 0)
-      if (QWidget* widget = fieldWidgets.value(QLatin1String(field.name));
-          widget && widget->hasFocus())
+      if (QWidget* widget = panelForm.widget(field.name); widget && widget->hasFocus())
         focused = true;
   if (!focused) return;
   {
@@ -72,6 +70,13 @@ void ChipPanelEngine::beforeLoading(const Field&) {}
 
 void ChipPanelEngine::onUserChange(const Field&) {}
 
+void ChipPanelEngine::retranslate() {
+  panelForm.retranslate();
+  retextItems();
+  retranslateItems();
+  panelForm.fit();
+}
+
 bool ChipPanelEngine::event(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
   return ChipPanel::event(event);
@@ -84,17 +89,11 @@ const Field* ChipPanelEngine::fieldOf(const char* name) const {
   return nullptr;
 }
 
-QComboBox* ChipPanelEngine::comboBox(const char* name) const {
-  return qobject_cast<QComboBox*>(fieldWidgets.value(QLatin1String(name)));
-}
+QComboBox* ChipPanelEngine::comboBox(const char* name) const { return panelForm.comboBox(name); }
 
-QSpinBox* ChipPanelEngine::spinBox(const char* name) const {
-  return qobject_cast<QSpinBox*>(fieldWidgets.value(QLatin1String(name)));
-}
+QSpinBox* ChipPanelEngine::spinBox(const char* name) const { return panelForm.spinBox(name); }
 
-QCheckBox* ChipPanelEngine::checkBox(const char* name) const {
-  return qobject_cast<QCheckBox*>(fieldWidgets.value(QLatin1String(name)));
-}
+QCheckBox* ChipPanelEngine::checkBox(const char* name) const { return panelForm.checkBox(name); }
 
 QComboBox* ChipPanelEngine::comboBox(Hook hook) const {
   for (const Field& field : desc.fields)
@@ -112,7 +111,7 @@ bool ChipPanelEngine::bindable(const Field& field) const {
     case description_names::Expect::Spin:
       return spinBox(field.name) != nullptr;
     case description_names::Expect::DoubleSpin:
-      return qobject_cast<QDoubleSpinBox*>(fieldWidgets.value(QLatin1String(field.name)));
+      return qobject_cast<QDoubleSpinBox*>(panelForm.widget(field.name));
     case description_names::Expect::Check:
       return checkBox(field.name) != nullptr;
     case description_names::Expect::Combo:

@@ -1,32 +1,24 @@
 // The one implementation of the driver-chip panel contract. A panel class
 // hands it a description (from its family's folder) and, where its behaviour truly
-// differs, overrides the hooks; the engine builds the form with the form
-// kit from the description's rows, sets up, loads and saves its fields
-// through the page's service and applies the focus rule to every watched
-// field. The form stands in ChipPanelEngineForm.cpp and reads only the rows;
-// the fields' set-up in ChipPanelEngineFields.cpp, the loads and saves in
-// ChipPanelEngineBindings.cpp and a refresh's re-selections in
-// ChipPanelEngineRefresh.cpp read only the fields.
+// differs, overrides the hooks; the engine owns the form built with the form
+// kit from the description's rows (PanelForm.h), sets up, loads and saves its
+// fields through the page's service and applies the focus rule to every
+// watched field. The fields' set-up stands in PanelBindingSetUp.cpp, the
+// loads and saves in PanelBinding.cpp and a refresh's re-selections in
+// PanelBindingRefresh.cpp; they read only the fields.
 #pragma once
 
 #include <QHash>
 #include <QMetaObject>
 #include <QString>
-#include <QVector>
 #include <vector>
 
 #include "chips/engine/ChipPanel.h"
 #include "chips/engine/PanelDescription.h"
+#include "chips/engine/PanelForm.h"
 
-namespace form {
-class FitColumn;
-}
-
-class QBoxLayout;
 class QCheckBox;
 class QComboBox;
-class QHBoxLayout;
-class QLabel;
 class QSpinBox;
 struct StructDispParam;
 
@@ -104,10 +96,6 @@ class ChipPanelEngine : public ChipPanel {
   // The current text of a combo box, empty where there is none.
   QString currentText(const char* name) const;
 
-  void buildForm();
-  void buildColumn(const panel_desc::ColumnShape& shape, panel_desc::Column column, QLayout* top);
-  QWidget* buildRow(QWidget* column, const panel_desc::Row& row);
-  QWidget* buildField(QWidget* parent, const panel_desc::Row& row);
   // Gives each field what it holds once built: items, range, initial text,
   // enabled state.
   void setUpFields();
@@ -123,16 +111,7 @@ class ChipPanelEngine : public ChipPanel {
   void selectDivisionText(const panel_desc::Field& field);
   int dclkFrequency() const;
   const panel_desc::Field* fieldOf(const char* name) const;
-  // The group layout.
-  void buildGroups();
-  void buildGroupItem(const panel_desc::Row& row, const QHash<QString, QBoxLayout*>& holders);
-  QLabel* groupLabel(QWidget* parent, const char* name, int minWidth, int maxWidth);
   void enableForChipCode(const panel_desc::Field& field);
-  // A new column of widths fitted to their texts, refitted on every
-  // retranslation.
-  form::FitColumn* fitted(int minWidth, int maxWidth = 0);
-  // A holder of the form's width grows with the fitted field it holds.
-  void followField(QWidget* field, QWidget* holder, int holderWidth);
 
   // Combos of GCLK multiples kept through a ratio codec.
   void setUpRatios();
@@ -157,25 +136,8 @@ class ChipPanelEngine : public ChipPanel {
 
   const panel_desc::Description& desc;
   ReceiverConfigService* boundService = nullptr;
-  // The field widgets by name.
-  QHash<QString, QWidget*> fieldWidgets;
-  QHash<QString, QLabel*> labels;
+  PanelForm panelForm;
   QHash<QWidget*, QMetaObject::Connection> watching;
   int selfSetting = 0;
   bool namesChecked = false;
-  // The holder the last row put its field in, for a field that joins it.
-  QWidget* lastHolder = nullptr;
-  QHBoxLayout* lastHolderLine = nullptr;
-  int lastHolderWidth = 0;
-  // The group item the last row built, for a row that joins it, its group
-  // and the captions it holds so far.
-  QHBoxLayout* lastItemLine = nullptr;
-  QString lastItemGroup;
-  int itemCaptions = 0;
-  // Every width fitted to texts; the captions of the two columns, those of
-  // the group layout by group, place and form width, and the fitted fields.
-  QVector<form::FitColumn*> fits;
-  form::FitColumn* columnFits[2] = {};
-  QHash<QString, form::FitColumn*> groupFits;
-  QHash<QWidget*, form::FitColumn*> fieldFits;
 };

@@ -201,7 +201,7 @@ void ChipPanelEngine::loadField(const Field& field, const StructDispParam& disp)
     loadRatio(field, disp);
     return;
   }
-  field_coding::show(fieldWidgets.value(QLatin1String(field.name)), binding.coding, binding.reg,
+  field_coding::show(panelForm.widget(field.name), binding.coding, binding.reg,
                      readBound(disp, binding), rulesOf(binding));
 }
 
@@ -219,9 +219,8 @@ void ChipPanelEngine::saveField(const Field& field, StructDispParam& disp) const
     saveRatio(field, disp);
     return;
   }
-  if (const std::optional<int> value =
-          field_coding::stored(fieldWidgets.value(QLatin1String(field.name)), binding.coding,
-                               binding.reg, rulesOf(binding)))
+  if (const std::optional<int> value = field_coding::stored(
+          panelForm.widget(field.name), binding.coding, binding.reg, rulesOf(binding)))
     writeBound(disp, binding, *value);
 }
 
@@ -248,7 +247,7 @@ void ChipPanelEngine::saveRatio(const Field& field, StructDispParam& disp) const
 }
 
 void ChipPanelEngine::enableForChipCode(const Field& field) {
-  QWidget* widget = fieldWidgets.value(QLatin1String(field.name));
+  QWidget* widget = panelForm.widget(field.name);
   if (!widget) return;
   const int code = boundService->boardParam()->icType;
   const auto& codes = field.disabledForChipCodes;

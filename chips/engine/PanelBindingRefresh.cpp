@@ -70,7 +70,7 @@ void ChipPanelEngine::fillReadOut(const Field& field) {
       if (field.panelText) text = field.panelText(*boundService->dispParam());
       break;
   }
-  if (auto* label = qobject_cast<QLabel*>(fieldWidgets.value(QLatin1String(field.name)))) {
+  if (auto* label = qobject_cast<QLabel*>(panelForm.widget(field.name))) {
     label->setText(text);
     return;
   }

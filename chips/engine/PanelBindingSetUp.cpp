@@ -45,7 +45,7 @@ QStringList itemTexts(const Items& items) {
 
 void ChipPanelEngine::setUpFields() {
   for (const Field& field : desc.fields) {
-    QWidget* widget = fieldWidgets.value(QLatin1String(field.name));
+    QWidget* widget = panelForm.widget(field.name);
     if (!widget) continue;
     if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->addItems(itemTexts(field.items));
     if (auto* spin = qobject_cast<QSpinBox*>(widget))
