@@ -2,21 +2,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QSpinBox>
 #include <cstring>
 
 #include "chips/engine/DescriptionNames.h"
+#include "chips/engine/PanelLog.h"
 
 using namespace panel_desc;
 
 ChipPanelEngine::ChipPanelEngine(const Description& description, QWidget* parent)
-    : ChipPanel(parent), desc(description) {
-  buildForm();
-  setUpFields();
-  setUpRatios();
-  setUpCustomise();
+    : ChipPanel(parent),
+      desc(description),
+      panelForm(*this, description),
+      binding(bindingOwner, *this, description, panelForm) {
+  binding.setUp();
   retranslate();
   connectWatched();
 }
@@ -24,7 +24,7 @@ ChipPanelEngine::ChipPanelEngine(const Description& description, QWidget* parent
 void ChipPanelEngine::connectWatched() {
   for (const Field& field : desc.fields) {
     if (!field.slotGroup) continue;
-    if (QWidget* widget = fieldWidgets.value(QLatin1String(field.name))) setWatching(widget, true);
+    if (QWidget* widget = panelForm.widget(field.name)) setWatching(widget, true);
   }
 }
 
@@ -34,7 +34,7 @@ void ChipPanelEngine::setWatching(QWidget* field, bool on) {
     return;
   }
   if (watching.contains(field)) return;
-  const Field* described = fieldOf(field->objectName().toLatin1().constData());
+  const Field* described = binding.fieldOf(field->objectName().toLatin1().constData());
   if (!described || !described->slotGroup) return;
   QMetaObject::Connection connection;
   if (auto* combo = qobject_cast<QComboBox*>(field))
@@ -52,17 +52,16 @@ void ChipPanelEngine::setWatching(QWidget* field, bool on) {
 void ChipPanelEngine::onWatchedSignal(const Field& changed) {
   // While the panel sets its own widgets nothing is the user's, even where a
   // widget kept the focus (a dialog closing hands it back before a reload).
-  if (selfSetting > 0) return;
+  if (binding.settingItself()) return;
   // Otherwise only a change in a focused field of the group is the user's.
   bool focused = false;
   for (const Field& field : desc.fields)
     if (field.slotGroup && std::strcmp(field.slotGroup, changed.slotGroup) == 0)
-      if (QWidget* widget = fieldWidgets.value(QLatin1String(field.name));
-          widget && widget->hasFocus())
+      if (QWidget* widget = panelForm.widget(field.name); widget && widget->hasFocus())
         focused = true;
   if (!focused) return;
   {
-    SelfSetting guard(*this);
+    PanelBinding::SelfSetting guard(binding);
     onUserChange(changed);
   }
   emit paramChanged();
@@ -72,55 +71,28 @@ void ChipPanelEngine::beforeLoading(const Field&) {}
 
 void ChipPanelEngine::onUserChange(const Field&) {}
 
+void ChipPanelEngine::retranslate() {
+  panelForm.retranslate();
+  binding.retextItems();
+  retranslateItems();
+  panelForm.fit();
+}
+
 bool ChipPanelEngine::event(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
   return ChipPanel::event(event);
 }
 
-const Field* ChipPanelEngine::fieldOf(const char* name) const {
-  if (!name) return nullptr;
-  for (const Field& field : desc.fields)
-    if (field.name && std::strcmp(field.name, name) == 0) return &field;
-  return nullptr;
-}
+QComboBox* ChipPanelEngine::comboBox(const char* name) const { return panelForm.comboBox(name); }
 
-QComboBox* ChipPanelEngine::comboBox(const char* name) const {
-  return qobject_cast<QComboBox*>(fieldWidgets.value(QLatin1String(name)));
-}
+QSpinBox* ChipPanelEngine::spinBox(const char* name) const { return panelForm.spinBox(name); }
 
-QSpinBox* ChipPanelEngine::spinBox(const char* name) const {
-  return qobject_cast<QSpinBox*>(fieldWidgets.value(QLatin1String(name)));
-}
-
-QCheckBox* ChipPanelEngine::checkBox(const char* name) const {
-  return qobject_cast<QCheckBox*>(fieldWidgets.value(QLatin1String(name)));
-}
+QCheckBox* ChipPanelEngine::checkBox(const char* name) const { return panelForm.checkBox(name); }
 
 QComboBox* ChipPanelEngine::comboBox(Hook hook) const {
   for (const Field& field : desc.fields)
     if (field.hook == hook) return comboBox(field.name);
   return nullptr;
-}
-
-QString ChipPanelEngine::currentText(const char* name) const {
-  const QComboBox* box = comboBox(name);
-  return box ? box->currentText() : QString();
-}
-
-bool ChipPanelEngine::bindable(const Field& field) const {
-  switch (description_names::codedAs(field.binding.coding)) {
-    case description_names::Expect::Spin:
-      return spinBox(field.name) != nullptr;
-    case description_names::Expect::DoubleSpin:
-      return qobject_cast<QDoubleSpinBox*>(fieldWidgets.value(QLatin1String(field.name)));
-    case description_names::Expect::Check:
-      return checkBox(field.name) != nullptr;
-    case description_names::Expect::Combo:
-      return comboBox(field.name) != nullptr;
-    default:
-      // A plain value is a combo's index, a spin value or a check state.
-      return comboBox(field.name) || spinBox(field.name) || checkBox(field.name);
-  }
 }
 
 void ChipPanelEngine::refuseUnknownNames() const {
@@ -130,3 +102,34 @@ void ChipPanelEngine::refuseUnknownNames() const {
 }
 
 void ChipPanelEngine::onRatioReadBack(const Field&, const chip_codecs::RatioContext&) {}
+
+void ChipPanelEngine::setService(ReceiverConfigService* service) {
+  // Checked once the panel is whole, so the hooks' names count too.
+  if (!namesChecked) refuseUnknownNames();
+  namesChecked = true;
+  binding.setService(service);
+  loadParam();
+  if (desc.loadLog) qCDebug(lcChipPanels).noquote() << QString::fromUtf8(desc.loadLog);
+}
+
+void ChipPanelEngine::loadParam() {
+  {
+    PanelBinding::SelfSetting guard(binding);
+    binding.load();
+  }
+  if (desc.emitAfterLoad) emit paramChanged();
+}
+
+void ChipPanelEngine::saveParam() { binding.save(); }
+
+void ChipPanelEngine::updateDerivedValues() {
+  if (!binding.service()) return;
+  PanelBinding::SelfSetting guard(binding);
+  binding.refresh();
+}
+
+void ChipPanelEngine::rebuildRatioKeepingText(const char* fieldName) {
+  binding.rebuildRatioKeepingText(fieldName);
+}
+
+void ChipPanelEngine::fillReadOutOf(const char* fieldName) { binding.fillReadOutOf(fieldName); }

@@ -1,34 +1,25 @@
 // The one implementation of the driver-chip panel contract. A panel class
 // hands it a description (from its family's folder) and, where its behaviour truly
-// differs, overrides the hooks; the engine builds the form with the form
-// kit from the description's rows, sets up, loads and saves its fields
-// through the page's service and applies the focus rule to every watched
-// field. The form stands in ChipPanelEngineForm.cpp and reads only the rows;
-// the fields' set-up in ChipPanelEngineFields.cpp, the loads and saves in
-// ChipPanelEngineBindings.cpp and a refresh's re-selections in
-// ChipPanelEngineRefresh.cpp read only the fields.
+// differs, overrides the hooks. The engine owns the two parts that read the
+// description: the form built with the form kit from its rows (PanelForm.h)
+// and the binding that sets up, loads, saves and refreshes its fields
+// through the page's service (PanelBinding.h). The engine itself holds the
+// panel's commands and hooks and applies the focus rule to every watched
+// field.
 #pragma once
 
 #include <QHash>
 #include <QMetaObject>
-#include <QString>
-#include <QVector>
 #include <vector>
 
 #include "chips/engine/ChipPanel.h"
+#include "chips/engine/PanelBinding.h"
 #include "chips/engine/PanelDescription.h"
+#include "chips/engine/PanelForm.h"
 
-namespace form {
-class FitColumn;
-}
-
-class QBoxLayout;
 class QCheckBox;
 class QComboBox;
-class QHBoxLayout;
-class QLabel;
 class QSpinBox;
-struct StructDispParam;
 
 class ChipPanelEngine : public ChipPanel {
   Q_OBJECT
@@ -71,7 +62,7 @@ class ChipPanelEngine : public ChipPanel {
   QCheckBox* checkBox(const char* name) const;
   // The combo box of the first field carrying hook.
   QComboBox* comboBox(panel_desc::Hook hook) const;
-  ReceiverConfigService* service() const { return boundService; }
+  ReceiverConfigService* service() const { return binding.service(); }
 
   // Cuts or restores the connection from a watched field to its slot group.
   void setWatching(QWidget* field, bool on);
@@ -83,14 +74,16 @@ class ChipPanelEngine : public ChipPanel {
   void fillReadOutOf(const char* fieldName);
 
  private:
-  // Marks the stretch in which the panel sets its own widgets: no slot
-  // emits then, whatever has the focus.
-  class SelfSetting {
+  // Hands the binding this panel's hooks and its watching.
+  class BindingOwner final : public PanelBinding::Owner {
    public:
-    explicit SelfSetting(ChipPanelEngine& panel) : panel(panel) { ++panel.selfSetting; }
-    ~SelfSetting() { --panel.selfSetting; }
-    SelfSetting(const SelfSetting&) = delete;
-    SelfSetting& operator=(const SelfSetting&) = delete;
+    explicit BindingOwner(ChipPanelEngine& panel) : panel(panel) {}
+    void beforeLoading(const panel_desc::Field& field) override { panel.beforeLoading(field); }
+    void onRatioReadBack(const panel_desc::Field& field,
+                         const chip_codecs::RatioContext& context) override {
+      panel.onRatioReadBack(field, context);
+    }
+    void setWatching(QWidget* field, bool on) override { panel.setWatching(field, on); }
 
    private:
     ChipPanelEngine& panel;
@@ -99,83 +92,14 @@ class ChipPanelEngine : public ChipPanel {
   // Logs and asserts on every name the description or the hooks refer to
   // that the built form lacks; the uses of such a name are skipped.
   void refuseUnknownNames() const;
-  // Whether field's widget is of the class its binding works on.
-  bool bindable(const panel_desc::Field& field) const;
-  // The current text of a combo box, empty where there is none.
-  QString currentText(const char* name) const;
-
-  void buildForm();
-  void buildColumn(const panel_desc::ColumnShape& shape, panel_desc::Column column, QLayout* top);
-  QWidget* buildRow(QWidget* column, const panel_desc::Row& row);
-  QWidget* buildField(QWidget* parent, const panel_desc::Row& row);
-  // Gives each field what it holds once built: items, range, initial text,
-  // enabled state.
-  void setUpFields();
-  // Sets the texts of the items that follow the language again.
-  void retextItems();
   void connectWatched();
   void onWatchedSignal(const panel_desc::Field& changed);
   void retranslate();
-  void loadField(const panel_desc::Field& field, const StructDispParam& disp);
-  void saveField(const panel_desc::Field& field, StructDispParam& disp) const;
-  void refresh();
-  void fillReadOut(const panel_desc::Field& field);
-  void selectDivisionText(const panel_desc::Field& field);
-  int dclkFrequency() const;
-  const panel_desc::Field* fieldOf(const char* name) const;
-  // The group layout.
-  void buildGroups();
-  void buildGroupItem(const panel_desc::Row& row, const QHash<QString, QBoxLayout*>& holders);
-  QLabel* groupLabel(QWidget* parent, const char* name, int minWidth, int maxWidth);
-  void enableForChipCode(const panel_desc::Field& field);
-  // A new column of widths fitted to their texts, refitted on every
-  // retranslation.
-  form::FitColumn* fitted(int minWidth, int maxWidth = 0);
-  // A holder of the form's width grows with the fitted field it holds.
-  void followField(QWidget* field, QWidget* holder, int holderWidth);
-
-  // Combos of GCLK multiples kept through a ratio codec.
-  void setUpRatios();
-  chip_codecs::RatioContext ratioContext(const panel_desc::Field& field,
-                                         const StructDispParam& disp, int dclkHz) const;
-  void rebuildRatioList(const panel_desc::Field& field, const chip_codecs::RatioContext& context);
-  void selectDecoded(const panel_desc::Field& field, const chip_codecs::RatioContext& context);
-  void loadRatio(const panel_desc::Field& field, const StructDispParam& disp);
-  void refreshRatio(const panel_desc::Field& field);
-  void saveRatio(const panel_desc::Field& field, StructDispParam& disp) const;
-  void onRatioDclkChange();
-
-  // The list-or-spin-box pair a flag chooses between.
-  void setUpCustomise();
-  void applyCustomise(bool checked);
-  // Whether field is loaded and saved now: always, unless it is the half of
-  // the pair the flag's state leaves out.
-  bool inForce(const panel_desc::Field& field) const;
-
-  // A refresh's rebuild of a ratio list whose mode the record holds.
-  void rebuildUnlessFocused(const panel_desc::Field& field);
 
   const panel_desc::Description& desc;
-  ReceiverConfigService* boundService = nullptr;
-  // The field widgets by name.
-  QHash<QString, QWidget*> fieldWidgets;
-  QHash<QString, QLabel*> labels;
+  BindingOwner bindingOwner{*this};
+  PanelForm panelForm;
+  PanelBinding binding;
   QHash<QWidget*, QMetaObject::Connection> watching;
-  int selfSetting = 0;
   bool namesChecked = false;
-  // The holder the last row put its field in, for a field that joins it.
-  QWidget* lastHolder = nullptr;
-  QHBoxLayout* lastHolderLine = nullptr;
-  int lastHolderWidth = 0;
-  // The group item the last row built, for a row that joins it, its group
-  // and the captions it holds so far.
-  QHBoxLayout* lastItemLine = nullptr;
-  QString lastItemGroup;
-  int itemCaptions = 0;
-  // Every width fitted to texts; the captions of the two columns, those of
-  // the group layout by group, place and form width, and the fitted fields.
-  QVector<form::FitColumn*> fits;
-  form::FitColumn* columnFits[2] = {};
-  QHash<QString, form::FitColumn*> groupFits;
-  QHash<QWidget*, form::FitColumn*> fieldFits;
 };

@@ -2,6 +2,8 @@
 // box's range, a read-out label's first text and the enabled state, all
 // from the description's fields; and the items that follow the language,
 // set again on a language change.
+#include "chips/engine/PanelBinding.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -9,7 +11,7 @@
 #include <algorithm>
 
 #include "chips/engine/ChipKernels.h"
-#include "chips/engine/ChipPanelEngine.h"
+#include "chips/engine/PanelForm.h"
 
 using namespace panel_desc;
 
@@ -43,9 +45,9 @@ QStringList itemTexts(const Items& items) {
 
 }  // namespace
 
-void ChipPanelEngine::setUpFields() {
+void PanelBinding::setUp() {
   for (const Field& field : desc.fields) {
-    QWidget* widget = fieldWidgets.value(QLatin1String(field.name));
+    QWidget* widget = form.widget(field.name);
     if (!widget) continue;
     if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->addItems(itemTexts(field.items));
     if (auto* spin = qobject_cast<QSpinBox*>(widget))
@@ -55,12 +57,14 @@ void ChipPanelEngine::setUpFields() {
       label->setText(QString::fromUtf8(field.initialText));
     if (field.disabled) widget->setEnabled(false);
   }
+  setUpRatios();
+  setUpCustomise();
 }
 
-void ChipPanelEngine::retextItems() {
+void PanelBinding::retextItems() {
   for (const Field& field : desc.fields) {
     if (field.items.kind != ItemsKind::Texts || !field.items.retextOnLanguageChange) continue;
-    QComboBox* combo = comboBox(field.name);
+    QComboBox* combo = form.comboBox(field.name);
     if (!combo) continue;
     const int count = std::min<int>(combo->count(), field.items.texts.size());
     for (int i = 0; i < count; ++i)

@@ -1,14 +1,17 @@
 // What a refresh does without writing: the read-outs filled again, the
 // fields the records decide selected again, and the ratio lists rebuilt for
 // the data clock of the moment.
+#include "chips/engine/PanelBinding.h"
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <cmath>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "chips/engine/ChipKernels.h"
-#include "chips/engine/ChipPanelEngine.h"
 #include "chips/engine/PanelFigures.h"
+#include "chips/engine/PanelForm.h"
 
 using namespace panel_desc;
 
@@ -23,13 +26,7 @@ QString divisionText(float division) {
 
 }  // namespace
 
-void ChipPanelEngine::updateDerivedValues() {
-  if (!boundService) return;
-  SelfSetting guard(*this);
-  refresh();
-}
-
-void ChipPanelEngine::refresh() {
+void PanelBinding::refresh() {
   for (const char* name : desc.refreshOrder) {
     const Field* found = fieldOf(name);
     if (!found) continue;
@@ -45,7 +42,7 @@ void ChipPanelEngine::refresh() {
   }
 }
 
-void ChipPanelEngine::fillReadOut(const Field& field) {
+void PanelBinding::fillReadOut(const Field& field) {
   PanelFigures& figures = PanelFigures::current();
   QString text;
   switch (field.readOut) {
@@ -70,11 +67,11 @@ void ChipPanelEngine::fillReadOut(const Field& field) {
       if (field.panelText) text = field.panelText(*boundService->dispParam());
       break;
   }
-  if (auto* label = qobject_cast<QLabel*>(fieldWidgets.value(QLatin1String(field.name)))) {
+  if (auto* label = qobject_cast<QLabel*>(form.widget(field.name))) {
     label->setText(text);
     return;
   }
-  QComboBox* box = comboBox(field.name);
+  QComboBox* box = form.comboBox(field.name);
   if (!box) return;
   box->clear();
   box->addItem(text);
@@ -82,13 +79,13 @@ void ChipPanelEngine::fillReadOut(const Field& field) {
   if (field.disableOnFill) box->setEnabled(false);
 }
 
-int ChipPanelEngine::dclkFrequency() const {
-  const QComboBox* dclk = comboBox("cbbDCLKRate");
+int PanelBinding::dclkFrequency() const {
+  const QComboBox* dclk = form.comboBox("cbbDCLKRate");
   return PanelFigures::current().clkFreq(dclk ? dclk->currentIndex() : -1);
 }
 
-void ChipPanelEngine::selectDivisionText(const Field& field) {
-  QComboBox* box = comboBox(field.name);
+void PanelBinding::selectDivisionText(const Field& field) {
+  QComboBox* box = form.comboBox(field.name);
   if (!box) return;
   const QString text = divisionText(PanelFigures::current().gclkDivision(*boundService));
   const int found =
@@ -96,63 +93,62 @@ void ChipPanelEngine::selectDivisionText(const Field& field) {
   box->setCurrentIndex(found >= 0 ? found : 0);
 }
 
-void ChipPanelEngine::setUpRatios() {
+void PanelBinding::setUpRatios() {
   bool followsDclk = false;
   for (const Field& field : desc.fields) {
     if (field.binding.coding != Coding::Ratio) continue;
-    if (QComboBox* box = comboBox(field.name))
+    if (QComboBox* box = form.comboBox(field.name))
       box->addItems(field.binding.ratio.codec().initialItems());
     followsDclk |= field.binding.ratio.onDclkChange != RatioOnDclkChange::Nothing;
   }
   // Connected before the watched fields, so the list is rebuilt before the
   // change reaches the page and the page saves what the new list shows.
-  if (QComboBox* dclk = comboBox("cbbDCLKRate"); dclk && followsDclk)
-    connect(dclk, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int) { onRatioDclkChange(); });
+  if (QComboBox* dclk = form.comboBox("cbbDCLKRate"); dclk && followsDclk)
+    QObject::connect(dclk, QOverload<int>::of(&QComboBox::currentIndexChanged), &panel,
+                     [this](int) { onRatioDclkChange(); });
 }
 
-chip_codecs::RatioContext ChipPanelEngine::ratioContext(const Field& field,
-                                                        const StructDispParam& disp,
-                                                        int dclkHz) const {
+chip_codecs::RatioContext PanelBinding::ratioContext(const Field& field,
+                                                     const StructDispParam& disp,
+                                                     int dclkHz) const {
   chip_codecs::RatioContext context;
   context.dclkHz = dclkHz;
   if (const char* mode = field.binding.ratio.modeField)
-    if (QCheckBox* box = checkBox(mode)) context.checked = box->isChecked();
+    if (QCheckBox* box = form.checkBox(mode)) context.checked = box->isChecked();
   context.red = disp.tbl_DriverRegRed;
   return context;
 }
 
-void ChipPanelEngine::rebuildRatioList(const Field& field,
-                                       const chip_codecs::RatioContext& context) {
-  QComboBox* box = comboBox(field.name);
+void PanelBinding::rebuildRatioList(const Field& field, const chip_codecs::RatioContext& context) {
+  QComboBox* box = form.comboBox(field.name);
   if (!box) return;
   const bool quiet = field.binding.ratio.quietRebuild;
-  if (quiet) setWatching(box, false);
+  if (quiet) owner.setWatching(box, false);
   box->clear();
   box->addItems(field.binding.ratio.codec().items(context));
-  if (quiet) setWatching(box, true);
+  if (quiet) owner.setWatching(box, true);
 }
 
-void ChipPanelEngine::selectDecoded(const Field& field, const chip_codecs::RatioContext& context) {
-  QComboBox* box = comboBox(field.name);
+void PanelBinding::selectDecoded(const Field& field, const chip_codecs::RatioContext& context) {
+  QComboBox* box = form.comboBox(field.name);
   if (!box) return;
   const QString decoded = field.binding.ratio.codec().decode(context);
-  onRatioReadBack(field, context);
+  owner.onRatioReadBack(field, context);
   const int found = box->findText(decoded, Qt::MatchExactly | Qt::MatchCaseSensitive);
   box->setCurrentIndex(found >= 0 ? found : field.binding.ratio.missIndex);
 }
 
-void ChipPanelEngine::refreshRatio(const Field& field) {
+void PanelBinding::refreshRatio(const Field& field) {
   if (field.binding.ratio.onRefresh == RatioOnRefresh::Reselect)
     selectDecoded(field, ratioContext(field, *boundService->dispParam(), dclkFrequency()));
   if (field.binding.ratio.onRefresh == RatioOnRefresh::RebuildUnlessFocused)
     rebuildUnlessFocused(field);
 }
 
-void ChipPanelEngine::onRatioDclkChange() {
+void PanelBinding::onRatioDclkChange() {
   // The user's change only, and only once a service holds the record.
-  const QComboBox* dclk = comboBox("cbbDCLKRate");
-  if (selfSetting > 0 || !boundService || !dclk || !dclk->hasFocus()) return;
+  const QComboBox* dclk = form.comboBox("cbbDCLKRate");
+  if (settingItself() || !boundService || !dclk || !dclk->hasFocus()) return;
   SelfSetting guard(*this);
   for (const Field& field : desc.fields) {
     if (field.binding.coding == Coding::Ratio &&
@@ -170,9 +166,9 @@ void ChipPanelEngine::onRatioDclkChange() {
   }
 }
 
-void ChipPanelEngine::rebuildRatioKeepingText(const char* fieldName) {
+void PanelBinding::rebuildRatioKeepingText(const char* fieldName) {
   const Field* field = fieldOf(fieldName);
-  QComboBox* box = comboBox(fieldName);
+  QComboBox* box = form.comboBox(fieldName);
   if (!field || !box || field->binding.coding != Coding::Ratio || !boundService) return;
   const QString shown = box->currentText();
   rebuildRatioList(*field, ratioContext(*field, *boundService->dispParam(), dclkFrequency()));
@@ -180,13 +176,13 @@ void ChipPanelEngine::rebuildRatioKeepingText(const char* fieldName) {
   box->setCurrentIndex(found >= 0 ? found : 0);
 }
 
-void ChipPanelEngine::fillReadOutOf(const char* fieldName) {
+void PanelBinding::fillReadOutOf(const char* fieldName) {
   const Field* field = fieldOf(fieldName);
   if (field && field->readOut != ReadOut::None && boundService) fillReadOut(*field);
 }
 
-void ChipPanelEngine::rebuildUnlessFocused(const Field& field) {
-  const QComboBox* box = comboBox(field.name);
+void PanelBinding::rebuildUnlessFocused(const Field& field) {
+  const QComboBox* box = form.comboBox(field.name);
   if (!box || box->hasFocus()) return;
   const StructDispParam& disp = *boundService->dispParam();
   if (const char* mode = field.binding.ratio.modeField)

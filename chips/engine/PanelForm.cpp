@@ -1,6 +1,8 @@
 // The panel's form: the two columns or the groups of its description's
 // rows, built with the form kit, and its texts, set again on a language
-// change. What the fields hold is theirs (ChipPanelEngineFields.cpp).
+// change.
+#include "chips/engine/PanelForm.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,7 +15,6 @@
 
 #include "app/widgets/FitColumn.h"
 #include "app/widgets/FormKit.h"
-#include "chips/engine/ChipPanelEngine.h"
 
 using namespace panel_desc;
 
@@ -25,14 +26,16 @@ QString translated(const char* context, const char* text) {
 
 }  // namespace
 
-void ChipPanelEngine::buildForm() {
-  if (objectName().isEmpty()) setObjectName(QLatin1String(desc.formName));
-  resize(800, 400);
+PanelForm::PanelForm(QWidget& panel, const Description& description)
+    : panel(panel), desc(description) {
+  if (panel.objectName().isEmpty()) panel.setObjectName(QLatin1String(desc.formName));
+  panel.resize(800, 400);
   if (desc.frame.layout == Layout::Groups) {
     buildGroups();
     return;
   }
-  QHBoxLayout* top = form::hbox(this, chip_desc::qMargins(desc.frame.margins), desc.frame.spacing);
+  QHBoxLayout* top =
+      form::hbox(&panel, chip_desc::qMargins(desc.frame.margins), desc.frame.spacing);
   if (desc.frame.layoutName) top->setObjectName(QLatin1String(desc.frame.layoutName));
   columnFits[0] = fitted(desc.frame.left.labelWidth);
   columnFits[1] = fitted(desc.frame.right.labelWidth);
@@ -40,8 +43,8 @@ void ChipPanelEngine::buildForm() {
   buildColumn(desc.frame.right, Column::Right, top);
 }
 
-void ChipPanelEngine::buildColumn(const ColumnShape& shape, Column column, QLayout* top) {
-  QWidget* holder = form::make<QWidget>(this, shape.name);
+void PanelForm::buildColumn(const ColumnShape& shape, Column column, QLayout* top) {
+  QWidget* holder = form::make<QWidget>(&panel, shape.name);
   top->addWidget(holder);
   auto* endSpacer =
       new QSpacerItem(20, shape.endSpacerHeight, QSizePolicy::Minimum, QSizePolicy::Expanding);
@@ -83,7 +86,7 @@ void ChipPanelEngine::buildColumn(const ColumnShape& shape, Column column, QLayo
   box->addItem(endSpacer);
 }
 
-QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
+QWidget* PanelForm::buildField(QWidget* parent, const Row& row) {
   QWidget* field = nullptr;
   switch (row.kind) {
     // A panel builds no decimal spin box, button or blank.
@@ -123,7 +126,7 @@ QWidget* ChipPanelEngine::buildField(QWidget* parent, const Row& row) {
   return field;
 }
 
-QWidget* ChipPanelEngine::buildRow(QWidget* column, const Row& row) {
+QWidget* PanelForm::buildRow(QWidget* column, const Row& row) {
   if (row.joinsPreviousHolder && lastHolder) {
     // Beside the previous row's field, before the holder's closing spacer.
     QWidget* field = buildField(lastHolder, row);
@@ -188,29 +191,46 @@ QWidget* ChipPanelEngine::buildRow(QWidget* column, const Row& row) {
   return rowWidget;
 }
 
-void ChipPanelEngine::retranslate() {
-  if (desc.windowTitle) setWindowTitle(translated(desc.formName, desc.windowTitle));
+QWidget* PanelForm::widget(const char* name) const {
+  return fieldWidgets.value(QLatin1String(name));
+}
+
+QComboBox* PanelForm::comboBox(const char* name) const {
+  return qobject_cast<QComboBox*>(widget(name));
+}
+
+QSpinBox* PanelForm::spinBox(const char* name) const {
+  return qobject_cast<QSpinBox*>(widget(name));
+}
+
+QCheckBox* PanelForm::checkBox(const char* name) const {
+  return qobject_cast<QCheckBox*>(widget(name));
+}
+
+void PanelForm::retranslate() {
+  if (desc.windowTitle) panel.setWindowTitle(translated(desc.formName, desc.windowTitle));
   for (const Row& row : desc.rows) {
     if (row.labelName)
       labels.value(QLatin1String(row.labelName))->setText(translated(desc.formName, row.labelText));
     if (row.checkText)
-      if (auto* box = qobject_cast<QCheckBox*>(fieldWidgets.value(QLatin1String(row.fieldName))))
+      if (QCheckBox* box = checkBox(row.fieldName))
         box->setText(translated(desc.formName, row.checkText));
     if (row.unitName)
       labels.value(QLatin1String(row.unitName))->setText(translated(desc.formName, row.unitText));
   }
-  retextItems();
-  retranslateItems();
+}
+
+void PanelForm::fit() {
   for (form::FitColumn* fit : fits) fit->fit();
 }
 
-form::FitColumn* ChipPanelEngine::fitted(int minWidth, int maxWidth) {
-  auto* fit = new form::FitColumn(this, minWidth, maxWidth);
+form::FitColumn* PanelForm::fitted(int minWidth, int maxWidth) {
+  auto* fit = new form::FitColumn(&panel, minWidth, maxWidth);
   fits << fit;
   return fit;
 }
 
-void ChipPanelEngine::followField(QWidget* field, QWidget* holder, int holderWidth) {
+void PanelForm::followField(QWidget* field, QWidget* holder, int holderWidth) {
   if (form::FitColumn* fit = fieldFits.value(field)) {
     fit->follow(holder, holderWidth, form::FitColumn::Bound::Minimum);
   }
@@ -218,14 +238,15 @@ void ChipPanelEngine::followField(QWidget* field, QWidget* holder, int holderWid
 
 // The group layout: sections stacked in the top layout, groups side by side
 // in theirs, and each row an item of a group or section.
-void ChipPanelEngine::buildGroups() {
-  QVBoxLayout* top = form::vbox(this, chip_desc::qMargins(desc.frame.margins), desc.frame.spacing);
+void PanelForm::buildGroups() {
+  QVBoxLayout* top =
+      form::vbox(&panel, chip_desc::qMargins(desc.frame.margins), desc.frame.spacing);
   if (desc.frame.layoutName) top->setObjectName(QLatin1String(desc.frame.layoutName));
   QHash<QString, QBoxLayout*> holders;
   // What a name no section or group has falls back to: the top layout.
   holders.insert(QString(), top);
   for (const Section& section : desc.frame.sections) {
-    QWidget* widget = form::make<QWidget>(this, section.name);
+    QWidget* widget = form::make<QWidget>(&panel, section.name);
     QBoxLayout* layout =
         section.horizontal
             ? static_cast<QBoxLayout*>(form::hbox(widget, chip_desc::qMargins(section.margins)))
@@ -246,7 +267,7 @@ void ChipPanelEngine::buildGroups() {
   top->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
-void ChipPanelEngine::buildGroupItem(const Row& row, const QHash<QString, QBoxLayout*>& holders) {
+void PanelForm::buildGroupItem(const Row& row, const QHash<QString, QBoxLayout*>& holders) {
   QHBoxLayout* line = lastItemLine;
   QWidget* host = nullptr;
   if (!row.joinsPreviousItem || !line) {
@@ -310,7 +331,7 @@ void ChipPanelEngine::buildGroupItem(const Row& row, const QHash<QString, QBoxLa
   }
 }
 
-QLabel* ChipPanelEngine::groupLabel(QWidget* parent, const char* name, int minWidth, int maxWidth) {
+QLabel* PanelForm::groupLabel(QWidget* parent, const char* name, int minWidth, int maxWidth) {
   QLabel* label = form::caption(parent, name);
   if (maxWidth > 0) {
     label->setMinimumWidth(minWidth);

@@ -1,18 +1,20 @@
 // Loading and saving the panel's fields: each binding moves its field's
 // value between the widget and a scalar or register field of the display
 // record, in the description's load and save orders.
+#include "chips/engine/PanelBinding.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSpinBox>
+#include <QDoubleSpinBox>
 #include <algorithm>
 #include <cstring>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "chips/engine/ChipKernels.h"
-#include "chips/engine/ChipPanelEngine.h"
+#include "chips/engine/DescriptionNames.h"
 #include "chips/engine/FieldCoding.h"
 #include "chips/engine/PanelFigures.h"
-#include "chips/engine/PanelLog.h"
+#include "chips/engine/PanelForm.h"
 
 using namespace panel_desc;
 
@@ -160,84 +162,102 @@ field_coding::Rules rulesOf(const Binding& binding) {
 
 }  // namespace
 
-void ChipPanelEngine::setService(ReceiverConfigService* service) {
-  // Checked once the panel is whole, so the hooks' names count too.
-  if (!namesChecked) refuseUnknownNames();
-  namesChecked = true;
-  boundService = service;
-  loadParam();
-  if (desc.loadLog) qCDebug(lcChipPanels).noquote() << QString::fromUtf8(desc.loadLog);
+PanelBinding::PanelBinding(Owner& owner, QWidget& panel, const Description& description,
+                           const PanelForm& form)
+    : owner(owner), panel(panel), desc(description), form(form) {}
+
+const Field* PanelBinding::fieldOf(const char* name) const {
+  if (!name) return nullptr;
+  for (const Field& field : desc.fields)
+    if (field.name && std::strcmp(field.name, name) == 0) return &field;
+  return nullptr;
 }
 
-void ChipPanelEngine::loadParam() {
-  {
-    SelfSetting guard(*this);
-    const StructDispParam& disp = *boundService->dispParam();
-    for (const char* rowName : desc.hiddenOnLoad)
-      if (QWidget* row = findChild<QWidget*>(QLatin1String(rowName))) row->hide();
-    for (const char* name : desc.loadOrder) {
-      if (std::strcmp(name, kRefreshStep) == 0) {
-        refresh();
-        continue;
-      }
-      const Field* field = fieldOf(name);
-      if (!field) continue;
-      if (field->readOut != ReadOut::None) {
-        fillReadOut(*field);
-        continue;
-      }
-      beforeLoading(*field);
-      loadField(*field, disp);
-      if (!field->disabledForChipCodes.empty()) enableForChipCode(*field);
-    }
+QString PanelBinding::currentText(const char* name) const {
+  const QComboBox* box = form.comboBox(name);
+  return box ? box->currentText() : QString();
+}
+
+bool PanelBinding::bindable(const Field& field) const {
+  switch (description_names::codedAs(field.binding.coding)) {
+    case description_names::Expect::Spin:
+      return form.spinBox(field.name) != nullptr;
+    case description_names::Expect::DoubleSpin:
+      return qobject_cast<QDoubleSpinBox*>(form.widget(field.name));
+    case description_names::Expect::Check:
+      return form.checkBox(field.name) != nullptr;
+    case description_names::Expect::Combo:
+      return form.comboBox(field.name) != nullptr;
+    default:
+      // A plain value is a combo's index, a spin value or a check state.
+      return form.comboBox(field.name) || form.spinBox(field.name) || form.checkBox(field.name);
   }
-  if (desc.emitAfterLoad) emit paramChanged();
 }
 
-void ChipPanelEngine::loadField(const Field& field, const StructDispParam& disp) {
+void PanelBinding::load() {
+  const StructDispParam& disp = *boundService->dispParam();
+  for (const char* rowName : desc.hiddenOnLoad)
+    if (QWidget* row = panel.findChild<QWidget*>(QLatin1String(rowName))) row->hide();
+  for (const char* name : desc.loadOrder) {
+    if (std::strcmp(name, kRefreshStep) == 0) {
+      refresh();
+      continue;
+    }
+    const Field* field = fieldOf(name);
+    if (!field) continue;
+    if (field->readOut != ReadOut::None) {
+      fillReadOut(*field);
+      continue;
+    }
+    owner.beforeLoading(*field);
+    loadField(*field, disp);
+    if (!field->disabledForChipCodes.empty()) enableForChipCode(*field);
+  }
+}
+
+void PanelBinding::loadField(const Field& field, const StructDispParam& disp) {
   if (!inForce(field) || !bindable(field)) return;
   const Binding& binding = field.binding;
   if (binding.coding == Coding::Ratio) {
     loadRatio(field, disp);
     return;
   }
-  field_coding::show(fieldWidgets.value(QLatin1String(field.name)), binding.coding, binding.reg,
-                     readBound(disp, binding), rulesOf(binding));
+  field_coding::show(form.widget(field.name), binding.coding, binding.reg, readBound(disp, binding),
+                     rulesOf(binding));
 }
 
-void ChipPanelEngine::saveParam() {
+void PanelBinding::save() {
   if (!boundService) return;
   StructDispParam& disp = *boundService->dispParam();
   for (const char* name : desc.saveOrder)
     if (const Field* field = fieldOf(name)) saveField(*field, disp);
 }
 
-void ChipPanelEngine::saveField(const Field& field, StructDispParam& disp) const {
+void PanelBinding::saveField(const Field& field, StructDispParam& disp) const {
   if (!inForce(field) || !bindable(field)) return;
   const Binding& binding = field.binding;
   if (binding.coding == Coding::Ratio) {
     saveRatio(field, disp);
     return;
   }
-  if (const std::optional<int> value =
-          field_coding::stored(fieldWidgets.value(QLatin1String(field.name)), binding.coding,
-                               binding.reg, rulesOf(binding)))
+  if (const std::optional<int> value = field_coding::stored(form.widget(field.name), binding.coding,
+                                                            binding.reg, rulesOf(binding)))
     writeBound(disp, binding, *value);
 }
 
-void ChipPanelEngine::loadRatio(const Field& field, const StructDispParam& disp) {
+void PanelBinding::loadRatio(const Field& field, const StructDispParam& disp) {
   const chip_codecs::RatioContext context = ratioContext(field, disp, dclkFrequency());
   if (field.binding.ratio.onLoad == RatioOnLoad::RebuildAndSelect) rebuildRatioList(field, context);
   selectDecoded(field, context);
 }
 
-void ChipPanelEngine::saveRatio(const Field& field, StructDispParam& disp) const {
+void PanelBinding::saveRatio(const Field& field, StructDispParam& disp) const {
   // The band of the DCLK as stored, which a save earlier in the order has
   // just written.
   const chip_codecs::RatioContext context =
       ratioContext(field, disp, PanelFigures::current().clkFreq(disp.uDclk));
   const std::vector<chip_codecs::FieldValue> values =
-      field.binding.ratio.codec().encode(comboBox(field.name)->currentText(), context);
+      field.binding.ratio.codec().encode(form.comboBox(field.name)->currentText(), context);
   for (const chip_codecs::FieldValue& value : values) {
     if (value.word < 0 || value.word >= 64) continue;
     for (int colour = 0; colour < 3; ++colour)
@@ -247,37 +267,39 @@ void ChipPanelEngine::saveRatio(const Field& field, StructDispParam& disp) const
   }
 }
 
-void ChipPanelEngine::enableForChipCode(const Field& field) {
-  QWidget* widget = fieldWidgets.value(QLatin1String(field.name));
+void PanelBinding::enableForChipCode(const Field& field) {
+  QWidget* widget = form.widget(field.name);
   if (!widget) return;
   const int code = boundService->boardParam()->icType;
   const auto& codes = field.disabledForChipCodes;
   widget->setEnabled(std::find(codes.begin(), codes.end(), code) == codes.end());
 }
 
-void ChipPanelEngine::setUpCustomise() {
+void PanelBinding::setUpCustomise() {
   const CustomisePair& pair = desc.customise;
-  QCheckBox* flag = pair.flagField ? checkBox(pair.flagField) : nullptr;
+  QCheckBox* flag = pair.flagField ? form.checkBox(pair.flagField) : nullptr;
   if (!flag) return;
   // Connected before the watched fields: the form follows the flag on every
   // toggle, a load's included, before a user's toggle reaches the page.
-  connect(flag, &QCheckBox::toggled, this, [this](bool checked) { applyCustomise(checked); });
+  QObject::connect(flag, &QCheckBox::toggled, &panel,
+                   [this](bool checked) { applyCustomise(checked); });
   applyCustomise(flag->isChecked());
 }
 
-void ChipPanelEngine::applyCustomise(bool checked) {
+void PanelBinding::applyCustomise(bool checked) {
   const CustomisePair& pair = desc.customise;
-  if (QComboBox* list = comboBox(pair.listField)) list->setEnabled(!checked);
-  if (QWidget* row = findChild<QWidget*>(QLatin1String(pair.valueRow))) row->setVisible(checked);
+  if (QComboBox* list = form.comboBox(pair.listField)) list->setEnabled(!checked);
+  if (QWidget* row = panel.findChild<QWidget*>(QLatin1String(pair.valueRow)))
+    row->setVisible(checked);
 }
 
-bool ChipPanelEngine::inForce(const Field& field) const {
+bool PanelBinding::inForce(const Field& field) const {
   const CustomisePair& pair = desc.customise;
   if (!pair.flagField || !field.name) return true;
   const bool listRow = pair.listField && std::strcmp(field.name, pair.listField) == 0;
   const bool valueRow = pair.valueField && std::strcmp(field.name, pair.valueField) == 0;
   if (!listRow && !valueRow) return true;
-  const QCheckBox* flag = checkBox(pair.flagField);
+  const QCheckBox* flag = form.checkBox(pair.flagField);
   if (!flag) return true;
   const bool checked = flag->isChecked();
   return listRow ? !checked : checked;
