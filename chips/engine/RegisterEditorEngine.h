@@ -4,10 +4,10 @@
 // writes the copy back into the page's display record and sends it. Each chip
 // class only passes its description and calls build(); being a named
 // subclass gives the texts set in code their translation context. The form
-// and its texts stand in RegisterEditorEngineForm.cpp, the layouts that keep
+// and its texts stand in EditorForm.cpp, the layouts that keep
 // the check-box rows in the plain rows' columns in
-// RegisterEditorEngineColumns.cpp, the loads, stores,
-// defaults and gain in RegisterEditorEngineValues.cpp, and the dialog's
+// EditorColumns.cpp, the loads, stores,
+// defaults and gain in EditorBinding.cpp, and the dialog's
 // commands and hooks here, in RegisterEditorEngine.cpp.
 #pragma once
 

@@ -27,9 +27,9 @@
 #include "app/settings/ChipNames.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/FitColumn.h"
+#include "chips/engine/EditorColumns.h"
 #include "chips/engine/RegisterEditorColours.h"
 #include "chips/engine/RegisterEditorEngine.h"
-#include "chips/engine/RegisterEditorEngineColumns.h"
 #include "chips/engine/RegisterGains.h"
 
 using namespace editor_desc;
