@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <cmath>
 
 #include "app/corelink/ReceiverConfigService.h"
@@ -68,9 +69,9 @@ void RegisterEditorEngine::loadRegisters() {
     const register_gains::GainCodec& gain = desc.gain.codec();
     for (int c = 0; c < 3; ++c) {
       const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
-      gainSliders[c]->setValue(register_gains::shownValue(gain, word));
-      gainValues[c]->setText(
-          gain.text(desc.gain.labelFromDecodedValue ? gain.decode(word) : gainSliders[c]->value()));
+      form.gain().sliders[c]->setValue(register_gains::shownValue(gain, word));
+      form.gain().values[c]->setText(gain.text(
+          desc.gain.labelFromDecodedValue ? gain.decode(word) : form.gain().sliders[c]->value()));
     }
   }
   loading = false;
@@ -140,7 +141,7 @@ void RegisterEditorEngine::storeRegisters() {
     if (validWord(gain.word))
       for (int c = 0; c < 3; ++c) {
         uint32_t& word = tables.of(kColours[c])[gain.word];
-        word = register_gains::storeGain(gain, word, gainSliders[c]->value());
+        word = register_gains::storeGain(gain, word, form.gain().sliders[c]->value());
       }
   }
   afterStoreHook();
@@ -262,37 +263,37 @@ void RegisterEditorEngine::refreshToolTips(const Behaviour& b, QComboBox* change
 
 void RegisterEditorEngine::fillHexEdits() {
   if (desc.packed) {
-    if (QLineEdit* edit = registerEdit(0, 0))
+    if (QLineEdit* edit = form.registerEdit(0, 0))
       edit->setText(register_tables::wordText(packed_page::pack(*desc.packed, tables)));
     return;
   }
   for (int i = 0; i < desc.frame.registerCount; ++i)
     for (int c = 0; c < 3; ++c)
-      if (QLineEdit* edit = registerEdit(i, c))
+      if (QLineEdit* edit = form.registerEdit(i, c))
         edit->setText(register_tables::wordText(tables.of(kColours[c])[i]));
 }
 
 void RegisterEditorEngine::parseHexEdits() {
   if (desc.packed) {
-    if (QLineEdit* edit = registerEdit(0, 0))
+    if (QLineEdit* edit = form.registerEdit(0, 0))
       if (const std::optional<uint32_t> word = packed_page::parse(*desc.packed, edit->text()))
         packed_page::unpack(*desc.packed, tables, *word);
     return;
   }
   for (int i = 0; i < desc.frame.registerCount; ++i)
     for (int c = 0; c < 3; ++c)
-      if (QLineEdit* edit = registerEdit(i, c))
+      if (QLineEdit* edit = form.registerEdit(i, c))
         if (const std::optional<uint32_t> word = register_tables::parseWordText(edit->text()))
           tables.of(kColours[c])[i] = *word;
 }
 
 bool RegisterEditorEngine::applyRegisters(QString& error) {
-  if (onNormalPage()) {
+  if (form.onNormalPage()) {
     storeRegisters();
   } else {
     for (int i = 0; i < desc.frame.registerCount; ++i)
       for (int c = 0; c < 3; ++c) {
-        QLineEdit* edit = registerEdit(i, c);
+        QLineEdit* edit = form.registerEdit(i, c);
         if (edit && edit->text().isEmpty()) {
           error = codeText(desc.codeTexts.emptyRegister);
           return false;
@@ -315,10 +316,10 @@ void RegisterEditorEngine::askAndSetDefaults(const List<DefaultRow>& defaults, b
       if (row.widgets[c]) setDefaultValue(row.widgets[c], row.values[c]);
   if (hasGain()) {
     const int gain = second ? desc.gain.secondDefaultValue : desc.gain.defaultValue;
-    for (QSlider* slider : gainSliders) slider->setValue(gain);
+    for (QSlider* slider : form.gain().sliders) slider->setValue(gain);
     if (desc.gain.defaultWritesTexts)
       for (int c = 0; c < 3; ++c)
-        gainValues[c]->setText(desc.gain.codec().text(gainSliders[c]->value()));
+        form.gain().values[c]->setText(desc.gain.codec().text(form.gain().sliders[c]->value()));
   }
   afterDefaultsHook();
 }
@@ -338,10 +339,81 @@ void RegisterEditorEngine::onGreenGainValueChanged(int value) { onGainValueChang
 void RegisterEditorEngine::onBlueGainValueChanged(int value) { onGainValueChanged(2, value); }
 
 void RegisterEditorEngine::onGainValueChanged(int colour, int value) {
-  gainValues[colour]->setText(desc.gain.codec().text(value));
+  form.gain().values[colour]->setText(desc.gain.codec().text(value));
   // A load shows each colour's own gain; only a move or Default carries
   // one slider's value to the others.
-  if (loading || !cbSynchronization->isChecked()) return;
+  if (loading || !form.gain().synchronization->isChecked()) return;
   for (int other = 0; other < 3; ++other)
-    if (other != colour) gainSliders[other]->setValue(value);
+    if (other != colour) form.gain().sliders[other]->setValue(value);
+}
+
+// --------------------------------------------------------------- set-up ---
+
+void RegisterEditorEngine::setUpWidgets() {
+  for (const Field& field : desc.fields) {
+    QStandardItemModel* shared = nullptr;
+    if (field.kind == WidgetKind::Combo && field.items.sharedModel) {
+      shared = new QStandardItemModel(this);
+      for (const char* text : field.items.texts) {
+        const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+        auto* item = new QStandardItem(shown);
+        if (field.items.itemToolTips) item->setToolTip(shown);
+        shared->appendRow(item);
+      }
+    }
+    for (int c = 0; c < colourCount(field); ++c) {
+      QWidget* w = widget(field.widgets[c]);
+      if (!w) continue;
+      if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (shared) {
+          combo->setModel(shared);
+        } else {
+          for (const char* text : field.items.texts) {
+            const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+            combo->addItem(shown);
+            if (field.items.itemToolTips)
+              combo->setItemData(combo->count() - 1, shown, Qt::ToolTipRole);
+          }
+        }
+      } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
+        dspin->setDecimals(field.decimals);
+        dspin->setRange(field.range.minimum, field.range.maximum);
+        dspin->setSingleStep(field.step);
+      } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        spin->setRange(static_cast<int>(field.range.minimum),
+                       static_cast<int>(field.range.maximum));
+      }
+      if (field.disabled) w->setEnabled(false);
+      if (field.hidden) w->hide();
+    }
+    // A switch's list gets its items the same way when the field names
+    // them (the list of the first load).
+    if (field.coding == Coding::SwitchList) {
+      if (auto* list = qobject_cast<QComboBox*>(widget(field.list))) {
+        for (const char* text : field.items.texts) {
+          const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+          list->addItem(shown);
+          if (field.items.itemToolTips)
+            list->setItemData(list->count() - 1, shown, Qt::ToolTipRole);
+        }
+      }
+    }
+  }
+  for (const Behaviour& b : desc.behaviours) {
+    if (b.kind == BehaviourKind::ToolTipFollowsText && (b.onIndexChangeOnly || b.setUpOnly))
+      refreshToolTips(b, nullptr);
+    if (b.kind == BehaviourKind::ToolTipFromText)
+      for (const char* name : b.source)
+        if (auto* button = qobject_cast<QAbstractButton*>(widget(name)))
+          button->setToolTip(button->text());
+    if (b.kind == BehaviourKind::CheckRebuildsList && b.itemsTranslatedOnce)
+      for (const Items* items : {&b.checkedItems, &b.uncheckedItems})
+        if (items->translated)
+          for (const char* text : items->texts) builtTexts.insert(text, codeText(text));
+  }
+
+  if (hasGain()) {
+    const register_gains::GainCodec& gain = desc.gain.codec();
+    for (QSlider* slider : form.gain().sliders) slider->setRange(gain.minimum, gain.maximum);
+  }
 }

@@ -2,23 +2,23 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QStackedWidget>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/settings/ChipNames.h"
 #include "app/settings/ProgramClock.h"
-#include "app/widgets/FitColumn.h"
+#include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/DescriptionNames.h"
 #include "chips/engine/RegisterEditorColours.h"
+#include "chips/engine/RegisterGains.h"
 
 using namespace editor_desc;
-using editor_colours::kSuffix;
+using editor_colours::kColours;
 using editor_colours::validWord;
 
 namespace {
@@ -38,7 +38,7 @@ class WaitCursor {
 
 RegisterEditorEngine::RegisterEditorEngine(QWidget* parent, ReceiverConfigService* service,
                                            const Editor& description)
-    : RegisterEditor(parent), desc(description), service(service) {}
+    : RegisterEditor(parent), desc(description), service(service), form(*this, description) {}
 
 RegisterEditorEngine::~RegisterEditorEngine() = default;
 
@@ -46,13 +46,7 @@ QString RegisterEditorEngine::codeText(const char* text) const {
   return QCoreApplication::translate(metaObject()->className(), text);
 }
 
-QString RegisterEditorEngine::formText(const char* text) const {
-  return QCoreApplication::translate(desc.frame.formContext, text);
-}
-
-QWidget* RegisterEditorEngine::widget(const char* name) const {
-  return name ? named.value(QLatin1String(name)) : nullptr;
-}
+QWidget* RegisterEditorEngine::widget(const char* name) const { return form.widget(name); }
 
 QWidget* RegisterEditorEngine::hookWidget(editor_desc::Hook hook, int colour) const {
   for (const editor_desc::HookWidgets& entry : desc.hooks)
@@ -61,17 +55,12 @@ QWidget* RegisterEditorEngine::hookWidget(editor_desc::Hook hook, int colour) co
   return nullptr;
 }
 
-QLineEdit* RegisterEditorEngine::registerEdit(int row, int colour) const {
-  if (!registerPage) return nullptr;
-  const QString name = QStringLiteral("txtRegister_%1_%2").arg(row).arg(kSuffix[colour]);
-  return registerPage->findChild<QLineEdit*>(name);
-}
-
-bool RegisterEditorEngine::onNormalPage() const { return contentTop->currentIndex() == 0; }
-
 void RegisterEditorEngine::build() {
   Q_ASSERT(QLatin1String(metaObject()->className()) == QLatin1String(desc.frame.classContext));
-  buildForm();
+  if (objectName().isEmpty()) setObjectName(QLatin1String(desc.frame.formContext));
+  resize(desc.frame.width, desc.frame.height);
+  outerLayout()->setSpacing(0);
+  form.build(addContentBody({0, 0, 0, 0}, 0));
   // A name the form lacks is refused here; each use of it finds no widget
   // and does nothing. Every use finds its widget through widget(), so the
   // check asks the same.
@@ -86,33 +75,49 @@ void RegisterEditorEngine::build() {
   loadRegisters();
   connectSignals();
   // Their texts, items and the style sheet's font are in place only now.
-  for (form::FitColumn* fit : boundedWidths) fit->fit();
-  for (form::FitColumn* fit : comboWidths) {
-    fit->fit();
-    fit->setOnGrowth([this](int) { widenForBoxes(); });
+  form.fitWidths();
+}
+
+void RegisterEditorEngine::retranslate() {
+  // A language change before the form exists has nothing to set.
+  if (!form.isBuilt()) return;
+  form.retranslate();
+  // The form text names the advanced page; on that page the button must
+  // name the normal one, and the gain labels show their sliders again. A
+  // label that tells the register's own gain keeps telling it while its
+  // slider stands where the load put it, as the load wrote it.
+  if (!form.onNormalPage()) form.nameOtherPage(codeText(desc.codeTexts.normalMode));
+  if (!hasGain()) return;
+  const register_gains::GainCodec& gain = desc.gain.codec();
+  const EditorForm::Gain& widgets = form.gain();
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
+    const bool unmoved = desc.gain.labelFromDecodedValue &&
+                         widgets.sliders[c]->value() == register_gains::shownValue(gain, word);
+    widgets.values[c]->setText(
+        gain.text(unmoved ? gain.decode(word) : widgets.sliders[c]->value()));
   }
-  widenForBoxes();
+}
+
+void RegisterEditorEngine::applyTitle() {
+  QString title = codeText(desc.frame.title);
+  if (desc.frame.titleKind == TitleKind::ChipName)
+    title = title.arg(CommonService::chipName(service->boardParam()->icType));
+  titleBar()->setTitle(title);
 }
 
 // ------------------------------------------------------------- commands ---
 
 void RegisterEditorEngine::onSwitchModeClicked() {
-  if (onNormalPage()) {
+  if (form.onNormalPage()) {
     storeRegisters();
-    if (!registerPage) buildRegisterPage();
-    contentTop->setCurrentIndex(1);
-    pbDefault->hide();
-    if (pbSecondDefault) pbSecondDefault->hide();
-    pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
-    switchModeWidth->fit();
+    form.showAdvancedPage();
+    form.nameOtherPage(codeText(desc.codeTexts.normalMode));
     fillHexEdits();
   } else {
     parseHexEdits();
-    contentTop->setCurrentIndex(0);
-    pbDefault->show();
-    if (pbSecondDefault) pbSecondDefault->show();
-    pbSwitchMode->setText(codeText(desc.codeTexts.advancedMode));
-    switchModeWidth->fit();
+    form.showNormalPage();
+    form.nameOtherPage(codeText(desc.codeTexts.advancedMode));
     loadRegisters();
   }
 }
@@ -272,23 +277,25 @@ void RegisterEditorEngine::connectSignals() {
       connect(button, &QAbstractButton::clicked, this, &RegisterEditorEngine::runPulse);
 
   if (hasGain()) {
-    connect(gainSliders[0], &QSlider::valueChanged, this,
-            &RegisterEditorEngine::onRedGainValueChanged);
-    connect(gainSliders[1], &QSlider::valueChanged, this,
+    const std::array<QSlider*, 3>& sliders = form.gain().sliders;
+    connect(sliders[0], &QSlider::valueChanged, this, &RegisterEditorEngine::onRedGainValueChanged);
+    connect(sliders[1], &QSlider::valueChanged, this,
             &RegisterEditorEngine::onGreenGainValueChanged);
-    connect(gainSliders[2], &QSlider::valueChanged, this,
+    connect(sliders[2], &QSlider::valueChanged, this,
             &RegisterEditorEngine::onBlueGainValueChanged);
   }
-  connect(pbSwitchMode, &QPushButton::clicked, this, &RegisterEditorEngine::onSwitchModeClicked);
+  const EditorForm::Buttons& bar = form.buttons();
+  connect(bar.switchMode, &QPushButton::clicked, this, &RegisterEditorEngine::onSwitchModeClicked);
   if (desc.defaultButtons == DefaultButtons::Two) {
-    connect(pbDefault, &QPushButton::clicked, this, &RegisterEditorEngine::onReset_1_ButtonClicked);
-    connect(pbSecondDefault, &QPushButton::clicked, this,
+    connect(bar.defaults, &QPushButton::clicked, this,
+            &RegisterEditorEngine::onReset_1_ButtonClicked);
+    connect(bar.secondDefaults, &QPushButton::clicked, this,
             &RegisterEditorEngine::onReset_2_ButtonClicked);
   } else {
-    connect(pbDefault, &QPushButton::clicked, this, &RegisterEditorEngine::onResetButtonClicked);
+    connect(bar.defaults, &QPushButton::clicked, this, &RegisterEditorEngine::onResetButtonClicked);
   }
-  connect(pbSend, &QPushButton::clicked, this, &RegisterEditorEngine::onSendButtonClicked);
-  connect(pbEffect, &QPushButton::clicked, this, &RegisterEditorEngine::onEffectButtonClicked);
-  connect(pbClose, &QPushButton::clicked, this, &RegisterEditorEngine::onCloseButtonClicked);
+  connect(bar.send, &QPushButton::clicked, this, &RegisterEditorEngine::onSendButtonClicked);
+  connect(bar.apply, &QPushButton::clicked, this, &RegisterEditorEngine::onEffectButtonClicked);
+  connect(bar.close, &QPushButton::clicked, this, &RegisterEditorEngine::onCloseButtonClicked);
   connectHook();
 }

@@ -13,25 +13,14 @@
 
 #include <QHash>
 #include <QString>
-#include <array>
 #include <vector>
 
 #include "chips/engine/EditorDescription.h"
+#include "chips/engine/EditorForm.h"
 #include "chips/engine/RegisterEditor.h"
 #include "chips/engine/RegisterTables.h"
 
-namespace form {
-class FitColumn;
-}
-
-class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSlider;
-class QStackedWidget;
-class QStandardItemModel;
 class ReceiverConfigService;
 
 class RegisterEditorEngine : public RegisterEditor {
@@ -111,39 +100,8 @@ class RegisterEditorEngine : public RegisterEditor {
   void onBlueGainValueChanged(int value);
 
  private:
-  QString formText(const char* text) const;
-
-  void buildForm();
-  // Keeps w under its object name for widget() and returns it.
-  template <typename W>
-  W* remember(W* w) {
-    named.insert(w->objectName(), w);
-    return w;
-  }
-  // A page's colour header row of the given name: a blank over the row
-  // labels that grows with captions, then the red, green and blue headers.
-  QWidget* colourHeader(QWidget* group, const char* name, int blankWidth,
-                        form::FitColumn* captions);
-  QWidget* buildCommonGroup(QWidget* configPage);
-  QWidget* buildGainGroup(QWidget* configPage);
-  void buildRegisterPage();
-  void buildRows(QWidget* items);
-  void buildRegisterRows(QWidget* items);
-  void buildPackedRow(QWidget* items);
-  void retranslateForm();
-  // A column of row labels as wide as its widest text, the form's width the
-  // least; the dialog widens with it.
-  form::FitColumn* fittedCaptions(int formWidth);
-  void widenForCaptions();
-  // The dialog at least as wide as its rows need once combo boxes widened
-  // for their items, so no cell stands past its right edge and like cells
-  // keep equal shares of their rows under the colour headers.
-  void widenForBoxes();
-  // The texts of the advanced page, once it is built.
-  void retranslateRegisterPage();
-  void setFormText(const QString& name, const char* text);
-  void setUpWidgets();
   void applyTitle();
+  void setUpWidgets();
 
   void loadRegisters();
   void storeRegisters();
@@ -165,49 +123,17 @@ class RegisterEditorEngine : public RegisterEditor {
   void askAndSetDefaults(const chip_desc::List<editor_desc::DefaultRow>& defaults, bool second);
   bool hasGain() const { return desc.gain.codec != nullptr; }
 
-  QLineEdit* registerEdit(int row, int colour) const;
   int dclkMegahertz() const;
-  bool onNormalPage() const;
 
   const editor_desc::Editor& desc;
   ReceiverConfigService* const service;
+  EditorForm form;
   register_tables::WorkingTables tables;
   // True while a load runs: the gain slots then write their own label and
   // move no other slider.
   bool loading = false;
 
-  QHash<QString, QWidget*> named;
   // The translated item texts of the lists a switch rebuilds that keep the
   // language the editor was built in, taken when it is built.
   QHash<const char*, QString> builtTexts;
-  // Item models the dialog owns, shared by the boxes of one field.
-  QList<QStandardItemModel*> models;
-  QStackedWidget* contentTop = nullptr;
-  // Null until the user first asks for the hex words: most openings never do.
-  QWidget* registerPage = nullptr;
-  QPushButton* pbSwitchMode = nullptr;
-  // The Default button (pbDefault or pbDefault_1) and the second one
-  // (pbDefault_2) where the editor has two sets.
-  QPushButton* pbDefault = nullptr;
-  QPushButton* pbSecondDefault = nullptr;
-  QPushButton* pbSend = nullptr;
-  QPushButton* pbEffect = nullptr;
-  QPushButton* pbClose = nullptr;
-  QCheckBox* cbSynchronization = nullptr;
-  std::array<QSlider*, 3> gainSliders = {};
-  std::array<QLabel*, 3> gainValues = {};
-  // The row labels of the normal page and of the advanced page, and how
-  // much wider than its form the dialog stands for them.
-  form::FitColumn* commonCaptions = nullptr;
-  form::FitColumn* registerCaptions = nullptr;
-  // The mode button, the form's 120 px at least and as wide as the page it
-  // names ("Advanced Mode" is wider in English).
-  form::FitColumn* switchModeWidth = nullptr;
-  // The widths of the widgets the measures hold to a maximum, fitted to
-  // their texts once the form is set up.
-  QList<form::FitColumn*> boundedWidths;
-  // The combo boxes, each as wide as its widest item needs, the form's width
-  // the least; fitted with the bounded widths.
-  QList<form::FitColumn*> comboWidths;
-  int widened = 0;
 };
