@@ -1,8 +1,8 @@
-// Moving values between the editor's widgets and its working copy of the
-// three colours' tables: the fields' loads and stores, the behaviours a load
-// sets again, the advanced page's words, the defaults and the gain.
+#include "chips/engine/EditorBinding.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,12 +12,11 @@
 #include <cmath>
 
 #include "app/corelink/ReceiverConfigService.h"
-#include "app/widgets/QelMessageBox.h"
+#include "chips/engine/EditorForm.h"
 #include "chips/engine/FieldCoding.h"
 #include "chips/engine/PackedPage.h"
 #include "chips/engine/RegisterCodecs.h"
 #include "chips/engine/RegisterEditorColours.h"
-#include "chips/engine/RegisterEditorEngine.h"
 #include "chips/engine/RegisterGains.h"
 #include "chips/engine/RegisterPatterns.h"
 
@@ -53,12 +52,21 @@ using field_coding::isChecked;
 
 }  // namespace
 
-int RegisterEditorEngine::dclkMegahertz() const {
+EditorBinding::EditorBinding(QObject& owner, EditorForm& form, const Editor& description,
+                             ReceiverConfigService* service)
+    : owner(owner), form(form), desc(description), service(service) {}
+
+QString EditorBinding::codeText(const char* text) const {
+  return QCoreApplication::translate(owner.metaObject()->className(), text);
+}
+
+QWidget* EditorBinding::widget(const char* name) const { return form.widget(name); }
+
+int EditorBinding::dclkMegahertz() const {
   return register_codecs::dclkWholeMegahertz(static_cast<int>(service->dispParam()->uDclk));
 }
 
-void RegisterEditorEngine::loadRegisters() {
-  beforeLoadHook();
+void EditorBinding::load() {
   loading = true;
   int megahertz = 0;
   for (const Field& field : desc.fields)
@@ -76,10 +84,9 @@ void RegisterEditorEngine::loadRegisters() {
   }
   loading = false;
   syncBehaviours();
-  afterLoadHook();
 }
 
-void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
+void EditorBinding::loadField(const Field& field, int megahertz) {
   if (!field.bound) return;
   if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
   const field_coding::Rules rules = rulesOf(field);
@@ -129,8 +136,7 @@ void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
   }
 }
 
-void RegisterEditorEngine::storeRegisters() {
-  beforeStoreHook();
+void EditorBinding::store() {
   int megahertz = 0;
   for (const Field& field : desc.fields)
     if (field.coding == Coding::ClockCoefficient) megahertz = dclkMegahertz();
@@ -144,10 +150,9 @@ void RegisterEditorEngine::storeRegisters() {
         word = register_gains::storeGain(gain, word, form.gain().sliders[c]->value());
       }
   }
-  afterStoreHook();
 }
 
-void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
+void EditorBinding::storeField(const Field& field, int megahertz) {
   if (!field.bound) return;
   if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
   const field_coding::Rules rules = rulesOf(field);
@@ -201,7 +206,7 @@ void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
   }
 }
 
-void RegisterEditorEngine::syncBehaviours() {
+void EditorBinding::syncBehaviours() {
   for (const Behaviour& b : desc.behaviours) {
     switch (b.kind) {
       case BehaviourKind::CheckEnables:
@@ -232,7 +237,7 @@ void RegisterEditorEngine::syncBehaviours() {
   }
 }
 
-void RegisterEditorEngine::rebuildList(const Behaviour& b, bool checked) {
+void EditorBinding::rebuildList(const Behaviour& b, bool checked) {
   auto* list = qobject_cast<QComboBox*>(widget(b.target[0]));
   if (!list) return;
   const Items& items = checked ? b.checkedItems : b.uncheckedItems;
@@ -250,7 +255,7 @@ void RegisterEditorEngine::rebuildList(const Behaviour& b, bool checked) {
   list->setEnabled(checked);
 }
 
-void RegisterEditorEngine::refreshToolTips(const Behaviour& b, QComboBox* changed) {
+void EditorBinding::refreshToolTips(const Behaviour& b, QComboBox* changed) {
   for (const char* name : b.source) {
     auto* combo = qobject_cast<QComboBox*>(widget(name));
     if (!combo) continue;
@@ -261,7 +266,7 @@ void RegisterEditorEngine::refreshToolTips(const Behaviour& b, QComboBox* change
 
 // ------------------------------------------------------- advanced page ---
 
-void RegisterEditorEngine::fillHexEdits() {
+void EditorBinding::fillHexEdits() {
   if (desc.packed) {
     if (QLineEdit* edit = form.registerEdit(0, 0))
       edit->setText(register_tables::wordText(packed_page::pack(*desc.packed, tables)));
@@ -273,7 +278,7 @@ void RegisterEditorEngine::fillHexEdits() {
         edit->setText(register_tables::wordText(tables.of(kColours[c])[i]));
 }
 
-void RegisterEditorEngine::parseHexEdits() {
+void EditorBinding::parseHexEdits() {
   if (desc.packed) {
     if (QLineEdit* edit = form.registerEdit(0, 0))
       if (const std::optional<uint32_t> word = packed_page::parse(*desc.packed, edit->text()))
@@ -287,30 +292,18 @@ void RegisterEditorEngine::parseHexEdits() {
           tables.of(kColours[c])[i] = *word;
 }
 
-bool RegisterEditorEngine::applyRegisters(QString& error) {
-  if (form.onNormalPage()) {
-    storeRegisters();
-  } else {
-    for (int i = 0; i < desc.frame.registerCount; ++i)
-      for (int c = 0; c < 3; ++c) {
-        QLineEdit* edit = form.registerEdit(i, c);
-        if (edit && edit->text().isEmpty()) {
-          error = codeText(desc.codeTexts.emptyRegister);
-          return false;
-        }
-      }
-    parseHexEdits();
-  }
-  tables.copyInto(*service->dispParam());
+bool EditorBinding::hexWordsComplete() const {
+  for (int i = 0; i < desc.frame.registerCount; ++i)
+    for (int c = 0; c < 3; ++c) {
+      QLineEdit* edit = form.registerEdit(i, c);
+      if (edit && edit->text().isEmpty()) return false;
+    }
   return true;
 }
 
-void RegisterEditorEngine::askAndSetDefaults(const List<DefaultRow>& defaults, bool second) {
-  const int answer = QelMessageBox::showMessage(this, codeText(desc.defaultQuestionTitle),
-                                                codeText(desc.codeTexts.defaultQuestion),
-                                                QelMessageBox::YesNo, QelMessageBox::Question);
-  if (answer != QelMessageBox::ResultYes) return;
-  beforeDefaultsHook();
+void EditorBinding::commit() { tables.copyInto(*service->dispParam()); }
+
+void EditorBinding::setDefaults(const List<DefaultRow>& defaults, bool second) {
   for (const DefaultRow& row : defaults)
     for (int c = 0; c < 3; ++c)
       if (row.widgets[c]) setDefaultValue(row.widgets[c], row.values[c]);
@@ -321,10 +314,9 @@ void RegisterEditorEngine::askAndSetDefaults(const List<DefaultRow>& defaults, b
       for (int c = 0; c < 3; ++c)
         form.gain().values[c]->setText(desc.gain.codec().text(form.gain().sliders[c]->value()));
   }
-  afterDefaultsHook();
 }
 
-void RegisterEditorEngine::setDefaultValue(const char* name, double value) {
+void EditorBinding::setDefaultValue(const char* name, double value) {
   QWidget* w = widget(name);
   if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w))
     dspin->setValue(value);
@@ -334,11 +326,7 @@ void RegisterEditorEngine::setDefaultValue(const char* name, double value) {
 
 // ----------------------------------------------------------------- gain ---
 
-void RegisterEditorEngine::onRedGainValueChanged(int value) { onGainValueChanged(0, value); }
-void RegisterEditorEngine::onGreenGainValueChanged(int value) { onGainValueChanged(1, value); }
-void RegisterEditorEngine::onBlueGainValueChanged(int value) { onGainValueChanged(2, value); }
-
-void RegisterEditorEngine::onGainValueChanged(int colour, int value) {
+void EditorBinding::onGainValueChanged(int colour, int value) {
   form.gain().values[colour]->setText(desc.gain.codec().text(value));
   // A load shows each colour's own gain; only a move or Default carries
   // one slider's value to the others.
@@ -347,13 +335,25 @@ void RegisterEditorEngine::onGainValueChanged(int colour, int value) {
     if (other != colour) form.gain().sliders[other]->setValue(value);
 }
 
-// --------------------------------------------------------------- set-up ---
+void EditorBinding::showGainTexts() {
+  const register_gains::GainCodec& gain = desc.gain.codec();
+  const EditorForm::Gain& widgets = form.gain();
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
+    const bool unmoved = desc.gain.labelFromDecodedValue &&
+                         widgets.sliders[c]->value() == register_gains::shownValue(gain, word);
+    widgets.values[c]->setText(
+        gain.text(unmoved ? gain.decode(word) : widgets.sliders[c]->value()));
+  }
+}
 
-void RegisterEditorEngine::setUpWidgets() {
+// ------------------------------------------------ set-up and connections ---
+
+void EditorBinding::setUp() {
   for (const Field& field : desc.fields) {
     QStandardItemModel* shared = nullptr;
     if (field.kind == WidgetKind::Combo && field.items.sharedModel) {
-      shared = new QStandardItemModel(this);
+      shared = new QStandardItemModel(&owner);
       for (const char* text : field.items.texts) {
         const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
         auto* item = new QStandardItem(shown);
@@ -416,4 +416,54 @@ void RegisterEditorEngine::setUpWidgets() {
     const register_gains::GainCodec& gain = desc.gain.codec();
     for (QSlider* slider : form.gain().sliders) slider->setRange(gain.minimum, gain.maximum);
   }
+}
+
+void EditorBinding::connect() {
+  for (const Behaviour& b : desc.behaviours) {
+    switch (b.kind) {
+      case BehaviourKind::CheckEnables:
+        for (int i = 0; i < 3; ++i) {
+          auto* check = qobject_cast<QAbstractButton*>(widget(b.source[i]));
+          QWidget* target = widget(b.target[i]);
+          if (check && target)
+            QObject::connect(check, &QAbstractButton::toggled, target, &QWidget::setEnabled);
+        }
+        break;
+      case BehaviourKind::ComboDrivesFollower:
+        for (int c = 0; c < 3; ++c) {
+          auto* leader = qobject_cast<QComboBox*>(widget(b.source[c]));
+          auto* follower = qobject_cast<QComboBox*>(widget(b.target[c]));
+          if (leader && follower)
+            QObject::connect(leader, QOverload<int>::of(&QComboBox::currentIndexChanged), follower,
+                             &QComboBox::setCurrentIndex);
+        }
+        break;
+      case BehaviourKind::CheckRebuildsList:
+        if (auto* check = qobject_cast<QAbstractButton*>(widget(b.source[0])))
+          QObject::connect(check, &QAbstractButton::toggled, &owner,
+                           [this, &b](bool checked) { rebuildList(b, checked); });
+        break;
+      case BehaviourKind::ShownWhileIndex: {
+        auto* combo = qobject_cast<QComboBox*>(widget(b.source[0]));
+        QWidget* target = widget(b.target[0]);
+        if (combo && target)
+          QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), target,
+                           [target, &b](int index) { target->setVisible(index == b.index); });
+        break;
+      }
+      case BehaviourKind::ToolTipFromText:
+        break;
+      case BehaviourKind::ToolTipFollowsText:
+        if (b.setUpOnly) break;
+        for (const char* name : b.source)
+          if (auto* combo = qobject_cast<QComboBox*>(widget(name)))
+            QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), &owner,
+                             [this, &b, combo](int) { refreshToolTips(b, combo); });
+        break;
+    }
+  }
+}
+
+void EditorBinding::copyRecord() {
+  tables = register_tables::WorkingTables::copiedFrom(*service->dispParam());
 }

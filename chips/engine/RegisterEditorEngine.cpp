@@ -15,10 +15,8 @@
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/DescriptionNames.h"
 #include "chips/engine/RegisterEditorColours.h"
-#include "chips/engine/RegisterGains.h"
 
 using namespace editor_desc;
-using editor_colours::kColours;
 using editor_colours::validWord;
 
 namespace {
@@ -38,7 +36,11 @@ class WaitCursor {
 
 RegisterEditorEngine::RegisterEditorEngine(QWidget* parent, ReceiverConfigService* service,
                                            const Editor& description)
-    : RegisterEditor(parent), desc(description), service(service), form(*this, description) {}
+    : RegisterEditor(parent),
+      desc(description),
+      service(service),
+      form(*this, description),
+      binding(*this, form, description, service) {}
 
 RegisterEditorEngine::~RegisterEditorEngine() = default;
 
@@ -70,8 +72,8 @@ void RegisterEditorEngine::build() {
       description_names::refuse(metaObject()->className(), use);
   initFrameless(QLatin1String(kStyleSheet));
   applyTitle();
-  setUpWidgets();
-  tables = register_tables::WorkingTables::copiedFrom(*service->dispParam());
+  binding.setUp();
+  binding.copyRecord();
   loadRegisters();
   connectSignals();
   // Their texts, items and the style sheet's font are in place only now.
@@ -87,16 +89,7 @@ void RegisterEditorEngine::retranslate() {
   // label that tells the register's own gain keeps telling it while its
   // slider stands where the load put it, as the load wrote it.
   if (!form.onNormalPage()) form.nameOtherPage(codeText(desc.codeTexts.normalMode));
-  if (!hasGain()) return;
-  const register_gains::GainCodec& gain = desc.gain.codec();
-  const EditorForm::Gain& widgets = form.gain();
-  for (int c = 0; c < 3; ++c) {
-    const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
-    const bool unmoved = desc.gain.labelFromDecodedValue &&
-                         widgets.sliders[c]->value() == register_gains::shownValue(gain, word);
-    widgets.values[c]->setText(
-        gain.text(unmoved ? gain.decode(word) : widgets.sliders[c]->value()));
-  }
+  if (hasGain()) binding.showGainTexts();
 }
 
 void RegisterEditorEngine::applyTitle() {
@@ -113,9 +106,9 @@ void RegisterEditorEngine::onSwitchModeClicked() {
     storeRegisters();
     form.showAdvancedPage();
     form.nameOtherPage(codeText(desc.codeTexts.normalMode));
-    fillHexEdits();
+    binding.fillHexEdits();
   } else {
-    parseHexEdits();
+    binding.parseHexEdits();
     form.showNormalPage();
     form.nameOtherPage(codeText(desc.codeTexts.advancedMode));
     loadRegisters();
@@ -184,6 +177,54 @@ void RegisterEditorEngine::done(int result) {
   RegisterEditor::done(result);
 }
 
+void RegisterEditorEngine::askAndSetDefaults(const List<DefaultRow>& defaults, bool second) {
+  const int answer = QelMessageBox::showMessage(this, codeText(desc.defaultQuestionTitle),
+                                                codeText(desc.codeTexts.defaultQuestion),
+                                                QelMessageBox::YesNo, QelMessageBox::Question);
+  if (answer != QelMessageBox::ResultYes) return;
+  beforeDefaultsHook();
+  binding.setDefaults(defaults, second);
+  afterDefaultsHook();
+}
+
+void RegisterEditorEngine::onRedGainValueChanged(int value) {
+  binding.onGainValueChanged(0, value);
+}
+void RegisterEditorEngine::onGreenGainValueChanged(int value) {
+  binding.onGainValueChanged(1, value);
+}
+void RegisterEditorEngine::onBlueGainValueChanged(int value) {
+  binding.onGainValueChanged(2, value);
+}
+
+// ------------------------------------------------------ values and hooks ---
+
+void RegisterEditorEngine::loadRegisters() {
+  beforeLoadHook();
+  binding.load();
+  afterLoadHook();
+}
+
+void RegisterEditorEngine::storeRegisters() {
+  beforeStoreHook();
+  binding.store();
+  afterStoreHook();
+}
+
+bool RegisterEditorEngine::applyRegisters(QString& error) {
+  if (form.onNormalPage()) {
+    storeRegisters();
+  } else {
+    if (!binding.hexWordsComplete()) {
+      error = codeText(desc.codeTexts.emptyRegister);
+      return false;
+    }
+    binding.parseHexEdits();
+  }
+  binding.commit();
+  return true;
+}
+
 // ----------------------------------------------------------------- hook ---
 
 void RegisterEditorEngine::runPulse() {
@@ -229,49 +270,7 @@ void RegisterEditorEngine::runPulse() {
 // ---------------------------------------------------------- connections ---
 
 void RegisterEditorEngine::connectSignals() {
-  for (const Behaviour& b : desc.behaviours) {
-    switch (b.kind) {
-      case BehaviourKind::CheckEnables:
-        for (int i = 0; i < 3; ++i) {
-          auto* check = qobject_cast<QAbstractButton*>(widget(b.source[i]));
-          QWidget* target = widget(b.target[i]);
-          if (check && target)
-            connect(check, &QAbstractButton::toggled, target, &QWidget::setEnabled);
-        }
-        break;
-      case BehaviourKind::ComboDrivesFollower:
-        for (int c = 0; c < 3; ++c) {
-          auto* leader = qobject_cast<QComboBox*>(widget(b.source[c]));
-          auto* follower = qobject_cast<QComboBox*>(widget(b.target[c]));
-          if (leader && follower)
-            connect(leader, QOverload<int>::of(&QComboBox::currentIndexChanged), follower,
-                    &QComboBox::setCurrentIndex);
-        }
-        break;
-      case BehaviourKind::CheckRebuildsList:
-        if (auto* check = qobject_cast<QAbstractButton*>(widget(b.source[0])))
-          connect(check, &QAbstractButton::toggled, this,
-                  [this, &b](bool checked) { rebuildList(b, checked); });
-        break;
-      case BehaviourKind::ShownWhileIndex: {
-        auto* combo = qobject_cast<QComboBox*>(widget(b.source[0]));
-        QWidget* target = widget(b.target[0]);
-        if (combo && target)
-          connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), target,
-                  [target, &b](int index) { target->setVisible(index == b.index); });
-        break;
-      }
-      case BehaviourKind::ToolTipFromText:
-        break;
-      case BehaviourKind::ToolTipFollowsText:
-        if (b.setUpOnly) break;
-        for (const char* name : b.source)
-          if (auto* combo = qobject_cast<QComboBox*>(widget(name)))
-            connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                    [this, &b, combo](int) { refreshToolTips(b, combo); });
-        break;
-    }
-  }
+  binding.connect();
   if (desc.pulse)
     if (auto* button = qobject_cast<QAbstractButton*>(widget(desc.pulse->button)))
       connect(button, &QAbstractButton::clicked, this, &RegisterEditorEngine::runPulse);

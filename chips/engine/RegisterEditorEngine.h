@@ -1,26 +1,25 @@
-// Shared implementation behind all driver-chip editors. From a chip's
-// description it builds the form, holds a working copy of all three colours'
-// register tables, moves values between that copy and both pages,
-// writes the copy back into the page's display record and sends it. Each chip
-// class only passes its description and calls build(); being a named
-// subclass gives the texts set in code their translation context. The form
-// and its texts stand in EditorForm.cpp, the layouts that keep
-// the check-box rows in the plain rows' columns in
-// EditorColumns.cpp, the loads, stores,
-// defaults and gain in EditorBinding.cpp, and the dialog's
-// commands and hooks here, in RegisterEditorEngine.cpp.
+// Shared implementation behind all driver-chip editors: the dialog that owns
+// a chip's form and binding. Each chip class only passes its description and
+// calls build(); being a named subclass gives the texts set in code their
+// translation context. The form (EditorForm.h) builds both pages from the
+// description's rows and keeps their widgets, widths and texts, with the
+// layouts of EditorColumns.h keeping the check-box rows in the plain rows'
+// columns; the binding (EditorBinding.h) holds the working copy of all three
+// colours' register tables and moves values between it and the widgets. The
+// dialog builds, sets up, loads and connects them in that order, and holds
+// the commands (the page switch, Default, Apply, Send), the hooks around the
+// binding's loads, stores and defaults, and the slots.
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <vector>
 
+#include "chips/engine/EditorBinding.h"
 #include "chips/engine/EditorDescription.h"
 #include "chips/engine/EditorForm.h"
 #include "chips/engine/RegisterEditor.h"
 #include "chips/engine/RegisterTables.h"
 
-class QComboBox;
 class ReceiverConfigService;
 
 class RegisterEditorEngine : public RegisterEditor {
@@ -34,7 +33,7 @@ class RegisterEditorEngine : public RegisterEditor {
   // must name; checked with the description's names once the form is built.
   virtual std::vector<editor_desc::Hook> hooks() const { return {}; }
   // The working copy, for the tests of the field maps.
-  const register_tables::WorkingTables& workingTables() const { return tables; }
+  const register_tables::WorkingTables& workingTables() const { return binding.workingTables(); }
 
  protected:
   RegisterEditorEngine(QWidget* parent, ReceiverConfigService* service,
@@ -81,7 +80,7 @@ class RegisterEditorEngine : public RegisterEditor {
   // The widget of hook for colour (0 red, 1 green, 2 blue), as the
   // description names it; nullptr where it names none.
   QWidget* hookWidget(editor_desc::Hook hook, int colour = 0) const;
-  register_tables::WorkingTables& workingTablesForHook() { return tables; }
+  register_tables::WorkingTables& workingTablesForHook() { return binding.workingTables(); }
   ReceiverConfigService* receiverService() const { return service; }
   // A text set in code, in the class context of the subclass.
   QString codeText(const char* text) const;
@@ -101,39 +100,20 @@ class RegisterEditorEngine : public RegisterEditor {
 
  private:
   void applyTitle();
-  void setUpWidgets();
-
+  // The binding's load and store between the hooks that go with them.
   void loadRegisters();
   void storeRegisters();
-  void loadField(const editor_desc::Field& field, int megahertz);
-  void storeField(const editor_desc::Field& field, int megahertz);
-  void syncBehaviours();
-  void fillHexEdits();
-  void parseHexEdits();
+  // The shown page into the record, or the message why not.
   bool applyRegisters(QString& error);
   void connectSignals();
-
-  void onGainValueChanged(int colour, int value);
-  void rebuildList(const editor_desc::Behaviour& behaviour, bool checked);
-  void refreshToolTips(const editor_desc::Behaviour& behaviour, QComboBox* changed);
   void runPulse();
-  void setDefaultValue(const char* widget, double value);
   // Asks the Default question and, after Yes, sets the widgets to the set
   // and the gain sliders to the first or second default gain.
   void askAndSetDefaults(const chip_desc::List<editor_desc::DefaultRow>& defaults, bool second);
   bool hasGain() const { return desc.gain.codec != nullptr; }
 
-  int dclkMegahertz() const;
-
   const editor_desc::Editor& desc;
   ReceiverConfigService* const service;
   EditorForm form;
-  register_tables::WorkingTables tables;
-  // True while a load runs: the gain slots then write their own label and
-  // move no other slider.
-  bool loading = false;
-
-  // The translated item texts of the lists a switch rebuilds that keep the
-  // language the editor was built in, taken when it is built.
-  QHash<const char*, QString> builtTexts;
+  EditorBinding binding;
 };
