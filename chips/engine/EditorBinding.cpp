@@ -63,14 +63,15 @@ QString EditorBinding::codeText(const char* text) const {
 QWidget* EditorBinding::widget(const char* name) const { return form.widget(name); }
 
 int EditorBinding::dclkMegahertz() const {
-  return register_codecs::dclkWholeMegahertz(static_cast<int>(service->dispParam()->uDclk));
+  for (const Field& field : desc.fields)
+    if (field.coding == Coding::ClockCoefficient)
+      return register_codecs::dclkWholeMegahertz(static_cast<int>(service->dispParam()->uDclk));
+  return 0;
 }
 
 void EditorBinding::load() {
   loading = true;
-  int megahertz = 0;
-  for (const Field& field : desc.fields)
-    if (field.coding == Coding::ClockCoefficient) megahertz = dclkMegahertz();
+  const int megahertz = dclkMegahertz();
   for (const Field& field : desc.fields) loadField(field, megahertz);
 
   if (hasGain()) {
@@ -137,9 +138,7 @@ void EditorBinding::loadField(const Field& field, int megahertz) {
 }
 
 void EditorBinding::store() {
-  int megahertz = 0;
-  for (const Field& field : desc.fields)
-    if (field.coding == Coding::ClockCoefficient) megahertz = dclkMegahertz();
+  const int megahertz = dclkMegahertz();
   for (const Field& field : desc.fields) storeField(field, megahertz);
 
   if (hasGain()) {

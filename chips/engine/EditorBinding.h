@@ -67,6 +67,8 @@ class EditorBinding {
   void rebuildList(const editor_desc::Behaviour& behaviour, bool checked);
   void refreshToolTips(const editor_desc::Behaviour& behaviour, QComboBox* changed);
   void setDefaultValue(const char* widget, double value);
+  // The clock the fields' clock coefficients are coded against; 0 where
+  // no field has one, so the record's clock is read only where it counts.
   int dclkMegahertz() const;
   bool hasGain() const { return desc.gain.codec != nullptr; }
 
