@@ -2,15 +2,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QStackedWidget>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/settings/ChipNames.h"
 #include "app/settings/ProgramClock.h"
-#include "app/widgets/FitColumn.h"
+#include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/QelMessageBox.h"
 #include "app/widgets/WindowHelpers.h"
 #include "chips/engine/ChipDispatchTable.h"
@@ -18,7 +17,6 @@
 #include "chips/engine/RegisterEditorColours.h"
 
 using namespace editor_desc;
-using editor_colours::kSuffix;
 using editor_colours::validWord;
 
 namespace {
@@ -38,7 +36,11 @@ class WaitCursor {
 
 RegisterEditorEngine::RegisterEditorEngine(QWidget* parent, ReceiverConfigService* service,
                                            const Editor& description)
-    : RegisterEditor(parent), desc(description), service(service) {}
+    : RegisterEditor(parent),
+      desc(description),
+      service(service),
+      form(*this, description),
+      binding(*this, form, description, service) {}
 
 RegisterEditorEngine::~RegisterEditorEngine() = default;
 
@@ -46,13 +48,7 @@ QString RegisterEditorEngine::codeText(const char* text) const {
   return QCoreApplication::translate(metaObject()->className(), text);
 }
 
-QString RegisterEditorEngine::formText(const char* text) const {
-  return QCoreApplication::translate(desc.frame.formContext, text);
-}
-
-QWidget* RegisterEditorEngine::widget(const char* name) const {
-  return name ? named.value(QLatin1String(name)) : nullptr;
-}
+QWidget* RegisterEditorEngine::widget(const char* name) const { return form.widget(name); }
 
 QWidget* RegisterEditorEngine::hookWidget(editor_desc::Hook hook, int colour) const {
   for (const editor_desc::HookWidgets& entry : desc.hooks)
@@ -61,17 +57,12 @@ QWidget* RegisterEditorEngine::hookWidget(editor_desc::Hook hook, int colour) co
   return nullptr;
 }
 
-QLineEdit* RegisterEditorEngine::registerEdit(int row, int colour) const {
-  if (!registerPage) return nullptr;
-  const QString name = QStringLiteral("txtRegister_%1_%2").arg(row).arg(kSuffix[colour]);
-  return registerPage->findChild<QLineEdit*>(name);
-}
-
-bool RegisterEditorEngine::onNormalPage() const { return contentTop->currentIndex() == 0; }
-
 void RegisterEditorEngine::build() {
   Q_ASSERT(QLatin1String(metaObject()->className()) == QLatin1String(desc.frame.classContext));
-  buildForm();
+  if (objectName().isEmpty()) setObjectName(QLatin1String(desc.frame.formContext));
+  resize(desc.frame.width, desc.frame.height);
+  outerLayout()->setSpacing(0);
+  form.build(addContentBody({0, 0, 0, 0}, 0));
   // A name the form lacks is refused here; each use of it finds no widget
   // and does nothing. Every use finds its widget through widget(), so the
   // check asks the same.
@@ -81,38 +72,45 @@ void RegisterEditorEngine::build() {
       description_names::refuse(metaObject()->className(), use);
   initFrameless(QLatin1String(kStyleSheet));
   applyTitle();
-  setUpWidgets();
-  tables = register_tables::WorkingTables::copiedFrom(*service->dispParam());
+  binding.setUp();
+  binding.copyRecord();
   loadRegisters();
   connectSignals();
   // Their texts, items and the style sheet's font are in place only now.
-  for (form::FitColumn* fit : boundedWidths) fit->fit();
-  for (form::FitColumn* fit : comboWidths) {
-    fit->fit();
-    fit->setOnGrowth([this](int) { widenForBoxes(); });
-  }
-  widenForBoxes();
+  form.fitWidths();
+}
+
+void RegisterEditorEngine::retranslate() {
+  // A language change before the form exists has nothing to set.
+  if (!form.isBuilt()) return;
+  form.retranslate();
+  // The form text names the advanced page; on that page the button must
+  // name the normal one, and the gain labels show their sliders again. A
+  // label that tells the register's own gain keeps telling it while its
+  // slider stands where the load put it, as the load wrote it.
+  if (!form.onNormalPage()) form.nameOtherPage(codeText(desc.codeTexts.normalMode));
+  if (hasGain()) binding.showGainTexts();
+}
+
+void RegisterEditorEngine::applyTitle() {
+  QString title = codeText(desc.frame.title);
+  if (desc.frame.titleKind == TitleKind::ChipName)
+    title = title.arg(CommonService::chipName(service->boardParam()->icType));
+  titleBar()->setTitle(title);
 }
 
 // ------------------------------------------------------------- commands ---
 
 void RegisterEditorEngine::onSwitchModeClicked() {
-  if (onNormalPage()) {
+  if (form.onNormalPage()) {
     storeRegisters();
-    if (!registerPage) buildRegisterPage();
-    contentTop->setCurrentIndex(1);
-    pbDefault->hide();
-    if (pbSecondDefault) pbSecondDefault->hide();
-    pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
-    switchModeWidth->fit();
-    fillHexEdits();
+    form.showAdvancedPage();
+    form.nameOtherPage(codeText(desc.codeTexts.normalMode));
+    binding.fillHexEdits();
   } else {
-    parseHexEdits();
-    contentTop->setCurrentIndex(0);
-    pbDefault->show();
-    if (pbSecondDefault) pbSecondDefault->show();
-    pbSwitchMode->setText(codeText(desc.codeTexts.advancedMode));
-    switchModeWidth->fit();
+    binding.parseHexEdits();
+    form.showNormalPage();
+    form.nameOtherPage(codeText(desc.codeTexts.advancedMode));
     loadRegisters();
   }
 }
@@ -179,6 +177,54 @@ void RegisterEditorEngine::done(int result) {
   RegisterEditor::done(result);
 }
 
+void RegisterEditorEngine::askAndSetDefaults(const List<DefaultRow>& defaults, bool second) {
+  const int answer = QelMessageBox::showMessage(this, codeText(desc.defaultQuestionTitle),
+                                                codeText(desc.codeTexts.defaultQuestion),
+                                                QelMessageBox::YesNo, QelMessageBox::Question);
+  if (answer != QelMessageBox::ResultYes) return;
+  beforeDefaultsHook();
+  binding.setDefaults(defaults, second);
+  afterDefaultsHook();
+}
+
+void RegisterEditorEngine::onRedGainValueChanged(int value) {
+  binding.onGainValueChanged(0, value);
+}
+void RegisterEditorEngine::onGreenGainValueChanged(int value) {
+  binding.onGainValueChanged(1, value);
+}
+void RegisterEditorEngine::onBlueGainValueChanged(int value) {
+  binding.onGainValueChanged(2, value);
+}
+
+// ------------------------------------------------------ values and hooks ---
+
+void RegisterEditorEngine::loadRegisters() {
+  beforeLoadHook();
+  binding.load();
+  afterLoadHook();
+}
+
+void RegisterEditorEngine::storeRegisters() {
+  beforeStoreHook();
+  binding.store();
+  afterStoreHook();
+}
+
+bool RegisterEditorEngine::applyRegisters(QString& error) {
+  if (form.onNormalPage()) {
+    storeRegisters();
+  } else {
+    if (!binding.hexWordsComplete()) {
+      error = codeText(desc.codeTexts.emptyRegister);
+      return false;
+    }
+    binding.parseHexEdits();
+  }
+  binding.commit();
+  return true;
+}
+
 // ----------------------------------------------------------------- hook ---
 
 void RegisterEditorEngine::runPulse() {
@@ -224,71 +270,31 @@ void RegisterEditorEngine::runPulse() {
 // ---------------------------------------------------------- connections ---
 
 void RegisterEditorEngine::connectSignals() {
-  for (const Behaviour& b : desc.behaviours) {
-    switch (b.kind) {
-      case BehaviourKind::CheckEnables:
-        for (int i = 0; i < 3; ++i) {
-          auto* check = qobject_cast<QAbstractButton*>(widget(b.source[i]));
-          QWidget* target = widget(b.target[i]);
-          if (check && target)
-            connect(check, &QAbstractButton::toggled, target, &QWidget::setEnabled);
-        }
-        break;
-      case BehaviourKind::ComboDrivesFollower:
-        for (int c = 0; c < 3; ++c) {
-          auto* leader = qobject_cast<QComboBox*>(widget(b.source[c]));
-          auto* follower = qobject_cast<QComboBox*>(widget(b.target[c]));
-          if (leader && follower)
-            connect(leader, QOverload<int>::of(&QComboBox::currentIndexChanged), follower,
-                    &QComboBox::setCurrentIndex);
-        }
-        break;
-      case BehaviourKind::CheckRebuildsList:
-        if (auto* check = qobject_cast<QAbstractButton*>(widget(b.source[0])))
-          connect(check, &QAbstractButton::toggled, this,
-                  [this, &b](bool checked) { rebuildList(b, checked); });
-        break;
-      case BehaviourKind::ShownWhileIndex: {
-        auto* combo = qobject_cast<QComboBox*>(widget(b.source[0]));
-        QWidget* target = widget(b.target[0]);
-        if (combo && target)
-          connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), target,
-                  [target, &b](int index) { target->setVisible(index == b.index); });
-        break;
-      }
-      case BehaviourKind::ToolTipFromText:
-        break;
-      case BehaviourKind::ToolTipFollowsText:
-        if (b.setUpOnly) break;
-        for (const char* name : b.source)
-          if (auto* combo = qobject_cast<QComboBox*>(widget(name)))
-            connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                    [this, &b, combo](int) { refreshToolTips(b, combo); });
-        break;
-    }
-  }
+  binding.connect();
   if (desc.pulse)
     if (auto* button = qobject_cast<QAbstractButton*>(widget(desc.pulse->button)))
       connect(button, &QAbstractButton::clicked, this, &RegisterEditorEngine::runPulse);
 
   if (hasGain()) {
-    connect(gainSliders[0], &QSlider::valueChanged, this,
-            &RegisterEditorEngine::onRedGainValueChanged);
-    connect(gainSliders[1], &QSlider::valueChanged, this,
+    const std::array<QSlider*, 3>& sliders = form.gain().sliders;
+    connect(sliders[0], &QSlider::valueChanged, this, &RegisterEditorEngine::onRedGainValueChanged);
+    connect(sliders[1], &QSlider::valueChanged, this,
             &RegisterEditorEngine::onGreenGainValueChanged);
-    connect(gainSliders[2], &QSlider::valueChanged, this,
+    connect(sliders[2], &QSlider::valueChanged, this,
             &RegisterEditorEngine::onBlueGainValueChanged);
   }
-  connect(pbSwitchMode, &QPushButton::clicked, this, &RegisterEditorEngine::onSwitchModeClicked);
+  const EditorForm::Buttons& bar = form.buttons();
+  connect(bar.switchMode, &QPushButton::clicked, this, &RegisterEditorEngine::onSwitchModeClicked);
   if (desc.defaultButtons == DefaultButtons::Two) {
-    connect(pbDefault, &QPushButton::clicked, this, &RegisterEditorEngine::onReset_1_ButtonClicked);
-    connect(pbSecondDefault, &QPushButton::clicked, this,
+    connect(bar.defaults, &QPushButton::clicked, this,
+            &RegisterEditorEngine::onReset_1_ButtonClicked);
+    connect(bar.secondDefaults, &QPushButton::clicked, this,
             &RegisterEditorEngine::onReset_2_ButtonClicked);
   } else {
-    connect(pbDefault, &QPushButton::clicked, this, &RegisterEditorEngine::onResetButtonClicked);
+    connect(bar.defaults, &QPushButton::clicked, this, &RegisterEditorEngine::onResetButtonClicked);
   }
-  connect(pbSend, &QPushButton::clicked, this, &RegisterEditorEngine::onSendButtonClicked);
-  connect(pbEffect, &QPushButton::clicked, this, &RegisterEditorEngine::onEffectButtonClicked);
-  connect(pbClose, &QPushButton::clicked, this, &RegisterEditorEngine::onCloseButtonClicked);
+  connect(bar.send, &QPushButton::clicked, this, &RegisterEditorEngine::onSendButtonClicked);
+  connect(bar.apply, &QPushButton::clicked, this, &RegisterEditorEngine::onEffectButtonClicked);
+  connect(bar.close, &QPushButton::clicked, this, &RegisterEditorEngine::onCloseButtonClicked);
   connectHook();
 }

@@ -1,37 +1,25 @@
-// Shared implementation behind all driver-chip editors. From a chip's
-// description it builds the form, holds a working copy of all three colours'
-// register tables, moves values between that copy and both pages,
-// writes the copy back into the page's display record and sends it. Each chip
-// class only passes its description and calls build(); being a named
-// subclass gives the texts set in code their translation context. The form
-// and its texts stand in RegisterEditorEngineForm.cpp, the layouts that keep
-// the check-box rows in the plain rows' columns in
-// RegisterEditorEngineColumns.cpp, the loads, stores,
-// defaults and gain in RegisterEditorEngineValues.cpp, and the dialog's
-// commands and hooks here, in RegisterEditorEngine.cpp.
+// Shared implementation behind all driver-chip editors: the dialog that owns
+// a chip's form and binding. Each chip class only passes its description and
+// calls build(); being a named subclass gives the texts set in code their
+// translation context. The form (EditorForm.h) builds both pages from the
+// description's rows and keeps their widgets, widths and texts, with the
+// layouts of EditorColumns.h keeping the check-box rows in the plain rows'
+// columns; the binding (EditorBinding.h) holds the working copy of all three
+// colours' register tables and moves values between it and the widgets. The
+// dialog builds, sets up, loads and connects them in that order, and holds
+// the commands (the page switch, Default, Apply, Send), the hooks around the
+// binding's loads, stores and defaults, and the slots.
 #pragma once
 
-#include <QHash>
 #include <QString>
-#include <array>
 #include <vector>
 
+#include "chips/engine/EditorBinding.h"
 #include "chips/engine/EditorDescription.h"
+#include "chips/engine/EditorForm.h"
 #include "chips/engine/RegisterEditor.h"
 #include "chips/engine/RegisterTables.h"
 
-namespace form {
-class FitColumn;
-}
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSlider;
-class QStackedWidget;
-class QStandardItemModel;
 class ReceiverConfigService;
 
 class RegisterEditorEngine : public RegisterEditor {
@@ -45,7 +33,7 @@ class RegisterEditorEngine : public RegisterEditor {
   // must name; checked with the description's names once the form is built.
   virtual std::vector<editor_desc::Hook> hooks() const { return {}; }
   // The working copy, for the tests of the field maps.
-  const register_tables::WorkingTables& workingTables() const { return tables; }
+  const register_tables::WorkingTables& workingTables() const { return binding.workingTables(); }
 
  protected:
   RegisterEditorEngine(QWidget* parent, ReceiverConfigService* service,
@@ -92,7 +80,7 @@ class RegisterEditorEngine : public RegisterEditor {
   // The widget of hook for colour (0 red, 1 green, 2 blue), as the
   // description names it; nullptr where it names none.
   QWidget* hookWidget(editor_desc::Hook hook, int colour = 0) const;
-  register_tables::WorkingTables& workingTablesForHook() { return tables; }
+  register_tables::WorkingTables& workingTablesForHook() { return binding.workingTables(); }
   ReceiverConfigService* receiverService() const { return service; }
   // A text set in code, in the class context of the subclass.
   QString codeText(const char* text) const;
@@ -111,103 +99,21 @@ class RegisterEditorEngine : public RegisterEditor {
   void onBlueGainValueChanged(int value);
 
  private:
-  QString formText(const char* text) const;
-
-  void buildForm();
-  // Keeps w under its object name for widget() and returns it.
-  template <typename W>
-  W* remember(W* w) {
-    named.insert(w->objectName(), w);
-    return w;
-  }
-  // A page's colour header row of the given name: a blank over the row
-  // labels that grows with captions, then the red, green and blue headers.
-  QWidget* colourHeader(QWidget* group, const char* name, int blankWidth,
-                        form::FitColumn* captions);
-  QWidget* buildCommonGroup(QWidget* configPage);
-  QWidget* buildGainGroup(QWidget* configPage);
-  void buildRegisterPage();
-  void buildRows(QWidget* items);
-  void buildRegisterRows(QWidget* items);
-  void buildPackedRow(QWidget* items);
-  void retranslateForm();
-  // A column of row labels as wide as its widest text, the form's width the
-  // least; the dialog widens with it.
-  form::FitColumn* fittedCaptions(int formWidth);
-  void widenForCaptions();
-  // The dialog at least as wide as its rows need once combo boxes widened
-  // for their items, so no cell stands past its right edge and like cells
-  // keep equal shares of their rows under the colour headers.
-  void widenForBoxes();
-  // The texts of the advanced page, once it is built.
-  void retranslateRegisterPage();
-  void setFormText(const QString& name, const char* text);
-  void setUpWidgets();
   void applyTitle();
-
+  // The binding's load and store between the hooks that go with them.
   void loadRegisters();
   void storeRegisters();
-  void loadField(const editor_desc::Field& field, int megahertz);
-  void storeField(const editor_desc::Field& field, int megahertz);
-  void syncBehaviours();
-  void fillHexEdits();
-  void parseHexEdits();
+  // The shown page into the record, or the message why not.
   bool applyRegisters(QString& error);
   void connectSignals();
-
-  void onGainValueChanged(int colour, int value);
-  void rebuildList(const editor_desc::Behaviour& behaviour, bool checked);
-  void refreshToolTips(const editor_desc::Behaviour& behaviour, QComboBox* changed);
   void runPulse();
-  void setDefaultValue(const char* widget, double value);
   // Asks the Default question and, after Yes, sets the widgets to the set
   // and the gain sliders to the first or second default gain.
   void askAndSetDefaults(const chip_desc::List<editor_desc::DefaultRow>& defaults, bool second);
   bool hasGain() const { return desc.gain.codec != nullptr; }
 
-  QLineEdit* registerEdit(int row, int colour) const;
-  int dclkMegahertz() const;
-  bool onNormalPage() const;
-
   const editor_desc::Editor& desc;
   ReceiverConfigService* const service;
-  register_tables::WorkingTables tables;
-  // True while a load runs: the gain slots then write their own label and
-  // move no other slider.
-  bool loading = false;
-
-  QHash<QString, QWidget*> named;
-  // The translated item texts of the lists a switch rebuilds that keep the
-  // language the editor was built in, taken when it is built.
-  QHash<const char*, QString> builtTexts;
-  // Item models the dialog owns, shared by the boxes of one field.
-  QList<QStandardItemModel*> models;
-  QStackedWidget* contentTop = nullptr;
-  // Null until the user first asks for the hex words: most openings never do.
-  QWidget* registerPage = nullptr;
-  QPushButton* pbSwitchMode = nullptr;
-  // The Default button (pbDefault or pbDefault_1) and the second one
-  // (pbDefault_2) where the editor has two sets.
-  QPushButton* pbDefault = nullptr;
-  QPushButton* pbSecondDefault = nullptr;
-  QPushButton* pbSend = nullptr;
-  QPushButton* pbEffect = nullptr;
-  QPushButton* pbClose = nullptr;
-  QCheckBox* cbSynchronization = nullptr;
-  std::array<QSlider*, 3> gainSliders = {};
-  std::array<QLabel*, 3> gainValues = {};
-  // The row labels of the normal page and of the advanced page, and how
-  // much wider than its form the dialog stands for them.
-  form::FitColumn* commonCaptions = nullptr;
-  form::FitColumn* registerCaptions = nullptr;
-  // The mode button, the form's 120 px at least and as wide as the page it
-  // names ("Advanced Mode" is wider in English).
-  form::FitColumn* switchModeWidth = nullptr;
-  // The widths of the widgets the measures hold to a maximum, fitted to
-  // their texts once the form is set up.
-  QList<form::FitColumn*> boundedWidths;
-  // The combo boxes, each as wide as its widest item needs, the form's width
-  // the least; fitted with the bounded widths.
-  QList<form::FitColumn*> comboWidths;
-  int widened = 0;
+  EditorForm form;
+  EditorBinding binding;
 };

@@ -1,22 +1,22 @@
-// Moving values between the editor's widgets and its working copy of the
-// three colours' tables: the fields' loads and stores, the behaviours a load
-// sets again, the advanced page's words, the defaults and the gain.
+#include "chips/engine/EditorBinding.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <cmath>
 
 #include "app/corelink/ReceiverConfigService.h"
-#include "app/widgets/QelMessageBox.h"
+#include "chips/engine/EditorForm.h"
 #include "chips/engine/FieldCoding.h"
 #include "chips/engine/PackedPage.h"
 #include "chips/engine/RegisterCodecs.h"
 #include "chips/engine/RegisterEditorColours.h"
-#include "chips/engine/RegisterEditorEngine.h"
 #include "chips/engine/RegisterGains.h"
 #include "chips/engine/RegisterPatterns.h"
 
@@ -52,33 +52,42 @@ using field_coding::isChecked;
 
 }  // namespace
 
-int RegisterEditorEngine::dclkMegahertz() const {
-  return register_codecs::dclkWholeMegahertz(static_cast<int>(service->dispParam()->uDclk));
+EditorBinding::EditorBinding(QObject& owner, EditorForm& form, const Editor& description,
+                             ReceiverConfigService* service)
+    : owner(owner), form(form), desc(description), service(service) {}
+
+QString EditorBinding::codeText(const char* text) const {
+  return QCoreApplication::translate(owner.metaObject()->className(), text);
 }
 
-void RegisterEditorEngine::loadRegisters() {
-  beforeLoadHook();
-  loading = true;
-  int megahertz = 0;
+QWidget* EditorBinding::widget(const char* name) const { return form.widget(name); }
+
+int EditorBinding::dclkMegahertz() const {
   for (const Field& field : desc.fields)
-    if (field.coding == Coding::ClockCoefficient) megahertz = dclkMegahertz();
+    if (field.coding == Coding::ClockCoefficient)
+      return register_codecs::dclkWholeMegahertz(static_cast<int>(service->dispParam()->uDclk));
+  return 0;
+}
+
+void EditorBinding::load() {
+  loading = true;
+  const int megahertz = dclkMegahertz();
   for (const Field& field : desc.fields) loadField(field, megahertz);
 
   if (hasGain()) {
     const register_gains::GainCodec& gain = desc.gain.codec();
     for (int c = 0; c < 3; ++c) {
       const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
-      gainSliders[c]->setValue(register_gains::shownValue(gain, word));
-      gainValues[c]->setText(
-          gain.text(desc.gain.labelFromDecodedValue ? gain.decode(word) : gainSliders[c]->value()));
+      form.gain().sliders[c]->setValue(register_gains::shownValue(gain, word));
+      form.gain().values[c]->setText(gain.text(
+          desc.gain.labelFromDecodedValue ? gain.decode(word) : form.gain().sliders[c]->value()));
     }
   }
   loading = false;
   syncBehaviours();
-  afterLoadHook();
 }
 
-void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
+void EditorBinding::loadField(const Field& field, int megahertz) {
   if (!field.bound) return;
   if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
   const field_coding::Rules rules = rulesOf(field);
@@ -128,11 +137,8 @@ void RegisterEditorEngine::loadField(const Field& field, int megahertz) {
   }
 }
 
-void RegisterEditorEngine::storeRegisters() {
-  beforeStoreHook();
-  int megahertz = 0;
-  for (const Field& field : desc.fields)
-    if (field.coding == Coding::ClockCoefficient) megahertz = dclkMegahertz();
+void EditorBinding::store() {
+  const int megahertz = dclkMegahertz();
   for (const Field& field : desc.fields) storeField(field, megahertz);
 
   if (hasGain()) {
@@ -140,13 +146,12 @@ void RegisterEditorEngine::storeRegisters() {
     if (validWord(gain.word))
       for (int c = 0; c < 3; ++c) {
         uint32_t& word = tables.of(kColours[c])[gain.word];
-        word = register_gains::storeGain(gain, word, gainSliders[c]->value());
+        word = register_gains::storeGain(gain, word, form.gain().sliders[c]->value());
       }
   }
-  afterStoreHook();
 }
 
-void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
+void EditorBinding::storeField(const Field& field, int megahertz) {
   if (!field.bound) return;
   if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
   const field_coding::Rules rules = rulesOf(field);
@@ -200,7 +205,7 @@ void RegisterEditorEngine::storeField(const Field& field, int megahertz) {
   }
 }
 
-void RegisterEditorEngine::syncBehaviours() {
+void EditorBinding::syncBehaviours() {
   for (const Behaviour& b : desc.behaviours) {
     switch (b.kind) {
       case BehaviourKind::CheckEnables:
@@ -231,7 +236,7 @@ void RegisterEditorEngine::syncBehaviours() {
   }
 }
 
-void RegisterEditorEngine::rebuildList(const Behaviour& b, bool checked) {
+void EditorBinding::rebuildList(const Behaviour& b, bool checked) {
   auto* list = qobject_cast<QComboBox*>(widget(b.target[0]));
   if (!list) return;
   const Items& items = checked ? b.checkedItems : b.uncheckedItems;
@@ -249,7 +254,7 @@ void RegisterEditorEngine::rebuildList(const Behaviour& b, bool checked) {
   list->setEnabled(checked);
 }
 
-void RegisterEditorEngine::refreshToolTips(const Behaviour& b, QComboBox* changed) {
+void EditorBinding::refreshToolTips(const Behaviour& b, QComboBox* changed) {
   for (const char* name : b.source) {
     auto* combo = qobject_cast<QComboBox*>(widget(name));
     if (!combo) continue;
@@ -260,70 +265,57 @@ void RegisterEditorEngine::refreshToolTips(const Behaviour& b, QComboBox* change
 
 // ------------------------------------------------------- advanced page ---
 
-void RegisterEditorEngine::fillHexEdits() {
+void EditorBinding::fillHexEdits() {
   if (desc.packed) {
-    if (QLineEdit* edit = registerEdit(0, 0))
+    if (QLineEdit* edit = form.registerEdit(0, 0))
       edit->setText(register_tables::wordText(packed_page::pack(*desc.packed, tables)));
     return;
   }
   for (int i = 0; i < desc.frame.registerCount; ++i)
     for (int c = 0; c < 3; ++c)
-      if (QLineEdit* edit = registerEdit(i, c))
+      if (QLineEdit* edit = form.registerEdit(i, c))
         edit->setText(register_tables::wordText(tables.of(kColours[c])[i]));
 }
 
-void RegisterEditorEngine::parseHexEdits() {
+void EditorBinding::parseHexEdits() {
   if (desc.packed) {
-    if (QLineEdit* edit = registerEdit(0, 0))
+    if (QLineEdit* edit = form.registerEdit(0, 0))
       if (const std::optional<uint32_t> word = packed_page::parse(*desc.packed, edit->text()))
         packed_page::unpack(*desc.packed, tables, *word);
     return;
   }
   for (int i = 0; i < desc.frame.registerCount; ++i)
     for (int c = 0; c < 3; ++c)
-      if (QLineEdit* edit = registerEdit(i, c))
+      if (QLineEdit* edit = form.registerEdit(i, c))
         if (const std::optional<uint32_t> word = register_tables::parseWordText(edit->text()))
           tables.of(kColours[c])[i] = *word;
 }
 
-bool RegisterEditorEngine::applyRegisters(QString& error) {
-  if (onNormalPage()) {
-    storeRegisters();
-  } else {
-    for (int i = 0; i < desc.frame.registerCount; ++i)
-      for (int c = 0; c < 3; ++c) {
-        QLineEdit* edit = registerEdit(i, c);
-        if (edit && edit->text().isEmpty()) {
-          error = codeText(desc.codeTexts.emptyRegister);
-          return false;
-        }
-      }
-    parseHexEdits();
-  }
-  tables.copyInto(*service->dispParam());
+bool EditorBinding::hexWordsComplete() const {
+  for (int i = 0; i < desc.frame.registerCount; ++i)
+    for (int c = 0; c < 3; ++c) {
+      QLineEdit* edit = form.registerEdit(i, c);
+      if (edit && edit->text().isEmpty()) return false;
+    }
   return true;
 }
 
-void RegisterEditorEngine::askAndSetDefaults(const List<DefaultRow>& defaults, bool second) {
-  const int answer = QelMessageBox::showMessage(this, codeText(desc.defaultQuestionTitle),
-                                                codeText(desc.codeTexts.defaultQuestion),
-                                                QelMessageBox::YesNo, QelMessageBox::Question);
-  if (answer != QelMessageBox::ResultYes) return;
-  beforeDefaultsHook();
+void EditorBinding::commit() { tables.copyInto(*service->dispParam()); }
+
+void EditorBinding::setDefaults(const List<DefaultRow>& defaults, bool second) {
   for (const DefaultRow& row : defaults)
     for (int c = 0; c < 3; ++c)
       if (row.widgets[c]) setDefaultValue(row.widgets[c], row.values[c]);
   if (hasGain()) {
     const int gain = second ? desc.gain.secondDefaultValue : desc.gain.defaultValue;
-    for (QSlider* slider : gainSliders) slider->setValue(gain);
+    for (QSlider* slider : form.gain().sliders) slider->setValue(gain);
     if (desc.gain.defaultWritesTexts)
       for (int c = 0; c < 3; ++c)
-        gainValues[c]->setText(desc.gain.codec().text(gainSliders[c]->value()));
+        form.gain().values[c]->setText(desc.gain.codec().text(form.gain().sliders[c]->value()));
   }
-  afterDefaultsHook();
 }
 
-void RegisterEditorEngine::setDefaultValue(const char* name, double value) {
+void EditorBinding::setDefaultValue(const char* name, double value) {
   QWidget* w = widget(name);
   if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w))
     dspin->setValue(value);
@@ -333,15 +325,144 @@ void RegisterEditorEngine::setDefaultValue(const char* name, double value) {
 
 // ----------------------------------------------------------------- gain ---
 
-void RegisterEditorEngine::onRedGainValueChanged(int value) { onGainValueChanged(0, value); }
-void RegisterEditorEngine::onGreenGainValueChanged(int value) { onGainValueChanged(1, value); }
-void RegisterEditorEngine::onBlueGainValueChanged(int value) { onGainValueChanged(2, value); }
-
-void RegisterEditorEngine::onGainValueChanged(int colour, int value) {
-  gainValues[colour]->setText(desc.gain.codec().text(value));
+void EditorBinding::onGainValueChanged(int colour, int value) {
+  form.gain().values[colour]->setText(desc.gain.codec().text(value));
   // A load shows each colour's own gain; only a move or Default carries
   // one slider's value to the others.
-  if (loading || !cbSynchronization->isChecked()) return;
+  if (loading || !form.gain().synchronization->isChecked()) return;
   for (int other = 0; other < 3; ++other)
-    if (other != colour) gainSliders[other]->setValue(value);
+    if (other != colour) form.gain().sliders[other]->setValue(value);
+}
+
+void EditorBinding::showGainTexts() {
+  const register_gains::GainCodec& gain = desc.gain.codec();
+  const EditorForm::Gain& widgets = form.gain();
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
+    const bool unmoved = desc.gain.labelFromDecodedValue &&
+                         widgets.sliders[c]->value() == register_gains::shownValue(gain, word);
+    widgets.values[c]->setText(
+        gain.text(unmoved ? gain.decode(word) : widgets.sliders[c]->value()));
+  }
+}
+
+// ------------------------------------------------ set-up and connections ---
+
+void EditorBinding::setUp() {
+  for (const Field& field : desc.fields) {
+    QStandardItemModel* shared = nullptr;
+    if (field.kind == WidgetKind::Combo && field.items.sharedModel) {
+      shared = new QStandardItemModel(&owner);
+      for (const char* text : field.items.texts) {
+        const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+        auto* item = new QStandardItem(shown);
+        if (field.items.itemToolTips) item->setToolTip(shown);
+        shared->appendRow(item);
+      }
+    }
+    for (int c = 0; c < colourCount(field); ++c) {
+      QWidget* w = widget(field.widgets[c]);
+      if (!w) continue;
+      if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (shared) {
+          combo->setModel(shared);
+        } else {
+          for (const char* text : field.items.texts) {
+            const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+            combo->addItem(shown);
+            if (field.items.itemToolTips)
+              combo->setItemData(combo->count() - 1, shown, Qt::ToolTipRole);
+          }
+        }
+      } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
+        dspin->setDecimals(field.decimals);
+        dspin->setRange(field.range.minimum, field.range.maximum);
+        dspin->setSingleStep(field.step);
+      } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        spin->setRange(static_cast<int>(field.range.minimum),
+                       static_cast<int>(field.range.maximum));
+      }
+      if (field.disabled) w->setEnabled(false);
+      if (field.hidden) w->hide();
+    }
+    // A switch's list gets its items the same way when the field names
+    // them (the list of the first load).
+    if (field.coding == Coding::SwitchList) {
+      if (auto* list = qobject_cast<QComboBox*>(widget(field.list))) {
+        for (const char* text : field.items.texts) {
+          const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
+          list->addItem(shown);
+          if (field.items.itemToolTips)
+            list->setItemData(list->count() - 1, shown, Qt::ToolTipRole);
+        }
+      }
+    }
+  }
+  for (const Behaviour& b : desc.behaviours) {
+    if (b.kind == BehaviourKind::ToolTipFollowsText && (b.onIndexChangeOnly || b.setUpOnly))
+      refreshToolTips(b, nullptr);
+    if (b.kind == BehaviourKind::ToolTipFromText)
+      for (const char* name : b.source)
+        if (auto* button = qobject_cast<QAbstractButton*>(widget(name)))
+          button->setToolTip(button->text());
+    if (b.kind == BehaviourKind::CheckRebuildsList && b.itemsTranslatedOnce)
+      for (const Items* items : {&b.checkedItems, &b.uncheckedItems})
+        if (items->translated)
+          for (const char* text : items->texts) builtTexts.insert(text, codeText(text));
+  }
+
+  if (hasGain()) {
+    const register_gains::GainCodec& gain = desc.gain.codec();
+    for (QSlider* slider : form.gain().sliders) slider->setRange(gain.minimum, gain.maximum);
+  }
+}
+
+void EditorBinding::connect() {
+  for (const Behaviour& b : desc.behaviours) {
+    switch (b.kind) {
+      case BehaviourKind::CheckEnables:
+        for (int i = 0; i < 3; ++i) {
+          auto* check = qobject_cast<QAbstractButton*>(widget(b.source[i]));
+          QWidget* target = widget(b.target[i]);
+          if (check && target)
+            QObject::connect(check, &QAbstractButton::toggled, target, &QWidget::setEnabled);
+        }
+        break;
+      case BehaviourKind::ComboDrivesFollower:
+        for (int c = 0; c < 3; ++c) {
+          auto* leader = qobject_cast<QComboBox*>(widget(b.source[c]));
+          auto* follower = qobject_cast<QComboBox*>(widget(b.target[c]));
+          if (leader && follower)
+            QObject::connect(leader, QOverload<int>::of(&QComboBox::currentIndexChanged), follower,
+                             &QComboBox::setCurrentIndex);
+        }
+        break;
+      case BehaviourKind::CheckRebuildsList:
+        if (auto* check = qobject_cast<QAbstractButton*>(widget(b.source[0])))
+          QObject::connect(check, &QAbstractButton::toggled, &owner,
+                           [this, &b](bool checked) { rebuildList(b, checked); });
+        break;
+      case BehaviourKind::ShownWhileIndex: {
+        auto* combo = qobject_cast<QComboBox*>(widget(b.source[0]));
+        QWidget* target = widget(b.target[0]);
+        if (combo && target)
+          QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), target,
+                           [target, &b](int index) { target->setVisible(index == b.index); });
+        break;
+      }
+      case BehaviourKind::ToolTipFromText:
+        break;
+      case BehaviourKind::ToolTipFollowsText:
+        if (b.setUpOnly) break;
+        for (const char* name : b.source)
+          if (auto* combo = qobject_cast<QComboBox*>(widget(name)))
+            QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), &owner,
+                             [this, &b, combo](int) { refreshToolTips(b, combo); });
+        break;
+    }
+  }
+}
+
+void EditorBinding::copyRecord() {
+  tables = register_tables::WorkingTables::copiedFrom(*service->dispParam());
 }

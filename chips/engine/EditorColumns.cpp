@@ -1,4 +1,4 @@
-#include "chips/engine/RegisterEditorEngineColumns.h"
+#include "chips/engine/EditorColumns.h"
 
 #include <algorithm>
 

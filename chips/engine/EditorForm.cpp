@@ -1,6 +1,5 @@
-// The register editor's form: the normal page's rows and gain group, the
-// advanced page built at its first showing, the button bar, and the texts
-// of both pages, set again on a language change.
+#include "chips/engine/EditorForm.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,26 +15,19 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
-#include "app/corelink/ReceiverConfigService.h"
-#include "app/settings/ChipNames.h"
-#include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/FitColumn.h"
+#include "chips/engine/EditorColumns.h"
 #include "chips/engine/RegisterEditorColours.h"
-#include "chips/engine/RegisterEditorEngine.h"
-#include "chips/engine/RegisterEditorEngineColumns.h"
 #include "chips/engine/RegisterGains.h"
 
 using namespace editor_desc;
-using editor_colours::kColours;
 using editor_colours::kSuffix;
-using editor_colours::validWord;
 using editor_columns::AlignedCellLayout;
 using editor_columns::ColumnCellsLayout;
 
@@ -54,8 +46,6 @@ constexpr Qt::Alignment kHeaderAlignment = Qt::AlignHCenter | Qt::AlignBottom;
 QString suffixed(const char* stem, int colour) {
   return QLatin1String(stem) + QLatin1Char('_') + QLatin1String(kSuffix[colour]);
 }
-
-int colourCount(const Field& field) { return field.reg.colours == Colours::PerColour ? 3 : 1; }
 
 // The spacer a cell's lead stands for, as its form measures it.
 form::Spacer leadSpacer(const Lead& lead) {
@@ -146,11 +136,44 @@ QWidget* makeWidget(QWidget* cell, const Widget& w) {
 
 }  // namespace
 
-void RegisterEditorEngine::buildForm() {
-  if (objectName().isEmpty()) setObjectName(QLatin1String(desc.frame.formContext));
-  resize(desc.frame.width, desc.frame.height);
-  outerLayout()->setSpacing(0);
-  QVBoxLayout* body = addContentBody({0, 0, 0, 0}, 0);
+EditorForm::EditorForm(QWidget& dialog, const Editor& description)
+    : dialog(dialog), desc(description) {}
+
+QString EditorForm::formText(const char* text) const {
+  return QCoreApplication::translate(desc.frame.formContext, text);
+}
+
+QWidget* EditorForm::widget(const char* name) const {
+  return name ? named.value(QLatin1String(name)) : nullptr;
+}
+
+QLineEdit* EditorForm::registerEdit(int row, int colour) const {
+  if (!registerPage) return nullptr;
+  const QString name = QStringLiteral("txtRegister_%1_%2").arg(row).arg(kSuffix[colour]);
+  return registerPage->findChild<QLineEdit*>(name);
+}
+
+bool EditorForm::onNormalPage() const { return contentTop->currentIndex() == 0; }
+
+void EditorForm::showAdvancedPage() {
+  if (!registerPage) buildRegisterPage();
+  contentTop->setCurrentIndex(1);
+  bar.defaults->hide();
+  if (bar.secondDefaults) bar.secondDefaults->hide();
+}
+
+void EditorForm::showNormalPage() {
+  contentTop->setCurrentIndex(0);
+  bar.defaults->show();
+  if (bar.secondDefaults) bar.secondDefaults->show();
+}
+
+void EditorForm::nameOtherPage(const QString& text) {
+  bar.switchMode->setText(text);
+  switchModeWidth->fit();
+}
+
+void EditorForm::build(QVBoxLayout* body) {
   QWidget* content = remember(body->parentWidget());
   contentTop = remember(form::make<QStackedWidget>(content, "contentTop"));
   body->addWidget(contentTop);
@@ -168,29 +191,30 @@ void RegisterEditorEngine::buildForm() {
   // opens on the normal page, and the hex edits are filled at the switch.
 
   // The button bar under both pages.
-  QHBoxLayout* bar = form::namedRow(content, "contentBottom", {15, 0, 15, 0}, 10);
-  QWidget* contentBottom = remember(bar->parentWidget());
+  QHBoxLayout* barRow = form::namedRow(content, "contentBottom", {15, 0, 15, 0}, 10);
+  QWidget* contentBottom = remember(barRow->parentWidget());
   form::applyFixed(contentBottom, {0, kButtonBarHeight});
   const auto button = [&](const char* name, int width) {
     return remember(form::make<QPushButton>(contentBottom, name, {width, 26}));
   };
-  pbSwitchMode = button("pbSwitchMode", 120);
-  switchModeWidth = new form::FitColumn(this, 120);
-  switchModeWidth->add(pbSwitchMode);
-  pbDefault = button(desc.defaultButtons == DefaultButtons::One ? "pbDefault" : "pbDefault_1", 70);
-  if (desc.defaultButtons == DefaultButtons::Two) pbSecondDefault = button("pbDefault_2", 70);
-  pbSend = button("pbSend", 70);
-  pbEffect = button("pbEffect", 70);
-  pbClose = button("pbClose", 70);
-  form::fill(bar,
-             {pbSwitchMode, pbDefault, pbSecondDefault, form::Spacer{}, pbSend, pbEffect, pbClose});
+  bar.switchMode = button("pbSwitchMode", 120);
+  switchModeWidth = new form::FitColumn(&dialog, 120);
+  switchModeWidth->add(bar.switchMode);
+  bar.defaults =
+      button(desc.defaultButtons == DefaultButtons::One ? "pbDefault" : "pbDefault_1", 70);
+  if (desc.defaultButtons == DefaultButtons::Two) bar.secondDefaults = button("pbDefault_2", 70);
+  bar.send = button("pbSend", 70);
+  bar.apply = button("pbEffect", 70);
+  bar.close = button("pbClose", 70);
+  form::fill(barRow, {bar.switchMode, bar.defaults, bar.secondDefaults, form::Spacer{}, bar.send,
+                      bar.apply, bar.close});
   body->addWidget(contentBottom);
 
-  retranslateForm();
+  retranslate();
 }
 
-QWidget* RegisterEditorEngine::colourHeader(QWidget* group, const char* name, int blankWidth,
-                                            form::FitColumn* captions) {
+QWidget* EditorForm::colourHeader(QWidget* group, const char* name, int blankWidth,
+                                  form::FitColumn* captions) {
   QHBoxLayout* header = form::namedRow(group, name, {}, 0);
   QWidget* headerWidget = remember(header->parentWidget());
   form::applyFixed(headerWidget, {0, kHeaderHeight});
@@ -210,7 +234,7 @@ QWidget* RegisterEditorEngine::colourHeader(QWidget* group, const char* name, in
   return headerWidget;
 }
 
-QWidget* RegisterEditorEngine::buildCommonGroup(QWidget* configPage) {
+QWidget* EditorForm::buildCommonGroup(QWidget* configPage) {
   auto* groupCommon = remember(form::make<QFrame>(configPage, "groupCommon"));
   QVBoxLayout* commonLayout = form::vbox(groupCommon, chip_desc::qMargins(desc.frame.commonMargins),
                                          desc.frame.commonSpacing);
@@ -227,18 +251,18 @@ QWidget* RegisterEditorEngine::buildCommonGroup(QWidget* configPage) {
   return groupCommon;
 }
 
-QWidget* RegisterEditorEngine::buildGainGroup(QWidget* configPage) {
+QWidget* EditorForm::buildGainGroup(QWidget* configPage) {
   auto* groupGain = remember(form::make<QFrame>(configPage, "groupGain", {0, kGainGroupHeight}));
   QVBoxLayout* gainLayout = form::vbox(groupGain, {15, 0, 15, 0}, 0);
   QHBoxLayout* header = form::namedRow(groupGain, "gainHeader", {}, 0);
   QWidget* gainHeader = remember(header->parentWidget());
   form::applyFixed(gainHeader, {0, kHeaderHeight});
   QLabel* groupNameGain = remember(form::make<QLabel>(gainHeader, "groupNameGain"));
-  cbSynchronization = remember(form::make<QCheckBox>(gainHeader, "cbSynchronization"));
-  form::fill(header, {groupNameGain, form::Spacer{}, cbSynchronization});
+  gainWidgets.synchronization = remember(form::make<QCheckBox>(gainHeader, "cbSynchronization"));
+  form::fill(header, {groupNameGain, form::Spacer{}, gainWidgets.synchronization});
   gainLayout->addWidget(gainHeader);
   // The value labels hold every gain their sliders can show.
-  auto* gainTexts = new form::FitColumn(this, 40);
+  auto* gainTexts = new form::FitColumn(&dialog, 40);
   const register_gains::GainCodec& gain = desc.gain.codec();
   QStringList texts;
   for (int value = gain.minimum; value <= gain.maximum; ++value) texts << gain.text(value);
@@ -248,27 +272,27 @@ QWidget* RegisterEditorEngine::buildGainGroup(QWidget* configPage) {
     QWidget* item = remember(line->parentWidget());
     QLabel* caption = remember(
         form::caption(item, QLatin1String("labelGain") + QLatin1String(kSuffix[c]), {30, 0}));
-    gainSliders[c] = remember(form::make<QSlider>(item, suffixed("gainSlider", c)));
-    gainSliders[c]->setOrientation(Qt::Horizontal);
-    gainValues[c] = remember(form::caption(item, suffixed("gainValue", c),
-                                           {desc.gain.unitLabels ? 40 : kUnitGainValueWidth, 0}));
-    gainTexts->add(gainValues[c]);
+    gainWidgets.sliders[c] = remember(form::make<QSlider>(item, suffixed("gainSlider", c)));
+    gainWidgets.sliders[c]->setOrientation(Qt::Horizontal);
+    gainWidgets.values[c] = remember(form::caption(
+        item, suffixed("gainValue", c), {desc.gain.unitLabels ? 40 : kUnitGainValueWidth, 0}));
+    gainTexts->add(gainWidgets.values[c]);
     QLabel* percent = desc.gain.unitLabels
                           ? remember(form::make<QLabel>(item, suffixed("gainPercent", c)))
                           : nullptr;
     // A text that carries its unit ("6.5mA") needs more room than a bare
     // number, and a gap keeps the handle at the slider's end off its first
     // digit.
-    form::fill(line, {caption, gainSliders[c]});
+    form::fill(line, {caption, gainWidgets.sliders[c]});
     if (!desc.gain.unitLabels) line->addSpacing(kUnitGainGap);
-    form::fill(line, {gainValues[c], percent});
+    form::fill(line, {gainWidgets.values[c], percent});
     gainLayout->addWidget(item);
   }
   gainTexts->fit();
   return groupGain;
 }
 
-void RegisterEditorEngine::buildRegisterPage() {
+void EditorForm::buildRegisterPage() {
   registerCaptions = fittedCaptions(kRegisterLabelWidth);
   registerPage = remember(form::make<QWidget>(nullptr, "registerPage"));
   QVBoxLayout* registerLayout = form::vbox(registerPage, {12, 6, 12, 6}, 12);
@@ -296,13 +320,13 @@ void RegisterEditorEngine::buildRegisterPage() {
   registerCaptions->fit();
   const QRegularExpression pattern(QStringLiteral("^0x[A-Fa-f0-9]{4}$"));
   for (int c = 0; c < 3; ++c) {
-    auto* validator = new QRegularExpressionValidator(pattern, this);
+    auto* validator = new QRegularExpressionValidator(pattern, &dialog);
     for (int i = 0; i < desc.frame.registerCount; ++i)
       if (QLineEdit* edit = registerEdit(i, c)) edit->setValidator(validator);
   }
 }
 
-void RegisterEditorEngine::buildRows(QWidget* items) {
+void EditorForm::buildRows(QWidget* items) {
   QVBoxLayout* itemsLayout = form::vbox(items, {}, 0);
   const Measures& measures = desc.measures;
   const std::array<const Cell*, 3> plain = plainCells(desc.rows);
@@ -381,7 +405,7 @@ void RegisterEditorEngine::buildRows(QWidget* items) {
   form::fill(itemsLayout, {form::kColumnSpacer});
 }
 
-void RegisterEditorEngine::buildRegisterRows(QWidget* items) {
+void EditorForm::buildRegisterRows(QWidget* items) {
   QVBoxLayout* itemsLayout = form::vbox(items, {}, 0);
   for (int i = 0; i < desc.frame.registerCount; ++i) {
     QHBoxLayout* rowLayout = form::namedRow(items, QStringLiteral("register_%1").arg(i), {}, 0);
@@ -406,7 +430,7 @@ void RegisterEditorEngine::buildRegisterRows(QWidget* items) {
   form::fill(itemsLayout, {form::kColumnSpacer});
 }
 
-void RegisterEditorEngine::buildPackedRow(QWidget* items) {
+void EditorForm::buildPackedRow(QWidget* items) {
   QVBoxLayout* itemsLayout = form::vbox(items, {}, 0);
   QHBoxLayout* rowLayout = form::namedRow(items, "register_0", {}, 0);
   QWidget* rowWidget = remember(rowLayout->parentWidget());
@@ -418,16 +442,16 @@ void RegisterEditorEngine::buildPackedRow(QWidget* items) {
   form::fill(itemsLayout, {rowWidget, form::kColumnSpacer});
 }
 
-void RegisterEditorEngine::setFormText(const QString& name, const char* text) {
+void EditorForm::setFormText(const QString& name, const char* text) {
   QWidget* w = named.value(name);
   if (!w || !text) return;
   if (auto* label = qobject_cast<QLabel*>(w)) label->setText(formText(text));
   if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(formText(text));
 }
 
-void RegisterEditorEngine::retranslateForm() {
+void EditorForm::retranslate() {
   const FormTexts& t = desc.formTexts;
-  setWindowTitle(formText(desc.frame.windowTitle));
+  dialog.setWindowTitle(formText(desc.frame.windowTitle));
   const char* headers[3] = {t.headerRed, t.headerGreen, t.headerBlue};
   const char* captions[3] = {t.gainRed, t.gainGreen, t.gainBlue};
   for (int c = 0; c < 3; ++c) setFormText(suffixed("commonHeader", c), headers[c]);
@@ -443,13 +467,14 @@ void RegisterEditorEngine::retranslateForm() {
   setFormText(QStringLiteral("cbSynchronization"), t.synchronize);
   for (int c = 0; c < 3; ++c) {
     setFormText(QLatin1String("labelGain") + QLatin1String(kSuffix[c]), captions[c]);
-    if (gainValues[c]) gainValues[c]->clear();
+    if (gainWidgets.values[c]) gainWidgets.values[c]->clear();
     setFormText(suffixed("gainPercent", c), t.percent);
   }
   retranslateRegisterPage();
   setFormText(QStringLiteral("pbSwitchMode"), t.advancedMode);
-  if (t.defaults) pbDefault->setText(formText(t.defaults));
-  if (pbSecondDefault && t.secondDefaults) pbSecondDefault->setText(formText(t.secondDefaults));
+  if (t.defaults) bar.defaults->setText(formText(t.defaults));
+  if (bar.secondDefaults && t.secondDefaults)
+    bar.secondDefaults->setText(formText(t.secondDefaults));
   setFormText(QStringLiteral("pbSend"), t.send);
   setFormText(QStringLiteral("pbEffect"), t.apply);
   setFormText(QStringLiteral("pbClose"), t.close);
@@ -457,22 +482,31 @@ void RegisterEditorEngine::retranslateForm() {
     if (captions) captions->fit();
 }
 
-form::FitColumn* RegisterEditorEngine::fittedCaptions(int formWidth) {
-  auto* captions = new form::FitColumn(this, formWidth);
+form::FitColumn* EditorForm::fittedCaptions(int formWidth) {
+  auto* captions = new form::FitColumn(&dialog, formWidth);
   captions->setOnGrowth([this](int) { widenForCaptions(); });
   return captions;
 }
 
-void RegisterEditorEngine::widenForCaptions() {
+void EditorForm::widenForCaptions() {
   // The dialog is as much wider than its form as the wider page's labels.
   int growth = registerCaptions ? registerCaptions->growth() : 0;
   if (commonCaptions) growth = std::max(growth, commonCaptions->growth());
   if (growth == widened) return;
-  resize(width() + growth - widened, height());
+  dialog.resize(dialog.width() + growth - widened, dialog.height());
   widened = growth;
 }
 
-void RegisterEditorEngine::widenForBoxes() {
+void EditorForm::fitWidths() {
+  for (form::FitColumn* fit : boundedWidths) fit->fit();
+  for (form::FitColumn* fit : comboWidths) {
+    fit->fit();
+    fit->setOnGrowth([this](int) { widenForBoxes(); });
+  }
+  widenForBoxes();
+}
+
+void EditorForm::widenForBoxes() {
   if (std::none_of(comboWidths.cbegin(), comboWidths.cend(),
                    [](const form::FitColumn* fit) { return fit->growth() > 0; }))
     return;
@@ -480,126 +514,25 @@ void RegisterEditorEngine::widenForBoxes() {
     // Before the first layout pass a layout keeps the measures it took of
     // the widgets it holds: every widget drops them, and the rows' scroll
     // area takes the rows' new least width.
-    for (QWidget* each : findChildren<QWidget*>()) each->updateGeometry();
-    form::fitContentWidth(findChild<QScrollArea*>(QStringLiteral("commonScroll")));
-    return layout()->totalMinimumSize().width();
+    for (QWidget* each : dialog.findChildren<QWidget*>()) each->updateGeometry();
+    form::fitContentWidth(dialog.findChild<QScrollArea*>(QStringLiteral("commonScroll")));
+    return dialog.layout()->totalMinimumSize().width();
   };
-  const int before = width();
+  const int before = dialog.width();
   if (least() <= before) return;
   // The captions take the style sheet's font only once the events of the
   // first showing are through, and may then stand narrower; grown for them
   // as they stood before, the dialog would keep that excess. It grows for
   // the rows as they will stand, never below its width before.
   if (commonCaptions) commonCaptions->fit();
-  resize(std::max(before, least()), height());
+  dialog.resize(std::max(before, least()), dialog.height());
 }
 
-void RegisterEditorEngine::retranslateRegisterPage() {
+void EditorForm::retranslateRegisterPage() {
   if (!registerPage) return;
   const FormTexts& t = desc.formTexts;
   const char* headers[3] = {t.headerRed, t.headerGreen, t.headerBlue};
   for (int c = 0; c < 3; ++c) setFormText(suffixed("registerHeader", c), headers[c]);
   for (int i = 0; i < desc.frame.registerCount && i < desc.frame.registerLabels.count; ++i)
     setFormText(QStringLiteral("registerLabel%1").arg(i), desc.frame.registerLabels[i]);
-}
-
-void RegisterEditorEngine::retranslate() {
-  // A language change before the form exists has nothing to set.
-  if (!contentTop) return;
-  retranslateForm();
-  // The form text names the advanced page; on that page the button must
-  // name the normal one, and the gain labels show their sliders again. A
-  // label that tells the register's own gain keeps telling it while its
-  // slider stands where the load put it, as the load wrote it.
-  if (!onNormalPage()) {
-    pbSwitchMode->setText(codeText(desc.codeTexts.normalMode));
-    switchModeWidth->fit();
-  }
-  if (!hasGain()) return;
-  const register_gains::GainCodec& gain = desc.gain.codec();
-  for (int c = 0; c < 3; ++c) {
-    const uint32_t word = validWord(gain.word) ? tables.of(kColours[c])[gain.word] : 0;
-    const bool unmoved = desc.gain.labelFromDecodedValue &&
-                         gainSliders[c]->value() == register_gains::shownValue(gain, word);
-    gainValues[c]->setText(gain.text(unmoved ? gain.decode(word) : gainSliders[c]->value()));
-  }
-}
-
-void RegisterEditorEngine::applyTitle() {
-  QString title = codeText(desc.frame.title);
-  if (desc.frame.titleKind == TitleKind::ChipName)
-    title = title.arg(CommonService::chipName(service->boardParam()->icType));
-  titleBar()->setTitle(title);
-}
-
-// --------------------------------------------------------------- set-up ---
-
-void RegisterEditorEngine::setUpWidgets() {
-  for (const Field& field : desc.fields) {
-    QStandardItemModel* shared = nullptr;
-    if (field.kind == WidgetKind::Combo && field.items.sharedModel) {
-      shared = new QStandardItemModel(this);
-      for (const char* text : field.items.texts) {
-        const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
-        auto* item = new QStandardItem(shown);
-        if (field.items.itemToolTips) item->setToolTip(shown);
-        shared->appendRow(item);
-      }
-      models << shared;
-    }
-    for (int c = 0; c < colourCount(field); ++c) {
-      QWidget* w = widget(field.widgets[c]);
-      if (!w) continue;
-      if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        if (shared) {
-          combo->setModel(shared);
-        } else {
-          for (const char* text : field.items.texts) {
-            const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
-            combo->addItem(shown);
-            if (field.items.itemToolTips)
-              combo->setItemData(combo->count() - 1, shown, Qt::ToolTipRole);
-          }
-        }
-      } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(w)) {
-        dspin->setDecimals(field.decimals);
-        dspin->setRange(field.range.minimum, field.range.maximum);
-        dspin->setSingleStep(field.step);
-      } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-        spin->setRange(static_cast<int>(field.range.minimum),
-                       static_cast<int>(field.range.maximum));
-      }
-      if (field.disabled) w->setEnabled(false);
-      if (field.hidden) w->hide();
-    }
-    // A switch's list gets its items the same way when the field names
-    // them (the list of the first load).
-    if (field.coding == Coding::SwitchList) {
-      if (auto* list = qobject_cast<QComboBox*>(widget(field.list))) {
-        for (const char* text : field.items.texts) {
-          const QString shown = field.items.translated ? codeText(text) : QString::fromUtf8(text);
-          list->addItem(shown);
-          if (field.items.itemToolTips)
-            list->setItemData(list->count() - 1, shown, Qt::ToolTipRole);
-        }
-      }
-    }
-  }
-  for (const Behaviour& b : desc.behaviours) {
-    if (b.kind == BehaviourKind::ToolTipFollowsText && (b.onIndexChangeOnly || b.setUpOnly))
-      refreshToolTips(b, nullptr);
-    if (b.kind == BehaviourKind::ToolTipFromText)
-      for (const char* name : b.source)
-        if (auto* button = qobject_cast<QAbstractButton*>(widget(name)))
-          button->setToolTip(button->text());
-    if (b.kind == BehaviourKind::CheckRebuildsList && b.itemsTranslatedOnce)
-      for (const Items* items : {&b.checkedItems, &b.uncheckedItems})
-        if (items->translated)
-          for (const char* text : items->texts) builtTexts.insert(text, codeText(text));
-  }
-
-  if (hasGain()) {
-    const register_gains::GainCodec& gain = desc.gain.codec();
-    for (QSlider* slider : gainSliders) slider->setRange(gain.minimum, gain.maximum);
-  }
 }
