@@ -87,9 +87,12 @@ void EditorBinding::load() {
   syncBehaviours();
 }
 
+bool EditorBinding::inForce(const Field& field) const {
+  return field.bound && (!field.onlyWhileChecked || isChecked(widget(field.onlyWhileChecked)));
+}
+
 void EditorBinding::loadField(const Field& field, int megahertz) {
-  if (!field.bound) return;
-  if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
+  if (!inForce(field)) return;
   const field_coding::Rules rules = rulesOf(field);
   for (int c = 0; c < colourCount(field); ++c) {
     QWidget* w = widget(field.widgets[c]);
@@ -152,8 +155,7 @@ void EditorBinding::store() {
 }
 
 void EditorBinding::storeField(const Field& field, int megahertz) {
-  if (!field.bound) return;
-  if (field.onlyWhileChecked && !isChecked(widget(field.onlyWhileChecked))) return;
+  if (!inForce(field)) return;
   const field_coding::Rules rules = rulesOf(field);
   for (int c = 0; c < colourCount(field); ++c) {
     QWidget* w = widget(field.widgets[c]);

@@ -61,6 +61,9 @@ class EditorBinding {
  private:
   QString codeText(const char* text) const;
   QWidget* widget(const char* name) const;
+  // Whether field is loaded and stored now: a bound field, while the check
+  // box it counts under, if any, is checked.
+  bool inForce(const editor_desc::Field& field) const;
   void loadField(const editor_desc::Field& field, int megahertz);
   void storeField(const editor_desc::Field& field, int megahertz);
   void syncBehaviours();
