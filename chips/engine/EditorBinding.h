@@ -55,11 +55,13 @@ class EditorBinding {
   // The gain labels as they stood again, after the form's texts were set.
   void showGainTexts();
 
+  // A text set in code, in the class context of the owner's class.
+  QString codeText(const char* text) const;
+
   const register_tables::WorkingTables& workingTables() const { return tables; }
   register_tables::WorkingTables& workingTables() { return tables; }
 
  private:
-  QString codeText(const char* text) const;
   QWidget* widget(const char* name) const;
   // Whether field is loaded and stored now: a bound field, while the check
   // box it counts under, if any, is checked.

@@ -1,7 +1,6 @@
 #include "chips/engine/RegisterEditorEngine.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QSlider>
 
@@ -44,9 +43,7 @@ RegisterEditorEngine::RegisterEditorEngine(QWidget* parent, ReceiverConfigServic
 
 RegisterEditorEngine::~RegisterEditorEngine() = default;
 
-QString RegisterEditorEngine::codeText(const char* text) const {
-  return QCoreApplication::translate(metaObject()->className(), text);
-}
+QString RegisterEditorEngine::codeText(const char* text) const { return binding.codeText(text); }
 
 QWidget* RegisterEditorEngine::widget(const char* name) const { return form.widget(name); }
 
