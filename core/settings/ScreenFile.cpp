@@ -112,6 +112,13 @@ LoadedScreens ReadScreens(const Json::Value& root, float lastPreparedCardRate) {
   if (!root.isMember("fileVer") && !root.isMember("screens")) {
     throw FileFormatError("not a screen file");
   }
+  // A record pair file carries "fileVer" too, but its records stand at the
+  // root; taken for a screen file it would replace the wall by one fresh
+  // display.
+  if (!root.isMember("screens") &&
+      (JsonMember(root, "boardParam").isObject() || JsonMember(root, "dispParam").isObject())) {
+    throw FileFormatError("a record file, not a screen file");
+  }
   LoadedScreens loaded;
   const bool singleRecords = IsSingleRecordVersion(JsonMember(root, "fileVer"));
   const Json::Value& screens = JsonMember(root, "screens");

@@ -9,8 +9,9 @@
 #include "core/settings/JsonKeys.h"
 
 // Replaces the displays with the file's. Returns 0, 3 (unreadable) or 4
-// (bad JSON, a root with neither "fileVer" nor "screens", or a mistyped
-// value); a failed load keeps both the displays and the global frame
+// (bad JSON, a root with neither "fileVer" nor "screens", a record pair
+// file's root, with a "boardParam" or "dispParam" object and no "screens",
+// or a mistyped value); a failed load keeps both the displays and the global frame
 // settings. If no display results, a fresh one is made.
 // A display record of the one-record layout starts from its chip's default
 // registers at lastPreparedCardRate, the rate of the card prepared last.

@@ -82,7 +82,7 @@ class Reader {
     // stand, and read again should a later version say otherwise; without
     // one they are read once the whole root is known.
     Json::Value version;
-    bool hasVersion = false, hasScreens = false, screensRead = false;
+    bool hasVersion = false, hasScreens = false, screensRead = false, hasRecord = false;
     for (auto member : root) {
       od::field field = Take(std::move(member));
       const char* raw = field.key().raw();
@@ -99,7 +99,12 @@ class Reader {
         hasVersion = true;
       } else {
         RequirePlainKey(raw);
-        Skim(field.value(), 1);
+        od::value value = field.value();
+        if ((KeyIs(raw, "boardParam") || KeyIs(raw, "dispParam")) &&
+            Take(value.type()) == od::json_type::object) {
+          hasRecord = true;
+        }
+        Skim(value, 1);
       }
     }
     // JsonCpp ignores text after the root; this road leaves such files to
@@ -108,7 +113,8 @@ class Reader {
     if (doc.current_location().get(after) == simdjson::SUCCESS) Decline();
     // A root without a key of ours is not a screen file: the JsonCpp road
     // gives the refusal.
-    if (!hasVersion && !hasScreens) Decline();
+    // Nor is a record pair file, whose records stand at the root.
+    if ((!hasVersion && !hasScreens) || (hasRecord && !hasScreens)) Decline();
     const bool singleRecords = IsSingleRecordVersion(version);
     if (!hasScreens || (screensRead && singleRecords == singleRecords_)) return;
     singleRecords_ = singleRecords;

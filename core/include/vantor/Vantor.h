@@ -372,7 +372,9 @@ VANTOR_API int Vantor_DisplayDemuraDataSave(DisplayObject* display, int mode, co
 // JSON or a mistyped value; 7 a null argument. Loads are all-or-nothing.
 
 // Replaces the displays with those in a screen file; if that leaves none,
-// one fresh display is created.
+// one fresh display is created. A record pair file (as
+// Vantor_SaveDispParamSetting writes) is not a screen file: 4, nothing
+// changed.
 VANTOR_API int Vantor_LoadSetting(CoreContext* ctx, const char16_t* path);
 VANTOR_API int Vantor_SaveSetting(CoreContext* ctx, const char16_t* path);
 // Loads a display-parameter file into board and disp and also installs that

@@ -19,6 +19,7 @@
 
 #include "core/base/LibrarySettings.h"
 #include "core/model/DisplayList.h"
+#include "core/settings/DispParamFile.h"
 #include "core/settings/JsonFile.h"
 #include "core/settings/ScreenFile.h"
 #include "tests/support/CoreTest.h"
@@ -552,20 +553,29 @@ TEST_F(ScreenFileRoads, RecordsOfTheWrongTypeAreLeftToJsonCpp) {
   }
 }
 
-// A JSON file of another program carries neither "fileVer" nor "screens":
-// every road refuses it, and the model stays as it was rather than making
-// way for one fresh display.
+// A JSON file of another program carries neither "fileVer" nor "screens",
+// and a record pair file carries "fileVer" with its records at the root:
+// every road refuses both, and the model stays as it was rather than making
+// way for one fresh display. A wall saved with no displays writes "fileVer"
+// alone and still loads.
 TEST_F(ScreenFileRoads, FilesWithoutOurKeysAreRefusedOnEveryRoad) {
   DisplayList displays;
   BuildModel(displays);
   ASSERT_EQ(SaveSettingsFile(displays, savePath), VANTOR_OK);
   const std::string before = ReadBytes(savePath);
-  const std::pair<const char*, const char*> foreign[] = {
+  const std::string recordPath = temp.File("records.disp");
+  ASSERT_EQ(
+      SaveDispParamFile(recordPath, *displays[0]->boardParams[0], *displays[0]->dispParams[0]),
+      VANTOR_OK);
+  const std::pair<const char*, std::string> foreign[] = {
       {"another program's object",
        R"({"name":"my-app","version":"1.0.0","scripts":{"test":"jest"}})"},
       {"an empty object", "{}"},
       {"an array", "[]"},
       {"a number", "42"},
+      {"a record pair file", ReadBytes(recordPath)},
+      {"a board record alone, after the version", R"({"fileVer":"1.0","boardParam":{}})"},
+      {"a display record alone, before the version", R"({"dispParam":{},"fileVer":"1.0"})"},
   };
   for (const auto& [what, text] : foreign) {
     for (const ScreenFileRoad road :
@@ -577,6 +587,21 @@ TEST_F(ScreenFileRoads, FilesWithoutOurKeysAreRefusedOnEveryRoad) {
       ASSERT_EQ(SaveSettingsFile(displays, savePath), VANTOR_OK);
       EXPECT_TRUE(ReadBytes(savePath) == before);
     }
+  }
+  DisplayList none, fresh;
+  ASSERT_EQ(SaveSettingsFile(none, path), VANTOR_OK);
+  fresh.Add();
+  ASSERT_EQ(SaveSettingsFile(fresh, savePath), VANTOR_OK);
+  const std::string oneFresh = ReadBytes(savePath);
+  for (const ScreenFileRoad road :
+       {ScreenFileRoad::JsonCpp, ScreenFileRoad::OnDemand, ScreenFileRoad::ByScreens}) {
+    SCOPED_TRACE("a wall without displays, road " + std::to_string(static_cast<int>(road)));
+    DisplayList loaded;
+    BuildModel(loaded);
+    EXPECT_EQ(LoadSettingsFileVia(loaded, path, kUnpreparedFrameRate, road, nullptr), VANTOR_OK);
+    // The two displays make way for one fresh display.
+    ASSERT_EQ(SaveSettingsFile(loaded, savePath), VANTOR_OK);
+    EXPECT_TRUE(ReadBytes(savePath) == oneFresh);
   }
 }
 
