@@ -212,6 +212,8 @@ void PanelBinding::load() {
     owner.beforeLoading(*field);
     loadField(*field, disp);
     if (!field->disabledForChipCodes.empty()) enableForChipCode(*field);
+    if (!field->leftToCoreForChipCodes.empty())
+      if (QWidget* widget = form.widget(field->name)) widget->setEnabled(!leftToCore(*field));
   }
 }
 
@@ -222,8 +224,9 @@ void PanelBinding::loadField(const Field& field, const StructDispParam& disp) {
     loadRatio(field, disp);
     return;
   }
-  field_coding::show(form.widget(field.name), binding.coding, binding.reg, readBound(disp, binding),
-                     rulesOf(binding));
+  // Bits the core writes hold no value of the field's.
+  const int value = leftToCore(field) ? 0 : readBound(disp, binding);
+  field_coding::show(form.widget(field.name), binding.coding, binding.reg, value, rulesOf(binding));
 }
 
 void PanelBinding::save() {
@@ -234,7 +237,7 @@ void PanelBinding::save() {
 }
 
 void PanelBinding::saveField(const Field& field, StructDispParam& disp) const {
-  if (!inForce(field) || !bindable(field)) return;
+  if (!inForce(field) || !bindable(field) || leftToCore(field)) return;
   const Binding& binding = field.binding;
   if (binding.coding == Coding::Ratio) {
     saveRatio(field, disp);
@@ -268,11 +271,18 @@ void PanelBinding::saveRatio(const Field& field, StructDispParam& disp) const {
 }
 
 void PanelBinding::enableForChipCode(const Field& field) {
-  QWidget* widget = form.widget(field.name);
-  if (!widget) return;
+  if (QWidget* widget = form.widget(field.name))
+    widget->setEnabled(!chipIsOneOf(field.disabledForChipCodes));
+}
+
+bool PanelBinding::chipIsOneOf(List<int> codes) const {
   const int code = boundService->boardParam()->icType;
-  const auto& codes = field.disabledForChipCodes;
-  widget->setEnabled(std::find(codes.begin(), codes.end(), code) == codes.end());
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+bool PanelBinding::leftToCore(const Field& field) const {
+  return !field.leftToCoreForChipCodes.empty() && boundService &&
+         chipIsOneOf(field.leftToCoreForChipCodes);
 }
 
 void PanelBinding::setUpCustomise() {

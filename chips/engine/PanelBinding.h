@@ -95,6 +95,10 @@ class PanelBinding {
   void selectDivisionText(const panel_desc::Field& field);
   int dclkFrequency() const;
   void enableForChipCode(const panel_desc::Field& field);
+  // Whether the chip in the board record is one of codes.
+  bool chipIsOneOf(panel_desc::List<int> codes) const;
+  // Whether the core, not the field, owns the field's bits for this chip.
+  bool leftToCore(const panel_desc::Field& field) const;
 
   // Combos of GCLK multiples kept through a ratio codec.
   void setUpRatios();

@@ -256,6 +256,10 @@ struct Field {
   // Chip codes for which a load greys the field out (any other code turns it
   // back on); an empty list keeps its state.
   List<int> disabledForChipCodes = {};
+  // Chip codes whose core writes its own value over the field's bits: for
+  // them a load shows the field cleared and greys it out, and a save leaves
+  // the bits to the core (any other code loads, saves and enables it).
+  List<int> leftToCoreForChipCodes = {};
   Hook hook = Hook::None;
   // A PanelText read-out's text, computed from the record.
   QString (*panelText)(const StructDispParam& disp) = nullptr;

@@ -14,6 +14,10 @@ namespace RT5965_5966DisplayClass {
 
 constexpr const char* kRefreshRateTexts[] = {"1", "2", "3", "4"};
 
+// The RT5967's core writes the scan count over bits 9-15 of word 0, so that
+// chip has no bit of its own for the switch.
+constexpr int kScanCountOverBitNine[] = {1150};
+
 constexpr const char* kLoadOrder[] = {"cbbDCLKRate",     "cbbDCLKPhase", "cbbGCLKRate",
                                       "cbbRefreshRate",  "cb_superGray", "sbLineBlank",
                                       "sbLineBreakTime", "sbLightEnd",   kRefreshStep};
@@ -69,7 +73,8 @@ constexpr Field kFields[] = {
      .binding = {.coding = Coding::Plain, .scalar = Scalar::uGclk}},
     {.name = "cb_superGray",
      .slotGroup = "onSuperGrayChecked",
-     .binding = {.coding = Coding::Plain, .reg = {.word = 0, .bits = BitRange{9, 9}}}},
+     .binding = {.coding = Coding::Plain, .reg = {.word = 0, .bits = BitRange{9, 9}}},
+     .leftToCoreForChipCodes = listOf(kScanCountOverBitNine)},
     {.name = "cbbGrayLevel", .disabled = true, .readOut = ReadOut::BitCount, .disableOnFill = true},
     {.name = "cbbRefreshRate",
      .items = {.kind = ItemsKind::Texts, .texts = listOf(kRefreshRateTexts)},

@@ -78,6 +78,36 @@ TEST_F(RT5965_5966Panel, LoadsWordZeroFromRedAndAFocusedUncheckClearsBitNineEver
   EXPECT_EQ(disp().tbl_DriverRegBlue[0], 0x00C0);
 }
 
+// On the RT5967 (1150) bits 9-15 of word 0 hold the scan count the core
+// writes: the switch shows off and greyed out, and no save touches the bits;
+// back on the RT5965_5966 (1151) it reads and writes bit 9 again.
+TEST_F(RT5965_5966Panel, OnTheRT5967TheSwitchLeavesBitNineToTheCore) {
+  service.boardParam()->icType = 1150;
+  for (int32_t* table :
+       {disp().tbl_DriverRegRed, disp().tbl_DriverRegGreen, disp().tbl_DriverRegBlue})
+    table[0] = 0x3E00;
+  RT5965_5966Display panel;
+  wirePage(panel);
+  panel.setService(&service);
+  QCheckBox* superGray = check(panel, "cb_superGray");
+  EXPECT_FALSE(superGray->isChecked());
+  EXPECT_FALSE(superGray->isEnabled());
+  QComboBox* refresh = combo(panel, "cbbRefreshRate");
+  focusOn(panel, refresh);
+  refresh->setCurrentIndex(2);
+  EXPECT_EQ(pageSteps, 1);
+  EXPECT_EQ(disp().tbl_DriverRegRed[0], 0x3E80);
+  EXPECT_EQ(disp().tbl_DriverRegBlue[0], 0x3E80);
+
+  service.boardParam()->icType = 1151;
+  panel.setService(&service);
+  EXPECT_TRUE(superGray->isChecked());
+  EXPECT_TRUE(superGray->isEnabled());
+  focusOn(panel, superGray);
+  superGray->toggle();
+  EXPECT_EQ(disp().tbl_DriverRegRed[0], 0x3C80);
+}
+
 TEST_F(RT5965_5966Panel, BothReadOutsComeFromTheFiguresDisabledOnEveryFill) {
   FakeFigures figures;
   ScopedPanelFigures scoped(figures);
