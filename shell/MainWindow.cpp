@@ -17,6 +17,7 @@
 
 #include "app/corelink/DeviceLink.h"
 #include "app/corelink/RevCardOps.h"
+#include "app/device/ConnectionRules.h"
 #include "app/device/UsbListener.h"
 #include "app/jobs/DeviceGate.h"
 #include "app/jobs/MiddleLayerThread.h"
@@ -342,11 +343,7 @@ void MainWindow::retranslateForm() {
   statusMSGText->setText(tr("No device Found!"));
   pbReConnect->setText(tr("Reconnect"));
   // Where a new user, met by "No device found!", tells the program of a device.
-  const QString whereToAdd =
-      editionCode == 2
-          ? tr("Add your device under \"Device Infos\", in the list \"Devices to Search\".")
-          : tr("Choose how the device is connected in \"System Settings\", then press "
-               "\"Reconnect\".");
+  const QString whereToAdd = connrules::whereToAddADevice(editionCode);
   statusMSGFlag->setToolTip(whereToAdd);
   statusMSGText->setToolTip(whereToAdd);
 }

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "app/device/ConnectionRules.h"
+#include "app/settings/Edition.h"
+
 namespace {
 
 struct ResultText {
@@ -81,7 +84,8 @@ RyxCoreAPI::~RyxCoreAPI() {
 QString RyxCoreAPI::errorString(int code) {
   // Not the core's answer, so no code to show: the user can act on it.
   if (code == kNoDeviceConnected)
-    return QCoreApplication::translate("RyxCoreAPI", "No device is connected.");
+    return QCoreApplication::translate("RyxCoreAPI", "No device is connected.") + QLatin1Char(' ') +
+           connrules::whereToAddADevice(kBuildEditionCode);
   const char* text = kUnknownResult;
   for (const ResultText& entry : kResultTexts) {
     if (entry.code == code) text = entry.text;

@@ -1,5 +1,6 @@
 #include "app/device/ConnectionRules.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -30,6 +31,17 @@ std::optional<int> acceptedBaudRate(const QString& text) {
   const int rate = numberOrZero(text);
   if (rate <= 0) return std::nullopt;
   return rate;
+}
+
+QString whereToAddADevice(int editionCode) {
+  // The main window's words, translated in its context.
+  return editionCode == 2
+             ? QCoreApplication::translate(
+                   "MainWindow",
+                   "Add your device under \"Device Infos\", in the list \"Devices to Search\".")
+             : QCoreApplication::translate("MainWindow",
+                                           "Choose how the device is connected in \"System "
+                                           "Settings\", then press \"Reconnect\".");
 }
 
 }  // namespace connrules

@@ -22,4 +22,9 @@ std::optional<int> acceptedPort(const QString& text);
 // A baud rate above 0.
 std::optional<int> acceptedBaudRate(const QString& text);
 
+// Where, in the edition's main window, the user tells the program of a
+// device: the hint beside "No device found!" and after "No device is
+// connected.".
+QString whereToAddADevice(int editionCode);
+
 }  // namespace connrules

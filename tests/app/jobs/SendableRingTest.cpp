@@ -12,8 +12,10 @@
 
 #include "app/corelink/DeviceLink.h"
 #include "app/corelink/RyxCoreAPI.h"
+#include "app/device/ConnectionRules.h"
 #include "app/jobs/DeviceGate.h"
 #include "app/jobs/SendableRing.h"
+#include "app/settings/Edition.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/FakeRevCardOps.h"
 
@@ -85,7 +87,14 @@ TEST_F(SendableRingTest, WithoutADeviceNoJobStartsButTheSearchDoes) {
   }
   EXPECT_FALSE(ran);
   EXPECT_TRUE(ops.takeCalls().empty());
-  EXPECT_EQ(RyxCoreAPI::errorString(RyxCoreAPI::kNoDeviceConnected), "No device is connected.");
+  // The message goes on to where a device is added, in the main window's words.
+  EXPECT_EQ(RyxCoreAPI::errorString(RyxCoreAPI::kNoDeviceConnected),
+            "No device is connected. " + connrules::whereToAddADevice(kBuildEditionCode));
+  EXPECT_EQ(connrules::whereToAddADevice(2),
+            "Add your device under \"Device Infos\", in the list \"Devices to Search\".");
+  EXPECT_EQ(connrules::whereToAddADevice(0),
+            "Choose how the device is connected in \"System Settings\", then press "
+            "\"Reconnect\".");
 
   // A search is how a device is found: it runs without one.
   ops.sendingCards = 2;

@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include "app/corelink/RevCardOps.h"
+#include "app/device/ConnectionRules.h"
+#include "app/settings/Edition.h"
 #include "pages/receiver/dialogs/MoreSettingsDialog.h"
 #include "tests/app/receiver/ReceiverPageFixture.h"
 
@@ -92,7 +94,7 @@ TEST_F(ReceiverCommands, SuccessfulSendAndSaveAreAnnounced) {
 TEST_F(ReceiverCommands, WithoutADeviceSendSaveAndReadBackSaySoAndStartNothing) {
   makePage();
   link.setConfCallback(nullptr, nullptr, 0);
-  const QString none = QStringLiteral("No device is connected.");
+  const QString none = "No device is connected. " + connrules::whereToAddADevice(kBuildEditionCode);
   click("pbSendToRAM");
   click("pbWriteIntoFlash");
   click("pbReadFromCard");

@@ -24,8 +24,10 @@
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
+#include "app/device/ConnectionRules.h"
 #include "app/jobs/DeviceGate.h"
 #include "app/jobs/ProcessStateDlg.h"
+#include "app/settings/Edition.h"
 #include "app/widgets/QelMessageBox.h"
 #include "pages/sender/SenderConfigPage.h"
 #include "shell/MainWindow.h"
@@ -671,7 +673,11 @@ TEST_F(SenderPageUpgradeTest, WithoutADeviceNeitherUpgradeAsksForAFile) {
     messages.clear();
     answers.answerFiles({program(image(1500))});
     page->findChild<QPushButton*>(QLatin1String(button))->click();
-    EXPECT_EQ(messages, std::vector<Message>({{"Error", "No device is connected.", 4}}));
+    EXPECT_EQ(
+        messages,
+        std::vector<Message>(
+            {{"Error", "No device is connected. " + connrules::whereToAddADevice(kBuildEditionCode),
+              4}}));
     EXPECT_TRUE(answers.prompts.empty());
     EXPECT_TRUE(page->findChild<QPushButton*>(QLatin1String(button))->isEnabled());
   }

@@ -23,7 +23,9 @@
 #include <semaphore>
 #include <thread>
 
+#include "app/device/ConnectionRules.h"
 #include "app/settings/CommonService.h"
+#include "app/settings/Edition.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/QelMessageBox.h"
 #include "screentest/PatternWindow.h"
@@ -234,7 +236,8 @@ TEST_F(SmartSettingDialogTest, WithoutADeviceStepOneSaysSoAndStays) {
   EXPECT_EQ(dialog.lastRunResult(), RyxCoreAPI::kNoDeviceConnected);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "Error");
-  EXPECT_EQ(shown[0].text, "Parameters sending failed!\nError : No device is connected.");
+  EXPECT_EQ(shown[0].text, "Parameters sending failed!\nError : No device is connected. " +
+                               connrules::whereToAddADevice(kBuildEditionCode));
   EXPECT_EQ(page(dialog), 0);
   EXPECT_TRUE(device.log().empty());
 }
