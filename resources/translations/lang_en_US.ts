@@ -4136,7 +4136,7 @@ Error : </translation>
     <name>SmartSettingStep1Class</name>
     <message>
         <source>Inerratic Module</source>
-        <translation>Inerratic Module</translation>
+        <translation>Regular Module</translation>
     </message>
     <message>
         <source>Irregular Module</source>
