@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QWheelEvent>
 #include <algorithm>
@@ -181,6 +183,21 @@ QPointF RevCardItem::chainPoint() const {
   if (chained && labelItem && labelItem->y() >= kChainBand)
     return QPointF(card.center().x(), std::trunc(labelItem->y() / 2));
   return card.center();
+}
+
+QPainterPath RevCardItem::wordsShape() const {
+  QPainterPath words;
+  if (!labelItem || !labelItem->isVisible()) return words;
+  const QTextDocument* document = labelItem->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* lines = block.layout();
+    if (!lines) continue;
+    for (int i = 0; i < lines->lineCount(); ++i) {
+      const QRectF line = lines->lineAt(i).naturalTextRect().translated(lines->position());
+      if (line.width() > 0) words.addRect(line.translated(labelItem->pos()).adjusted(-1, 0, 1, 0));
+    }
+  }
+  return words;
 }
 
 void RevCardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
@@ -403,6 +420,24 @@ QPainterPath ArrowLineItem::shape() const {
 
 void ArrowLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (!from || !to) return;
+  // A line between cards one above the other runs through the upper card's
+  // words; there the card's fill shows instead, as behind words on a grid.
+  QPainterPath words = mapFromItem(from, from->wordsShape());
+  words.addPath(mapFromItem(to, to->wordsShape()));
+  const QRectF box = boundingRect();
+  if (!words.intersects(box)) {
+    paintWhole(painter);
+    return;
+  }
+  QPainterPath open;
+  open.addRect(box);
+  painter->save();
+  painter->setClipPath(open.subtracted(words), Qt::IntersectClip);
+  paintWhole(painter);
+  painter->restore();
+}
+
+void ArrowLineItem::paintWhole(QPainter* painter) {
   // The chain's ends carry words, whose glyphs would blend differently
   // through a picture; they, and long arrows, always paint directly. The
   // line and the head overlap, so each keeps a picture of its own, laid

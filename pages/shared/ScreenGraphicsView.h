@@ -79,6 +79,9 @@ class RevCardItem : public QGraphicsObject {
   // Where the chain's lines meet the card: the middle of that band, or the
   // centre of a card drawn too small to hold it.
   QPointF chainPoint() const;
+  // Where the label's words stand, one rectangle a line of text (a pixel
+  // wider either side), in the card's coordinates: a chain's line keeps out.
+  QPainterPath wordsShape() const;
 
   int sending() const { return sid; }
   int port() const { return pid; }
@@ -157,6 +160,8 @@ class ArrowLineItem : public QObject, public QGraphicsLineItem {
  private:
   // Computes the line, the circles and the head from the two cards.
   void layout();
+  // The arrow as paint() draws it outside the cards' words.
+  void paintWhole(QPainter* painter);
   void paintArrow(QPainter* painter) const;
   void paintLine(QPainter* painter) const;
   void paintHead(QPainter* painter) const;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -495,6 +496,47 @@ TEST_F(LayoutView, ChainsRunAboveTheWordsAndWordsKeepOffTheEdges) {
       }
     }
   }
+}
+
+// A chain down one column runs from each card's band through the card below
+// its words to the next card's band: the words stand clear of the line, as
+// the card alone draws them, while the line shows beside and below them.
+TEST_F(LayoutView, AChainDownAColumnLeavesEveryCardsWordsClear) {
+  grid(3, 1,
+       {{0, 0, 1, 0, 0, 0, 160, 120}, {1, 0, 1, 0, 0, 1, 160, 120}, {2, 0, 1, 0, 0, 2, 160, 120}});
+  view.resize(300, 500);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.setDisplay(&ref);
+  ASSERT_EQ(arrows().size(), 2u);
+  const QImage drawn = view.viewport()->grab().toImage();
+  const QString folder = QDir::temp().filePath("pivora-test-artefacts");
+  QDir().mkpath(folder);
+  drawn.save(folder + "/card-layout-column.png");
+  for (ArrowLineItem* a : arrows()) a->hide();
+  const QImage cardsAlone = view.viewport()->grab().toImage();
+
+  int wordPixels = 0, lineBelowWords = 0;
+  for (RevCardItem* c : {card(1, 1, 1), card(1, 1, 2)}) {
+    SCOPED_TRACE(c->receiving());
+    const QPainterPath words = c->wordsShape();
+    ASSERT_FALSE(words.isEmpty());
+    const QRect onView = view.mapFromScene(c->mapToScene(words.boundingRect())).boundingRect();
+    for (int y = onView.top(); y <= onView.bottom(); ++y)
+      for (int x = onView.left(); x <= onView.right(); ++x) {
+        const QPointF onCard = c->mapFromScene(view.mapToScene(QPoint(x, y)));
+        if (!words.contains(onCard)) continue;
+        ++wordPixels;
+        ASSERT_EQ(drawn.pixel(x, y), cardsAlone.pixel(x, y)) << x << ", " << y;
+      }
+    // Between the words and the card's lower edge the line is in sight.
+    const QPointF below(c->chainPoint().x(),
+                        (words.boundingRect().bottom() + c->boundingRect().bottom()) / 2);
+    const QPoint at = view.mapFromScene(c->mapToScene(below));
+    if (drawn.pixel(at) != cardsAlone.pixel(at)) ++lineBelowWords;
+  }
+  EXPECT_GT(wordPixels, 0);
+  EXPECT_EQ(lineBelowWords, 2);
 }
 
 // An arrow far from the scene's origin is drawn on the very first frame.
