@@ -84,8 +84,8 @@ RyxCoreAPI::~RyxCoreAPI() {
 QString RyxCoreAPI::errorString(int code) {
   // Not the core's answer, so no code to show: the user can act on it.
   if (code == kNoDeviceConnected)
-    return QCoreApplication::translate("RyxCoreAPI", "No device is connected.") + QLatin1Char(' ') +
-           connrules::whereToAddADevice(kBuildEditionCode);
+    return QCoreApplication::translate("RyxCoreAPI", "No device is connected. %1")
+        .arg(connrules::whereToAddADevice(kBuildEditionCode));
   const char* text = kUnknownResult;
   for (const ResultText& entry : kResultTexts) {
     if (entry.code == code) text = entry.text;

@@ -3306,8 +3306,8 @@ Error: </translation>
         <translation>Unknown error(%1).</translation>
     </message>
     <message>
-        <source>No device is connected.</source>
-        <translation>No device is connected.</translation>
+        <source>No device is connected. %1</source>
+        <translation>No device is connected. %1</translation>
     </message>
 </context>
 <context>

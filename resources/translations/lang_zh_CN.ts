@@ -3303,8 +3303,8 @@ Error: </source>
         <translation>未知错误(%1)。</translation>
     </message>
     <message>
-        <source>No device is connected.</source>
-        <translation>未连接设备。</translation>
+        <source>No device is connected. %1</source>
+        <translation>未连接设备。%1</translation>
     </message>
 </context>
 <context>
