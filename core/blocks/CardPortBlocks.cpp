@@ -217,12 +217,16 @@ void BuildFixedScanOrderData(const CCardRecASIC& card, uint8_t* out) {
   for (int i = 0; i < 4; ++i) writer.AppendU16(rising[odd ? i : 3 - i]);
 }
 
+bool TakesPlainBitOrder(int icType) {
+  return std::find(std::begin(kIdentityBitOrderChips), std::end(kIdentityBitOrderChips), icType) !=
+         std::end(kIdentityBitOrderChips);
+}
+
 void BuildBitOrderData(const CCardRecASIC& card, const DisplayObject& display,
                        const CardTiming& timing, uint8_t* out) {
   std::memset(out, 0xFF, kBitOrderBlockSize);
   const StructBoardParam& board = display.BoardParamOf(card);
-  if (std::find(std::begin(kIdentityBitOrderChips), std::end(kIdentityBitOrderChips),
-                board.icType) != std::end(kIdentityBitOrderChips)) {
+  if (TakesPlainBitOrder(board.icType)) {
     for (int i = 0; i < 8; ++i) out[i] = static_cast<uint8_t>((2 * i + 1) << 4 | 2 * i);
     return;
   }

@@ -35,6 +35,10 @@ void BuildScanOrderData(const CCardRecASIC& card, uint8_t* out, const DisplayObj
 // writers decide when it stands in for BuildScanOrderData.
 void BuildFixedScanOrderData(const CCardRecASIC& card, uint8_t* out);
 
+// Whether the chip takes its grey-scale bits in plain order, whatever the
+// bit timing.
+bool TakesPlainBitOrder(int icType);
+
 // From the card's bit timing (at most 256 nibbles), or the identity order for
 // the chips that take their bits in order.
 void BuildBitOrderData(const CCardRecASIC& card, const DisplayObject& display,

@@ -212,6 +212,17 @@ void SearchClock(StructBoardParam& b, StructDispParam& d, float frameRate) {
 
 }  // namespace
 
+SmartSearch SmartSearchOf(int icType) {
+  if (IsPlainShiftChip(icType)) return SmartSearch::PlainShift;
+  if (IsRegisterShiftChip(icType)) {
+    return FindChipRow(kRegisterShiftStartClock, icType) ? SmartSearch::RegisterShiftOwnClock
+                                                         : SmartSearch::RegisterShift;
+  }
+  if (FindChipRow(kWireTimings, icType)) return SmartSearch::Wire;
+  if (FindChipRow(kSearchStarts, icType)) return SmartSearch::OwnStart;
+  return SmartSearch::CommonStart;
+}
+
 void ComputeSmartSetting(CCardRecASIC& card, uint8_t activePort, int width, DisplayObject& display,
                          float lastPreparedCardRate) {
   StructBoardParam& b = display.BoardParamOf(card);
@@ -243,15 +254,24 @@ void ComputeSmartSetting(CCardRecASIC& card, uint8_t activePort, int width, Disp
   d.uPhaseDCLK = b.icType == kPhaseEightChip ? kPhaseOfPhaseEightChip : kPhaseOtherwise;
   SetDefaultDriverRegisters(b, d, lastPreparedCardRate);
 
-  if (IsPlainShiftChip(b.icType)) {
-    SearchShiftChip(kPlainShiftSearch, b, d, lastPreparedCardRate);
-  } else if (IsRegisterShiftChip(b.icType)) {
-    SearchShiftChip(kRegisterShiftSearch, b, d, lastPreparedCardRate);
-  } else if (const WireTiming* wire = FindChipRow(kWireTimings, b.icType)) {
-    SetWireTiming(*wire, d);
-  } else {
-    const SearchStart* start = FindChipRow(kSearchStarts, b.icType);
-    ApplySearchStart(start ? *start : kOtherSearchStart, b, d, display, lastPreparedCardRate);
-    SearchClock(b, d, lastPreparedCardRate);
+  switch (SmartSearchOf(b.icType)) {
+    case SmartSearch::PlainShift:
+      SearchShiftChip(kPlainShiftSearch, b, d, lastPreparedCardRate);
+      break;
+    case SmartSearch::RegisterShift:
+    case SmartSearch::RegisterShiftOwnClock:
+      SearchShiftChip(kRegisterShiftSearch, b, d, lastPreparedCardRate);
+      break;
+    case SmartSearch::Wire:
+      SetWireTiming(*FindChipRow(kWireTimings, b.icType), d);
+      break;
+    case SmartSearch::OwnStart:
+      ApplySearchStart(*FindChipRow(kSearchStarts, b.icType), b, d, display, lastPreparedCardRate);
+      SearchClock(b, d, lastPreparedCardRate);
+      break;
+    case SmartSearch::CommonStart:
+      ApplySearchStart(kOtherSearchStart, b, d, display, lastPreparedCardRate);
+      SearchClock(b, d, lastPreparedCardRate);
+      break;
   }
 }

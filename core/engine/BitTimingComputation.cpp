@@ -14,20 +14,6 @@
 
 namespace {
 
-enum class TimingPath : uint8_t {
-  ShiftTables,
-  RegisterShift,
-  Fixed3352,
-  PwmA,
-  PwmB,
-  PwmC,
-  PwmD,
-  PwmE,
-  Single534,
-  Single1280,
-  SingleWire,
-};
-
 // How a single-wire chip's load width follows from its data rate: a fixed
 // count, a count shared by the breaks, or the bits a frame at the card frame
 // rate carries.
@@ -257,8 +243,10 @@ void PwmTiming(const TimingRow& row, const StructBoardParam& board, StructDispPa
 
 }  // namespace
 
+TimingPath TimingPathOf(int icType) { return TimingRowOf(icType).path; }
+
 bool BitTimingInputsUsable(const StructBoardParam& board, const StructDispParam& disp) {
-  const TimingPath path = TimingRowOf(board.icType).path;
+  const TimingPath path = TimingPathOf(board.icType);
   if (path == TimingPath::Fixed3352 || path == TimingPath::Single534 ||
       path == TimingPath::Single1280) {
     return true;

@@ -13,6 +13,24 @@
 #include "core/engine/ClockParam.h"
 #include "vantor/VantorRecords.h"
 
+// Which computation a chip's timing takes; a code without a row of its own
+// takes the shift chips' slice tables.
+enum class TimingPath : uint8_t {
+  ShiftTables,
+  RegisterShift,
+  Fixed3352,
+  PwmA,
+  PwmB,
+  PwmC,
+  PwmD,
+  PwmE,
+  Single534,
+  Single1280,
+  SingleWire,
+};
+
+TimingPath TimingPathOf(int icType);
+
 // Whether the records carry every divisor the chip's timing path needs
 // (breakNum, scanNum, horizontal port count, refresh and sub-frame counts).
 // ComputeBitTiming leaves the record cleared and writes no output otherwise.

@@ -8,20 +8,6 @@
 
 namespace {
 
-enum class ClockGroup : uint8_t {
-  Qel3352,
-  PlainShift,
-  RegisterShift,
-  Channel18,
-  Icn2076,
-  PwmP1,
-  PwmP2,
-  PwmP3,
-  PwmP4,
-  Db8023,
-  SingleWire,
-};
-
 enum ClockFlag : uint8_t {
   kDoubleEdge = 1,
   kDoubleEdgeFromReg21 = 2,  // double edge when red register 21 is 1
@@ -462,6 +448,12 @@ void ApplyChipStep(const ClockStepRow& row, StructBoardParam& board, StructDispP
 }
 
 }  // namespace
+
+std::optional<ClockGroup> ClockGroupOf(int icType) {
+  const ClockStepRow* row = FindChipRow(kClockSteps, icType);
+  if (!row) return std::nullopt;
+  return row->group;
+}
 
 void ComputeClockParam(StructBoardParam& board, StructDispParam& disp, StructClockParam& clk,
                        int jumpFlag) {

@@ -3,9 +3,30 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/engine/ClockParam.h"
 #include "vantor/VantorRecords.h"
+
+// Which step of the clock computation a chip's own row takes; each group
+// reads its own columns of the row.
+enum class ClockGroup : uint8_t {
+  Qel3352,
+  PlainShift,
+  RegisterShift,
+  Channel18,
+  Icn2076,
+  PwmP1,
+  PwmP2,
+  PwmP3,
+  PwmP4,
+  Db8023,
+  SingleWire,
+};
+
+// The group of the chip's clock step, or none: a code without a row keeps
+// the common start and end alone.
+std::optional<ClockGroup> ClockGroupOf(int icType);
 
 // Computes the clock record of a board and display pair. Some chip steps also
 // change the records (534 its line times, 1280 the jump and chip count, the

@@ -609,6 +609,8 @@ constexpr DecoderRow kDecoderRows[] = {
 
 }  // namespace
 
+bool HasRegisterDecoders(int icType) { return FindChipRow(kDecoderRows, icType) != nullptr; }
+
 float GetGclkDivider(const StructBoardParam& board, const StructDispParam& d) {
   const DecoderRow* row = FindChipRow(kDecoderRows, board.icType);
   return row && row->gclkRatio ? row->gclkRatio(d) : 1.0f;

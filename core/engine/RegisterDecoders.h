@@ -13,6 +13,10 @@
 // quantities that fill a frame are decoded at frameRate, the frame rate of
 // the card the records serve.
 
+// Whether the chip has decoders of its own; a chip without them gets each
+// quantity's plain value below.
+bool HasRegisterDecoders(int icType);
+
 // How many GCLK periods fit one DCLK period; 1.0 unless the chip says else.
 float GetGclkDivider(const StructBoardParam& board, const StructDispParam& disp);
 // Length of a scan line, counted in DCLK when inDclk is non-zero, else GCLK.

@@ -16,11 +16,18 @@ std::vector<DispatchRow>& rows() {
   return held;
 }
 
+std::vector<ChipFacts>& facts() {
+  static std::vector<ChipFacts> held;
+  return held;
+}
+
 }  // namespace
 
 const std::vector<PanelForm>& panelForms() { return forms(); }
 
 const std::vector<DispatchRow>& dispatchRows() { return rows(); }
+
+const std::vector<ChipFacts>& chipFacts() { return facts(); }
 
 AddPanelForms::AddPanelForms(std::initializer_list<PanelForm> added) {
   for (const PanelForm& form : added) {
@@ -37,6 +44,15 @@ AddDispatchRows::AddDispatchRows(std::initializer_list<DispatchRow> added) {
         std::upper_bound(rows().begin(), rows().end(), row.code,
                          [](uint16_t code, const DispatchRow& other) { return code < other.code; });
     rows().insert(at, row);
+  }
+}
+
+AddChipFacts::AddChipFacts(std::initializer_list<ChipFacts> added) {
+  for (const ChipFacts& chip : added) {
+    const auto at =
+        std::upper_bound(facts().begin(), facts().end(), chip.code,
+                         [](uint16_t code, const ChipFacts& other) { return code < other.code; });
+    facts().insert(at, chip);
   }
 }
 

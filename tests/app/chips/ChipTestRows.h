@@ -1,16 +1,24 @@
 // The chip tests' own copies of what each chip should do, written from the
 // chip rather than copied from the chip table, each family's in its own test
-// folder: its panels' form sizes (the geometry test) and its chips' codes as
-// the receiving-card page dispatches them (the dispatch test). A family adds
-// its rows where the test program starts:
+// folder: its panels' form sizes (the geometry test), its chips' codes as
+// the receiving-card page dispatches them (the dispatch test), and each code's
+// facts as the program's chip list and the core's tables hold them (the
+// chip-facts test). A family adds its rows where the test program starts:
 //
 //   const chip_test::AddPanelForms kForms{{chip_dispatch::C8365, ...}};
 //   const chip_test::AddDispatchRows kRows{{1702, "displayC8365", ...}};
+//   const chip_test::AddChipFacts kFacts{{.code = 1702, .name = "C8365", ...}};
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
+
+#include "core/blocks/SmartSettingRecord.h"
+#include "core/engine/BitTimingComputation.h"
+#include "core/engine/ChipCatalogue.h"
+#include "core/engine/ClockComputation.h"
 
 namespace chip_test {
 
@@ -55,10 +63,63 @@ struct DispatchRow {
   bool connected = false;
 };
 
+// The class the program's chip list gives a code (the chip class text).
+enum class ListClass { Common, DualLock, HighRefresh, ReturnToZero, None };
+// The class of the core's chip classes (ChipClasses.cpp).
+enum class CoreClass { PlainShift, RegisterShift, Pwm, None };
+// Where the grey levels sit in the 16-bit gamma words: the low bits, or the
+// top bits for the chips CardDataLayout.cpp names.
+enum class Gamma { LowBits, TopBits };
+// The bit-order block: from the bit timing, or plain for the chips
+// CardPortBlocks.cpp names.
+enum class BitOrder { OfTiming, Plain };
+// A chip without a row in the clock steps of ClockComputation.cpp.
+inline constexpr ClockGroup kNoClockStep = static_cast<ClockGroup>(0xFF);
+
+// One code's facts, each stated once, in this order, "none" outright (a name
+// of nullptr, a count of 0, kNoClockStep, ...): a core table without a row
+// for a chip answers as for none, so only the fact a row states finds the
+// row a table lacks. A fact left out is a missing initializer to the build
+// and fails the chip-facts test, which names its table. The register block
+// is the one of a default board; the smart-setting scan the one a trial
+// starts on with decoder 1, which none of the scan rules singles out.
+struct ChipFacts {
+  uint16_t code;
+  // The program's chip list (app/settings/ChipNames.cpp): the name and the
+  // name offered to the user (nullptr: none, not offered), the class and the
+  // channel count.
+  std::optional<const char*> name;
+  std::optional<const char*> offered;
+  std::optional<ListClass> listClass;
+  std::optional<int> channels;
+  // The core's tables, in core/engine/ or core/blocks/.
+  std::optional<CoreClass> coreClass;  // ChipClasses.cpp
+  std::optional<WaveFamily> wave;      // ChipCatalogue.cpp
+  std::optional<int> defaultWords;     // ChipCatalogue.cpp: 0, no default row
+  std::optional<Gamma> gamma;          // CardDataLayout.cpp
+  std::optional<BitOrder> bitOrder;    // CardPortBlocks.cpp
+  std::optional<TimingPath> timing;    // BitTimingComputation.cpp
+  std::optional<ClockGroup> clock;     // ClockComputation.cpp
+  std::optional<int> registerBlock;    // RegisterDataBlock.cpp: its bytes, 0 none
+  std::optional<bool> decoders;        // RegisterDecoders.cpp
+  std::optional<SmartSearch> search;   // SmartSettingRecord.cpp
+  std::optional<int> smartWidth;       // DisplayLimits.cpp: 256 without a row
+  std::optional<int> smartScan;        // DisplayLimits.cpp: 32 without a row
+};
+
+// The rows' short names of the facts' kinds.
+using List = ListClass;
+using Core = CoreClass;
+using Wave = WaveFamily;
+using Timing = TimingPath;
+using Clock = ClockGroup;
+using Search = SmartSearch;
+
 // Every family's forms, in page order, and every family's codes, in code
 // order: the order the families' files start in plays no part.
 const std::vector<PanelForm>& panelForms();
 const std::vector<DispatchRow>& dispatchRows();
+const std::vector<ChipFacts>& chipFacts();
 
 struct AddPanelForms {
   AddPanelForms(std::initializer_list<PanelForm> forms);
@@ -66,6 +127,10 @@ struct AddPanelForms {
 
 struct AddDispatchRows {
   AddDispatchRows(std::initializer_list<DispatchRow> rows);
+};
+
+struct AddChipFacts {
+  AddChipFacts(std::initializer_list<ChipFacts> facts);
 };
 
 }  // namespace chip_test

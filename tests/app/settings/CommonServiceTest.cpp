@@ -3,46 +3,22 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <set>
 
 #include "app/settings/ChipNames.h"
 #include "app/settings/CommonService.h"
 #include "app/settings/RefreshMultiples.h"
 #include "app/settings/ScreenColors.h"
 
-namespace {
-
-std::set<int> rangeSet(std::initializer_list<std::pair<int, int>> ranges) {
-  std::set<int> codes;
-  for (const auto& [from, to] : ranges)
-    for (int c = from; c <= to; ++c) codes.insert(c);
-  return codes;
-}
-
-std::set<int> namedCodes() {
-  std::set<int> codes;
-  for (int code = 0; code <= 0xFFFF; ++code)
-    if (!CommonService::chipName(code).isEmpty()) codes.insert(code);
-  return codes;
-}
-
-}  // namespace
-
+// Every code's name, class and channels, and whether it is offered, stand in
+// its family's chip rows, which ChipFacts holds the list to.
 TEST(CommonServiceChips, NamesAndSelectableChips) {
-  const std::set<int> named = namedCodes();
-  EXPECT_EQ(named.size(), 90u);
   EXPECT_EQ(CommonService::chipName(128), "Generic");
   EXPECT_EQ(CommonService::chipName(1056), "SM16509_389SF");
   EXPECT_EQ(CommonService::chipName(1798), "MT1856");
   for (int code : {1, 1700, 1850}) EXPECT_TRUE(CommonService::chipName(code).isEmpty()) << code;
 
   const QHash<quint16, QString>& selectable = CommonService::supportedChips();
-  EXPECT_EQ(selectable.size(), 83);
-  // Every named chip but these seven is offered.
-  for (int code : named) {
-    const bool excluded = std::set<int>{0, 261, 275, 276, 1028, 1029, 1536}.count(code) > 0;
-    EXPECT_EQ(selectable.contains(code), !excluded) << code;
-  }
+  const int offered = selectable.size();
   // Two spellings differ between the name table and the user's list.
   EXPECT_EQ(CommonService::chipName(256), "ICN2038S");
   EXPECT_EQ(selectable.value(256), "ICN2038s");
@@ -51,61 +27,11 @@ TEST(CommonServiceChips, NamesAndSelectableChips) {
   EXPECT_EQ(selectable.value(1702), "C8365");
   // A second call finds the list filled and keeps it.
   EXPECT_EQ(&CommonService::supportedChips(), &selectable);
-  EXPECT_EQ(selectable.size(), 83);
+  EXPECT_EQ(selectable.size(), offered);
 }
 
 TEST(CommonServiceChips, ClassesAndChannels) {
-  const std::set<int> common = rangeSet({{0, 1},
-                                         {128, 128},
-                                         {250, 250},
-                                         {512, 516},
-                                         {768, 769},
-                                         {1024, 1024},
-                                         {1030, 1031},
-                                         {1200, 1200},
-                                         {1202, 1202},
-                                         {1664, 1664}});
-  const std::set<int> dualLock = rangeSet({{256, 260},
-                                           {310, 310},
-                                           {770, 770},
-                                           {778, 780},
-                                           {1025, 1029},
-                                           {1032, 1032},
-                                           {1208, 1210},
-                                           {1280, 1280},
-                                           {1537, 1537}});
-  const std::set<int> highRefresh = rangeSet({{261, 261},
-                                              {271, 277},
-                                              {280, 283},
-                                              {525, 526},
-                                              {530, 531},
-                                              {533, 534},
-                                              {781, 784},
-                                              {1047, 1056},
-                                              {1150, 1151},
-                                              {1220, 1220},
-                                              {1230, 1233},
-                                              {1300, 1301},
-                                              {1680, 1681},
-                                              {1700, 1702}});
-  const std::set<int> returnToZero = rangeSet({{1792, 1798}});
-  for (int code = 0; code <= 2000; ++code) {
-    const QString expected = common.count(code)         ? "Commom Chip"
-                             : dualLock.count(code)     ? "Dual-Lock Chip"
-                             : highRefresh.count(code)  ? "Hight Refresh Chip"
-                             : returnToZero.count(code) ? "Return-to-Zero Code Chip"
-                                                        : "";
-    EXPECT_EQ(CommonService::chipClass(code), expected) << code;
-  }
   EXPECT_TRUE(CommonService::chipClass(1536).isEmpty());  // named, but in no class
-
-  for (int code = 0; code <= 2000; ++code) {
-    const int expected = code == 261                                     ? 48
-                         : (code == 780 || code == 1032 || code == 1537) ? 18
-                         : code == 1280                                  ? 3
-                                                                         : 16;
-    EXPECT_EQ(CommonService::chipChannels(code), expected) << code;
-  }
   EXPECT_EQ(CommonService::chipChannels(0xFFFF), 16);
 }
 

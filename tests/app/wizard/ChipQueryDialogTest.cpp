@@ -12,10 +12,13 @@
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "app/settings/AppSettings.h"
 #include "app/settings/ChipNames.h"
 #include "app/widgets/DialogTitleBar.h"
+#include "tests/app/chips/ChipTestRows.h"
 #include "wizard/DriverQueryDialog.h"
 #include "wizard/MosQueryDialog.h"
 
@@ -27,6 +30,33 @@ QStringList column(const QTableWidget& table, int c) {
     if (const QTableWidgetItem* item = table.item(r, c)) out << item->text();
   }
   return out;
+}
+
+// How many chips each column of the driver picker shows, from the families'
+// chip rows: a series column the offered chips whose names start with its
+// prefix, the R-Z column the offered return-to-zero chips, and Others the
+// named chips of no series and no return to zero but the generic one.
+std::vector<int> driverColumnSizes(const QStringList& prefixes) {
+  std::vector<int> sizes(prefixes.size() + 2, 0);
+  const auto seriesOf = [&prefixes](const char* name) {
+    for (int c = 0; c < prefixes.size(); ++c) {
+      if (QString::fromLatin1(name).startsWith(prefixes[c])) return c;
+    }
+    return -1;
+  };
+  for (const chip_test::ChipFacts& chip : chip_test::chipFacts()) {
+    const char* offered = chip.offered.value_or(nullptr);
+    const char* name = chip.name.value_or(nullptr);
+    const bool returnToZero = chip.listClass == chip_test::ListClass::ReturnToZero;
+    if (offered && seriesOf(offered) >= 0) {
+      ++sizes[seriesOf(offered)];
+    } else if (offered && returnToZero) {
+      ++sizes[prefixes.size()];
+    } else if (name && seriesOf(name) < 0 && !returnToZero && chip.code != 128) {
+      ++sizes[prefixes.size() + 1];
+    }
+  }
+  return sizes;
 }
 
 QTableWidgetItem* cellNamed(const QTableWidget& table, const QString& text) {
@@ -65,10 +95,10 @@ TEST(DriverQueryDialog, TheUnfilteredTable) {
   EXPECT_EQ(dialog.findChild<DialogTitleBar*>("winTitle")->title(), "Driver Chip Select");
   QTableWidget& table = *dialog.findChild<QTableWidget*>("driverTypeTable");
   ASSERT_EQ(table.columnCount(), 9);
-  EXPECT_EQ(table.rowCount(), 17);
   const char* const titles[9] = {"ICN Series", "MBI Series", "SM Series", "FM Series", "MY Series",
                                  "DP Series",  "SUM Series", "R-Z Code",  "Others"};
-  const int sizes[9] = {16, 11, 17, 10, 1, 10, 3, 7, 8};
+  const std::vector<int> sizes = driverColumnSizes({"ICN", "MBI", "SM", "FM", "MY", "DP", "SUM"});
+  EXPECT_EQ(table.rowCount(), *std::max_element(sizes.begin(), sizes.end()));
   const int widths[9] = {136, 100, 136, 100, 100, 100, 100, 100, 100};
   for (int c = 0; c < 9; ++c) {
     EXPECT_EQ(table.horizontalHeaderItem(c)->text(), titles[c]);

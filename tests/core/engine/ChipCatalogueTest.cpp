@@ -1,66 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/engine/ChipCatalogue.h"
-#include "core/engine/ChipClasses.h"
 #include "tests/support/CoreTest.h"
 #include "vantor/Vantor.h"
 
 namespace {
 
-std::set<int> Codes(std::initializer_list<std::pair<int, int>> ranges) {
-  std::set<int> out;
-  for (auto [first, last] : ranges) {
-    for (int c = first; c <= last; ++c) out.insert(c);
-  }
-  return out;
-}
-
-TEST(ChipClasses, ExactSetsOverTheWholeCodeRange) {
-  const std::set<int> plain = Codes({{128, 128},
-                                     {250, 250},
-                                     {512, 516},
-                                     {768, 769},
-                                     {1024, 1024},
-                                     {1030, 1031},
-                                     {1200, 1200},
-                                     {1664, 1664}});
-  const std::set<int> reg = Codes(
-      {{256, 260}, {770, 770}, {778, 780}, {1025, 1027}, {1032, 1032}, {1208, 1210}, {1537, 1537}});
-  const std::set<int> pwm = Codes({{1, 1},
-                                   {261, 261},
-                                   {271, 277},
-                                   {282, 283},
-                                   {525, 526},
-                                   {530, 531},
-                                   {533, 534},
-                                   {781, 783},
-                                   {1047, 1056},
-                                   {1150, 1151},
-                                   {1220, 1220},
-                                   {1230, 1233},
-                                   {1300, 1301},
-                                   {1680, 1681},
-                                   {1700, 1702}});
-  for (int code = 0; code <= 65535; ++code) {
-    SCOPED_TRACE(code);
-    EXPECT_EQ(IsPlainShiftChip(code), plain.count(code) == 1);
-    EXPECT_EQ(IsRegisterShiftChip(code), reg.count(code) == 1);
-    EXPECT_EQ(IsPwmChip(code), pwm.count(code) == 1);
-    EXPECT_LE(int(IsPlainShiftChip(code)) + IsRegisterShiftChip(code) + IsPwmChip(code), 1);
-  }
-  // Codes that other chip branches single out but that are in no class.
-  for (int code : {0, 280, 281, 310, 784, 1028, 1029, 1202, 1280, 1536, 1792, 1798, 1850, 1665}) {
-    EXPECT_FALSE(IsPlainShiftChip(code) || IsRegisterShiftChip(code) || IsPwmChip(code)) << code;
-  }
-}
-
-// Every token of every row makes one word: none throws and none is skipped.
 TEST(WaveFamilies, ChipsTakeTheirFamilyAndOthersThePlainShift) {
   const std::pair<int, WaveFamily> cases[] = {
       {0, WaveFamily::None},
@@ -81,6 +31,7 @@ TEST(WaveFamilies, ChipsTakeTheirFamilyAndOthersThePlainShift) {
   for (auto [code, family] : cases) EXPECT_EQ(WaveFamilyOf(code), family) << code;
 }
 
+// Every token of every row makes one word: none throws and none is skipped.
 TEST(DefaultRegisters, EveryTokenOfEveryRowParses) {
   const std::vector<const char*> rows = DefaultRegisterRowWords();
   ASSERT_FALSE(rows.empty());
@@ -117,30 +68,6 @@ TEST(DefaultRegisters, ATokenThatDoesNotParseThrowsNamingIt) {
     } catch (const std::invalid_argument& e) {
       EXPECT_NE(std::string(e.what()).find(std::string("\"") + token + "\""), std::string::npos)
           << e.what();
-    }
-  }
-}
-
-TEST(DefaultRegisters, EveryRowHasItsWordCount) {
-  // Code -> number of default register words of the chip.
-  const std::vector<std::pair<int, int>> counts = {
-      {0, 1},     {1, 33},   {250, 2},   {256, 2},   {258, 2},   {259, 2},   {260, 2},   {261, 11},
-      {271, 5},   {272, 5},  {783, 5},   {273, 5},   {274, 47},  {781, 47},  {275, 42},  {276, 42},
-      {277, 34},  {280, 16}, {281, 16},  {282, 34},  {283, 22},  {310, 1},   {513, 1},   {516, 1},
-      {525, 1},   {526, 2},  {530, 3},   {533, 3},   {531, 6},   {770, 3},   {779, 2},   {780, 1},
-      {1032, 1},  {1537, 1}, {782, 5},   {1025, 1},  {1026, 1},  {1027, 2},  {1031, 1},  {1048, 3},
-      {1049, 3},  {1050, 2}, {1051, 6},  {1052, 6},  {1053, 34}, {1054, 32}, {1055, 32}, {1056, 34},
-      {1150, 5},  {1151, 3}, {1220, 15}, {1230, 13}, {1233, 13}, {1231, 13}, {1232, 13}, {1300, 12},
-      {1301, 15}, {1664, 1}, {1680, 2},  {1700, 4},  {1701, 5},  {1702, 6},  {1795, 1},  {1797, 1},
-      {1850, 3}};
-  std::set<int> listed;
-  for (auto [code, count] : counts) {
-    EXPECT_EQ(DefaultDriverRegisterCount(code), count) << code;
-    listed.insert(code);
-  }
-  for (int code = 0; code <= 2048; ++code) {
-    if (!listed.count(code)) {
-      EXPECT_EQ(DefaultDriverRegisterCount(code), 0) << code;
     }
   }
 }

@@ -1,4 +1,4 @@
-// The C8365's panel's form sizes and its code.
+// The C8365's panel's form sizes, its code and the code's facts.
 #include "chips/engine/ChipDispatchTable.h"
 #include "tests/app/chips/ChipTestRows.h"
 
@@ -21,6 +21,11 @@ const AddPanelForms kForms{
 
 const AddDispatchRows kRows{
     {1702, "displayC8365", true, false, "WinRegister_C8365"},
+};
+
+const AddChipFacts kFacts{
+    {1702, "C8365", "C8365", List::HighRefresh, 16, Core::Pwm, Wave::C8365, 6, Gamma::LowBits,
+     BitOrder::Plain, Timing::PwmE, Clock::PwmP1, 36, true, Search::OwnStart, 256, 64},
 };
 
 }  // namespace

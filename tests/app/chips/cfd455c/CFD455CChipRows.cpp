@@ -1,4 +1,4 @@
-// The CFD455C's panel's form sizes and its code.
+// The CFD455C's panel's form sizes, its code and the code's facts.
 #include "chips/engine/ChipDispatchTable.h"
 #include "tests/app/chips/ChipTestRows.h"
 
@@ -21,6 +21,11 @@ const AddPanelForms kForms{
 
 const AddDispatchRows kRows{
     {1701, "displayCFD455C", true, false, "WinRegister_CFD455C"},
+};
+
+const AddChipFacts kFacts{
+    {1701, "CFD455C", "CFD455C", List::HighRefresh, 16, Core::Pwm, Wave::CFD455C, 5, Gamma::TopBits,
+     BitOrder::Plain, Timing::PwmE, Clock::PwmP4, 30, true, Search::OwnStart, 256, 64},
 };
 
 }  // namespace

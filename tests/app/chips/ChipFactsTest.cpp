@@ -1,0 +1,223 @@
+// Every chip code against the program's chip list and each core table that
+// knows chips by code, through the facts its family's rows state: a code of
+// the list without a row, a row that leaves a table out, or a table that
+// answers otherwise than the row fails, naming the table. A code no row
+// states answers every table as a code of none. This program links the
+// static core, whose internals the other chip tests (over the shared
+// library) do not reach.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/settings/ChipNames.h"
+#include "core/blocks/CardDataLayout.h"
+#include "core/blocks/CardPortBlocks.h"
+#include "core/engine/DisplayLimits.h"
+#include "core/engine/RegisterDataBlock.h"
+#include "core/engine/RegisterDecoders.h"
+#include "tests/app/chips/ChipTestRows.h"
+
+namespace {
+
+using namespace chip_test;
+
+constexpr int kLastCode = 0xFFFF;
+
+// What a code of no row is: in none of the program's lists and in no core
+// table, so each table gives its answer for none.
+constexpr ChipFacts kNoChip{.code = 0,
+                            .name = nullptr,
+                            .offered = nullptr,
+                            .listClass = ListClass::None,
+                            .channels = 16,
+                            .coreClass = CoreClass::None,
+                            .wave = WaveFamily::PlainShift,
+                            .defaultWords = 0,
+                            .gamma = Gamma::LowBits,
+                            .bitOrder = BitOrder::OfTiming,
+                            .timing = TimingPath::ShiftTables,
+                            .clock = kNoClockStep,
+                            .registerBlock = 0,
+                            .decoders = false,
+                            .search = SmartSearch::CommonStart,
+                            .smartWidth = 256,
+                            .smartScan = 32};
+
+std::string text(const char* value) { return value ? std::string("\"") + value + "\"" : "none"; }
+std::string text(const QString& value) {
+  return value.isEmpty() ? "none" : text(qPrintable(value));
+}
+template <typename Value>
+std::string text(Value value) {
+  return std::to_string(static_cast<int>(value));
+}
+
+const char* listClassText(ListClass value) {
+  switch (value) {
+    case ListClass::Common:
+      return "Commom Chip";
+    case ListClass::DualLock:
+      return "Dual-Lock Chip";
+    case ListClass::HighRefresh:
+      return "Hight Refresh Chip";
+    case ListClass::ReturnToZero:
+      return "Return-to-Zero Code Chip";
+    case ListClass::None:
+      break;
+  }
+  return nullptr;
+}
+
+// No code belongs to two classes.
+std::string coreClassOf(int code) {
+  const bool plain = IsPlainShiftChip(code), reg = IsRegisterShiftChip(code), pwm = IsPwmChip(code);
+  if (plain + reg + pwm > 1) return "two classes";
+  return text(plain ? CoreClass::PlainShift
+              : reg ? CoreClass::RegisterShift
+              : pwm ? CoreClass::Pwm
+                    : CoreClass::None);
+}
+
+StructBoardParam boardOf(int code) {
+  StructBoardParam board{};
+  board.SetDefaults();
+  board.icType = static_cast<uint16_t>(code);
+  return board;
+}
+
+// The register block's bytes on a default board and display.
+int registerBlockOf(int code) {
+  static uint8_t block[4096];
+  const StructBoardParam board = boardOf(code);
+  StructDispParam disp{};
+  disp.SetDefaults();
+  return BuildDriverRegData(board, disp, block, sizeof block, 60.0f);
+}
+
+// One table, or one column of the program's list: what the row says of a
+// code, and what the table answers for it, both as text.
+struct Table {
+  const char* name;
+  std::function<std::optional<std::string>(const ChipFacts&)> stated;
+  std::function<std::string(int)> answer;
+};
+
+template <typename Value>
+std::optional<std::string> stated(const std::optional<Value>& fact) {
+  if (!fact) return std::nullopt;
+  return text(*fact);
+}
+
+const std::vector<Table>& tables() {
+  static const std::vector<Table> all = {
+      {"the chip name (app/settings/ChipNames.cpp)",
+       [](const ChipFacts& f) { return stated(f.name); },
+       [](int code) { return text(CommonService::chipName(code)); }},
+      {"the chips offered to the user (app/settings/ChipNames.cpp)",
+       [](const ChipFacts& f) { return stated(f.offered); },
+       [](int code) {
+         const QHash<quint16, QString>& offered = CommonService::supportedChips();
+         return offered.contains(code) ? text(offered.value(code)) : "none";
+       }},
+      {"the chip class of the program's list (app/settings/ChipNames.cpp)",
+       [](const ChipFacts& f) -> std::optional<std::string> {
+         if (!f.listClass) return std::nullopt;
+         return text(listClassText(*f.listClass));
+       },
+       [](int code) { return text(CommonService::chipClass(code)); }},
+      {"the channel count (app/settings/ChipNames.cpp)",
+       [](const ChipFacts& f) { return stated(f.channels); },
+       [](int code) { return text(CommonService::chipChannels(code)); }},
+      {"the chip classes (core/engine/ChipClasses.cpp)",
+       [](const ChipFacts& f) { return stated(f.coreClass); },
+       [](int code) { return coreClassOf(code); }},
+      {"the wave families (core/engine/ChipCatalogue.cpp)",
+       [](const ChipFacts& f) { return stated(f.wave); },
+       [](int code) { return text(WaveFamilyOf(code)); }},
+      {"the default register rows' word count (core/engine/ChipCatalogue.cpp)",
+       [](const ChipFacts& f) { return stated(f.defaultWords); },
+       [](int code) { return text(DefaultDriverRegisterCount(code)); }},
+      {"the gamma alignment (core/blocks/CardDataLayout.cpp)",
+       [](const ChipFacts& f) { return stated(f.gamma); },
+       [](int code) {
+         return text(IsGammaLsbAligned(boardOf(code)) ? Gamma::LowBits : Gamma::TopBits);
+       }},
+      {"the bit order (core/blocks/CardPortBlocks.cpp)",
+       [](const ChipFacts& f) { return stated(f.bitOrder); },
+       [](int code) {
+         return text(TakesPlainBitOrder(code) ? BitOrder::Plain : BitOrder::OfTiming);
+       }},
+      {"the timing paths (core/engine/BitTimingComputation.cpp)",
+       [](const ChipFacts& f) { return stated(f.timing); },
+       [](int code) { return text(TimingPathOf(code)); }},
+      {"the clock steps (core/engine/ClockComputation.cpp)",
+       [](const ChipFacts& f) { return stated(f.clock); },
+       [](int code) { return text(ClockGroupOf(code).value_or(kNoClockStep)); }},
+      {"the register block's bytes (core/engine/RegisterDataBlock.cpp)",
+       [](const ChipFacts& f) { return stated(f.registerBlock); },
+       [](int code) { return text(registerBlockOf(code)); }},
+      {"the register decoders (core/engine/RegisterDecoders.cpp)",
+       [](const ChipFacts& f) { return stated(f.decoders); },
+       [](int code) { return text(HasRegisterDecoders(code)); }},
+      {"the smart-setting search starts (core/blocks/SmartSettingRecord.cpp)",
+       [](const ChipFacts& f) { return stated(f.search); },
+       [](int code) { return text(SmartSearchOf(code)); }},
+      {"the smart-setting widths (core/engine/DisplayLimits.cpp)",
+       [](const ChipFacts& f) { return stated(f.smartWidth); },
+       [](int code) { return text(SmartSettingWidth(code)); }},
+      {"the smart-setting scans (core/engine/DisplayLimits.cpp)",
+       [](const ChipFacts& f) { return stated(f.smartScan); },
+       // Decoder 1 is neither decoder 8 nor a direct one: the scan is the row's own.
+       [](int code) { return text(SmartSettingScan(code, 1)); }},
+  };
+  return all;
+}
+
+std::map<int, const ChipFacts*> factsByCode() {
+  std::map<int, const ChipFacts*> byCode;
+  for (const ChipFacts& chip : chipFacts()) {
+    EXPECT_TRUE(byCode.emplace(chip.code, &chip).second) << "two rows state code " << chip.code;
+  }
+  return byCode;
+}
+
+// Whether the program's chip list holds the code in any of its columns.
+bool inTheProgramsList(int code) {
+  return !CommonService::chipName(code).isEmpty() || !CommonService::chipClass(code).isEmpty() ||
+         CommonService::supportedChips().contains(code) || CommonService::chipChannels(code) != 16;
+}
+
+TEST(ChipFacts, EveryCodeOfTheProgramsListHasARowStatingEveryTable) {
+  const std::map<int, const ChipFacts*> byCode = factsByCode();
+  for (int code = 0; code <= kLastCode; ++code) {
+    EXPECT_TRUE(!inTheProgramsList(code) || byCode.count(code))
+        << "code " << code
+        << " stands in the program's chip list, but no family's rows state its facts";
+  }
+  for (const ChipFacts& chip : chipFacts()) {
+    for (const Table& table : tables()) {
+      EXPECT_TRUE(table.stated(chip).has_value())
+          << "the row of code " << chip.code << " does not state " << table.name;
+    }
+  }
+}
+
+TEST(ChipFacts, EveryTableAnswersEveryCodeAsItsRowSays) {
+  const std::map<int, const ChipFacts*> byCode = factsByCode();
+  for (int code = 0; code <= kLastCode; ++code) {
+    const auto row = byCode.find(code);
+    const ChipFacts& facts = row == byCode.end() ? kNoChip : *row->second;
+    for (const Table& table : tables()) {
+      const std::optional<std::string> said = table.stated(facts);
+      if (!said) continue;  // the test above names it
+      EXPECT_EQ(table.answer(code), *said)
+          << "code " << code << ": " << table.name
+          << (row == byCode.end() ? ", for a code no row states" : "");
+    }
+  }
+}
+
+}  // namespace
