@@ -11,6 +11,7 @@
 #include <QStyleOptionComboBox>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace form {
 
@@ -28,9 +29,10 @@ void FitColumn::follow(QWidget* follower, int formWidth, Bound bound) {
 }
 
 void FitColumn::measureTexts(const QStringList& texts) {
-  samples = texts;
-  longest.clear();
+  measureTexts(std::make_shared<SampleTexts>(texts));
 }
+
+void FitColumn::measureTexts(std::shared_ptr<SampleTexts> texts) { samples = std::move(texts); }
 
 void FitColumn::setOnGrowth(std::function<void(int growth)> callback) {
   onGrowth = std::move(callback);
@@ -77,23 +79,6 @@ int comboWidth(const QComboBox& box, int formWidth) {
 
 }  // namespace
 
-const QString& FitColumn::longestSample(const QFont& font) {
-  for (const Longest& known : longest)
-    if (known.font == font) return samples[known.sample];
-  // The widest sample by its advance; every member in this font and every
-  // later fit takes it from here.
-  const QFontMetrics metrics(font);
-  int widest = 0;
-  int advance = 0;
-  for (int i = 0; i < samples.size(); ++i)
-    if (const int width = metrics.horizontalAdvance(samples[i]); width > advance) {
-      advance = width;
-      widest = i;
-    }
-  longest << Longest{font, widest};
-  return samples[widest];
-}
-
 int FitColumn::widestText() {
   int widest = 0;
   for (const QPointer<QWidget>& member : members) {
@@ -112,8 +97,8 @@ int FitColumn::widestText() {
     }
     widest = std::max(widest, captionWidth(*label, label->text()));
     // The widest sample laid out as the caption would.
-    if (!samples.isEmpty())
-      widest = std::max(widest, captionWidth(*label, longestSample(label->font())));
+    if (samples && !samples->isEmpty())
+      widest = std::max(widest, captionWidth(*label, samples->widest(label->font())));
   }
   return widest;
 }
