@@ -3,14 +3,19 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
+#include <QPair>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace form {
 
@@ -28,9 +33,10 @@ void FitColumn::follow(QWidget* follower, int formWidth, Bound bound) {
 }
 
 void FitColumn::measureTexts(const QStringList& texts) {
-  samples = texts;
-  longest.clear();
+  measureTexts(std::make_shared<SampleTexts>(texts));
 }
+
+void FitColumn::measureTexts(std::shared_ptr<SampleTexts> texts) { samples = std::move(texts); }
 
 void FitColumn::setOnGrowth(std::function<void(int growth)> callback) {
   onGrowth = std::move(callback);
@@ -38,11 +44,51 @@ void FitColumn::setOnGrowth(std::function<void(int growth)> callback) {
 
 namespace {
 
+// Text widths in a font, as its metrics give them, kept for as long as the
+// program runs: every opening of a form fits the same captions and the same
+// combo items in the same fonts, several times over as its sheet reaches
+// them, and measuring each anew was a tenth of an opening.
+class TextWidths {
+ public:
+  static TextWidths& in(const QFont& font) {
+    static std::vector<std::unique_ptr<TextWidths>> fonts;
+    for (const std::unique_ptr<TextWidths>& known : fonts)
+      if (known->font == font) return *known;
+    fonts.push_back(std::make_unique<TextWidths>(font));
+    return *fonts.back();
+  }
+
+  explicit TextWidths(const QFont& font) : font(font), metrics(font) {}
+
+  // QFontMetrics::horizontalAdvance.
+  int advance(const QString& text) {
+    const auto known = advances.constFind(text);
+    if (known != advances.cend()) return *known;
+    return *advances.insert(text, metrics.horizontalAdvance(text));
+  }
+
+  // The width of QFontMetrics::boundingRect laid out with flags.
+  int bounding(int flags, const QString& text) {
+    const QPair<int, QString> key(flags, text);
+    const auto known = boundings.constFind(key);
+    if (known != boundings.cend()) return *known;
+    return *boundings.insert(key, metrics.boundingRect(0, 0, 2000, 2000, flags, text).width());
+  }
+
+  const QFont font;
+  const QFontMetrics metrics;
+
+ private:
+  QHash<QString, int> advances;
+  QHash<QPair<int, QString>, int> boundings;
+};
+
 // The width a caption's text takes with its margins, as QLabel lays it out.
 // Its size hint would not do: it never falls below the least width the
 // column gave it before, so a caption could grow but never shrink back.
 int captionWidth(const QLabel& label, const QString& text) {
-  const QFontMetrics metrics(label.font());
+  TextWidths& widths = TextWidths::in(label.font());
+  const QFontMetrics& metrics = widths.metrics;
   const Qt::Alignment align = label.alignment();
   const int flags = static_cast<int>(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
   int extra = 2 * label.margin();
@@ -51,7 +97,7 @@ int captionWidth(const QLabel& label, const QString& text) {
     indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
   if (indent > 0 && (align & (Qt::AlignLeft | Qt::AlignRight))) extra += indent;
   const int frame = label.width() - label.contentsRect().width();
-  return metrics.boundingRect(0, 0, 2000, 2000, flags, text).width() + extra + frame;
+  return widths.bounding(flags, text) + extra + frame;
 }
 
 // The width at which a combo box's widest item fills the field its style
@@ -68,31 +114,13 @@ int comboWidth(const QComboBox& box, int formWidth) {
       box.style()
           ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
           .width();
-  const QFontMetrics metrics(box.font());
+  TextWidths& widths = TextWidths::in(box.font());
   int widest = 0;
-  for (int i = 0; i < box.count(); ++i)
-    widest = std::max(widest, metrics.horizontalAdvance(box.itemText(i)));
+  for (int i = 0; i < box.count(); ++i) widest = std::max(widest, widths.advance(box.itemText(i)));
   return formWidth + std::max(0, widest - field);
 }
 
 }  // namespace
-
-const QString& FitColumn::longestSample(const QFont& font) {
-  for (const Longest& known : longest)
-    if (known.font == font) return samples[known.sample];
-  // The widest sample by its advance; every member in this font and every
-  // later fit takes it from here.
-  const QFontMetrics metrics(font);
-  int widest = 0;
-  int advance = 0;
-  for (int i = 0; i < samples.size(); ++i)
-    if (const int width = metrics.horizontalAdvance(samples[i]); width > advance) {
-      advance = width;
-      widest = i;
-    }
-  longest << Longest{font, widest};
-  return samples[widest];
-}
 
 int FitColumn::widestText() {
   int widest = 0;
@@ -112,8 +140,8 @@ int FitColumn::widestText() {
     }
     widest = std::max(widest, captionWidth(*label, label->text()));
     // The widest sample laid out as the caption would.
-    if (!samples.isEmpty())
-      widest = std::max(widest, captionWidth(*label, longestSample(label->font())));
+    if (samples && !samples->isEmpty())
+      widest = std::max(widest, captionWidth(*label, samples->widest(label->font())));
   }
   return widest;
 }

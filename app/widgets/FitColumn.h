@@ -21,6 +21,9 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
+
+#include "app/widgets/SampleTexts.h"
 
 class QScrollArea;
 class QWidget;
@@ -43,6 +46,9 @@ class FitColumn : public QObject {
   // Captions whose text changes as the user works (a value read-out) fit
   // the widest of all the texts they may show rather than the one shown.
   void measureTexts(const QStringList& texts);
+  // The same over texts shared with other columns, whose widest in each
+  // font they measure once between them.
+  void measureTexts(std::shared_ptr<SampleTexts> texts);
 
   // Runs with the growth each time a fit changes it.
   void setOnGrowth(std::function<void(int growth)> callback);
@@ -64,20 +70,13 @@ class FitColumn : public QObject {
   };
 
   int widestText();
-  // The sample widest in font, measured once for each font a member shows.
-  const QString& longestSample(const QFont& font);
   void fitLater();
 
   const int minWidth;
   const int maxWidth;
   QVector<QPointer<QWidget>> members;
   QVector<Follower> followers;
-  QStringList samples;
-  struct Longest {
-    QFont font;
-    int sample;
-  };
-  QVector<Longest> longest;
+  std::shared_ptr<SampleTexts> samples;
   std::function<void(int)> onGrowth;
   int grown = 0;
   bool pending = false;

@@ -1,17 +1,23 @@
 // The card layout view on the largest wall the core library keeps: 2,048
-// cards in 8 rows of 256, one chain per row. Measures a full repaint with
-// every card exposed (what a mouse move asks for) and the scene build that
-// runs on every change of display. Runs offscreen.
+// cards in 8 rows of 256, one chain per row. Measures a full repaint (what a
+// mouse move or a scroll-bar drag asks for) in the view the send options
+// dialog shows, at scale 1 scrolled along the wall and zoomed out to fit
+// it, then with every card exposed in a view as large as the scene, and the
+// scene build that runs on every change of display. Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QWheelEvent>
+#include <memory>
 
 #include "app/corelink/DisplayRef.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "bench/gui/BenchWall.h"
 #include "bench/gui/GuiBenchMain.h"
+#include "pages/receiver/dialogs/RevParamConfTypeDialog.h"
 #include "pages/shared/ScreenGraphicsView.h"
 
 namespace {
@@ -26,6 +32,90 @@ class Wall {
   Wall() { buildBenchWall(ref, kRows, kColumns, kCardSide); }
   DisplayRef ref;
 };
+
+// The view as a user meets it: in the send options dialog, on its page of
+// listed cards, at the size that page gives it, over the wall (the core's
+// first display). A repaint there is what a scroll-bar drag or a mouse
+// move asks for.
+class DialogView {
+ public:
+  // The wall first: the dialog lists the displays there are when it opens.
+  DialogView() {
+    dialog = std::make_unique<RevParamConfTypeDialog>(false);
+    dialog->findChild<QRadioButton*>(QStringLiteral("rbRevList"))->click();
+    dialog->show();
+    QCoreApplication::processEvents();
+    view = dialog->findChild<ScreenGraphicsView*>(QStringLiteral("screenGraphicsView"));
+  }
+
+  // Ctrl + wheel steps out until the whole wall is in view or the zoom
+  // stops at its least.
+  void fitWall() {
+    qreal scale = 0;
+    while (!wallInView() && view->transform().m11() != scale) {
+      scale = view->transform().m11();
+      const QPointF at(10, 10);
+      QWheelEvent wheel(at, view->viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(view->viewport(), &wheel);
+    }
+    QCoreApplication::processEvents();
+  }
+
+  void count(benchmark::State& state) const {
+    state.counters["view_width"] = view->viewport()->width();
+    state.counters["view_height"] = view->viewport()->height();
+    state.counters["scale"] = view->transform().m11();
+  }
+
+  Wall wall;
+  std::unique_ptr<RevParamConfTypeDialog> dialog;
+  ScreenGraphicsView* view = nullptr;
+
+ private:
+  bool wallInView() const {
+    const QRect wallRect = view->mapFromScene(view->scene()->itemsBoundingRect()).boundingRect();
+    return view->viewport()->rect().contains(wallRect);
+  }
+};
+
+// One step of a drag of the horizontal scroll bar and its repaint, by a
+// name of its own for callgrind (--toggle-collect='*dragMeasured*').
+[[gnu::noinline]] void dragMeasured(ScreenGraphicsView& view, int to) {
+  view.horizontalScrollBar()->setValue(to);
+  view.onScrollSliderMoved(to);
+  view.viewport()->repaint();
+}
+
+// A full repaint, by a name of its own for callgrind
+// (--toggle-collect='*repaintMeasured*').
+[[gnu::noinline]] void repaintMeasured(ScreenGraphicsView& view) {
+  view.scene()->update();
+  view.viewport()->repaint();
+}
+
+// At scale 1, the horizontal scroll bar dragged by a page's width along the
+// wall, there and back, each step repainted as the drag repaints it.
+void BM_LayoutViewInDialogScrolled(benchmark::State& state) {
+  DialogView shown;
+  QScrollBar* bar = shown.view->horizontalScrollBar();
+  int step = bar->pageStep();
+  for (auto _ : state) {
+    if (bar->value() + step > bar->maximum() || bar->value() + step < bar->minimum()) step = -step;
+    dragMeasured(*shown.view, bar->value() + step);
+  }
+  shown.count(state);
+}
+BENCHMARK(BM_LayoutViewInDialogScrolled)->Unit(benchmark::kMillisecond);
+
+// Zoomed out until the wall fits the dialog's view (or the zoom stops).
+void BM_LayoutViewInDialogFitted(benchmark::State& state) {
+  DialogView shown;
+  shown.fitWall();
+  for (auto _ : state) repaintMeasured(*shown.view);
+  shown.count(state);
+}
+BENCHMARK(BM_LayoutViewInDialogFitted)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutViewFullRepaint(benchmark::State& state) {
   Wall wall;

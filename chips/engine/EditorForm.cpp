@@ -18,10 +18,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "app/widgets/FitColumn.h"
+#include "app/widgets/SampleTexts.h"
 #include "chips/engine/EditorColumns.h"
 #include "chips/engine/RegisterEditorColours.h"
 #include "chips/engine/RegisterGains.h"
@@ -132,6 +135,21 @@ QWidget* makeWidget(QWidget* cell, const Widget& w) {
       break;
   }
   return form::make<QWidget>(cell, w.name, size);
+}
+
+// Every text a codec's sliders can show. A codec's texts are the same at
+// every opening, and measuring the widest of them in a font is a fifth of
+// opening an editor with a wide range: each codec's are made and measured
+// once for as long as the program runs.
+std::shared_ptr<form::SampleTexts> gainTexts(const register_gains::GainCodec& gain) {
+  static std::map<const register_gains::GainCodec*, std::shared_ptr<form::SampleTexts>> made;
+  std::shared_ptr<form::SampleTexts>& texts = made[&gain];
+  if (!texts) {
+    QStringList list;
+    for (int value = gain.minimum; value <= gain.maximum; ++value) list << gain.text(value);
+    texts = std::make_shared<form::SampleTexts>(std::move(list));
+  }
+  return texts;
 }
 
 }  // namespace
@@ -262,11 +280,8 @@ QWidget* EditorForm::buildGainGroup(QWidget* configPage) {
   form::fill(header, {groupNameGain, form::Spacer{}, gainWidgets.synchronization});
   gainLayout->addWidget(gainHeader);
   // The value labels hold every gain their sliders can show.
-  auto* gainTexts = new form::FitColumn(&dialog, 40);
-  const register_gains::GainCodec& gain = desc.gain.codec();
-  QStringList texts;
-  for (int value = gain.minimum; value <= gain.maximum; ++value) texts << gain.text(value);
-  gainTexts->measureTexts(texts);
+  auto* gainColumn = new form::FitColumn(&dialog, 40);
+  gainColumn->measureTexts(gainTexts(desc.gain.codec()));
   for (int c = 0; c < 3; ++c) {
     QHBoxLayout* line = form::namedRow(groupGain, suffixed("gainItem", c), {15, 0, 15, 0}, 0);
     QWidget* item = remember(line->parentWidget());
@@ -276,7 +291,7 @@ QWidget* EditorForm::buildGainGroup(QWidget* configPage) {
     gainWidgets.sliders[c]->setOrientation(Qt::Horizontal);
     gainWidgets.values[c] = remember(form::caption(
         item, suffixed("gainValue", c), {desc.gain.unitLabels ? 40 : kUnitGainValueWidth, 0}));
-    gainTexts->add(gainWidgets.values[c]);
+    gainColumn->add(gainWidgets.values[c]);
     QLabel* percent = desc.gain.unitLabels
                           ? remember(form::make<QLabel>(item, suffixed("gainPercent", c)))
                           : nullptr;
@@ -288,7 +303,7 @@ QWidget* EditorForm::buildGainGroup(QWidget* configPage) {
     form::fill(line, {gainWidgets.values[c], percent});
     gainLayout->addWidget(item);
   }
-  gainTexts->fit();
+  gainColumn->fit();
   return groupGain;
 }
 
