@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv(name, dir.toLocal8Bit());
   }
+  // No session bus: the tests talk to no desktop service, and without an
+  // address the bus library would start a bus through the display (whose
+  // reader then outlives the program, unfreed).
+  qputenv("DBUS_SESSION_BUS_ADDRESS",
+          "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/no-session-bus");
   int result = 1;
   {
     QApplication app(argc, argv);
