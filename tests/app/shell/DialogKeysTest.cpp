@@ -358,8 +358,10 @@ TEST_F(DialogKeys, EnterPressesTheAcceptingButtonAndNoOther) {
   }
   RyxCoreAPI::instance().destroyDisplay(display.displayHandle());
 
+  const QSet<QString> declared = dialogClassesInTheSources();
+  ASSERT_TRUE(declared.contains(QStringLiteral("PortExchangeDialog"))) << "no sources read";
   QStringList missing;
-  for (const QString& dialog : dialogClassesInTheSources()) {
+  for (const QString& dialog : declared) {
     if (!covered.contains(dialog) && !kOwnSuite.contains(dialog)) missing << dialog;
   }
   EXPECT_TRUE(missing.isEmpty()) << "dialogs this test does not build: "
