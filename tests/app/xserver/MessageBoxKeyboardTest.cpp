@@ -4,7 +4,6 @@
 // gives the keyboard back to the window it belongs to, whose field takes the
 // next key. The keys are typed through the display server, so they go
 // wherever the server's input focus is, as a keyboard's do.
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,6 +22,12 @@
 #include "tests/app/xserver/RealDisplay.h"
 
 namespace {
+
+// The key symbols typed, as the X protocol numbers them.
+constexpr xcb_keysym_t kReturn = 0xff0d;
+constexpr xcb_keysym_t kEscape = 0xff1b;
+constexpr xcb_keysym_t kSpace = 0x20;
+constexpr xcb_keysym_t kLetterA = 0x61;
 
 // Only a wait that never ends is stopped; a loaded machine is not hurried.
 constexpr int kWaitMs = 60000;
@@ -106,9 +111,9 @@ class MessageBoxKeyboard : public ::testing::Test {
     const bool back = waitFor([this] { return holdsTheKeyboard(field); });
     EXPECT_TRUE(back) << "the dialog never got the keyboard back";
     if (back) {
-      RealDisplay::current()->type(XK_a);
+      RealDisplay::current()->type(kLetterA);
       EXPECT_TRUE(waitFor([this] { return field->text() == QLatin1String("a"); }));
-      RealDisplay::current()->type(XK_Escape);
+      RealDisplay::current()->type(kEscape);
       EXPECT_TRUE(waitFor([this] { return !dialog->isVisible(); }));
       EXPECT_EQ(dialog->result(), QDialog::Rejected);
     }
@@ -127,10 +132,10 @@ TEST_F(MessageBoxKeyboard, ABoxOverADialogTakesTheKeyboardAndGivesItBack) {
     xcb_keysym_t key;
     int answer;
   } cases[] = {
-      {QelMessageBox::Ok, "button_0", XK_Return, QelMessageBox::ResultOk},
-      {QelMessageBox::YesNo, "button_1", XK_Return, QelMessageBox::ResultNo},
-      {QelMessageBox::YesNo, "button_1", XK_space, QelMessageBox::ResultNo},
-      {QelMessageBox::OkCancel, "button_2", XK_Escape, QelMessageBox::Closed},
+      {QelMessageBox::Ok, "button_0", kReturn, QelMessageBox::ResultOk},
+      {QelMessageBox::YesNo, "button_1", kReturn, QelMessageBox::ResultNo},
+      {QelMessageBox::YesNo, "button_1", kSpace, QelMessageBox::ResultNo},
+      {QelMessageBox::OkCancel, "button_2", kEscape, QelMessageBox::Closed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " key " << c.key);
@@ -152,7 +157,7 @@ TEST_F(MessageBoxKeyboard, ABoxAfterAProgressWindowTakesTheKeyboardAndGivesItBac
       ring.accept();
     });
     ring.exec();
-    EXPECT_EQ(answerBox(dialog.get(), QelMessageBox::Ok, "button_0", XK_Return),
+    EXPECT_EQ(answerBox(dialog.get(), QelMessageBox::Ok, "button_0", kReturn),
               QelMessageBox::ResultOk);
   }
   expectTheDialogHasTheKeyboardBack();
@@ -161,7 +166,7 @@ TEST_F(MessageBoxKeyboard, ABoxAfterAProgressWindowTakesTheKeyboardAndGivesItBac
 // A second start's notice belongs to no window: it takes the keyboard from
 // whichever window of the desktop has it.
 TEST_F(MessageBoxKeyboard, ANoticeOfNoWindowTakesTheKeyboard) {
-  EXPECT_EQ(answerBox(nullptr, QelMessageBox::Ok, "button_0", XK_Return), QelMessageBox::ResultOk);
+  EXPECT_EQ(answerBox(nullptr, QelMessageBox::Ok, "button_0", kReturn), QelMessageBox::ResultOk);
 }
 
 }  // namespace

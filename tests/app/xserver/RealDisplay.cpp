@@ -22,6 +22,10 @@ namespace {
 constexpr int kStartLimitMs = 120000;
 constexpr int kPollMs = 20;
 
+// The tiny window manager: it gives a new window no focus and hands the
+// focus on to no window when one goes, so whatever the program does not do
+// itself is not done. Managers that focus each new window and the one below
+// a closed one hide a box that neither takes nor gives back the keyboard.
 const char* const kManager = "twm";
 
 // Runs the program with DISPLAY set (when display is given). The child goes
@@ -109,21 +113,25 @@ bool RealDisplay::start() {
   const bool written = write(rcFile, rules, sizeof rules - 1) == ssize_t(sizeof rules - 1);
   close(rcFile);
   managerRc = rc;
-  if (!written) return false;
-  manager = spawn({kManager, "-f", managerRc}, displayName);
+  if (written) manager = spawn({kManager, "-f", managerRc}, displayName);
   if (manager < 0) {
     std::fprintf(stderr, "%s could not be started\n", kManager);
     return false;
   }
   QElapsedTimer waited;
   waited.start();
-  while (!managerOwnsRoot()) {
-    if (exited(manager) || waited.elapsed() > kStartLimitMs) {
-      manager = -1;
-      std::fprintf(stderr, "%s did not take the display\n", kManager);
-      return false;
-    }
+  bool owned = false;
+  bool gone = false;
+  while (!(owned = managerOwnsRoot()) && !(gone = exited(manager)) &&
+         waited.elapsed() < kStartLimitMs)
     QThread::msleep(kPollMs);
+  if (!owned) {
+    if (gone)
+      manager = -1;
+    else
+      end(manager);
+    std::fprintf(stderr, "%s did not take the display\n", kManager);
+    return false;
   }
   return true;
 }

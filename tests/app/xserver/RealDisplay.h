@@ -43,6 +43,7 @@ class RealDisplay {
   pid_t server = -1;
   pid_t manager = -1;
   QByteArray displayName;
+  // The manager's rules, in a file of their own for as long as it runs.
   QByteArray managerRc;
   xcb_connection_t* client = nullptr;
   xcb_window_t root = 0;
