@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -81,6 +82,9 @@ ScreenTestDialog::ScreenTestDialog(QWidget* parent, int editionCode) : Frameless
   }
   patternWindow.showWindow(false);
   for (PatternPage* page : pages) page->setPatternWindow(&patternWindow);
+  // The dialog has no accepting button and each of its buttons opens the
+  // colour picker: Enter presses none of them.
+  for (QPushButton* swatch : findChildren<QPushButton*>()) swatch->setAutoDefault(false);
   connect(this, &ScreenTestDialog::loaded, this, &ScreenTestDialog::onLoaded);
   connect(this, &ScreenTestDialog::unloaded, this, &ScreenTestDialog::onUnloaded);
 }

@@ -11,6 +11,7 @@
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/settings/ChipNames.h"
 #include "app/widgets/DialogTitleBar.h"
+#include "app/widgets/WindowHelpers.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void BoardInfosDialog::buildForm() {
   pbConfirm = new QPushButton(contentBottom);
   pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
   pbConfirm->setFixedSize(70, 26);
-  pbConfirm->setDefault(true);
+  markDefault(pbConfirm);
   pbClose = new QPushButton(contentBottom);
   pbClose->setObjectName(QStringLiteral("pbClose"));
   pbClose->setFixedSize(70, 26);

@@ -133,6 +133,8 @@ void LightnessSettingDialog::buildForm() {
   pbClose->setFixedSize(70, 26);
   bottomLayout->addWidget(pbSave);
   bottomLayout->addWidget(pbClose);
+  markDefault(pbSave);
+  keepOffEnter({pbCustomizeGamma});
   contentLayout->addWidget(contentBottom);
 }
 

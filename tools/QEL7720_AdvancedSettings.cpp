@@ -10,6 +10,7 @@
 
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/QelMessageBox.h"
+#include "app/widgets/WindowHelpers.h"
 #include "tools/GateTry.h"
 
 namespace {
@@ -77,6 +78,9 @@ void QEL7720_AdvancedSettings::buildForm() {
   bottomLayout->addStretch(1);
   pbClose = qel7720::addButton(contentBottom, bottomLayout, "pbClose", 70);
   contentLayout->addWidget(contentBottom);
+  // Enter writes the chosen voltages; Default and Readback would replace them.
+  markDefault(pbWrite);
+  keepOffEnter({pbDefault, pbRead});
 }
 
 void QEL7720_AdvancedSettings::retranslate() {

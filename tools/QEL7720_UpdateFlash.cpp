@@ -10,6 +10,7 @@
 #include "app/widgets/DialogSeam.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/QelMessageBox.h"
+#include "app/widgets/WindowHelpers.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ void QEL7720_UpdateFlash::buildForm() {
   bottomLayout->addStretch(1);
   pbClose = qel7720::addButton(contentBottom, bottomLayout, "pbClose", 70);
   contentLayout->addWidget(contentBottom);
+  markDefault(pbWrite);
+  keepOffEnter({pbOpenFile});
 }
 
 void QEL7720_UpdateFlash::retranslate() {

@@ -134,7 +134,7 @@ ChipQueryDialog::ChipQueryDialog(QWidget* parent, const FormNames& names,
   buttonLayout->setSpacing(6);
   pbConform = named(new QPushButton(buttons), "pbConform");
   pbConform->setFixedSize(70, 26);
-  pbConform->setDefault(true);
+  markDefault(pbConform);
   pbCancel = named(new QPushButton(buttons), form.cancelButton);
   pbCancel->setFixedSize(70, 26);
   buttonLayout->addWidget(pbConform);

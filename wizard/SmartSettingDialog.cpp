@@ -161,6 +161,9 @@ void SmartSettingDialog::buildForm() {
   pbNextOrFininsh->setFixedWidth(90);
   buttons->addWidget(pbPrevious);
   buttons->addWidget(pbNextOrFininsh);
+  // Enter goes on, never back, whichever field of a step has the focus.
+  markDefault(pbNextOrFininsh);
+  keepOffEnter({pbPrevious});
   operation->addWidget(wButtons);
   outerLayout()->addWidget(stepOperation);
   retranslate();

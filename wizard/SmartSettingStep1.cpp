@@ -129,6 +129,8 @@ void SmartSettingStep1::buildForm() {
   right->addWidget(chipRow);
   lMosType = rowLabel(bottomRight, "lMosType", 120);
   pbMosType = make<QPushButton>(bottomRight, "pbMosType", kControl);
+  // Each opens its picker; Enter in the step goes to the next one instead.
+  keepOffEnter({pbDriverType, pbMosType});
   right->addWidget(row(bottomRight, {lMosType, pbMosType}));
   lDoubleClock = rowLabel(bottomRight, "lDoubleClock", 130);
   rightItemControlArea_3 = make<QWidget>(bottomRight, "rightItemControlArea_3", {150, 0});

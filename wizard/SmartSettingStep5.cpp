@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/FormKit.h"
+#include "app/widgets/WindowHelpers.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ SmartSettingStep5::SmartSettingStep5(QWidget* parent) : QWidget(parent), blinkTi
   pbAddNull = form::make<QPushButton>(widget, "pbAddNull", kSmallButton);
   pbRollback = form::make<QPushButton>(widget, "pbRollback", kSmallButton);
   pbReset = form::make<QPushButton>(widget, "pbReset", kSmallButton);
+  keepOffEnter({pbAddNull, pbRollback, pbReset});
   buttons->addWidget(pbAddNull);
   buttons->addWidget(pbRollback);
   buttons->addWidget(pbReset);

@@ -4,14 +4,12 @@
 
 #include "app/corelink/RyxCoreAPI.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/widgets/WindowHelpers.h"
 
 namespace {
 
-QWidget* reportParent(QWidget* reporter) {
-  QWidget* window = findTopLevelWindow(reporter);
-  return window ? window : reporter;
-}
+// The box belongs to the reporter's own window (a dialog the user is in, or
+// the main window of a page), which has the keyboard back after it.
+QWidget* reportParent(QWidget* reporter) { return reporter ? reporter->window() : nullptr; }
 
 }  // namespace
 

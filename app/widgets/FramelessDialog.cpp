@@ -58,7 +58,7 @@ FramelessDialog::ConfirmCancelRow FramelessDialog::addConfirmCancelRow(QVBoxLayo
   }
   // Enter confirms whatever field has the focus; only a focused Cancel
   // takes Enter for itself.
-  buttons.confirm->setDefault(true);
+  markDefault(buttons.confirm);
   body->addWidget(row);
   return buttons;
 }

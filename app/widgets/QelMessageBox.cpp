@@ -1,6 +1,5 @@
 #include "app/widgets/QelMessageBox.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -108,29 +107,36 @@ void QelMessageBox::initDialog() {
   initFrameless(QStringLiteral(":/style/dialog/messageBox.qss"));
   const QString secondary = secondaryButtonStyle(kButtonStyleHeight);
   const QString primary = primaryButtonStyle(kButtonStyleHeight);
+  // The filled button is the safe answer, and the one Enter and Space press:
+  // OK alone, else No or Cancel. A question that would start what cannot be
+  // taken back is never answered Yes by a key pressed in haste.
   switch (buttonsCode) {
     case Ok:
       button_0->setStyleSheet(primary);
       button_1->hide();
       button_2->hide();
+      safeButton = button_0;
       break;
     case OkCancel:
       button_0->setStyleSheet(secondary);
       button_1->hide();
       button_2->setStyleSheet(primary);
+      safeButton = button_2;
       break;
     case YesNo:
       button_0->setStyleSheet(secondary);
       button_1->setStyleSheet(primary);
       button_2->hide();
+      safeButton = button_1;
       break;
     default:
       button_0->setStyleSheet(secondary);
       button_1->setStyleSheet(secondary);
       button_2->setStyleSheet(primary);
+      safeButton = button_2;
       break;
   }
-  button_0->setDefault(true);
+  safeButton->setDefault(true);
   // Without a parent the box is the program's word to the user as a whole
   // (a second start): no window of the program may cover it.
   if (!parentWidget()) setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -149,22 +155,24 @@ void QelMessageBox::retranslate() {
 
 void QelMessageBox::showEvent(QShowEvent* event) {
   FramelessDialog::showEvent(event);
-  QWidget* focused = QApplication::focusWidget();
-  opener = focused && focused->window() != this ? focused : parentWidget();
+  // The window the box belongs to, not whatever had the focus a moment ago:
+  // a job's progress window that has just gone may still hold it.
+  opener = parentWidget() ? parentWidget()->window() : nullptr;
+  openerFocus = opener ? opener->focusWidget() : nullptr;
   // The window manager may leave the keyboard with the opener, which the
   // modal box blocks: the box asks for it. A box of no window is raised
   // above the windows that are there.
   if (!parentWidget()) raise();
   activateWindow();
-  button_0->setFocus(Qt::ActiveWindowFocusReason);
+  safeButton->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void QelMessageBox::hideEvent(QHideEvent* event) {
   FramelessDialog::hideEvent(event);
   // A hide the window system makes (the desktop minimised) closes nothing.
   if (event->spontaneous() || !opener) return;
-  opener->window()->activateWindow();
-  opener->setFocus(Qt::ActiveWindowFocusReason);
+  opener->activateWindow();
+  if (openerFocus) openerFocus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void QelMessageBox::onButton_0_Clicked() {

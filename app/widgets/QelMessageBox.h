@@ -1,10 +1,11 @@
 // The program's single frameless message box: an icon, word-wrapped text
 // and up to three buttons. Results follow the classic message-box codes
 // (OK 1, Cancel 2, Yes 6, No 7); dismissing it without a choice gives 0.
-// The left button (OK or Yes) is the default. Shown, the box takes the
-// keyboard on it; closed, it hands the keyboard back to the widget that had
-// it. A box without a parent belongs to no window of the program and stays
-// above all of them.
+// The safe answer is the default, drawn filled: OK alone, else No or
+// Cancel. Shown, the box takes the keyboard on it; closed, it hands the
+// keyboard back to the window it belongs to (its parent's), on the widget
+// that had the focus there. A box without a parent belongs to no window of
+// the program and stays above all of them.
 #pragma once
 
 #include <QPointer>
@@ -59,5 +60,7 @@ class QelMessageBox : public FramelessDialog {
   int buttonsCode;
   int iconCode;
   int pressed = Closed;
+  QPushButton* safeButton = nullptr;
   QPointer<QWidget> opener;
+  QPointer<QWidget> openerFocus;
 };

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -113,6 +114,16 @@ void centerWidget(QWidget* widget, bool onDesktop) {
   }
   widget->move(reference.x() + (reference.width() - widget->width()) / 2,
                reference.y() + (reference.height() - widget->height()) / 2);
+}
+
+void markDefault(QPushButton* button) {
+  button->setDefault(true);
+  // A widget's own sheet wins over its dialog's, whatever their selectors.
+  button->setStyleSheet(QStringLiteral("QPushButton:default { border: 2px solid #234AD8; }"));
+}
+
+void keepOffEnter(std::initializer_list<QPushButton*> buttons) {
+  for (QPushButton* button : buttons) button->setAutoDefault(false);
 }
 
 bool loadStyleSheet(QWidget* widget, const QString& path) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 class QPaintDevice;
+class QPushButton;
 class QWidget;
 
 // Alpha of shadow ring i, counted from the body outwards.
@@ -21,6 +23,18 @@ QWidget* findTopLevelWindow(QWidget* widget);
 // Centres the widget on the whole desktop, or on the window found as by
 // findTopLevelWindow; does nothing when there is no such window.
 void centerWidget(QWidget* widget, bool onDesktop = false);
+
+// Makes button the one Enter presses in its dialog and marks it so: a border
+// of the focus colour over whatever its dialog's sheet gives it. The mark
+// follows Qt's default: while a focused button that takes Enter for itself
+// holds it, that one wears it.
+void markDefault(QPushButton* button);
+
+// A dialog's buttons that reset, replace the values shown or open another
+// dialog never take Enter, not even while they have the focus: Enter goes on
+// to the dialog's default (accepting) button. Only that one and the button
+// that closes the dialog take Enter.
+void keepOffEnter(std::initializer_list<QPushButton*> buttons);
 
 // Applies the file's contents as the widget's style sheet, leaving the
 // current sheet in place (and answering false) if the file cannot be read.

@@ -10,7 +10,6 @@
 #include "app/settings/ProgramClock.h"
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/QelMessageBox.h"
-#include "app/widgets/WindowHelpers.h"
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/DescriptionNames.h"
 #include "chips/engine/RegisterEditorColours.h"
@@ -132,21 +131,19 @@ void RegisterEditorEngine::onSendButtonClicked() {
     const WaitCursor wait;
     code = service->writeDriverRegisters();
   }
-  QWidget* parent = findTopLevelWindow(this);
   if (code != 0) {
-    QelMessageBox::showMessage(parent, codeText(desc.codeTexts.error),
+    QelMessageBox::showMessage(this, codeText(desc.codeTexts.error),
                                QStringLiteral("%1%2").arg(codeText(desc.codeTexts.sendFailed),
                                                           RyxCoreAPI::errorString(code)),
                                QelMessageBox::Ok, QelMessageBox::Error);
   } else if (!chip_dispatch::chipRow(service->boardParam()->icType).registerBlock) {
     // The core had nothing to send for this chip and said so with 0.
-    QelMessageBox::showMessage(parent, codeText(desc.codeTexts.tips),
+    QelMessageBox::showMessage(this, codeText(desc.codeTexts.tips),
                                codeText(desc.codeTexts.nothingSent), QelMessageBox::Ok,
                                QelMessageBox::Information);
   } else {
-    QelMessageBox::showMessage(parent, codeText(desc.codeTexts.tips),
-                               codeText(desc.codeTexts.sentOk), QelMessageBox::Ok,
-                               QelMessageBox::Information);
+    QelMessageBox::showMessage(this, codeText(desc.codeTexts.tips), codeText(desc.codeTexts.sentOk),
+                               QelMessageBox::Ok, QelMessageBox::Information);
   }
   // The record holds the commit whether or not the cards took it, so the
   // page must refresh from it either way.
@@ -251,14 +248,13 @@ void RegisterEditorEngine::runPulse() {
         table[pulse.word] = static_cast<int32_t>(static_cast<uint32_t>(table[pulse.word]) & ~mask);
     second = service->writeDriverRegisters();
   }
-  QWidget* parent = findTopLevelWindow(this);
   const int failed = first != 0 ? first : second;
   if (failed == 0) {
-    QelMessageBox::showMessage(parent, codeText(desc.codeTexts.tips), codeText(pulse.successText),
+    QelMessageBox::showMessage(this, codeText(desc.codeTexts.tips), codeText(pulse.successText),
                                QelMessageBox::Ok, QelMessageBox::Information);
   } else {
     QelMessageBox::showMessage(
-        parent, codeText(desc.codeTexts.error),
+        this, codeText(desc.codeTexts.error),
         QStringLiteral("%1%2").arg(codeText(pulse.failureText), RyxCoreAPI::errorString(failed)),
         QelMessageBox::Ok, QelMessageBox::Error);
   }

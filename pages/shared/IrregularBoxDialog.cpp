@@ -16,6 +16,7 @@
 #include "app/widgets/DialogTitleBar.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
+#include "app/widgets/WindowHelpers.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ void IrregularBoxDialog::buildForm() {
   pb_SetByColumn_W = make<QPushButton>(this, "pb_SetByColumn_W");
   pb_SetByRow_H = make<QPushButton>(this, "pb_SetByRow_H");
   pbConfirm = make<QPushButton>(this, "pbConfirm");
-  pbConfirm->setDefault(true);
+  markDefault(pbConfirm);
+  // The helpers renumber or resize the groups already entered.
+  keepOffEnter({pbAutoID_A, pbAutoID_B, pb_SetByColumn_W, pb_SetByRow_H});
   pbCancel = make<QPushButton>(this, "pbCancel");
 
   form::gridRows(right, {

@@ -117,7 +117,8 @@ MoreSettingsDialog::MoreSettingsDialog(QWidget* parent, ReceiverConfigService* s
   pbConfirm = new QPushButton(contentBottom);
   pbConfirm->setObjectName(QStringLiteral("pbConfirm"));
   pbConfirm->setFixedWidth(70);
-  pbConfirm->setDefault(true);
+  markDefault(pbConfirm);
+  keepOffEnter({pbAdv});
   pbCancel = new QPushButton(contentBottom);
   pbCancel->setObjectName(QStringLiteral("pbCancel"));
   pbCancel->setFixedWidth(70);
@@ -284,7 +285,7 @@ void MoreSettingsDialog::onAdvButtonClicked() {
     emit sigQel7720UpdateFlash();
     return;
   }
-  QelMessageBox::showMessage(parentWidget(), tr("Warning"), tr("The password is incorrect!"),
+  QelMessageBox::showMessage(this, tr("Warning"), tr("The password is incorrect!"),
                              QelMessageBox::Ok, QelMessageBox::Warning);
 }
 

@@ -107,7 +107,7 @@ PortExchangeDialog::PortExchangeDialog(QWidget* parent, ReceiverConfigService* s
   const StructDispParam* disp = service->dispParam();
   if (!pattern.createOrUpdate(0, 0, 0, disp->nCardWidth, grid.rows * grid.groupHeight, this,
                               nullptr)) {
-    QelMessageBox::showMessage(findTopLevelWindow(this), tr("Tips"),
+    QelMessageBox::showMessage(this, tr("Tips"),
                                tr("The test pattern window could not be created!"),
                                QelMessageBox::Ok, QelMessageBox::Warning);
   }
@@ -189,6 +189,9 @@ void PortExchangeDialog::buildForm() {
   button(pbUndo, "pbUndo");
   button(pbEffect, "pbEffect");
   button(pbCancel, "pbCancel");
+  // Enter applies the entries; Reset would drop them and reset the cards.
+  markDefault(pbEffect);
+  keepOffEnter({pbReset, pbSetAsNull, pbUndo});
   contentLayout->addWidget(contentBottom);
 }
 
@@ -306,12 +309,12 @@ void PortExchangeDialog::onEffectButtonClicked() {
   switch (exchange.checkApply()) {
     case PortExchangeModel::ApplyCheck::BadEntry:
       QelMessageBox::showMessage(
-          findTopLevelWindow(this), tr("Tips"),
+          this, tr("Tips"),
           tr("Port numbers must be whole numbers from 1 to %1!").arg(exchange.ports()),
           QelMessageBox::Ok, QelMessageBox::Warning);
       return;
     case PortExchangeModel::ApplyCheck::Duplicates:
-      if (QelMessageBox::showMessage(parentWidget(), tr("Question"),
+      if (QelMessageBox::showMessage(this, tr("Question"),
                                      tr("The port list is empty or there are duplicate IDs. Do "
                                         "you want to continue the operation?"),
                                      QelMessageBox::YesNo,
@@ -329,8 +332,8 @@ void PortExchangeDialog::onEffectButtonClicked() {
   }
   const bool wasShown = pattern.isShown();
   pattern.showWindow(false);
-  if (QelMessageBox::showMessage(findTopLevelWindow(this), tr("Question"),
-                                 tr("The display is correct?"), QelMessageBox::YesNo,
+  if (QelMessageBox::showMessage(this, tr("Question"), tr("The display is correct?"),
+                                 QelMessageBox::YesNo,
                                  QelMessageBox::Question) == QelMessageBox::ResultYes) {
     endPattern();
     accept();
@@ -368,7 +371,7 @@ int PortExchangeDialog::sendOrder() {
 
 void PortExchangeDialog::reportSendFailure(int result) {
   if (result == 0) return;
-  QelMessageBox::showMessage(findTopLevelWindow(this), tr("Error"),
+  QelMessageBox::showMessage(this, tr("Error"),
                              QStringLiteral("%1%2").arg(tr("Parameters sending failed!\nError : "),
                                                         RyxCoreAPI::errorString(result)),
                              QelMessageBox::Ok, QelMessageBox::Error);

@@ -57,7 +57,7 @@ RGBExchangeDialog::RGBExchangeDialog(QWidget* parent, ReceiverConfigService* ser
   pbSend = new QPushButton(contentButtom);
   pbSend->setObjectName(QStringLiteral("pbSend"));
   pbSend->setFixedSize(70, 26);
-  pbSend->setDefault(true);
+  markDefault(pbSend);
   pbCancel = new QPushButton(contentButtom);
   pbCancel->setObjectName(QStringLiteral("pbCancel"));
   pbCancel->setFixedSize(70, 26);
@@ -93,7 +93,8 @@ void RGBExchangeDialog::onSendButtonClicked() {
   for (Channel& channel : channels)
     *channel.field = uint8_t(comboValue(channel.box, ComboEncoding::ItemIndex, *channel.field));
   const StructBoardParam* board = service->boardParam();
-  QWidget* window = findTopLevelWindow(this);
+  // The boxes belong to this dialog, which has the keyboard back after them.
+  QWidget* window = this;
   // Without a display the core would answer success for a send that never
   // happened; the record keeps the codes for the next Send instead.
   if (!RyxCoreAPI::instance().getDisplay(0)) {

@@ -126,6 +126,7 @@ void RevParamConfTypeDialog::setupForm() {
   QWidget* pageBottomLeft = bottomLeftLayout->parentWidget();
   pbCardDelete = make<QPushButton>(pageBottomLeft, "pbCardDelete", kButton);
   pbCardClear = make<QPushButton>(pageBottomLeft, "pbCardClear", kButton);
+  keepOffEnter({pbCardDelete, pbCardClear});
   cardsMessage = make<QLabel>(pageBottomLeft, "cardsMessage");
   cardsMessage->setWordWrap(true);
   form::fill(bottomLeftLayout, {pbCardDelete, pbCardClear, Space{10}, {cardsMessage, 1}});
@@ -259,8 +260,8 @@ void RevParamConfTypeDialog::onRevCardItemSelected(int sid, int pid, int rid, in
   // another card of its chain in its place.
   if (!encodeCardListEntry({sid - 1, pid - 1, cbbDisplayList->currentIndex(), rid - 1})) {
     screenGraphicsView->setCardSelected(sid, pid, rid, false);
-    QelMessageBox::showMessage(findTopLevelWindow(this), tr("Tips"), cardListRefusalText(),
-                               QelMessageBox::Ok, QelMessageBox::Information);
+    QelMessageBox::showMessage(this, tr("Tips"), cardListRefusalText(), QelMessageBox::Ok,
+                               QelMessageBox::Information);
     return;
   }
   addCardRow(screen, sid, pid, rid, x, y, width, height);
@@ -319,7 +320,7 @@ void RevParamConfTypeDialog::onCardsClearButtonClicked() {
 
 void RevParamConfTypeDialog::onConfirmButtonClicked() {
   if (rbRevList->isChecked() && cardsTable->rowCount() == 0) {
-    QelMessageBox::showMessage(findTopLevelWindow(this), tr("Tips"),
+    QelMessageBox::showMessage(this, tr("Tips"),
                                tr("There is no specified receiving card to send. Please select at "
                                   "least one card and try again!"),
                                QelMessageBox::Ok, QelMessageBox::Information);

@@ -84,9 +84,11 @@ TEST_F(RegisteredEditorsOnThePage, TheC8365EntryRunsTheRealEditor) {
   ASSERT_TRUE(menuEntries().contains(kDriverEntry));
   QString className;
   QWidget* parent = nullptr;
+  const QDialog* opened = nullptr;
   dialogs.onExec([&](QDialog& dialog) {
     className = QLatin1String(dialog.metaObject()->className());
     parent = dialog.parentWidget();
+    opened = &dialog;
     auto* editor = qobject_cast<RegisterEditorEngine*>(&dialog);
     EXPECT_NE(editor, nullptr);
     if (!editor) return 0;
@@ -103,7 +105,7 @@ TEST_F(RegisteredEditorsOnThePage, TheC8365EntryRunsTheRealEditor) {
   EXPECT_EQ(parent, &host);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, QLatin1String("Parameters sent successfully!"));
-  EXPECT_EQ(messages[0].parent, &host);
+  EXPECT_EQ(messages[0].parent, opened);  // the box over the editor
 
   show(257);
   EXPECT_FALSE(menuEntries().contains(kDriverEntry));

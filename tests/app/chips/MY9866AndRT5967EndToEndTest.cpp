@@ -16,7 +16,7 @@ constexpr size_t kBlockBytes = 512;
 using SingleEditorOverCore = OverCoreFixture;
 
 // 1537: the gains reach both phases, as the core builds them for the
-// committed record, and the box says so on the window above the editor.
+// committed record, and the box over the editor says so.
 TEST_F(SingleEditorOverCore, MY9866SendReachesTheCards) {
   service.boardParam()->icType = 1537;
   WinRegister_MY9866 editor(&window, &service);
@@ -27,7 +27,7 @@ TEST_F(SingleEditorOverCore, MY9866SendReachesTheCards) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, QLatin1String("Tips"));
   EXPECT_EQ(messages.shown[0].text, QLatin1String("Parameters sent successfully!"));
-  EXPECT_EQ(messages.shown[0].parent, &window);
+  EXPECT_EQ(messages.shown[0].parent, &editor);
   // Green 0x2222 with gain 40 (0x28), blue 0x3333 with speed 2.
   EXPECT_EQ(recordWord(*service.dispParam(), 1, 0), 0x2228u);
   EXPECT_EQ(recordWord(*service.dispParam(), 2, 0), 0x33B3u);
@@ -54,13 +54,13 @@ TEST_F(SingleEditorOverCore, MY9866SendForTheFM6129SendsNothingAndSaysSo) {
   EXPECT_EQ(messages.shown[0].title, QLatin1String("Tips"));
   EXPECT_EQ(messages.shown[0].text,
             QLatin1String("Nothing was sent: this driver chip has no register data to send."));
-  EXPECT_EQ(messages.shown[0].parent, &window);
+  EXPECT_EQ(messages.shown[0].parent, &editor);
   EXPECT_EQ(messages.shown[0].icon, QelMessageBox::Information);
   EXPECT_EQ(recordWord(*service.dispParam(), 0, 0), 0x1101u);
 }
 
-// A failed transfer shows the failure text and that code's message on the
-// window above; the record holds the commit (with word 0 as the core's
+// A failed transfer shows the failure text and that code's message over the
+// editor; the record holds the commit (with word 0 as the core's
 // write of it leaves it) and the editor stays open.
 TEST_F(SingleEditorOverCore, RT5967FailedTransferKeepsTheCommit) {
   service.boardParam()->icType = 1150;
@@ -73,7 +73,7 @@ TEST_F(SingleEditorOverCore, RT5967FailedTransferKeepsTheCommit) {
   EXPECT_EQ(messages.shown[0].title, QLatin1String("Error"));
   EXPECT_EQ(messages.shown[0].text,
             QStringLiteral("Parameters sending failed!\nError : ") + RyxCoreAPI::errorString(1117));
-  EXPECT_EQ(messages.shown[0].parent, &window);
+  EXPECT_EQ(messages.shown[0].parent, &editor);
   EXPECT_TRUE(editor.isVisible());
   // Green word 1 0x2425 with 9 in bits 4-7.
   EXPECT_EQ(recordWord(*service.dispParam(), 1, 1), 0x2495u);

@@ -81,19 +81,23 @@ TEST(QelMessageBox, EscapeLeavesTheResultAtZero) {
   EXPECT_FALSE(box.isVisible());
 }
 
-// The box asks for the keyboard when it shows, on its left button, so a key
-// answers it at once; closed, it gives the keyboard back to the field the
-// user was in.
-TEST(QelMessageBox, TakesTheKeyboardOnItsDefaultButtonAndGivesItBack) {
+// The box asks for the keyboard when it shows, on its safe button (OK alone,
+// else No or Cancel), so a key answers it at once and a hasty Enter never
+// says Yes; closed, it gives the keyboard back to the field the user was in.
+TEST(QelMessageBox, TakesTheKeyboardOnItsSafeButtonAndGivesItBack) {
   struct Case {
     int buttons;
     Qt::Key key;
+    const char* safe;
     int result;
   };
   const Case cases[] = {
-      {QelMessageBox::Ok, Qt::Key_Return, 1},       {QelMessageBox::OkCancel, Qt::Key_Return, 1},
-      {QelMessageBox::YesNo, Qt::Key_Enter, 6},     {QelMessageBox::YesNoCancel, Qt::Key_Space, 6},
-      {QelMessageBox::OkCancel, Qt::Key_Escape, 0},
+      {QelMessageBox::Ok, Qt::Key_Return, "button_0", 1},
+      {QelMessageBox::OkCancel, Qt::Key_Return, "button_2", 2},
+      {QelMessageBox::YesNo, Qt::Key_Enter, "button_1", 7},
+      {QelMessageBox::YesNo, Qt::Key_Return, "button_1", 7},
+      {QelMessageBox::YesNoCancel, Qt::Key_Space, "button_2", 2},
+      {QelMessageBox::OkCancel, Qt::Key_Escape, "button_2", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.buttons << " key " << c.key);
@@ -104,13 +108,14 @@ TEST(QelMessageBox, TakesTheKeyboardOnItsDefaultButtonAndGivesItBack) {
     edit->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), edit);
 
-    QelMessageBox box(&opener, "Tips", "Parameters sent successfully!", c.buttons, 1);
+    QelMessageBox box(&opener, "Question", "Save the parameters into the cards' flash?", c.buttons,
+                      2);
     box.show();
     QCoreApplication::processEvents();
-    QPushButton* accepting = button(box, "button_0");
-    EXPECT_EQ(QApplication::focusWidget(), accepting);
-    EXPECT_TRUE(accepting->isDefault());
-    EXPECT_FALSE(button(box, "button_2")->isDefault());
+    QPushButton* safe = button(box, c.safe);
+    EXPECT_EQ(QApplication::focusWidget(), safe);
+    for (const char* name : {"button_0", "button_1", "button_2"})
+      EXPECT_EQ(button(box, name)->isDefault(), button(box, name) == safe) << name;
 
     QTest::keyClick(QApplication::focusWidget(), c.key);
     EXPECT_FALSE(box.isVisible());
@@ -241,9 +246,12 @@ TEST(UserMessages, ErrorsAndTipsGoToTheOwningWindow) {
   showTips(page, "Parameters sent successfully!");
   QWidget lonely;
   showTips(&lonely, "Saved.");
+  // A dialog over the window reports in a box of its own, not its window's.
+  QDialog over(&window);
+  showTips(&over, "Parameters sent successfully!");
   QelMessageBox::setAnswerHook(nullptr);
 
-  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(shown.size(), 4u);
   EXPECT_EQ(shown[0].parent, &window);
   EXPECT_EQ(shown[0].title, "Error");
   EXPECT_EQ(shown[0].text, "Parameters sending failed!\nError: No USB device(1107).");
@@ -253,6 +261,7 @@ TEST(UserMessages, ErrorsAndTipsGoToTheOwningWindow) {
   EXPECT_EQ(shown[1].title, "Tips");
   EXPECT_EQ(shown[1].icon, 1);
   EXPECT_EQ(shown[2].parent, &lonely);  // no window above: the widget itself
+  EXPECT_EQ(shown[3].parent, &over);
 }
 
 TEST(UserMessages, SaveAndExportReportsShowTheCallersTextsForEachOutcome) {

@@ -373,9 +373,10 @@ TEST_F(C8365Frame, AnEmptyEditRefusesTheCommit) {
   EXPECT_EQ(h().editText(3, "Green"), QLatin1String("0x282B"));
 }
 
-// Send commits, writes once and reports on the window above the editor;
-// a failed write keeps the commit and the editor open.
-TEST_F(C8365Frame, SendReportsOnTheWindowAboveTheEditor) {
+// Send commits, writes once and reports in a box over the editor, which has
+// the keyboard back after it; a failed write keeps the commit and the editor
+// open.
+TEST_F(C8365Frame, SendReportsOverTheEditor) {
   struct Case {
     int answer;
     const char* title;
@@ -399,7 +400,7 @@ TEST_F(C8365Frame, SendReportsOnTheWindowAboveTheEditor) {
     EXPECT_EQ(h().record(G, 2) >> 14, 1u);
     ASSERT_EQ(h().messages.shown.size(), 1u);
     const ShownMessage& m = h().messages.shown[0];
-    EXPECT_EQ(m.parent, &h().window);
+    EXPECT_EQ(m.parent, h().editor.get());
     EXPECT_EQ(m.title, QLatin1String(c.title));
     EXPECT_EQ(m.text, c.text);
     EXPECT_EQ(m.buttons, 0);
@@ -422,7 +423,7 @@ TEST(EditorSend, NothingSentForACodeWithoutRegisterBlock) {
     EXPECT_EQ(harness.record(R, 2) >> 14, 2u);
     ASSERT_EQ(harness.messages.shown.size(), 1u);
     const ShownMessage& m = harness.messages.shown[0];
-    EXPECT_EQ(m.parent, &harness.window);
+    EXPECT_EQ(m.parent, harness.editor.get());
     if (answer == 0) {
       EXPECT_EQ(m.title, QLatin1String("Tips"));
       EXPECT_EQ(m.text,
@@ -625,7 +626,7 @@ TEST_F(C8365Frame, DeadPixelDetectionPulsesBitThreeOfWordOne) {
     EXPECT_EQ(h().working(G, 1), 0x2435u);
     ASSERT_EQ(h().messages.shown.size(), 1u);
     const ShownMessage& m = h().messages.shown[0];
-    EXPECT_EQ(m.parent, &h().window);
+    EXPECT_EQ(m.parent, h().editor.get());
     EXPECT_EQ(m.buttons, 0);
     if (c.reported == 0) {
       EXPECT_EQ(m.title, QLatin1String("Tips"));

@@ -67,7 +67,7 @@ TEST_F(EditorOverCore, C8365FailedTransferKeepsTheCommit) {
   EXPECT_EQ(messages.shown[0].title, QLatin1String("Error"));
   EXPECT_EQ(messages.shown[0].text,
             QStringLiteral("Parameters sending failed!\nError : ") + RyxCoreAPI::errorString(1117));
-  EXPECT_EQ(messages.shown[0].parent, &window);
+  EXPECT_EQ(messages.shown[0].parent, &editor);
   // Green word 2 0x2628 with 3 in bits 0-4.
   EXPECT_EQ(recordWord(*service.dispParam(), 1, 2) & 0xFFFFu, 0x2623u);
   EXPECT_TRUE(editor.isVisible());

@@ -244,7 +244,7 @@ TEST(ICN2053Editor, TheFormsRowsAndCells) {
 
 // The shared frame over four register rows: an empty edit in the last row
 // refuses Apply and Send and commits nothing; "0x" alone is 0; a failed
-// Send keeps its commit and reports on the window above the editor.
+// Send keeps its commit and reports over the editor.
 TEST(ICN2053Editor, TheFrameRunsOverFourRegisterRows) {
   EditorHarness h(kICN2053);
   ASSERT_NE(h.open(kClass), nullptr);
@@ -274,7 +274,7 @@ TEST(ICN2053Editor, TheFrameRunsOverFourRegisterRows) {
   EXPECT_EQ(h.record(R, 3), 0x170Au);
   EXPECT_EQ(h.record(R, 4), patternWord(R, 4));
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].parent, &h.window);
+  EXPECT_EQ(h.messages.shown[0].parent, h.editor.get());
   EXPECT_EQ(h.messages.shown[0].text,
             QStringLiteral("Parameters sending failed!\nError : ") + RyxCoreAPI::errorString(5));
   EXPECT_TRUE(h.editor->isVisible());

@@ -245,7 +245,7 @@ TEST(ZeroChipEditor, TheFrameRunsOnThePackedPage) {
   EXPECT_EQ(h.record(B, 0), 11u);
   EXPECT_EQ(h.record(G, 1), patternWord(G, 1));
   ASSERT_EQ(h.messages.shown.size(), 1u);
-  EXPECT_EQ(h.messages.shown[0].parent, &h.window);
+  EXPECT_EQ(h.messages.shown[0].parent, h.editor.get());
   EXPECT_EQ(h.messages.shown[0].text,
             QStringLiteral("Parameters sending failed!\nError : ") + RyxCoreAPI::errorString(5));
 

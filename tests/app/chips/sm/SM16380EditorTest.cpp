@@ -295,7 +295,7 @@ TEST(SMFamilyEditors, SendCommitsFirstAndReportsOnTheMainWindow) {
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Tips"));
     EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Parameters sent successfully!"));
-    EXPECT_EQ(h.messages.shown[0].parent, &h.window);
+    EXPECT_EQ(h.messages.shown[0].parent, h.editor.get());
     EXPECT_EQ(h.editor->result(), 0);
   }
 }

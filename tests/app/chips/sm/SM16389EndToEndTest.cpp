@@ -73,7 +73,7 @@ TEST_F(SM16389OverCore, SendLeavesTheCoresBlockAndItsWords2And3InTheRecord) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, QLatin1String("Tips"));
   EXPECT_EQ(messages.shown[0].text, QLatin1String("Parameters sent successfully!"));
-  EXPECT_EQ(messages.shown[0].parent, &window);
+  EXPECT_EQ(messages.shown[0].parent, &editor);
   const std::vector<uint8_t> sent0 = phase(kDriverRegPhase0);
   const std::vector<uint8_t> sent1 = phase(kDriverRegPhase1);
   EXPECT_NE(sent0, uneditedBlock);

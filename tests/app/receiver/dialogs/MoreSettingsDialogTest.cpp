@@ -389,7 +389,7 @@ TEST_F(MoreSettings, TheGateOpensOnlyForTheConfiguredCodes) {
       case Outcome::Wrong:
         EXPECT_TRUE(asked.empty());
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].parent, &window);
+        EXPECT_EQ(messages.shown[0].parent, &dialog);
         EXPECT_EQ(messages.shown[0].title, QStringLiteral("Warning"));
         EXPECT_EQ(messages.shown[0].text, QStringLiteral("The password is incorrect!"));
         EXPECT_EQ(messages.shown[0].icon, int(QelMessageBox::Warning));

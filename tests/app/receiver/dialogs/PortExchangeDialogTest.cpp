@@ -300,7 +300,7 @@ TEST_F(PortExchange, ApplyThenYesKeepsTheNewOrderAndEndsThePattern) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, QStringLiteral("The display is correct?"));
   EXPECT_EQ(messages.shown[0].buttons, int(QelMessageBox::YesNo));
-  EXPECT_EQ(messages.shown[0].parent, &window);
+  EXPECT_EQ(messages.shown[0].parent, &dialog);
   EXPECT_FALSE(windowShownAtQuestion);
   EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
   const std::vector<int> applied = {1, 0, 3, 2, 5, 4, 7, 6, 8};
@@ -407,7 +407,7 @@ TEST_F(PortExchange, ManualEntriesOutsideThePortsAreRefusedBeforeAnythingIsSent)
   click(dialog, "pbEffect");
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, QStringLiteral("Question"));
-  EXPECT_EQ(messages.shown[0].parent, &window);
+  EXPECT_EQ(messages.shown[0].parent, &dialog);
   EXPECT_TRUE(device.log().empty());
   dialog.close();
 }

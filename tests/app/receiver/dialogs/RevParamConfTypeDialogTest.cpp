@@ -285,7 +285,7 @@ TEST_F(SendOptions, ACardBeyondWhatAnEntryHoldsIsRefused) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, QStringLiteral("Tips"));
     EXPECT_EQ(messages[0].text, cardListRefusalText());
-    EXPECT_EQ(messages[0].parent, &window);
+    EXPECT_EQ(messages[0].parent, dialog.get());
   }
   // Card 256 of a chain still fits.
   dialog->onRevCardItemSelected(256, 256, 256, 0, 0, 100, 60, true);
@@ -392,7 +392,7 @@ TEST_F(SendOptions, OkOnAnEmptyCardListWarnsAndStays) {
                            "one card and try again!"));
   EXPECT_EQ(messages[0].buttons, QelMessageBox::Ok);
   EXPECT_EQ(messages[0].icon, QelMessageBox::Information);
-  EXPECT_EQ(messages[0].parent, &window);
+  EXPECT_EQ(messages[0].parent, dialog.get());
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_NE(dialog->result(), int(QDialog::Accepted));
 

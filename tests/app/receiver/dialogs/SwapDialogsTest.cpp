@@ -100,7 +100,7 @@ TEST_F(RGBExchange, SendReachesEveryDisplayAndAcceptsDuplicateColours) {
     EXPECT_EQ(channels(held), (std::array<int, 3>{1, 1, 0})) << index;
   }
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].parent, &window);
+  EXPECT_EQ(messages.shown[0].parent, &dialog);
   EXPECT_EQ(messages.shown[0].title, QStringLiteral("Tips"));
   EXPECT_EQ(messages.shown[0].text, QStringLiteral("Parameters sent successfully!"));
   EXPECT_EQ(messages.shown[0].icon, int(QelMessageBox::Information));

@@ -1,0 +1,48 @@
+// Runs the tests that need a window system's real focus handling inside
+// one QApplication on a display of their own (a virtual frame buffer with a
+// small window manager), started here and ended when the tests are done.
+// Listing the tests needs no display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/app/xserver/RealDisplay.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+
+  RealDisplay display;
+  if (!display.start()) return 1;
+  RealDisplay::current() = &display;
+  qputenv("DISPLAY", display.name());
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  // Widgets only: the GL integration is never loaded.
+  qputenv("QT_XCB_GL_INTEGRATION", "none");
+  QTemporaryDir home;
+  for (const char* name :
+       {"XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+    const QString dir = home.path() + QLatin1Char('/') + QLatin1String(name);
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv(name, dir.toLocal8Bit());
+  }
+  // No session bus: the tests talk to no desktop service, and without an
+  // address the bus library would start a bus through the display (whose
+  // reader then outlives the program, unfreed).
+  qputenv("DBUS_SESSION_BUS_ADDRESS",
+          "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/no-session-bus");
+  int result = 1;
+  {
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(resources);
+    result = RUN_ALL_TESTS();
+  }
+  RealDisplay::current() = nullptr;
+  display.stop();
+  return result;
+}
