@@ -4,6 +4,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QTextBlock>
@@ -185,19 +186,25 @@ QPointF RevCardItem::chainPoint() const {
   return card.center();
 }
 
-QPainterPath RevCardItem::wordsShape() const {
-  QPainterPath words;
-  if (!labelItem || !labelItem->isVisible()) return words;
+QVector<QRectF> RevCardItem::measureWords() const {
+  QVector<QRectF> lines;
+  if (!labelItem || !labelItem->isVisible()) return lines;
   const QTextDocument* document = labelItem->document();
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-    const QTextLayout* lines = block.layout();
-    if (!lines) continue;
-    for (int i = 0; i < lines->lineCount(); ++i) {
-      const QRectF line = lines->lineAt(i).naturalTextRect().translated(lines->position());
-      if (line.width() > 0) words.addRect(line.translated(labelItem->pos()).adjusted(-1, 0, 1, 0));
+    const QTextLayout* layout = block.layout();
+    if (!layout) continue;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QRectF line = layout->lineAt(i).naturalTextRect().translated(layout->position());
+      if (line.width() > 0) lines << line.translated(labelItem->pos()).adjusted(-1, 0, 1, 0);
     }
   }
-  return words;
+  return lines;
+}
+
+QPainterPath RevCardItem::wordsShape() const {
+  QPainterPath shape;
+  for (const QRectF& line : words) shape.addRect(line);
+  return shape;
 }
 
 void RevCardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
@@ -298,6 +305,7 @@ qreal RevCardItem::viewScale() const {
 
 void RevCardItem::refit() {
   fitLabel();
+  words = measureWords();
   updateToolTip();
   labelImage = QImage();
   picture.valid = false;
@@ -422,17 +430,24 @@ void ArrowLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
   if (!from || !to) return;
   // A line between cards one above the other runs through the upper card's
   // words; there the card's fill shows instead, as behind words on a grid.
-  QPainterPath words = mapFromItem(from, from->wordsShape());
-  words.addPath(mapFromItem(to, to->wordsShape()));
   const QRectF box = boundingRect();
-  if (!words.intersects(box)) {
+  // A region of whole units: cheap to cut a few rectangles from at every
+  // repaint, where a shape's subtraction cost more than the painting.
+  QRegion open(box.toAlignedRect());
+  bool cut = false;
+  for (const RevCardItem* card : {from, to})
+    for (const QRectF& line : card->wordRects()) {
+      const QRectF onArrow = mapRectFromItem(card, line);
+      if (!onArrow.intersects(box)) continue;
+      open -= QRegion(onArrow.toAlignedRect());
+      cut = true;
+    }
+  if (!cut) {
     paintWhole(painter);
     return;
   }
-  QPainterPath open;
-  open.addRect(box);
   painter->save();
-  painter->setClipPath(open.subtracted(words), Qt::IntersectClip);
+  painter->setClipRegion(open, Qt::IntersectClip);
   paintWhole(painter);
   painter->restore();
 }

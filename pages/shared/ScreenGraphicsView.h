@@ -20,7 +20,10 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QPainterPath>
 #include <QPolygonF>
+#include <QRectF>
+#include <QVector>
 
 #include "platform/CardLook.h"
 
@@ -81,6 +84,8 @@ class RevCardItem : public QGraphicsObject {
   QPointF chainPoint() const;
   // Where the label's words stand, one rectangle a line of text (a pixel
   // wider either side), in the card's coordinates: a chain's line keeps out.
+  const QVector<QRectF>& wordRects() const { return words; }
+  // The same rectangles as one shape.
   QPainterPath wordsShape() const;
 
   int sending() const { return sid; }
@@ -107,6 +112,8 @@ class RevCardItem : public QGraphicsObject {
  private:
   void setLabelFont(const QFont& font);
   void fitLabel();
+  // The words' rectangles of the label as fitLabel left it.
+  QVector<QRectF> measureWords() const;
   void updateToolTip();
   void paintFace(QPainter* painter, bool hover);
   void paintLabel(QPainter* painter);
@@ -128,6 +135,8 @@ class RevCardItem : public QGraphicsObject {
   // unit per pixel, and the mark it shows.
   QImage labelImage;
   QTransform labelDevice;
+  // Measured at each fit, as the label's font and place change only then.
+  QVector<QRectF> words;
   cardlook::Picture picture;
   bool pictureMarked = false;
 };
