@@ -187,7 +187,10 @@ class EditorHarness {
     const char* pageNames[2] = {"normal", "advanced"};
     for (int p = 0; p < 2; ++p) {
       if (page() != p) switchPage();
-      QCoreApplication::processEvents();
+      // A widget that fits its text tells its parent's layout in a posted
+      // event, which each pass delivers one level up: the rows, the page
+      // and the dialog follow in a few passes.
+      for (int pass = 0; pass < 8; ++pass) QCoreApplication::processEvents();
       const QImage image = editor->grab().toImage();
       EXPECT_FALSE(image.isNull());
       EXPECT_TRUE(image.save(folder + QStringLiteral("/editor-%1-%2-%3.png")
