@@ -15,22 +15,32 @@ constexpr int kCellStretch = 1;
 constexpr int kWidestLead = 1024;
 
 // An item of the plain cell in a dry run of its layout: it measures as the
-// item and keeps the place it is given, moving nothing.
+// item, at its form width where it has one, and keeps the place it is given,
+// moving nothing.
 class StandIn : public QLayoutItem {
  public:
-  explicit StandIn(QLayoutItem* item) : QLayoutItem(item->alignment()), item(item) {}
+  StandIn(QLayoutItem* item, int formWidth)
+      : QLayoutItem(item->alignment()), item(item), formWidth(formWidth) {}
 
-  QSize sizeHint() const override { return item->sizeHint(); }
-  QSize minimumSize() const override { return item->minimumSize(); }
-  QSize maximumSize() const override { return item->maximumSize(); }
+  QSize sizeHint() const override { return atFormWidth(item->sizeHint()); }
+  QSize minimumSize() const override { return atFormWidth(item->minimumSize()); }
+  QSize maximumSize() const override { return atFormWidth(item->maximumSize()); }
   Qt::Orientations expandingDirections() const override { return item->expandingDirections(); }
   bool isEmpty() const override { return item->isEmpty(); }
   QSizePolicy::ControlTypes controlTypes() const override { return item->controlTypes(); }
   void setGeometry(const QRect& rect) override { placed = rect; }
   QRect geometry() const override { return placed; }
 
+  QLayoutItem* standsFor() const { return item; }
+
  private:
+  QSize atFormWidth(QSize size) const {
+    if (formWidth > 0) size.setWidth(formWidth);
+    return size;
+  }
+
   QLayoutItem* const item;
+  const int formWidth;
   QRect placed;
 };
 
@@ -54,36 +64,93 @@ int leastLead(const QLayout& layout) {
 
 }  // namespace
 
+void AlignedCellLayout::keepFormWidth(QWidget* widget, int width) {
+  formWidths.emplace_back(widget, width);
+}
+
+int AlignedCellLayout::formWidthOf(QLayoutItem* item) const {
+  for (const auto& [widget, width] : formWidths)
+    if (item->widget() == widget) return width;
+  return 0;
+}
+
 void AlignedCellLayout::setColumnWidth(int width) {
   if (width == column) return;
   column = width;
   if (geometry().isValid()) setGeometry(geometry());
 }
 
+QHBoxLayout* AlignedCellLayout::probeOfPlain() const {
+  const int count = plain->count();
+  bool same = probe && probe->count() == count;
+  for (int i = 0; same && i < count; ++i)
+    same = static_cast<StandIn*>(probe->itemAt(i))->standsFor() == plain->itemAt(i);
+  if (same) return probe.get();
+  // Kept between runs: the search for the least width runs the plain cell's
+  // layout many times, and making it anew each time cost more than the runs.
+  const auto* formed = dynamic_cast<const AlignedCellLayout*>(plain.data());
+  probe = std::make_unique<QHBoxLayout>();
+  probe->setContentsMargins(plain->contentsMargins());
+  probe->setSpacing(plain->spacing());
+  probeFirst = -1;
+  for (int i = 0; i < count; ++i) {
+    QLayoutItem* item = plain->itemAt(i);
+    if (probeFirst < 0 && item->widget()) probeFirst = i;
+    probe->addItem(new StandIn(item, formed ? formed->formWidthOf(item) : 0));
+    probe->setStretch(i, plain->stretch(i));
+  }
+  return probe.get();
+}
+
+void AlignedCellLayout::invalidate() {
+  ownFound = false;
+  ownLeads.clear();
+  QHBoxLayout::invalidate();
+}
+
 std::optional<int> AlignedCellLayout::leadAt(int width) const {
   if (!plain) return std::nullopt;
-  QHBoxLayout probe;
-  probe.setContentsMargins(plain->contentsMargins());
-  probe.setSpacing(plain->spacing());
+  // A cell that follows its own items is told of every change to them.
+  const bool own = plain == this;
+  if (own)
+    for (const auto& [at, lead] : ownLeads)
+      if (at == width) return lead;
+  const std::optional<int> lead = runPlainAt(width);
+  if (own) ownLeads.emplace_back(width, lead);
+  return lead;
+}
+
+std::optional<int> AlignedCellLayout::runPlainAt(int width) const {
+  QHBoxLayout* run = probeOfPlain();
   int first = -1;
-  for (int i = 0; i < plain->count(); ++i) {
-    QLayoutItem* item = plain->itemAt(i);
-    if (first < 0 && showsWidget(item)) first = i;
-    probe.addItem(new StandIn(item));
-    probe.setStretch(i, plain->stretch(i));
-  }
+  for (int i = probeFirst; i >= 0 && i < run->count() && first < 0; ++i)
+    if (showsWidget(plain->itemAt(i))) first = i;
   if (first < 0) return std::nullopt;
-  probe.setGeometry({0, 0, width, std::max(1, plain->geometry().height())});
-  return probe.itemAt(first)->geometry().left();
+  // The plain cell's items may have changed their sizes since the last run.
+  run->invalidate();
+  run->setGeometry({0, 0, width, std::max(1, plain->geometry().height())});
+  return run->itemAt(first)->geometry().left();
+}
+
+bool AlignedCellLayout::widened() const {
+  return std::any_of(formWidths.cbegin(), formWidths.cend(),
+                     [](const auto& entry) { return entry.first->minimumWidth() > entry.second; });
 }
 
 QSize AlignedCellLayout::minimumSize() const {
   QSize least = QHBoxLayout::minimumSize();
+  const bool own = plain == this;
+  // Its widgets at their form widths stand where its own layout puts them.
+  if (own && !widened()) return least;
+  if (own && ownFound) {
+    least.setWidth(foundWidth);
+    return least;
+  }
   // From the first widget's left edge to the cell's right edge: the cell's
   // own lead gives way to the plain cell's.
   const int span = least.width() - contentsMargins().left() - leastLead(*this);
-  std::vector<int> inputs = leastWidthInputs(least.width(), span);
-  if (inputs == foundFrom) {
+  std::vector<int> inputs = own ? std::vector<int>{} : leastWidthInputs(least.width(), span);
+  if (!own && inputs == foundFrom) {
     least.setWidth(foundWidth);
     return least;
   }
@@ -93,9 +160,11 @@ QSize AlignedCellLayout::minimumSize() const {
   };
   // The plain cell's lead grows no faster than its width, so a cell that
   // fits its widgets from the lead leaves every wider one room as well.
+  // Most cells fit at their own least width: their widgets stand where the
+  // plain cell's do.
   int low = least.width();
   int high = low + kWidestLead;
-  if (fits(high)) {
+  if (!fits(low) && fits(high)) {
     while (low < high) {
       const int middle = low + (high - low) / 2;
       if (fits(middle))
@@ -108,6 +177,7 @@ QSize AlignedCellLayout::minimumSize() const {
   }
   foundFrom = std::move(inputs);
   foundWidth = low;
+  ownFound = own;
   least.setWidth(low);
   return least;
 }
@@ -130,6 +200,7 @@ std::vector<int> AlignedCellLayout::leastWidthInputs(int ownLeast, int span) con
 
 void AlignedCellLayout::setGeometry(const QRect& rect) {
   QHBoxLayout::setGeometry(rect);
+  if (plain == this && !widened()) return;
   const QList<QLayoutItem*> widgets = widgetItems(*this);
   const std::optional<int> lead = leadAt(column > 0 ? column : rect.width());
   if (!lead || widgets.isEmpty()) return;

@@ -20,6 +20,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,24 @@ const T* measured(const List<T>& list, const char* T::*name, const char* wanted)
 
 bool holdsWidgets(const Cell& cell) { return cell.widgets[0].name != nullptr; }
 
+// A widget that holds no value, standing where a box would.
+bool holdsOnlyBlanks(const Cell& cell) {
+  for (const Widget& w : cell.widgets)
+    if (w.name && w.kind != WidgetKind::Blank) return false;
+  return true;
+}
+
+// A combo box that widens past its form width for its items.
+bool widensForItems(const Widget& w, const Measures& measures) {
+  return w.name && w.kind == WidgetKind::Combo && w.width > 0 &&
+         !measured(measures.maxWidths, &MaxWidth::widget, w.name);
+}
+
+bool holdsWideningBox(const Cell& cell, const Measures& measures) {
+  return std::any_of(std::begin(cell.widgets), std::end(cell.widgets),
+                     [&](const Widget& w) { return widensForItems(w, measures); });
+}
+
 bool holdsCheckBox(const Row& row) {
   for (const Cell& cell : row.cells)
     for (const Widget& w : cell.widgets)
@@ -83,6 +102,13 @@ bool holdsCheckBox(const Row& row) {
 
 // A row with a check box whose cells stand in the plain rows' columns.
 bool inColumns(const Row& row) { return !row.oneContainer && holdsCheckBox(row); }
+
+// A plain row whose combo boxes keep their columns as they widen.
+bool keepsBoxesInColumns(const Row& row, const Measures& measures) {
+  return !row.oneContainer && !holdsCheckBox(row) &&
+         std::any_of(std::begin(row.cells), std::end(row.cells),
+                     [&](const Cell& cell) { return holdsWideningBox(cell, measures); });
+}
 
 // A box of its own kind on owner, with margins and spacing as form::hbox
 // gives them.
@@ -95,13 +121,16 @@ Box* boxOn(QWidget* owner, const QMargins& margins, int spacing, Args... args) {
 }
 
 // The box on owner that holds a row's cells (the row's own or its
-// wrapper's), as form::hbox makes it; for a row with a check box one that
-// holds the cells to the columns.
-QHBoxLayout* cellsBox(QWidget* owner, const Row& row, const QMargins& margins, int spacing) {
-  if (!inColumns(row)) return form::hbox(owner, margins, spacing);
+// wrapper's), as form::hbox makes it; for a row with a check box or a combo
+// box that widens one that holds the cells to the columns. A cell of blanks
+// lends its room to the cell before it.
+QHBoxLayout* cellsBox(QWidget* owner, const Row& row, const Measures& measures,
+                      const QMargins& margins, int spacing) {
+  if (!inColumns(row) && !keepsBoxesInColumns(row, measures))
+    return form::hbox(owner, margins, spacing);
   return boxOn<ColumnCellsLayout>(
       owner, margins, spacing,
-      std::all_of(std::begin(row.cells), std::end(row.cells), holdsWidgets));
+      std::none_of(std::begin(row.cells), std::end(row.cells), holdsOnlyBlanks));
 }
 
 // Per colour, the cell of the first shown plain row that holds a widget of
@@ -212,18 +241,21 @@ void EditorForm::build(QVBoxLayout* body) {
   QHBoxLayout* barRow = form::namedRow(content, "contentBottom", {15, 0, 15, 0}, 10);
   QWidget* contentBottom = remember(barRow->parentWidget());
   form::applyFixed(contentBottom, {0, kButtonBarHeight});
+  // Each button is at least its form width and widens for a longer text.
   const auto button = [&](const char* name, int width) {
-    return remember(form::make<QPushButton>(contentBottom, name, {width, 26}));
+    auto* made = remember(form::make<QPushButton>(contentBottom, name, {width, 26}));
+    auto* fit = new form::FitColumn(&dialog, width);
+    fit->add(made);
+    return std::make_pair(made, fit);
   };
-  bar.switchMode = button("pbSwitchMode", 120);
-  switchModeWidth = new form::FitColumn(&dialog, 120);
-  switchModeWidth->add(bar.switchMode);
+  std::tie(bar.switchMode, switchModeWidth) = button("pbSwitchMode", 120);
   bar.defaults =
-      button(desc.defaultButtons == DefaultButtons::One ? "pbDefault" : "pbDefault_1", 70);
-  if (desc.defaultButtons == DefaultButtons::Two) bar.secondDefaults = button("pbDefault_2", 70);
-  bar.send = button("pbSend", 70);
-  bar.apply = button("pbEffect", 70);
-  bar.close = button("pbClose", 70);
+      button(desc.defaultButtons == DefaultButtons::One ? "pbDefault" : "pbDefault_1", 70).first;
+  if (desc.defaultButtons == DefaultButtons::Two)
+    bar.secondDefaults = button("pbDefault_2", 70).first;
+  bar.send = button("pbSend", 70).first;
+  bar.apply = button("pbEffect", 70).first;
+  bar.close = button("pbClose", 70).first;
   form::fill(barRow, {bar.switchMode, bar.defaults, bar.secondDefaults, form::Spacer{}, bar.send,
                       bar.apply, bar.close});
   body->addWidget(contentBottom);
@@ -350,9 +382,9 @@ void EditorForm::buildRows(QWidget* items) {
   for (const Row& row : desc.rows) {
     const QMargins rowMargins = chip_desc::qMargins(desc.frame.rowMargins);
     QWidget* rowWidget = remember(form::make<QWidget>(items, row.name));
-    QHBoxLayout* rowLayout = row.wrapper
-                                 ? form::hbox(rowWidget, rowMargins, desc.frame.rowSpacing)
-                                 : cellsBox(rowWidget, row, rowMargins, desc.frame.rowSpacing);
+    QHBoxLayout* rowLayout =
+        row.wrapper ? form::hbox(rowWidget, rowMargins, desc.frame.rowSpacing)
+                    : cellsBox(rowWidget, row, measures, rowMargins, desc.frame.rowSpacing);
     form::applyFixed(rowWidget, {0, kRowHeight});
     QLabel* label = remember(
         form::caption(rowWidget, row.label, {desc.frame.labelWidth, desc.frame.labelHeight}));
@@ -360,7 +392,8 @@ void EditorForm::buildRows(QWidget* items) {
     rowLayout->addWidget(label);
 
     QHBoxLayout* cellLayout =
-        row.wrapper ? cellsBox(form::make<QWidget>(rowWidget, row.wrapper), row, {}, 0) : rowLayout;
+        row.wrapper ? cellsBox(form::make<QWidget>(rowWidget, row.wrapper), row, measures, {}, 0)
+                    : rowLayout;
     auto* columns = dynamic_cast<ColumnCellsLayout*>(cellLayout);
     QWidget* cellParent = remember(cellLayout->parentWidget());
     for (int c = 0; c < 3; ++c) {
@@ -369,25 +402,30 @@ void EditorForm::buildRows(QWidget* items) {
       const CellMeasures* exact = measured(measures.cells, &CellMeasures::cell, cell.name);
       const QMargins cellMargins = exact ? chip_desc::qMargins(exact->margins) : QMargins();
       // In a check-box row the plain cell's layout places the widgets, over
-      // the cell's own lead.
+      // the cell's own lead; in a plain row a combo box that widens stands
+      // where it would at its form width.
+      const bool followsPlain = inColumns(row) && plain[c] && holdsWidgets(cell);
+      const bool followsItself = columns && !inColumns(row) && holdsWideningBox(cell, measures);
       AlignedCellLayout* follower =
-          columns && plain[c] && holdsWidgets(cell)
+          followsPlain || followsItself
               ? boxOn<AlignedCellLayout>(form::make<QWidget>(cellParent, cell.name), cellMargins,
                                          cell.spacing)
               : nullptr;
+      if (followsItself) follower->followOwnItems();
       QHBoxLayout* layout =
           follower ? follower : form::namedRow(cellParent, cell.name, cellMargins, cell.spacing);
       QWidget* cellWidget = remember(layout->parentWidget());
       if (&cell == plain[c]) plainLayouts[c] = layout;
-      if (follower) aligned.emplace_back(follower, c);
+      if (followsPlain) aligned.emplace_back(follower, c);
       if (cell.lead.kind != LeadKind::None)
         form::fill(layout, {exact ? exact->lead : leadSpacer(cell.lead)});
       for (const Widget& w : cell.widgets) {
         if (!w.name) break;
         QWidget* made = remember(makeWidget(cellWidget, w));
-        // A check box's form width held its text in the form's font; it
-        // widens for a longer one once its text and font are set.
-        if (w.kind == WidgetKind::Check && w.width > 0)
+        // A check box's or a button's form width held its text in the
+        // form's font; it widens for a longer one once its text and font
+        // are set.
+        if ((w.kind == WidgetKind::Check || w.kind == WidgetKind::Push) && w.width > 0)
           (new form::FitColumn(made, w.width))->add(made);
         if (const MaxWidth* max = measured(measures.maxWidths, &MaxWidth::widget, w.name)) {
           made->setMaximumWidth(max->width);
@@ -399,6 +437,7 @@ void EditorForm::buildRows(QWidget* items) {
           auto* fit = new form::FitColumn(made, w.width);
           fit->add(made);
           comboWidths << fit;
+          if (followsItself) follower->keepFormWidth(made, w.width);
         }
         // In a row's one container each widget is centred in its share.
         if (row.oneContainer)
@@ -534,13 +573,19 @@ void EditorForm::widenForBoxes() {
     return dialog.layout()->totalMinimumSize().width();
   };
   const int before = dialog.width();
-  if (least() <= before) return;
+  int needed = least();
+  if (needed <= before) return;
   // The captions take the style sheet's font only once the events of the
   // first showing are through, and may then stand narrower; grown for them
   // as they stood before, the dialog would keep that excess. It grows for
-  // the rows as they will stand, never below its width before.
-  if (commonCaptions) commonCaptions->fit();
-  dialog.resize(std::max(before, least()), dialog.height());
+  // the rows as they will stand, never below its width before: measured
+  // again only where the captions' column changed.
+  if (commonCaptions) {
+    const int grown = commonCaptions->growth();
+    commonCaptions->fit();
+    if (commonCaptions->growth() != grown) needed = least();
+  }
+  dialog.resize(std::max(before, needed), dialog.height());
 }
 
 void EditorForm::retranslateRegisterPage() {

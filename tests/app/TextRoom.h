@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -47,7 +48,7 @@ inline bool cutSideways(const QWidget* widget, const QWidget* top) {
   return false;
 }
 
-// The captions and check boxes under scope, shown within top, whose widgets
+// The captions, check boxes and buttons under scope, shown within top, whose widgets
 // leave their texts less room than the texts take.
 inline QStringList cutTexts(const QWidget* scope, const QWidget* top) {
   QStringList cut;
@@ -75,6 +76,20 @@ inline QStringList cutTexts(const QWidget* scope, const QWidget* top) {
     if (needed > room || cutSideways(box, top))
       cut << QStringLiteral("%1 \"%2\" (%3 in %4)")
                  .arg(pathBelow(box, top), box->text())
+                 .arg(needed)
+                 .arg(room);
+  }
+  for (const QPushButton* button : scope->findChildren<QPushButton*>()) {
+    if (!button->isVisibleTo(top) || button->text().isEmpty()) continue;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
+    if (needed > room || cutSideways(button, top))
+      cut << QStringLiteral("%1 \"%2\" (%3 in %4)")
+                 .arg(pathBelow(button, top), button->text())
                  .arg(needed)
                  .arg(room);
   }

@@ -1,8 +1,10 @@
-// Every registered editor whose normal page has rows with check boxes, in
-// both languages, shown: the colour cells of such a row stand where the
-// plain rows' cells of their colours stand, as far from the page's left edge
-// and as wide, and their first widgets start where the plain rows' widgets
-// of their colours start, so they line up under the colour headers.
+// Every registered editor, in both languages, shown: a combo box that widens
+// for its items keeps its left edge where the plain rows' widgets of its
+// colour start; and in an editor with rows of check boxes the colour cells
+// of such a row stand where the plain rows' cells of their colours stand, as
+// far from the page's left edge and as wide, and their first widgets start
+// where the plain rows' widgets of their colours start, so they line up
+// under the colour headers.
 #include <QEvent>
 #include <QPoint>
 #include <QStringList>
@@ -83,7 +85,7 @@ std::optional<Columns> plainColumns(const EditorHarness& h, const std::vector<co
 }
 
 // Where the first shown widget of each of a row's cells starts on the page;
-// -1 for a cell without one.
+// -1 for a cell without one. A blank shows nothing.
 std::optional<std::array<int, 3>> leadsOf(const EditorHarness& h, const Row& row) {
   QWidget* page = h.find("commonItems");
   if (!page) return std::nullopt;
@@ -91,6 +93,7 @@ std::optional<std::array<int, 3>> leadsOf(const EditorHarness& h, const Row& row
   for (int i = 0; i < 3; ++i)
     for (const editor_desc::Widget& w : row.cells[i].widgets) {
       if (!w.name) break;
+      if (w.kind == editor_desc::WidgetKind::Blank) continue;
       QWidget* widget = h.find(w.name);
       if (!widget) return std::nullopt;
       if (!widget->isVisibleTo(page)) continue;
@@ -125,6 +128,46 @@ std::optional<std::array<int, 3>> plainLeads(const EditorHarness& h,
                   return a.second < b.second;
                 })->first;
   return most;
+}
+
+// The form width of the first widget of a cell, or 0 for a cell without one.
+int firstFormWidth(const editor_desc::Cell& cell) {
+  return holdsWidgets(cell) ? cell.widgets[0].width : 0;
+}
+
+// A plain row's combo box that widens for its items keeps its left edge in
+// its column: every plain row's first widget of each colour that is as wide
+// on the form as most plain rows' first widgets starts where theirs start,
+// however wide it grew.
+void expectBoxesInColumns(const EditorHarness& h, const std::vector<const Row*>& plainRows) {
+  for (int pass = 0; pass < 8; ++pass) QCoreApplication::processEvents();
+  for (int i = 0; i < 3; ++i) {
+    // Where plain rows' first widgets start, by their form width.
+    std::vector<std::pair<std::pair<int, int>, int>> seen;
+    std::vector<std::pair<const Row*, int>> starts;
+    for (const Row* row : plainRows) {
+      const std::optional<std::array<int, 3>> x = leadsOf(h, *row);
+      ASSERT_TRUE(x);
+      if ((*x)[i] < 0) continue;
+      const std::pair<int, int> key{(*x)[i], firstFormWidth(row->cells[i])};
+      starts.emplace_back(row, (*x)[i]);
+      const auto same = std::find_if(seen.begin(), seen.end(),
+                                     [&](const auto& entry) { return entry.first == key; });
+      if (same == seen.end())
+        seen.emplace_back(key, 1);
+      else
+        ++same->second;
+    }
+    if (seen.empty()) continue;
+    const auto [column, formWidth] =
+        std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
+          return a.second < b.second;
+        })->first;
+    for (const auto& [row, x] : starts) {
+      if (firstFormWidth(row->cells[i]) != formWidth) continue;
+      EXPECT_EQ(x, column) << row->name << ", first widget of cell " << i;
+    }
+  }
 }
 
 // The first code of the chip whose editor the class is, for its title.
@@ -175,7 +218,7 @@ void expectInColumns(const EditorHarness& h, const std::vector<const Row*>& plai
 
 // In each language as the editor is built in it, and once the language
 // changes under the shown editor.
-TEST(EditorColumns, CheckBoxRowsStandInThePlainRowsColumns) {
+TEST(EditorColumns, RowsStandInThePlainRowsColumns) {
   RegisterEditorRegistry registry;
   addRegisterEditors(registry);
   const QString dir = QCoreApplication::applicationDirPath();
@@ -192,19 +235,21 @@ TEST(EditorColumns, CheckBoxRowsStandInThePlainRowsColumns) {
       std::vector<const Row*> plainRows, checkRows;
       for (const Row& row : h.editor->description().rows)
         if (ofColourCells(row)) (holdsCheckBox(row) ? checkRows : plainRows).push_back(&row);
-      if (plainRows.empty() || checkRows.empty()) continue;
+      if (plainRows.empty()) continue;
       h.editor->show();
-      expectInColumns(h, plainRows, checkRows);
+      expectBoxesInColumns(h, plainRows);
+      if (!checkRows.empty()) expectInColumns(h, plainRows, checkRows);
       {
         SCOPED_TRACE("after a change of language");
         languages.setLanguage(1 - language);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        expectInColumns(h, plainRows, checkRows);
+        expectBoxesInColumns(h, plainRows);
+        if (!checkRows.empty()) expectInColumns(h, plainRows, checkRows);
         languages.setLanguage(language);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
       }
       h.editor->hide();
-      measured << className;
+      if (!checkRows.empty()) measured << className;
     }
   }
   AppSettings english(2, dir);
