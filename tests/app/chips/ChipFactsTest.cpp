@@ -26,31 +26,6 @@ using namespace chip_test;
 
 constexpr int kLastCode = 0xFFFF;
 
-// What a code of no row is: in none of the program's lists and in no core
-// table, so each table gives its answer for none.
-constexpr ChipFacts kNoChip{
-    .code = 0,
-    .list = {.name = nullptr, .offered = nullptr, .listClass = ListClass::None, .channels = 16},
-    .core = {.coreClass = CoreClass::None,
-             .wave = WaveFamily::PlainShift,
-             .defaultWords = 0,
-             .gamma = Gamma::LowBits,
-             .bitOrder = BitOrder::OfTiming,
-             .timing = TimingPath::ShiftTables,
-             .clock = kNoClockStep,
-             .registerBlock = 0,
-             .decoders = false,
-             .search = SmartSearch::CommonStart,
-             .smartWidth = 256,
-             .smartScan = 32},
-    .details = {.gammaSource = GammaSource::OwnOrCustom,
-                .chainUnits = ChainUnits::OneUnit,
-                .chain = ChainForm::PlainCount,
-                .codeForm = CodeForm::SlotPatterns,
-                .lateLatch = false,
-                .write = kCommonWrite,
-                .greySteps = GrayCountSteps::AsCounted}};
-
 std::string text(const char* value) { return value ? std::string("\"") + value + "\"" : "none"; }
 std::string text(const QString& value) {
   return value.isEmpty() ? "none" : text(qPrintable(value));

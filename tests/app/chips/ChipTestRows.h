@@ -139,6 +139,31 @@ struct ChipFacts {
   DetailFacts details;
 };
 
+// What a code of no row is: in none of the program's lists and in no core
+// table, so each table gives its answer for none.
+inline constexpr ChipFacts kNoChip{
+    .code = 0,
+    .list = {.name = nullptr, .offered = nullptr, .listClass = ListClass::None, .channels = 16},
+    .core = {.coreClass = CoreClass::None,
+             .wave = WaveFamily::PlainShift,
+             .defaultWords = 0,
+             .gamma = Gamma::LowBits,
+             .bitOrder = BitOrder::OfTiming,
+             .timing = TimingPath::ShiftTables,
+             .clock = kNoClockStep,
+             .registerBlock = 0,
+             .decoders = false,
+             .search = SmartSearch::CommonStart,
+             .smartWidth = 256,
+             .smartScan = 32},
+    .details = {.gammaSource = GammaSource::OwnOrCustom,
+                .chainUnits = ChainUnits::OneUnit,
+                .chain = ChainForm::PlainCount,
+                .codeForm = CodeForm::SlotPatterns,
+                .lateLatch = false,
+                .write = kCommonWrite,
+                .greySteps = GrayCountSteps::AsCounted}};
+
 // The rows' short names of the facts' kinds.
 using List = ListClass;
 using Core = CoreClass;
@@ -158,6 +183,8 @@ using Steps = GrayCountSteps;
 const std::vector<PanelForm>& panelForms();
 const std::vector<DispatchRow>& dispatchRows();
 const std::vector<ChipFacts>& chipFacts();
+// The facts of a code: its row's, or kNoChip's for a code no row states.
+const ChipFacts& factsOf(int code);
 
 struct AddPanelForms {
   AddPanelForms(std::initializer_list<PanelForm> forms);
