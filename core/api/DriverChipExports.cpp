@@ -1,5 +1,7 @@
 // Exports of the driver-chip engine. The first argument is ignored or only
 // tested for null; null records give 7 (or 0 for the value exports).
+#include "core/api/DriverChipExports.h"
+
 #include <cmath>
 
 #include "core/api/CoreContext.h"
@@ -13,21 +15,13 @@
 
 namespace {
 
-// How the bit count export reads a chip's grey level count, by chip code; a
-// code without a row takes the count as it is.
-enum class GrayCountSteps : uint8_t { AsCounted, PowersOfTwoFrom4096 };
-
 constexpr ChipValue<GrayCountSteps> kGrayCountSteps[] = {
     {1054, GrayCountSteps::PowersOfTwoFrom4096},
     {1055, GrayCountSteps::PowersOfTwoFrom4096},
 };
 
-// Such a count is raised to the first of 4096, 8192, .. 32768 above it, else
-// to 65536.
 int32_t RaisedGrayCount(int icType, int32_t n) {
-  if (ChipColumn(kGrayCountSteps, icType, GrayCountSteps::AsCounted) == GrayCountSteps::AsCounted) {
-    return n;
-  }
+  if (GrayCountStepsOf(icType) == GrayCountSteps::AsCounted) return n;
   for (int32_t step : {4096, 8192, 16384, 32768}) {
     if (n < step) return step;
   }
@@ -35,6 +29,10 @@ int32_t RaisedGrayCount(int icType, int32_t n) {
 }
 
 }  // namespace
+
+GrayCountSteps GrayCountStepsOf(int icType) {
+  return ChipColumn(kGrayCountSteps, icType, GrayCountSteps::AsCounted);
+}
 
 VANTOR_API int Vantor_GetDispLimits(CoreContext*, StructBoardParam* board, StructDispParam* disp,
                                     int32_t* maxLoadWidth, int32_t* maxLoadHeight,

@@ -31,10 +31,7 @@ ColourTables PlaceTables(uint16_t* out) {
   return {table(swapped ? 2 : 0), table(1), table(swapped ? 0 : 2)};
 }
 
-// Where a chip's gamma levels come from, by chip code; a code without a row
-// takes the custom tables or the own curve.
-enum class GammaSource : uint8_t { OwnOrCustom, VendorLibrary };
-
+// A code without a row takes the custom tables or the own curve.
 constexpr ChipValue<GammaSource> kGammaSources[] = {
     {271, GammaSource::VendorLibrary},
     {272, GammaSource::VendorLibrary},
@@ -77,6 +74,10 @@ bool BuildVendorTables(StructBoardParam& board, StructDispParam& disp, const Str
 
 }  // namespace
 
+GammaSource GammaSourceOf(int icType) {
+  return ChipColumn(kGammaSources, icType, GammaSource::OwnOrCustom);
+}
+
 GammaGains GammaGainsOfTemperature(int kelvin) {
   const int h = std::clamp(kelvin, 2000, 9900) / 100;
   double red;
@@ -102,8 +103,7 @@ void BuildGammaTables(StructBoardParam& board, StructDispParam& disp, const Stru
   const bool aligned = chip.lsbAligned(board);
   const ColourTables tables = PlaceTables(out);
 
-  if (ChipColumn(kGammaSources, board.icType, GammaSource::OwnOrCustom) ==
-      GammaSource::VendorLibrary) {
+  if (GammaSourceOf(board.icType) == GammaSource::VendorLibrary) {
     if (BuildVendorTables(board, disp, info, gains, tables, chip)) return;
   } else if (info.uGammaType != 0) {
     std::copy_n(info.tbl_gammaR, kTableSize, tables.red.begin());

@@ -30,9 +30,15 @@ struct GammaChipQueries {
   std::function<float()> cardFrameRate;
 };
 
+// Where a chip's gamma levels come from, by chip code: the vendor library
+// for the few chips that take it, else the custom tables or the own curve.
+enum class GammaSource : uint8_t { OwnOrCustom, VendorLibrary };
+GammaSource GammaSourceOf(int icType);
+
 // Produces the three 256-entry colour tables in out. Source, in order of
-// preference: the external library for chips 271/272 (only if it loads and
-// all three colours succeed), the custom tables when uGammaType != 0 on
-// other chips, and otherwise the built-in curve. out == nullptr is a no-op.
+// preference: the external library for a chip of the vendor source (only if
+// it loads and all three colours succeed), the custom tables when
+// uGammaType != 0 on other chips, and otherwise the built-in curve.
+// out == nullptr is a no-op.
 void BuildGammaTables(StructBoardParam& board, StructDispParam& disp, const StructGammaInfo& info,
                       uint16_t* out, const GammaChipQueries& chip);

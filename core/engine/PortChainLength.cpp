@@ -9,29 +9,16 @@ namespace {
 
 constexpr int32_t kMaxChainOutputs = 256;
 
-// One row per chip whose chain differs from the plain count, one column per
-// aspect. colourOutputs: the chain holds three outputs a pixel for every data
-// type. noSerialShift: with data type 1 no cycles go to shifting the chain.
-struct ChainRow {
-  int code;
-  bool colourOutputs;
-  bool noSerialShift;
+// One row per chip whose chain differs from the plain count.
+constexpr ChipValue<ChainForm> kChainForms[] = {
+    {261, ChainForm::ColourOutputs},
+    {1794, ChainForm::NoSerialShift},
+    {1796, ChainForm::NoSerialShift},
 };
-
-constexpr ChainRow kChainRows[] = {
-    {261, true, false},
-    {1794, false, true},
-    {1796, false, true},
-};
-
-constexpr ChainRow kPlainChain = {0, false, false};
-
-const ChainRow& ChainRowOf(int icType) {
-  const ChainRow* row = FindChipRow(kChainRows, icType);
-  return row ? *row : kPlainChain;
-}
 
 }  // namespace
+
+ChainForm ChainFormOf(int icType) { return ChipColumn(kChainForms, icType, ChainForm::PlainCount); }
 
 int16_t ComputePortChainLength(const StructBoardParam& board, const StructClockParam& clk,
                                int portWidth, bool bounded) {
@@ -41,15 +28,15 @@ int16_t ComputePortChainLength(const StructBoardParam& board, const StructClockP
   const int32_t ch = clk.uChannels;
   const bool J = board.bJump != 0 && board.uDriverChipCnt != 0;
   const int32_t passes = clk.bSerialColour ? clk.uColourPasses : 1;
-  const ChainRow& chip = ChainRowOf(board.icType);
+  const ChainForm form = ChainFormOf(board.icType);
   int32_t d = 0;
-  if (chip.colourOutputs) {
+  if (form == ChainForm::ColourOutputs) {
     const int32_t g =
         J ? board.uDriverChipCnt * ch : ch * CeilDiv(static_cast<int16_t>(W * B * 3), ch);
     d = CeilDiv(portWidth, W) * g;
   } else if (board.uDataType == 1) {
     if (bounded) return static_cast<int16_t>(std::min(B * portWidth, kMaxChainOutputs));
-    if (chip.noSerialShift) return 0;
+    if (form == ChainForm::NoSerialShift) return 0;
     return static_cast<int16_t>(passes * (clk.uClocksPerChip * clk.uLatchMode));
   } else {
     int32_t g = 0;

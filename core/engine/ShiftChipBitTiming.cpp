@@ -15,10 +15,6 @@ namespace {
 constexpr int kBits = 16;
 constexpr int32_t kShortestPulseNs = 200;
 
-// The cycles in which a register shift chip shifts its chain, which bound its
-// load width, by chip code: one unit time less 2 for a code without a row.
-enum class ChainUnits : uint8_t { OneUnit, TwoUnits, OneUnitLess14 };
-
 constexpr ChipValue<ChainUnits> kChainUnits[] = {
     {260, ChainUnits::TwoUnits},
     {780, ChainUnits::OneUnitLess14},
@@ -27,7 +23,7 @@ constexpr ChipValue<ChainUnits> kChainUnits[] = {
 };
 
 int32_t RegisterShiftWidthBase(int icType, int32_t unit) {
-  switch (ChipColumn(kChainUnits, icType, ChainUnits::OneUnit)) {
+  switch (ChainUnitsOf(icType)) {
     case ChainUnits::TwoUnits:
       return Sat(2 * int64_t(unit) - 4);
     case ChainUnits::OneUnitLess14:
@@ -111,6 +107,8 @@ void WriteLimits(const StructBoardParam& board, const StructDispParam& disp,
 }
 
 }  // namespace
+
+ChainUnits ChainUnitsOf(int icType) { return ChipColumn(kChainUnits, icType, ChainUnits::OneUnit); }
 
 void ShiftChipBitTiming(const StructBoardParam& board, const StructDispParam& disp,
                         const StructClockParam& clk, StructBitTiming& t,

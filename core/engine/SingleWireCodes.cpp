@@ -8,17 +8,16 @@
 
 namespace {
 
-// How a chip codes its bits on the wire, by chip code: as slot patterns timed
-// from the display's code times, or plainly (a 0 as 0, a 1 as 1).
-enum class CodeForm : uint8_t { SlotPatterns, PlainBits };
-
+// A code without a row takes the slot patterns.
 constexpr ChipValue<CodeForm> kCodeForms[] = {{310, CodeForm::PlainBits}};
 
 }  // namespace
 
+CodeForm CodeFormOf(int icType) { return ChipColumn(kCodeForms, icType, CodeForm::SlotPatterns); }
+
 void ComputeCodePatterns(const StructBoardParam& board, const StructDispParam& disp, int slots,
                          uint16_t& code0, uint16_t& code1) {
-  if (ChipColumn(kCodeForms, board.icType, CodeForm::SlotPatterns) == CodeForm::PlainBits) {
+  if (CodeFormOf(board.icType) == CodeForm::PlainBits) {
     code0 = 0;
     code1 = 1;
     return;

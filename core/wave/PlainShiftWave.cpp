@@ -2,6 +2,8 @@
 // plane is clocked in, latched, then shown for a time set by its weight;
 // the row loop runs once per sub-frame. Up to two register writes may come
 // ahead of that loop, depending on the chip.
+#include "core/wave/PlainShiftWave.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -36,21 +38,15 @@ struct LeadIn {
 };
 
 // Chips whose single register write differs from the common one.
-struct OneWriteChip {
-  int code;
-  int32_t pulseLow;
-  int32_t pulseHigh;
-  int32_t tail;
-};
-constexpr OneWriteChip kOneWriteChips[] = {
-    {1031, 734, 14, 10},
-    {1664, 734, 14, 10},
-    {515, 736, 12, 4},
+constexpr ChipValue<SingleWrite> kOneWriteChips[] = {
+    {1031, {734, 14, 10}},
+    {1664, {734, 14, 10}},
+    {515, {736, 12, 4}},
     // 250's clock step gives it two writes; this row serves a record that
     // asks for one.
-    {250, 0, 0, 12},
+    {250, {0, 0, 12}},
 };
-constexpr int32_t kCommonTail = 4;
+constexpr SingleWrite kCommonWrite = {0, 0, 4};
 
 // Chips that latch on the tick after the last shift tick rather than on it.
 constexpr ChipValue<bool> kLateLatchChips[] = {
@@ -61,10 +57,10 @@ LeadIn LeadInOf(int icType, int latchMode) {
   switch (latchMode) {
     case 2:
       return {.writes = 2, .tails = {11, 12}};
-    case 1:
-      if (const OneWriteChip* chip = FindChipRow(kOneWriteChips, icType))
-        return {chip->pulseLow, chip->pulseHigh, 1, {chip->tail, 0}};
-      return {.writes = 1, .tails = {kCommonTail, 0}};
+    case 1: {
+      const SingleWrite write = SingleWriteOf(icType);
+      return {write.pulseLow, write.pulseHigh, 1, {write.tail, 0}};
+    }
     default:
       return {};
   }
@@ -111,7 +107,7 @@ PlainShiftFrame FrameOf(const WaveGenInput& in) {
   f.shift = in.dataChainTicks;
   f.lineBlank = in.timing.nLineBlankLen;
   f.loopFlag = in.sysClockOption;
-  f.lateLatch = ChipColumn(kLateLatchChips, in.board.icType, false);
+  f.lateLatch = LatchesLate(in.board.icType);
   f.fineOnTime = in.sysPwmWeightOption != 0;
   return f;
 }
@@ -186,6 +182,10 @@ void WriteSubframes(WaveBuilder& b, const PlainShiftFrame& f, bool fits, Row&& r
 }
 
 }  // namespace
+
+bool LatchesLate(int icType) { return ChipColumn(kLateLatchChips, icType, false); }
+
+SingleWrite SingleWriteOf(int icType) { return ChipColumn(kOneWriteChips, icType, kCommonWrite); }
 
 void CWaveformGenerator::GenPlainShift(const WaveGenInput& in) {
   const PlainShiftFrame f = FrameOf(in);

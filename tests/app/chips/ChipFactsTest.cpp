@@ -26,29 +26,13 @@ using namespace chip_test;
 
 constexpr int kLastCode = 0xFFFF;
 
-// What a code of no row is: in none of the program's lists and in no core
-// table, so each table gives its answer for none.
-constexpr ChipFacts kNoChip{.code = 0,
-                            .name = nullptr,
-                            .offered = nullptr,
-                            .listClass = ListClass::None,
-                            .channels = 16,
-                            .coreClass = CoreClass::None,
-                            .wave = WaveFamily::PlainShift,
-                            .defaultWords = 0,
-                            .gamma = Gamma::LowBits,
-                            .bitOrder = BitOrder::OfTiming,
-                            .timing = TimingPath::ShiftTables,
-                            .clock = kNoClockStep,
-                            .registerBlock = 0,
-                            .decoders = false,
-                            .search = SmartSearch::CommonStart,
-                            .smartWidth = 256,
-                            .smartScan = 32};
-
 std::string text(const char* value) { return value ? std::string("\"") + value + "\"" : "none"; }
 std::string text(const QString& value) {
   return value.isEmpty() ? "none" : text(qPrintable(value));
+}
+std::string text(const SingleWrite& write) {
+  return "pulse " + std::to_string(write.pulseLow) + "/" + std::to_string(write.pulseHigh) +
+         ", tail " + std::to_string(write.tail);
 }
 template <typename Value>
 std::string text(Value value) {
@@ -114,64 +98,85 @@ std::optional<std::string> stated(const std::optional<Value>& fact) {
 const std::vector<Table>& tables() {
   static const std::vector<Table> all = {
       {"the chip name (app/settings/ChipNames.cpp)",
-       [](const ChipFacts& f) { return stated(f.name); },
+       [](const ChipFacts& f) { return stated(f.list.name); },
        [](int code) { return text(CommonService::chipName(code)); }},
       {"the chips offered to the user (app/settings/ChipNames.cpp)",
-       [](const ChipFacts& f) { return stated(f.offered); },
+       [](const ChipFacts& f) { return stated(f.list.offered); },
        [](int code) {
          const QHash<quint16, QString>& offered = CommonService::supportedChips();
          return offered.contains(code) ? text(offered.value(code)) : "none";
        }},
       {"the chip class of the program's list (app/settings/ChipNames.cpp)",
        [](const ChipFacts& f) -> std::optional<std::string> {
-         if (!f.listClass) return std::nullopt;
-         return text(listClassText(*f.listClass));
+         if (!f.list.listClass) return std::nullopt;
+         return text(listClassText(*f.list.listClass));
        },
        [](int code) { return text(CommonService::chipClass(code)); }},
       {"the channel count (app/settings/ChipNames.cpp)",
-       [](const ChipFacts& f) { return stated(f.channels); },
+       [](const ChipFacts& f) { return stated(f.list.channels); },
        [](int code) { return text(CommonService::chipChannels(code)); }},
       {"the chip classes (core/engine/ChipClasses.cpp)",
-       [](const ChipFacts& f) { return stated(f.coreClass); },
+       [](const ChipFacts& f) { return stated(f.core.coreClass); },
        [](int code) { return coreClassOf(code); }},
       {"the wave families (core/engine/ChipCatalogue.cpp)",
-       [](const ChipFacts& f) { return stated(f.wave); },
+       [](const ChipFacts& f) { return stated(f.core.wave); },
        [](int code) { return text(WaveFamilyOf(code)); }},
       {"the default register rows' word count (core/engine/ChipCatalogue.cpp)",
-       [](const ChipFacts& f) { return stated(f.defaultWords); },
+       [](const ChipFacts& f) { return stated(f.core.defaultWords); },
        [](int code) { return text(DefaultDriverRegisterCount(code)); }},
       {"the gamma alignment (core/blocks/CardDataLayout.cpp)",
-       [](const ChipFacts& f) { return stated(f.gamma); },
+       [](const ChipFacts& f) { return stated(f.core.gamma); },
        [](int code) {
          return text(IsGammaLsbAligned(boardOf(code)) ? Gamma::LowBits : Gamma::TopBits);
        }},
       {"the bit order (core/blocks/CardPortBlocks.cpp)",
-       [](const ChipFacts& f) { return stated(f.bitOrder); },
+       [](const ChipFacts& f) { return stated(f.core.bitOrder); },
        [](int code) {
          return text(TakesPlainBitOrder(code) ? BitOrder::Plain : BitOrder::OfTiming);
        }},
       {"the timing paths (core/engine/BitTimingComputation.cpp)",
-       [](const ChipFacts& f) { return stated(f.timing); },
+       [](const ChipFacts& f) { return stated(f.core.timing); },
        [](int code) { return text(TimingPathOf(code)); }},
       {"the clock steps (core/engine/ClockComputation.cpp)",
-       [](const ChipFacts& f) { return stated(f.clock); },
+       [](const ChipFacts& f) { return stated(f.core.clock); },
        [](int code) { return text(ClockGroupOf(code).value_or(kNoClockStep)); }},
       {"the register block's bytes (core/engine/RegisterDataBlock.cpp)",
-       [](const ChipFacts& f) { return stated(f.registerBlock); },
+       [](const ChipFacts& f) { return stated(f.core.registerBlock); },
        [](int code) { return text(registerBlockOf(code)); }},
       {"the register decoders (core/engine/RegisterDecoders.cpp)",
-       [](const ChipFacts& f) { return stated(f.decoders); },
+       [](const ChipFacts& f) { return stated(f.core.decoders); },
        [](int code) { return text(HasRegisterDecoders(code)); }},
       {"the smart-setting search starts (core/blocks/SmartSettingRecord.cpp)",
-       [](const ChipFacts& f) { return stated(f.search); },
+       [](const ChipFacts& f) { return stated(f.core.search); },
        [](int code) { return text(SmartSearchOf(code)); }},
       {"the smart-setting widths (core/engine/DisplayLimits.cpp)",
-       [](const ChipFacts& f) { return stated(f.smartWidth); },
+       [](const ChipFacts& f) { return stated(f.core.smartWidth); },
        [](int code) { return text(SmartSettingWidth(code)); }},
       {"the smart-setting scans (core/engine/DisplayLimits.cpp)",
-       [](const ChipFacts& f) { return stated(f.smartScan); },
+       [](const ChipFacts& f) { return stated(f.core.smartScan); },
        // Decoder 1 is neither decoder 8 nor a direct one: the scan is the row's own.
        [](int code) { return text(SmartSettingScan(code, 1)); }},
+      {"the gamma sources (core/engine/GammaTables.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.gammaSource); },
+       [](int code) { return text(GammaSourceOf(code)); }},
+      {"the register-shift chain units (core/engine/ShiftChipBitTiming.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.chainUnits); },
+       [](int code) { return text(ChainUnitsOf(code)); }},
+      {"the chain forms (core/engine/PortChainLength.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.chain); },
+       [](int code) { return text(ChainFormOf(code)); }},
+      {"the single-wire code forms (core/engine/SingleWireCodes.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.codeForm); },
+       [](int code) { return text(CodeFormOf(code)); }},
+      {"the late latch chips (core/wave/PlainShiftWave.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.lateLatch); },
+       [](int code) { return text(LatchesLate(code)); }},
+      {"the single register writes (core/wave/PlainShiftWave.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.write); },
+       [](int code) { return text(SingleWriteOf(code)); }},
+      {"the grey count steps of the bit count (core/api/DriverChipExports.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.greySteps); },
+       [](int code) { return text(GrayCountStepsOf(code)); }},
   };
   return all;
 }

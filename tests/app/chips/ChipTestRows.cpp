@@ -29,6 +29,13 @@ const std::vector<DispatchRow>& dispatchRows() { return rows(); }
 
 const std::vector<ChipFacts>& chipFacts() { return facts(); }
 
+const ChipFacts& factsOf(int code) {
+  const auto at =
+      std::lower_bound(facts().begin(), facts().end(), code,
+                       [](const ChipFacts& chip, int wanted) { return chip.code < wanted; });
+  return at != facts().end() && at->code == code ? *at : kNoChip;
+}
+
 AddPanelForms::AddPanelForms(std::initializer_list<PanelForm> added) {
   for (const PanelForm& form : added) {
     const auto at =

@@ -7,7 +7,7 @@
 //
 //   const chip_test::AddPanelForms kForms{{chip_dispatch::C8365, ...}};
 //   const chip_test::AddDispatchRows kRows{{1702, "displayC8365", ...}};
-//   const chip_test::AddChipFacts kFacts{{.code = 1702, .name = "C8365", ...}};
+//   const chip_test::AddChipFacts kFacts{{1702, {"C8365", ...}, {...}, {...}}};
 #pragma once
 
 #include <cstdint>
@@ -15,10 +15,16 @@
 #include <optional>
 #include <vector>
 
+#include "core/api/DriverChipExports.h"
 #include "core/blocks/SmartSettingRecord.h"
 #include "core/engine/BitTimingComputation.h"
 #include "core/engine/ChipCatalogue.h"
 #include "core/engine/ClockComputation.h"
+#include "core/engine/GammaTables.h"
+#include "core/engine/PortChainLength.h"
+#include "core/engine/ShiftChipBitTiming.h"
+#include "core/engine/SingleWireCodes.h"
+#include "core/wave/PlainShiftWave.h"
 
 namespace chip_test {
 
@@ -75,6 +81,9 @@ enum class Gamma { LowBits, TopBits };
 enum class BitOrder { OfTiming, Plain };
 // A chip without a row in the clock steps of ClockComputation.cpp.
 inline constexpr ClockGroup kNoClockStep = static_cast<ClockGroup>(0xFF);
+// The register write of a chip without a row in PlainShiftWave.cpp: no pulse
+// ahead of it, the latch high for its last 4 ticks.
+inline constexpr SingleWrite kCommonWrite{0, 0, 4};
 
 // One code's facts, each stated once, in this order, "none" outright (a name
 // of nullptr, a count of 0, kNoClockStep, ...): a core table without a row
@@ -83,16 +92,20 @@ inline constexpr ClockGroup kNoClockStep = static_cast<ClockGroup>(0xFF);
 // and fails the chip-facts test, which names its table. The register block
 // is the one of a default board; the smart-setting scan the one a trial
 // starts on with decoder 1, which none of the scan rules singles out.
-struct ChipFacts {
-  uint16_t code;
-  // The program's chip list (app/settings/ChipNames.cpp): the name and the
-  // name offered to the user (nullptr: none, not offered), the class and the
-  // channel count.
+//
+// The program's chip list (app/settings/ChipNames.cpp): the name and the name
+// offered to the user (nullptr: none, not offered), the class and the channel
+// count.
+struct ListFacts {
   std::optional<const char*> name;
   std::optional<const char*> offered;
   std::optional<ListClass> listClass;
   std::optional<int> channels;
-  // The core's tables, in core/engine/ or core/blocks/.
+};
+
+// The core's tables of a chip's class, wave, timing, clock, registers and
+// smart setting, in core/engine/ or core/blocks/.
+struct CoreFacts {
   std::optional<CoreClass> coreClass;  // ChipClasses.cpp
   std::optional<WaveFamily> wave;      // ChipCatalogue.cpp
   std::optional<int> defaultWords;     // ChipCatalogue.cpp: 0, no default row
@@ -107,6 +120,50 @@ struct ChipFacts {
   std::optional<int> smartScan;        // DisplayLimits.cpp: 32 without a row
 };
 
+// The core's small tables that single out a few chips, in core/engine/,
+// core/wave/ and core/api/.
+struct DetailFacts {
+  std::optional<GammaSource> gammaSource;   // GammaTables.cpp: the levels' source
+  std::optional<ChainUnits> chainUnits;     // ShiftChipBitTiming.cpp: a shift chain's units
+  std::optional<ChainForm> chain;           // PortChainLength.cpp: the chain's length
+  std::optional<CodeForm> codeForm;         // SingleWireCodes.cpp: the bits on one wire
+  std::optional<bool> lateLatch;            // PlainShiftWave.cpp: the latch a tick late
+  std::optional<SingleWrite> write;         // PlainShiftWave.cpp: kCommonWrite without a row
+  std::optional<GrayCountSteps> greySteps;  // DriverChipExports.cpp: the bit count's steps
+};
+
+struct ChipFacts {
+  uint16_t code;
+  ListFacts list;
+  CoreFacts core;
+  DetailFacts details;
+};
+
+// What a code of no row is: in none of the program's lists and in no core
+// table, so each table gives its answer for none.
+inline constexpr ChipFacts kNoChip{
+    .code = 0,
+    .list = {.name = nullptr, .offered = nullptr, .listClass = ListClass::None, .channels = 16},
+    .core = {.coreClass = CoreClass::None,
+             .wave = WaveFamily::PlainShift,
+             .defaultWords = 0,
+             .gamma = Gamma::LowBits,
+             .bitOrder = BitOrder::OfTiming,
+             .timing = TimingPath::ShiftTables,
+             .clock = kNoClockStep,
+             .registerBlock = 0,
+             .decoders = false,
+             .search = SmartSearch::CommonStart,
+             .smartWidth = 256,
+             .smartScan = 32},
+    .details = {.gammaSource = GammaSource::OwnOrCustom,
+                .chainUnits = ChainUnits::OneUnit,
+                .chain = ChainForm::PlainCount,
+                .codeForm = CodeForm::SlotPatterns,
+                .lateLatch = false,
+                .write = kCommonWrite,
+                .greySteps = GrayCountSteps::AsCounted}};
+
 // The rows' short names of the facts' kinds.
 using List = ListClass;
 using Core = CoreClass;
@@ -114,12 +171,20 @@ using Wave = WaveFamily;
 using Timing = TimingPath;
 using Clock = ClockGroup;
 using Search = SmartSearch;
+using GammaFrom = GammaSource;
+using Units = ChainUnits;
+using Chain = ChainForm;
+using Code = CodeForm;
+using Write = SingleWrite;
+using Steps = GrayCountSteps;
 
 // Every family's forms, in page order, and every family's codes, in code
 // order: the order the families' files start in plays no part.
 const std::vector<PanelForm>& panelForms();
 const std::vector<DispatchRow>& dispatchRows();
 const std::vector<ChipFacts>& chipFacts();
+// The facts of a code: its row's, or kNoChip's for a code no row states.
+const ChipFacts& factsOf(int code);
 
 struct AddPanelForms {
   AddPanelForms(std::initializer_list<PanelForm> forms);

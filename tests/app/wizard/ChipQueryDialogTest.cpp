@@ -45,9 +45,9 @@ std::vector<int> driverColumnSizes(const QStringList& prefixes) {
     return -1;
   };
   for (const chip_test::ChipFacts& chip : chip_test::chipFacts()) {
-    const char* offered = chip.offered.value_or(nullptr);
-    const char* name = chip.name.value_or(nullptr);
-    const bool returnToZero = chip.listClass == chip_test::ListClass::ReturnToZero;
+    const char* offered = chip.list.offered.value_or(nullptr);
+    const char* name = chip.list.name.value_or(nullptr);
+    const bool returnToZero = chip.list.listClass == chip_test::ListClass::ReturnToZero;
     if (offered && seriesOf(offered) >= 0) {
       ++sizes[seriesOf(offered)];
     } else if (offered && returnToZero) {

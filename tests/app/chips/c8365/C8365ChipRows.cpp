@@ -24,8 +24,12 @@ const AddDispatchRows kRows{
 };
 
 const AddChipFacts kFacts{
-    {1702, "C8365", "C8365", List::HighRefresh, 16, Core::Pwm, Wave::C8365, 6, Gamma::LowBits,
-     BitOrder::Plain, Timing::PwmE, Clock::PwmP1, 36, true, Search::OwnStart, 256, 64},
+    {1702,
+     {"C8365", "C8365", List::HighRefresh, 16},
+     {Core::Pwm, Wave::C8365, 6, Gamma::LowBits, BitOrder::Plain, Timing::PwmE, Clock::PwmP1, 36,
+      true, Search::OwnStart, 256, 64},
+     {GammaFrom::OwnOrCustom, Units::OneUnit, Chain::PlainCount, Code::SlotPatterns, false,
+      kCommonWrite, Steps::AsCounted}},
 };
 
 }  // namespace

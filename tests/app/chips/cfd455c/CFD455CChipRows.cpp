@@ -24,8 +24,12 @@ const AddDispatchRows kRows{
 };
 
 const AddChipFacts kFacts{
-    {1701, "CFD455C", "CFD455C", List::HighRefresh, 16, Core::Pwm, Wave::CFD455C, 5, Gamma::TopBits,
-     BitOrder::Plain, Timing::PwmE, Clock::PwmP4, 30, true, Search::OwnStart, 256, 64},
+    {1701,
+     {"CFD455C", "CFD455C", List::HighRefresh, 16},
+     {Core::Pwm, Wave::CFD455C, 5, Gamma::TopBits, BitOrder::Plain, Timing::PwmE, Clock::PwmP4, 30,
+      true, Search::OwnStart, 256, 64},
+     {GammaFrom::OwnOrCustom, Units::OneUnit, Chain::PlainCount, Code::SlotPatterns, false,
+      kCommonWrite, Steps::AsCounted}},
 };
 
 }  // namespace

@@ -17,12 +17,18 @@ const AddDispatchRows kRows{
 };
 
 const AddChipFacts kFacts{
-    {1300, "HX8863_8865", "HX8863_8865", List::HighRefresh, 16, Core::Pwm, Wave::PwmCommon, 12,
-     Gamma::TopBits, BitOrder::Plain, Timing::PwmA, Clock::PwmP1, 704, true, Search::CommonStart,
-     256, 64},
-    {1301, "HX8864", "HX8864", List::HighRefresh, 16, Core::Pwm, Wave::PwmCommon, 15,
-     Gamma::TopBits, BitOrder::Plain, Timing::PwmA, Clock::PwmP1, 960, true, Search::CommonStart,
-     256, 64},
+    {1300,
+     {"HX8863_8865", "HX8863_8865", List::HighRefresh, 16},
+     {Core::Pwm, Wave::PwmCommon, 12, Gamma::TopBits, BitOrder::Plain, Timing::PwmA, Clock::PwmP1,
+      704, true, Search::CommonStart, 256, 64},
+     {GammaFrom::OwnOrCustom, Units::OneUnit, Chain::PlainCount, Code::SlotPatterns, false,
+      kCommonWrite, Steps::AsCounted}},
+    {1301,
+     {"HX8864", "HX8864", List::HighRefresh, 16},
+     {Core::Pwm, Wave::PwmCommon, 15, Gamma::TopBits, BitOrder::Plain, Timing::PwmA, Clock::PwmP1,
+      960, true, Search::CommonStart, 256, 64},
+     {GammaFrom::OwnOrCustom, Units::OneUnit, Chain::PlainCount, Code::SlotPatterns, false,
+      kCommonWrite, Steps::AsCounted}},
 };
 
 }  // namespace

@@ -12,9 +12,12 @@ const AddDispatchRows kRows{
 };
 
 const AddChipFacts kFacts{
-    {1537, "MY9866", "MY9866", List::DualLock, 18, Core::RegisterShift, Wave::Channel18, 1,
-     Gamma::LowBits, BitOrder::OfTiming, Timing::RegisterShift, Clock::Channel18, 18, false,
-     Search::RegisterShiftOwnClock, 144, 16},
+    {1537,
+     {"MY9866", "MY9866", List::DualLock, 18},
+     {Core::RegisterShift, Wave::Channel18, 1, Gamma::LowBits, BitOrder::OfTiming,
+      Timing::RegisterShift, Clock::Channel18, 18, false, Search::RegisterShiftOwnClock, 144, 16},
+     {GammaFrom::OwnOrCustom, Units::OneUnitLess14, Chain::PlainCount, Code::SlotPatterns, false,
+      kCommonWrite, Steps::AsCounted}},
 };
 
 }  // namespace
