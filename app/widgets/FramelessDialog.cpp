@@ -67,7 +67,7 @@ void FramelessDialog::initFrameless(const QString& styleSheetPath) {
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_TranslucentBackground);
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-  loadStyleSheet(this, styleSheetPath);
+  adoptStyleSheet(this, styleSheetPath);
   centerWidget(this);
 }
 

@@ -1,0 +1,168 @@
+// A dialog opened from the program's window lives under that window's style
+// sheet, and its own sheet comes once its form is built, after some of its
+// widgets already took their looks and sizes from the window's rules alone.
+// Every dialog and every register editor must look over the program's window
+// as it does over a window without a sheet: its own sheet reaches every
+// widget it holds.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/corelink/DisplayRef.h"
+#include "app/corelink/ReceiverConfigService.h"
+#include "app/corelink/RyxCoreAPI.h"
+#include "app/settings/AppSettings.h"
+#include "app/widgets/PasswordDialog.h"
+#include "app/widgets/WindowHelpers.h"
+#include "chips/RegisterEditors.h"
+#include "chips/engine/ChipRegistries.h"
+#include "chips/engine/RegisterEditor.h"
+#include "pages/receiver/dialogs/MoreSettingsDialog.h"
+#include "pages/receiver/dialogs/PortExchangeDialog.h"
+#include "pages/receiver/dialogs/RGBExchangeDialog.h"
+#include "pages/receiver/dialogs/RevParamConfTypeDialog.h"
+#include "pages/receiver/dialogs/SignalExchangeDialog.h"
+#include "pages/shared/IrregularBoxDialog.h"
+#include "pages/shared/ReadCardDialog.h"
+#include "screentest/ScreenTestDialog.h"
+#include "shell/SystemSettingsDialog.h"
+#include "tests/app/FakeProgramClock.h"
+#include "tests/app/FakeRevCardOps.h"
+#include "tests/app/SettingsFileOnDisk.h"
+#include "tools/BoardInfosDialog.h"
+#include "tools/CardInfoDialog.h"
+#include "tools/LightnessSettingDialog.h"
+#include "tools/QEL7720_AdvancedSettings.h"
+#include "tools/QEL7720_UpdateFlash.h"
+#include "wizard/DriverQueryDialog.h"
+#include "wizard/MosQueryDialog.h"
+#include "wizard/SmartSettingDialog.h"
+
+namespace {
+
+// The window dialogs open over, named as the program's window; with the
+// program window's sheet or without one.
+class Owner : public QWidget {
+ public:
+  explicit Owner(bool withSheet) {
+    setObjectName(QStringLiteral("MainWindowClass"));
+    if (withSheet) loadStyleSheet(this, QStringLiteral(":/style/main/window.qss"));
+  }
+};
+
+// The dialog as it stands once shown and laid out.
+QImage shown(QWidget& dialog) {
+  dialog.show();
+  for (int pass = 0; pass < 16; ++pass) QCoreApplication::processEvents();
+  QImage image = dialog.grab().toImage();
+  dialog.hide();
+  return image;
+}
+
+// Both pictures go to the artefacts folder where they differ.
+void expectSame(const QImage& bare, const QImage& styled, const QString& name) {
+  EXPECT_FALSE(bare.isNull());
+  EXPECT_TRUE(bare == styled) << name.toStdString() << " differs over the program's window";
+  if (bare == styled) return;
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+  QDir().mkpath(folder);
+  bare.save(folder + QStringLiteral("/sheet-%1-bare.png").arg(name));
+  styled.save(folder + QStringLiteral("/sheet-%1-styled.png").arg(name));
+}
+
+class DialogSheets : public ::testing::Test {
+ protected:
+  using Open = std::function<std::unique_ptr<QWidget>(QWidget* parent)>;
+
+  std::vector<std::pair<const char*, Open>> dialogs() {
+    return {
+        {"password", [](QWidget* p) { return std::make_unique<PasswordDialog>(p); }},
+        {"system-settings",
+         [this](QWidget* p) {
+           return std::make_unique<SystemSettingsDialog>(p, 0, settings,
+                                                         SystemSettingsDialog::Effects{});
+         }},
+        {"read-card", [](QWidget* p) { return std::make_unique<ReadCardDialog>(p); }},
+        {"card-info",
+         [](QWidget* p) {
+           auto dialog = std::make_unique<CardInfoDialog>(p, nullptr, false,
+                                                          QStringLiteral("Create New Card"));
+           dialog->setCardInfo(0, CardInfo{});
+           return dialog;
+         }},
+        {"send-options",
+         [](QWidget* p) { return std::make_unique<RevParamConfTypeDialog>(true, p); }},
+        {"signal-swap",
+         [this](QWidget* p) { return std::make_unique<SignalExchangeDialog>(p, &service); }},
+        {"more-settings",
+         [this](QWidget* p) { return std::make_unique<MoreSettingsDialog>(p, &service, 0); }},
+        {"rgb-swap",
+         [this](QWidget* p) { return std::make_unique<RGBExchangeDialog>(p, &service); }},
+        {"cabinet",
+         [this](QWidget* p) { return std::make_unique<IrregularBoxDialog>(p, &service); }},
+        {"board-infos",
+         [this](QWidget* p) { return std::make_unique<BoardInfosDialog>(p, &service); }},
+        {"driver-chips", [](QWidget* p) { return std::make_unique<DriverQueryDialog>(p); }},
+        {"decoders", [](QWidget* p) { return std::make_unique<MosQueryDialog>(p); }},
+        {"port-swap",
+         [this](QWidget* p) { return std::make_unique<PortExchangeDialog>(p, &service); }},
+        {"wizard", [](QWidget* p) { return std::make_unique<SmartSettingDialog>(p); }},
+        {"chip-voltages", [](QWidget* p) { return std::make_unique<QEL7720_AdvancedSettings>(p); }},
+        {"chip-flash", [](QWidget* p) { return std::make_unique<QEL7720_UpdateFlash>(p); }},
+        {"brightness",
+         [this](QWidget* p) {
+           return std::make_unique<LightnessSettingDialog>(p, &display, &service);
+         }},
+        {"screen-test", [](QWidget* p) { return std::make_unique<ScreenTestDialog>(p); }},
+    };
+  }
+
+  void SetUp() override { display.setHandle(RyxCoreAPI::instance().createDisplay()); }
+  void TearDown() override { RyxCoreAPI::instance().destroyDisplay(display.displayHandle()); }
+
+  SettingsFileOnDisk file;
+  AppSettings settings{0, QString()};
+  FakeProgramClock clock;
+  ScopedProgramClock useClock{clock};
+  FakeRevCardOps ops;
+  ReceiverConfigService service{RyxCoreAPI::instance(), ops};
+  DisplayRef display;
+};
+
+TEST_F(DialogSheets, EveryDialogLooksOverTheProgramsWindowAsOverABareOne) {
+  for (const auto& [name, open] : dialogs()) {
+    SCOPED_TRACE(name);
+    Owner bare(false), styled(true);
+    const std::unique_ptr<QWidget> plain = open(&bare);
+    const std::unique_ptr<QWidget> over = open(&styled);
+    expectSame(shown(*plain), shown(*over), QLatin1String(name));
+  }
+}
+
+TEST_F(DialogSheets, EveryRegisterEditorLooksOverTheProgramsWindowAsOverABareOne) {
+  RegisterEditorRegistry registry;
+  addRegisterEditors(registry);
+  const QString dir = QCoreApplication::applicationDirPath();
+  for (const int language : {0, 1}) {
+    AppSettings languages(2, dir);
+    languages.setLanguage(language);
+    for (const QString& className : registry.classNames()) {
+      SCOPED_TRACE(className.toStdString() + (language == 0 ? ", Chinese" : ", English"));
+      Owner bare(false), styled(true);
+      const std::unique_ptr<RegisterEditor> plain = registry.create(className, &bare, &service);
+      const std::unique_ptr<RegisterEditor> over = registry.create(className, &styled, &service);
+      ASSERT_TRUE(plain && over);
+      expectSame(shown(*plain), shown(*over), className + (language == 0 ? "-zh" : "-en"));
+    }
+  }
+}
+
+}  // namespace
