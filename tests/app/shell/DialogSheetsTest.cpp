@@ -1,9 +1,9 @@
-// A dialog opened from the program's window lives under that window's style
-// sheet, and its own sheet comes once its form is built, after some of its
-// widgets already took their looks and sizes from the window's rules alone.
-// Every dialog and every register editor must look over the program's window
-// as it does over a window without a sheet: its own sheet reaches every
-// widget it holds.
+// A dialog's own sheet comes once its form is built, after some of its
+// widgets already took their looks and sizes from the rules above it. Every
+// dialog and every register editor looks over the program's window, and
+// over any window with a sheet of its own, as it does over a window without
+// one: its own sheet reaches every widget it holds, and the program window's
+// rules reach none.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -33,6 +33,7 @@
 #include "pages/shared/IrregularBoxDialog.h"
 #include "pages/shared/ReadCardDialog.h"
 #include "screentest/ScreenTestDialog.h"
+#include "shell/MainWindow.h"
 #include "shell/SystemSettingsDialog.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/FakeRevCardOps.h"
@@ -48,8 +49,8 @@
 
 namespace {
 
-// The window dialogs open over, named as the program's window; with the
-// program window's sheet or without one.
+// A window dialogs open over, named as the program's window; with the
+// program window's sheet set on itself or without a sheet.
 class Owner : public QWidget {
  public:
   explicit Owner(bool withSheet) {
@@ -75,7 +76,7 @@ void expectSame(const QImage& bare, const QImage& styled, const QString& name) {
   const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
   QDir().mkpath(folder);
   bare.save(folder + QStringLiteral("/sheet-%1-bare.png").arg(name));
-  styled.save(folder + QStringLiteral("/sheet-%1-styled.png").arg(name));
+  styled.save(folder + QStringLiteral("/sheet-%1.png").arg(name));
 }
 
 class DialogSheets : public ::testing::Test {
@@ -138,12 +139,13 @@ class DialogSheets : public ::testing::Test {
 };
 
 TEST_F(DialogSheets, EveryDialogLooksOverTheProgramsWindowAsOverABareOne) {
+  Owner bare(false), styled(true);
+  MainWindow program(2, &ops, false);
   for (const auto& [name, open] : dialogs()) {
     SCOPED_TRACE(name);
-    Owner bare(false), styled(true);
-    const std::unique_ptr<QWidget> plain = open(&bare);
-    const std::unique_ptr<QWidget> over = open(&styled);
-    expectSame(shown(*plain), shown(*over), QLatin1String(name));
+    const QImage plain = shown(*open(&bare));
+    expectSame(plain, shown(*open(&styled)), QLatin1String(name) + QStringLiteral("-styled"));
+    expectSame(plain, shown(*open(&program)), QLatin1String(name) + QStringLiteral("-program"));
   }
 }
 
@@ -151,16 +153,21 @@ TEST_F(DialogSheets, EveryRegisterEditorLooksOverTheProgramsWindowAsOverABareOne
   RegisterEditorRegistry registry;
   addRegisterEditors(registry);
   const QString dir = QCoreApplication::applicationDirPath();
+  Owner bare(false), styled(true);
+  MainWindow program(2, &ops, false);
   for (const int language : {0, 1}) {
     AppSettings languages(2, dir);
     languages.setLanguage(language);
     for (const QString& className : registry.classNames()) {
-      SCOPED_TRACE(className.toStdString() + (language == 0 ? ", Chinese" : ", English"));
-      Owner bare(false), styled(true);
-      const std::unique_ptr<RegisterEditor> plain = registry.create(className, &bare, &service);
-      const std::unique_ptr<RegisterEditor> over = registry.create(className, &styled, &service);
-      ASSERT_TRUE(plain && over);
-      expectSame(shown(*plain), shown(*over), className + (language == 0 ? "-zh" : "-en"));
+      const QString name = className + (language == 0 ? "-zh" : "-en");
+      SCOPED_TRACE(name.toStdString());
+      const auto picture = [&](QWidget* owner) {
+        const std::unique_ptr<RegisterEditor> editor = registry.create(className, owner, &service);
+        return editor ? shown(*editor) : QImage();
+      };
+      const QImage plain = picture(&bare);
+      expectSame(plain, picture(&styled), name + QStringLiteral("-styled"));
+      expectSame(plain, picture(&program), name + QStringLiteral("-program"));
     }
   }
 }
