@@ -38,10 +38,8 @@
 #include "pages/shared/ReadCardDialog.h"
 #include "screentest/ScreenTestDialog.h"
 #include "shell/SystemSettingsDialog.h"
-#include "tests/app/FakeProgramClock.h"
-#include "tests/app/FakeRevCardOps.h"
 #include "tests/app/FocusLook.h"
-#include "tests/app/SettingsFileOnDisk.h"
+#include "tests/app/shell/DialogFixture.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/WidgetTestHelpers.h"
 #include "tools/BoardInfosDialog.h"
@@ -55,7 +53,7 @@
 
 namespace {
 
-class DialogKeys : public ::testing::Test {
+class DialogKeys : public DialogFixture {
  protected:
   struct Case {
     const char* what;
@@ -134,12 +132,6 @@ class DialogKeys : public ::testing::Test {
     return field;
   }
 
-  SettingsFileOnDisk file;
-  AppSettings settings{0, QString()};
-  FakeProgramClock clock;
-  ScopedProgramClock useClock{clock};
-  FakeRevCardOps ops;
-  ReceiverConfigService service{RyxCoreAPI::instance(), ops};
   QWidget owner;
 };
 

@@ -35,9 +35,7 @@
 #include "screentest/ScreenTestDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/SystemSettingsDialog.h"
-#include "tests/app/FakeProgramClock.h"
-#include "tests/app/FakeRevCardOps.h"
-#include "tests/app/SettingsFileOnDisk.h"
+#include "tests/app/shell/DialogFixture.h"
 #include "tools/BoardInfosDialog.h"
 #include "tools/CardInfoDialog.h"
 #include "tools/LightnessSettingDialog.h"
@@ -79,7 +77,7 @@ void expectSame(const QImage& bare, const QImage& styled, const QString& name) {
   styled.save(folder + QStringLiteral("/sheet-%1.png").arg(name));
 }
 
-class DialogSheets : public ::testing::Test {
+class DialogSheets : public DialogFixture {
  protected:
   using Open = std::function<std::unique_ptr<QWidget>(QWidget* parent)>;
 
@@ -129,12 +127,6 @@ class DialogSheets : public ::testing::Test {
   void SetUp() override { display.setHandle(RyxCoreAPI::instance().createDisplay()); }
   void TearDown() override { RyxCoreAPI::instance().destroyDisplay(display.displayHandle()); }
 
-  SettingsFileOnDisk file;
-  AppSettings settings{0, QString()};
-  FakeProgramClock clock;
-  ScopedProgramClock useClock{clock};
-  FakeRevCardOps ops;
-  ReceiverConfigService service{RyxCoreAPI::instance(), ops};
   DisplayRef display;
 };
 
