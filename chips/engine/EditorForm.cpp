@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/widgets/FitColumn.h"
+#include "app/widgets/LazyListComboBox.h"
 #include "app/widgets/SampleTexts.h"
 #include "chips/engine/EditorColumns.h"
 #include "chips/engine/RegisterEditorColours.h"
@@ -149,7 +150,7 @@ QWidget* makeWidget(QWidget* cell, const Widget& w) {
   const form::Fixed size = {w.width, w.height};
   switch (w.kind) {
     case WidgetKind::Combo:
-      return form::make<QComboBox>(cell, w.name, size);
+      return form::make<form::LazyListComboBox>(cell, w.name, size);
     case WidgetKind::Spin:
       return form::make<QSpinBox>(cell, w.name, size);
     case WidgetKind::DoubleSpin:
