@@ -4,22 +4,15 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
+
+#include "tests/app/PrivateHomeFolders.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir home;
-  for (const char* name :
-       {"XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-    const QString dir = home.path() + QLatin1Char('/') + QLatin1String(name);
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv(name, dir.toLocal8Bit());
-  }
+  usePrivateHomeFolders(home);
   QApplication app(argc, argv);
   Q_INIT_RESOURCE(resources);
   ::testing::InitGoogleTest(&argc, argv);

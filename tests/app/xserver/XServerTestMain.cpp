@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/app/PrivateHomeFolders.h"
 #include "tests/app/xserver/RealDisplay.h"
 
 int main(int argc, char** argv) {
@@ -23,14 +22,7 @@ int main(int argc, char** argv) {
   // Widgets only: the GL integration is never loaded.
   qputenv("QT_XCB_GL_INTEGRATION", "none");
   QTemporaryDir home;
-  for (const char* name :
-       {"XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-    const QString dir = home.path() + QLatin1Char('/') + QLatin1String(name);
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv(name, dir.toLocal8Bit());
-  }
+  usePrivateHomeFolders(home);
   // No session bus: the tests talk to no desktop service, and without an
   // address the bus library would start a bus through the display (whose
   // reader then outlives the program, unfreed).
