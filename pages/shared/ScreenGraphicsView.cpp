@@ -201,12 +201,6 @@ QVector<QRectF> RevCardItem::measureWords() const {
   return lines;
 }
 
-QPainterPath RevCardItem::wordsShape() const {
-  QPainterPath shape;
-  for (const QRectF& line : words) shape.addRect(line);
-  return shape;
-}
-
 void RevCardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
   const bool hover = option->state.testFlag(QStyle::State_MouseOver);
   // The see-through fill under the mouse would blend differently through

@@ -85,8 +85,6 @@ class RevCardItem : public QGraphicsObject {
   // Where the label's words stand, one rectangle a line of text (a pixel
   // wider either side), in the card's coordinates: a chain's line keeps out.
   const QVector<QRectF>& wordRects() const { return words; }
-  // The same rectangles as one shape.
-  QPainterPath wordsShape() const;
 
   int sending() const { return sid; }
   int port() const { return pid; }

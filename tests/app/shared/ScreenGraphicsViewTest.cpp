@@ -519,7 +519,8 @@ TEST_F(LayoutView, AChainDownAColumnLeavesEveryCardsWordsClear) {
   int wordPixels = 0, lineBelowWords = 0;
   for (RevCardItem* c : {card(1, 1, 1), card(1, 1, 2)}) {
     SCOPED_TRACE(c->receiving());
-    const QPainterPath words = c->wordsShape();
+    QPainterPath words;
+    for (const QRectF& line : c->wordRects()) words.addRect(line);
     ASSERT_FALSE(words.isEmpty());
     const QRect onView = view.mapFromScene(c->mapToScene(words.boundingRect())).boundingRect();
     for (int y = onView.top(); y <= onView.bottom(); ++y)
