@@ -67,8 +67,12 @@ void FramelessDialog::initFrameless(const QString& styleSheetPath) {
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_TranslucentBackground);
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-  adoptStyleSheet(this, styleSheetPath);
+  if (!sheetTakenFirst) adoptStyleSheet(this, styleSheetPath);
   centerWidget(this);
+}
+
+void FramelessDialog::takeStyleSheetFirst(const QString& styleSheetPath) {
+  sheetTakenFirst = loadStyleSheet(this, styleSheetPath);
 }
 
 void FramelessDialog::paintEvent(QPaintEvent*) {

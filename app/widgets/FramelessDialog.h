@@ -51,6 +51,13 @@ class FramelessDialog : public QDialog {
   static ConfirmCancelRow addConfirmCancelRow(QVBoxLayout* body, int buttonHeight = 0);
   // Frameless flags, style sheet and centring, once the form is built.
   void initFrameless(const QString& styleSheetPath);
+  // The style sheet before the form is built, for a large form: each widget
+  // is then polished once, under the rules it shows, where a sheet that
+  // comes with initFrameless polishes again every widget the form's
+  // measuring polished. A widget that Qt polishes while it is made, before
+  // it has its name, misses the rules that name it; initFrameless then
+  // leaves the sheet as it is.
+  void takeStyleSheetFirst(const QString& styleSheetPath);
   // Fills in all user-visible texts; rerun after each language switch.
   virtual void retranslate() = 0;
 
@@ -60,4 +67,5 @@ class FramelessDialog : public QDialog {
  private:
   QVBoxLayout* outer = nullptr;
   DialogTitleBar* winTitleBar = nullptr;
+  bool sheetTakenFirst = false;
 };

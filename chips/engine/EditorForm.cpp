@@ -292,7 +292,11 @@ QWidget* EditorForm::buildCommonGroup(QWidget* configPage) {
   commonCaptions = fittedCaptions(desc.frame.labelWidth);
   QWidget* header =
       colourHeader(groupCommon, "commonHeader", desc.frame.commonHeaderBlankWidth, commonCaptions);
-  auto* commonScroll = remember(form::make<QScrollArea>(groupCommon, "commonScroll"));
+  // A scroll area polishes its bars as it is made. Made apart, it has its
+  // name when the dialog's sheet reaches them, and the rules that name it
+  // reach its bars.
+  auto* commonScroll = remember(form::make<QScrollArea>(nullptr, "commonScroll"));
+  commonScroll->setParent(groupCommon);
   commonScroll->setWidgetResizable(true);
   auto* commonItems = remember(form::make<QWidget>(commonScroll->viewport(), "commonItems"));
   buildRows(commonItems);

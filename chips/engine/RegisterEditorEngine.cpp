@@ -58,6 +58,8 @@ void RegisterEditorEngine::build() {
   if (objectName().isEmpty()) setObjectName(QLatin1String(desc.frame.formContext));
   resize(desc.frame.width, desc.frame.height);
   outerLayout()->setSpacing(0);
+  // Every widget of the form is polished once, under the editor's rules.
+  takeStyleSheetFirst(QLatin1String(kStyleSheet));
   form.build(addContentBody({0, 0, 0, 0}, 0));
   // A name the form lacks is refused here; each use of it finds no widget
   // and does nothing. Every use finds its widget through widget(), so the

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -57,19 +58,40 @@ class Owner : public QWidget {
   }
 };
 
+// Until what showing or a sheet posted has run: the layout and the paint.
+void settle() {
+  for (int pass = 0; pass < 16; ++pass) QCoreApplication::processEvents();
+}
+
 // The dialog as it stands once shown and laid out.
 QImage shown(QWidget& dialog) {
   dialog.show();
-  for (int pass = 0; pass < 16; ++pass) QCoreApplication::processEvents();
+  settle();
   QImage image = dialog.grab().toImage();
   dialog.hide();
   return image;
 }
 
+// Where two pictures of one size differ, as "x,y wxh".
+QString differingRect(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return QStringLiteral("their sizes");
+  QRect differs;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) differs |= QRect(x, y, 1, 1);
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(differs.x())
+      .arg(differs.y())
+      .arg(differs.width())
+      .arg(differs.height());
+}
+
 // Both pictures go to the artefacts folder where they differ.
-void expectSame(const QImage& bare, const QImage& styled, const QString& name) {
+void expectSame(const QImage& bare, const QImage& styled, const QString& name,
+                const char* where = "over the program's window") {
   EXPECT_FALSE(bare.isNull());
-  EXPECT_TRUE(bare == styled) << name.toStdString() << " differs over the program's window";
+  EXPECT_TRUE(bare == styled) << name.toStdString() << " differs " << where << " in "
+                              << differingRect(bare, styled).toStdString();
   if (bare == styled) return;
   const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
   QDir().mkpath(folder);
@@ -160,6 +182,34 @@ TEST_F(DialogSheets, EveryRegisterEditorLooksOverTheProgramsWindowAsOverABareOne
       const QImage plain = picture(&bare);
       expectSame(plain, picture(&styled), name + QStringLiteral("-styled"));
       expectSame(plain, picture(&program), name + QStringLiteral("-program"));
+    }
+  }
+}
+
+// An editor takes its sheet before its form is built, so a widget that Qt
+// polishes while it is made, before it has its name or its place, would
+// miss the rules that name them. Polished again once all stand, as a sheet
+// set anew polishes them, the editor must look as it did.
+TEST_F(DialogSheets, EveryRegisterEditorLooksAsOnceEachWidgetIsPolishedAgain) {
+  RegisterEditorRegistry registry;
+  addRegisterEditors(registry);
+  const QString dir = QCoreApplication::applicationDirPath();
+  MainWindow program(2, &ops, false);
+  for (const int language : {0, 1}) {
+    AppSettings languages(2, dir);
+    languages.setLanguage(language);
+    for (const QString& className : registry.classNames()) {
+      const QString name = className + (language == 0 ? "-zh" : "-en");
+      SCOPED_TRACE(name.toStdString());
+      const std::unique_ptr<RegisterEditor> editor = registry.create(className, &program, &service);
+      ASSERT_TRUE(editor);
+      editor->show();
+      settle();
+      const QImage opened = editor->grab().toImage();
+      editor->setStyleSheet(editor->styleSheet());
+      settle();
+      expectSame(opened, editor->grab().toImage(), name + QStringLiteral("-polished-again"),
+                 "once polished again");
     }
   }
 }
