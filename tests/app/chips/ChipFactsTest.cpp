@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,6 +20,7 @@
 #include "core/engine/RegisterDataBlock.h"
 #include "core/engine/RegisterDecoders.h"
 #include "tests/app/chips/ChipTestRows.h"
+#include "tests/support/NamedChipCodes.h"
 
 namespace {
 
@@ -222,6 +224,17 @@ TEST(ChipFacts, EveryTableAnswersEveryCodeAsItsRowSays) {
           << "code " << code << ": " << table.name
           << (row == byCode.end() ? ", for a code no row states" : "");
     }
+  }
+}
+
+// The core's own tests walk the codes its tables name; a chip whose rows
+// name it in none of the tables they ask would go unwalked there.
+TEST(ChipFacts, TheCoresSweepsWalkEveryCodeARowStates) {
+  const std::vector<int>& walked = NamedChipCodes();
+  for (const ChipFacts& chip : chipFacts()) {
+    EXPECT_TRUE(std::binary_search(walked.begin(), walked.end(), chip.code))
+        << "code " << chip.code << " is walked by none of the core's sweeps "
+        << "(tests/support/NamedChipCodes.h)";
   }
 }
 
