@@ -146,10 +146,29 @@ class DialogSheets : public DialogFixture {
     };
   }
 
-  void SetUp() override { display.setHandle(RyxCoreAPI::instance().createDisplay()); }
+  // Every registered editor in both languages, by its class name and the
+  // name its pictures take.
+  void forEveryEditor(const std::function<void(const QString&, const QString&)>& check) {
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const int language : {0, 1}) {
+      AppSettings languages(2, dir);
+      languages.setLanguage(language);
+      for (const QString& className : registry.classNames()) {
+        const QString name = className + (language == 0 ? "-zh" : "-en");
+        SCOPED_TRACE(name.toStdString());
+        check(className, name);
+      }
+    }
+  }
+
+  void SetUp() override {
+    addRegisterEditors(registry);
+    display.setHandle(RyxCoreAPI::instance().createDisplay());
+  }
   void TearDown() override { RyxCoreAPI::instance().destroyDisplay(display.displayHandle()); }
 
   DisplayRef display;
+  RegisterEditorRegistry registry;
 };
 
 TEST_F(DialogSheets, EveryDialogLooksOverTheProgramsWindowAsOverABareOne) {
@@ -164,26 +183,17 @@ TEST_F(DialogSheets, EveryDialogLooksOverTheProgramsWindowAsOverABareOne) {
 }
 
 TEST_F(DialogSheets, EveryRegisterEditorLooksOverTheProgramsWindowAsOverABareOne) {
-  RegisterEditorRegistry registry;
-  addRegisterEditors(registry);
-  const QString dir = QCoreApplication::applicationDirPath();
   Owner bare(false), styled(true);
   MainWindow program(2, &ops, false);
-  for (const int language : {0, 1}) {
-    AppSettings languages(2, dir);
-    languages.setLanguage(language);
-    for (const QString& className : registry.classNames()) {
-      const QString name = className + (language == 0 ? "-zh" : "-en");
-      SCOPED_TRACE(name.toStdString());
-      const auto picture = [&](QWidget* owner) {
-        const std::unique_ptr<RegisterEditor> editor = registry.create(className, owner, &service);
-        return editor ? shown(*editor) : QImage();
-      };
-      const QImage plain = picture(&bare);
-      expectSame(plain, picture(&styled), name + QStringLiteral("-styled"));
-      expectSame(plain, picture(&program), name + QStringLiteral("-program"));
-    }
-  }
+  forEveryEditor([&](const QString& className, const QString& name) {
+    const auto picture = [&](QWidget* owner) {
+      const std::unique_ptr<RegisterEditor> editor = registry.create(className, owner, &service);
+      return editor ? shown(*editor) : QImage();
+    };
+    const QImage plain = picture(&bare);
+    expectSame(plain, picture(&styled), name + QStringLiteral("-styled"));
+    expectSame(plain, picture(&program), name + QStringLiteral("-program"));
+  });
 }
 
 // An editor takes its sheet before its form is built, so a widget that Qt
@@ -191,27 +201,18 @@ TEST_F(DialogSheets, EveryRegisterEditorLooksOverTheProgramsWindowAsOverABareOne
 // miss the rules that name them. Polished again once all stand, as a sheet
 // set anew polishes them, the editor must look as it did.
 TEST_F(DialogSheets, EveryRegisterEditorLooksAsOnceEachWidgetIsPolishedAgain) {
-  RegisterEditorRegistry registry;
-  addRegisterEditors(registry);
-  const QString dir = QCoreApplication::applicationDirPath();
   MainWindow program(2, &ops, false);
-  for (const int language : {0, 1}) {
-    AppSettings languages(2, dir);
-    languages.setLanguage(language);
-    for (const QString& className : registry.classNames()) {
-      const QString name = className + (language == 0 ? "-zh" : "-en");
-      SCOPED_TRACE(name.toStdString());
-      const std::unique_ptr<RegisterEditor> editor = registry.create(className, &program, &service);
-      ASSERT_TRUE(editor);
-      editor->show();
-      settle();
-      const QImage opened = editor->grab().toImage();
-      editor->setStyleSheet(editor->styleSheet());
-      settle();
-      expectSame(opened, editor->grab().toImage(), name + QStringLiteral("-polished-again"),
-                 "once polished again");
-    }
-  }
+  forEveryEditor([&](const QString& className, const QString& name) {
+    const std::unique_ptr<RegisterEditor> editor = registry.create(className, &program, &service);
+    ASSERT_TRUE(editor);
+    editor->show();
+    settle();
+    const QImage opened = editor->grab().toImage();
+    editor->setStyleSheet(editor->styleSheet());
+    settle();
+    expectSame(opened, editor->grab().toImage(), name + QStringLiteral("-polished-again"),
+               "once polished again");
+  });
 }
 
 }  // namespace
