@@ -36,6 +36,23 @@ std::string text(const SingleWrite& write) {
   return "pulse " + std::to_string(write.pulseLow) + "/" + std::to_string(write.pulseHigh) +
          ", tail " + std::to_string(write.tail);
 }
+// The test rows' own kinds by name, so that a mismatch reads as what it says.
+std::string text(CoreClass value) {
+  switch (value) {
+    case CoreClass::PlainShift:
+      return "plain shift";
+    case CoreClass::RegisterShift:
+      return "register shift";
+    case CoreClass::Pwm:
+      return "PWM";
+    case CoreClass::None:
+      break;
+  }
+  return "none";
+}
+std::string text(Gamma value) { return value == Gamma::LowBits ? "low bits" : "top bits"; }
+std::string text(BitOrder value) { return value == BitOrder::Plain ? "plain" : "of the timing"; }
+
 template <typename Value>
 std::string text(Value value) {
   return std::to_string(static_cast<int>(value));
