@@ -7,6 +7,7 @@
 // and the wider of the two.
 #pragma once
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -65,34 +66,25 @@ inline QStringList cutTexts(const QWidget* scope, const QWidget* top) {
                  .arg(widest)
                  .arg(room);
   }
-  for (const QCheckBox* box : scope->findChildren<QCheckBox*>()) {
-    if (!box->isVisibleTo(top) || box->text().isEmpty()) continue;
-    QStyleOptionButton option;
-    option.initFrom(box);
-    option.text = box->text();
-    const int room =
-        box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
-    const int needed = QFontMetrics(box->font()).horizontalAdvance(box->text());
-    if (needed > room || cutSideways(box, top))
-      cut << QStringLiteral("%1 \"%2\" (%3 in %4)")
-                 .arg(pathBelow(box, top), box->text())
-                 .arg(needed)
-                 .arg(room);
-  }
-  for (const QPushButton* button : scope->findChildren<QPushButton*>()) {
-    if (!button->isVisibleTo(top) || button->text().isEmpty()) continue;
+  // A check box or push button draws its text in the contents rectangle
+  // its style gives it.
+  const auto checkButton = [&](const QAbstractButton* button, QStyle::SubElement contents) {
+    if (!button->isVisibleTo(top) || button->text().isEmpty()) return;
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const int room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const int room = button->style()->subElementRect(contents, &option, button).width();
     const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
     if (needed > room || cutSideways(button, top))
       cut << QStringLiteral("%1 \"%2\" (%3 in %4)")
                  .arg(pathBelow(button, top), button->text())
                  .arg(needed)
                  .arg(room);
-  }
+  };
+  for (const QCheckBox* box : scope->findChildren<QCheckBox*>())
+    checkButton(box, QStyle::SE_CheckBoxContents);
+  for (const QPushButton* button : scope->findChildren<QPushButton*>())
+    checkButton(button, QStyle::SE_PushButtonContents);
   return cut;
 }
 
