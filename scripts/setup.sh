@@ -9,7 +9,7 @@ packages=(
   libqt5serialport5-dev
   libjsoncpp-dev libsimdjson-dev libusb-1.0-0-dev libudev-dev libdeflate-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth twm libxcb-xtest0-dev
+  xvfb xauth twm openbox libxcb-xtest0-dev
   fonts-wqy-microhei
 )
 

@@ -8,12 +8,14 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
 constexpr int kKnockTimeoutMs = 500;
-}
+// Only an owner that hangs is waited for this long; an owner of an older
+// build closes the channel at once.
+constexpr int kAnswerTimeoutMs = 5000;
+}  // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& name, QObject* parent) : QObject(parent) {
   // The runtime folder is the user's own (Qt makes sure of mode 0700), so no
@@ -28,7 +30,7 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& name, QObject* parent) :
     running = true;
     QLocalSocket knock;
     knock.connectToServer(path, QIODevice::ReadWrite);
-    knock.waitForConnected(kKnockTimeoutMs);
+    if (knock.waitForConnected(kKnockTimeoutMs)) knock.waitForDisconnected(kAnswerTimeoutMs);
     return;
   }
 
@@ -58,10 +60,14 @@ void SingleInstanceGuard::setWindow(QWidget* w) { window = w; }
 void SingleInstanceGuard::serverBeenConnected() {
   QLocalSocket* connection = server->nextPendingConnection();
   if (!connection) return;
-  // Nothing is read from a knock and the GUI thread never waits on one.
+  // Nothing is read from a knock and the GUI thread never waits on one. The
+  // window comes forward before the channel closes (an activation returns
+  // once the display server has taken it): the knocking start shows its
+  // notice on the close, so the window manager meets the notice after this
+  // window's activation, and the notice keeps the keyboard.
+  raiseWindow();
   connection->disconnectFromServer();
   connection->deleteLater();
-  QTimer::singleShot(raiseDelayMs, this, &SingleInstanceGuard::raiseWindow);
 }
 
 void SingleInstanceGuard::raiseWindow() {

@@ -1,7 +1,8 @@
 // Allows one instance per user. A lock file next to a per-user local socket
 // separates a running owner from a stale one left by a crash. A second
-// start connects to the socket and exits; the owner then raises its window
-// shortly afterwards.
+// start connects to the socket (it sends nothing) and waits until the owner
+// closes it: the owner brings its window forward first, so the second
+// start's notice, shown after that, comes above it and keeps the keyboard.
 #pragma once
 
 #include <QLockFile>
@@ -29,8 +30,6 @@ class SingleInstanceGuard : public QObject {
   QString socketPath() const { return path; }
 
   void setWindow(QWidget* window);
-  // How long after a knock the window is raised.
-  void setRaiseDelayMs(int delayMs) { raiseDelayMs = delayMs; }
 
  public slots:
   void serverBeenConnected();
@@ -43,5 +42,4 @@ class SingleInstanceGuard : public QObject {
   QLocalServer* server = nullptr;
   QPointer<QWidget> window;
   bool running = false;
-  int raiseDelayMs = 1000;
 };

@@ -161,7 +161,12 @@ void QelMessageBox::showEvent(QShowEvent* event) {
   openerFocus = opener ? opener->focusWidget() : nullptr;
   // The window manager may leave the keyboard with the opener, which the
   // modal box blocks: the box asks for it. A box of no window is raised
-  // above the windows that are there.
+  // above the windows that are there. For a box run by exec (showMessage)
+  // Qt's X platform makes this same request itself as it maps a modal
+  // window, under twm and openbox alike, so no manager needs it there; it
+  // is the box's own request only when the box is shown without exec. A
+  // second start's notice keeps the keyboard because the running window
+  // comes forward before the notice is shown (SingleInstanceGuard).
   if (!parentWidget()) raise();
   activateWindow();
   safeButton->setFocus(Qt::ActiveWindowFocusReason);

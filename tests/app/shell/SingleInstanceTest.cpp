@@ -10,6 +10,9 @@
 #include <QSysInfo>
 #include <QUuid>
 #include <QWidget>
+#include <atomic>
+#include <functional>
+#include <thread>
 
 #include "shell/SingleInstanceGuard.h"
 
@@ -20,13 +23,18 @@ QString uniqueName() {
   return QStringLiteral("Pivora-test-") + QUuid::createUuid().toString(QUuid::Id128);
 }
 
-// Runs the event loop until done() or a bounded number of rounds.
-template <typename Done>
-bool processUntil(Done done) {
-  for (int round = 0; round < 100 && !done(); ++round)
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-  return done();
-}
+// Calls back when the watched widget is shown.
+class ShowWatch : public QObject {
+ public:
+  explicit ShowWatch(std::function<void()> shown) : onShown(std::move(shown)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) onShown();
+    return false;
+  }
+
+ private:
+  std::function<void()> onShown;
+};
 
 }  // namespace
 
@@ -78,16 +86,29 @@ TEST(SingleInstanceGuard, AFolderWithoutLockIsNoRunningInstance) {
   EXPECT_FALSE(guard.isRunning());
 }
 
-TEST(SingleInstanceGuard, KnockRaisesTheWindowLater) {
+// A second start's knock ends only once the running window has come
+// forward, so the notice it shows next meets that window already there.
+TEST(SingleInstanceGuard, TheKnockEndsOnceTheWindowHasComeForward) {
   const QString name = uniqueName();
   SingleInstanceGuard first(name);
-  first.setRaiseDelayMs(0);
   QWidget window;
   first.setWindow(&window);
-  EXPECT_FALSE(window.isVisible());
+  std::atomic<bool> knockEnded{false};
+  bool shownBeforeTheKnockEnded = false;
+  ShowWatch watch([&] { shownBeforeTheKnockEnded = !knockEnded; });
+  window.installEventFilter(&watch);
 
-  SingleInstanceGuard second(name);  // knocks
-  ASSERT_TRUE(second.isRunning());
-  EXPECT_FALSE(window.isVisible());  // never synchronously inside the knock
-  EXPECT_TRUE(processUntil([&] { return window.isVisible(); }));
+  bool running = false;
+  std::thread second([&] {
+    SingleInstanceGuard knocking(name);
+    running = knocking.isRunning();
+    knockEnded = true;
+  });
+  // The knock gives up on an owner that never answers, so this ends.
+  while (!knockEnded)
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+  second.join();
+  EXPECT_TRUE(running);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(shownBeforeTheKnockEnded);
 }

@@ -9,10 +9,20 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QString>
+#include <vector>
 
 class RealDisplay {
  public:
-  RealDisplay() = default;
+  // twm leaves the keyboard where the program puts it and ignores the
+  // activation requests of clients; openbox honours them, as the desktops'
+  // managers do, and gives each new window the keyboard.
+  enum Manager { Twm, Openbox };
+
+  // folder: a private folder of the test that outlives the display; twm's
+  // rules are written there.
+  RealDisplay(Manager manager, const QString& folder) : managerKind(manager), folder(folder) {}
   RealDisplay(const RealDisplay&) = delete;
   RealDisplay& operator=(const RealDisplay&) = delete;
   ~RealDisplay() { stop(); }
@@ -36,15 +46,34 @@ class RealDisplay {
   // keys, not to a widget the test picks.
   void type(xcb_keysym_t keysym);
 
+  // Starts a program on this display; it ends when this process does.
+  pid_t launch(const QByteArrayList& arguments);
+  // The process that says it made the window (_NET_WM_PID), or 0.
+  pid_t ownerOf(xcb_window_t window);
+  // A plain window of another client, mapped and given the keyboard as the
+  // manager gives it on a click; 0 when it never gets it.
+  xcb_window_t openOtherWindow();
+  // From now on the window's gains of the input focus are counted.
+  void watchFocus(xcb_window_t window);
+  // Whether the window has gained the input focus since it was watched.
+  bool focusCameTo(xcb_window_t window);
+  // Whether the manager stacks the window above the other one (by the
+  // stacking list it keeps of the windows it manages).
+  bool stacksAbove(xcb_window_t window, xcb_window_t other);
+
  private:
   bool managerOwnsRoot();
+  bool managerHonoursActivation();
+  xcb_atom_t atom(const char* name);
   xcb_keycode_t keycodeOf(xcb_keysym_t keysym);
+  void readEvents();
 
+  Manager managerKind;
+  QString folder;
   pid_t server = -1;
   pid_t manager = -1;
   QByteArray displayName;
-  // The manager's rules, in a file of their own for as long as it runs.
-  QByteArray managerRc;
   xcb_connection_t* client = nullptr;
   xcb_window_t root = 0;
+  std::vector<xcb_window_t> focused;
 };
