@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <cstdlib>
 
 #include "app/corelink/DisplayRef.h"
 #include "app/corelink/ReceiverConfigService.h"
@@ -253,6 +254,15 @@ QString codeOnly(const QString& text) {
       for (i += 2; i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/'); ++i)
         if (text[i] == '\n') code += '\n';
       ++i;
+    } else if (c == '"' && i > 0 && text[i - 1] == 'R') {
+      // A raw literal ends at its own delimiter, whatever quotes it holds.
+      const int open = text.indexOf('(', i);
+      const QString end = ')' + text.mid(i + 1, open - i - 1) + '"';
+      const int close = open < 0 ? -1 : text.indexOf(end, open);
+      code += QStringLiteral("\"\"");
+      code += QString(text.mid(i, close < 0 ? text.size() - i : close + end.size() - i).count('\n'),
+                      '\n');
+      i = close < 0 ? text.size() : close + end.size() - 1;
     } else if (c == '"' || c == '\'') {
       code += c;
       for (++i; i < text.size() && text[i] != c; ++i)

@@ -323,6 +323,7 @@ TEST(DialogScan, FindsEveryWayTheSourcesBuildADialog) {
   plant("pages/Names.cpp",
         "// QDialog dialog(w); class Old : public QDialog {};\n"
         "const char* t = \"new QDialog(w)\";\nWidget::Widget() : QWidget(nullptr) {}\n"
+        "auto r = R\"x(\" QDialog raw(w); \")x\";\n"
         "void f(QDialog* d, QDialog& e) { d->QDialog::accept(); QDialog::changeEvent(0); }\n"
         "class Plain2 : public QWidget {};\n");
   const QStringList found = dialogsInTheSources(root.path(), {"app", "tools", "pages"});
