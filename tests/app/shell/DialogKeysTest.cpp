@@ -170,10 +170,6 @@ QColor fillOf(const QImage& button) {
     if (contrast(pixel, fill) >= 3 && contrast(pixel, plain.pixelColor(x, y)) >= 3)
       return ::testing::AssertionSuccess();
   }
-  static int shot = 0;
-  marked.save(
-      QStringLiteral("/tmp/h2shots/%1-%2-marked.png").arg(++shot).arg(button->objectName()));
-  plain.save(QStringLiteral("/tmp/h2shots/%1-%2-plain.png").arg(shot).arg(button->objectName()));
   return ::testing::AssertionFailure()
          << button->objectName().toStdString() << " wears no mark to be seen on its fill "
          << fill.name().toStdString();
@@ -215,12 +211,15 @@ TEST_F(DialogKeys, TheButtonEnterPressesWearsAMarkThatCanBeSeen) {
     bool recording = false;
     for (const QString& name : names) {
       SCOPED_TRACE("focus on " + name.toStdString());
-      if (!dialog->isVisible()) {
+      // Enter may have closed it, or moved it on to where the button is
+      // not to be pressed.
+      auto* focused = namedChild<QPushButton>(*dialog, name);
+      if (!dialog->isVisible() || !focused->isVisible() || !focused->isEnabled()) {
         dialog = shownDialog(row);
+        focused = namedChild<QPushButton>(*dialog, name);
         recording = false;
       }
       QApplication::setActiveWindow(dialog.get());
-      auto* focused = namedChild<QPushButton>(*dialog, name);
       const QImage before = pictureOf(focused);
       focused->setFocus(Qt::TabFocusReason);
       QCoreApplication::processEvents();
