@@ -187,9 +187,11 @@ std::vector<DialogRow> dialogRows(DialogWorld& world) {
        .open = [](QWidget* p) { return std::make_unique<ScreenTestDialog>(p); },
        .field = "sbLocationX"},
       // A transfer's window: its one button is Cancel, which Enter never
-      // presses, whatever holds the focus.
+      // presses, whatever holds the focus. Escape asks for the cancel as the
+      // button does, and the window stays until the transfer ends.
       {.what = "transfer progress",
-       .open = [](QWidget* p) { return std::make_unique<ProcessStateDlg>(p); }},
+       .open = [](QWidget* p) { return std::make_unique<ProcessStateDlg>(p); },
+       .escape = Escape::KeepsItOpen},
       // The rings of a running job: no button, and nothing dismisses them
       // before the job's outcome.
       {.what = "job ring",
@@ -202,10 +204,10 @@ std::vector<DialogRow> dialogRows(DialogWorld& world) {
        .open = [](QWidget* p) { return std::make_unique<SmartSettingRing>(p); },
        .escape = Escape::KeepsItOpen},
   };
-  // Apply commits into the record and closes; nothing else of an editor,
-  // and nothing that sends, takes Enter. The board names a decoder the
-  // decoder editor has a page for, as the program opens that editor only
-  // for such a decoder; the chips' editors do not read it.
+  // Apply commits into the record and closes; nothing else of an editor
+  // but a focused Close, and nothing that sends, takes Enter. The board
+  // names a decoder the decoder editor has a page for, as the program opens
+  // that editor only for such a decoder; the chips' editors do not read it.
   for (const QString& className : world.editors.classNames()) {
     rows.push_back({.what = className,
                     .open = [&world, service, className](QWidget* p) -> std::unique_ptr<QDialog> {
@@ -213,6 +215,7 @@ std::vector<DialogRow> dialogRows(DialogWorld& world) {
                       return world.editors.create(className, p, service);
                     },
                     .accepting = "pbEffect",
+                    .closing = "pbClose",
                     .field = "",
                     .editor = true});
   }
