@@ -130,10 +130,13 @@ void wearEnterMark(QPushButton* button) {
 // Qt makes a button that takes Enter the default while it holds the focus,
 // so every such button of the window wears the mark for that while. Done
 // as the window shows, when its buttons stand and their Enter is settled;
-// the default itself may stay hidden.
+// the default itself may stay hidden. One a window, found by its name.
 class EnterMarksOnShow : public QObject {
  public:
-  explicit EnterMarksOnShow(QPushButton* button) : QObject(button), window(button->window()) {
+  static constexpr const char* kName = "enterMarksOnShow";
+
+  explicit EnterMarksOnShow(QWidget* window) : QObject(window), window(window) {
+    setObjectName(QLatin1String(kName));
     window->installEventFilter(this);
   }
 
@@ -157,8 +160,10 @@ class EnterMarksOnShow : public QObject {
 void markDefault(QPushButton* button) {
   button->setDefault(true);
   wearEnterMark(button);
-  if (!button->findChild<EnterMarksOnShow*>(QString(), Qt::FindDirectChildrenOnly))
-    new EnterMarksOnShow(button);
+  QWidget* const window = button->window();
+  if (!window->findChild<QObject*>(QLatin1String(EnterMarksOnShow::kName),
+                                   Qt::FindDirectChildrenOnly))
+    new EnterMarksOnShow(window);
 }
 
 void keepOffEnter(std::initializer_list<QPushButton*> buttons) {
