@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTcpServer>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -336,6 +337,26 @@ TEST_F(MainWindowTest, FirstShowSearchesOnceAfterTheEventLoopTurns) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(ops.takeCalls().empty());
   EXPECT_EQ(window.deviceCount(), 1);
+}
+
+// Edition 2: a partner search that ends once the window is shown but before
+// the show's rescan has begun leaves the scan to that rescan, so the start
+// asks past the last sending card once; a search that ends later scans.
+TEST_F(MainWindowTest, APartnerFoundBeforeTheShowsRescanBeganIsScannedOnce) {
+  ops.sendingCards = 1;
+  MainWindow window(2, &ops, false);
+  auto* page = window.findChild<CorvanelSenderConfigPage*>();
+  const auto rescans = [this] {
+    const std::vector<FakeRevCardOps::Call> calls = ops.takeCalls();
+    return std::count_if(calls.begin(), calls.end(),
+                         [](const FakeRevCardOps::Call& c) { return c.name == "rescan"; });
+  };
+  window.show();
+  emit page->sendingCardsReplaced();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rescans(), 1);
+  emit page->sendingCardsReplaced();
+  EXPECT_EQ(rescans(), 1);
 }
 
 TEST_F(MainWindowTest, PlugSearchWaitsWhileAJobHoldsTheDevice) {
