@@ -114,8 +114,8 @@ QString commModeText(int workMode, int type, const QString& ip, int port) {
   const QString shownIp = ip == QLatin1String("NONE") ? MainWindow::tr("Not set") : ip;
   const QString address = (type == 0 || type == 2)
                               ? QString()
-                              : MainWindow::tr("ip:%1  port:%2").arg(shownIp).arg(port);
-  return MainWindow::tr("Work Mode: %1    Comm Mode:%2    %3")
+                              : MainWindow::tr("IP: %1  Port: %2").arg(shownIp).arg(port);
+  return MainWindow::tr("Work Mode: %1    Comm Mode: %2    %3")
       .arg(QLatin1String(mode), comm, address);
 }
 
@@ -470,7 +470,7 @@ void MainWindow::onCommTypeChanged(bool findLedSysAgain) {
 }
 
 QString MainWindow::partnerStatusText() const {
-  return tr("Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2")
+  return tr("Work Mode: RGB24   Comm Mode: Ethernet   Current IP: %1   Serial Num: %2")
       .arg(selectedDeviceIp, selectedDeviceSerial);
 }
 
