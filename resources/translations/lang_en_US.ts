@@ -1778,8 +1778,8 @@ Error : </translation>
         <translation>Version: %1</translation>
     </message>
     <message>
-        <source>Work Mode: %1    Comm Mode:%2    %3</source>
-        <translation>Work Mode: %1    Comm Mode:%2    %3</translation>
+        <source>Work Mode: %1    Comm Mode: %2    %3</source>
+        <translation>Work Mode: %1    Comm Mode: %2    %3</translation>
     </message>
     <message>
         <source>MainWindow</source>
@@ -1842,8 +1842,8 @@ Error : </translation>
         <translation>Device connected</translation>
     </message>
     <message>
-        <source>Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2</source>
-        <translation>Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2</translation>
+        <source>Work Mode: RGB24   Comm Mode: Ethernet   Current IP: %1   Serial Num: %2</source>
+        <translation>Work Mode: RGB24   Comm Mode: Ethernet   Current IP: %1   Serial Num: %2</translation>
     </message>
     <message>
         <source>Serial Port</source>
@@ -1854,8 +1854,8 @@ Error : </translation>
         <translation>Ethernet</translation>
     </message>
     <message>
-        <source>ip:%1  port:%2</source>
-        <translation>ip:%1  port:%2</translation>
+        <source>IP: %1  Port: %2</source>
+        <translation>IP: %1  Port: %2</translation>
     </message>
     <message>
         <source>Device disconnected!</source>
@@ -6736,7 +6736,7 @@ Error : </translation>
     </message>
     <message>
         <source>Energy-Saving Mode ：</source>
-        <translation>Energy-Saving Mode ：</translation>
+        <translation>Energy Saving Mode ：</translation>
     </message>
     <message>
         <source>Reg 1 ：</source>
@@ -6992,7 +6992,7 @@ Error : </translation>
     </message>
     <message>
         <source>Energy-Saving Mode ：</source>
-        <translation>Energy-Saving Mode ：</translation>
+        <translation>Energy Saving Mode ：</translation>
     </message>
     <message>
         <source>Low Grayscale Smoothing ：</source>
@@ -7952,7 +7952,7 @@ Error : </translation>
     </message>
     <message>
         <source>Energy-Saving Mode ：</source>
-        <translation>Energy-Saving Mode ：</translation>
+        <translation>Energy Saving Mode ：</translation>
     </message>
     <message>
         <source>Low Grayscale Smoothing ：</source>
