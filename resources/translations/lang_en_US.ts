@@ -6735,7 +6735,7 @@ Error : </translation>
         <translation>Voltage Inflection ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
+        <source>Energy Saving Mode ：</source>
         <translation>Energy Saving Mode ：</translation>
     </message>
     <message>
@@ -6991,7 +6991,7 @@ Error : </translation>
         <translation>Voltage Inflection ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
+        <source>Energy Saving Mode ：</source>
         <translation>Energy Saving Mode ：</translation>
     </message>
     <message>
@@ -7951,7 +7951,7 @@ Error : </translation>
         <translation>Voltage Inflection ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
+        <source>Energy Saving Mode ：</source>
         <translation>Energy Saving Mode ：</translation>
     </message>
     <message>

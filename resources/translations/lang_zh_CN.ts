@@ -6732,7 +6732,7 @@ Error : </source>
         <translation>电压拐点 ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
+        <source>Energy Saving Mode ：</source>
         <translation>节能模式 ：</translation>
     </message>
     <message>
@@ -6988,7 +6988,7 @@ Error : </source>
         <translation>电压拐点 ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
+        <source>Energy Saving Mode ：</source>
         <translation>节能模式 ：</translation>
     </message>
     <message>
@@ -7948,7 +7948,7 @@ Error : </source>
         <translation>电压拐点 ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
+        <source>Energy Saving Mode ：</source>
         <translation>节能模式 ：</translation>
     </message>
     <message>
