@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -177,8 +178,8 @@ TEST(RegisterEditorEnter, C8365WithDeadPixelsRemovalTickedSendsNothing) {
   expectEnterPressesApplyOnBothPages(h);
 }
 
-// Every decoder code the setting serves: Enter applies the word of the
-// fields as they stand, and Default's question never comes up.
+// Every decoder code the setting serves: Enter writes the word a click of
+// Apply writes, and Default's question never comes up.
 TEST(DecoderEditorEnter, PressesApplyFromEveryFieldAndButton) {
   int served = 0;
   for (int code = 0; code <= 0xFFFF; ++code) {
@@ -198,11 +199,11 @@ TEST(DecoderEditorEnter, PressesApplyFromEveryFieldAndButton) {
         registry.create(QStringLiteral("WinRegister_mosChip"), &window, &service);
     ASSERT_NE(dialog, nullptr);
     expectApplyIsTheMarkedDefault(*dialog);
-    std::vector<int> loaded;
-    for (const mos_chip::Field& field : decoder->usedFields())
-      loaded.push_back(mos_chip::loadValue(field, kStored));
-    const int32_t applied = mos_chip::applyWord(*decoder, loaded, kStored);
+    // The word Apply writes when clicked, the fields as they opened.
+    dialog->findChild<QPushButton*>(QStringLiteral("pbEffect"))->click();
+    const int32_t applied = service.dispParam()->uMosReg;
     ASSERT_NE(applied, kStored);
+    service.dispParam()->uMosReg = kStored;
     const auto done = [&](QWidget* stop) {
       if (stop->objectName() == QLatin1String("pbClose"))
         EXPECT_EQ(service.dispParam()->uMosReg, kStored);
@@ -213,8 +214,10 @@ TEST(DecoderEditorEnter, PressesApplyFromEveryFieldAndButton) {
     };
     const QList<QWidget*> stops = tabStops(*dialog);
     EXPECT_GT(stops.size(), 2);
+    auto* pages = dialog->findChild<QStackedWidget*>(QStringLiteral("contentTop"));
+    ASSERT_NE(pages, nullptr);
     expectEnterPressesApply(
-        *dialog, stops, [] { return 0; }, done);
+        *dialog, stops, [pages] { return pages->currentIndex(); }, done);
   }
   EXPECT_GE(served, 4);
 }
