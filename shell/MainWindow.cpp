@@ -115,7 +115,7 @@ QString commModeText(int workMode, int type, const QString& ip, int port) {
   const QString address = (type == 0 || type == 2)
                               ? QString()
                               : MainWindow::tr("IP: %1  Port: %2").arg(shownIp).arg(port);
-  return MainWindow::tr("Work Mode: %1    Comm Mode: %2    %3")
+  return MainWindow::tr("Work Mode: %1    Comm Mode:%2    %3")
       .arg(QLatin1String(mode), comm, address);
 }
 
@@ -470,7 +470,7 @@ void MainWindow::onCommTypeChanged(bool findLedSysAgain) {
 }
 
 QString MainWindow::partnerStatusText() const {
-  return tr("Work Mode: RGB24   Comm Mode: Ethernet   Current IP: %1   Serial Num: %2")
+  return tr("Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2")
       .arg(selectedDeviceIp, selectedDeviceSerial);
 }
 

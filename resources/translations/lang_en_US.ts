@@ -1778,8 +1778,8 @@ Error : </translation>
         <translation>Version: %1</translation>
     </message>
     <message>
-        <source>Work Mode: %1    Comm Mode: %2    %3</source>
-        <translation>Work Mode: %1    Comm Mode: %2    %3</translation>
+        <source>Work Mode: %1    Comm Mode:%2    %3</source>
+        <translation>Work Mode: %1    Comm Mode:%2    %3</translation>
     </message>
     <message>
         <source>MainWindow</source>
@@ -1842,8 +1842,8 @@ Error : </translation>
         <translation>Device connected</translation>
     </message>
     <message>
-        <source>Work Mode: RGB24   Comm Mode: Ethernet   Current IP: %1   Serial Num: %2</source>
-        <translation>Work Mode: RGB24   Comm Mode: Ethernet   Current IP: %1   Serial Num: %2</translation>
+        <source>Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2</source>
+        <translation>Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2</translation>
     </message>
     <message>
         <source>Serial Port</source>

@@ -1777,7 +1777,7 @@ Error : </source>
         <translation>版本：%1</translation>
     </message>
     <message>
-        <source>Work Mode: %1    Comm Mode: %2    %3</source>
+        <source>Work Mode: %1    Comm Mode:%2    %3</source>
         <translation>工作模式：%1    通信方式：%2    %3</translation>
     </message>
     <message>
@@ -1841,7 +1841,7 @@ Error : </source>
         <translation>设备已连接</translation>
     </message>
     <message>
-        <source>Work Mode: RGB24   Comm Mode: Ethernet   Current IP: %1   Serial Num: %2</source>
+        <source>Work Mode:RGB24   Comm Mode:Ethernet   Current IP:%1   Serial Num:%2</source>
         <translation>工作模式：RGB24   通信方式：以太网   当前IP：%1   序列号：%2</translation>
     </message>
     <message>

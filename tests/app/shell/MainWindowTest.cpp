@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, PartnerSearchAtStartShowsTheListedDevice) {
     ASSERT_TRUE(found.wait(10000));  // the bound only keeps a broken search from hanging
     EXPECT_EQ(found.at(0).at(2).toString(), QStringLiteral("SN-MW"));
     EXPECT_EQ(partner.deviceCount(), 1);
-    EXPECT_TRUE(text(partner, "statusCommMode").contains(QStringLiteral("Serial Num: SN-MW")));
+    EXPECT_TRUE(text(partner, "statusCommMode").contains(QStringLiteral("Serial Num:SN-MW")));
   }
   // The search put the core's virtual sending card in place.
   RyxCoreAPI::instance().setConfCallback(callback, user, mode);
@@ -154,8 +154,8 @@ TEST_F(MainWindowTest, PartnerStateShowsOneDeviceAndItsAddress) {
   EXPECT_EQ(text(window, "statusDeviceNum"), QStringLiteral("1"));
   EXPECT_EQ(window.deviceCount(), 3);
   EXPECT_EQ(text(window, "statusCommMode"),
-            QStringLiteral("Work Mode: RGB24   Comm Mode: Ethernet   Current IP: 10.0.0.9   Serial "
-                           "Num: SN42"));
+            QStringLiteral("Work Mode:RGB24   Comm Mode:Ethernet   Current IP:10.0.0.9   Serial "
+                           "Num:SN42"));
 }
 
 // A first start says "No device found!"; the flag's tooltip names, as the
@@ -194,15 +194,15 @@ TEST_F(MainWindowTest, TheFlagSaysWhereADeviceIsAdded) {
 TEST(MainWindowTexts, ModeAndVersionTexts) {
   EXPECT_EQ(
       commModeText(3, 1, QStringLiteral("10.0.0.5"), 6000),
-      QStringLiteral("Work Mode: RGMII_LVDS    Comm Mode: Ethernet    IP: 10.0.0.5  Port: 6000"));
+      QStringLiteral("Work Mode: RGMII_LVDS    Comm Mode:Ethernet    IP: 10.0.0.5  Port: 6000"));
   EXPECT_EQ(commModeText(0, 0, QStringLiteral("x"), 1),
-            QStringLiteral("Work Mode: SPI    Comm Mode: USB    "));
+            QStringLiteral("Work Mode: SPI    Comm Mode:USB    "));
   EXPECT_EQ(commModeText(2, 2, QStringLiteral("x"), 1),
-            QStringLiteral("Work Mode: RGMII    Comm Mode: Serial Port    "));
+            QStringLiteral("Work Mode: RGMII    Comm Mode:Serial Port    "));
   EXPECT_EQ(commModeText(1, 7, QStringLiteral("h"), 2),
-            QStringLiteral("Work Mode: RGB24    Comm Mode: Ethernet    IP: h  Port: 2"));
+            QStringLiteral("Work Mode: RGB24    Comm Mode:Ethernet    IP: h  Port: 2"));
   EXPECT_EQ(commModeText(1, 1, QStringLiteral("NONE"), 6000),
-            QStringLiteral("Work Mode: RGB24    Comm Mode: Ethernet    IP: Not set  Port: 6000"));
+            QStringLiteral("Work Mode: RGB24    Comm Mode:Ethernet    IP: Not set  Port: 6000"));
   EXPECT_EQ(versionStatusText(QStringLiteral("2.1.0.7")), QStringLiteral("Version: 2.1.0"));
   EXPECT_EQ(versionStatusText(QStringLiteral("7")), QStringLiteral("Version: 7"));
 }

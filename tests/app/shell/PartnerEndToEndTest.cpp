@@ -204,7 +204,7 @@ TEST_F(PartnerEndToEnd, StartedProgramFindsTheDeviceAndRunsItsJobsThroughIt) {
             QStringLiteral("1"));
   EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("statusCommMode"))
                   ->text()
-                  .contains(QStringLiteral("Current IP: 127.0.0.1   Serial Num: SN-LOOP")));
+                  .contains(QStringLiteral("Current IP:127.0.0.1   Serial Num:SN-LOOP")));
   // The search confirmed the device by a connection of its own and sent no
   // frame.
   EXPECT_TRUE(onDevice([](emu::EmulatedController& c) { return c.log().empty(); }));
