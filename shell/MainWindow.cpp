@@ -114,7 +114,7 @@ QString commModeText(int workMode, int type, const QString& ip, int port) {
   const QString shownIp = ip == QLatin1String("NONE") ? MainWindow::tr("Not set") : ip;
   const QString address = (type == 0 || type == 2)
                               ? QString()
-                              : MainWindow::tr("ip:%1  port:%2").arg(shownIp).arg(port);
+                              : MainWindow::tr("IP: %1  Port: %2").arg(shownIp).arg(port);
   return MainWindow::tr("Work Mode: %1    Comm Mode:%2    %3")
       .arg(QLatin1String(mode), comm, address);
 }
@@ -429,6 +429,7 @@ void MainWindow::setStatusSearching() {
 }
 
 void MainWindow::onReConnectDevices() {
+  showRescanPending = false;
   setStatusSearching();
   int count = 0;
   {
@@ -490,11 +491,12 @@ void MainWindow::onDevStateChanged(int devCount, QString strIpSel, QString strSe
 }
 
 void MainWindow::onPartnerSendingCardsReplaced() {
-  // Before the first show, the show's own rescan comes after the search.
+  // Until the first show's rescan begins, that rescan comes after the
+  // search; a second one would ask past the last card again for nothing.
   // Later searches (the device back after it went away, or found at last)
   // would leave the virtual card, which has no net ports: a save of cards
   // sharing a port would find no port to save on until the next start.
-  if (firstShown) onReConnectDevices();
+  if (firstShown && !showRescanPending) onReConnectDevices();
 }
 
 void MainWindow::onDeviceLost() {
@@ -587,6 +589,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (firstShown) return;
   firstShown = true;
+  showRescanPending = true;
   emit findDev();
 }
 

@@ -115,6 +115,8 @@ class MainWindow : public QWidget {
   GatedRetry* plugSearch = nullptr;
   ScreenTestDialog* screenTestDialog = nullptr;
   bool firstShown = false;
+  // The first show's rescan is asked for and has not begun.
+  bool showRescanPending = false;
   bool deviceLost = false;
   int connectedDevices = 0;
   int devicesBeforeLoss = 0;

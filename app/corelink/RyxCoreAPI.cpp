@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/device/ConnectionRules.h"
+#include "app/device/LinkLog.h"
 #include "app/settings/Edition.h"
 
 namespace {
@@ -159,7 +160,9 @@ void RyxCoreAPI::setConfCallback(TransferCallback callback, void* user, uint8_t 
 
 int RyxCoreAPI::scanLedSystem() {
   return run([&] {
+    ScanSilence silence;
     sendingCardCount = Vantor_ScanLedSystem(context);
+    silence.found(sendingCardCount);
     return sendingCardCount;
   });
 }

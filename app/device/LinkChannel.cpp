@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/device/LinkLog.h"
 #include "app/settings/ProgramClock.h"
 
 int LinkChannel::exchange(const ExchangeRequest& request) {
@@ -21,6 +22,7 @@ int LinkChannel::exchangeLocked(const ExchangeRequest& request) {
     if (delays && point == DelayPoint::AfterWrite) ProgramClock::current().sleepMs(request.delayMs);
   }
   const int code = readReply(request);
+  if (code == 0) logReplied();
   if (code == 0 && delays && point == DelayPoint::AfterReply) {
     ProgramClock::current().sleepMs(request.delayMs);
   }

@@ -14,9 +14,13 @@ namespace {
 constexpr int kMinFrameLength = 22;
 
 // A log line naming the peer: the text, the IP, then "port: " and the port.
+QString withPeer(const QString& text, const UdpChannel::Peer& peer) {
+  return text + QString::fromStdString(peer.ip) + QStringLiteral("port: ") +
+         QString::number(peer.port);
+}
+
 void logWithPeer(const QString& text, const UdpChannel::Peer& peer) {
-  qCWarning(lcLink).noquote() << text + QString::fromStdString(peer.ip) + QStringLiteral("port: ") +
-                                     QString::number(peer.port);
+  qCWarning(lcLink).noquote() << withPeer(text, peer);
 }
 
 void copyBounded(const std::vector<uint8_t>& reply, const ExchangeRequest& r) {
@@ -87,9 +91,9 @@ int UdpChannel::writeFrame(const ExchangeRequest& r) {
 int UdpChannel::readReply(const ExchangeRequest& r) {
   std::vector<uint8_t> reply;
   if (!link.receive(reply, r.timeoutMs)) {
-    logWithPeer(peer.textFraming ? QStringLiteral("data read timeout! ip: ")
-                                 : QStringLiteral("data read time out! ip: "),
-                peer);
+    logNoReply(withPeer(peer.textFraming ? QStringLiteral("data read timeout! ip: ")
+                                         : QStringLiteral("data read time out! ip: "),
+                        peer));
     return linkcode::kNoReply;
   }
   if (replies::isReadCommand(r.tx)) {

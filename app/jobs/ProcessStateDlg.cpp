@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/widgets/ButtonStyles.h"
+#include "app/widgets/WindowHelpers.h"
 
 namespace {
 constexpr int kCancelButtonHeight = 22;
@@ -55,6 +57,9 @@ ProcessStateDlg::ProcessStateDlg(QWidget* parent) : QDialog(parent) {
   pbCancel->setObjectName(QStringLiteral("pbCancel"));
   pbCancel->setFixedWidth(60);
   pbCancel->setStyleSheet(secondaryButtonStyle(kCancelButtonHeight));
+  // The window's one button stops a running transfer, which Enter must
+  // never do.
+  keepOffEnter({pbCancel});
   row->addWidget(pbCancel);
   layout->addLayout(row);
 
@@ -72,6 +77,16 @@ void ProcessStateDlg::setInfo(bool visible, const QString& text) {
 }
 
 void ProcessStateDlg::onButtonCancel() { emit processCancel(); }
+
+void ProcessStateDlg::keyPressEvent(QKeyEvent* event) {
+  // Escape asks for the cancel as the button does; the window stays until
+  // its owner closes it, as the job ends.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    onButtonCancel();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
 
 void ProcessStateDlg::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();

@@ -1,6 +1,6 @@
 // Shows how far a firmware transfer has come: a line of text over a bar,
-// with a Cancel button that only reports its press; stopping is the
-// caller's business.
+// with a Cancel button that only reports its press, as Escape does; Enter
+// presses nothing. Stopping and closing are the caller's business.
 #pragma once
 
 #include <QDialog>
@@ -28,6 +28,7 @@ class ProcessStateDlg : public QDialog {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void retranslate();

@@ -64,15 +64,24 @@ FramelessDialog::ConfirmCancelRow FramelessDialog::addConfirmCancelRow(QVBoxLayo
 }
 
 void FramelessDialog::initFrameless(const QString& styleSheetPath) {
-  setWindowModality(Qt::WindowModal);
-  setAttribute(Qt::WA_TranslucentBackground);
-  setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-  if (!sheetTakenFirst) adoptStyleSheet(this, styleSheetPath);
+  setFramelessFlags();
+  adoptStyleSheet(this, styleSheetPath);
+  centerWidget(this);
+}
+
+void FramelessDialog::initFrameless() {
+  setFramelessFlags();
   centerWidget(this);
 }
 
 void FramelessDialog::takeStyleSheetFirst(const QString& styleSheetPath) {
-  sheetTakenFirst = loadStyleSheet(this, styleSheetPath);
+  loadStyleSheet(this, styleSheetPath);
+}
+
+void FramelessDialog::setFramelessFlags() {
+  setWindowModality(Qt::WindowModal);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 }
 
 void FramelessDialog::paintEvent(QPaintEvent*) {

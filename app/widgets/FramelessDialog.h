@@ -51,12 +51,14 @@ class FramelessDialog : public QDialog {
   static ConfirmCancelRow addConfirmCancelRow(QVBoxLayout* body, int buttonHeight = 0);
   // Frameless flags, style sheet and centring, once the form is built.
   void initFrameless(const QString& styleSheetPath);
+  // The same without the sheet, for a dialog that took it first.
+  void initFrameless();
   // The style sheet before the form is built, for a large form: each widget
   // is then polished once, under the rules it shows, where a sheet that
   // comes with initFrameless polishes again every widget the form's
   // measuring polished. A widget that Qt polishes while it is made, before
-  // it has its name, misses the rules that name it; initFrameless then
-  // leaves the sheet as it is.
+  // it has its name, misses the rules that name it. The form then ends
+  // with initFrameless() and no path.
   void takeStyleSheetFirst(const QString& styleSheetPath);
   // Fills in all user-visible texts; rerun after each language switch.
   virtual void retranslate() = 0;
@@ -65,7 +67,8 @@ class FramelessDialog : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
+  void setFramelessFlags();
+
   QVBoxLayout* outer = nullptr;
   DialogTitleBar* winTitleBar = nullptr;
-  bool sheetTakenFirst = false;
 };

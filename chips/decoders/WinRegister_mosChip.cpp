@@ -18,6 +18,7 @@
 #include "app/widgets/FitColumn.h"
 #include "app/widgets/FormKit.h"
 #include "app/widgets/QelMessageBox.h"
+#include "app/widgets/WindowHelpers.h"
 
 using namespace mos_chip;
 using chip_desc::ItemsKind;
@@ -146,6 +147,9 @@ void WinRegister_mosChip::setupUi() {
   pbEffect = form::make<QPushButton>(contentBottom, "pbEffect", {70, 26});
   pbClose = form::make<QPushButton>(contentBottom, "pbClose", {70, 26});
   form::fill(bar, {pbDefault, form::Stretch{1}, pbEffect, pbClose});
+  // Enter applies the fields as they stand; Default never takes it.
+  markDefault(pbEffect);
+  keepOffEnter({pbDefault});
   body->addWidget(contentBottom);
 
   retranslate();

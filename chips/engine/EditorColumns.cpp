@@ -1,5 +1,6 @@
 #include "chips/engine/EditorColumns.h"
 
+#include <QWidget>
 #include <algorithm>
 
 namespace editor_columns {

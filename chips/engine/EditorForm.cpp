@@ -27,6 +27,7 @@
 #include "app/widgets/FitColumn.h"
 #include "app/widgets/LazyListComboBox.h"
 #include "app/widgets/SampleTexts.h"
+#include "app/widgets/WindowHelpers.h"
 #include "chips/engine/EditorColumns.h"
 #include "chips/engine/RegisterEditorColours.h"
 #include "chips/engine/RegisterGains.h"
@@ -157,8 +158,13 @@ QWidget* makeWidget(QWidget* cell, const Widget& w) {
       return form::make<QDoubleSpinBox>(cell, w.name, size);
     case WidgetKind::Check:
       return form::make<QCheckBox>(cell, w.name, size);
-    case WidgetKind::Push:
-      return form::make<QPushButton>(cell, w.name, size);
+    case WidgetKind::Push: {
+      // A form's button runs a command of its own (the dead-pixel pulse
+      // writes to the cards): Enter in the form goes on to Apply.
+      auto* button = form::make<QPushButton>(cell, w.name, size);
+      keepOffEnter({button});
+      return button;
+    }
     case WidgetKind::None:
     case WidgetKind::Label:
     case WidgetKind::Blank:
@@ -259,6 +265,11 @@ void EditorForm::build(QVBoxLayout* body) {
   bar.close = button("pbClose", 70).first;
   form::fill(barRow, {bar.switchMode, bar.defaults, bar.secondDefaults, form::Spacer{}, bar.send,
                       bar.apply, bar.close});
+  // Enter applies: Apply commits into the record and closes, sending
+  // nothing. The page switch, the defaults and Send never take it.
+  markDefault(bar.apply);
+  keepOffEnter({bar.switchMode, bar.defaults, bar.send});
+  if (bar.secondDefaults) keepOffEnter({bar.secondDefaults});
   body->addWidget(contentBottom);
 
   retranslate();

@@ -68,7 +68,7 @@ void RegisterEditorEngine::build() {
   for (const description_names::NameUse& use : description_names::editorNames(desc, hooks()))
     if (!description_names::resolves(find, use))
       description_names::refuse(metaObject()->className(), use);
-  initFrameless(QLatin1String(kStyleSheet));
+  initFrameless();
   applyTitle();
   binding.setUp();
   binding.copyRecord();

@@ -87,7 +87,7 @@ constinit const Row kRows[] = {
     boxRow(kLook, "commonItem_12", "labelCommon12", QT_TR_NOOP("Voltage Inflection ："), Combo,
            {"commonItem_12_Red", "commonItem_12_Green", "commonItem_12_Blue"},
            {"cbbVoltageInflection_Red", "cbbVoltageInflection_Green", "cbbVoltageInflection_Blue"}),
-    boxRow(kLook, "commonItem_13", "labelCommon13", QT_TR_NOOP("Energy-Saving Mode ："), Combo,
+    boxRow(kLook, "commonItem_13", "labelCommon13", QT_TR_NOOP("Energy Saving Mode ："), Combo,
            {"commonItem_13_Red", "commonItem_13_Green", "commonItem_13_Blue"},
            {"cbbEnergySavingMode_Red", "cbbEnergySavingMode_Green", "cbbEnergySavingMode_Blue"}),
 };

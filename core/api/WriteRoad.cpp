@@ -17,6 +17,7 @@
 #include "core/cards/CardMemoryMap.h"
 #include "core/cards/SendingCardList.h"
 #include "core/engine/BitTimingComputation.h"
+#include "core/engine/ChipRows.h"
 #include "core/engine/RegisterDataBlock.h"
 #include "core/engine/RegisterDecoders.h"
 #include "core/protocol/ByteWriter.h"
@@ -30,12 +31,17 @@ constexpr int kEmptyArea = 0xFFFF;
 constexpr int kLevelCount = 101;
 constexpr int kLevelParts = 6;
 constexpr int kLevelFrameBuffer = 280;
-constexpr uint16_t kDriverRegPairChip = 1702;
 constexpr int kDriverRegPairBuffer = 1024;
 constexpr int kDriverRegPairLimit = 256;
 constexpr int32_t kRegisterPairBit = 0x8;
 constexpr int32_t kRegisterPairClearMask = 0xFFF7;
 constexpr int kWorkModeAttempts = 2;
+
+// Chips whose save ends with their registers sent twice, the pair bit set,
+// then cleared.
+constexpr ChipValue<bool> kRegisterPairChips[] = {
+    {1702, true},
+};
 
 int SendingCardCount() { return static_cast<int>(SendingCards().size()); }
 
@@ -199,6 +205,8 @@ void BuildExtConfigBlock(const CoreContext& ctx, uint8_t (&out)[kExtConfigSize])
   }
 }
 
+bool SavesRegisterPair(int icType) { return ChipColumn(kRegisterPairChips, icType, false); }
+
 int BuildDriverRegPair(const DisplayObject& display, const CCardRecASIC& card, uint8_t* out,
                        int capacity, float lastPreparedCardRate) {
   if (capacity < kDriverRegPairBuffer) return 0;
@@ -347,7 +355,7 @@ int CoreContext::WriteSendingCardParams(bool save, ChunkCallback chunkCallback, 
       if (rc == 0) rc = WriteLevelTables(*this, *card, chunkCallback, context);
       const DisplayObject* d0 = displays.Effective(0);
       const CCardRecASIC* first = d0 ? d0->FirstActiveCard() : nullptr;
-      if (rc == 0 && first && d0->boardParams[0]->icType == kDriverRegPairChip) {
+      if (rc == 0 && first && SavesRegisterPair(d0->boardParams[0]->icType)) {
         uint8_t raw[kDriverRegPairBuffer];
         const int length = BuildDriverRegPair(*d0, *first, raw, sizeof raw, lastPreparedCardRate);
         rc = card->SendRawCommand(raw, length);

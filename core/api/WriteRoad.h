@@ -103,10 +103,14 @@ int WriteEveryCtrlBlock(CoreContext& ctx);
 // display 0 with its board and display record 0.
 void BuildExtConfigBlock(const CoreContext& ctx, uint8_t (&out)[kExtConfigSize]);
 
+// Whether a save ends with the driver-register pair (BuildDriverRegPair)
+// when the chip is that of effective display 0's first board record.
+bool SavesRegisterPair(int icType);
+
 // The raw block of two driver-register frames (bit 3 of word 1 set, then
-// cleared) that follows a save for chip 1702, built from a copy of the
-// card's display record at the rate of the card prepared last; answers its
-// length.
+// cleared) that follows a save for a chip SavesRegisterPair names, built from
+// a copy of the card's display record at the rate of the card prepared last;
+// answers its length.
 int BuildDriverRegPair(const DisplayObject& display, const CCardRecASIC& card, uint8_t* out,
                        int capacity, float lastPreparedCardRate);
 

@@ -10,6 +10,7 @@
 #include "core/cards/SendingCardList.h"
 #include "core/engine/BitTimingLimits.h"
 #include "core/engine/ChipClasses.h"
+#include "core/engine/ChipRows.h"
 #include "core/model/DisplayList.h"
 #include "core/model/DisplayObject.h"
 #include "core/protocol/ByteWriter.h"
@@ -63,12 +64,18 @@ void PictureOrigin(const CCardRecASIC& card, const DisplayObject& display,
   y0 = display.GetCardY(card, false) - portY;
 }
 
+// Chips whose data line counts three outputs a pixel.
+constexpr ChipValue<LineChips> kLineChips[] = {
+    {261, LineChips::ColourOutputs},
+};
+
 // How many driver chips one port's data line passes through (shift and PWM
 // chips).
 int32_t ChipsPerLine(const StructBoardParam& board, const StructClockParam& clock,
                      int32_t maxPortWidth) {
   const int32_t channels = clock.uChannels;
-  if (board.icType == 261) return Ceil(3 * maxPortWidth, channels);
+  if (LineChipsOf(board.icType) == LineChips::ColourOutputs)
+    return Ceil(3 * maxPortWidth, channels);
   if (board.bJump && board.uDriverChipCnt != 0) {
     return board.uDriverChipCnt * Div(maxPortWidth, board.width);
   }
@@ -336,6 +343,8 @@ void PutLoopsAndTail(ByteWriter& w, const ControlInputs& in, uint8_t* out) {
 }
 
 }  // namespace
+
+LineChips LineChipsOf(int icType) { return ChipColumn(kLineChips, icType, LineChips::OfTheRecord); }
 
 void BuildControlData(const CCardRecASIC& card, uint8_t* out, DisplayObject& display,
                       const DisplayList& displays, const WaveCodeLayout& wave,

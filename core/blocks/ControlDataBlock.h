@@ -24,6 +24,12 @@ struct WaveCodeLayout {
   uint8_t loopCounts[kWaveCodeBlocks];
 };
 
+// How the chips on one data line are counted: from the board record's
+// chain (its jump, data type and breaks), or as three outputs a pixel of
+// the widest port, whatever the record says.
+enum class LineChips : uint8_t { OfTheRecord, ColourOutputs };
+LineChips LineChipsOf(int icType);
+
 // The layout the card is told when no wave data is written: fixed offsets,
 // zero sizes and loop counts.
 WaveCodeLayout DefaultWaveCodeLayout();

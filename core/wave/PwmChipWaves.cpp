@@ -10,12 +10,15 @@
 // - the ICN1063/ICN1065 two-block forms A and B, which differ per chip only in
 //   how channel 0 is counted (grey-scale clock periods or data clocks);
 // - MBI5268 and DP3153, each a frame of its own.
+#include "core/wave/PwmChipWaves.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "core/base/LibrarySettings.h"
+#include "core/engine/ChipRows.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/RegisterDecoders.h"
@@ -111,10 +114,15 @@ LatchWidthChip ChipICN2053() {
   return c;
 }
 
+// Chips whose first row pulse is longer than the others.
+constexpr ChipValue<int32_t> kFirstRowExtras[] = {
+    {782, 4},
+};
+
 LatchWidthChip ChipICN2163(uint16_t icType) {
   LatchWidthChip c = ChipICN2053();
   c.clockWindow = false;
-  c.firstRowExtra = icType == 782 ? 4 : 0;
+  c.firstRowExtra = FirstRowExtraOf(icType);
   return c;
 }
 
@@ -441,6 +449,8 @@ void WriteTwoBlockB(CWaveformGenerator& gen, const WaveGenInput& in, const TwoBl
 }
 
 }  // namespace
+
+int32_t FirstRowExtraOf(int icType) { return ChipColumn(kFirstRowExtras, icType, 0); }
 
 // MBI5268: 16 register writes, each its own segment marked as an end; then the
 // data planes with a quiet latch, and the grey-scale clock on channel 0.

@@ -13,12 +13,15 @@
 //   beside every shift, and the output enable starts after the latch lead
 //   converted from DCLK to GCLK cycles (or, for C8365, after a lead lengthened
 //   by its GCLK ratio).
+#include "core/wave/PwmLatchWaves.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "core/engine/ChipRows.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/engine/RegisterDecoders.h"
@@ -85,17 +88,29 @@ void WriteRowLines(CWaveformGenerator& gen, const WaveGenInput& in, const Frame&
 
 // --- Latch-command chips ----------------------------------------------------
 
+// Chips whose command preamble carries the mark pulse.
+constexpr ChipValue<bool> kPreambleMarkChips[] = {
+    {274, true}, {275, true}, {276, true},  {277, true},  {282, true},
+    {283, true}, {781, true}, {1300, true}, {1301, true},
+};
+
+// Chips whose first row is lit otherwise than the common 12 ticks.
+constexpr ChipValue<int32_t> kFirstRowOnTimes[] = {
+    {1053, 10}, {1054, 10}, {1055, 10}, {1056, 10}, {1300, 4}, {1301, 4},
+};
+constexpr int32_t kCommonFirstRowOn = 12;
+
 struct LatchCommandChip {
   std::vector<Run> preamble;  // the latch's command sequence
   int32_t writeEarly = 5;     // the register pulse rises this far before the shift ends
   Run writePulse{1, 5};
   Run linePulse{1, 1};
-  int32_t oeLeadShift = 0;   // the output enable's lead against the latch's
-  int32_t firstOn = 12;      // on-time of the first row
-  int32_t laterOn = 4;       // on-time of every later row
-  int32_t chainDivisor = 1;  // both clock edges shift: chains take half the ticks
-  int32_t fineClock = 1;     // fine units per tick of the fine runs
-  int32_t leadDivisor = 1;   // how the latch's fine runs count when it is measured
+  int32_t oeLeadShift = 0;              // the output enable's lead against the latch's
+  int32_t firstOn = kCommonFirstRowOn;  // on-time of the first row
+  int32_t laterOn = 4;                  // on-time of every later row
+  int32_t chainDivisor = 1;             // both clock edges shift: chains take half the ticks
+  int32_t fineClock = 1;                // fine units per tick of the fine runs
+  int32_t leadDivisor = 1;              // how the latch's fine runs count when it is measured
 };
 
 void WriteLatchCommandFrame(CWaveformGenerator& gen, const WaveGenInput& in,
@@ -312,16 +327,16 @@ void SetWidths(RegisterTableChip& chip, const int32_t (&widths)[N]) {
 
 }  // namespace
 
+bool HasPreambleMark(int icType) { return ChipColumn(kPreambleMarkChips, icType, false); }
+
+int32_t FirstRowOnOf(int icType) { return ChipColumn(kFirstRowOnTimes, icType, kCommonFirstRowOn); }
+
 // --- Latch-command chips ----------------------------------------------------
 
 void CWaveformGenerator::GenPwmCommon(const WaveGenInput& in) {
   LatchCommandChip chip;
-  const uint16_t ic = in.board.icType;
-  const bool mark =
-      (ic >= 274 && ic <= 277) || ic == 282 || ic == 283 || ic == 781 || ic == 1300 || ic == 1301;
-  chip.preamble = CommandPreamble(mark);
-  if (ic >= 1053 && ic <= 1056) chip.firstOn = 10;
-  if (ic == 1300 || ic == 1301) chip.firstOn = 4;
+  chip.preamble = CommandPreamble(HasPreambleMark(in.board.icType));
+  chip.firstOn = FirstRowOnOf(in.board.icType);
   WriteLatchCommandFrame(*this, in, chip);
 }
 

@@ -9,11 +9,14 @@
 // output enable, row lines) and differ only in the configuration it is given:
 // the register writes, the chain divisor, the latch rows and which record
 // supplies the line times.
+#include "core/wave/RegisterShiftWave.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "core/engine/BitTimingLimits.h"
+#include "core/engine/ChipRows.h"
 #include "core/engine/EngineMath.h"
 #include "core/wave/WaveBuilder.h"
 #include "core/wave/WaveformGenerator.h"
@@ -268,6 +271,12 @@ void WriteFrame(CWaveformGenerator& gen, const WaveGenInput& in, const FrameValu
                       in.disp.uMosReg, v.rows, v.subframes * v.passes, v.t0, v.loopFlag);
 }
 
+// Chips whose two register writes end in other latch widths than 11 and 12.
+constexpr ChipValue<TwoWriteWidths> kTwoWriteWidths[] = {
+    {1027, {2, 4}},
+};
+constexpr TwoWriteWidths kCommonTwoWrites = {11, 12};
+
 // The two writes that ICN2046 and GenRegisterShift's two-write mode use.
 void TwoWrites(FrameConfig& f, int32_t a, int32_t w1, int32_t w2) {
   f.writes = {PulseOf(a, w1), PulseOf(a, w2), LatchWrite{}};
@@ -276,24 +285,22 @@ void TwoWrites(FrameConfig& f, int32_t a, int32_t w1, int32_t w2) {
 
 }  // namespace
 
+TwoWriteWidths TwoWriteWidthsOf(int icType) {
+  return ChipColumn(kTwoWriteWidths, icType, kCommonTwoWrites);
+}
+
 void CWaveformGenerator::GenRegisterShift(const WaveGenInput& in) {
   const FrameValues v = Values(in, 1);
   const StructClockParam& clk = in.clock;
   const uint16_t ic = in.board.icType;
   FrameConfig f;
-  int32_t w1 = 11;
-  int32_t w2 = 12;
-  if (clk.uLatchMode == 1) w1 = 2;
-  if (clk.uLatchMode == 2 && ic == 1027) {
-    w1 = 2;
-    w2 = 4;
-  }
   if (clk.uLatchCount != 0 && clk.uLatchMode == 1) {
-    f.writes[0] = PulseOf(v.a, w1);
+    f.writes[0] = PulseOf(v.a, 2);
     f.writeCount = 1;
     f.closeRegisterWindow = true;
   } else if (clk.uLatchCount != 0 && clk.uLatchMode == 2) {
-    TwoWrites(f, v.a, w1, w2);
+    const TwoWriteWidths widths = TwoWriteWidthsOf(ic);
+    TwoWrites(f, v.a, widths.first, widths.second);
   } else if (clk.uLatchCount != 0 && clk.uLatchMode >= 3) {
     f.writes = {PulseOf(v.a, 11), PulseOf(v.a, 12), PulseOf(v.a, 10)};
     f.writeCount = 3;

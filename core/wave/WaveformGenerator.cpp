@@ -5,11 +5,18 @@
 #include <utility>
 
 #include "core/engine/ChipCatalogue.h"
+#include "core/engine/ChipRows.h"
 #include "core/engine/ClockTable.h"
 #include "core/engine/EngineMath.h"
 #include "core/wave/WaveBuilder.h"
 
 namespace {
+
+// Single-wire chips whose reset is longer than the common one.
+constexpr ChipValue<int32_t> kSingleWireResets[] = {
+    {1796, 1000},
+};
+constexpr int32_t kCommonSingleWireReset = 280;
 
 // The ICN1063 and ICN1065 forms are chosen by one register bit field of the
 // display record.
@@ -71,6 +78,10 @@ constexpr bool InFamilyOrder() {
 static_assert(InFamilyOrder());
 
 }  // namespace
+
+int32_t SingleWireResetOf(int icType) {
+  return ChipColumn(kSingleWireResets, icType, kCommonSingleWireReset);
+}
 
 WaveBuilder CWaveformGenerator::Wave(int index, int32_t idleLevel, int32_t litLevel,
                                      int32_t fineClock) {
@@ -176,9 +187,7 @@ int32_t CWaveformGenerator::Serialize(uint8_t* buffer, int32_t capacity, uint16_
 void CWaveformGenerator::GenSingleWireWindow(const WaveGenInput& input) {
   const StructClockParam& clk = input.clock;
   const int64_t f = NearestClock(int64_t{input.disp.dataRate_of_zeroChip} * clk.uCodeSlots * 1000);
-  // The reset lasts 280 us, or 1 ms for 1796.
-  const int64_t resetPer100k = input.board.icType == 1796 ? 100 : 28;
-  const int32_t reset = Sat(f * resetPer100k / 100000);
+  const int32_t reset = Sat(f * SingleWireResetOf(input.board.icType) / 1000000);
   int32_t data = Sat(int64_t{3} * clk.uCodeBits * input.dataChainTicks * clk.uCodeSlots);
 
   CWaveformChannel& window = Channel(WaveChannel::kDataWindow);

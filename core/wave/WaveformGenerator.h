@@ -51,6 +51,10 @@ inline constexpr int kClockWindow = 10;
 inline constexpr int kRegisterWindow = 13;
 }  // namespace WaveChannel
 
+// How long a single-wire chip's data window rests low before its data, in
+// microseconds: its reset; a code without a row takes 280.
+int32_t SingleWireResetOf(int icType);
+
 class WaveBuilder;
 
 class CWaveformGenerator {

@@ -129,7 +129,7 @@ int CorvanelDevice::readReply(const ExchangeRequest& r) {
     readUpTo(reply, expected, deadline);
   }
   if (reply.isEmpty() || (reads && reply.size() < expected)) {
-    qCWarning(lcLink) << "socket data read timeout!!";
+    logNoReply(QStringLiteral("socket data read timeout!!"));
     return linkcode::kNoReply;
   }
   const auto* bytes = reinterpret_cast<const uint8_t*>(reply.constData());

@@ -1854,8 +1854,8 @@ Error : </translation>
         <translation>Ethernet</translation>
     </message>
     <message>
-        <source>ip:%1  port:%2</source>
-        <translation>ip:%1  port:%2</translation>
+        <source>IP: %1  Port: %2</source>
+        <translation>IP: %1  Port: %2</translation>
     </message>
     <message>
         <source>Device disconnected!</source>
@@ -6735,8 +6735,8 @@ Error : </translation>
         <translation>Voltage Inflection ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
-        <translation>Energy-Saving Mode ：</translation>
+        <source>Energy Saving Mode ：</source>
+        <translation>Energy Saving Mode ：</translation>
     </message>
     <message>
         <source>Reg 1 ：</source>
@@ -6991,8 +6991,8 @@ Error : </translation>
         <translation>Voltage Inflection ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
-        <translation>Energy-Saving Mode ：</translation>
+        <source>Energy Saving Mode ：</source>
+        <translation>Energy Saving Mode ：</translation>
     </message>
     <message>
         <source>Low Grayscale Smoothing ：</source>
@@ -7951,8 +7951,8 @@ Error : </translation>
         <translation>Voltage Inflection ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
-        <translation>Energy-Saving Mode ：</translation>
+        <source>Energy Saving Mode ：</source>
+        <translation>Energy Saving Mode ：</translation>
     </message>
     <message>
         <source>Low Grayscale Smoothing ：</source>

@@ -1853,7 +1853,7 @@ Error : </source>
         <translation>以太网</translation>
     </message>
     <message>
-        <source>ip:%1  port:%2</source>
+        <source>IP: %1  Port: %2</source>
         <translation>IP：%1  端口：%2</translation>
     </message>
     <message>
@@ -6732,7 +6732,7 @@ Error : </source>
         <translation>电压拐点 ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
+        <source>Energy Saving Mode ：</source>
         <translation>节能模式 ：</translation>
     </message>
     <message>
@@ -6988,7 +6988,7 @@ Error : </source>
         <translation>电压拐点 ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
+        <source>Energy Saving Mode ：</source>
         <translation>节能模式 ：</translation>
     </message>
     <message>
@@ -7948,7 +7948,7 @@ Error : </source>
         <translation>电压拐点 ：</translation>
     </message>
     <message>
-        <source>Energy-Saving Mode ：</source>
+        <source>Energy Saving Mode ：</source>
         <translation>节能模式 ：</translation>
     </message>
     <message>

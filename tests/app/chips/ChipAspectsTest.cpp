@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "core/engine/BitTimingComputation.h"
 #include "core/engine/ChipCatalogue.h"
@@ -30,6 +31,25 @@ std::set<int> WalkedCodes() {
 
 TimingPath TimingOf(int code) { return factsOf(code).core.timing.value(); }
 ClockGroup ClockOf(int code) { return factsOf(code).core.clock.value(); }
+
+bool OnAPwmPath(int code) {
+  const TimingPath path = TimingOf(code);
+  return path == TimingPath::PwmA || path == TimingPath::PwmB || path == TimingPath::PwmC ||
+         path == TimingPath::PwmD || path == TimingPath::PwmE;
+}
+
+// A PWM path takes the line's length and the lit weights from the chip's
+// decoders: without a row there the line is 0 cycles, which the failures
+// below would show with no table named.
+std::string Named(int code) {
+  std::string text = std::to_string(code);
+  if (OnAPwmPath(code) && !HasRegisterDecoders(code)) {
+    text +=
+        ": a chip on a PWM timing path without its row in the register decoders "
+        "(core/engine/RegisterDecoders.cpp)";
+  }
+  return text;
+}
 
 class ChipAspectsTest : public TimingRecordsTest {
  protected:
@@ -66,7 +86,7 @@ TEST_F(ChipAspectsTest, ClockFlagsOfEveryNamedCode) {
 
 TEST_F(ChipAspectsTest, BitTimingGeneratorOfEveryNamedCode) {
   for (int code : WalkedCodes()) {
-    SCOPED_TRACE(code);
+    SCOPED_TRACE(Named(code));
     const Result r = Run(code);
     const StructBitTiming& t = r.timing;
     switch (TimingOf(code)) {
@@ -119,15 +139,12 @@ TEST_F(ChipAspectsTest, BitTimingGeneratorOfEveryNamedCode) {
 
 TEST_F(ChipAspectsTest, LineRulesOfEveryNamedCode) {
   for (int code : WalkedCodes()) {
-    const TimingPath path = TimingOf(code);
-    const bool withLine = path == TimingPath::PwmA || path == TimingPath::PwmB ||
-                          path == TimingPath::PwmC || path == TimingPath::PwmD ||
-                          path == TimingPath::PwmE;
+    const bool withLine = OnAPwmPath(code);
     Reset();
     board.icType = static_cast<uint16_t>(code);
     SetDefaultDriverRegisters(board, disp, 60.0f);
     if (withLine) {
-      EXPECT_GT(GetLinePeriod(board, disp, 1, 60.0f), 0) << code;
+      EXPECT_GT(GetLinePeriod(board, disp, 1, 60.0f), 0) << Named(code);
     } else {
       EXPECT_EQ(GetLinePeriod(board, disp, 1, 60.0f), 0) << code;
       EXPECT_EQ(GetLitPeriod(board, disp, 0), 0) << code;

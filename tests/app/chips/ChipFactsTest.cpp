@@ -14,11 +14,15 @@
 #include <string>
 
 #include "app/settings/ChipNames.h"
+#include "core/api/WriteRoad.h"
 #include "core/blocks/CardDataLayout.h"
 #include "core/blocks/CardPortBlocks.h"
 #include "core/engine/DisplayLimits.h"
 #include "core/engine/RegisterDataBlock.h"
 #include "core/engine/RegisterDecoders.h"
+#include "core/wave/PwmChipWaves.h"
+#include "core/wave/PwmLatchWaves.h"
+#include "core/wave/WaveformGenerator.h"
 #include "tests/app/chips/ChipTestRows.h"
 #include "tests/support/NamedChipCodes.h"
 
@@ -53,9 +57,144 @@ std::string text(CoreClass value) {
 std::string text(Gamma value) { return value == Gamma::LowBits ? "low bits" : "top bits"; }
 std::string text(BitOrder value) { return value == BitOrder::Plain ? "plain" : "of the timing"; }
 
-template <typename Value>
-std::string text(Value value) {
-  return std::to_string(static_cast<int>(value));
+// The core's kinds by their enumerators' names, as the rows write them; a
+// switch without a default, so that a kind added to the core and not named
+// here fails the build. A value of no enumerator (kNoClockStep) reads "none".
+#define NAMED(Enum, name) \
+  case Enum::name:        \
+    return #name
+std::string text(WaveFamily value) {
+  switch (value) {
+    NAMED(WaveFamily, None);
+    NAMED(WaveFamily, PlainShift);
+    NAMED(WaveFamily, RegisterShift);
+    NAMED(WaveFamily, ICN2046);
+    NAMED(WaveFamily, ICN2047);
+    NAMED(WaveFamily, DP3246);
+    NAMED(WaveFamily, SingleWireWindow);
+    NAMED(WaveFamily, Chip1);
+    NAMED(WaveFamily, ICN2076);
+    NAMED(WaveFamily, ICN2053);
+    NAMED(WaveFamily, ICN2163);
+    NAMED(WaveFamily, PwmCommon);
+    NAMED(WaveFamily, ICN1063);
+    NAMED(WaveFamily, ICN1065);
+    NAMED(WaveFamily, ICN2110);
+    NAMED(WaveFamily, MBI5030);
+    NAMED(WaveFamily, MBI5153);
+    NAMED(WaveFamily, MBI5253);
+    NAMED(WaveFamily, MBI5268);
+    NAMED(WaveFamily, Channel18);
+    NAMED(WaveFamily, SM16259);
+    NAMED(WaveFamily, SM16169);
+    NAMED(WaveFamily, SM16369);
+    NAMED(WaveFamily, RT5967);
+    NAMED(WaveFamily, RT5965);
+    NAMED(WaveFamily, DP3153);
+    NAMED(WaveFamily, DB8023);
+    NAMED(WaveFamily, SUM2030);
+    NAMED(WaveFamily, Chip1700);
+    NAMED(WaveFamily, CFD455C);
+    NAMED(WaveFamily, C8365);
+    NAMED(WaveFamily, SingleWireA);
+    NAMED(WaveFamily, GW6606);
+    NAMED(WaveFamily, SK9818);
+    NAMED(WaveFamily, Chip1850);
+  }
+  return "none";
+}
+std::string text(TimingPath value) {
+  switch (value) {
+    NAMED(TimingPath, ShiftTables);
+    NAMED(TimingPath, RegisterShift);
+    NAMED(TimingPath, Fixed3352);
+    NAMED(TimingPath, PwmA);
+    NAMED(TimingPath, PwmB);
+    NAMED(TimingPath, PwmC);
+    NAMED(TimingPath, PwmD);
+    NAMED(TimingPath, PwmE);
+    NAMED(TimingPath, Single534);
+    NAMED(TimingPath, Single1280);
+    NAMED(TimingPath, SingleWire);
+  }
+  return "none";
+}
+std::string text(ClockGroup value) {
+  switch (value) {
+    NAMED(ClockGroup, Qel3352);
+    NAMED(ClockGroup, PlainShift);
+    NAMED(ClockGroup, RegisterShift);
+    NAMED(ClockGroup, Channel18);
+    NAMED(ClockGroup, Icn2076);
+    NAMED(ClockGroup, PwmP1);
+    NAMED(ClockGroup, PwmP2);
+    NAMED(ClockGroup, PwmP3);
+    NAMED(ClockGroup, PwmP4);
+    NAMED(ClockGroup, Db8023);
+    NAMED(ClockGroup, SingleWire);
+  }
+  return "none";
+}
+std::string text(SmartSearch value) {
+  switch (value) {
+    NAMED(SmartSearch, PlainShift);
+    NAMED(SmartSearch, RegisterShift);
+    NAMED(SmartSearch, RegisterShiftOwnClock);
+    NAMED(SmartSearch, Wire);
+    NAMED(SmartSearch, OwnStart);
+    NAMED(SmartSearch, CommonStart);
+  }
+  return "none";
+}
+std::string text(GammaSource value) {
+  switch (value) {
+    NAMED(GammaSource, OwnOrCustom);
+    NAMED(GammaSource, VendorLibrary);
+  }
+  return "none";
+}
+std::string text(ChainUnits value) {
+  switch (value) {
+    NAMED(ChainUnits, OneUnit);
+    NAMED(ChainUnits, TwoUnits);
+    NAMED(ChainUnits, OneUnitLess14);
+  }
+  return "none";
+}
+std::string text(ChainForm value) {
+  switch (value) {
+    NAMED(ChainForm, PlainCount);
+    NAMED(ChainForm, ColourOutputs);
+    NAMED(ChainForm, NoSerialShift);
+  }
+  return "none";
+}
+std::string text(CodeForm value) {
+  switch (value) {
+    NAMED(CodeForm, SlotPatterns);
+    NAMED(CodeForm, PlainBits);
+  }
+  return "none";
+}
+std::string text(GrayCountSteps value) {
+  switch (value) {
+    NAMED(GrayCountSteps, AsCounted);
+    NAMED(GrayCountSteps, PowersOfTwoFrom4096);
+  }
+  return "none";
+}
+std::string text(LineChips value) {
+  switch (value) {
+    NAMED(LineChips, OfTheRecord);
+    NAMED(LineChips, ColourOutputs);
+  }
+  return "none";
+}
+#undef NAMED
+std::string text(int value) { return std::to_string(value); }
+std::string text(bool value) { return value ? "true" : "false"; }
+std::string text(const TwoWriteWidths& widths) {
+  return "widths " + std::to_string(widths.first) + " and " + std::to_string(widths.second);
 }
 
 const char* listClassText(ListClass value) {
@@ -196,6 +335,27 @@ const std::vector<Table>& tables() {
       {"the grey count steps of the bit count (core/api/DriverChipExports.cpp)",
        [](const ChipFacts& f) { return stated(f.details.greySteps); },
        [](int code) { return text(GrayCountStepsOf(code)); }},
+      {"the latch-command preamble marks (core/wave/PwmLatchWaves.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.preambleMark); },
+       [](int code) { return text(HasPreambleMark(code)); }},
+      {"the latch-command first rows' on-times (core/wave/PwmLatchWaves.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.firstRowOn); },
+       [](int code) { return text(FirstRowOnOf(code)); }},
+      {"the latch-width first rows' extra ticks (core/wave/PwmChipWaves.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.firstRowExtra); },
+       [](int code) { return text(FirstRowExtraOf(code)); }},
+      {"the register-shift two writes' widths (core/wave/RegisterShiftWave.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.twoWrites); },
+       [](int code) { return text(TwoWriteWidthsOf(code)); }},
+      {"the single-wire resets (core/wave/WaveformGenerator.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.wireReset); },
+       [](int code) { return text(SingleWireResetOf(code)); }},
+      {"the chips a data line counts (core/blocks/ControlDataBlock.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.lineChips); },
+       [](int code) { return text(LineChipsOf(code)); }},
+      {"the register pair after a save (core/api/WriteRoad.cpp)",
+       [](const ChipFacts& f) { return stated(f.details.registerPair); },
+       [](int code) { return text(SavesRegisterPair(code)); }},
   };
   return all;
 }

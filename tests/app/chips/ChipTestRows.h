@@ -7,7 +7,8 @@
 //
 //   const chip_test::AddPanelForms kForms{{chip_dispatch::C8365, ...}};
 //   const chip_test::AddDispatchRows kRows{{1702, "displayC8365", ...}};
-//   const chip_test::AddChipFacts kFacts{{1702, {"C8365", ...}, {...}, {...}}};
+//   const chip_test::AddChipFacts kFacts{{.code = 1702, .list = {.name = "C8365", ...},
+//                                         .core = {...}, .details = {...}}};
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/api/DriverChipExports.h"
+#include "core/blocks/ControlDataBlock.h"
 #include "core/blocks/SmartSettingRecord.h"
 #include "core/engine/BitTimingComputation.h"
 #include "core/engine/ChipCatalogue.h"
@@ -25,6 +27,7 @@
 #include "core/engine/ShiftChipBitTiming.h"
 #include "core/engine/SingleWireCodes.h"
 #include "core/wave/PlainShiftWave.h"
+#include "core/wave/RegisterShiftWave.h"
 
 namespace chip_test {
 
@@ -84,6 +87,9 @@ inline constexpr ClockGroup kNoClockStep = static_cast<ClockGroup>(0xFF);
 // The register write of a chip without a row in PlainShiftWave.cpp: no pulse
 // ahead of it, the latch high for its last 4 ticks.
 inline constexpr SingleWrite kCommonWrite{0, 0, 4};
+// The latch widths of the two register writes of a chip without a row in
+// RegisterShiftWave.cpp.
+inline constexpr TwoWriteWidths kCommonTwoWrites{11, 12};
 
 // One code's facts, each stated once, in this order, "none" outright (a name
 // of nullptr, a count of 0, kNoClockStep, ...): a core table without a row
@@ -121,7 +127,7 @@ struct CoreFacts {
 };
 
 // The core's small tables that single out a few chips, in core/engine/,
-// core/wave/ and core/api/.
+// core/wave/, core/blocks/ and core/api/.
 struct DetailFacts {
   std::optional<GammaSource> gammaSource;   // GammaTables.cpp: the levels' source
   std::optional<ChainUnits> chainUnits;     // ShiftChipBitTiming.cpp: a shift chain's units
@@ -130,6 +136,13 @@ struct DetailFacts {
   std::optional<bool> lateLatch;            // PlainShiftWave.cpp: the latch a tick late
   std::optional<SingleWrite> write;         // PlainShiftWave.cpp: kCommonWrite without a row
   std::optional<GrayCountSteps> greySteps;  // DriverChipExports.cpp: the bit count's steps
+  std::optional<bool> preambleMark;         // PwmLatchWaves.cpp: a mark pulse in the preamble
+  std::optional<int> firstRowOn;            // PwmLatchWaves.cpp: 12 ticks without a row
+  std::optional<int> firstRowExtra;         // PwmChipWaves.cpp: the first row pulse's extra ticks
+  std::optional<TwoWriteWidths> twoWrites;  // RegisterShiftWave.cpp: kCommonTwoWrites without a row
+  std::optional<int> wireReset;        // WaveformGenerator.cpp: microseconds, 280 without a row
+  std::optional<LineChips> lineChips;  // ControlDataBlock.cpp: how a data line's chips count
+  std::optional<bool> registerPair;    // WriteRoad.cpp: the register pair after a save
 };
 
 struct ChipFacts {
@@ -162,7 +175,14 @@ inline constexpr ChipFacts kNoChip{
                 .codeForm = CodeForm::SlotPatterns,
                 .lateLatch = false,
                 .write = kCommonWrite,
-                .greySteps = GrayCountSteps::AsCounted}};
+                .greySteps = GrayCountSteps::AsCounted,
+                .preambleMark = false,
+                .firstRowOn = 12,
+                .firstRowExtra = 0,
+                .twoWrites = kCommonTwoWrites,
+                .wireReset = 280,
+                .lineChips = LineChips::OfTheRecord,
+                .registerPair = false}};
 
 // The rows' short names of the facts' kinds.
 using List = ListClass;
@@ -177,6 +197,8 @@ using Chain = ChainForm;
 using Code = CodeForm;
 using Write = SingleWrite;
 using Steps = GrayCountSteps;
+using Widths = TwoWriteWidths;
+using Line = LineChips;
 
 // Every family's forms, in page order, and every family's codes, in code
 // order: the order the families' files start in plays no part.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "chips/engine/ChipDispatchTable.h"
+#include "tests/app/QtTextPrinting.h"
 #include "tests/app/WindowLanguage.h"
 #include "tests/app/chips/EditorFixture.h"
 #include "tests/app/chips/FakeChips.h"

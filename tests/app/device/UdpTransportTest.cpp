@@ -14,10 +14,12 @@
 #include <thread>
 
 #include "app/corelink/DataInteractionService.h"
+#include "app/corelink/RyxCoreAPI.h"
 #include "app/device/LinkLog.h"
 #include "tests/app/FakeProgramClock.h"
 #include "tests/app/WireFrames.h"
 #include "tests/support/LoopbackEmulator.h"
+#include "tests/support/emulator/EmulatedSendingCard.h"
 
 namespace {
 
@@ -333,6 +335,52 @@ TEST_F(UdpTransportTest, FrameLinesStayQuietUntilTheLinkCategoryIsTurnedOn) {
   EXPECT_TRUE(messages.contains(QtInfoMsg, QStringLiteral("data package send success.")));
   EXPECT_TRUE(messages.contains(QtInfoMsg, QStringLiteral("data read:  ")));
   EXPECT_TRUE(messages.contains(QtInfoMsg, QStringLiteral(" 09 08 07 06 ")));
+}
+
+// A scan asks for sending card after sending card until one does not
+// answer: once a card answered, the requests that found no more are the
+// scan's result and log nothing. A scan that finds no card, and a request
+// answered only when asked again, still show their lost replies.
+TEST_F(UdpTransportTest, AScanThatFindsItsCardLogsNoLostReply) {
+  struct Case {
+    const char* name;
+    bool device;
+    bool firstRequestUnanswered;
+    int found;
+    bool lostReplyLogged;
+  };
+  const Case cases[] = {
+      {"one sending card", true, false, 1, false},
+      {"its first request unanswered", true, true, 1, true},
+      {"no device", false, false, 0, true},
+  };
+  RyxCoreAPI& api = RyxCoreAPI::instance();
+  TransferCallback savedCallback = nullptr;
+  void* savedUser = nullptr;
+  uint8_t savedMode = 0;
+  Vantor_GetConfCallback(api.handle(), &savedCallback, &savedUser, &savedMode);
+  api.setConfCallback(&DataInteractionService::dataIOCallback, service.get(), 0x10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    emu::EmulatedController device;
+    emu::AddEmulatedSendingCard(device, 0, 1);
+    if (c.firstRequestUnanswered) device.InjectFault(emu::Fault::NoAnswer);
+    std::unique_ptr<emu::EmulatorServer> served;
+    LoopbackPeer silent;  // takes the requests and answers none
+    if (c.device) {
+      served = emu::ServeOn(device, emu::Front::Udp);
+      ASSERT_TRUE(served);
+      settings.Connection.Port = served->UdpPort();
+    } else {
+      settings.Connection.Port = silent.port;
+    }
+    LinkMessages messages;
+    EXPECT_EQ(api.scanLedSystem(), c.found);
+    EXPECT_EQ(messages.contains(QtWarningMsg, QStringLiteral("data read time out! ip: 127.0.0.1")),
+              c.lostReplyLogged);
+    if (served) served->Stop();
+  }
+  api.setConfCallback(savedCallback, savedUser, savedMode);
 }
 
 TEST(LogConfiguration, LogConsoleTurnsTheLinkLinesOn) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -96,4 +97,30 @@ TEST(ProcessStateDlg, CancelOnlyReports) {
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(45, 45, 48));
   // A title a user reads, not the name of a wizard page.
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Progress"));
+}
+
+// The window shows while a transfer runs, its Cancel the only widget to
+// hold the focus: Enter there stops nothing, Escape asks for the cancel as
+// the button does, and the window stays until its owner closes it.
+TEST(ProcessStateDlg, EnterCancelsNothingAndEscapeOnlyReports) {
+  ProcessStateDlg dialog;
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  auto* cancel = dialog.findChild<QPushButton*>("pbCancel");
+  ASSERT_NE(cancel, nullptr);
+  cancel->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(cancel->hasFocus());
+  EXPECT_FALSE(cancel->isDefault());
+  QSignalSpy cancelled(&dialog, &ProcessStateDlg::processCancel);
+  QSignalSpy clicked(cancel, &QAbstractButton::clicked);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    QTest::keyClick(cancel, key);
+    QTest::keyClick(&dialog, key);
+  }
+  EXPECT_EQ(cancelled.count(), 0);
+  EXPECT_EQ(clicked.count(), 0);
+  EXPECT_TRUE(dialog.isVisible());
+  QTest::keyClick(cancel, Qt::Key_Escape);
+  EXPECT_EQ(cancelled.count(), 1);
+  EXPECT_TRUE(dialog.isVisible());
 }

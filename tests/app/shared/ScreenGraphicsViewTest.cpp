@@ -6,12 +6,12 @@
 #include <QDir>
 #include <QGraphicsTextItem>
 #include <QImage>
-#include <QPainterPath>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/corelink/DisplayRef.h"
@@ -498,9 +498,31 @@ TEST_F(LayoutView, ChainsRunAboveTheWordsAndWordsKeepOffTheEdges) {
   }
 }
 
+// The lines of a card's words as painted: the ink is what differs between
+// the view's picture with the words and without them, and each run of inked
+// rows is one line of text, boxed from its first to its last inked pixel.
+std::vector<QRect> inkLines(const QImage& withWords, const QImage& withoutWords, QRect within) {
+  within &= withWords.rect();
+  std::vector<QRect> lines;
+  QRect line;
+  for (int y = within.top(); y <= within.bottom(); ++y) {
+    QRect row;
+    for (int x = within.left(); x <= within.right(); ++x)
+      if (withWords.pixel(x, y) != withoutWords.pixel(x, y)) row |= QRect(x, y, 1, 1);
+    if (!row.isNull()) {
+      line |= row;
+    } else if (!line.isNull()) {
+      lines.push_back(std::exchange(line, QRect()));
+    }
+  }
+  if (!line.isNull()) lines.push_back(line);
+  return lines;
+}
+
 // A chain down one column runs from each card's band through the card below
-// its words to the next card's band: the words stand clear of the line, as
-// the card alone draws them, while the line shows beside and below them.
+// its words to the next card's band: the words, found from what the view
+// paints, stand clear of the line, while the line shows beside and below
+// them.
 TEST_F(LayoutView, AChainDownAColumnLeavesEveryCardsWordsClear) {
   grid(3, 1,
        {{0, 0, 1, 0, 0, 0, 160, 120}, {1, 0, 1, 0, 0, 1, 160, 120}, {2, 0, 1, 0, 0, 2, 160, 120}});
@@ -515,28 +537,28 @@ TEST_F(LayoutView, AChainDownAColumnLeavesEveryCardsWordsClear) {
   drawn.save(folder + "/card-layout-column.png");
   for (ArrowLineItem* a : arrows()) a->hide();
   const QImage cardsAlone = view.viewport()->grab().toImage();
+  for (RevCardItem* c : cards()) {
+    c->label()->hide();
+    c->setFillColor(c->fillColor());  // the card's kept picture holds its words
+  }
+  const QImage faces = view.viewport()->grab().toImage();
 
-  int wordPixels = 0, lineBelowWords = 0;
+  int lineBelowWords = 0;
   for (RevCardItem* c : {card(1, 1, 1), card(1, 1, 2)}) {
     SCOPED_TRACE(c->receiving());
-    QPainterPath words;
-    for (const QRectF& line : c->wordRects()) words.addRect(line);
-    ASSERT_FALSE(words.isEmpty());
-    const QRect onView = view.mapFromScene(c->mapToScene(words.boundingRect())).boundingRect();
-    for (int y = onView.top(); y <= onView.bottom(); ++y)
-      for (int x = onView.left(); x <= onView.right(); ++x) {
-        const QPointF onCard = c->mapFromScene(view.mapToScene(QPoint(x, y)));
-        if (!words.contains(onCard)) continue;
-        ++wordPixels;
-        ASSERT_EQ(drawn.pixel(x, y), cardsAlone.pixel(x, y)) << x << ", " << y;
-      }
+    const QRect onView = view.mapFromScene(c->sceneBoundingRect()).boundingRect();
+    const std::vector<QRect> lines = inkLines(cardsAlone, faces, onView);
+    // "Sending", "Port" and "Receiving", each with its number.
+    ASSERT_EQ(lines.size(), 3u);
+    for (const QRect& line : lines)
+      for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = line.left(); x <= line.right(); ++x)
+          ASSERT_EQ(drawn.pixel(x, y), cardsAlone.pixel(x, y)) << x << ", " << y;
     // Between the words and the card's lower edge the line is in sight.
-    const QPointF below(c->chainPoint().x(),
-                        (words.boundingRect().bottom() + c->boundingRect().bottom()) / 2);
-    const QPoint at = view.mapFromScene(c->mapToScene(below));
+    const QPoint at(view.mapFromScene(c->mapToScene(c->chainPoint())).x(),
+                    (lines.back().bottom() + onView.bottom()) / 2);
     if (drawn.pixel(at) != cardsAlone.pixel(at)) ++lineBelowWords;
   }
-  EXPECT_GT(wordPixels, 0);
   EXPECT_EQ(lineBelowWords, 2);
 }
 

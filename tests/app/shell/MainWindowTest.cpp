@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTcpServer>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -193,15 +194,15 @@ TEST_F(MainWindowTest, TheFlagSaysWhereADeviceIsAdded) {
 TEST(MainWindowTexts, ModeAndVersionTexts) {
   EXPECT_EQ(
       commModeText(3, 1, QStringLiteral("10.0.0.5"), 6000),
-      QStringLiteral("Work Mode: RGMII_LVDS    Comm Mode:Ethernet    ip:10.0.0.5  port:6000"));
+      QStringLiteral("Work Mode: RGMII_LVDS    Comm Mode:Ethernet    IP: 10.0.0.5  Port: 6000"));
   EXPECT_EQ(commModeText(0, 0, QStringLiteral("x"), 1),
             QStringLiteral("Work Mode: SPI    Comm Mode:USB    "));
   EXPECT_EQ(commModeText(2, 2, QStringLiteral("x"), 1),
             QStringLiteral("Work Mode: RGMII    Comm Mode:Serial Port    "));
   EXPECT_EQ(commModeText(1, 7, QStringLiteral("h"), 2),
-            QStringLiteral("Work Mode: RGB24    Comm Mode:Ethernet    ip:h  port:2"));
+            QStringLiteral("Work Mode: RGB24    Comm Mode:Ethernet    IP: h  Port: 2"));
   EXPECT_EQ(commModeText(1, 1, QStringLiteral("NONE"), 6000),
-            QStringLiteral("Work Mode: RGB24    Comm Mode:Ethernet    ip:Not set  port:6000"));
+            QStringLiteral("Work Mode: RGB24    Comm Mode:Ethernet    IP: Not set  Port: 6000"));
   EXPECT_EQ(versionStatusText(QStringLiteral("2.1.0.7")), QStringLiteral("Version: 2.1.0"));
   EXPECT_EQ(versionStatusText(QStringLiteral("7")), QStringLiteral("Version: 7"));
 }
@@ -336,6 +337,26 @@ TEST_F(MainWindowTest, FirstShowSearchesOnceAfterTheEventLoopTurns) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(ops.takeCalls().empty());
   EXPECT_EQ(window.deviceCount(), 1);
+}
+
+// Edition 2: a partner search that ends once the window is shown but before
+// the show's rescan has begun leaves the scan to that rescan, so the start
+// asks past the last sending card once; a search that ends later scans.
+TEST_F(MainWindowTest, APartnerFoundBeforeTheShowsRescanBeganIsScannedOnce) {
+  ops.sendingCards = 1;
+  MainWindow window(2, &ops, false);
+  auto* page = window.findChild<CorvanelSenderConfigPage*>();
+  const auto rescans = [this] {
+    const std::vector<FakeRevCardOps::Call> calls = ops.takeCalls();
+    return std::count_if(calls.begin(), calls.end(),
+                         [](const FakeRevCardOps::Call& c) { return c.name == "rescan"; });
+  };
+  window.show();
+  emit page->sendingCardsReplaced();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rescans(), 1);
+  emit page->sendingCardsReplaced();
+  EXPECT_EQ(rescans(), 1);
 }
 
 TEST_F(MainWindowTest, PlugSearchWaitsWhileAJobHoldsTheDevice) {

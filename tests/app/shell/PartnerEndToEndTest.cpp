@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "app/settings/ProgramClock.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowPages.h"
+#include "tests/app/chips/CategoryLogCapture.h"
 #include "tests/support/LoopbackEmulator.h"
 #include "tests/support/emulator/EmulatedSendingCard.h"
 
@@ -189,6 +191,9 @@ class PartnerEndToEnd : public ::testing::Test {
 }  // namespace
 
 TEST_F(PartnerEndToEnd, StartedProgramFindsTheDeviceAndRunsItsJobsThroughIt) {
+  // From the start to the first show's rescan the link reports no fault:
+  // the scan's requests past the one sending card find no card, as asked.
+  std::optional<CategoryLogCapture> link(std::in_place, "pivora.link");
   std::unique_ptr<MainWindow> window = startProgram();
   // The partner page lists the device and the status bar names it.
   auto* table = partnerPage(*window)->findChild<QTableWidget*>(QStringLiteral("tbSenderDevices"));
@@ -211,6 +216,8 @@ TEST_F(PartnerEndToEnd, StartedProgramFindsTheDeviceAndRunsItsJobsThroughIt) {
   ASSERT_TRUE(counted.wait(10000));
   EXPECT_EQ(counted.at(0).at(0).toInt(), 1);
   EXPECT_EQ(api.sendingCardCount, 1);
+  EXPECT_TRUE(link->lines.isEmpty()) << link->lines.join(QLatin1Char('\n')).toStdString();
+  link.reset();
 
   ASSERT_EQ(runJob([&](const SendableRing::Progress& p) {
               return cards.writeRevCardParams_3(&board, &disp, {}, 0, p);

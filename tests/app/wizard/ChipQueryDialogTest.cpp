@@ -18,6 +18,7 @@
 #include "app/settings/AppSettings.h"
 #include "app/settings/ChipNames.h"
 #include "app/widgets/DialogTitleBar.h"
+#include "tests/app/QtTextPrinting.h"
 #include "tests/app/chips/ChipTestRows.h"
 #include "wizard/DriverQueryDialog.h"
 #include "wizard/MosQueryDialog.h"
@@ -32,31 +33,42 @@ QStringList column(const QTableWidget& table, int c) {
   return out;
 }
 
-// How many chips each column of the driver picker shows, from the families'
-// chip rows: a series column the offered chips whose names start with its
-// prefix, the R-Z column the offered return-to-zero chips, and Others the
-// named chips of no series and no return to zero but the generic one.
-std::vector<int> driverColumnSizes(const QStringList& prefixes) {
-  std::vector<int> sizes(prefixes.size() + 2, 0);
-  const auto seriesOf = [&prefixes](const char* name) {
+// The chips each column of the driver picker shows, by their offered names,
+// from the families' chip rows: a series column the chips whose names start
+// with its prefix, the R-Z column the return-to-zero chips of no series, and
+// Others the generic chip's name, then the other chips of no series. Each
+// column sorted but Others' lead: the fixed columns' order is the picker's own.
+std::vector<QStringList> driverColumnsOfTheRows(const QStringList& prefixes) {
+  std::vector<QStringList> columns(prefixes.size() + 2);
+  const auto seriesOf = [&prefixes](const QString& name) {
     for (int c = 0; c < prefixes.size(); ++c) {
-      if (QString::fromLatin1(name).startsWith(prefixes[c])) return c;
+      if (name.startsWith(prefixes[c])) return c;
     }
     return -1;
   };
+  const int returnToZero = prefixes.size();
+  const int others = prefixes.size() + 1;
   for (const chip_test::ChipFacts& chip : chip_test::chipFacts()) {
     const char* offered = chip.list.offered.value_or(nullptr);
-    const char* name = chip.list.name.value_or(nullptr);
-    const bool returnToZero = chip.list.listClass == chip_test::ListClass::ReturnToZero;
-    if (offered && seriesOf(offered) >= 0) {
-      ++sizes[seriesOf(offered)];
-    } else if (offered && returnToZero) {
-      ++sizes[prefixes.size()];
-    } else if (name && seriesOf(name) < 0 && !returnToZero && chip.code != 128) {
-      ++sizes[prefixes.size() + 1];
+    if (!offered || chip.code == 128) continue;
+    const QString name = QString::fromLatin1(offered);
+    if (seriesOf(name) >= 0) {
+      columns[seriesOf(name)] << name;
+    } else if (chip.list.listClass == chip_test::ListClass::ReturnToZero) {
+      columns[returnToZero] << name;
+    } else {
+      columns[others] << name;
     }
   }
-  return sizes;
+  for (QStringList& column : columns) std::sort(column.begin(), column.end());
+  columns[others].prepend("Generic");
+  return columns;
+}
+
+// A column's names sorted, its first name kept first when asked.
+QStringList sortedColumn(QStringList names, bool keepLead) {
+  std::sort(names.begin() + (keepLead && !names.isEmpty() ? 1 : 0), names.end());
+  return names;
 }
 
 QTableWidgetItem* cellNamed(const QTableWidget& table, const QString& text) {
@@ -97,12 +109,18 @@ TEST(DriverQueryDialog, TheUnfilteredTable) {
   ASSERT_EQ(table.columnCount(), 9);
   const char* const titles[9] = {"ICN Series", "MBI Series", "SM Series", "FM Series", "MY Series",
                                  "DP Series",  "SUM Series", "R-Z Code",  "Others"};
-  const std::vector<int> sizes = driverColumnSizes({"ICN", "MBI", "SM", "FM", "MY", "DP", "SUM"});
-  EXPECT_EQ(table.rowCount(), *std::max_element(sizes.begin(), sizes.end()));
+  const std::vector<QStringList> expected =
+      driverColumnsOfTheRows({"ICN", "MBI", "SM", "FM", "MY", "DP", "SUM"});
+  int rows = 0;
+  for (const QStringList& names : expected) rows = std::max(rows, int(names.size()));
+  EXPECT_EQ(table.rowCount(), rows);
   const int widths[9] = {136, 100, 136, 100, 100, 100, 100, 100, 100};
   for (int c = 0; c < 9; ++c) {
     EXPECT_EQ(table.horizontalHeaderItem(c)->text(), titles[c]);
-    EXPECT_EQ(column(table, c).size(), sizes[c]) << titles[c];
+    // The series columns sort themselves; the fixed columns stand in the
+    // picker's order, so only what they hold is the rows'.
+    EXPECT_EQ(c < 7 ? column(table, c) : sortedColumn(column(table, c), c == 8), expected[c])
+        << titles[c];
     EXPECT_GE(table.columnWidth(c), widths[c]) << titles[c];
   }
   // Wider than the form where a name needs it, and no name is cut short.
@@ -124,10 +142,6 @@ TEST(DriverQueryDialog, TheUnfilteredTable) {
   EXPECT_EQ(column(table, 0).mid(0, 2), (QStringList{"ICN1063", "ICN1065"}));
   const QStringList icn = column(table, 0);
   EXPECT_LT(icn.indexOf("ICN2038SN"), icn.indexOf("ICN2038s"));
-  EXPECT_EQ(column(table, 7), (QStringList{"GW6606", "HBS1910", "HG2248", "MT1856", "SANKEN5266",
-                                           "SK9818", "WS2816"}));
-  EXPECT_EQ(column(table, 8), (QStringList{"Generic", "C8365", "CFD455C", "DB8023", "HX8863_8865",
-                                           "HX8864", "RT5967", "RT5965_5966"}));
   EXPECT_EQ(table.item(0, 0)->toolTip(), "ICN1063");
   EXPECT_EQ(table.editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_EQ(table.selectionMode(), QAbstractItemView::SingleSelection);

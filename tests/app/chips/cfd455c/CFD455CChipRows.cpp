@@ -24,12 +24,35 @@ const AddDispatchRows kRows{
 };
 
 const AddChipFacts kFacts{
-    {1701,
-     {"CFD455C", "CFD455C", List::HighRefresh, 16},
-     {Core::Pwm, Wave::CFD455C, 5, Gamma::TopBits, BitOrder::Plain, Timing::PwmE, Clock::PwmP4, 30,
-      true, Search::OwnStart, 256, 64},
-     {GammaFrom::OwnOrCustom, Units::OneUnit, Chain::PlainCount, Code::SlotPatterns, false,
-      kCommonWrite, Steps::AsCounted}},
+    {.code = 1701,
+     .list =
+         {.name = "CFD455C", .offered = "CFD455C", .listClass = List::HighRefresh, .channels = 16},
+     .core = {.coreClass = Core::Pwm,
+              .wave = Wave::CFD455C,
+              .defaultWords = 5,
+              .gamma = Gamma::TopBits,
+              .bitOrder = BitOrder::Plain,
+              .timing = Timing::PwmE,
+              .clock = Clock::PwmP4,
+              .registerBlock = 30,
+              .decoders = true,
+              .search = Search::OwnStart,
+              .smartWidth = 256,
+              .smartScan = 64},
+     .details = {.gammaSource = GammaFrom::OwnOrCustom,
+                 .chainUnits = Units::OneUnit,
+                 .chain = Chain::PlainCount,
+                 .codeForm = Code::SlotPatterns,
+                 .lateLatch = false,
+                 .write = kCommonWrite,
+                 .greySteps = Steps::AsCounted,
+                 .preambleMark = false,
+                 .firstRowOn = 12,
+                 .firstRowExtra = 0,
+                 .twoWrites = kCommonTwoWrites,
+                 .wireReset = 280,
+                 .lineChips = Line::OfTheRecord,
+                 .registerPair = false}},
 };
 
 }  // namespace

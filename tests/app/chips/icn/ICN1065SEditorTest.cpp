@@ -153,7 +153,7 @@ TEST(ICN1065SEditor, TheFormHoldsItsRowsAndThirtyFourRegisters) {
             QStringLiteral("Open"));
   EXPECT_EQ(h.find<QLabel>("labelCommon3")->text(),
             QString::fromUtf8("Time Of 1st Scan Dim Compensation ："));
-  EXPECT_EQ(h.find<QLabel>("labelCommon10")->text(), QString::fromUtf8("Energy-Saving Mode ："));
+  EXPECT_EQ(h.find<QLabel>("labelCommon10")->text(), QString::fromUtf8("Energy Saving Mode ："));
 
   const struct {
     int row;
