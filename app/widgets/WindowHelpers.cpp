@@ -16,6 +16,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/widgets/ButtonStyles.h"
+
 int shadowRingAlpha(int ring) {
   return static_cast<int>(120 - 40 * std::sqrt(static_cast<double>(ring)));
 }
@@ -116,10 +118,52 @@ void centerWidget(QWidget* widget, bool onDesktop) {
                reference.y() + (reference.height() - widget->height()) / 2);
 }
 
+namespace {
+
+// A widget's own sheet wins over its dialog's, whatever their selectors.
+void wearEnterMark(QPushButton* button) {
+  const QString mark = enterButtonMark();
+  const QString own = button->styleSheet();
+  if (!own.contains(mark)) button->setStyleSheet(own + mark);
+}
+
+// Qt makes a button that takes Enter the default while it holds the focus,
+// so every such button of the window wears the mark for that while. Done
+// as the window shows, when its buttons stand and their Enter is settled;
+// the default itself may stay hidden. One a window, found by its name.
+class EnterMarksOnShow : public QObject {
+ public:
+  static constexpr const char* kName = "enterMarksOnShow";
+
+  explicit EnterMarksOnShow(QWidget* window) : QObject(window), window(window) {
+    setObjectName(QLatin1String(kName));
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window && event->type() == QEvent::Show) {
+      for (QPushButton* each : window->findChildren<QPushButton*>()) {
+        if (each->window() == window && (each->autoDefault() || each->isDefault()))
+          wearEnterMark(each);
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* const window;
+};
+
+}  // namespace
+
 void markDefault(QPushButton* button) {
   button->setDefault(true);
-  // A widget's own sheet wins over its dialog's, whatever their selectors.
-  button->setStyleSheet(QStringLiteral("QPushButton:default { border: 2px solid #234AD8; }"));
+  wearEnterMark(button);
+  QWidget* const window = button->window();
+  if (!window->findChild<QObject*>(QLatin1String(EnterMarksOnShow::kName),
+                                   Qt::FindDirectChildrenOnly))
+    new EnterMarksOnShow(window);
 }
 
 void keepOffEnter(std::initializer_list<QPushButton*> buttons) {

@@ -24,10 +24,11 @@ QWidget* findTopLevelWindow(QWidget* widget);
 // findTopLevelWindow; does nothing when there is no such window.
 void centerWidget(QWidget* widget, bool onDesktop = false);
 
-// Makes button the one Enter presses in its dialog and marks it so: a border
-// of the focus colour over whatever its dialog's sheet gives it. The mark
-// follows Qt's default: while a focused button that takes Enter for itself
-// holds it, that one wears it.
+// Makes button the one Enter presses in its dialog and marks it so: a ring
+// of the focus colour over whatever its dialog's sheet gives it, seen on a
+// filled button as on a white one. The mark follows Qt's default: while a
+// focused button of the dialog that takes Enter for itself holds it, that
+// one wears it.
 void markDefault(QPushButton* button);
 
 // A dialog's buttons that reset, replace the values shown or open another

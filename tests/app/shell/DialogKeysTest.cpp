@@ -1,197 +1,34 @@
-// The dialogs' keys as a user meets them. Every dialog closed by the shared
-// OK/Cancel row: a value typed into a field and confirmed with Enter is
-// kept, and Escape cancels. Every other dialog with an accepting button
-// makes that button the one Enter presses, and in every dialog no button
-// that resets, replaces what was entered or opens another dialog takes
-// Enter. A question that starts what cannot be taken back answers No.
+// The dialogs' keys as a user meets them, over the table of every dialog.
+// A value typed into a field and confirmed with Enter is kept, and Escape
+// cancels. Every dialog with an accepting button makes that button the one
+// Enter presses, and in every dialog no button that resets, replaces what
+// was entered or opens another dialog takes Enter. Whatever Enter presses
+// can be seen. A question that starts what cannot be taken back answers
+// No. And every dialog the sources build is in the table.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QLineEdit>
-#include <QMap>
+#include <QFileInfo>
+#include <QHash>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSet>
-#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "app/corelink/DisplayRef.h"
-#include "app/corelink/ReceiverConfigService.h"
-#include "app/corelink/RyxCoreAPI.h"
-#include "app/settings/AppSettings.h"
-#include "app/widgets/PasswordDialog.h"
 #include "app/widgets/QelMessageBox.h"
-#include "pages/receiver/dialogs/MoreSettingsDialog.h"
-#include "pages/receiver/dialogs/PortExchangeDialog.h"
-#include "pages/receiver/dialogs/RGBExchangeDialog.h"
-#include "pages/receiver/dialogs/RevParamConfTypeDialog.h"
-#include "pages/receiver/dialogs/SignalExchangeDialog.h"
-#include "pages/shared/IrregularBoxDialog.h"
-#include "pages/shared/ReadCardDialog.h"
-#include "screentest/ScreenTestDialog.h"
-#include "shell/SystemSettingsDialog.h"
+#include "tests/app/DialogTable.h"
 #include "tests/app/FocusLook.h"
 #include "tests/app/shell/DialogFixture.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/WidgetTestHelpers.h"
-#include "tools/BoardInfosDialog.h"
-#include "tools/CardInfoDialog.h"
-#include "tools/LightnessSettingDialog.h"
-#include "tools/QEL7720_AdvancedSettings.h"
-#include "tools/QEL7720_UpdateFlash.h"
-#include "wizard/DriverQueryDialog.h"
-#include "wizard/MosQueryDialog.h"
-#include "wizard/SmartSettingDialog.h"
 
 namespace {
-
-class DialogKeys : public DialogFixture {
- protected:
-  struct Case {
-    const char* what;
-    std::function<std::unique_ptr<QDialog>()> open;
-    const char* field;
-    std::function<void(QWidget* field)> type;
-    std::function<bool(QDialog& dialog)> kept;
-  };
-
-  // A spin box's whole text replaced by what the user types.
-  static void retype(QWidget* field, const char* text) {
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, QLatin1String(text));
-  }
-
-  std::vector<Case> cases() {
-    return {
-        {"password", [] { return std::make_unique<PasswordDialog>(); }, "lePassword",
-         [](QWidget* f) { QTest::keyClicks(f, "qmt317"); },
-         [](QDialog& d) { return static_cast<PasswordDialog&>(d).password() == "qmt317"; }},
-        {"system settings",
-         [this] {
-           return std::make_unique<SystemSettingsDialog>(nullptr, 0, settings,
-                                                         SystemSettingsDialog::Effects{});
-         },
-         "sb_CommTimeout", [](QWidget* f) { retype(f, "500"); },
-         [this](QDialog&) { return settings.data().Connection.Timeout == 500; }},
-        {"read from receiving card", [] { return std::make_unique<ReadCardDialog>(); }, "sbCardID",
-         [](QWidget* f) { retype(f, "5"); },
-         [](QDialog& d) {
-           int sending = -1, port = -1, card = -1;
-           static_cast<ReadCardDialog&>(d).selection(&sending, &port, &card);
-           return card == 4;
-         }},
-        {"create new card",
-         [] {
-           auto dialog = std::make_unique<CardInfoDialog>(nullptr, nullptr, false,
-                                                          QStringLiteral("Create New Card"));
-           dialog->setCardInfo(0, CardInfo{});
-           return dialog;
-         },
-         "sbLocationX", [](QWidget* f) { retype(f, "64"); },
-         [](QDialog& d) { return static_cast<CardInfoDialog&>(d).cardInfo().X == 64; }},
-        {"send options", [] { return std::make_unique<RevParamConfTypeDialog>(true); },
-         "cbResetCoor", [](QWidget* f) { QTest::keyClick(f, Qt::Key_Space); },
-         [](QDialog& d) {
-           int type = -1, selector = -1, display = -1;
-           bool reset = false;
-           QList<int> cards;
-           static_cast<RevParamConfTypeDialog&>(d).sendTarget(&type, &selector, &display, &reset,
-                                                              &cards);
-           return type == 0 && reset;
-         }},
-        {"signal swap",
-         [this] {
-           StructBoardParam* board = service.boardParam();
-           board->tbl_sig_exchange_left[0] = 1;
-           board->tbl_sig_exchange_right[0] = 2;
-           return std::make_unique<SignalExchangeDialog>(nullptr, &service);
-         },
-         "cbb_firstSourceSignal", [](QWidget* f) { QTest::keyClick(f, Qt::Key_Down); },
-         [this](QDialog&) { return service.boardParam()->tbl_sig_exchange_left[0] == 2; }},
-    };
-  }
-
-  // Shows the dialog as the active window and types into the field.
-  static QWidget* typeInto(QDialog& dialog, const Case& c) {
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    auto* field = namedChild<QWidget>(dialog, QLatin1String(c.field));
-    EXPECT_NE(field, nullptr);
-    if (!field) return nullptr;
-    field->setFocus();
-    EXPECT_TRUE(field->hasFocus());
-    c.type(field);
-    return field;
-  }
-
-  QWidget owner;
-};
-
-TEST_F(DialogKeys, EnterInAFieldConfirmsWithTheTypedValue) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.what);
-    std::unique_ptr<QDialog> dialog = c.open();
-    QWidget* field = typeInto(*dialog, c);
-    ASSERT_NE(field, nullptr);
-    EXPECT_TRUE(namedChild<QPushButton>(*dialog, "pbConfirm")->isDefault());
-    EXPECT_FALSE(namedChild<QPushButton>(*dialog, "pbCancel")->isDefault());
-    QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_TRUE(c.kept(*dialog));
-  }
-}
-
-// What Enter presses can be seen: the default button wears a border of the
-// focus colour over the colours its dialog's sheet gives it, and loses it
-// with the default.
-TEST_F(DialogKeys, TheDefaultButtonWearsTheFocusColour) {
-  const QColor focusColour(QStringLiteral("#234AD8"));
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.what);
-    std::unique_ptr<QDialog> dialog = c.open();
-    dialog->show();
-    QApplication::setActiveWindow(dialog.get());
-    auto* confirm = namedChild<QPushButton>(*dialog, "pbConfirm");
-    ASSERT_TRUE(confirm->isDefault());
-    const auto edge = [confirm] {
-      const QImage image = confirm->grab().toImage();
-      return image.pixelColor(0, image.height() / 2);
-    };
-    EXPECT_EQ(edge(), focusColour) << edge().name().toStdString();
-    confirm->setDefault(false);
-    EXPECT_NE(edge(), focusColour);
-  }
-}
-
-TEST_F(DialogKeys, EscapeInAFieldCancels) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.what);
-    std::unique_ptr<QDialog> dialog = c.open();
-    QWidget* field = typeInto(*dialog, c);
-    ASSERT_NE(field, nullptr);
-    dialog->setResult(QDialog::Accepted);
-    QTest::keyClick(field, Qt::Key_Escape);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
-  }
-}
-
-// Every dialog class under these folders, found by its declaration: each
-// must be one the table below builds (or a base of one), so a new dialog
-// cannot go untested.
-const char* const kDialogFolders[] = {"pages",      "tools", "wizard",
-                                      "screentest", "shell", "app/widgets"};
-// Its buttons are the answers themselves; its own suite holds its keys.
-const QStringList kOwnSuite{QStringLiteral("QelMessageBox")};
 
 // Answers every message box through hook while it lives.
 struct BoxAnswers {
@@ -203,167 +40,303 @@ struct BoxAnswers {
   BoxAnswers& operator=(const BoxAnswers&) = delete;
 };
 
-// The first widget of the dialog's tab chain that is not a push button.
-QWidget* firstField(QDialog& dialog) {
-  for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
-    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-        !qobject_cast<QPushButton*>(w))
-      return w;
-  }
-  return nullptr;
+BoxAnswers answeringEvery(int answer) {
+  return BoxAnswers(
+      [answer](QWidget*, const QString&, const QString&, int, int) { return answer; });
 }
 
-QSet<QString> dialogClassesInTheSources() {
-  static const QRegularExpression declaration(
-      QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))"));
-  QMap<QString, QString> baseOf;
-  for (const char* folder : kDialogFolders) {
-    QDirIterator files(QStringLiteral(PIVORA_SOURCE_DIR "/") + QLatin1String(folder),
-                       {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-      QFile file(files.next());
-      if (!file.open(QIODevice::ReadOnly)) continue;
-      const QString text = QString::fromUtf8(file.readAll());
-      for (auto match = declaration.globalMatch(text); match.hasNext();) {
-        const auto found = match.next();
-        baseOf.insert(found.captured(1), found.captured(2));
-      }
+class DialogKeys : public DialogTableFixture {
+ protected:
+  // The row's dialog, shown over the owner as the active window.
+  std::unique_ptr<QDialog> shownDialog(const DialogRow& row) {
+    std::unique_ptr<QDialog> dialog = row.open(&owner);
+    EXPECT_TRUE(dialog);
+    if (!dialog) return dialog;
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QCoreApplication::processEvents();
+    return dialog;
+  }
+
+  // The row's field with the focus in it; null where the row names none.
+  static QWidget* focusField(const DialogRow& row, QDialog& dialog) {
+    QWidget* field = rowField(row, dialog);
+    if (row.field) {
+      EXPECT_NE(field, nullptr) << "no field " << row.field;
+    }
+    if (!field) return nullptr;
+    field->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(field->hasFocus()) << field->objectName().toStdString();
+    return field;
+  }
+
+  // Where keys go: the field, else whatever holds the focus, else the window.
+  static QWidget* keyTarget(const DialogRow& row, QDialog& dialog) {
+    if (QWidget* field = focusField(row, dialog)) return field;
+    QWidget* focused = QApplication::focusWidget();
+    return focused && focused->window() == &dialog ? focused : &dialog;
+  }
+
+  // Records the name of every button of the dialog pressed from now on.
+  static void recordPresses(QDialog& dialog, QStringList& pressed) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      QObject::connect(button, &QPushButton::clicked, &dialog,
+                       [&pressed, name = button->objectName()] { pressed << name; });
     }
   }
-  QSet<QString> dialogs;
-  for (auto it = baseOf.cbegin(); it != baseOf.cend(); ++it) {
-    for (QString base = it.value(); !base.isEmpty(); base = baseOf.value(base)) {
-      if (base == QLatin1String("QDialog")) {
-        dialogs.insert(it.key());
-        break;
-      }
+
+  DialogAnswers nested;
+};
+
+TEST_F(DialogKeys, EnterInAFieldConfirmsWithTheTypedValue) {
+  for (const DialogRow& row : rows) {
+    if (!row.kept) continue;
+    SCOPED_TRACE(row.what.toStdString());
+    std::unique_ptr<QDialog> dialog = shownDialog(row);
+    QWidget* field = focusField(row, *dialog);
+    ASSERT_NE(field, nullptr);
+    row.type(field);
+    EXPECT_TRUE(namedChild<QPushButton>(*dialog, QLatin1String(row.accepting))->isDefault());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(row.kept(*dialog));
+  }
+}
+
+TEST_F(DialogKeys, EscapeCancelsAndAJobsWindowStays) {
+  nested.onExec([](QDialog&) { return int(QDialog::Rejected); });
+  // Leaving with work undone is asked about: the user means it.
+  const BoxAnswers boxes = answeringEvery(QelMessageBox::ResultYes);
+  for (const DialogRow& row : rows) {
+    SCOPED_TRACE(row.what.toStdString());
+    std::unique_ptr<QDialog> dialog = shownDialog(row);
+    QWidget* target = keyTarget(row, *dialog);
+    if (row.type) row.type(target);
+    dialog->setResult(QDialog::Accepted);
+    QTest::keyClick(target, Qt::Key_Escape);
+    if (row.escape == DialogRow::Escape::Cancels) {
+      EXPECT_FALSE(dialog->isVisible());
+      EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    } else {
+      EXPECT_TRUE(dialog->isVisible());
     }
   }
-  return dialogs;
+}
+
+// Relative luminance of a colour as the web's accessibility rules reckon it.
+double luminance(const QColor& colour) {
+  const auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The button as its window shows it: grabbed alone, a button would have
+// its whole rectangle filled with its own colour, corners and all.
+QImage pictureOf(QPushButton* button) {
+  QWidget* window = button->window();
+  return window->grab(QRect(button->mapTo(window, QPoint()), button->size())).toImage();
+}
+
+// The colour most of the button's face has: its fill.
+QColor fillOf(const QImage& button) {
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < button.height(); ++y)
+    for (int x = 0; x < button.width(); ++x) ++counts[button.pixel(x, y)];
+  QRgb most = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > counts.value(most)) most = it.key();
+  return QColor::fromRgb(most);
+}
+
+// A mark a user sees: along the middle row of the button's edge, a pixel
+// that stands 3:1 from the button's own fill and from the same pixel of
+// the button unmarked, as the boundary of a control must to be seen.
+::testing::AssertionResult visiblyMarked(QPushButton* button, const QImage& marked,
+                                         const QImage& plain) {
+  if (marked.size() != plain.size() || marked.isNull())
+    return ::testing::AssertionFailure() << button->objectName().toStdString() << " not grabbed";
+  const QColor fill = fillOf(plain);
+  const int y = marked.height() / 2;
+  for (int x = 0; x < std::min(6, marked.width()); ++x) {
+    const QColor pixel = marked.pixelColor(x, y);
+    if (contrast(pixel, fill) >= 3 && contrast(pixel, plain.pixelColor(x, y)) >= 3)
+      return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << button->objectName().toStdString() << " wears no mark to be seen on its fill "
+         << fill.name().toStdString();
+}
+
+// Whichever button Enter would press wears a mark that stands out from its
+// own fill: the default while the focus is in a field, and a focused
+// button that takes Enter for itself while it holds the focus (Qt makes it
+// the default for that while). Each focus is tried with Enter itself, and
+// Enter presses the accepting button or, focused, the closing one, never
+// another.
+TEST_F(DialogKeys, TheButtonEnterPressesWearsAMarkThatCanBeSeen) {
+  nested.onExec([](QDialog&) { return int(QDialog::Rejected); });
+  nested.answerFiles({});
+  const BoxAnswers boxes = answeringEvery(QelMessageBox::Closed);
+  for (const DialogRow& row : rows) {
+    SCOPED_TRACE(row.what.toStdString());
+    std::unique_ptr<QDialog> dialog = shownDialog(row);
+    focusField(row, *dialog);
+    QImage acceptingPlain;
+    if (row.accepting) {
+      auto* accepting = namedChild<QPushButton>(*dialog, QLatin1String(row.accepting));
+      ASSERT_NE(accepting, nullptr);
+      // Where it is not the default, EnterPressesTheAcceptingButtonAndNoOther
+      // says so.
+      if (!accepting->isDefault()) continue;
+      const QImage marked = pictureOf(accepting);
+      accepting->setDefault(false);
+      acceptingPlain = pictureOf(accepting);
+      accepting->setDefault(true);
+      EXPECT_TRUE(visiblyMarked(accepting, marked, acceptingPlain)) << "with the focus in a field";
+    }
+    QStringList names;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->isVisibleTo(dialog.get()) && button->isEnabled() &&
+          (button->focusPolicy() & Qt::TabFocus))
+        names << button->objectName();
+    QStringList pressed;
+    bool recording = false;
+    for (const QString& name : names) {
+      SCOPED_TRACE("focus on " + name.toStdString());
+      // Enter may have closed it, or moved it on to where the button is
+      // not to be pressed.
+      auto* focused = namedChild<QPushButton>(*dialog, name);
+      if (!dialog->isVisible() || !focused->isVisible() || !focused->isEnabled()) {
+        dialog = shownDialog(row);
+        focused = namedChild<QPushButton>(*dialog, name);
+        recording = false;
+      }
+      QApplication::setActiveWindow(dialog.get());
+      const QImage before = pictureOf(focused);
+      focused->setFocus(Qt::TabFocusReason);
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(focused->hasFocus());
+      QPushButton* presses = nullptr;
+      for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) presses = button;
+      if (presses == focused && name != QLatin1String(row.accepting)) {
+        EXPECT_TRUE(visiblyMarked(focused, pictureOf(focused), before));
+      } else if (presses) {
+        EXPECT_TRUE(visiblyMarked(presses, pictureOf(presses), acceptingPlain));
+      }
+      pressed.clear();
+      if (!recording) recordPresses(*dialog, pressed);
+      recording = true;
+      QTest::keyClick(focused, Qt::Key_Return);
+      EXPECT_EQ(pressed, presses ? QStringList{presses->objectName()} : QStringList{})
+          << "the button that shows it is not the one Enter presses";
+      const bool allowed = pressed.isEmpty() || pressed[0] == QLatin1String(row.accepting) ||
+                           (pressed[0] == name && name == QLatin1String(row.closing));
+      EXPECT_TRUE(allowed) << "Enter pressed " << pressed.join(' ').toStdString();
+    }
+  }
 }
 
 // Each dialog with its accepting button (the one Enter presses) and the one
 // that closes it, either absent where it has none. No other button of it may
-// take Enter, even with the focus on it; Enter in its first field presses
-// the accepting button and nothing else.
+// take Enter, even with the focus on it; Enter in its first field (or, in a
+// window with none, wherever the focus is) presses the accepting button and
+// nothing else. Every dialog the sources build is one of them.
 TEST_F(DialogKeys, EnterPressesTheAcceptingButtonAndNoOther) {
-  DialogAnswers nested;
   nested.onExec([](QDialog&) { return int(QDialog::Rejected); });
   nested.answerFiles({});
-  const BoxAnswers boxes([](QWidget*, const QString&, const QString&, int, int) {
-    return int(QelMessageBox::Closed);
-  });
-  DisplayRef display;
-  display.setHandle(RyxCoreAPI::instance().createDisplay());
-  struct Case {
-    const char* what;
-    std::function<std::unique_ptr<QDialog>()> open;
-    const char* accepting;
-    const char* closing;
-  };
-  const Case cases[] = {
-      {"password", [] { return std::make_unique<PasswordDialog>(); }, "pbConfirm", "pbCancel"},
-      {"system settings",
-       [this] {
-         return std::make_unique<SystemSettingsDialog>(nullptr, 0, settings,
-                                                       SystemSettingsDialog::Effects{});
-       },
-       "pbConfirm", "pbCancel"},
-      {"read from receiving card", [] { return std::make_unique<ReadCardDialog>(); }, "pbConfirm",
-       "pbCancel"},
-      {"create new card",
-       [] {
-         auto dialog = std::make_unique<CardInfoDialog>(nullptr, nullptr, false,
-                                                        QStringLiteral("Create New Card"));
-         dialog->setCardInfo(0, CardInfo{});
-         return dialog;
-       },
-       "pbConfirm", "pbCancel"},
-      {"send options", [] { return std::make_unique<RevParamConfTypeDialog>(true); }, "pbConfirm",
-       "pbCancel"},
-      {"signal swap", [this] { return std::make_unique<SignalExchangeDialog>(nullptr, &service); },
-       "pbConfirm", "pbCancel"},
-      {"more settings",
-       [this] { return std::make_unique<MoreSettingsDialog>(&owner, &service, 0); }, "pbConfirm",
-       "pbCancel"},
-      {"RGB swap", [this] { return std::make_unique<RGBExchangeDialog>(&owner, &service); },
-       "pbSend", "pbCancel"},
-      {"cabinet builder", [this] { return std::make_unique<IrregularBoxDialog>(&owner, &service); },
-       "pbConfirm", "pbCancel"},
-      // Information only: its Confirm stays hidden, and Enter presses nothing.
-      {"board infos", [this] { return std::make_unique<BoardInfosDialog>(&owner, &service); },
-       nullptr, "pbClose"},
-      {"driver chip picker", [] { return std::make_unique<DriverQueryDialog>(); }, "pbConform",
-       "pbCancle"},
-      {"decoder picker", [] { return std::make_unique<MosQueryDialog>(); }, "pbConform",
-       "pbCancel"},
-      {"port swap", [this] { return std::make_unique<PortExchangeDialog>(&owner, &service); },
-       "pbEffect", "pbCancel"},
-      {"smart setting wizard", [this] { return std::make_unique<SmartSettingDialog>(&owner); },
-       "pbNextOrFininsh", nullptr},
-      {"controller chip voltages", [] { return std::make_unique<QEL7720_AdvancedSettings>(); },
-       "pbWrite", "pbClose"},
-      {"controller chip flash", [] { return std::make_unique<QEL7720_UpdateFlash>(); }, "pbWrite",
-       "pbClose"},
-      {"brightness and gamma",
-       [this, &display] {
-         return std::make_unique<LightnessSettingDialog>(&owner, &display, &service);
-       },
-       "pbSave", "pbClose"},
-      {"screen test", [] { return std::make_unique<ScreenTestDialog>(); }, nullptr, nullptr},
-  };
+  const BoxAnswers boxes = answeringEvery(QelMessageBox::Closed);
   QSet<QString> covered;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::unique_ptr<QDialog> dialog = c.open();
+  for (const DialogRow& row : rows) {
+    SCOPED_TRACE(row.what.toStdString());
+    std::unique_ptr<QDialog> dialog = shownDialog(row);
     for (const QMetaObject* meta = dialog->metaObject(); meta; meta = meta->superClass())
       covered.insert(QLatin1String(meta->className()));
-    dialog->show();
-    QApplication::setActiveWindow(dialog.get());
-    QCoreApplication::processEvents();
+    for (const QString& finding : row.covers) covered.insert(finding);
 
     QStringList pressed;
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
       const QString name = button->objectName();
       if (!button->isVisibleTo(dialog.get())) continue;
       SCOPED_TRACE(name.toStdString());
-      const bool accepting = c.accepting && name == QLatin1String(c.accepting);
-      const bool closing = c.closing && name == QLatin1String(c.closing);
+      const bool accepting = row.accepting && name == QLatin1String(row.accepting);
+      const bool closing = row.closing && name == QLatin1String(row.closing);
       EXPECT_EQ(button->isDefault(), accepting);
       if (!accepting && !closing) {
         EXPECT_FALSE(button->autoDefault());
       }
-      QObject::connect(button, &QPushButton::clicked, dialog.get(),
-                       [&pressed, name] { pressed << name; });
     }
-    QWidget* field = firstField(*dialog);
-    ASSERT_NE(field, nullptr) << "no field to press Enter in";
-    field->setFocus();
+    recordPresses(*dialog, pressed);
+    QWidget* target = keyTarget(row, *dialog);
     dialog->setResult(QDialog::Rejected);
-    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(target, Qt::Key_Return);
     // A field may accept on its own Enter, as the accepting button does.
-    if (pressed.isEmpty() && dialog->result() == QDialog::Accepted && c.accepting)
-      pressed << QLatin1String(c.accepting);
-    EXPECT_EQ(pressed, c.accepting ? QStringList{QLatin1String(c.accepting)} : QStringList{})
-        << "Enter in " << field->objectName().toStdString();
+    if (pressed.isEmpty() && dialog->result() == QDialog::Accepted && row.accepting)
+      pressed << QLatin1String(row.accepting);
+    EXPECT_EQ(pressed, row.accepting ? QStringList{QLatin1String(row.accepting)} : QStringList{})
+        << "Enter in " << target->objectName().toStdString();
+    if (!row.accepting) {
+      EXPECT_TRUE(dialog->isVisible()) << "Enter closed it";
+    }
   }
-  RyxCoreAPI::instance().destroyDisplay(display.displayHandle());
 
-  const QSet<QString> declared = dialogClassesInTheSources();
-  ASSERT_TRUE(declared.contains(QStringLiteral("PortExchangeDialog"))) << "no sources read";
+  const QStringList found = dialogsInTheSources();
+  ASSERT_TRUE(found.contains(QStringLiteral("PortExchangeDialog"))) << "no sources read";
   QStringList missing;
-  for (const QString& dialog : declared) {
-    if (!covered.contains(dialog) && !kOwnSuite.contains(dialog)) missing << dialog;
+  for (const QString& dialog : found) {
+    if (!covered.contains(dialog) && !heldByTheirOwnSuite(dialog)) missing << dialog;
   }
-  EXPECT_TRUE(missing.isEmpty()) << "dialogs this test does not build: "
-                                 << missing.join(' ').toStdString();
+  EXPECT_TRUE(missing.isEmpty()) << "dialogs the table does not open: "
+                                 << missing.join(", ").toStdString();
+}
+
+// The scan over a small tree of its own: each way a dialog comes to be is
+// found, and what only names one is not.
+TEST(DialogScan, FindsEveryWayTheSourcesBuildADialog) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const auto plant = [&root](const QString& path, const char* text) {
+    QDir().mkpath(QFileInfo(root.filePath(path)).path());
+    QFile file(root.filePath(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  plant("app/widgets/Base.h", "class Base : public QDialog {\n};\nclass Helper;\n");
+  plant("app/jobs/JobDialog.h",
+        "class Q_DECL_EXPORT JobDialog final\n    : public QObject, protected Base {\n};\n");
+  plant("tools/Plain.cpp",
+        "struct Plain : FramelessDialog {};\nstruct FramelessDialog : Base {};\n"
+        "void ask(QWidget* w) {\n  QDialog dialog(w);\n  auto* other = new QMessageBox(w);\n"
+        "  auto box = std::make_unique<QInputDialog>();\n"
+        "  if (QMessageBox::question(w, \"a\", \"b\", QMessageBox::Yes | QMessageBox::No,\n"
+        "                            QMessageBox::Yes) == QMessageBox::Yes) {}\n}\n");
+  // Names alone build nothing: a comment, a text, a base's call, a pointer.
+  plant("pages/Names.cpp",
+        "// QDialog dialog(w); class Old : public QDialog {};\n"
+        "const char* t = \"new QDialog(w)\";\nWidget::Widget() : QWidget(nullptr) {}\n"
+        "auto r = R\"x(\" QDialog raw(w); \")x\";\n"
+        "void f(QDialog* d, QDialog& e) { d->QDialog::accept(); QDialog::changeEvent(0); }\n"
+        "class Plain2 : public QWidget {};\n");
+  const QStringList found = dialogsInTheSources(root.path(), {"app", "tools", "pages"});
+  EXPECT_EQ(found,
+            (QStringList{
+                "Base", "FramelessDialog", "JobDialog", "Plain", "QDialog built in tools/Plain.cpp",
+                "QInputDialog built in tools/Plain.cpp", "QMessageBox built in tools/Plain.cpp",
+                "QMessageBox::question in tools/Plain.cpp"}))
+      << found.join(", ").toStdString();
 }
 
 // The questions before what cannot be taken back or what drops work, each
 // asked in a real box: Enter answers No, and the work goes on as before.
 TEST_F(DialogKeys, AQuestionBeforeWhatCannotBeTakenBackAnswersNoToEnter) {
-  DialogAnswers nested;
   nested.onExec([](QDialog&) { return int(QDialog::Rejected); });
   QStringList asked;
   std::vector<int> answers;
@@ -377,27 +350,20 @@ TEST_F(DialogKeys, AQuestionBeforeWhatCannotBeTakenBackAnswersNoToEnter) {
         answers.push_back(box.buttonResult());
         return box.buttonResult();
       });
-  DisplayRef display;
   const struct {
     const char* what;
-    std::function<std::unique_ptr<QDialog>()> open;
+    const char* dialog;
     const char* button;
   } cases[] = {
-      {"brightness and gamma into the cards",
-       [this, &display] {
-         return std::make_unique<LightnessSettingDialog>(&owner, &display, &service);
-       },
-       "pbSave"},
-      {"leaving the smart setting wizard",
-       [this] { return std::make_unique<SmartSettingDialog>(&owner); }, "titleBar_CloseButton"},
-      {"a port order with ports left out or repeated",
-       [this] { return std::make_unique<PortExchangeDialog>(&owner, &service); }, "pbEffect"},
+      {"brightness and gamma into the cards", "brightness and gamma", "pbSave"},
+      {"leaving the smart setting wizard", "smart setting wizard", "titleBar_CloseButton"},
+      {"a port order with ports left out or repeated", "port swap", "pbEffect"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     asked.clear();
     answers.clear();
-    std::unique_ptr<QDialog> dialog = c.open();
+    std::unique_ptr<QDialog> dialog = dialogRow(rows, QLatin1String(c.dialog)).open(&owner);
     dialog->show();
     QTest::mouseClick(namedChild<QPushButton>(*dialog, QLatin1String(c.button)), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
@@ -409,33 +375,10 @@ TEST_F(DialogKeys, AQuestionBeforeWhatCannotBeTakenBackAnswersNoToEnter) {
 // Their sheets give the fields a border of their own, which takes the
 // native focus frame with it; a chip picker's list kept Tab to itself.
 TEST_F(DialogKeys, EveryWidgetTabReachesShowsItsFocus) {
-  const struct {
-    const char* what;
-    std::function<std::unique_ptr<QDialog>()> open;
-  } cases[] = {
-      {"create new card",
-       [] {
-         auto dialog = std::make_unique<CardInfoDialog>(nullptr, nullptr, false,
-                                                        QStringLiteral("Create New Card"));
-         dialog->setCardInfo(0, CardInfo{});
-         return dialog;
-       }},
-      {"advanced settings", [] { return std::make_unique<QEL7720_AdvancedSettings>(); }},
-      {"flash update", [] { return std::make_unique<QEL7720_UpdateFlash>(); }},
-      {"driver chip picker", [] { return std::make_unique<DriverQueryDialog>(); }},
-      {"decoder picker", [] { return std::make_unique<MosQueryDialog>(); }},
-      {"send options", [] { return std::make_unique<RevParamConfTypeDialog>(true); }},
-      {"signal swap", [this] { return std::make_unique<SignalExchangeDialog>(nullptr, &service); }},
-      {"more settings",
-       [this] { return std::make_unique<MoreSettingsDialog>(&owner, &service, 0); }},
-      {"RGB swap", [this] { return std::make_unique<RGBExchangeDialog>(&owner, &service); }},
-      {"board infos", [this] { return std::make_unique<BoardInfosDialog>(&owner, &service); }},
-      {"port swap", [this] { return std::make_unique<PortExchangeDialog>(&owner, &service); }},
-      {"smart setting wizard", [this] { return std::make_unique<SmartSettingDialog>(&owner); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::unique_ptr<QDialog> dialog = c.open();
+  for (const DialogRow& row : rows) {
+    if (row.editor || !row.field) continue;
+    SCOPED_TRACE(row.what.toStdString());
+    std::unique_ptr<QDialog> dialog = row.open(&owner);
     const QStringList reached = expectEveryTabStopShowsItsFocus(*dialog);
     EXPECT_GE(reached.size(), 2) << reached.join(' ').toStdString();
   }

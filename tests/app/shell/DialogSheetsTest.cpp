@@ -14,37 +14,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <utility>
-#include <vector>
 
-#include "app/corelink/DisplayRef.h"
-#include "app/corelink/ReceiverConfigService.h"
-#include "app/corelink/RyxCoreAPI.h"
 #include "app/settings/AppSettings.h"
-#include "app/widgets/PasswordDialog.h"
 #include "app/widgets/WindowHelpers.h"
-#include "chips/RegisterEditors.h"
-#include "chips/engine/ChipRegistries.h"
-#include "chips/engine/RegisterEditor.h"
-#include "pages/receiver/dialogs/MoreSettingsDialog.h"
-#include "pages/receiver/dialogs/PortExchangeDialog.h"
-#include "pages/receiver/dialogs/RGBExchangeDialog.h"
-#include "pages/receiver/dialogs/RevParamConfTypeDialog.h"
-#include "pages/receiver/dialogs/SignalExchangeDialog.h"
-#include "pages/shared/IrregularBoxDialog.h"
-#include "pages/shared/ReadCardDialog.h"
-#include "screentest/ScreenTestDialog.h"
 #include "shell/MainWindow.h"
-#include "shell/SystemSettingsDialog.h"
+#include "tests/app/DialogTable.h"
 #include "tests/app/shell/DialogFixture.h"
-#include "tools/BoardInfosDialog.h"
-#include "tools/CardInfoDialog.h"
-#include "tools/LightnessSettingDialog.h"
-#include "tools/QEL7720_AdvancedSettings.h"
-#include "tools/QEL7720_UpdateFlash.h"
-#include "wizard/DriverQueryDialog.h"
-#include "wizard/MosQueryDialog.h"
-#include "wizard/SmartSettingDialog.h"
 
 namespace {
 
@@ -99,95 +74,44 @@ void expectSame(const QImage& bare, const QImage& styled, const QString& name,
   styled.save(folder + QStringLiteral("/sheet-%1.png").arg(name));
 }
 
-class DialogSheets : public DialogFixture {
+class DialogSheets : public DialogTableFixture {
  protected:
-  using Open = std::function<std::unique_ptr<QWidget>(QWidget* parent)>;
-
-  std::vector<std::pair<const char*, Open>> dialogs() {
-    return {
-        {"password", [](QWidget* p) { return std::make_unique<PasswordDialog>(p); }},
-        {"system-settings",
-         [this](QWidget* p) {
-           return std::make_unique<SystemSettingsDialog>(p, 0, settings,
-                                                         SystemSettingsDialog::Effects{});
-         }},
-        {"read-card", [](QWidget* p) { return std::make_unique<ReadCardDialog>(p); }},
-        {"card-info",
-         [](QWidget* p) {
-           auto dialog = std::make_unique<CardInfoDialog>(p, nullptr, false,
-                                                          QStringLiteral("Create New Card"));
-           dialog->setCardInfo(0, CardInfo{});
-           return dialog;
-         }},
-        {"send-options",
-         [](QWidget* p) { return std::make_unique<RevParamConfTypeDialog>(true, p); }},
-        {"signal-swap",
-         [this](QWidget* p) { return std::make_unique<SignalExchangeDialog>(p, &service); }},
-        {"more-settings",
-         [this](QWidget* p) { return std::make_unique<MoreSettingsDialog>(p, &service, 0); }},
-        {"rgb-swap",
-         [this](QWidget* p) { return std::make_unique<RGBExchangeDialog>(p, &service); }},
-        {"cabinet",
-         [this](QWidget* p) { return std::make_unique<IrregularBoxDialog>(p, &service); }},
-        {"board-infos",
-         [this](QWidget* p) { return std::make_unique<BoardInfosDialog>(p, &service); }},
-        {"driver-chips", [](QWidget* p) { return std::make_unique<DriverQueryDialog>(p); }},
-        {"decoders", [](QWidget* p) { return std::make_unique<MosQueryDialog>(p); }},
-        {"port-swap",
-         [this](QWidget* p) { return std::make_unique<PortExchangeDialog>(p, &service); }},
-        {"wizard", [](QWidget* p) { return std::make_unique<SmartSettingDialog>(p); }},
-        {"chip-voltages", [](QWidget* p) { return std::make_unique<QEL7720_AdvancedSettings>(p); }},
-        {"chip-flash", [](QWidget* p) { return std::make_unique<QEL7720_UpdateFlash>(p); }},
-        {"brightness",
-         [this](QWidget* p) {
-           return std::make_unique<LightnessSettingDialog>(p, &display, &service);
-         }},
-        {"screen-test", [](QWidget* p) { return std::make_unique<ScreenTestDialog>(p); }},
-    };
-  }
-
-  // Every registered editor in both languages, by its class name and the
-  // name its pictures take.
-  void forEveryEditor(const std::function<void(const QString&, const QString&)>& check) {
+  // Every register editor of the table in both languages, by its row and
+  // the name its pictures take.
+  void forEveryEditor(const std::function<void(const DialogRow&, const QString&)>& check) {
     const QString dir = QCoreApplication::applicationDirPath();
     for (const int language : {0, 1}) {
       AppSettings languages(2, dir);
       languages.setLanguage(language);
-      for (const QString& className : registry.classNames()) {
-        const QString name = className + (language == 0 ? "-zh" : "-en");
+      for (const DialogRow& row : rows) {
+        if (!row.editor) continue;
+        const QString name = row.what + (language == 0 ? "-zh" : "-en");
         SCOPED_TRACE(name.toStdString());
-        check(className, name);
+        check(row, name);
       }
     }
   }
-
-  void SetUp() override {
-    addRegisterEditors(registry);
-    display.setHandle(RyxCoreAPI::instance().createDisplay());
-  }
-  void TearDown() override { RyxCoreAPI::instance().destroyDisplay(display.displayHandle()); }
-
-  DisplayRef display;
-  RegisterEditorRegistry registry;
 };
 
 TEST_F(DialogSheets, EveryDialogLooksOverTheProgramsWindowAsOverABareOne) {
   Owner bare(false), styled(true);
   MainWindow program(2, &ops, false);
-  for (const auto& [name, open] : dialogs()) {
-    SCOPED_TRACE(name);
-    const QImage plain = shown(*open(&bare));
-    expectSame(plain, shown(*open(&styled)), QLatin1String(name) + QStringLiteral("-styled"));
-    expectSame(plain, shown(*open(&program)), QLatin1String(name) + QStringLiteral("-program"));
+  for (const DialogRow& row : rows) {
+    if (row.editor) continue;
+    SCOPED_TRACE(row.what.toStdString());
+    const QString name = row.what.toLower().replace(' ', '-');
+    const QImage plain = shown(*row.open(&bare));
+    expectSame(plain, shown(*row.open(&styled)), name + QStringLiteral("-styled"));
+    expectSame(plain, shown(*row.open(&program)), name + QStringLiteral("-program"));
   }
 }
 
 TEST_F(DialogSheets, EveryRegisterEditorLooksOverTheProgramsWindowAsOverABareOne) {
   Owner bare(false), styled(true);
   MainWindow program(2, &ops, false);
-  forEveryEditor([&](const QString& className, const QString& name) {
+  forEveryEditor([&](const DialogRow& row, const QString& name) {
     const auto picture = [&](QWidget* owner) {
-      const std::unique_ptr<RegisterEditor> editor = registry.create(className, owner, &service);
+      const std::unique_ptr<QDialog> editor = row.open(owner);
       return editor ? shown(*editor) : QImage();
     };
     const QImage plain = picture(&bare);
@@ -202,8 +126,8 @@ TEST_F(DialogSheets, EveryRegisterEditorLooksOverTheProgramsWindowAsOverABareOne
 // set anew polishes them, the editor must look as it did.
 TEST_F(DialogSheets, EveryRegisterEditorLooksAsOnceEachWidgetIsPolishedAgain) {
   MainWindow program(2, &ops, false);
-  forEveryEditor([&](const QString& className, const QString& name) {
-    const std::unique_ptr<RegisterEditor> editor = registry.create(className, &program, &service);
+  forEveryEditor([&](const DialogRow& row, const QString& name) {
+    const std::unique_ptr<QDialog> editor = row.open(&program);
     ASSERT_TRUE(editor);
     editor->show();
     settle();
