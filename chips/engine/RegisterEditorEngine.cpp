@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/corelink/RyxCoreAPI.h"
