@@ -30,50 +30,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/widgets/WindowHelpers.h"
+#include "bench/gui/GuiBenchMain.h"
+#include "bench/gui/ProgramWindow.h"
+#include "bench/gui/RegisteredEditors.h"
 #include "bench/gui/StyleSheetCacheProbe.h"
 #include "chips/RegisterEditorDispatch.h"
 #include "chips/Registration.h"
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipRegistries.h"
 #include "chips/engine/RegisterEditor.h"
-#include "shell/Startup.h"
 
 namespace {
-
-struct EditorCase {
-  std::string className;
-  uint16_t icType = 0;
-  uint16_t mosType = 0;
-};
-
-std::vector<EditorCase> registeredEditors() {
-  std::vector<EditorCase> cases;
-  std::set<std::string> seen;
-  for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows())
-    if (row.editor && !row.codes.empty() && seen.insert(row.editor).second)
-      cases.push_back({row.editor, row.codes.front(), 0});
-  constexpr uint16_t kDecoder = 3;
-  if (const char* decoder = chip_dispatch::decoderEditor(kDecoder))
-    cases.push_back({decoder, 0, kDecoder});
-  return cases;
-}
-
-// The window the page would be, with its style sheet: the parent the
-// editor centres over and whose sheet it inherits.
-class Window : public QWidget {
- public:
-  Window() {
-    setObjectName(QStringLiteral("MainWindowClass"));
-    loadStyleSheet(this, QStringLiteral(":/style/main/window.qss"));
-  }
-};
 
 std::unique_ptr<RegisterEditor> openEditor(const EditorCase& c, QWidget& parent,
                                            ReceiverConfigService& service) {
@@ -100,7 +73,7 @@ void BM_OpenEditor(benchmark::State& state, const EditorCase& c) {
   ReceiverConfigService service;
   service.boardParam()->icType = c.icType;
   service.boardParam()->mosType = c.mosType;
-  Window parent;
+  ProgramWindow parent;
   // Once unmeasured, so fonts and shared style data are in place as they
   // are after the first editor of a session.
   if (!openEditor(c, parent, service)) {
@@ -138,7 +111,7 @@ struct HeapFamily {
   std::vector<EditorCase> cases;
   struct Rounds {
     ReceiverConfigService service;
-    Window parent;
+    ProgramWindow parent;
     int64_t done = 0;
   };
   std::unique_ptr<Rounds> rounds;
@@ -210,10 +183,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const bool endWithoutTeardown = takeEndWithoutTeardown(argc, argv);
   QApplication app(argc, argv);
-  // The program's style sheets and pictures, and its fonts, as at start.
-  Q_INIT_RESOURCE(resources);
-  substituteFonts();
-  applyApplicationFont();
+  startAsTheProgram();
   registerChipClasses();
   const std::vector<EditorCase> editors = registeredEditors();
   for (const EditorCase& c : editors)
