@@ -24,11 +24,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPixmapCache>
 #include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +104,49 @@ HeapNow heapNow() {
   return {static_cast<double>(info.uordblks), static_cast<double>(info.arena + info.hblkhd)};
 }
 
+// With --stale_by_class the heap rounds note the class of every widget of
+// each editor as it closes, and each run prints to standard error the
+// classes the stale entries of Qt's caches were keyed by (the last widget
+// seen at each key's address). The notes take heap of their own, so the
+// runs' heap figures are not those of a plain run.
+bool staleByClass = false;
+
+struct Occupant {
+  const char* className = nullptr;
+  std::string objectName;
+  const char* parentClassName = nullptr;
+};
+QHash<const QObject*, Occupant>& occupants() {
+  static QHash<const QObject*, Occupant> noted;
+  return noted;
+}
+
+void noteOccupants(const QObject& object) {
+  for (const QObject* child : object.children()) {
+    if (!child->isWidgetType()) continue;
+    occupants()[child] = {child->metaObject()->className(), child->objectName().toStdString(),
+                          object.metaObject()->className()};
+    noteOccupants(*child);
+  }
+}
+
+template <typename Cache>
+void printStaleByClass(const char* cacheName, const Cache& cache) {
+  QSet<const QObject*> alive;
+  for (const QWidget* w : QApplication::allWidgets()) alive.insert(w);
+  alive.insert(qApp);
+  std::map<std::string, int> byClass;
+  for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+    if (alive.contains(it.key())) continue;
+    const auto seen = occupants().constFind(it.key());
+    ++byClass[seen == occupants().cend() ? std::string("(not seen)")
+                                         : std::string(seen->className) + " \"" + seen->objectName +
+                                               "\" in " + seen->parentClassName];
+  }
+  for (const auto& [name, count] : byClass)
+    std::fprintf(stderr, "%s: %d stale, %s\n", cacheName, count, name.c_str());
+}
+
 // One heap family's editors and what its rounds have done so far in this
 // process: each run of the family first opens rounds until the family
 // has done as many as the run starts from, so one process may run a
@@ -120,7 +165,9 @@ struct HeapFamily {
     for (const EditorCase& c : cases) {
       rounds->service.boardParam()->icType = c.icType;
       rounds->service.boardParam()->mosType = c.mosType;
-      openEditor(c, rounds->parent, rounds->service).reset();
+      std::unique_ptr<RegisterEditor> editor = openEditor(c, rounds->parent, rounds->service);
+      if (staleByClass && editor) noteOccupants(*editor);
+      editor.reset();
       // What the event loop would run once the editor is gone, deferred
       // deletions included.
       QCoreApplication::processEvents();
@@ -163,15 +210,18 @@ void BM_HeapOverRounds(benchmark::State& state, const std::shared_ptr<HeapFamily
   state.counters["stale_rules"] = staleAfter.renderRules;
   state.counters["stale_style_rules"] = staleAfter.styleRules;
   state.counters["widgets"] = static_cast<double>(QApplication::allWidgets().size());
+  if (staleByClass) {
+    printStaleByClass("render rules", caches->renderRulesCache);
+    printStaleByClass("style rules", caches->styleRulesCache);
+  }
 }
 
 // With --end_without_teardown the process ends right after the runs,
 // before the application and its widgets are torn down (which empties
 // Qt's caches), so a heap profiler's leaks are what the runs left in use.
-bool takeEndWithoutTeardown(int& argc, char** argv) {
-  const auto end = std::remove_if(argv + 1, argv + argc, [](const char* arg) {
-    return std::string_view(arg) == "--end_without_teardown";
-  });
+bool takeFlag(int& argc, char** argv, std::string_view flag) {
+  const auto end = std::remove_if(
+      argv + 1, argv + argc, [flag](const char* arg) { return std::string_view(arg) == flag; });
   const bool found = end != argv + argc;
   argc = static_cast<int>(end - argv);
   return found;
@@ -181,7 +231,8 @@ bool takeEndWithoutTeardown(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const bool endWithoutTeardown = takeEndWithoutTeardown(argc, argv);
+  const bool endWithoutTeardown = takeFlag(argc, argv, "--end_without_teardown");
+  staleByClass = takeFlag(argc, argv, "--stale_by_class");
   QApplication app(argc, argv);
   startAsTheProgram();
   registerChipClasses();

@@ -4,6 +4,14 @@
 // dialog shows, at scale 1 scrolled along the wall and zoomed out to fit
 // it, then with every card exposed in a view as large as the scene, and the
 // scene build that runs on every change of display. Runs offscreen.
+//
+// The instructions of the dialog's drag steps and zoomed-out repaints, a
+// set number of each in one run (the `measured_calls` counter says how
+// many the process made):
+//   valgrind --tool=callgrind --toggle-collect='*dragMeasured*'
+//     build/bin/screen_layout_bench --benchmark_filter='InDialogScrolled/iterations'
+//   valgrind --tool=callgrind --toggle-collect='*repaintMeasured*'
+//     build/bin/screen_layout_bench --benchmark_filter='InDialogFitted/iterations'
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -118,6 +126,9 @@ void BM_LayoutViewInDialogScrolled(benchmark::State& state) {
   shown.count(state);
 }
 BENCHMARK(BM_LayoutViewInDialogScrolled)->Unit(benchmark::kMillisecond);
+// For callgrind, a set number of steps in one run: the count of a run whose
+// iterations Google Benchmark sizes by the clock covers a varying number.
+BENCHMARK(BM_LayoutViewInDialogScrolled)->Iterations(11)->Unit(benchmark::kMillisecond);
 
 // Zoomed out until the wall fits the dialog's view (or the zoom stops).
 void BM_LayoutViewInDialogFitted(benchmark::State& state) {
@@ -127,6 +138,7 @@ void BM_LayoutViewInDialogFitted(benchmark::State& state) {
   shown.count(state);
 }
 BENCHMARK(BM_LayoutViewInDialogFitted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutViewInDialogFitted)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutViewFullRepaint(benchmark::State& state) {
   Wall wall;
