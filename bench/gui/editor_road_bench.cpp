@@ -119,6 +119,7 @@ class Road {
       painted = runUntilPainted(dialog);
       if (measured) CALLGRIND_TOGGLE_COLLECT;
       *seconds = double(road.nsecsElapsed()) * 1e-9;
+      height = dialog.height();
       return int(QDialog::Rejected);
     });
     QMouseEvent press(QEvent::MouseButtonPress, at, menu.mapToGlobal(at), Qt::LeftButton,
@@ -135,6 +136,9 @@ class Road {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return opened && painted;
   }
+
+  // The editor's height as it opened: four fifths of the screen's at most.
+  int height = 0;
 
  private:
   const bool decoder;
@@ -162,6 +166,7 @@ void BM_EditorRoad(benchmark::State& state, const EditorCase& c) {
     }
     state.SetIterationTime(seconds);
   }
+  state.counters["height"] = road.height;
 }
 
 }  // namespace

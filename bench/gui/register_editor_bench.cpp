@@ -85,6 +85,7 @@ void BM_OpenEditor(benchmark::State& state, const EditorCase& c) {
   for (auto _ : state) {
     std::unique_ptr<RegisterEditor> editor = openMeasured(c, parent, service);
     state.PauseTiming();
+    state.counters["height"] = editor->height();
     editor.reset();
     QCoreApplication::processEvents();
     state.ResumeTiming();
@@ -135,16 +136,22 @@ void printStaleByClass(const char* cacheName, const Cache& cache) {
   QSet<const QObject*> alive;
   for (const QWidget* w : QApplication::allWidgets()) alive.insert(w);
   alive.insert(qApp);
+  const auto label = [](const Occupant& o) {
+    return std::string(o.className) + " \"" + o.objectName + "\" in " + o.parentClassName;
+  };
   std::map<std::string, int> byClass;
   for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
     if (alive.contains(it.key())) continue;
     const auto seen = occupants().constFind(it.key());
-    ++byClass[seen == occupants().cend() ? std::string("(not seen)")
-                                         : std::string(seen->className) + " \"" + seen->objectName +
-                                               "\" in " + seen->parentClassName];
+    ++byClass[seen == occupants().cend() ? std::string("(not seen)") : label(*seen)];
   }
+  // How many addresses the widgets of each of those kinds were last seen at.
+  std::map<std::string, int> addresses;
+  for (const Occupant& o : occupants())
+    if (byClass.count(label(o))) ++addresses[label(o)];
   for (const auto& [name, count] : byClass)
-    std::fprintf(stderr, "%s: %d stale, %s\n", cacheName, count, name.c_str());
+    std::fprintf(stderr, "%s: %d stale, %s (last seen at %d addresses)\n", cacheName, count,
+                 name.c_str(), addresses[name]);
 }
 
 // One heap family's editors and what its rounds have done so far in this
