@@ -256,6 +256,7 @@ int main(int argc, char** argv) {
   };
   heapFamily("all", editors)
       ->Args({20, -1})
+      ->Args({500, -1})
       ->Args({20, 64})
       ->Args({20, 0})
       ->Args({500, 0})
