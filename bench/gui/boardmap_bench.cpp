@@ -1,12 +1,16 @@
 // The module information dialog's map at the largest size it draws: the
-// numbering of the record and the table's items, built as the dialog builds
-// them. Runs on the offscreen platform unless another is set.
+// numbering of the record alone, and the dialog opened over it as the
+// receiving-card page opens it (over the program's window, in the dialog's
+// sheet, its map filled, shown and painted once). Runs on the offscreen
+// platform unless another is set.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTableWidget>
+#include <memory>
 
+#include "app/corelink/ReceiverConfigService.h"
 #include "bench/gui/GuiBenchMain.h"
+#include "bench/gui/ProgramWindow.h"
 #include "tools/BoardInfosDialog.h"
 #include "tools/BoardMap.h"
 
@@ -29,14 +33,22 @@ void BM_NumberBoardMap(benchmark::State& state) {
 }
 BENCHMARK(BM_NumberBoardMap)->Unit(benchmark::kMicrosecond);
 
-void BM_FillBoardMap(benchmark::State& state) {
-  const StructBoardParam board = largestDrawnModule();
+void BM_OpenBoardInfos(benchmark::State& state) {
+  ReceiverConfigService service;
+  *service.boardParam() = largestDrawnModule();
+  ProgramWindow window;
   for (auto _ : state) {
-    QTableWidget table;
-    benchmark::DoNotOptimize(BoardInfosDialog::fillBoardMap(&table, board));
+    auto dialog = std::make_unique<BoardInfosDialog>(&window, &service);
+    dialog->show();
+    // The layout and the first paint, as the event loop would run them.
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    dialog.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FillBoardMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBoardInfos)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 // The regular-grid editor on the largest frame its spin boxes allow (256 x
 // 256 cells) over the largest display the core library keeps (2,048 cards
 // in 8 rows of 256, one chain per row): a refresh of every cell from the
-// display, and one paint of the cells in view. Runs offscreen.
+// display, and one paint of the cells in view. The editor stands where the
+// program shows it, under the screen page's sheet in the program's window.
+// Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include "app/corelink/RyxCoreAPI.h"
 #include "bench/gui/BenchWall.h"
 #include "bench/gui/GuiBenchMain.h"
+#include "bench/gui/ProgramWindow.h"
 #include "pages/screen/InerraticScreen.h"
 #include "platform/GridCtrlWidget.h"
 
@@ -20,13 +23,25 @@ constexpr int kColumns = 256;
 constexpr int kFrame = 256;
 constexpr int kCellSize = 96;
 
+// The screen page as far as the editor sees it: the page's name and sheet.
+class ScreenPage : public QWidget {
+ public:
+  explicit ScreenPage(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("ScreenCreatePageClass"));
+    if (!loadStyleSheet(this, QStringLiteral(":/style/main/page/screenCreate.qss")))
+      qFatal("the program's resources are not registered");
+  }
+};
+
 class Editor {
  public:
   Editor() {
+    window.resize(998, 789);
+    page.resize(998, 789);
     buildBenchWall(ref, kRows, kColumns, 64);
     screen.resize(998, 789);
     screen.setDisplayRef(&ref);
-    screen.show();
+    window.show();
     QCoreApplication::processEvents();
     screen.activate();
     // The frame as the spin boxes leave it at their largest: 256 x 256
@@ -41,7 +56,9 @@ class Editor {
     QCoreApplication::processEvents();
   }
   DisplayRef ref;
-  InerraticScreen screen;
+  ProgramWindow window;
+  ScreenPage page{&window};
+  InerraticScreen screen{&page};
 };
 
 void BM_GridEditorRefresh(benchmark::State& state) {

@@ -24,56 +24,31 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPixmapCache>
 #include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/corelink/ReceiverConfigService.h"
 #include "app/widgets/WindowHelpers.h"
+#include "bench/gui/GuiBenchMain.h"
+#include "bench/gui/ProgramWindow.h"
+#include "bench/gui/RegisteredEditors.h"
 #include "bench/gui/StyleSheetCacheProbe.h"
 #include "chips/RegisterEditorDispatch.h"
 #include "chips/Registration.h"
 #include "chips/engine/ChipDispatchTable.h"
 #include "chips/engine/ChipRegistries.h"
 #include "chips/engine/RegisterEditor.h"
-#include "shell/Startup.h"
 
 namespace {
-
-struct EditorCase {
-  std::string className;
-  uint16_t icType = 0;
-  uint16_t mosType = 0;
-};
-
-std::vector<EditorCase> registeredEditors() {
-  std::vector<EditorCase> cases;
-  std::set<std::string> seen;
-  for (const chip_dispatch::ChipRow& row : chip_dispatch::chipRows())
-    if (row.editor && !row.codes.empty() && seen.insert(row.editor).second)
-      cases.push_back({row.editor, row.codes.front(), 0});
-  constexpr uint16_t kDecoder = 3;
-  if (const char* decoder = chip_dispatch::decoderEditor(kDecoder))
-    cases.push_back({decoder, 0, kDecoder});
-  return cases;
-}
-
-// The window the page would be, with its style sheet: the parent the
-// editor centres over and whose sheet it inherits.
-class Window : public QWidget {
- public:
-  Window() {
-    setObjectName(QStringLiteral("MainWindowClass"));
-    loadStyleSheet(this, QStringLiteral(":/style/main/window.qss"));
-  }
-};
 
 std::unique_ptr<RegisterEditor> openEditor(const EditorCase& c, QWidget& parent,
                                            ReceiverConfigService& service) {
@@ -100,7 +75,7 @@ void BM_OpenEditor(benchmark::State& state, const EditorCase& c) {
   ReceiverConfigService service;
   service.boardParam()->icType = c.icType;
   service.boardParam()->mosType = c.mosType;
-  Window parent;
+  ProgramWindow parent;
   // Once unmeasured, so fonts and shared style data are in place as they
   // are after the first editor of a session.
   if (!openEditor(c, parent, service)) {
@@ -110,6 +85,7 @@ void BM_OpenEditor(benchmark::State& state, const EditorCase& c) {
   for (auto _ : state) {
     std::unique_ptr<RegisterEditor> editor = openMeasured(c, parent, service);
     state.PauseTiming();
+    state.counters["height"] = editor->height();
     editor.reset();
     QCoreApplication::processEvents();
     state.ResumeTiming();
@@ -129,6 +105,55 @@ HeapNow heapNow() {
   return {static_cast<double>(info.uordblks), static_cast<double>(info.arena + info.hblkhd)};
 }
 
+// With --stale_by_class the heap rounds note the class of every widget of
+// each editor as it closes, and each run prints to standard error the
+// classes the stale entries of Qt's caches were keyed by (the last widget
+// seen at each key's address). The notes take heap of their own, so the
+// runs' heap figures are not those of a plain run.
+bool staleByClass = false;
+
+struct Occupant {
+  const char* className = nullptr;
+  std::string objectName;
+  const char* parentClassName = nullptr;
+};
+QHash<const QObject*, Occupant>& occupants() {
+  static QHash<const QObject*, Occupant> noted;
+  return noted;
+}
+
+void noteOccupants(const QObject& object) {
+  for (const QObject* child : object.children()) {
+    if (!child->isWidgetType()) continue;
+    occupants()[child] = {child->metaObject()->className(), child->objectName().toStdString(),
+                          object.metaObject()->className()};
+    noteOccupants(*child);
+  }
+}
+
+template <typename Cache>
+void printStaleByClass(const char* cacheName, const Cache& cache) {
+  QSet<const QObject*> alive;
+  for (const QWidget* w : QApplication::allWidgets()) alive.insert(w);
+  alive.insert(qApp);
+  const auto label = [](const Occupant& o) {
+    return std::string(o.className) + " \"" + o.objectName + "\" in " + o.parentClassName;
+  };
+  std::map<std::string, int> byClass;
+  for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
+    if (alive.contains(it.key())) continue;
+    const auto seen = occupants().constFind(it.key());
+    ++byClass[seen == occupants().cend() ? std::string("(not seen)") : label(*seen)];
+  }
+  // How many addresses the widgets of each of those kinds were last seen at.
+  std::map<std::string, int> addresses;
+  for (const Occupant& o : occupants())
+    if (byClass.count(label(o))) ++addresses[label(o)];
+  for (const auto& [name, count] : byClass)
+    std::fprintf(stderr, "%s: %d stale, %s (last seen at %d addresses)\n", cacheName, count,
+                 name.c_str(), addresses[name]);
+}
+
 // One heap family's editors and what its rounds have done so far in this
 // process: each run of the family first opens rounds until the family
 // has done as many as the run starts from, so one process may run a
@@ -138,7 +163,7 @@ struct HeapFamily {
   std::vector<EditorCase> cases;
   struct Rounds {
     ReceiverConfigService service;
-    Window parent;
+    ProgramWindow parent;
     int64_t done = 0;
   };
   std::unique_ptr<Rounds> rounds;
@@ -147,7 +172,9 @@ struct HeapFamily {
     for (const EditorCase& c : cases) {
       rounds->service.boardParam()->icType = c.icType;
       rounds->service.boardParam()->mosType = c.mosType;
-      openEditor(c, rounds->parent, rounds->service).reset();
+      std::unique_ptr<RegisterEditor> editor = openEditor(c, rounds->parent, rounds->service);
+      if (staleByClass && editor) noteOccupants(*editor);
+      editor.reset();
       // What the event loop would run once the editor is gone, deferred
       // deletions included.
       QCoreApplication::processEvents();
@@ -190,15 +217,18 @@ void BM_HeapOverRounds(benchmark::State& state, const std::shared_ptr<HeapFamily
   state.counters["stale_rules"] = staleAfter.renderRules;
   state.counters["stale_style_rules"] = staleAfter.styleRules;
   state.counters["widgets"] = static_cast<double>(QApplication::allWidgets().size());
+  if (staleByClass) {
+    printStaleByClass("render rules", caches->renderRulesCache);
+    printStaleByClass("style rules", caches->styleRulesCache);
+  }
 }
 
 // With --end_without_teardown the process ends right after the runs,
 // before the application and its widgets are torn down (which empties
 // Qt's caches), so a heap profiler's leaks are what the runs left in use.
-bool takeEndWithoutTeardown(int& argc, char** argv) {
-  const auto end = std::remove_if(argv + 1, argv + argc, [](const char* arg) {
-    return std::string_view(arg) == "--end_without_teardown";
-  });
+bool takeFlag(int& argc, char** argv, std::string_view flag) {
+  const auto end = std::remove_if(
+      argv + 1, argv + argc, [flag](const char* arg) { return std::string_view(arg) == flag; });
   const bool found = end != argv + argc;
   argc = static_cast<int>(end - argv);
   return found;
@@ -208,12 +238,10 @@ bool takeEndWithoutTeardown(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const bool endWithoutTeardown = takeEndWithoutTeardown(argc, argv);
+  const bool endWithoutTeardown = takeFlag(argc, argv, "--end_without_teardown");
+  staleByClass = takeFlag(argc, argv, "--stale_by_class");
   QApplication app(argc, argv);
-  // The program's style sheets and pictures, and its fonts, as at start.
-  Q_INIT_RESOURCE(resources);
-  substituteFonts();
-  applyApplicationFont();
+  startAsTheProgram();
   registerChipClasses();
   const std::vector<EditorCase> editors = registeredEditors();
   for (const EditorCase& c : editors)
@@ -228,6 +256,7 @@ int main(int argc, char** argv) {
   };
   heapFamily("all", editors)
       ->Args({20, -1})
+      ->Args({500, -1})
       ->Args({20, 64})
       ->Args({20, 0})
       ->Args({500, 0})

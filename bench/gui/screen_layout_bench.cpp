@@ -4,6 +4,14 @@
 // dialog shows, at scale 1 scrolled along the wall and zoomed out to fit
 // it, then with every card exposed in a view as large as the scene, and the
 // scene build that runs on every change of display. Runs offscreen.
+//
+// The instructions of the dialog's drag steps and zoomed-out repaints, a
+// set number of each in one run (the `measured_calls` counter says how
+// many the process made):
+//   valgrind --tool=callgrind --toggle-collect='*dragMeasured*'
+//     build/bin/screen_layout_bench --benchmark_filter='InDialogScrolled/iterations'
+//   valgrind --tool=callgrind --toggle-collect='*repaintMeasured*'
+//     build/bin/screen_layout_bench --benchmark_filter='InDialogFitted/iterations'
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,12 +19,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <cstdint>
 #include <memory>
 
 #include "app/corelink/DisplayRef.h"
 #include "app/corelink/RyxCoreAPI.h"
 #include "bench/gui/BenchWall.h"
 #include "bench/gui/GuiBenchMain.h"
+#include "bench/gui/ProgramWindow.h"
 #include "pages/receiver/dialogs/RevParamConfTypeDialog.h"
 #include "pages/shared/ScreenGraphicsView.h"
 
@@ -26,6 +36,11 @@ constexpr int kRows = 8;
 constexpr int kColumns = 256;
 constexpr int kCardSide = 32;
 
+// The calls of the measured functions in this process, the runs Google
+// Benchmark makes to size its iterations included: what callgrind collects
+// over a process, divided by this, is one call.
+int64_t measuredCalls = 0;
+
 // A grid display with every card active, chained along its row.
 class Wall {
  public:
@@ -33,15 +48,15 @@ class Wall {
   DisplayRef ref;
 };
 
-// The view as a user meets it: in the send options dialog, on its page of
-// listed cards, at the size that page gives it, over the wall (the core's
-// first display). A repaint there is what a scroll-bar drag or a mouse
-// move asks for.
+// The view as a user meets it: in the send options dialog, opened over the
+// program's window in its own sheet, on its page of listed cards, at the
+// size that page gives it, over the wall (the core's first display). A
+// repaint there is what a scroll-bar drag or a mouse move asks for.
 class DialogView {
  public:
   // The wall first: the dialog lists the displays there are when it opens.
   DialogView() {
-    dialog = std::make_unique<RevParamConfTypeDialog>(false);
+    dialog = std::make_unique<RevParamConfTypeDialog>(false, &window);
     dialog->findChild<QRadioButton*>(QStringLiteral("rbRevList"))->click();
     dialog->show();
     QCoreApplication::processEvents();
@@ -66,9 +81,11 @@ class DialogView {
     state.counters["view_width"] = view->viewport()->width();
     state.counters["view_height"] = view->viewport()->height();
     state.counters["scale"] = view->transform().m11();
+    state.counters["measured_calls"] = double(measuredCalls);
   }
 
   Wall wall;
+  ProgramWindow window;
   std::unique_ptr<RevParamConfTypeDialog> dialog;
   ScreenGraphicsView* view = nullptr;
 
@@ -82,6 +99,7 @@ class DialogView {
 // One step of a drag of the horizontal scroll bar and its repaint, by a
 // name of its own for callgrind (--toggle-collect='*dragMeasured*').
 [[gnu::noinline]] void dragMeasured(ScreenGraphicsView& view, int to) {
+  ++measuredCalls;
   view.horizontalScrollBar()->setValue(to);
   view.onScrollSliderMoved(to);
   view.viewport()->repaint();
@@ -90,6 +108,7 @@ class DialogView {
 // A full repaint, by a name of its own for callgrind
 // (--toggle-collect='*repaintMeasured*').
 [[gnu::noinline]] void repaintMeasured(ScreenGraphicsView& view) {
+  ++measuredCalls;
   view.scene()->update();
   view.viewport()->repaint();
 }
@@ -107,6 +126,9 @@ void BM_LayoutViewInDialogScrolled(benchmark::State& state) {
   shown.count(state);
 }
 BENCHMARK(BM_LayoutViewInDialogScrolled)->Unit(benchmark::kMillisecond);
+// For callgrind, a set number of steps in one run: the count of a run whose
+// iterations Google Benchmark sizes by the clock covers a varying number.
+BENCHMARK(BM_LayoutViewInDialogScrolled)->Iterations(11)->Unit(benchmark::kMillisecond);
 
 // Zoomed out until the wall fits the dialog's view (or the zoom stops).
 void BM_LayoutViewInDialogFitted(benchmark::State& state) {
@@ -116,6 +138,7 @@ void BM_LayoutViewInDialogFitted(benchmark::State& state) {
   shown.count(state);
 }
 BENCHMARK(BM_LayoutViewInDialogFitted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutViewInDialogFitted)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutViewFullRepaint(benchmark::State& state) {
   Wall wall;

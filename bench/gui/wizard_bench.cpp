@@ -1,19 +1,24 @@
 // The point-order step of the smart-setting wizard on its largest table,
-// 256 columns by 128 rows: building the table, a Reset of a full table, an
-// Undo, and one blink tick as the wizard runs it (the point command built
-// from the lit ranges, drawn in a real pattern window, and handed to the
-// core library, which sends it to an in-process emulated controller on the
-// virtual clock). Runs on the offscreen platform unless another is set.
+// 256 columns by 128 rows, in the wizard's dialog as the program opens it
+// (over the program's window, in the dialog's sheet, on step 5): building
+// the table, a Reset of a full table, an Undo, and one blink tick as the
+// wizard runs it (the point command built from the lit ranges, drawn in a
+// real pattern window, and handed to the core library, which sends it to
+// an in-process emulated controller on the virtual clock). Runs on the
+// offscreen platform unless another is set.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 #include "app/corelink/RyxCoreAPI.h"
 #include "bench/gui/GuiBenchMain.h"
+#include "bench/gui/ProgramWindow.h"
 #include "platform/PatternWidget.h"
 #include "screentest/PatternWindow.h"
 #include "tests/support/emulator/EmulatedController.h"
+#include "wizard/SmartSettingDialog.h"
 #include "wizard/SmartSettingPatterns.h"
 #include "wizard/SmartSettingStep5.h"
 
@@ -25,6 +30,20 @@ constexpr int kScans = 32;
 constexpr int kGroupRows = 4;
 constexpr uint8_t kDataType = 0;
 constexpr int kPoints = 256;
+
+// The wizard over the program's window, shown on its fifth step.
+class Wizard {
+ public:
+  Wizard() : dialog(&window, 0) {
+    dialog.findChild<QStackedWidget*>(QStringLiteral("stepContainer"))->setCurrentIndex(4);
+    page = dialog.findChild<SmartSettingStep5*>();
+    dialog.show();
+    QCoreApplication::processEvents();
+  }
+  ProgramWindow window;
+  SmartSettingDialog dialog;
+  SmartSettingStep5* page = nullptr;
+};
 
 QTableWidget* tableOf(SmartSettingStep5& page) {
   return page.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
@@ -38,13 +57,15 @@ void markAll(SmartSettingStep5& page) {
 }
 
 void BM_Step5BuildTable(benchmark::State& state) {
-  SmartSettingStep5 page;
+  Wizard wizard;
+  SmartSettingStep5& page = *wizard.page;
   for (auto _ : state) page.setupTable(kColumns, kScans, kGroupRows, kDataType, kPoints);
 }
 BENCHMARK(BM_Step5BuildTable)->Unit(benchmark::kMillisecond);
 
 void BM_Step5ResetFullTable(benchmark::State& state) {
-  SmartSettingStep5 page;
+  Wizard wizard;
+  SmartSettingStep5& page = *wizard.page;
   page.setupTable(kColumns, kScans, kGroupRows, kDataType, kPoints);
   for (auto _ : state) {
     state.PauseTiming();
@@ -56,7 +77,8 @@ void BM_Step5ResetFullTable(benchmark::State& state) {
 BENCHMARK(BM_Step5ResetFullTable)->Unit(benchmark::kMillisecond);
 
 void BM_Step5Undo(benchmark::State& state) {
-  SmartSettingStep5 page;
+  Wizard wizard;
+  SmartSettingStep5& page = *wizard.page;
   page.setupTable(kColumns, kScans, kGroupRows, kDataType, kPoints);
   QTableWidget* table = tableOf(page);
   for (int column = 0; column < kPoints - 1; ++column) table->setCurrentCell(0, column);
@@ -82,12 +104,13 @@ void BM_Step5BlinkTick(benchmark::State& state) {
   window.showWindow(true);
   PatternWidget* shown = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* p = qobject_cast<PatternWidget*>(w)) shown = p;
+    if (auto* p = qobject_cast<PatternWidget*>(w); p && p->isVisible()) shown = p;
   if (!shown) {
     state.SkipWithError("no pattern widget");
     return;
   }
-  SmartSettingStep5 page;
+  Wizard wizard;
+  SmartSettingStep5& page = *wizard.page;
   page.setupTable(kColumns, kScans, kGroupRows, kDataType, kPoints);
   QTableWidget* table = tableOf(page);
   for (int column = 0; column < kPoints / 2; ++column) table->setCurrentCell(0, column);
