@@ -174,14 +174,15 @@ void BM_EditorRoad(benchmark::State& state, const EditorCase& c) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RealDisplay display;
+  // Every folder the bench and the display write goes under this one.
+  QTemporaryDir home;
+  usePrivateHomeFolders(home);
+  RealDisplay display(RealDisplay::Twm, home.path());
   if (!display.start()) return 1;
   qputenv("DISPLAY", display.name());
   qputenv("QT_QPA_PLATFORM", "xcb");
   // Widgets only: the GL integration is never loaded.
   qputenv("QT_XCB_GL_INTEGRATION", "none");
-  QTemporaryDir home;
-  usePrivateHomeFolders(home);
   // No session bus: without an address the bus library would start one
   // through the display.
   qputenv("DBUS_SESSION_BUS_ADDRESS",
